@@ -1,0 +1,69 @@
+// Fuzz target "app_descriptor": the bytes are "app.jad", found by the game's resource opener
+// (as an archive entry), loaded and split into properties. Every key and value must come out
+// trimmed and within one line.
+#include <cstdint>
+
+#include "fuzz/FuzzRuntime.h"
+#include "profile/AppDescriptorFormat.h"
+#include "profile/Resources.h"
+#include "runtime/String.h"
+
+namespace {
+
+using runtime::jint;
+using runtime::String;
+
+const std::uint8_t* inputData = nullptr;
+std::size_t inputSize = 0;
+
+// The archive as far as this target needs it: "app.jad" is the input.
+runtime::java_io_InputStream* openDescriptor(String* name) {
+    if (name == nullptr || name->matchesName(profile::kAppDescriptorResource) == 0 ||
+        name->length() != static_cast<jint>(sizeof profile::kAppDescriptorResource - 1)) {
+        return nullptr;
+    }
+    return fuzzing::entryStreamOf(inputData, inputSize);
+}
+
+void checkPart(String* part, const char* what) {
+    if (part == nullptr) {
+        fuzzing::fail("a property without its %s", what);
+    }
+    fuzzing::checkString(part, what);
+    const jint length = part->length();
+    if (length > 0 && (part->chars[0] <= ' ' || part->chars[length - 1] <= ' ')) {
+        fuzzing::fail("a property %s that is not trimmed", what);
+    }
+    if (part->indexOf('\n') >= 0) {
+        fuzzing::fail("a property %s that runs over a line end", what);
+    }
+}
+
+void fuzzAppDescriptor(const std::uint8_t* data, const std::size_t size) {
+    inputData = data;
+    inputSize = size;
+    profile::setArchiveOpener(&openDescriptor);
+    String* text = profile::loadAppDescriptor();
+    if (text == nullptr) {
+        fuzzing::fail("app.jad was not read");
+    }
+    fuzzing::checkString(text, "app.jad");
+    if (static_cast<std::size_t>(text->length()) != size) {
+        fuzzing::fail("app.jad read as %d characters of %zu bytes", text->length(), size);
+    }
+    profile::parseAppDescriptor(text, [](String* key, String* value) {
+        checkPart(key, "key");
+        checkPart(value, "value");
+        if (key->indexOf(profile::kPropertySeparator) >= 0) {
+            fuzzing::fail("a property key holding the separator");
+        }
+        fuzzing::checkString(profile::appPropertyText(value), "a property text");
+    });
+    fuzzing::checkString(profile::appPropertyText(nullptr), "the missing property text");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
+    return fuzzing::runInput(data, size, &fuzzAppDescriptor);
+}
