@@ -350,6 +350,25 @@ struct MatchStatics {
     runtime::jint markDistance;
     // While set, the open-play planner predicts no interception on the ball's path.
     runtime::jboolean noBallPrediction;
+
+    // The team frame and the restart planner: the team with a substitution waiting for the next
+    // stoppage (-1 none); the side that walks out first and whether the teams line up for the walk
+    // out; the actor the players face at phase step 1; per team the bits of the teams whose goal
+    // celebration has reached its last action (the second a copy once one has); the scorer holds
+    // his spot while the first team celebrates a one-goal lead; the pass-state pair of the pass
+    // under way (its player is passStatePlayer); the current shoot-out kick went in.
+    runtime::jint pendingSubstitution;
+    runtime::jint lineupTeam;
+    runtime::jboolean lineupFlag;
+    runtime::StaticRef<match::Actor> restartFocusActor;
+    runtime::jint teamActionMasks[2];
+    runtime::jboolean holdTargets;
+    runtime::jint passState[2];
+    runtime::jboolean shootoutGoal;
+    // Computer team management: the second team's formation index, and the setting 0..4 that
+    // shifts its mentality by -2..+2.
+    runtime::jint secondTeamFormation;
+    runtime::jint opponentStyleSetting;
 };
 
 } // namespace game

@@ -829,8 +829,16 @@ public:
     // squad screen's control (in the menus); every team derives its shares and lines from
     // mentalityInUse, and in a running match recomputes its shape for the ball's cell.
     void updateMentality();
-    // The team update of one tick (planning, commands, orders).
+    // The team frame of one tick: the boost, the planner the phase asks for (with the computer
+    // management after open-play planning), the cells and orders or a cleared zone grid, every
+    // player's task turned into commands, then the finished commands retired (see TeamUpdate.cpp).
     void update();
+    // The restart planner: the planned tasks of the staged sequences outside open play (goal
+    // celebration, the other side's reaction, walking off, shoot-out kicks, set-piece gestures).
+    void planRestart();
+    // The computer's match management of this team: substitutions, one change of formation when
+    // the score is not level late on, and for the second team its mentality and two tactics.
+    void manageInMatch();
     // A shot of the team has been noted for the event display (a pass is noted only while clear).
     jbyte shotFlag = 0;
     // The team's challenges, fouls, cards and requested shots this match.
@@ -858,6 +866,11 @@ public:
     // the frames of close goal-side marking (markingRun).
     jint keeperHoldCounters[2] = {};
     jint markPressure = 0;
+
+    // Computer management: the team may still change its formation this match (set when it is
+    // prepared for one), and it changed it in the current call.
+    jbyte formationChangeAllowed = 0;
+    jbyte formationChanged = 0;
 };
 
 // The slot of the next shoot-out taker of team teamIndex: the on-pitch players from the last

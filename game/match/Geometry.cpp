@@ -146,6 +146,16 @@ bool isRoleCode2to9(const jint code) {
     return code >= kFirstRoleCode && code <= kLastRoleCode;
 }
 
+jint directionStepX(const jint d) {
+    const runtime::IntArray* const steps = statics()->directionSteps;
+    return steps != nullptr && steps->inBounds(d + 2) ? (*steps)[d + 2] : 0;
+}
+
+jint directionStepY(const jint d) {
+    const runtime::IntArray* const steps = statics()->directionSteps;
+    return steps != nullptr && steps->inBounds(d) ? (*steps)[d] : 0;
+}
+
 jint absInt(const jint v) {
     return v < 0 ? -v : v;
 }

@@ -16,6 +16,10 @@ jint directionFromVector(jint dx, jint dy);
 // The angle 0..359 of a move, from the first tanTable entry above |dy * 256 / dx|. A move so
 // near the y axis that no entry is larger gives the axis angle (0 towards -y, 180 towards +y).
 jint angleFromDelta(jint dx, jint dy);
+// The cell step of direction d (0..7) along x and along y: entries d + 2 and d of the static
+// set-up's directionSteps; 0 for an entry the table lacks (or without the table).
+jint directionStepX(jint d);
+jint directionStepY(jint d);
 // True when b is a or one step from it, wrapping 7/0.
 bool isNeighbourDirection(jint a, jint b);
 // True when b is within two steps of a either way, wrapping.

@@ -91,6 +91,8 @@ void initMatchTables(GameStatics* const s) {
     s->pitchRowValues[1] = kPitchRowValues[1];
     s->formationLines = intRows({{3}, {1, 4}, {2, 3, 5}, {1, 2, 5, 4}, {1, 2, 3, 5, 4}, {1, 2, 3, 3, 5, 4}});
     s->formationLineCount = kFormationLineCount;
+    // No team has a substitution waiting.
+    s->pendingSubstitution = -1;
     s->formationMasks = intRows({{0, 0, 0, 0, 0, -1},
                                  {0, 0, 0, 0, 0, 0},
                                  {1, 0, 0, 0, 0, 0},

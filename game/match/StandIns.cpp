@@ -55,28 +55,12 @@ void traceStandIns(std::vector<std::string>* const calls) {
     trace() = calls;
 }
 
-void handToTeamLogic(CPlayer* /*player*/) {
-    // The team logic decides nothing yet: the player keeps what his order left him.
-    standIn("handToTeamLogic", "handToTeamLogic (the player keeps his order)");
-}
-
 void noteCarrierSlot(CPlayer* /*player*/, runtime::jint /*carrierSlot*/) {
     standIn("noteCarrierSlot", "noteCarrierSlot (nothing noted)");
 }
 
 void turnAboutInPhase9(CPlayer* /*player*/) {
     standIn("turnAboutInPhase9", "turnAboutInPhase9 (the player keeps his facing)");
-}
-
-bool restartTurnRequested(const CPlayer* /*player*/) {
-    // The restart planner's flag reads clear until it lands.
-    standIn("restartTurnRequested", "restartTurnRequested (clear)");
-    return false;
-}
-
-runtime::jint restartPoseEntry() {
-    standIn("restartPoseEntry", "restartPoseEntry (-1, no entry)");
-    return -1;
 }
 
 void performPendingReaction(CPlayer* /*player*/) {
@@ -93,28 +77,12 @@ bool updatePhase() {
     return answers()["updatePhase"] != 0;
 }
 
-void CTeam::update() {
-    standIn("CTeam::update", "CTeam::update (the team plans and orders nothing)");
-}
-
 void updatePlayerTick(CPlayer* /*player*/) {
     standIn("updatePlayerTick", "updatePlayerTick (the player does nothing)");
 }
 
 void resetPhaseState() {
     standIn("resetPhaseState", "resetPhaseState (the phase state stays as it is)");
-}
-
-void resetTeamLogic() {
-    standIn("resetTeamLogic", "resetTeamLogic (the team logic keeps its state)");
-}
-
-void sendOffPlayer(CPlayer* player) {
-    // Until the team logic lands the player simply leaves the pitch at once.
-    standIn("sendOffPlayer", "sendOffPlayer (out of play at once)");
-    if (player != nullptr) {
-        player->outOfPlay = 1;
-    }
 }
 
 } // namespace game::match

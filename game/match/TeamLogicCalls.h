@@ -18,16 +18,16 @@ void noteCarrierSlot(CPlayer* player, runtime::jint carrierSlot);
 // The team logic turns a player about who faces away from his default direction in match
 // phase 9.
 void turnAboutInPhase9(CPlayer* player);
-// The restart planner's turn request: its match flag is set and the player's team's mode is 4.
-bool restartTurnRequested(const CPlayer* player);
-// The restart planner's current entry of its byte table (read in match phases 11 to 15); -1 for
-// none.
-runtime::jint restartPoseEntry();
+// What idle reads of the restart planner: a match flag that asks a carrier to turn on the spot
+// (with his team's mode 4) and the current entry of a byte table (in match phases 11 to 15). The
+// planner names neither, so the flag stays clear and the entry none.
+inline constexpr bool kRestartTurnRequested = false;
+inline constexpr runtime::jint kRestartPoseEntry = -1;
 // The match state's per-phase set-up before a match's first kick-off.
 void resetPhaseState();
 // The team logic's reset at the start of a match.
 void resetTeamLogic();
-// The team logic takes a sent-off player out of play.
+// A player has been sent off: his team takes him out of play on its next frame.
 void sendOffPlayer(CPlayer* player);
 
 } // namespace game::match

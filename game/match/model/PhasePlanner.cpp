@@ -96,16 +96,6 @@ void setNewOrders(CTeam* const team, const jint i, const jboolean value) {
     }
 }
 
-// The cell step of direction d (0..7) from the directionSteps table.
-jint stepX(const jint d) {
-    const runtime::IntArray* const steps = statics()->directionSteps;
-    return steps != nullptr && steps->inBounds(d + 2) ? (*steps)[d + 2] : 0;
-}
-jint stepY(const jint d) {
-    const runtime::IntArray* const steps = statics()->directionSteps;
-    return steps != nullptr && steps->inBounds(d) ? (*steps)[d] : 0;
-}
-
 } // namespace
 
 void CTeam::planPhase() {
@@ -173,8 +163,8 @@ void CTeam::planPhase() {
                 const jint count = phase == kThrowInPhase ? kThrowInSpread + 1 : 1;
                 for (jint n = count - 1; n >= 0; --n) {
                     const jint d = (d0 - n) & 7;
-                    const jint cx = std::clamp(ballCellX + stepX(d), -kSupportMaxX, kSupportMaxX);
-                    const jint cy = std::clamp(ballCellY + stepY(d), -kSupportMaxY, kSupportMaxY);
+                    const jint cx = std::clamp(ballCellX + directionStepX(d), -kSupportMaxX, kSupportMaxX);
+                    const jint cy = std::clamp(ballCellY + directionStepY(d), -kSupportMaxY, kSupportMaxY);
                     const jint k = findPlayerForCell(cx, cy, 1);
                     CPlayer* const supporter = teamPlayer(this, k);
                     if (supporter == nullptr) {

@@ -251,7 +251,7 @@ void CPlayer::idle() {
     if (turnPending != 0) {
         pose = kTurnOnSpot;
         turnPending = 0;
-    } else if (hasBall != 0 && this != s->restartActor.get() && restartTurnRequested(this)) {
+    } else if (hasBall != 0 && this != s->restartActor.get() && kRestartTurnRequested) {
         pose = kTurnOnSpot;
         turnPending = 0;
     } else if (holding != 0) {
@@ -263,7 +263,7 @@ void CPlayer::idle() {
     } else {
         const jint phase = s->matchPhase;
         const bool lineUp = phase >= kFirstLineUpPhase && phase <= kPresentationPhase;
-        const jint entry = lineUp ? restartPoseEntry() : -1;
+        const jint entry = lineUp ? kRestartPoseEntry : -1;
         if (lineUp && entry == kPresentationEntry) {
             pose = kPresentationPose;
         } else if (phase == kPresentationPhase && entry == kLineUpEntry && orderEndTime > s->matchTicks) {

@@ -250,9 +250,8 @@ void CTeam::choosePlayerCell(const jint i) {
         const bool defending = possession == kNoBall;
         jint ex = boxValue(this, defending, i * kBoxBytes + (d > 3 ? 0 : 1));
         jint ey = boxValue(this, defending, i * kBoxBytes + (d < 2 || d > 6 ? 2 : 3));
-        const IntArray& steps = *s->directionSteps;
-        const jint sx = steps[d + 2];
-        const jint sy = steps[d];
+        const jint sx = directionStepX(d);
+        const jint sy = directionStepY(d);
         if (!defending) {
             x += sx * ex;
             y += sy * ey;

@@ -22,6 +22,7 @@ inline constexpr jint kFollowUpTurn = 9;
 inline constexpr jint kFollowUpPass = 10;
 inline constexpr jint kFollowUpShot = 11;
 inline constexpr jint kWait = 12;
+inline constexpr jint kEnd = 13;
 inline constexpr jint kGoalLineRequest = 100;
 inline constexpr jint kPerform = 200;
 

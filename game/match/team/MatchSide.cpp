@@ -216,6 +216,10 @@ void setUpMatchSide(const jint side, const jint team) {
     // The match records, names and players of the available squad.
     const jint toStart = std::min((*counts)[side], kMaxStarted);
     match::CTeam* const sideTeam = matchTeam(side);
+    if (sideTeam != nullptr) {
+        // A team prepared for a match may change its formation once in it.
+        sideTeam->formationChangeAllowed = 1;
+    }
     runtime::ObjectArray* const names = s->matchPlayerNames;
     auto* const sideNames = names != nullptr && names->inBounds(side)
                                 ? static_cast<runtime::ObjectArray*>((*names)[side])

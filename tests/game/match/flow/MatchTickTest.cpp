@@ -48,10 +48,15 @@ protected:
 TEST_F(MatchTickTest, TheStepsOfATickRunInTheirOrder) {
     player(0, 10)->touchedBall = 1;
     player(1, 0)->touchedBall = 1;
+    const jint boost0 = team(0)->boostCounter;
+    const jint boost1 = team(1)->boostCounter;
     match::updateMatch();
-    // The contact step and the ball tick are built, so they leave no trace between these.
+    // The contact step, the team frames and the ball tick are built, so they leave no trace
+    // between these; each team frame counts its boost down once.
+    EXPECT_EQ(team(0)->boostCounter, boost0 - 1);
+    EXPECT_EQ(team(1)->boostCounter, boost1 - 1);
     std::vector<std::string> want = {"updateActorMotion", "updateActorMotion", "updateActorMotion", // 3, 1, 0
-                                     "updatePhase",       "CTeam::update",     "CTeam::update"};
+                                     "updatePhase"};
     for (jint i = 0; i < 2 * 11 + 2; ++i) {
         want.emplace_back("updatePlayerTick");
     }

@@ -245,17 +245,20 @@ TEST_F(PlayerActionsTest, AFoulGivesTheRestartTheCardAndTheBookings) {
         EXPECT_EQ(s->phaseY, 0);
     }
     // A second yellow counts a red too; bookings stop at 2 and he is sent off once.
-    const jint sendOffs = match::standInCallCount("sendOffPlayer");
+    // His team takes him out of play on its next frame and plans without him.
     s->matchPhase = 0;
+    team(0)->planningNeeded = 0;
     tackler->commitFoul(1, 0);
     EXPECT_EQ(tackler->bookings, 2);
     EXPECT_EQ(team(0)->redCount, 1);
-    EXPECT_EQ(tackler->outOfPlay, 1);
+    EXPECT_EQ(tackler->outOfPlay, 0);
+    EXPECT_EQ(team(0)->planningNeeded, 1);
     s->matchPhase = 0;
+    team(0)->planningNeeded = 0;
     tackler->commitFoul(2, 0);
     EXPECT_EQ(tackler->bookings, 2);
     EXPECT_EQ(team(0)->redCount, 2);
-    EXPECT_EQ(match::standInCallCount("sendOffPlayer"), sendOffs + 1);
+    EXPECT_EQ(team(0)->planningNeeded, 0) << "sent off once";
     EXPECT_EQ(team(0)->foulCount, 5);
     // A player who came on (kick-off slot 11 or more) is not booked.
     CPlayer* sub = player(0, 12);

@@ -466,14 +466,14 @@ TEST_F(PlayerMotionTest, IdleChoosesAStandingPose) {
         p->idle();
         EXPECT_EQ(p->state, 0) << phase;
     }
-    // A carrier who stands is handed to the team logic.
-    const jint before = standInCallCount("handToTeamLogic");
+    // A carrier who stands is handed to the team logic: his team plans his next move.
+    p->team->planningNeeded = 0;
     p->hasBall = 1;
     p->vx = 40;
     p->action = 1;
     p->order = 1;
     p->idle();
-    EXPECT_EQ(standInCallCount("handToTeamLogic"), before + 1);
+    EXPECT_EQ(p->team->planningNeeded, 1);
     EXPECT_EQ(p->vx, 0);
     EXPECT_EQ(p->action, 0);
     EXPECT_EQ(p->order, 0);

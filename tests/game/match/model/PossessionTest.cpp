@@ -130,9 +130,9 @@ TEST_F(PossessionTest, LosingTheBallKnocksItOnOrHandsARunnerBack) {
     match::placeBall(1000, 0);
     p->paceKind = 2;
     team(0)->actingSlot = 3;
-    const jint handed = match::standInCallCount("handToTeamLogic");
+    team(0)->planningNeeded = 0;
     p->loseBall();
-    EXPECT_EQ(match::standInCallCount("handToTeamLogic"), handed + 1);
+    EXPECT_EQ(team(0)->planningNeeded, 1) << "the team plans his next move";
     EXPECT_EQ(s->ballHolder.get(), p);
     EXPECT_EQ(team(0)->actingSlot, -1);
     p->paceKind = 0;
@@ -209,19 +209,20 @@ TEST_F(PossessionTest, ADribbleStepRunsAlongTheFacing) {
     p->sprintSpeed = 1000;
     p->ballSprintSpeed = 950;
     p->direction = 4;
-    const jint handed = match::standInCallCount("handToTeamLogic");
+    team(0)->planningNeeded = 0;
     p->dribbleStep();
     EXPECT_EQ(p->state, 1);
     EXPECT_EQ(p->vx, 0);
     EXPECT_GT(p->vy, 835);
-    EXPECT_EQ(match::standInCallCount("handToTeamLogic"), handed);
+    EXPECT_EQ(team(0)->planningNeeded, 0);
     holdBall(p);
+    team(0)->planningNeeded = 0;
     p->forcedRun = 1;
     p->direction = 2;
     p->dribbleStep();
     EXPECT_EQ(p->state, 32);
     EXPECT_EQ(p->vx, 950 * 480 / 256);
-    EXPECT_EQ(match::standInCallCount("handToTeamLogic"), handed + 1);
+    EXPECT_EQ(team(0)->planningNeeded, 1) << "a carrier is handed to the team logic";
 }
 
 TEST_F(PossessionTest, NobodyChallengesATeamMate) {

@@ -179,7 +179,8 @@ TEST_F(MatchSetUpTest, TheSetUpPlacesTheSidesAndResetsTheMatch) {
         s->matchPeriod = 3;
         starts.started.clear();
         s->matchPhase = -7;
-        const jint teamResets = match::standInCallCount("resetTeamLogic");
+        s->pendingSubstitution = 1;
+        s->holdTargets = 1;
 
         match::setUpMatch(nullptr);
 
@@ -227,7 +228,9 @@ TEST_F(MatchSetUpTest, TheSetUpPlacesTheSidesAndResetsTheMatch) {
         EXPECT_EQ(s->periodMarkers[1], -1);
         EXPECT_EQ(s->ringReadPos + s->ringWritePos + s->ringHasData + s->replayFrameCounter, 0);
         EXPECT_EQ(s->matchSpeedBase, 1);
-        EXPECT_EQ(match::standInCallCount("resetTeamLogic"), teamResets + 1);
+        // The team logic starts afresh: no substitution waits, no target is held.
+        EXPECT_EQ(s->pendingSubstitution, -1);
+        EXPECT_EQ(s->holdTargets, 0);
         EXPECT_NE(s->specialParticleKind.get(), nullptr);
     }
 }

@@ -1,0 +1,274 @@
+// The computer's match management of a team: the substitutions it plans (the player who has to
+// be replaced, the most tired man late on, a booked man), one change of formation a match when the
+// score is not level late on, and for the second team its mentality and two tactics from the score
+// and the minute. Planned pairs go into computerSubstitutions; those whose slots are unchanged
+// since kick-off are carried out at once through the line-up swap.
+#include "game/core/GameMath.h"
+#include "game/core/GameStatics.h"
+#include "game/core/ScreenRoutines.h"
+#include "game/match/CPlayer.h"
+#include "game/match/team/LineupSwap.h"
+#include "runtime/Log.h"
+
+namespace game::match {
+
+namespace {
+
+constexpr jint kFirstOutfield = 1;
+constexpr jint kLastSlot = CTeam::kOnPitch - 1;
+constexpr jint kBenchEnd = CTeam::kPlayers;
+constexpr jint kNone = -1;
+constexpr jint kLeftPitch = 1;
+
+constexpr jint kDefender = 1;
+constexpr jint kMidfielder = 2;
+constexpr jint kAttacker = 3;
+
+// Minutes from which a booked player may be taken off, the mentality turns late, and the most
+// tired player and a change of formation are considered; the fatigue that counts as tired.
+constexpr jint kBookedMinute = 61;
+constexpr jint kLateMinute = 70;
+constexpr jint kTiredMinute = 71;
+constexpr jint kTiredFatigue = 30;
+constexpr jint kOneBooking = 1;
+
+// Formations: three variants to a group; ten slots a formation in formationSlots; position groups
+// from 32 on have no bit in a mask.
+constexpr jint kVariants = 3;
+constexpr jint kFormationSlotCount = 10;
+constexpr jint kMaskBits = 32;
+constexpr jint kSteps = 4;
+
+// Mentality 0..4 and the shift of opponentStyleSetting 0..4 around 2.
+constexpr jint kMentalityDefensive = 1;
+constexpr jint kMentalityBalanced = 2;
+constexpr jint kMentalityAttacking = 3;
+constexpr jint kMentalityMax = 4;
+constexpr jint kStyleCentre = 2;
+// tactic8Clear: set once B - A falls below -5.
+constexpr jint kStrengthGap = -5;
+
+bool onPitch(const CPlayer* const p) {
+    return p != nullptr && p->outOfPlay != kLeftPitch;
+}
+
+jint byteAt(const runtime::ByteArray* bytes, const jint k, const jint fallback) {
+    return bytes != nullptr && bytes->inBounds(k) ? (*bytes)[k] : fallback;
+}
+
+runtime::ByteArray* sideRow(runtime::ObjectArray* table, const jint side) {
+    return table != nullptr && table->inBounds(side) ? static_cast<runtime::ByteArray*>((*table)[side]) : nullptr;
+}
+
+runtime::IntArray* substitutionList(const jint k) {
+    runtime::ObjectArray* const lists = statics()->computerSubstitutions;
+    return lists != nullptr && lists->inBounds(k) ? static_cast<runtime::IntArray*>((*lists)[k]) : nullptr;
+}
+
+// The first byte (signed) of a club's entry in the club database's per-team table of byte arrays.
+// The club database does not name that table yet, so every club reads the same value and only the
+// score sets tactic8Clear.
+jint clubStrengthByte(const jint /*club*/) {
+    return 0;
+}
+
+// The formation-group steps of group g: entries 0 and 1 for a team behind, 2 and 3 for a team
+// ahead; null for a group outside the table.
+const runtime::IntArray* changeSteps(const jint g) {
+    const runtime::ObjectArray* const table = statics()->formationChangeTable;
+    if (table == nullptr || !table->inBounds(g)) {
+        return nullptr;
+    }
+    const auto* const steps = static_cast<const runtime::IntArray*>((*table)[g]);
+    return steps != nullptr && steps->length >= kSteps ? steps : nullptr;
+}
+
+bool hasRole(const CPlayer* p, const jint role) {
+    if (role == kAttacker) {
+        return p->role != kDefender && p->role != kMidfielder;
+    }
+    return p->role == role;
+}
+
+// The player taken off for the change: each player of the role in slot order draws 1..n; a draw
+// other than 1 lowers n, a 1 makes him the victim (a later player may still take his place).
+jint drawVictim(const CTeam* team, const jint role, jint n) {
+    jint victim = kNone;
+    for (jint i = kFirstOutfield; i <= kLastSlot; ++i) {
+        const CPlayer* const p = teamPlayer(team, i);
+        if (!onPitch(p) || !hasRole(p, role)) {
+            continue;
+        }
+        if (core::randomRange(1, n) != 1) {
+            n -= 1;
+        } else {
+            victim = i;
+        }
+    }
+    return victim;
+}
+
+// The bench player for candidate slot c: the best one for the position group of c's formation
+// slot (no mask for a group outside 0..31).
+jint benchPlayerFor(const CTeam* team, const jint c) {
+    const GameStatics* const s = statics();
+    const jint code = byteAt(s->formationSlots, team->formationIndex * kFormationSlotCount + c - 1, kNone);
+    const jint group = core::positionGroup(code);
+    const jint mask = (group & 0xFF) >= kMaskBits ? 0 : 1 << group;
+    return team->pickBenchPlayerForPosition(mask);
+}
+
+jint mentalityFor(const jint d, const jint minute) {
+    if (d >= 2 && minute >= kTiredMinute) {
+        return kMentalityDefensive;
+    }
+    if (d >= 1) {
+        return kMentalityAttacking;
+    }
+    if (d == 0) {
+        return kMentalityBalanced;
+    }
+    if (d <= -2 || minute >= kLateMinute) {
+        return kMentalityAttacking;
+    }
+    return kMentalityDefensive;
+}
+
+} // namespace
+
+void CTeam::manageInMatch() {
+    GameStatics* const s = statics();
+    const jint t = teamIndex;
+    if (t < 0 || t > 1) {
+        runtime::log("CTeam::manageInMatch: team index %d is not a match side", t);
+        return;
+    }
+    const jint theirs = opponent != nullptr ? opponent->goals : 0;
+    const jint d = goals - theirs;
+    const jint minute = s->clockMinute;
+
+    jint injured = kNone;
+    jint tired = kNone;
+    jint booked = kNone;
+    jint victim = kNone;
+    jint bestFatigue = 0;
+    jint counts[4] = {0, 0, 0, 0};
+    jint available = s->pendingSubstitution >= 0
+                         ? 0
+                         : byteAt(s->substitutionLimit, t, 0) - (s->teamSlotMapChanged[t] != 0 ? 1 : 0);
+    // The first team is managed only while a match is skipped: its own formation is the one changed.
+    const jint current = t == 1 ? s->secondTeamFormation : formationIndex;
+    const jint g = current / kVariants;
+
+    runtime::IntArray* const outList = substitutionList(0);
+    runtime::IntArray* const inList = substitutionList(1);
+    if (outList == nullptr || inList == nullptr || inList->length < outList->length) {
+        runtime::log("CTeam::manageInMatch: the substitution lists are missing");
+        return;
+    }
+    for (jint k = 0; k < outList->length; ++k) {
+        (*outList)[k] = kNone;
+        (*inList)[k] = kNone;
+    }
+
+    const CPlayer* const toReplace = s->playerToReplace;
+    for (jint i = kFirstOutfield; i <= kLastSlot; ++i) {
+        const CPlayer* const p = teamPlayer(this, i);
+        if (!onPitch(p)) {
+            continue;
+        }
+        counts[p->role == kDefender ? kDefender : p->role == kMidfielder ? kMidfielder : kAttacker] += 1;
+        if (available <= 0) {
+            continue;
+        }
+        if (p == toReplace && p->team == this) {
+            if (injured == kNone) {
+                available -= 1;
+            }
+            injured = i;
+        } else if (p->fatigue > bestFatigue && p->fatigue >= kTiredFatigue && minute >= kTiredMinute) {
+            bestFatigue = p->fatigue;
+            if (tired == kNone) {
+                available -= 1;
+            }
+            tired = i;
+        } else if (p->bookings == kOneBooking && core::randomRange(0, 9) == 0 && minute >= kBookedMinute) {
+            if (booked == kNone) {
+                available -= 1;
+            }
+            booked = i;
+        }
+    }
+
+    formationChanged = 0;
+    jint f = current;
+    if (minute >= kTiredMinute && formationChangeAllowed != 0 && available >= 1 && core::randomRange(0, 1) == 0) {
+        const runtime::IntArray* const steps = changeSteps(g);
+        if (steps == nullptr) {
+            runtime::log("CTeam::manageInMatch: no formation steps for group %d", g);
+        } else if (d < 0 || (d > 0 && counts[kAttacker] >= 2)) {
+            // Behind: entries 0 and 1 take off a defender (k 1) or a midfielder (k 2); ahead:
+            // entries 2 and 3, and an attacker goes.
+            const jint base = d < 0 ? 0 : 2;
+            const jint r = core::randomRange(1, 2);
+            const jint k = (*steps)[base + r - 1] != 0 ? r : 3 - r;
+            const jint step = (*steps)[base + k - 1];
+            if (step != 0) {
+                f = (g + step) * kVariants + core::randomRange(0, kVariants - 1);
+                formationChanged = 1;
+                const jint role = d < 0 ? k : kAttacker;
+                victim = drawVictim(this, role, counts[role]);
+            }
+        }
+    }
+    if (formationChanged != 0) {
+        formationChangeAllowed = 0;
+        if (t == 1) {
+            s->secondTeamFormation = f;
+        }
+        setFormation(f);
+    }
+
+    jint n = 0;
+    for (const jint c : {injured, tired, booked}) {
+        if (c == kNone || n >= outList->length) {
+            continue;
+        }
+        (*outList)[n] = c;
+        (*inList)[n] = benchPlayerFor(this, c);
+        n += 1;
+    }
+    if (formationChanged != 0 && n < outList->length) {
+        // The change's own entry: the player taken off, nobody named to come on.
+        (*outList)[n] = victim;
+        (*inList)[n] = kNone;
+    }
+
+    runtime::ByteArray* const lineup = sideRow(s->lineup, t);
+    runtime::ByteArray* const kickOff = sideRow(s->lineupAtKickOff, t);
+    for (jint k = 0; k < outList->length && (*outList)[k] != kNone; ++k) {
+        const jint out = (*outList)[k];
+        const jint in = (*inList)[k];
+        if (in == kNone) {
+            break;
+        }
+        const bool unchanged = byteAt(lineup, out, kNone) == byteAt(kickOff, out, kNone - 1) &&
+                               byteAt(lineup, in, kNone) == byteAt(kickOff, in, kNone - 1);
+        if (unchanged) {
+            swapLineupPositions(t, out, in, kBenchEnd);
+        }
+    }
+
+    if (t == 0) {
+        return;
+    }
+    const jint shifted = mentalityFor(d, minute) + s->opponentStyleSetting - kStyleCentre;
+    mentalityInUse = core::clamp(shifted, 0, kMentalityMax);
+    updateMentality();
+    tactic1 = d < 0 || d == 1 ? 2 : d == 0 || d == 2 ? 1 : 0;
+    // The selected club's entry against the second team's (the club played against).
+    const jint gap = clubStrengthByte(s->opponentTeam) - clubStrengthByte(s->teamListIndex);
+    tactic8Clear = d >= 1 || gap < kStrengthGap ? 1 : 0;
+}
+
+} // namespace game::match

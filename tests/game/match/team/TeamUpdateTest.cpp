@@ -1,0 +1,457 @@
+// The team frame over scripted frames: the stoppage walk-back while a keeper holds the ball (and
+// its exact draws), the formation task's offside step-back on the ticks whose bits 1-3 are clear,
+// closing down to a tackle, a shot plan off the facing giving only a turn, an END held until the
+// player is ready, the celebration and reaction tasks, the screened opponent placed again through
+// his own team, the bound on a full queue, and a sent-off player leaving on the next frame.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/GameMath.h"
+#include "game/match/TeamLogicCalls.h"
+#include "game/match/team/CommandKinds.h"
+#include "game/match/team/TeamUpdate.h"
+#include "tests/game/match/team/TeamLogicFixture.h"
+
+namespace game::testing {
+namespace team_update {
+
+using namespace game::match::command;
+
+struct Command {
+    jint kind, a, b, c;
+    bool operator==(const Command& other) const = default;
+};
+
+class TeamUpdateTest : public TeamLogicFixture {
+protected:
+    void SetUp() override {
+        TeamLogicFixture::SetUp();
+        useSampleFormations();
+        GameStatics* s = statics();
+        for (jint side = 0; side < 2; ++side) {
+            CTeam* t = team(side);
+            t->setFormation(0);
+            t->clearCommandQueues();
+            t->possession = -1;
+            for (jint i = 0; i < CTeam::kOnPitch; ++i) {
+                CPlayer* p = player(side, i);
+                p->outOfPlay = 0;
+                placeAtCell(side, i, p->homeCellX, p->homeCellY);
+                p->shapeCellX = p->homeCellX;
+                p->shapeCellY = p->homeCellY;
+                p->task = i == 0 ? 14 : 0;
+                p->plannedTask = p->task;
+                p->defaultDirection = t->orientDirection(2);
+                p->direction = p->defaultDirection;
+                p->wantedDirection = p->direction;
+                p->animLoops = 1;
+                (*t->newOrders)[i] = 0;
+            }
+        }
+        s->matchPhase = 0;
+        s->phaseStep = 0;
+        s->matchPeriod = 1;
+        s->keeperHoldsBall = 0;
+        s->pendingSubstitution = -1;
+        s->holdTargets = 0;
+        s->ballHolder = nullptr;
+        s->receivingPlayer = nullptr;
+        s->lastTouchPlayer = nullptr;
+        s->matchTicks = 1000;
+        s->passState[0] = 0;
+        s->passState[1] = 0;
+        s->firstAttacker[0] = nullptr;
+        s->firstAttacker[1] = nullptr;
+    }
+
+    // The commands waiting in player i's queue (entry 0, the current one, left out).
+    static std::vector<Command> waiting(const jint side, const jint i) {
+        const CTeam* t = team(side);
+        std::vector<Command> out;
+        for (jint k = 1; k < t->queueLength(i); ++k) {
+            const jint at = i * 16 + k * 4;
+            const runtime::IntArray& q = *t->commandQueues;
+            out.push_back({q[at], q[at + 1], q[at + 2], q[at + 3]});
+        }
+        return out;
+    }
+    static std::vector<jint> kinds(const jint side, const jint i) {
+        std::vector<jint> out;
+        for (const Command& c : waiting(side, i)) {
+            out.push_back(c.kind);
+        }
+        return out;
+    }
+    // The generator's state after n draws from the state `state`.
+    static jlong stateAfter(const jlong state, const jint n) {
+        GameStatics* s = statics();
+        runtime::java_util_Random* kept = s->gameRandom;
+        s->gameRandom = runtime::newObject<runtime::java_util_Random>(0);
+        s->gameRandom->seed = state;
+        for (jint k = 0; k < n; ++k) {
+            core::randomRange(0, 9);
+        }
+        const jlong after = s->gameRandom->seed;
+        s->gameRandom = kept;
+        return after;
+    }
+    // The generator's state after n draws from a generator seeded with seed.
+    static jlong seedAfter(const jlong seed, const jint n) {
+        return stateAfter(runtime::newObject<runtime::java_util_Random>(seed)->seed, n);
+    }
+    static void reseed(const jlong seed) {
+        statics()->gameRandom = runtime::newObject<runtime::java_util_Random>(seed);
+    }
+};
+
+TEST_F(TeamUpdateTest, WhileAKeeperHoldsTheBallEveryOutfieldPlayerWalksBackFacesAndWaits) {
+    GameStatics* s = statics();
+    s->keeperHoldsBall = 1;
+    // A goal kick's set-up: the keeper's own task carries on untouched.
+    s->matchPhase = 3;
+    CTeam* t = team(0);
+    reseed(7);
+    match::simulateMatchPlayers(t);
+    EXPECT_EQ(s->gameRandom->seed, seedAfter(7, 30)) << "three draws for each of the ten";
+    for (jint i = 1; i < CTeam::kOnPitch; ++i) {
+        const CPlayer* p = player(0, i);
+        const std::vector<Command> got = waiting(0, i);
+        ASSERT_EQ(got.size(), 3U) << "slot " << i;
+        EXPECT_EQ(got[0].kind, kMove);
+        EXPECT_EQ(got[0].a, p->aimX);
+        EXPECT_EQ(got[0].b, p->aimY);
+        EXPECT_EQ(got[0].c, 1);
+        EXPECT_LE(std::abs(p->aimX - t->fromCell(p->shapeCellX)), 16 * 256) << "the shape cell, scattered";
+        EXPECT_LE(std::abs(p->aimY - t->fromCell(p->shapeCellY)), 16 * 256);
+        EXPECT_EQ(got[1], (Command{kFace, 0, 0, p->defaultDirection}));
+        EXPECT_EQ(got[2].kind, kWait);
+        EXPECT_GE(got[2].c, 5);
+        EXPECT_LE(got[2].c, 15);
+    }
+    EXPECT_EQ(t->queueLength(0), 0) << "the keeper is left alone";
+
+    // A player still busy keeps his queue; one with new orders drops it and walks back again.
+    const jlong before = s->gameRandom->seed;
+    (*t->newOrders)[4] = 1;
+    match::simulateMatchPlayers(t);
+    EXPECT_EQ(s->gameRandom->seed, stateAfter(before, 3)) << "only the player with new orders draws";
+    EXPECT_EQ((*t->newOrders)[4], 0);
+    EXPECT_EQ(kinds(0, 4), (std::vector<jint>{kMove, kFace, kWait}));
+    EXPECT_EQ(kinds(0, 5), (std::vector<jint>{kMove, kFace, kWait}));
+}
+
+TEST_F(TeamUpdateTest, TheWaitingSubstitutionsPlayerIsNotSentBack) {
+    GameStatics* s = statics();
+    s->keeperHoldsBall = 1;
+    s->matchPhase = 3;
+    s->pendingSubstitution = 0;
+    (*row(s->substitutionSlots, 0))[0] = 6;
+    match::simulateMatchPlayers(team(0));
+    EXPECT_NE(kinds(0, 6), (std::vector<jint>{kMove, kFace, kWait})) << "he walks off instead";
+    EXPECT_EQ(kinds(0, 7), (std::vector<jint>{kMove, kFace, kWait}));
+}
+
+TEST_F(TeamUpdateTest, TheOffsideStepBackComesOnlyOnTicksWithBitsOneToThreeClear) {
+    GameStatics* s = statics();
+    allOffThePitch();
+    CTeam* t = team(0);
+    CPlayer* p = player(0, 9);
+    p->outOfPlay = 0;
+    t->possession = 1;
+    t->offsideLineCell = 6;
+    s->ballHolder = player(0, 4);
+    placeAtCell(0, 9, 8, 3);
+    p->distanceToBall = 90000;
+    struct Case {
+        jlong tick;
+        bool steps;
+    };
+    const Case cases[] = {{1000 - 8, true}, {993, true}, {994, false}, {996, false}, {1000, false}, {1008, true}};
+    for (const Case& c : cases) {
+        t->clearCommandQueues();
+        s->matchTicks = c.tick;
+        match::simulateMatchPlayers(t);
+        if (!c.steps) {
+            EXPECT_TRUE(waiting(0, 9).empty()) << "tick " << c.tick;
+            continue;
+        }
+        const std::vector<Command> got = waiting(0, 9);
+        ASSERT_EQ(got.size(), 2U) << "tick " << c.tick;
+        EXPECT_EQ(got[0].kind, kMove);
+        EXPECT_EQ(t->toCell(got[0].a), 5) << "one cell short of the offside line";
+        EXPECT_EQ(t->toCell(got[0].b), 3);
+        EXPECT_EQ(got[1], (Command{kFace, 0, 0, -1}));
+    }
+}
+
+TEST_F(TeamUpdateTest, ClosingDownEndsInATackleOnAShooterOrInTheBox) {
+    GameStatics* s = statics();
+    allOffThePitch();
+    CTeam* t = team(0);
+    CPlayer* p = player(0, 3);
+    CPlayer* o = player(1, 9);
+    p->outOfPlay = 0;
+    o->outOfPlay = 0;
+    p->task = 7;
+    p->plannedTask = 7;
+    p->markedSlot = 9;
+    // The team's possession flag is not -1, so no attempt to win the ball comes first.
+    t->possession = 1;
+    struct Case {
+        jint oCellX;
+        jint action;
+        std::vector<jint> kinds;
+    };
+    const Case cases[] = {
+        {-3, 4, {kTackle}},       // a shot outside the box
+        {-13, 4, {kTackle}},      // a shot in the box
+        {-3, 0, {kMove}},         // nothing to tackle yet: he moves onto the man
+    };
+    for (const Case& c : cases) {
+        t->clearCommandQueues();
+        placeAtCell(0, 3, c.oCellX - 1, 0);
+        o->x = t->fromCell(c.oCellX);
+        o->y = 0;
+        o->action = c.action;
+        p->distanceToBall = 3000;
+        match::simulateMatchPlayers(t);
+        EXPECT_EQ(kinds(0, 3), c.kinds) << "cell " << c.oCellX << " action " << c.action;
+    }
+    EXPECT_EQ(s->matchPhase, 0);
+}
+
+TEST_F(TeamUpdateTest, AShotPlanTwoStepsOffTheFacingOnlyTurnsHimForward) {
+    GameStatics* s = statics();
+    allOffThePitch();
+    CTeam* t = team(0);
+    CPlayer* p = player(0, 9);
+    p->outOfPlay = 0;
+    p->task = 5;
+    p->plannedTask = 5;
+    // Only the shot has a zone weight, and he stands in front of goal.
+    for (jint z = 0; z < 7; ++z) {
+        auto* weights = static_cast<runtime::IntArray*>((*t->decisionWeights)[z]);
+        for (jint k = 0; k < weights->length; ++k) {
+            (*weights)[k] = k == 3 ? 1000 : 0;
+        }
+    }
+    placeAtCell(0, 9, 13, 0);
+    s->ball->x = p->x;
+    s->ball->y = p->y;
+    s->ballHolder = p;
+    p->hasBall = 1;
+    t->possession = 1;
+    t->updatePlayerCells();
+    for (const jint facing : {0, 4, 6}) {
+        t->clearCommandQueues();
+        p->direction = t->orientDirection(facing);
+        p->wantedDirection = p->direction;
+        match::simulateMatchPlayers(t);
+        ASSERT_EQ(statics()->ballPlans != nullptr, true);
+        const std::vector<Command> got = waiting(0, 9);
+        ASSERT_EQ(got.size(), 1U) << "facing " << facing;
+        EXPECT_EQ(got[0], (Command{kFace, 0, 0, t->orientDirection(2)})) << "facing " << facing;
+    }
+    // Facing the goal he shoots.
+    t->clearCommandQueues();
+    p->direction = t->orientDirection(2);
+    match::simulateMatchPlayers(t);
+    const std::vector<Command> got = waiting(0, 9);
+    ASSERT_EQ(got.size(), 1U);
+    EXPECT_EQ(got[0].kind, kShoot);
+    EXPECT_GE(got[0].c, 0);
+    EXPECT_LE(got[0].c, 17664);
+}
+
+TEST_F(TeamUpdateTest, AnEndIsRetiredOnTheFirstFrameThePlayerIsReady) {
+    // A keeper holds the ball: nobody plans, and a busy player keeps his queue.
+    statics()->keeperHoldsBall = 1;
+    CTeam* t = team(0);
+    CPlayer* p = player(0, 8);
+    t->emptyQueue(8);
+    t->queueCommand(8, kEnd, 0, 0, 0);
+    t->queueCommand(8, kFace, 0, 0, 5);
+    p->task = 9; // a task that queues nothing by itself
+    p->plannedTask = 9;
+    p->order = 0;
+    p->hasBall = 0;
+    t->update();
+    ASSERT_EQ(t->queueLength(8), 2) << "the empty current entry gave way to the END";
+    EXPECT_EQ(t->queuedKind(8, 0), kEnd);
+    for (jint frame = 0; frame < 3; ++frame) {
+        t->update();
+        EXPECT_EQ(t->queuedKind(8, 0), kEnd) << "held while he is not ready, frame " << frame;
+    }
+    p->hasBall = 1; // an END counts as done once he has the ball
+    t->update();
+    EXPECT_EQ(t->queueLength(8), 1) << "the END gave way to the next command";
+    EXPECT_EQ(t->queuedKind(8, 0), kFace);
+}
+
+TEST_F(TeamUpdateTest, TheScorerAndHisTeamMatesCelebrate) {
+    GameStatics* s = statics();
+    s->matchPhase = 1;
+    s->phaseStep = 0;
+    CTeam* t = team(1);
+    CPlayer* scorer = player(1, 9);
+    CPlayer* mate = player(1, 10);
+    t->celebrationStyle = 1;
+    t->celebrationRepeats = 1;
+    t->celebrationAction = 2;
+    for (CPlayer* p : {scorer, mate}) {
+        p->plannedTask = p == scorer ? 20 : 21;
+        (*t->newOrders)[p->slot] = 1;
+        p->taskCellX = 14;
+        p->taskCellY = 8;
+    }
+    match::simulateMatchPlayers(t);
+    EXPECT_EQ(scorer->task, 20);
+    EXPECT_EQ(kinds(1, 9), (std::vector<jint>{kWait, kMove, kPerform}));
+    EXPECT_EQ(waiting(1, 9)[2].c, 3) << "style 1 slides";
+    EXPECT_EQ(kinds(1, 10), (std::vector<jint>{kWait, kMove, kPerform}));
+    EXPECT_EQ(waiting(1, 10)[1].c, -1) << "the others come at the default pace";
+
+    // Queue done: the repeat, then the last action, marked once for the team.
+    t->clearCommandQueues();
+    s->teamActionMasks[0] = 0;
+    s->teamActionMasks[1] = 0;
+    match::simulateMatchPlayers(t);
+    EXPECT_TRUE(waiting(1, 9).empty()) << "style 1 has no repeat action";
+    EXPECT_EQ(t->celebrationRepeats, 0);
+    EXPECT_EQ(waiting(1, 10), (std::vector<Command>{{kPerform, -1, -1, 2}}));
+    match::simulateMatchPlayers(t);
+    EXPECT_EQ(waiting(1, 9), (std::vector<Command>{{kPerform, -1, -1, 2}}));
+    EXPECT_EQ(s->teamActionMasks[0], 2);
+    EXPECT_EQ(s->teamActionMasks[1], 2);
+}
+
+TEST_F(TeamUpdateTest, TheReactionTaskDrawsItsThrowAwayDrawFirst) {
+    GameStatics* s = statics();
+    s->matchPhase = 3;
+    s->phaseStep = 2;
+    allOffThePitch();
+    CTeam* t = team(0);
+    CPlayer* p = player(0, 5);
+    p->outOfPlay = 0;
+    p->plannedTask = 22;
+    (*t->newOrders)[5] = 1;
+    for (jlong seed = 1; seed <= 16; ++seed) {
+        t->clearCommandQueues();
+        (*t->newOrders)[5] = 1;
+        reseed(seed);
+        // The new orders scatter his target first (two draws), then the task draws.
+        core::randomRange(-16, 16);
+        core::randomRange(-16, 16);
+        const jint wait = core::randomRange(15, 35);
+        core::randomRange(0, 9);
+        const jint dejected = core::randomRange(0, 3);
+        jint action = 8;
+        jint draws = 5;
+        if (dejected == 0) {
+            const jint first = core::randomRange(0, 9);
+            draws += 1;
+            if (first < 3) {
+                action = 5;
+            } else {
+                action = core::randomRange(0, 9) < 8 ? 22 : 6;
+                draws += 1;
+            }
+        }
+        reseed(seed);
+        match::simulateMatchPlayers(t);
+        EXPECT_EQ(waiting(0, 5), (std::vector<Command>{{kWait, 0, 0, wait}, {kPerform, -1, -1, action}}))
+            << "seed " << seed;
+        EXPECT_EQ(s->gameRandom->seed, seedAfter(seed, draws)) << "seed " << seed;
+    }
+}
+
+TEST_F(TeamUpdateTest, AScreenedOpponentIsPlacedAgainThroughHisOwnTeam) {
+    allOffThePitch();
+    CTeam* t = team(0);
+    CTeam* other = team(1);
+    CPlayer* p = player(0, 6);
+    CPlayer* o = player(1, 8);
+    p->outOfPlay = 0;
+    o->outOfPlay = 0;
+    p->task = 13;
+    p->plannedTask = 13;
+    p->taskPlayer = 8;
+    placeAtCell(0, 6, 0, 0);
+    // His order cell lies in his own team's view at (5, 2); his target is far from it.
+    o->currentCellX = 5;
+    o->currentCellY = 2;
+    o->taskCellX = 5;
+    o->taskCellY = 2;
+    o->aimX = 0;
+    o->aimY = 0;
+    placeAtCell(1, 8, 3, 0);
+    clearGrid(other);
+    (*other->newOrders)[8] = 0;
+    match::simulateMatchPlayers(t);
+    EXPECT_EQ(o->taskCellX, 5);
+    EXPECT_EQ(o->aimX, other->fromCell(5)) << "converted in his own team's view";
+    EXPECT_EQ(o->aimY, other->fromCell(2));
+    EXPECT_EQ((*other->newOrders)[8], 1) << "moved by more than 7680";
+    EXPECT_EQ((*t->newOrders)[8], 0);
+    // The same target again is no new order.
+    (*other->newOrders)[8] = 0;
+    t->clearCommandQueues();
+    clearGrid(other);
+    match::simulateMatchPlayers(t);
+    EXPECT_EQ((*other->newOrders)[8], 0);
+}
+
+TEST_F(TeamUpdateTest, AFourthWaitingCommandIsRefused) {
+    CTeam* t = team(0);
+    t->emptyQueue(3);
+    for (jint k = 0; k < 4; ++k) {
+        t->queueCommand(3, kWait, 0, 0, k);
+    }
+    EXPECT_EQ(t->queueLength(3), 4);
+    EXPECT_EQ(kinds(0, 4).size(), 0U) << "the next player's queue is untouched";
+    EXPECT_EQ(waiting(0, 3).back().c, 2);
+}
+
+TEST_F(TeamUpdateTest, ASentOffPlayerLeavesOnHisTeamsNextFrame) {
+    GameStatics* s = statics();
+    s->keeperHoldsBall = 1;
+    CTeam* t = team(1);
+    CPlayer* p = player(1, 7);
+    t->queueCommand(7, kWait, 0, 0, 20);
+    p->bookings = 2;
+    match::sendOffPlayer(p);
+    EXPECT_EQ(p->outOfPlay, 0);
+    EXPECT_EQ(t->planningNeeded, 1);
+    t->update();
+    EXPECT_EQ(p->outOfPlay, 1);
+    EXPECT_EQ(t->queueLength(7), 0);
+}
+
+TEST_F(TeamUpdateTest, TheFrameRunsThePlannerThePhaseAsksFor) {
+    GameStatics* s = statics();
+    // Phase 1 at step 0: the restart planner; the goal's side celebrates.
+    s->matchPhase = 1;
+    s->phaseTeam = 0;
+    s->focusActor = runtime::newObject<match::Actor>();
+    s->lastTouchPlayer = player(1, 9);
+    team(1)->goals = 1;
+    team(0)->planningNeeded = 1;
+    team(0)->update();
+    EXPECT_EQ(team(0)->planningNeeded, 0);
+    EXPECT_EQ(player(0, 5)->task, 22) << "the conceding side reacts at once";
+    // Out of open play with no planning needed the cells and orders are refreshed every other
+    // frame only in open play.
+    s->matchPhase = 0;
+    s->keeperHoldsBall = 1;
+    s->zoneGridFrozen = 0;
+    team(1)->planningNeeded = 0;
+    team(1)->cellsRefreshed = 0;
+    team(1)->update();
+    EXPECT_EQ(team(1)->cellsRefreshed, 1) << "an empty zone grid this frame";
+    team(1)->update();
+    EXPECT_EQ(team(1)->cellsRefreshed, 0) << "cells and orders this frame";
+}
+
+} // namespace team_update
+} // namespace game::testing
