@@ -831,6 +831,8 @@ public:
     void updateMentality();
     // The team update of one tick (planning, commands, orders).
     void update();
+    // The computer's management of the team during a match: substitutions, formation, mentality.
+    void manageInMatch();
     // A shot of the team has been noted for the event display (a pass is noted only while clear).
     jbyte shotFlag = 0;
     // The team's challenges, fouls, cards and requested shots this match.
@@ -858,6 +860,8 @@ public:
     // the frames of close goal-side marking (markingRun).
     jint keeperHoldCounters[2] = {};
     jint markPressure = 0;
+    // Set to 500 when the team scores, 0 when it concedes.
+    jint afterGoalValue = 0;
 };
 
 // The slot of the next shoot-out taker of team teamIndex: the on-pitch players from the last
