@@ -123,6 +123,7 @@ struct DeviceStatics {
     jboolean matchViewLock;     // a replay is playing: speed keys off
     jint matchViewPhase;        // phase of the match view
     jint matchSpeedBase;        // base ticks per frame
+    jint matchLengthUnits;      // clock units of 90 minutes of play (360 a running tick)
     jint matchSpeedLevel;       // speed chosen with the speed keys, 0..3
     jint matchSpeedUsed;        // level in use; 0 while locked or outside the match
     jboolean matchSpeedDoubled; // each speed level counts twice

@@ -369,6 +369,31 @@ struct MatchStatics {
     // shifts its mentality by -2..+2.
     runtime::jint secondTeamFormation;
     runtime::jint opponentStyleSetting;
+    // The match flow. The clock: the second last painted on the clock panel. The ball out of
+    // play: ticks inside (positive) or outside (negative) a goal box, the margin beyond a line, the
+    // player blamed. The score trackers of large leads (0..6) and of who leads (0 level, 1 the
+    // first team, 2 the second). The shoot-out: each kick's result (kick n in entry n mod 10), the
+    // tick after which the kick is judged. The restart: the set-piece choice waits, the aim and
+    // power of a kick aimed by keys (mode 2 or 3 while the power is being chosen), the tick the
+    // power step began (-1 once a power key was held), the aim and power are chosen. The score as
+    // the score line shows it (copied from the teams' goals each frame).
+    runtime::jint clockSecondShown;
+    runtime::jint goalTicks;
+    runtime::jint ballMargin;
+    runtime::StaticRef<match::CPlayer> lastOutPlayer;
+    runtime::jint leadSwingState;
+    runtime::jint leadState;
+    runtime::jbyte shootoutResults[10];
+    runtime::jlong shootoutCheckTime;
+    runtime::jboolean restartChoicePending;
+    runtime::jint restartAimX;
+    runtime::jint restartAimY;
+    runtime::jint powerMode;
+    runtime::jint kickPowerLevel;
+    runtime::jint powerReference;
+    runtime::jlong powerStepStart;
+    runtime::jboolean restartAimed;
+    runtime::jint shownGoals[2];
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/StaticTables.h"
 #include "game/match/CPlayer.h"
+#include "game/match/flow/MatchClock.h"
 #include "game/screens/menus/SquadTable.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Hashtable.h"
@@ -38,6 +39,7 @@ void deviceStaticInit(GameStatics* const s) {
     s->gameRunning = 1;
     s->frameCount = 0;
     s->matchTicks = 0;
+    s->matchLengthUnits = match::kDefaultMatchLengthUnits;
     s->topState = kLoadingState;
     s->framesInState = 0;
     s->frameKeys = 0;

@@ -99,8 +99,8 @@ void updatePauseMenu(GameStatics* block) {
         return;
     }
     block->matchInterrupted = 1;
+    // The event list is rebuilt here; the match keeps no flag of its own for it.
     menuServices().updateEventList(block->eventList);
-    matchServices().clearEventListFlag();
 }
 
 // '*' or the right soft key (key or touch) cycles the view mode.

@@ -5,6 +5,7 @@
 #include "game/core/TopStates.h"
 #include "game/interim/InterimLog.h"
 #include "game/match/CPlayer.h"
+#include "game/match/flow/MatchClock.h"
 #include "game/match/flow/MatchTick.h"
 #include "game/match/view/FrameRecorder.h"
 #include "game/match/view/MatchFramePainter.h"
@@ -43,7 +44,7 @@ void InterimMatchServices::paintLoadingProgress() {
 }
 
 void InterimMatchServices::updateMatchClock() {
-    noMatchEngine();
+    match::updateMatchClock();
 }
 
 void InterimMatchServices::updateMatch() {
@@ -92,12 +93,8 @@ void InterimMatchServices::copyViewRefresh() {
     match::copyViewRefresh();
 }
 
-void InterimMatchServices::clearEventListFlag() {
-    noMatchEngine();
-}
-
 void InterimMatchServices::copyShownScore() {
-    noMatchEngine();
+    match::copyShownScore();
 }
 
 runtime::jint InterimMatchServices::actorState(runtime::Object* const actor) {

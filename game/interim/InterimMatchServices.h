@@ -26,7 +26,6 @@ public:
     void updateMatchExit() override;
     // Each has no effect: the clock and the fields stay.
     void updateMatchClock() override;
-    void clearEventListFlag() override;
     void copyShownScore() override;
     // The actor's placement (3 hidden); 0 for anything else.
     runtime::jint actorState(runtime::Object* actor) override;

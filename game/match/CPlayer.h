@@ -871,6 +871,8 @@ public:
     // prepared for one), and it changed it in the current call.
     jbyte formationChangeAllowed = 0;
     jbyte formationChanged = 0;
+    // Set to 500 when the team scores, 0 when it concedes.
+    jint afterGoalValue = 0;
 };
 
 // The slot of the next shoot-out taker of team teamIndex: the on-pitch players from the last

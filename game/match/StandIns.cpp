@@ -67,14 +67,8 @@ void performPendingReaction(CPlayer* /*player*/) {
     standIn("performPendingReaction", "performPendingReaction (the player does not react)");
 }
 
-void updateActorMotion(Actor* /*actor*/) {
-    standIn("updateActorMotion", "updateActorMotion (the actor stays where it is)");
-}
-
-bool updatePhase() {
-    // The phase stays as it is; a test may ask for the tick to end early.
-    standIn("updatePhase", "updatePhase (the phase stays)");
-    return answers()["updatePhase"] != 0;
+void reactToLeadChange(CTeam* /*team*/, runtime::jint /*scored*/) {
+    standIn("reactToLeadChange", "reactToLeadChange (the team logic does not react to the lead)");
 }
 
 void updatePlayerTick(CPlayer* /*player*/) {

@@ -9,6 +9,7 @@
 namespace game::match {
 
 class CPlayer;
+class CTeam;
 
 // The team logic takes the player on after his order's step or a stand: a ball carrier releases
 // the ball when his team's release flag is set, else the team logic decides his next move.
@@ -29,5 +30,7 @@ void resetPhaseState();
 void resetTeamLogic();
 // A player has been sent off: his team takes him out of play on its next frame.
 void sendOffPlayer(CPlayer* player);
+// The team logic's reaction to a change of who leads: 1 for the team that scored, 0 for the other.
+void reactToLeadChange(CTeam* team, runtime::jint scored);
 
 } // namespace game::match

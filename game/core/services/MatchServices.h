@@ -2,7 +2,7 @@
 // implementation stands in until then (game/interim/InterimMatchServices.h).
 //
 // Besides the engine's steps and painters, the frame touches a few match fields that the
-// engine owns (the view's refresh flag and its shown copy, the event list's flag, the shown
+// engine owns (the view's refresh flag and its shown copy, the shown
 // score, the players' order timers and the actors' states); it reaches
 // them through the operations below so that the engine keeps them where it wants.
 #pragma once
@@ -66,8 +66,6 @@ public:
     virtual void setViewRefresh() = 0;
     // Copies the view's refresh flag into its shown copy (once per tick).
     virtual void copyViewRefresh() = 0;
-    // Clears the match's event-list flag (the pause menu rebuilt the event list).
-    virtual void clearEventListFlag() = 0;
     // Copies the current score into the shown score before the score line is painted.
     virtual void copyShownScore() = 0;
     // CPlayer::applyEvent, the player's first own virtual operation: applies a match event code

@@ -187,6 +187,7 @@ void setUpMatch(profile::Graphics* const g) {
     if (runtime::exceptionPending()) {
         return;
     }
+    prepareMatchFlow();
     if (s->matchResumed == 0) {
         resetPhaseState();
         s->matchPhase = kNoPhase;

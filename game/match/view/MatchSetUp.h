@@ -3,6 +3,7 @@
 // screen; the one painter it reaches (the clock panel) runs only when a Graphics is given.
 #pragma once
 
+#include "game/match/flow/MatchFlow.h"
 #include "runtime/JavaTypes.h"
 
 namespace profile {
@@ -18,9 +19,6 @@ using runtime::jint;
 // places (or the resumed kick-off), period 1 with its added time, an empty replay ring ticking
 // once a frame, the team logic's reset and the particle field.
 void setUpMatch(profile::Graphics* g);
-// The next period: its clock fields and its added time (2-3 minutes in period 1, else 2-5);
-// periods 1 and 2 end at minute 45 plus the added time, extra time at 15.
-void startNextPeriod();
 // Fills the 400 particles from gameRandom (five draws each; a draw's sign carries into the
 // position, size and speed); the first time also draws the three special particles and their
 // kinds (two draws each).

@@ -377,8 +377,7 @@ TEST_F(MatchFrameTest, TheLeftSoftKeyOpensThePauseMenu) {
     EXPECT_EQ(block()->topState, kTopStateMenus);
     EXPECT_EQ(block()->menuState, 0x800000);
     EXPECT_TRUE(block()->matchInterrupted);
-    EXPECT_EQ(neighbours.log.take({"updateEventList", "clearEventListFlag", "updateMatch"}),
-              (Calls{"updateEventList", "clearEventListFlag"}))
+    EXPECT_EQ(neighbours.log.take({"updateEventList", "updateMatch"}), (Calls{"updateEventList"}))
         << "no tick after leaving the match";
     EXPECT_EQ(block()->popupAnchor, -1) << "the pause menu's entry preparation ran";
 }

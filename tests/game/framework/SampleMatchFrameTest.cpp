@@ -15,7 +15,9 @@
 #include "game/core/TopStates.h"
 #include "game/framework/MatchFrame.h"
 #include "game/match/CPlayer.h"
+#include "game/match/BallCalls.h"
 #include "game/match/FrameRecordFormat.h"
+#include "game/match/model/Ball.h"
 #include "game/match/team/MatchSide.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Random.h"
@@ -349,22 +351,28 @@ TEST_F(SampleMatchFrameTest, OneFrameThroughTheLogicAloneOrBothRoutinesLeavesThe
 
 // A skipped match ends its first half without a screen: the logic alone runs the ticks to the
 // next hundred and ends the period once the record's clock shows minute 45 with at most one
-// whole minute added.
+// whole minute added (the clock itself leaves skipped halves running).
 TEST_F(SampleMatchFrameTest, ASkippedFirstHalfEndsAtItsMinuteThroughTheLogicAlone) {
     GameStatics* s = statics();
     for (const jint minute : {44, 45}) {
         SCOPED_TRACE(minute);
         s->matchDayMode = 1;
         s->matchTicks = 0;
+        s->framesInState = 2;
+        // Play with the ball still on the centre spot and the clock standing at minute:00 (a
+        // running clock would move on while playback reads the records behind it).
+        match::setMatchPhase(0, s->kickOffTeam, 0, 0);
+        match::placeBall(0, 0);
+        s->clockStopped = 1;
         s->clockMinute = minute;
         s->clockSecond = 0;
+        s->periodEndMinute = 45;
         s->addedTimeLeftMinutes = 1;
         updateMatchLogic();
         ASSERT_FALSE(runtime::exceptionPending());
         EXPECT_EQ(s->matchTicks, 100);
         ASSERT_EQ(match::frame::timeOf((*s->frameRecord)[match::frame::kClockWord]), minute * 60);
-        EXPECT_EQ(s->matchPhase, minute == 45 ? 9 : 2);
-        EXPECT_EQ(s->clockStopped != 0, minute == 45);
+        EXPECT_EQ(s->matchPhase, minute == 45 ? 9 : 0);
     }
     EXPECT_EQ(s->clockMinute, s->periodEndMinute);
     EXPECT_EQ(s->matchPeriod, 1);

@@ -171,6 +171,7 @@ TEST_F(StaticSetUpTest, StaticsNoInitialiserStoresAreZero) {
     };
     allow(&s->gameRunning, sizeof s->gameRunning);
     allow(&s->topState, sizeof s->topState);
+    allow(&s->matchLengthUnits, sizeof s->matchLengthUnits);
     allow(&s->matchCommand, sizeof s->matchCommand);
     allow(&s->seasonYear, sizeof s->seasonYear);
     allow(&s->menuChoice, sizeof s->menuChoice);

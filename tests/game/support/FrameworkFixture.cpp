@@ -244,10 +244,6 @@ void ScriptedMatch::copyViewRefresh() {
     log.add("copyViewRefresh");
 }
 
-void ScriptedMatch::clearEventListFlag() {
-    log.add("clearEventListFlag");
-}
-
 void ScriptedMatch::copyShownScore() {
     log.add("copyShownScore");
 }

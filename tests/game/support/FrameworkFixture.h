@@ -135,7 +135,6 @@ public:
     jint actorState(runtime::Object* actor) override;
     void setViewRefresh() override;
     void copyViewRefresh() override;
-    void clearEventListFlag() override;
     void copyShownScore() override;
     void applyEvent(match::CPlayer* player, jint code) override;
     void startPlayer(match::CPlayer* player, jint mode) override;

@@ -43,7 +43,6 @@ public:
     jint actorState(runtime::Object* /*actor*/) override { return 0; }
     void setViewRefresh() override {}
     void copyViewRefresh() override {}
-    void clearEventListFlag() override {}
     void copyShownScore() override {}
     void applyEvent(CPlayer* player, const jint code) override { calls.emplace_back(player, code); }
     void startPlayer(CPlayer* player, const jint mode) override { started.emplace_back(player, mode); }

@@ -40,7 +40,6 @@ protected:
     }
     void TearDown() override {
         match::traceStandIns(nullptr);
-        match::setStandInAnswer("updatePhase", 0);
         MatchSideFixture::TearDown();
     }
 };
@@ -50,13 +49,20 @@ TEST_F(MatchTickTest, TheStepsOfATickRunInTheirOrder) {
     player(1, 0)->touchedBall = 1;
     const jint boost0 = team(0)->boostCounter;
     const jint boost1 = team(1)->boostCounter;
+    for (jint i = 1; i < 4; ++i) {
+        static_cast<match::Actor*>((*statics()->matchActors)[i])->vx = 100;
+    }
     match::updateMatch();
-    // The contact step, the team frames and the ball tick are built, so they leave no trace
-    // between these; each team frame counts its boost down once.
+    for (jint i = 1; i < 4; ++i) {
+        EXPECT_EQ(static_cast<match::Actor*>((*statics()->matchActors)[i])->x, i == 2 ? 0 : 100)
+            << "actor " << i << ": only the placed actors move";
+    }
+    // The actor motion, the contact step, the team frames, the per-phase update and the ball
+    // tick are built, so only the players leave a trace; each team frame counts its boost down
+    // once.
     EXPECT_EQ(team(0)->boostCounter, boost0 - 1);
     EXPECT_EQ(team(1)->boostCounter, boost1 - 1);
-    std::vector<std::string> want = {"updateActorMotion", "updateActorMotion", "updateActorMotion", // 3, 1, 0
-                                     "updatePhase"};
+    std::vector<std::string> want;
     for (jint i = 0; i < 2 * 11 + 2; ++i) {
         want.emplace_back("updatePlayerTick");
     }
@@ -66,7 +72,13 @@ TEST_F(MatchTickTest, TheStepsOfATickRunInTheirOrder) {
 }
 
 TEST_F(MatchTickTest, APhaseUpdateThatEndsTheTickLeavesOnlyTheBall) {
-    match::setStandInAnswer("updatePhase", 1);
+    // A throw-in's power step ends the tick while the power is being chosen.
+    GameStatics* s = statics();
+    s->matchPhase = 3;
+    s->lastMatchPhase = 3;
+    s->phaseStep = 10;
+    s->lastPhaseStep = 10;
+    s->phaseTicks = 0;
     statics()->zoneGridFrozen = 1;
     statics()->rebuildTicks = 7;
     // A ball at rest aims at its own point after its tick.
@@ -75,8 +87,7 @@ TEST_F(MatchTickTest, APhaseUpdateThatEndsTheTickLeavesOnlyTheBall) {
     ball->aimX = ball->x + 5000;
     ball->aimY = ball->y - 5000;
     match::updateMatch();
-    EXPECT_EQ(trace, (std::vector<std::string>{"updateActorMotion", "updateActorMotion", "updateActorMotion",
-                                               "updatePhase"}));
+    EXPECT_TRUE(trace.empty()) << "neither the teams nor the players ran";
     EXPECT_EQ(statics()->rebuildTicks, 7); // no possession step either
     EXPECT_EQ(ball->aimX, ball->x) << "the ball still ticks";
     EXPECT_EQ(ball->aimY, ball->y);

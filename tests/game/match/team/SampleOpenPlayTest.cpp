@@ -132,12 +132,15 @@ protected:
         for (jint side = 0; side < 2; ++side) {
             matchTeam(side)->updatePlayerCells();
         }
+        s->ball->placement = 3;
         kickBall(2, -135168, 3000, 1024, -1, -1);
         ASSERT_EQ(s->ballState, 2);
     }
 
-    // The actor motion's part for the ball, which still stands in: the ball takes the step the
-    // ball tick gave it and its planned path moves on an entry.
+    // The ball's motion after the ball tick, so that the team step below sees the ball as the
+    // team update inside a tick does: the ball takes the step the ball tick gave it and its
+    // planned path moves on an entry. The engine's own actor motion leaves the ball alone here
+    // (placement 3, kickOffTheShot).
     static void moveBall() {
         GameStatics* s = statics();
         s->ball->x += s->ball->vx;

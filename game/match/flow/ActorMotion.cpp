@@ -1,0 +1,369 @@
+// Actor motion, out of play and goals: updateActorMotion (declared in TickSteps.h) moves each actor
+// by its velocity, keeps players on the pitch, and for the ball decides between play, a throw-in,
+// a goal kick, a corner and a goal, with the score trackers and the goal or near-miss replay.
+#include "game/core/GameMath.h"
+#include "game/core/GameStatics.h"
+#include "game/core/Sound.h"
+#include "game/core/services/ManagementServices.h"
+#include "game/match/BallCalls.h"
+#include "game/match/CPlayer.h"
+#include "game/match/Geometry.h"
+#include "game/match/MatchView.h"
+#include "game/match/TeamLogicCalls.h"
+#include "game/match/TickSteps.h"
+#include "game/match/flow/MatchFlow.h"
+#include "game/match/model/Ball.h"
+#include "game/match/model/BallKick.h"
+#include "game/match/model/MatchRecords.h"
+#include "runtime/Arrays.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Log.h"
+
+namespace game::match {
+
+namespace {
+
+constexpr jint kTeams = 2;
+constexpr jint kPhasePlay = 0;
+constexpr jint kPhaseKickOffAfterGoal = 1;
+constexpr jint kPhaseThrowIn = 3;
+constexpr jint kPhaseGoalKick = 4;
+constexpr jint kPhaseCorner = 5;
+// Players may be pushed back onto the pitch in play and while a throw-in is being taken.
+constexpr jint kThrowInStep = 3;
+// Actors of these kinds never move here.
+constexpr jint kBenchKindA = 9;
+constexpr jint kBenchKindB = 10;
+constexpr jint kBallKind = 2;
+// The pitch: goal lines and touchlines.
+constexpr jint kGoalLineX = 135168;
+constexpr jint kTouchLineY = 86016;
+// The goal box behind each goal line.
+constexpr jint kGoalBoxBackX = 141824;
+constexpr jint kGoalBoxHalfWidth = 9728;
+constexpr jint kGoalBoxHeight = 12544;
+// Ticks in the box for a goal, in play and in a shoot-out; ticks outside it for a restart.
+constexpr jint kGoalTicks = 5;
+constexpr jint kShootoutGoalTicks = 2;
+constexpr jint kOutTicks = -2;
+// The last entry of the ball's flight path (the path holds 190 points).
+constexpr jint kLastPathEntry = 189;
+// A player leaving the pitch with the ball pushes it this far along his run.
+constexpr jint kLeavingPush = 5120;
+// Restart points.
+constexpr jint kCornerX = 134400;
+constexpr jint kCornerY = 85248;
+constexpr jint kGoalKickX = 121856;
+constexpr jint kGoalKickY = 10240;
+constexpr jint kThrowInPlusY = 87552;
+constexpr jint kThrowInMinusY = -87040;
+constexpr jint kKickOffY = 1536;
+// A shot wide by less than this is a near miss (replayed).
+constexpr jint kNearMissY = 17408;
+// The camera's pan to a restart point: pixels a tick, no shift.
+constexpr jint kRestartPanSpeed = 12;
+constexpr jint kNoShift = 8;
+// Goal statistics (entries 0 and 1 of matchStats) count goals from these ball states.
+constexpr jint kGoalStatA = 0;
+constexpr jint kGoalStatB = 1;
+// Sounds of a goal kick while teamOrderFlag is set.
+constexpr jint kSoundBehindByOne = 2;
+constexpr jint kSoundLevelOrAhead = 0;
+constexpr jint kAfterGoalValue = 500;
+constexpr jint kClockPanelMode = 0;
+// Team events of the lead-swing tracker.
+constexpr jint kEventLeadGrows = -8;
+constexpr jint kEventLeadShrinks = -7;
+
+// A row of the lead-swing tracker: in `state`, a goal of team k with goals difference d (k's goals
+// less the other's) above `above` sends `event` to team k and moves to `next`.
+struct LeadSwingRow {
+    jint state, k, above, event, next;
+};
+constexpr LeadSwingRow kLeadSwingRows[] = {
+    {1, 0, 2, kEventLeadGrows, 2},   {1, 1, -1, kEventLeadShrinks, 0}, {2, 0, 4, kEventLeadGrows, 3},
+    {2, 1, -3, kEventLeadShrinks, 1}, {3, 1, -5, kEventLeadShrinks, 2}, {4, 1, 2, kEventLeadGrows, 5},
+    {4, 0, -1, kEventLeadShrinks, 0}, {5, 1, 4, kEventLeadGrows, 6},   {5, 0, -3, kEventLeadShrinks, 4},
+    {6, 0, -5, kEventLeadShrinks, 5},
+};
+constexpr jint kBigLead = 1;
+constexpr jint kFirstTeamLeadsBig = 1;
+constexpr jint kSecondTeamLeadsBig = 4;
+
+bool onPitch(const jint x, const jint y) {
+    return x >= -kGoalLineX && x <= kGoalLineX && y >= -kTouchLineY && y <= kTouchLineY;
+}
+
+jint clamp(const jint v, const jint lo, const jint hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+jint pathEntry(const runtime::IntArray* path, const jint i, const jint fallback) {
+    return path != nullptr && path->inBounds(i) ? (*path)[i] : fallback;
+}
+
+// A player who has just left the pitch is put back on its edge; one with the ball lets it go along
+// his run.
+void keepPlayerOnPitch(GameStatics* s, Actor* actor) {
+    if (s->matchPhase != kPhasePlay && s->phaseStep != kThrowInStep) {
+        return;
+    }
+    if (onPitch(actor->x, actor->y) || !onPitch(actor->prevX, actor->prevY)) {
+        return;
+    }
+    const jint d = directionFromVector(actor->x - actor->prevX, actor->y - actor->prevY);
+    actor->x = clamp(actor->x, -kGoalLineX, kGoalLineX);
+    actor->y = clamp(actor->y, -kTouchLineY, kTouchLineY);
+    if (runtime::instanceOf(actor, runtime::kCPlayer) == 0) {
+        return;
+    }
+    auto* const player = static_cast<CPlayer*>(actor);
+    const Actor* const ball = s->ball;
+    if ((player->hasBall != 0 || s->ballHolder.get() == player) && ball != nullptr) {
+        player->dropPossession();
+        core::directionToVector(kLeavingPush, d);
+        kickBall(kBallRolling, ball->x + s->vectorX, ball->y + s->vectorY, 0, 0, 0);
+        if (runtime::exceptionPending()) {
+            return;
+        }
+    }
+    player->idle();
+}
+
+void addGoalStats(GameStatics* s, const jint k) {
+    const runtime::ObjectArray* const stats = s->matchStats;
+    if (stats == nullptr || !stats->inBounds(k)) {
+        return;
+    }
+    auto* const row = static_cast<runtime::ShortArray*>((*stats)[k]);
+    for (const jint entry : {kGoalStatA, kGoalStatB}) {
+        if (row != nullptr && row->inBounds(entry)) {
+            (*row)[entry] = static_cast<runtime::jshort>((*row)[entry] + 1);
+        }
+    }
+}
+
+void updateLeadSwing(GameStatics* s, CTeam* scorer, const jint k, const jint d) {
+    const jint state = s->leadSwingState;
+    if (state == 0) {
+        if (scorer != nullptr) {
+            scorer->forwardToPlayers(kEventLeadGrows);
+        }
+        s->leadSwingState = d > kBigLead ? (k == 0 ? kFirstTeamLeadsBig : kSecondTeamLeadsBig) : 0;
+        return;
+    }
+    for (const LeadSwingRow& row : kLeadSwingRows) {
+        if (row.state == state && row.k == k && d > row.above) {
+            if (scorer != nullptr) {
+                scorer->forwardToPlayers(row.event);
+            }
+            s->leadSwingState = row.next;
+            return;
+        }
+    }
+}
+
+void updateLeadState(GameStatics* s, CTeam* scorer, CTeam* other, const jint k, const bool level) {
+    const jint before = s->leadState;
+    if (before == 0) {
+        s->leadState = k == 0 ? 1 : 2;
+    } else if ((before == 1 && k == 1 && level) || (before == 2 && k == 0 && level)) {
+        s->leadState = 0;
+    }
+    if (s->leadState != before) {
+        reactToLeadChange(scorer, 1);
+        reactToLeadChange(other, 0);
+    }
+}
+
+void scoreGoal(GameStatics* s, const Actor* ball) {
+    const jint k = ball->x > 0 ? s->kickOffTeam : 1 - s->kickOffTeam;
+    setMatchPhase(kPhaseKickOffAfterGoal, 1 - k, 0, kKickOffY);
+    if (runtime::exceptionPending()) {
+        return;
+    }
+    CTeam* const scorer = matchTeam(k);
+    CTeam* const other = matchTeam(1 - k);
+    if (scorer != nullptr) {
+        ++scorer->goals;
+    }
+    if (s->ballState == kBallRolling || s->ballState == kBallLofted || s->ballState == kBallLoftedHigh) {
+        addGoalStats(s, k);
+    }
+    const jint d = sideGoals(k) - sideGoals(1 - k);
+    updateLeadSwing(s, scorer, k, d);
+    updateLeadState(s, scorer, other, k, d == 0);
+    if (scorer != nullptr) {
+        scorer->afterGoalValue = kAfterGoalValue;
+    }
+    if (other != nullptr) {
+        other->afterGoalValue = 0;
+    }
+    core::managementServices().paintClockPanel(kClockPanelMode);
+    recordGoal(k);
+    if (runtime::exceptionPending()) {
+        return;
+    }
+    if (s->matchDayMode == 0) {
+        startGoalReplay();
+    }
+}
+
+// The view's camera pans to the restart point.
+void panToRestart(const jint x, const jint y) {
+    projectToScreen(x, y, 0);
+    const GameStatics* const s = statics();
+    moveCameraTo(0, s->projectedX, s->projectedY, kRestartPanSpeed, kNoShift);
+}
+
+// Out for two ticks outside the goal box: the restart for the team that did not put it out.
+void giveRestart(GameStatics* s, const Actor* ball) {
+    CPlayer* const p = s->ballHolder != nullptr ? s->ballHolder.get() : s->lastTouchPlayer.get();
+    s->lastOutPlayer = p;
+    // Nobody has touched the ball since the restart: the team that took it is blamed.
+    const CTeam* blamedTeam = p != nullptr && p->team != nullptr ? p->team : matchTeam(s->phaseTeam);
+    const jint blamed = blamedTeam != nullptr ? blamedTeam->teamIndex : s->phaseTeam;
+    const jint other = 1 - blamed;
+    const bool attacksMinusX = blamedTeam == nullptr || blamedTeam->sideFlag == 0;
+    if (ball->x > kGoalLineX || ball->x < -kGoalLineX) {
+        const bool overOwnLine = attacksMinusX ? ball->x > kGoalLineX : ball->x < -kGoalLineX;
+        if (overOwnLine) {
+            const jint x = attacksMinusX ? kCornerX : -kCornerX;
+            const jint y = ball->y > 0 ? kCornerY : -kCornerY;
+            setMatchPhase(kPhaseCorner, other, x, y);
+            panToRestart(x, y);
+            return;
+        }
+        const jint state = s->ballState;
+        if ((state == kBallDriven || state == kBallRebounding || state == kBallShot) &&
+            absInt(ball->y) < kNearMissY && s->matchDayMode == 0) {
+            startGoalReplay();
+        }
+        if (s->teamOrderFlag != 0) {
+            const jint lead = sideGoals(0) - sideGoals(1);
+            if (lead == -1 || lead >= 0) {
+                core::playSound(lead == -1 ? kSoundBehindByOne : kSoundLevelOrAhead);
+            }
+        }
+        setMatchPhase(kPhaseGoalKick, other, attacksMinusX ? -kGoalKickX : kGoalKickX,
+                      ball->y > 0 ? kGoalKickY : -kGoalKickY);
+        return;
+    }
+    const jint y = ball->y > 0 ? kThrowInPlusY : kThrowInMinusY;
+    setMatchPhase(kPhaseThrowIn, other, ball->x, y);
+    panToRestart(ball->x, y);
+}
+
+bool isOut(const Actor* ball, const jint m) {
+    return ball->x - m > kGoalLineX || ball->x + m < -kGoalLineX || ball->y - m > kTouchLineY ||
+           ball->y + m < -kTouchLineY;
+}
+
+bool inGoalBox(const Actor* ball) {
+    const jint ax = absInt(ball->x);
+    return ax > kGoalLineX && ax < kGoalBoxBackX && ball->y > -kGoalBoxHalfWidth &&
+           ball->y < kGoalBoxHalfWidth && ball->z < kGoalBoxHeight;
+}
+
+void moveBall(GameStatics* s, Actor* ball) {
+    if (s->ballState == kBallPlaced || s->ballState == kBallSent) {
+        ball->x += ball->vx;
+        ball->y += ball->vy;
+        ball->z += ball->vz;
+    } else {
+        const jint i = s->ballPathIndex;
+        ball->x = pathEntry(s->ballPathX, i, ball->x);
+        ball->y = pathEntry(s->ballPathY, i, ball->y);
+        ball->z = pathEntry(s->ballPathZ, i, ball->z);
+        if (i < kLastPathEntry) {
+            s->ballPathIndex = i + 1;
+        }
+    }
+    if (ball->z < 0) {
+        ball->z = 0;
+    }
+}
+
+void updateBall(GameStatics* s, Actor* ball) {
+    moveBall(s, ball);
+    if (s->matchPhase != kPhasePlay) {
+        s->goalTicks = 0;
+        return;
+    }
+    if (!isOut(ball, s->ballMargin)) {
+        s->goalTicks = 0;
+        return;
+    }
+    if (inGoalBox(ball)) {
+        s->goalTicks = (s->goalTicks < 0 ? 0 : s->goalTicks) + 1;
+    } else {
+        s->goalTicks = (s->goalTicks > 0 ? 0 : s->goalTicks) - 1;
+    }
+    if (s->matchPeriod == kShootOut) {
+        // Misses are judged by the shoot-out itself.
+        if (s->goalTicks >= kShootoutGoalTicks) {
+            s->shootoutGoal = 1;
+        }
+        return;
+    }
+    if (s->goalTicks >= kGoalTicks) {
+        scoreGoal(s, ball);
+    } else if (s->goalTicks <= kOutTicks) {
+        giveRestart(s, ball);
+    }
+}
+
+} // namespace
+
+void startGoalReplay() {
+    GameStatics* const s = statics();
+    s->matchViewLock = 1;
+    s->backgroundForceRedraw = 1;
+    s->matchSpeedBase = 1;
+    s->highlightsStart = s->ringReadPos;
+    s->highlightsEnd = s->ringWritePos;
+    const runtime::ShortArray* const ring = s->replayRing;
+    if (ring == nullptr) {
+        return;
+    }
+    if (s->highlightsRing == nullptr || s->highlightsRing->length != ring->length) {
+        runtime::ShortArray* const copy = runtime::newShortArray(ring->length);
+        if (copy == nullptr || runtime::exceptionPending()) {
+            return;
+        }
+        s->highlightsRing = copy;
+    }
+    // Both rings are read through the statics after the allocation above, so no element pointer
+    // is held across it.
+    const runtime::ShortArray* const from = s->replayRing;
+    runtime::ShortArray* const to = s->highlightsRing;
+    for (jint i = 0; i < from->length; ++i) {
+        (*to)[i] = (*from)[i];
+    }
+}
+
+void updateActorMotion(Actor* const actor) {
+    if (actor == nullptr) {
+        return;
+    }
+    actor->prevX = actor->x;
+    actor->prevY = actor->y;
+    actor->prevZ = actor->z;
+    if (actor->kind == kBenchKindA || actor->kind == kBenchKindB) {
+        return;
+    }
+    GameStatics* const s = statics();
+    if (actor->kind == kBallKind || actor == s->ball.get()) {
+        updateBall(s, actor);
+        return;
+    }
+    actor->x += actor->vx;
+    actor->y += actor->vy;
+    actor->z += actor->vz;
+    if (actor->z < 0) {
+        actor->z = 0;
+    }
+    keepPlayerOnPitch(s, actor);
+}
+
+} // namespace game::match

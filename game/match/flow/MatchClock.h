@@ -1,0 +1,27 @@
+// The match clock: engine ticks turned into the minutes and seconds of the period, the added time
+// at the end of each half, the end of a period when its time is up, the per-minute possession
+// counts and the players' per-minute condition; and the score as the score line shows it.
+#pragma once
+
+#include "runtime/JavaTypes.h"
+
+namespace game::match {
+
+using runtime::jint;
+
+// The clock units of 90 minutes of play at 360 units a running tick: 12,000 running ticks.
+inline constexpr jint kDefaultMatchLengthUnits = 4320000;
+// Clock units a running tick adds.
+inline constexpr jint kClockUnitsPerTick = 360;
+
+// Runs once before every engine tick: counts the running ticks of phase 0 (not in the shoot-out,
+// not on the first frame of the top-level state), ends the period at its end minute (unless a
+// skipped match ends periods 1 and 2 by itself) and adds the period's minute offset.
+void updateMatchClock();
+// A non-positive matchLengthUnits (it may come from saved settings) becomes the default, logged:
+// the clock would otherwise never end a period.
+void checkMatchLength();
+// The score line's shown score := both teams' goals.
+void copyShownScore();
+
+} // namespace game::match

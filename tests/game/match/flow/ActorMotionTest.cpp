@@ -1,0 +1,270 @@
+// Actor motion, out of play and goals: the margin over a line, the goal box's count, each restart
+// for each side, the blame when nobody touched the ball, the near-miss replay, the shoot-out's
+// quick goal, a player running off the pitch with the ball, and the goal with its trackers.
+#include <gtest/gtest.h>
+
+#include "game/match/StandIns.h"
+#include "game/match/TickSteps.h"
+#include "tests/game/support/MatchFlowFixture.h"
+
+namespace game::testing {
+namespace {
+
+class ActorMotionTest : public MatchFlowFixture {
+protected:
+    void SetUp() override {
+        MatchFlowFixture::SetUp();
+        statics()->ballMargin = 512;
+        statics()->replayRing = runtime::newShortArray(8700);
+        (*statics()->replayRing)[17] = 1234;
+        statics()->ringReadPos = 100;
+        statics()->ringWritePos = 900;
+    }
+    static void moveBall(const jint ticks = 1) {
+        for (jint i = 0; i < ticks; ++i) {
+            match::updateActorMotion(ball());
+        }
+    }
+    static void expectPhase(const jint phase, const jint team, const jint x, const jint y, const char* what) {
+        const GameStatics* s = statics();
+        EXPECT_EQ(s->matchPhase, phase) << what;
+        EXPECT_EQ(s->phaseTeam, team) << what;
+        EXPECT_EQ(s->phaseX, x) << what;
+        EXPECT_EQ(s->phaseY, y) << what;
+    }
+};
+
+TEST_F(ActorMotionTest, ABallOverALineByLessThanTheMarginStaysInPlay) {
+    for (const auto& [x, y] : {std::pair{0, 86016 + 511}, std::pair{0, -86016 - 512}, std::pair{135168 + 400, 30000},
+                               std::pair{-135168 - 100, 0}}) {
+        putBall(x, y);
+        moveBall(3);
+        EXPECT_EQ(statics()->matchPhase, 0) << x << "," << y;
+        EXPECT_EQ(statics()->goalTicks, 0) << x << "," << y;
+    }
+}
+
+TEST_F(ActorMotionTest, FourTicksInTheGoalIsNoGoalAndTwoTicksOutsideGiveTheRestart) {
+    GameStatics* s = statics();
+    s->lastTouchPlayer = player(0, 9); // team 0 attacks +x
+    putBall(137000, 2000);
+    moveBall(4);
+    EXPECT_EQ(s->goalTicks, 4);
+    EXPECT_EQ(s->matchPhase, 0);
+    putBall(137000, 20000); // beside the post
+    moveBall();
+    EXPECT_EQ(s->goalTicks, -1);
+    EXPECT_EQ(s->matchPhase, 0);
+    moveBall();
+    expectPhase(4, 1, 121856, 10240, "goal kick for the defending side");
+    EXPECT_EQ(s->lastOutPlayer.get(), player(0, 9));
+    EXPECT_EQ(team(0)->goals + team(1)->goals, 0);
+}
+
+TEST_F(ActorMotionTest, EachLineGivesItsRestartForEitherSide) {
+    struct Case {
+        const char* what;
+        jint blamedSide, sideFlag, x, y;
+        jint phase, restartX, restartY;
+    };
+    const Case cases[] = {
+        {"over the line it attacks (+x)", 0, 1, 140000, 30000, 4, 121856, 10240},
+        {"over its own line (-x)", 0, 1, -140000, -30000, 5, -134400, -85248},
+        {"over its own line (+x)", 0, 0, 140000, 30000, 5, 134400, 85248},
+        {"over the line it attacks (-x)", 0, 0, -140000, -30000, 4, -121856, -10240},
+        {"second side over its own line", 1, 0, 140000, -30000, 5, 134400, -85248},
+        {"second side over the line it attacks", 1, 1, 140000, 12000, 4, 121856, 10240},
+        {"touchline +y", 1, 1, 40000, 90000, 3, 40000, 87552},
+        {"touchline -y", 0, 0, -40000, -90000, 3, -40000, -87040},
+    };
+    for (const Case& c : cases) {
+        GameStatics* s = statics();
+        s->matchPhase = 0;
+        team(c.blamedSide)->sideFlag = static_cast<runtime::jbyte>(c.sideFlag);
+        team(1 - c.blamedSide)->sideFlag = static_cast<runtime::jbyte>(1 - c.sideFlag);
+        s->ballHolder = nullptr;
+        s->lastTouchPlayer = player(c.blamedSide, 7);
+        putBall(c.x, c.y);
+        moveBall(2);
+        expectPhase(c.phase, 1 - c.blamedSide, c.restartX, c.restartY, c.what);
+    }
+}
+
+TEST_F(ActorMotionTest, TheHolderIsBlamedBeforeTheLastToucher) {
+    GameStatics* s = statics();
+    s->ballHolder = player(1, 2);
+    s->lastTouchPlayer = player(0, 2);
+    putBall(10000, 95000);
+    moveBall(2);
+    expectPhase(3, 0, 10000, 87552, "throw-in against the holder's side");
+    EXPECT_EQ(s->lastOutPlayer.get(), player(1, 2));
+}
+
+TEST_F(ActorMotionTest, ABallNobodyTouchedIsBlamedOnTheTeamThatTookTheLastRestart) {
+    GameStatics* s = statics();
+    s->phaseTeam = 1; // team 1 attacks -x
+    s->ballHolder = nullptr;
+    s->lastTouchPlayer = nullptr;
+    putBall(-50000, -90000);
+    moveBall(2);
+    expectPhase(3, 0, -50000, -87040, "throw-in to the other side");
+    EXPECT_EQ(s->lastOutPlayer.get(), nullptr);
+    s->matchPhase = 0;
+    s->phaseTeam = 1;
+    putBall(140000, 30000); // over team 1's own line
+    moveBall(2);
+    expectPhase(5, 0, 134400, 85248, "corner by the blamed side's end");
+}
+
+TEST_F(ActorMotionTest, ANearMissIsReplayedOnlyWhenWatched) {
+    GameStatics* s = statics();
+    struct Case {
+        jint state, y;
+        jboolean skipping;
+        bool replay;
+    };
+    for (const Case& c : {Case{match::kBallShot, 12000, 0, true}, Case{match::kBallDriven, -17000, 0, true},
+                          Case{match::kBallShot, 12000, 1, false}, Case{match::kBallShot, 17408, 0, false},
+                          Case{match::kBallLofted, 12000, 0, false}}) {
+        s->matchPhase = 0;
+        s->matchViewLock = 0;
+        s->matchSpeedBase = 2;
+        s->matchDayMode = c.skipping;
+        s->highlightsRing = nullptr;
+        s->lastTouchPlayer = player(0, 9);
+        putBall(140000, c.y, 0, c.state);
+        moveBall(2);
+        EXPECT_EQ(s->matchPhase, 4);
+        EXPECT_EQ(s->matchViewLock != 0, c.replay) << c.state << " " << c.y;
+        if (c.replay) {
+            EXPECT_EQ(s->matchSpeedBase, 1);
+            EXPECT_EQ(s->highlightsStart, 100);
+            EXPECT_EQ(s->highlightsEnd, 900);
+            ASSERT_NE(s->highlightsRing.get(), nullptr);
+            EXPECT_EQ((*s->highlightsRing)[17], 1234);
+        }
+    }
+}
+
+TEST_F(ActorMotionTest, InTheShootOutTwoTicksInTheGoalAreAGoalAndNothingElseIsDecided) {
+    GameStatics* s = statics();
+    s->matchPeriod = 5;
+    putBall(137000, 0);
+    moveBall();
+    EXPECT_FALSE(s->shootoutGoal);
+    moveBall();
+    EXPECT_TRUE(s->shootoutGoal);
+    EXPECT_EQ(s->matchPhase, 0);
+    EXPECT_EQ(team(0)->goals, 0);
+    s->shootoutGoal = 0;
+    putBall(140000, 40000); // a miss: the shoot-out judges it
+    moveBall(3);
+    EXPECT_EQ(s->matchPhase, 0);
+    EXPECT_FALSE(s->shootoutGoal);
+}
+
+TEST_F(ActorMotionTest, APlayerRunningOffThePitchWithTheBallIsKeptOnAndLetsItGo) {
+    GameStatics* s = statics();
+    CPlayer* p = player(0, 7);
+    p->x = 134000;
+    p->y = 1000;
+    p->vx = 2000;
+    p->vy = 0;
+    p->hasBall = 1;
+    s->ballHolder = p;
+    putBall(134500, 1000);
+    match::updateActorMotion(p);
+    EXPECT_EQ(p->x, 135168);
+    EXPECT_EQ(p->y, 1000);
+    EXPECT_EQ(s->ballHolder.get(), nullptr);
+    EXPECT_EQ(s->lastTouchPlayer.get(), p);
+    EXPECT_FALSE(p->hasBall);
+    EXPECT_EQ(s->ballState, match::kBallRolling);
+    EXPECT_GT(ball()->aimX, 134500) << "pushed on along his run";
+    // Off the pitch already (a touchline figure): he walks where he likes.
+    CPlayer* figure = static_cast<CPlayer*>((*s->sidelineActors)[0]);
+    figure->x = 0;
+    figure->y = -93184;
+    figure->vy = -100;
+    match::updateActorMotion(figure);
+    EXPECT_EQ(figure->y, -93284);
+    // During a restart (not its step 3) players may stand off the pitch.
+    s->matchPhase = 4;
+    s->phaseStep = 5;
+    p->x = 135000;
+    p->vx = 1000;
+    match::updateActorMotion(p);
+    EXPECT_EQ(p->x, 136000);
+}
+
+TEST_F(ActorMotionTest, AGoalScoresForTheTeamAttackingThatEnd) {
+    GameStatics* s = statics();
+    s->kickOffTeam = 1; // the kick-off team attacks +x
+    putBall(137000, 0, 0, match::kBallRolling);
+    moveBall(5);
+    expectPhase(1, 0, 0, 1536, "the conceding side kicks off");
+    EXPECT_EQ(team(1)->goals, 1);
+    EXPECT_EQ(stat(1, 0), 1);
+    EXPECT_EQ(stat(1, 1), 1);
+    EXPECT_EQ(team(1)->afterGoalValue, 500);
+    EXPECT_EQ(team(0)->afterGoalValue, 0);
+    EXPECT_EQ(s->goalCount, 1) << "recorded";
+    EXPECT_EQ(s->leadState, 2);
+    EXPECT_TRUE(s->matchViewLock) << "the goal is replayed";
+    // A shot (state 9) counts no goal statistics; while skipping no replay.
+    s->matchPhase = 0;
+    s->matchViewLock = 0;
+    s->matchDayMode = 1;
+    putBall(-137000, 0, 0, match::kBallShot);
+    moveBall(5);
+    EXPECT_EQ(team(0)->goals, 1);
+    EXPECT_EQ(stat(0, 0), 0);
+    EXPECT_FALSE(s->matchViewLock);
+    EXPECT_EQ(s->leadState, 0) << "level again";
+}
+
+TEST_F(ActorMotionTest, TheLeadSwingTrackerFollowsItsRows) {
+    GameStatics* s = statics();
+    struct Case {
+        jint state, leadState, goals0, goals1, scorer;
+        jint wantState, wantEvent, wantLead;
+    };
+    const Case cases[] = {
+        {1, 1, 3, 1, 1, 1, 0, 1},   // 3-2: the row needs d >= 0
+        {1, 1, 3, 2, 1, 0, -7, 0},  // 3-3
+        {0, 0, 0, 0, 0, 0, -8, 1},  // 1-0
+        {0, 1, 1, 0, 0, 1, -8, 1},  // 2-0
+        {1, 1, 2, 0, 0, 2, -8, 1},  // 3-0
+        {2, 1, 4, 0, 0, 3, -8, 1},  // 5-0
+        {2, 1, 3, 0, 0, 2, 0, 1},   // 4-0: d > 4 needed
+        {0, 2, 0, 1, 1, 4, -8, 2},  // 0-2
+        {4, 2, 0, 2, 0, 4, 0, 2},   // 1-2
+        {4, 2, 1, 2, 0, 0, -7, 0},  // 2-2
+        {5, 2, 0, 3, 0, 4, -7, 2},  // 1-3
+        {6, 2, 0, 5, 0, 5, -7, 2},  // 1-5
+    };
+    for (const Case& c : cases) {
+        s->matchPhase = 0;
+        s->leadSwingState = c.state;
+        s->leadState = c.leadState;
+        team(0)->goals = c.goals0;
+        team(1)->goals = c.goals1;
+        recorder.calls.clear();
+        const jint reactions = match::standInCallCount("reactToLeadChange");
+        putBall(c.scorer == 0 ? 137000 : -137000, 0);
+        moveBall(5);
+        EXPECT_EQ(s->leadSwingState, c.wantState) << c.goals0 << "-" << c.goals1 << " by " << c.scorer;
+        EXPECT_EQ(s->leadState, c.wantLead) << c.goals0 << "-" << c.goals1 << " by " << c.scorer;
+        EXPECT_EQ(match::standInCallCount("reactToLeadChange") - reactions, c.wantLead != c.leadState ? 2 : 0);
+        if (c.wantEvent == 0) {
+            EXPECT_TRUE(recorder.calls.empty()) << c.goals0 << "-" << c.goals1;
+        } else {
+            ASSERT_EQ(recorder.calls.size(), 18U) << "every player of the scoring team";
+            EXPECT_EQ(recorder.calls[0].first, player(c.scorer, 0));
+            EXPECT_EQ(recorder.calls[0].second, c.wantEvent);
+        }
+    }
+}
+
+} // namespace
+} // namespace game::testing

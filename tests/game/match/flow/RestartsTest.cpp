@@ -1,0 +1,272 @@
+// The per-phase update's restarts and shoot-out: the waits of step 0 (25, 50, 150, a touch from 10,
+// the goal scene's cap at 300), the set-piece choice and its keys, the shoot-out's judging (the
+// first kick never decides, the early decisions, sudden death), the 3-0 award, and restarts that
+// reach play without a key: the first team's in a watched match, and both teams' while skipping.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/core/KeyMasks.h"
+#include "game/match/BallCalls.h"
+#include "game/match/TickSteps.h"
+#include "runtime/Exceptions.h"
+#include "tests/game/support/MatchFlowFixture.h"
+
+namespace game::testing {
+namespace {
+
+class RestartsTest : public MatchFlowFixture {
+protected:
+    // Runs the per-phase update until done() holds (at most limit ticks); the ticks it took, or -1.
+    static jint ticksUntil(const std::function<bool()>& done, const jint limit = 2000) {
+        for (jint tick = 1; tick <= limit; ++tick) {
+            ++statics()->matchTicks;
+            match::updatePhase();
+            if (runtime::exceptionPending()) {
+                return -2;
+            }
+            if (done()) {
+                return tick;
+            }
+        }
+        return -1;
+    }
+    static jint ticksToLeaveStep0() {
+        return ticksUntil([] { return statics()->phaseStep != 0 || statics()->matchPhase == 0; });
+    }
+    static void touchArea(const bool on) {
+        GameStatics* s = statics();
+        s->touchReleased = on ? 1 : 0;
+        s->pointerReleaseX = 50;
+        s->pointerReleaseY = 560;
+    }
+    // A shoot-out kick of the side kicking now, judged.
+    static void shootoutKick(const bool scored) {
+        GameStatics* s = statics();
+        s->matchPhase = 0;
+        s->phaseTeam = s->kickOffTeam;
+        s->shootoutGoal = scored ? 1 : 0;
+        s->shootoutCheckTime = s->matchTicks;
+        ++s->matchTicks;
+        match::updatePhase();
+    }
+    static bool shootoutDecided() { return statics()->matchPhase == 9; }
+};
+
+TEST_F(RestartsTest, EachRestartWaitsItsTicksBeforeItBegins) {
+    struct Case {
+        const char* what;
+        jint phase, period, pendingSubstitution, wait, nextStep;
+        bool choice;
+    };
+    const Case cases[] = {
+        {"throw-in", 3, 1, -1, 25, 3, false},        {"goal kick", 4, 1, -1, 25, 3, false},
+        {"corner", 5, 1, -1, 25, 3, false},          {"free kick", 6, 1, -1, 50, 1, true},
+        {"free kick (shot)", 7, 1, -1, 50, 1, true}, {"penalty", 8, 1, -1, 50, 1, true},
+        {"shoot-out kick", 8, 5, -1, 25, 3, false},  {"kick-off after a goal", 1, 1, -1, 150, 4, false},
+        {"kick-off with a substitution", 1, 2, 0, 150, 12, false},
+    };
+    for (const Case& c : cases) {
+        GameStatics* s = statics();
+        s->matchPeriod = c.period;
+        s->pendingSubstitution = c.pendingSubstitution;
+        s->playerToReplace = player(1, 3);
+        s->restartChoicePending = 0;
+        match::setMatchPhase(c.phase, 1, 40000, 20000);
+        EXPECT_EQ(ticksToLeaveStep0(), c.wait) << c.what;
+        EXPECT_EQ(s->phaseStep, c.nextStep) << c.what;
+        EXPECT_EQ(s->phaseTicks, 0) << c.what;
+        EXPECT_EQ(s->restartChoicePending != 0, c.choice) << c.what;
+        EXPECT_EQ(s->playerToReplace.get() == nullptr, c.phase == 8 && c.period != 5) << c.what;
+    }
+}
+
+TEST_F(RestartsTest, TheKickOffAfterAGoalWaitsForATouchOrTheGoalScene) {
+    GameStatics* s = statics();
+    match::setMatchPhase(1, 0, 0, 1536);
+    touchArea(true);
+    EXPECT_EQ(ticksToLeaveStep0(), 10) << "a touch from tick 10";
+    touchArea(false);
+    s->matchViewLock = 1;
+    match::setMatchPhase(1, 0, 0, 1536);
+    EXPECT_EQ(ticksToLeaveStep0(), 300) << "the goal scene holds it no longer than 300";
+    match::setMatchPhase(1, 0, 0, 1536);
+    EXPECT_EQ(ticksUntil([] { return statics()->phaseTicks == 180; }), 180);
+    s->matchViewLock = 0;
+    EXPECT_EQ(ticksToLeaveStep0(), 1) << "once the scene is over it goes on";
+}
+
+TEST_F(RestartsTest, TheSetPieceChoiceEndsAt37OrByTheFirstTeamsKey) {
+    GameStatics* s = statics();
+    for (const jint team : {0, 1}) {
+        for (const bool key : {false, true}) {
+            match::setMatchPhase(6, team, 30000, 0);
+            ASSERT_EQ(ticksToLeaveStep0(), 50);
+            ASSERT_EQ(s->phaseStep, 1);
+            s->frameKeys = 0;
+            s->pressedKeys = key ? core::kKeyRightSoft : 0;
+            const jint ticks = ticksUntil([] { return statics()->phaseStep != 1; });
+            s->pressedKeys = 0;
+            EXPECT_EQ(ticks, key && team == 0 ? 1 : 37) << "team " << team << " key " << key;
+            EXPECT_EQ(s->phaseStep, 2);
+            EXPECT_FALSE(s->restartChoicePending);
+        }
+    }
+}
+
+TEST_F(RestartsTest, TheFirstShootOutKickNeverDecides) {
+    GameStatics* s = statics();
+    for (const bool scored : {true, false}) {
+        s->matchPeriod = 5;
+        s->kickOffTeam = 0;
+        s->shootoutKicks = 0;
+        team(0)->goals = 0;
+        team(0)->sideFlag = 1;
+        team(1)->sideFlag = 0;
+        shootoutKick(scored);
+        EXPECT_FALSE(shootoutDecided());
+        // The filled entries: 5-1 for the other side after a goal, 4-0 for the kicker after a miss.
+        jint kicker = 0;
+        jint other = 0;
+        for (jint j = 0; j < 10; ++j) {
+            (j % 2 == 0 ? kicker : other) += s->shootoutResults[j];
+        }
+        EXPECT_EQ(kicker, scored ? 1 : 4);
+        EXPECT_EQ(other, scored ? 5 : 0);
+        EXPECT_EQ(team(0)->goals, scored ? 1 : 0);
+        EXPECT_EQ(s->matchPhase, 8) << "the next kick";
+        EXPECT_EQ(s->phaseTeam, 1);
+        EXPECT_EQ(s->kickOffTeam, 1);
+        EXPECT_EQ(s->shootoutKicks, 1);
+        EXPECT_EQ(team(0)->sideFlag, 0) << "the ends change so the kicker shoots at +x";
+        EXPECT_EQ(team(1)->sideFlag, 1);
+        EXPECT_EQ(s->phaseX, 106496);
+    }
+}
+
+TEST_F(RestartsTest, TheShootOutEndsAsSoonAsOneSideCannotCatchUp) {
+    GameStatics* s = statics();
+    s->matchPeriod = 5;
+    s->kickOffTeam = 0;
+    // 0 scores, 1 misses, three times: after the sixth kick the second side can reach 2 only.
+    const bool kicks[] = {true, false, true, false, true, false};
+    for (jint n = 0; n < 6; ++n) {
+        ASSERT_FALSE(shootoutDecided()) << "before kick " << n;
+        shootoutKick(kicks[n]);
+    }
+    EXPECT_TRUE(shootoutDecided());
+    EXPECT_EQ(s->matchEndMarker, 106);
+    EXPECT_EQ(s->shootoutKicks, 6);
+    EXPECT_EQ(team(0)->goals, 3);
+    EXPECT_EQ(team(1)->goals, 0);
+}
+
+TEST_F(RestartsTest, SuddenDeathIsDecidedByAPairThatDiffers) {
+    GameStatics* s = statics();
+    for (const bool secondScores : {false, true}) {
+        s->matchPeriod = 5;
+        s->matchPhase = 0;
+        s->kickOffTeam = 0;
+        s->shootoutKicks = 10;
+        shootoutKick(true);
+        EXPECT_FALSE(shootoutDecided()) << "kick 10 alone";
+        shootoutKick(secondScores);
+        EXPECT_EQ(shootoutDecided(), !secondScores);
+        EXPECT_EQ(s->shootoutKicks, 12);
+    }
+}
+
+TEST_F(RestartsTest, AFourthPlayerOffAwardsTheMatch3To0) {
+    GameStatics* s = statics();
+    for (const jint off : {3, 4}) {
+        team(0)->goals = 1;
+        team(1)->goals = 2;
+        s->matchPeriod = 2;
+        for (jint i = 0; i < 11; ++i) {
+            player(1, i)->outOfPlay = i >= 1 && i <= off ? 1 : 0;
+        }
+        player(1, 4)->bookings = 2;
+        s->foulPlayer = player(1, 4);
+        match::setMatchPhase(6, 0, 30000, 0);
+        ASSERT_EQ(ticksToLeaveStep0(), 50);
+        ticksUntil([] { return statics()->phaseTicks == 16 || statics()->matchPhase == 9; });
+        if (off == 3) {
+            EXPECT_EQ(s->matchPhase, 6) << "three off: play on";
+            EXPECT_EQ(s->matchPeriod, 2);
+            continue;
+        }
+        EXPECT_EQ(s->matchPhase, 9);
+        EXPECT_EQ(s->matchPeriod, 6);
+        EXPECT_EQ(team(0)->goals, 3);
+        EXPECT_EQ(team(1)->goals, 0);
+        EXPECT_EQ(player(1, 4)->bookings, 0);
+    }
+}
+
+TEST_F(RestartsTest, AWatchedFirstTeamsSetPiecesReachPlayWithoutAKey) {
+    GameStatics* s = statics();
+    struct Case {
+        const char* what;
+        jint phase, x, y;
+    };
+    for (const Case& c : {Case{"free kick", 6, 60000, 20000}, Case{"penalty", 8, 106496, 0},
+                          Case{"corner", 5, 134400, 85248}, Case{"throw-in", 3, 30000, 87552}}) {
+        s->matchPhase = 0;
+        match::setMatchPhase(c.phase, 0, c.x, c.y);
+        bool aimed = false;
+        const jint ticks = ticksUntil([&aimed] {
+            aimed = aimed || statics()->phaseStep == 10;
+            return statics()->matchPhase == 0;
+        });
+        EXPECT_GT(ticks, 0) << c.what;
+        EXPECT_LT(ticks, 400) << c.what;
+        EXPECT_TRUE(aimed) << c.what << ": the first team aims its own restarts";
+        EXPECT_EQ(s->lastTouchPlayer->team, team(0)) << c.what << ": the taker played it";
+        EXPECT_EQ(s->ballHolder.get(), nullptr);
+    }
+}
+
+TEST_F(RestartsTest, WhileSkippingNoRestartOfEitherTeamWaitsForAKey) {
+    GameStatics* s = statics();
+    s->matchDayMode = 1;
+    for (const jint phase : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        for (const jint team : {0, 1}) {
+            s->matchPhase = 0;
+            s->playerToReplace = player(team, 6);
+            match::setMatchPhase(phase, team, phase == 8 ? 106496 : 20000, 0);
+            bool keyStep = false;
+            const jint ticks = ticksUntil([&keyStep] {
+                keyStep = keyStep || statics()->phaseStep == 6 || statics()->phaseStep == 10;
+                return statics()->matchPhase == 0;
+            });
+            EXPECT_GT(ticks, 0) << "phase " << phase << " team " << team;
+            EXPECT_LT(ticks, 400) << "phase " << phase << " team " << team;
+            EXPECT_FALSE(keyStep) << "phase " << phase << " team " << team;
+            EXPECT_EQ(s->topState, 0) << "no substitution screen while skipping";
+        }
+    }
+}
+
+TEST_F(RestartsTest, AWaitingSubstitutionIsShownOnceAndThePlayGoesOn) {
+    GameStatics* s = statics();
+    s->pendingSubstitution = 1;
+    match::setMatchPhase(3, 1, 20000, 87552);
+    const jint ticks = ticksUntil([] { return statics()->matchPhase == 0; });
+    EXPECT_GT(ticks, 75);
+    EXPECT_LT(ticks, 400);
+    EXPECT_EQ(s->pendingSubstitution, -1);
+    const auto* figure = static_cast<match::Actor*>((*s->sidelineActors)[1]);
+    EXPECT_EQ(figure->y, -93184);
+}
+
+TEST_F(RestartsTest, AComputerTeamReplacesItsInjuredPlayerAtTheRestart) {
+    GameStatics* s = statics();
+    s->playerToReplace = player(1, 6);
+    match::setMatchPhase(4, 1, -121856, 10240);
+    ticksUntil([] { return statics()->matchPhase == 0; });
+    EXPECT_EQ(s->playerToReplace.get(), nullptr);
+    EXPECT_TRUE(player(1, 6)->unfit);
+}
+
+} // namespace
+} // namespace game::testing
