@@ -190,6 +190,8 @@ TEST_F(SampleMatchFrameTest, ThePauseMenuInterruptsTheMatchAndItsPlayersTimersWa
     EXPECT_EQ(orderEndTimes(), start);
 
     core::setTopState(core::kTopStateMatch);
+    // Halted, no tick gives the players new orders: only the wait moves their timers.
+    s->matchHalted = 1;
     harness.runFrames(4);
     ASSERT_EQ(s->topState, core::kTopStateMatch);
     std::vector<jlong> later = orderEndTimes();

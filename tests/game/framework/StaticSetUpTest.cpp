@@ -179,6 +179,7 @@ TEST_F(StaticSetUpTest, StaticsNoInitialiserStoresAreZero) {
     allow(&s->cupTieSlot, sizeof s->cupTieSlot);
     allow(&s->digitGlyphBase, sizeof s->digitGlyphBase);
     allow(&s->tripletCount, sizeof s->tripletCount);
+    allow(&s->pendingSubstitution, sizeof s->pendingSubstitution);
     for (const jint* sound : {&s->lastEffect, &s->currentMusic, &s->lastSound, &s->pendingSound}) {
         allow(sound, sizeof *sound);
     }
