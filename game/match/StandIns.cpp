@@ -79,10 +79,6 @@ runtime::jint restartPoseEntry() {
     return -1;
 }
 
-void performPendingReaction(CPlayer* /*player*/) {
-    standIn("performPendingReaction", "performPendingReaction (the player does not react)");
-}
-
 void updateActorMotion(Actor* /*actor*/) {
     standIn("updateActorMotion", "updateActorMotion (the actor stays where it is)");
 }
@@ -95,10 +91,6 @@ bool updatePhase() {
 
 void CTeam::update() {
     standIn("CTeam::update", "CTeam::update (the team plans and orders nothing)");
-}
-
-void updatePlayerTick(CPlayer* /*player*/) {
-    standIn("updatePlayerTick", "updatePlayerTick (the player does nothing)");
 }
 
 void resetPhaseState() {

@@ -49,15 +49,17 @@ TEST_F(MatchTickTest, TheStepsOfATickRunInTheirOrder) {
     player(0, 10)->touchedBall = 1;
     player(1, 0)->touchedBall = 1;
     match::updateMatch();
-    // The contact step and the ball tick are built, so they leave no trace between these.
-    std::vector<std::string> want = {"updateActorMotion", "updateActorMotion", "updateActorMotion", // 3, 1, 0
-                                     "updatePhase",       "CTeam::update",     "CTeam::update"};
-    for (jint i = 0; i < 2 * 11 + 2; ++i) {
-        want.emplace_back("updatePlayerTick");
-    }
+    // The contact step, the player ticks and the ball tick are built, so they leave no trace
+    // between these.
+    const std::vector<std::string> want = {"updateActorMotion", "updateActorMotion", "updateActorMotion", // 3, 1, 0
+                                           "updatePhase",       "CTeam::update",     "CTeam::update"};
     EXPECT_EQ(trace, want);
     EXPECT_EQ(player(0, 10)->touchedBall, 0);
     EXPECT_EQ(player(1, 0)->touchedBall, 0);
+    // The touchline figures had their tick: their one looping animation.
+    for (jint i = 0; i < 2; ++i) {
+        EXPECT_EQ(static_cast<CPlayer*>((*statics()->sidelineActors)[i])->anim, 258);
+    }
 }
 
 TEST_F(MatchTickTest, APhaseUpdateThatEndsTheTickLeavesOnlyTheBall) {
