@@ -320,6 +320,10 @@ struct MatchStatics {
     runtime::jint saveStage;
     runtime::jint saveMode;
     runtime::StaticRef<match::CPlayer> lastTackler;
+    // The outfield player who headed the ball last, and the set-piece power level (0..) a jump
+    // at the ball shoots with from 3 on.
+    runtime::StaticRef<match::CPlayer> lastHeaderPlayer;
+    runtime::jint setPiecePowerLevel;
     runtime::jint eventNoteKind;
     runtime::jint eventNoteTeam;
     runtime::jint eventNoteTicks;

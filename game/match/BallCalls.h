@@ -1,6 +1,6 @@
-// What the kick, possession and run routines call in the ball path planner, the player
-// reactions and the match phase setter. Declared here, below the model that calls them; the path
-// planner is model/BallPath.cpp, the other two StandIns.cpp until their owners land.
+// What the kick, possession and run routines call in the ball path planner, the goal frame and
+// the match phase setter. Declared here, below the model that calls them; the path planner is
+// model/BallPath.cpp.
 #pragma once
 
 #include "runtime/JavaTypes.h"
@@ -14,9 +14,6 @@ class CPlayer;
 // arc of radius `curve` percent of its length towards `side` (+1, -1; 0 draws it) when curve >= 1;
 // the ball itself is left as it was and ballPathIndex is 0.
 void planBallPath(runtime::jint curve, runtime::jint side);
-// The player carries out his pending reaction to the ball (a move, a run or a jump, by his
-// reaction kind).
-void performPendingReaction(CPlayer* player);
 // The match phase becomes `phase`, taken by team teamIndex at (x, y).
 void setMatchPhase(runtime::jint phase, runtime::jint teamIndex, runtime::jint x, runtime::jint y);
 // The ball's next step against the goal frame and the net at its end of the pitch: a hit bounces

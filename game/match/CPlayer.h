@@ -274,6 +274,25 @@ public:
     // order 1 goes on in the same mode.
     void follow();
 
+    // Reactions to the ball. A dropping ball met with the head (contested near an opponent: a
+    // shot or a header on; else a header pose), then the ball knocked on along the facing.
+    void playHeader();
+    // The reaction prepared for an arriving ball (kind 2 a pass to the reaction point, 3 a lofted
+    // ball to it, 4 a shot); true when one started. Otherwise the ball's height is remembered
+    // while it is lofted.
+    bool performPendingReaction();
+    // The sliding challenge on the holder (or receiver) of the other team: the slide along the
+    // default facing, the match's tackle flag drawn, then the first step of the slide.
+    void startSlideChallenge();
+    // The frame he reaches a loose or passed ball: the knocked-over receiver, the tackle and pass
+    // credits, then his reaction, a turn with the ball, a header or the reception.
+    void collectBall();
+    // The goalkeeper's save, once a tick while it lasts: hold or parry on contact, the ball kept in
+    // his hands, the dive's slide stopped, and the save's end.
+    void updateSave();
+    // The ball rebounds off this player with a random spread; its flight is planned again.
+    void deflectBall();
+
     CTeam* team = nullptr;      // the player's own team
     CTeam* opponents = nullptr; // the opposing team
     jint slot = 0;              // index in the team's player array, 0 the goalkeeper
@@ -485,6 +504,15 @@ public:
     jlong turnTimer = 0;
     jlong shieldTimer = 0;
     jbyte shieldDone = 0;
+
+    // Reactions and the player tick: the point the pending reaction plays to, the ball's height
+    // remembered when no reaction starts, the ball-watch flag (he only watches the ball) and the
+    // pass-receive flag (his entry of the team's pass table is checked in states 158..161).
+    jint reactionX = 0;
+    jint reactionY = 0;
+    jint rememberedBallZ = 0;
+    jbyte watchBall = 0;
+    jbyte passReceive = 0;
 };
 
 // One side of a live match.

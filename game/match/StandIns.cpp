@@ -63,16 +63,8 @@ void turnAboutInPhase9(CPlayer* /*player*/) {
     standIn("turnAboutInPhase9", "turnAboutInPhase9 (the player keeps his facing)");
 }
 
-void performPendingReaction(CPlayer* /*player*/) {
-    standIn("performPendingReaction", "performPendingReaction (the player does not react)");
-}
-
 void reactToLeadChange(CTeam* /*team*/, runtime::jint /*scored*/) {
     standIn("reactToLeadChange", "reactToLeadChange (the team logic does not react to the lead)");
-}
-
-void updatePlayerTick(CPlayer* /*player*/) {
-    standIn("updatePlayerTick", "updatePlayerTick (the player does nothing)");
 }
 
 void resetPhaseState() {

@@ -1,13 +1,14 @@
 // Whether a player can collect the ball now (CPlayer::canCollectBall, CPlayer.h): who touched it
 // last, who it was passed to, how near he stands to the ball and its planned path, and its
-// height; one branch starts his pending reaction instead.
+// height; one branch starts his pending reaction instead. Then the collection itself
+// (CPlayer::collectBall): the credits it settles and the way he takes the ball.
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/ScreenRoutines.h"
-#include "game/match/BallCalls.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
 #include "game/match/model/Ball.h"
+#include "game/match/model/KicksHeaders.h"
 #include "game/match/model/Possession.h"
 
 namespace game::match {
@@ -32,10 +33,54 @@ constexpr jint kNoReaction = -1;
 constexpr jint kReachLow = 5121;
 constexpr jint kReachHigh = 8960;
 constexpr jint kReachAhead = 2;
+// The collection: how near an opposing receiver falls, his fall and its ticks, the statistics it
+// credits and the height above which a ball arriving from someone else is headed.
+constexpr jint kKnockOverReach = 6400;
+constexpr jint kReceiverFall = 16;
+constexpr jint kReceiverFallTicks = 20;
+constexpr jint kStatPassesArrived = 9;
+constexpr jint kStatTacklesWon = 10;
+constexpr jint kHeadingHeight = 4096;
+constexpr jint kDirectionMask = 7;
+constexpr jint kHalfTurn = 4;
+constexpr jint kRunOnMode = 7;
+constexpr jint kGoToOrder = 1;
 
 jint pathEntry(const runtime::IntArray* path, const jint i) {
     const jint at = core::clamp(i, 0, kPathLast);
     return path != nullptr && path->inBounds(at) ? (*path)[at] : 0;
+}
+
+bool sameTeam(const CPlayer* a, const CPlayer* b) {
+    return a->team != nullptr && b->team != nullptr && a->team->teamIndex == b->team->teamIndex;
+}
+
+// Steps 1 to 3 of the collection by p: an opposing receiver near him falls, a challenge of p's
+// side is credited (the last challenger is cleared either way), and a pass from a team-mate.
+void settleArrival(CPlayer* p, const jint t) {
+    GameStatics* const s = statics();
+    CPlayer* const r = s->receivingPlayer;
+    if (r != nullptr && !sameTeam(r, p) && core::approxDistance(r->x - p->x, r->y - p->y) < kKnockOverReach) {
+        r->setState(kReceiverFall);
+        r->recover(kReceiverFallTicks);
+    }
+    CPlayer* const tackler = s->lastTackler;
+    if (tackler != nullptr && sameTeam(tackler, p)) {
+        tackler->matchStatA += 1;
+        countMatchStat(t, kStatTacklesWon);
+    }
+    s->lastTackler = nullptr;
+    CPlayer* const last = s->lastTouchPlayer;
+    const jint bs = s->ballState;
+    if (last != nullptr && last != p && sameTeam(last, p) &&
+        (bs == kBallRolling || bs == kBallLofted || bs == kBallLoftedHigh)) {
+        s->assistPlayer = last;
+        last->matchStatC += 1;
+        countMatchStat(t, kStatPassesArrived);
+        if (matchStat(t, kStatBallsPlayed) <= matchStat(t, kStatPassesArrived)) {
+            countMatchStat(t, kStatBallsPlayed);
+        }
+    }
 }
 
 } // namespace
@@ -102,7 +147,7 @@ bool CPlayer::canCollectBall() {
     }
     if (reactionKind == kJumpReaction && slot != kKeeperSlot && team->passFlag != 0 && s->ballBounced == 0 &&
         isNearBallPath(team->runFaceX, team->runFaceY, core::clamp(team->runSteps - 1, 0, kPathLast))) {
-        performPendingReaction(this);
+        performPendingReaction();
         return false;
     }
     if (arrived == 0 || reactionReady == 0 ||
@@ -116,8 +161,46 @@ bool CPlayer::canCollectBall() {
         return false;
     }
     team->runKind = 0;
-    performPendingReaction(this);
+    performPendingReaction();
     return false;
+}
+
+void CPlayer::collectBall() {
+    GameStatics* const s = statics();
+    Actor* const ball = s->ball;
+    if (ball == nullptr || team == nullptr) {
+        return;
+    }
+    settleArrival(this, team->teamIndex);
+    if (performPendingReaction()) {
+        return;
+    }
+    if (followUpDirection != -1 && followUpDirection != direction) {
+        wantedDirection = followUpDirection;
+        takePossession();
+        if (isNeighbourDirection((defaultDirection - kHalfTurn) & kDirectionMask, wantedDirection)) {
+            // Back the way he faces by default: he runs on with the ball instead of turning.
+            direction = wantedDirection;
+            dropPossession();
+            takeBall();
+            orderMode = kRunOnMode;
+            order = kGoToOrder;
+        } else {
+            turnStep();
+            order = 0;
+        }
+        return;
+    }
+    if ((s->ballState == kBallLofted || s->ballState == kBallLoftedHigh) && s->ballBounced == 0) {
+        direction = (directionFromVector(ball->vx, ball->vy) + kHalfTurn) & kDirectionMask;
+        wantedDirection = direction;
+    }
+    if (s->lastTouchPlayer.get() != this && ball->z > kHeadingHeight && s->ballState != kBallKick4 &&
+        s->ballState != kBallKick5) {
+        playHeader();
+    } else {
+        receivePass();
+    }
 }
 
 } // namespace game::match

@@ -270,15 +270,29 @@ jint strikeKind(const jint pose) {
 
 } // namespace
 
-void countMatchStat(const jint teamIndex, const jint entry) {
+namespace {
+
+// Entry `entry` of matchStats[teamIndex]'s row, or null for a missing row or entry.
+runtime::jshort* matchStatEntry(const jint teamIndex, const jint entry) {
     const runtime::ObjectArray* const stats = statics()->matchStats;
     if (stats == nullptr || !stats->inBounds(teamIndex)) {
-        return;
+        return nullptr;
     }
     auto* const row = static_cast<runtime::ShortArray*>((*stats)[teamIndex]);
-    if (row != nullptr && row->inBounds(entry)) {
-        (*row)[entry] = static_cast<runtime::jshort>((*row)[entry] + 1);
+    return row != nullptr && row->inBounds(entry) ? &(*row)[entry] : nullptr;
+}
+
+} // namespace
+
+void countMatchStat(const jint teamIndex, const jint entry) {
+    if (runtime::jshort* const e = matchStatEntry(teamIndex, entry); e != nullptr) {
+        *e = static_cast<runtime::jshort>(*e + 1);
     }
+}
+
+jint matchStat(const jint teamIndex, const jint entry) {
+    const runtime::jshort* const e = matchStatEntry(teamIndex, entry);
+    return e != nullptr ? *e : 0;
 }
 
 jint sideOf(const CPlayer* player) {

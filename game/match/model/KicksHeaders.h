@@ -15,6 +15,8 @@ inline constexpr jint kStatBallsPlayed = 11;
 
 // Entry `entry` of matchStats[teamIndex] += 1; nothing for a missing row or entry.
 void countMatchStat(jint teamIndex, jint entry);
+// Entry `entry` of matchStats[teamIndex]; 0 for a missing row or entry.
+jint matchStat(jint teamIndex, jint entry);
 // The player's team index; -1 without a team.
 jint sideOf(const CPlayer* player);
 // The animation frame at which the kick pose `state` meets the ball; -1 for a state that is no

@@ -124,6 +124,24 @@ protected:
         team(1)->assignPlayers(1);
         s->matchPhase = 0;
     }
+    // Both sides' rows of match statistics, 13 entries each at 0; entry `entry` of side's row.
+    static void newMatchStats() {
+        GameStatics* s = statics();
+        s->matchStats = runtime::newObjectArray(2);
+        for (jint side = 0; side < 2; ++side) {
+            (*s->matchStats)[side] = runtime::newShortArray(13);
+        }
+    }
+    static jint matchStat(const jint side, const jint entry) {
+        return (*static_cast<runtime::ShortArray*>((*statics()->matchStats)[side]))[entry];
+    }
+    // The generator seeded with n.
+    static void seedRandom(const jint n) { statics()->gameRandom = runtime::newObject<runtime::java_util_Random>(n); }
+    // A fresh runtime and scene for the next case of a table.
+    void restart() {
+        TearDown();
+        SetUp();
+    }
     static CTeam* team(const jint side) { return static_cast<CTeam*>((*statics()->matchTeams)[side]); }
     static CPlayer* player(const jint side, const jint index) {
         return static_cast<CPlayer*>((*team(side)->players)[index]);

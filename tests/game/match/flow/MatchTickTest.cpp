@@ -57,18 +57,18 @@ TEST_F(MatchTickTest, TheStepsOfATickRunInTheirOrder) {
         EXPECT_EQ(static_cast<match::Actor*>((*statics()->matchActors)[i])->x, i == 2 ? 0 : 100)
             << "actor " << i << ": only the placed actors move";
     }
-    // The actor motion, the contact step, the team frames, the per-phase update and the ball
-    // tick are built, so only the players leave a trace; each team frame counts its boost down
-    // once.
+    // Every step of the tick is built, so none leaves a trace; each team frame counts its boost
+    // down once.
     EXPECT_EQ(team(0)->boostCounter, boost0 - 1);
     EXPECT_EQ(team(1)->boostCounter, boost1 - 1);
-    std::vector<std::string> want;
-    for (jint i = 0; i < 2 * 11 + 2; ++i) {
-        want.emplace_back("updatePlayerTick");
-    }
+    const std::vector<std::string> want;
     EXPECT_EQ(trace, want);
     EXPECT_EQ(player(0, 10)->touchedBall, 0);
     EXPECT_EQ(player(1, 0)->touchedBall, 0);
+    // The touchline figures had their tick: their one looping animation.
+    for (jint i = 0; i < 2; ++i) {
+        EXPECT_EQ(static_cast<CPlayer*>((*statics()->sidelineActors)[i])->anim, 258);
+    }
 }
 
 TEST_F(MatchTickTest, APhaseUpdateThatEndsTheTickLeavesOnlyTheBall) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "game/match/MatchConstants.h"
-#include "game/match/StandIns.h"
 #include "game/match/model/Ball.h"
 #include "runtime/Random.h"
 #include "tests/game/support/MatchSideFixture.h"
@@ -32,6 +31,16 @@ protected:
             (*s->ballPathZ)[i] = z;
         }
         s->ballPathIndex = 10;
+    }
+    // Whether p started a reaction (every reaction gives an order); the scene is then set back to
+    // a loose ball and a player without an order.
+    static bool reacted(CPlayer* p) {
+        const bool started = p->order != 0;
+        statics()->ballHolder = nullptr;
+        p->hasBall = 0;
+        p->order = 0;
+        p->action = 0;
+        return started;
     }
     // Player `slot` of side at (x, y), distanceToBall d.
     static CPlayer* at(const jint side, const jint slot, const jint x, const jint y, const jint d) {
@@ -159,16 +168,16 @@ TEST_F(BallCollectionTest, TheReachBranchesStartAReactionAndAnswerFalse) {
     t->runFaceX = 11500; // on the segment from entry 11 to 12
     t->runFaceY = 0;
     s->ballBounced = 0;
-    const jint reactions = match::standInCallCount("performPendingReaction");
+    p->order = 0;
     EXPECT_FALSE(p->canCollectBall());
-    EXPECT_EQ(match::standInCallCount("performPendingReaction"), reactions + 1);
+    EXPECT_TRUE(reacted(p));
     // A receiver or a ball too high reacts to nothing.
     s->receivingPlayer = p;
     EXPECT_FALSE(p->canCollectBall());
     s->receivingPlayer = nullptr;
     s->ball->z = 20480;
     EXPECT_FALSE(p->canCollectBall());
-    EXPECT_EQ(match::standInCallCount("performPendingReaction"), reactions + 1);
+    EXPECT_FALSE(reacted(p));
     // The header: ready, arrived, near the path two entries on, the ball at 5121..8959 there.
     s->ball->z = 8000;
     s->ballBounced = 1;
@@ -178,7 +187,7 @@ TEST_F(BallCollectionTest, TheReachBranchesStartAReactionAndAnswerFalse) {
     p->x = 11500;
     t->runKind = 3;
     EXPECT_FALSE(p->canCollectBall());
-    EXPECT_EQ(match::standInCallCount("performPendingReaction"), reactions + 2);
+    EXPECT_TRUE(reacted(p));
     EXPECT_EQ(t->runKind, 0);
     EXPECT_EQ(p->reactionReady, 0);
     // Not ready again; and a ball too high there only clears the ready flag.
@@ -187,12 +196,199 @@ TEST_F(BallCollectionTest, TheReachBranchesStartAReactionAndAnswerFalse) {
     fillPath(8960);
     EXPECT_FALSE(p->canCollectBall());
     EXPECT_EQ(p->reactionReady, 0);
-    EXPECT_EQ(match::standInCallCount("performPendingReaction"), reactions + 2);
+    EXPECT_FALSE(reacted(p));
     // At the path's end the reads stay inside it.
     p->reactionReady = 1;
     s->ballPathIndex = 199;
     t->runSteps = 0;
     EXPECT_FALSE(p->canCollectBall());
+}
+
+class CollectBallTest : public BallCollectionTest {
+protected:
+    void SetUp() override {
+        BallCollectionTest::SetUp();
+        GameStatics* s = statics();
+        newMatchStats();
+        for (jint t = 0; t < 2; ++t) {
+            for (jint i = 0; i < 18; ++i) {
+                at(t, i, (t == 0 ? -1 : 1) * 90000, 50000 + 1000 * i, 300000);
+            }
+        }
+        // A ground ball arriving at player 5 of team 0, who faces it.
+        collector = at(0, 5, 0, 0, 100);
+        collector->direction = 6;
+        collector->wantedDirection = 6;
+        collector->defaultDirection = 2;
+        s->ballState = match::kBallRolling;
+        s->ball->vx = 300;
+        s->ball->z = 0;
+    }
+    static void setStat(const jint t, const jint entry, const jint v) {
+        (*static_cast<runtime::ShortArray*>((*statics()->matchStats)[t]))[entry] = static_cast<runtime::jshort>(v);
+    }
+    static bool received(const CPlayer* p) { return p->state == 29 || p->state == 30; }
+    CPlayer* collector = nullptr;
+};
+
+TEST_F(CollectBallTest, AnOpposingReceiverWithin6399FallsForTwentyTicks) {
+    struct Case {
+        jint side;
+        jint distance;
+        bool falls;
+    };
+    for (const Case c : {Case{1, 6399, true}, Case{1, 6400, false}, Case{0, 100, false}}) {
+        restart();
+        GameStatics* s = statics();
+        s->matchTicks = 500;
+        CPlayer* r = at(c.side, 8, c.distance, 0, 5000);
+        r->state = 1;
+        r->action = 1;
+        s->receivingPlayer = r;
+        collector->collectBall();
+        EXPECT_EQ(r->state == 16, c.falls) << c.side << " " << c.distance;
+        EXPECT_EQ(r->action == 9 && r->recoverEndTime == 520, c.falls);
+        EXPECT_TRUE(received(collector));
+    }
+}
+
+TEST_F(CollectBallTest, TheLastChallengerIsClearedEveryTimeAndCreditedOnlyToHisSide) {
+    GameStatics* s = statics();
+    CPlayer* own = player(0, 3);
+    CPlayer* other = player(1, 3);
+    s->lastTackler = other;
+    collector->collectBall();
+    EXPECT_EQ(s->lastTackler.get(), nullptr);
+    EXPECT_EQ(other->matchStatA, 0);
+    EXPECT_EQ(matchStat(1, 10), 0);
+    EXPECT_EQ(matchStat(0, 10), 0);
+
+    restart();
+    s = statics();
+    own = player(0, 3);
+    s->lastTackler = own;
+    collector->collectBall();
+    EXPECT_EQ(s->lastTackler.get(), nullptr);
+    EXPECT_EQ(own->matchStatA, 1);
+    EXPECT_EQ(matchStat(0, 10), 1);
+    // Credited once: the next collection finds nobody to credit.
+    s->ballHolder = nullptr;
+    collector->hasBall = 0;
+    collector->collectBall();
+    EXPECT_EQ(own->matchStatA, 1);
+    EXPECT_EQ(matchStat(0, 10), 1);
+}
+
+TEST_F(CollectBallTest, APassFromATeamMateKeepsBallsPlayedAtLeastPassesArrived) {
+    struct Case {
+        jint passes;
+        jint played;
+        jint passesAfter;
+        jint playedAfter;
+    };
+    for (const Case c : {Case{4, 4, 5, 5}, Case{4, 5, 5, 6}, Case{4, 7, 5, 7}}) {
+        restart();
+        GameStatics* s = statics();
+        setStat(0, 9, c.passes);
+        setStat(0, 11, c.played);
+        CPlayer* passer = player(0, 7);
+        s->lastTouchPlayer = passer;
+        collector->collectBall();
+        EXPECT_EQ(matchStat(0, 9), c.passesAfter);
+        EXPECT_EQ(matchStat(0, 11), c.playedAfter);
+        EXPECT_GE(matchStat(0, 11), matchStat(0, 9));
+        EXPECT_EQ(s->assistPlayer.get(), passer);
+        EXPECT_EQ(passer->matchStatC, 1);
+    }
+    // No credit for an opponent's touch, for a shot, or for his own pass.
+    struct NoCredit {
+        jint side;
+        jint slot;
+        jint ballState;
+    };
+    for (const NoCredit c : {NoCredit{1, 7, 0}, NoCredit{0, 7, 2}, NoCredit{0, 7, 4}, NoCredit{0, 5, 0}}) {
+        restart();
+        GameStatics* s = statics();
+        s->ballState = c.ballState;
+        s->lastTouchPlayer = player(c.side, c.slot);
+        collector->collectBall();
+        EXPECT_EQ(matchStat(0, 9), 0) << c.side << " " << c.slot << " " << c.ballState;
+        EXPECT_EQ(player(c.side, c.slot)->matchStatC, 0);
+    }
+}
+
+TEST_F(CollectBallTest, AHighBallIsHeadedOnlyFromSomeoneElseAndNotInStatesFourAndFive) {
+    struct Case {
+        jint ballState;
+        jint z;
+        bool ownTouch;
+        bool headed;
+    };
+    const Case cases[] = {
+        {1, 5000, false, true},  {10, 4097, false, true}, {1, 4096, false, false}, {1, 5000, true, false},
+        {4, 5000, false, false}, {5, 5000, false, false}, {0, 5000, false, true},
+    };
+    for (const Case& c : cases) {
+        restart();
+        GameStatics* s = statics();
+        s->ballState = c.ballState;
+        s->ball->z = c.z;
+        s->ball->vz = 100; // rising: a header is not contested
+        s->lastTouchPlayer = c.ownTouch ? collector : player(1, 9);
+        collector->collectBall();
+        EXPECT_EQ(collector->state == 10, c.headed) << c.ballState << " " << c.z << " " << c.ownTouch;
+        EXPECT_EQ(received(collector), !c.headed);
+    }
+}
+
+TEST_F(CollectBallTest, APreparedReactionStopsBeforeTheTurnAfterTheCredits) {
+    GameStatics* s = statics();
+    s->lastTouchPlayer = player(0, 7);
+    s->lastTackler = player(0, 3);
+    collector->reactionKind = 3;
+    collector->reactionX = 40000;
+    collector->reactionY = 0;
+    collector->followUpDirection = 2;
+    collector->collectBall();
+    EXPECT_EQ(matchStat(0, 9), 1);
+    EXPECT_EQ(matchStat(0, 10), 1);
+    EXPECT_EQ(collector->action, 3);
+    EXPECT_EQ(collector->targetX, 40000);
+    EXPECT_NE(collector->wantedDirection, 2);
+    EXPECT_FALSE(received(collector));
+}
+
+TEST_F(CollectBallTest, ATurnWithTheBallRunsOnWhenItIsNearTheReverseOfHisDefaultFacing) {
+    // Default facing 2: its reverse is 6, so a follow-up into 5, 6 or 7 runs on with the ball.
+    struct Case {
+        jint followUp;
+        bool runsOn;
+    };
+    for (const Case c : {Case{5, true}, Case{6, true}, Case{7, true}, Case{4, false}, Case{0, false}}) {
+        restart();
+        collector->direction = 2;
+        collector->wantedDirection = 2;
+        collector->followUpDirection = c.followUp;
+        collector->collectBall();
+        if (c.runsOn) {
+            EXPECT_EQ(collector->direction, c.followUp);
+            EXPECT_EQ(collector->orderMode, 7);
+            EXPECT_EQ(collector->order, 1);
+        } else {
+            EXPECT_EQ(collector->order, 0);
+            EXPECT_EQ(collector->wantedDirection, c.followUp);
+            EXPECT_NE(collector->direction, 2); // one step of the turn
+            EXPECT_EQ(collector->hasBall, 1);
+        }
+        EXPECT_FALSE(received(collector)) << c.followUp;
+    }
+    // A follow-up he already faces takes the ordinary way: the reception.
+    restart();
+    collector->direction = 2;
+    collector->wantedDirection = 2;
+    collector->followUpDirection = 2;
+    collector->collectBall();
+    EXPECT_TRUE(received(collector));
 }
 
 } // namespace

@@ -191,6 +191,12 @@ TEST_F(SampleOpenPlayTest, AShotMeetsTheKeepersSaveScanAndTheDefendersPickUpThei
     bool chaser = false;
     bool markers = false;
     for (jint round = 0; round < 2; ++round) {
+        if (round > 0) {
+            // The players act on their ticks, so the second round starts from a fresh runtime.
+            TearDown();
+            SetUp();
+            s = statics();
+        }
         kickOffTheShot(77);
         std::vector<TickTasks> ticks;
         for (jint tick = 0; tick < kTicks && s->ballHolder == nullptr; ++tick) {

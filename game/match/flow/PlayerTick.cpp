@@ -1,0 +1,408 @@
+// One tick of a player (updatePlayerTick, TickSteps.h): his trail, the ball-watch case, the
+// possession counters, his marking run, the pass-table check, and the step of his action and, for
+// a free or moving player, of his order.
+//
+// Design note on the two steps the rules leave open. Both are pinned by the whole-match trace,
+// so change them only deliberately.
+// - The pass-table check (a player with the pass-receive flag who holds the ball in states
+//   158..161): the team's pass table is its table19, one int per slot. A negative entry sets his
+//   ready flag. Any other entry names the team-mate (slot 0..10, on the pitch, not himself) the
+//   pass goes to: the pass order is completed towards that player with setPassTarget(his x, his
+//   y, -1) and kick(2, false), and the entry is set back to -1 so that the pass is ordered once.
+//   An entry that names nobody is only set back. No draw is made.
+// - The goalkeeper's reaction ends the handler of actions 0 and 1. It runs only for the keeper
+//   (slot 0) inside his own penalty area who, after his steps, still stands free (action 0, order
+//   0) in open play while an opponent holds the ball and the keeper does not face him. Then, in
+//   this order:
+//   1. randomRange(0, 7) below his handlingLevel: he is slow to read the play; nothing more.
+//   2. randomRange(0, 3) equal to 0: he keeps his stance this tick; nothing more.
+//   3. randomRange(0, 1) equal to 1: he faces the holder at once (direction and wantedDirection,
+//      his standing pose set again); else he starts a turn towards him (wantedDirection only; the
+//      pending-turn step turns him on the next ticks).
+//   4. Only when he faced the holder at once and the holder is within 20480: randomRange(0, 2)
+//      equal to 0 sets him on his line between the ball and the centre of his goal
+//      (walkTo the point 4096 off his goal line at the ball's y, held to the posts).
+//   So a tick draws two, three or four numbers, in the order above, or none outside the case.
+#include <algorithm>
+
+#include "game/core/GameMath.h"
+#include "game/core/GameStatics.h"
+#include "game/match/CPlayer.h"
+#include "game/match/Geometry.h"
+#include "game/match/TickSteps.h"
+#include "runtime/Log.h"
+
+namespace game::match {
+
+namespace {
+
+using core::approxDistance;
+using core::randomRange;
+
+constexpr jint kSidelineFigures = 2;
+constexpr jint kSidelineAnimation = 258;
+constexpr jint kOpenPlay = 0;
+// The ball-watch case: how near and how low the ball must be for him to note it, and his pose
+// for a high ball.
+constexpr jint kWatchNear = 12800;
+constexpr jint kWatchLow = 2560;
+constexpr jint kWatchHighPose = 13;
+// The marking run: how far off the marked opponent must be for a hurried run.
+constexpr jint kHurryDistance = 2048;
+// The pass-table check's states and the ground pass.
+constexpr jint kFirstPassState = 158;
+constexpr jint kLastPassState = 161;
+constexpr jint kPassKick = 2;
+constexpr jint kLoftedKick = 3;
+// Actions.
+constexpr jint kFreeAction = 0;
+constexpr jint kMovingAction = 1;
+constexpr jint kShotAction = 4;
+constexpr jint kTackleAction = 5;
+constexpr jint kSlideAction = 6;
+constexpr jint kSaveAction = 7;
+constexpr jint kStrikeAction = 8;
+constexpr jint kRecoveringAction = 9;
+constexpr jint kTurnAction = 10;
+constexpr jint kHeldAction = 11;
+constexpr jint kGettingUpAction = 12;
+constexpr jint kFollowAction = 13;
+constexpr jint kLastAction = 14;
+// Orders.
+constexpr jint kStandOrder = 0;
+constexpr jint kGoToOrder = 1;
+constexpr jint kLastKickOrder = 4;
+constexpr jint kTackleOrder = 5;
+constexpr jint kSlideOrder = 6;
+constexpr jint kSaveOrder = 7;
+constexpr jint kCatchOrder = 8;
+constexpr jint kScriptOrder = 11;
+constexpr jint kFollowOrder = 13;
+// The turn step of action 10 runs in states 2..7.
+constexpr jint kFirstTurnState = 2;
+constexpr jint kLastTurnState = 7;
+// The keeper's reaction: the draws' upper bounds, how near the holder must be for him to set
+// himself on his line, and that point's distance from the goal line and reach across.
+constexpr jint kReadDraw = 7;
+constexpr jint kStanceDraw = 3;
+constexpr jint kFaceDraw = 1;
+constexpr jint kLineDraw = 2;
+constexpr jint kLineReach = 20480;
+constexpr jint kGoalLineX = 135168;
+constexpr jint kOffLine = 4096;
+constexpr jint kPostY = 14336;
+
+bool isSidelineFigure(const CPlayer* p) {
+    const runtime::ObjectArray* const figures = statics()->sidelineActors;
+    for (jint i = 0; figures != nullptr && i < kSidelineFigures; ++i) {
+        if (figures->inBounds(i) && (*figures)[i] == p) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The pose may be broken off: it loops, or it has run out.
+bool interruptible(const CPlayer* p) {
+    return p->animLoops != 0 || p->animFinished != 0;
+}
+
+void setSlotFlag(CTeam* team, const jint slot) {
+    if (team != nullptr && team->flagPerPlayer != nullptr && team->flagPerPlayer->inBounds(slot)) {
+        (*team->flagPerPlayer)[slot] = 1;
+    }
+}
+
+// Step 4: a player who only watches the ball. True when he is such a player (the tick ends).
+bool watchesBall(CPlayer* p) {
+    const GameStatics* const s = statics();
+    const Actor* const ball = s->ball;
+    if (p->watchBall == 0 || ball == nullptr) {
+        return false;
+    }
+    const jint d = directionFromVector(ball->x - p->x, ball->y - p->y);
+    if (d != p->direction) {
+        p->direction = d;
+        p->wantedDirection = d;
+        p->setState(p->state);
+    }
+    if (p->distanceToBall < kWatchNear && ball->z <= kWatchLow) {
+        setSlotFlag(p->team, p->slot);
+        p->aimX = 0;
+        p->aimY = 0;
+    }
+    if (ball->z > kWatchLow) {
+        p->setState(kWatchHighPose);
+    }
+    if (p->state == kWatchHighPose && p->readyFlag != 0) {
+        setSlotFlag(p->team, p->slot);
+    }
+    return true;
+}
+
+// Step 5: the possession counters.
+void countPossession(const CPlayer* p) {
+    GameStatics* const s = statics();
+    if (p->hasBall != 0) {
+        s->holdTicks += 1;
+    } else if (s->lastTouchPlayer.get() == p) {
+        s->touchTicks += 1;
+    }
+}
+
+// Step 6: the marking run onto the point the team logic computes against his opponent.
+void markOpponent(CPlayer* p) {
+    const GameStatics* const s = statics();
+    if (p->assignment != 0 || p->team == nullptr) {
+        return;
+    }
+    const CPlayer* const o = teamPlayer(p->opponents, p->markSlot);
+    if (o == nullptr || o->outOfPlay != 0) {
+        return;
+    }
+    p->team->interceptPoint(p->slot, p->markSlot);
+    const jint ix = s->interceptX;
+    const jint iy = s->interceptY;
+    if (approxDistance(ix - p->x, iy - p->y) < p->arrivalRadius) {
+        p->stop(0);
+        p->direction = o->direction;
+        p->wantedDirection = o->direction;
+        return;
+    }
+    const bool hurry = approxDistance(o->x - p->x, o->y - p->y) >= kHurryDistance &&
+                       isNeighbourDirection(o->direction, directionFromVector(ix - p->x, iy - p->y));
+    p->runTo(ix, iy, hurry ? 1 : 0);
+}
+
+// Step 7: the pass-table check (see the design note).
+void checkPassTable(CPlayer* p) {
+    if (p->passReceive == 0 || p->hasBall == 0 || p->state < kFirstPassState || p->state > kLastPassState ||
+        p->team == nullptr) {
+        return;
+    }
+    runtime::IntArray* const table = p->team->table19;
+    if (table == nullptr || !table->inBounds(p->slot)) {
+        return;
+    }
+    const jint entry = (*table)[p->slot];
+    if (entry < 0) {
+        p->readyFlag = 1;
+        return;
+    }
+    (*table)[p->slot] = -1;
+    const CPlayer* const mate = entry < CTeam::kOnPitch ? teamPlayer(p->team, entry) : nullptr;
+    if (mate == nullptr || mate == p || mate->outOfPlay != 0) {
+        runtime::log("updatePlayerTick: player %d's pass-table entry %d names no team-mate on the pitch; no pass",
+                     p->slot, entry);
+        return;
+    }
+    p->setPassTarget(mate->x, mate->y, -1);
+    p->kick(kPassKick, 0);
+}
+
+// A loose ball within his reach: a first-time strike, else the collection. True when one ran.
+bool goForLooseBall(CPlayer* p) {
+    if (p->canStrikeLooseBall()) {
+        p->strikeLooseBall();
+        return true;
+    }
+    if (p->canCollectBall()) {
+        p->collectBall();
+        return true;
+    }
+    return false;
+}
+
+// Step 9: the step of his order.
+void orderStep(CPlayer* p) {
+    switch (p->order) {
+    case kStandOrder:
+        p->idle();
+        break;
+    case kGoToOrder:
+        p->stepTowardsTarget();
+        break;
+    case kPassKick:
+    case kLoftedKick:
+    case kLastKickOrder:
+        p->kick(p->order, 0);
+        break;
+    case kTackleOrder:
+        p->tackle();
+        break;
+    case kSlideOrder:
+        p->startSlideChallenge();
+        break;
+    case kCatchOrder:
+        p->keeperCatch();
+        break;
+    case kScriptOrder:
+        p->runScript();
+        break;
+    case kFollowOrder:
+        p->follow();
+        break;
+    default:
+        // The common order step (orders 7, 9, 10 and 12): he holds his order until its time
+        // runs out, then stands.
+        if (statics()->matchTicks >= p->orderEndTime) {
+            p->idle();
+        }
+        break;
+    }
+}
+
+// The keeper's reaction that ends the handler of actions 0 and 1 (see the design note).
+void keeperReaction(CPlayer* p) {
+    const GameStatics* const s = statics();
+    const CPlayer* const holder = s->ballHolder;
+    const Actor* const ball = s->ball;
+    if (p->slot != CPlayer::kKeeperSlot || p->team == nullptr || p->action != kFreeAction ||
+        p->order != kStandOrder || s->matchPhase != kOpenPlay || holder == nullptr || holder->team == p->team ||
+        ball == nullptr || !p->team->isInPenaltyArea(p->x, p->y)) {
+        return;
+    }
+    const jint d = directionFromVector(holder->x - p->x, holder->y - p->y);
+    if (d == p->direction) {
+        return;
+    }
+    if (randomRange(0, kReadDraw) < p->handlingLevel || randomRange(0, kStanceDraw) == 0) {
+        return;
+    }
+    if (randomRange(0, kFaceDraw) != 1) {
+        p->wantedDirection = d;
+        return;
+    }
+    p->direction = d;
+    p->wantedDirection = d;
+    p->setState(p->state);
+    if (approxDistance(holder->x - p->x, holder->y - p->y) < kLineReach && randomRange(0, kLineDraw) == 0) {
+        const jint lineX = p->team->orientX(-kGoalLineX + kOffLine);
+        p->walkTo(lineX, std::clamp(ball->y, -kPostY, kPostY));
+    }
+}
+
+// Actions 0 and 1: a free or moving player whose pose may be broken off.
+void freeOrMovingStep(CPlayer* p) {
+    if (interruptible(p)) {
+        if (p->order == kSaveOrder) {
+            p->save(0);
+        } else if (p->canChallengeCarrier() && (p->order == kTackleOrder || p->order == kSlideOrder)) {
+            if (p->order == kTackleOrder) {
+                p->tackle();
+            } else {
+                p->startSlideChallenge();
+            }
+        } else if (p->wantedDirection != p->direction) {
+            if (!goForLooseBall(p)) {
+                p->turnStep();
+            }
+        } else {
+            orderStep(p);
+            if ((p->action == kFreeAction || p->action == kMovingAction) && p->hasBall == 0) {
+                goForLooseBall(p);
+            }
+        }
+    }
+    keeperReaction(p);
+}
+
+// The end of an action whose pose has run out: the recovery before his next order.
+void endAction(CPlayer* p, const jint ticks) {
+    if (p->animFinished != 0 && statics()->ballHolder.get() != p) {
+        p->recover(ticks);
+    }
+}
+
+void actionStep(CPlayer* p) {
+    GameStatics* const s = statics();
+    switch (p->action) {
+    case kFreeAction:
+    case kMovingAction:
+        freeOrMovingStep(p);
+        break;
+    case kPassKick:
+    case kLoftedKick:
+    case kShotAction:
+        p->kickContact();
+        endAction(p, p->reactionTime >> 1);
+        break;
+    case kTackleAction:
+        p->challenge();
+        endAction(p, p->reactionTime + 2);
+        break;
+    case kSlideAction:
+        p->slideChallenge();
+        endAction(p, p->reactionTime + 2);
+        break;
+    case kSaveAction:
+        p->updateSave();
+        break;
+    case kStrikeAction:
+        // A goalkeeper with the ball in his hands keeps it until the team logic has him throw.
+        if (p->slot == CPlayer::kKeeperSlot && s->keeperHoldsBall != 0 && p->hasBall != 0) {
+            break;
+        }
+        p->strikeContact();
+        endAction(p, p->reactionTime >> 1);
+        break;
+    case kRecoveringAction:
+        p->applyBraking();
+        if (s->matchTicks >= p->recoverEndTime) {
+            p->getUp();
+        }
+        break;
+    case kTurnAction:
+        if (p->state >= kFirstTurnState && p->state <= kLastTurnState) {
+            goForLooseBall(p);
+        }
+        if (p->action == kTurnAction && interruptible(p)) {
+            p->idle();
+        }
+        break;
+    case kHeldAction:
+    case kGettingUpAction:
+        if (interruptible(p)) {
+            p->idle();
+        }
+        break;
+    case kFollowAction:
+        if (p->order == kFollowOrder) {
+            p->follow();
+        } else {
+            p->stepTowardsTarget();
+        }
+        break;
+    case kLastAction:
+        p->dropPossession();
+        if (interruptible(p)) {
+            p->idle();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void updatePlayerTick(CPlayer* player) {
+    if (player == nullptr || player->outOfPlay != 0) {
+        return;
+    }
+    player->updateTrail();
+    if (isSidelineFigure(player)) {
+        player->animLoops = 1;
+        player->setAnimation(kSidelineAnimation, 0);
+        return;
+    }
+    if (watchesBall(player)) {
+        return;
+    }
+    countPossession(player);
+    markOpponent(player);
+    checkPassTable(player);
+    actionStep(player);
+}
+
+} // namespace game::match

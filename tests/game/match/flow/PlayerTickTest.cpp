@@ -1,0 +1,343 @@
+// One player tick: the dispatch over actions 0..16 and the orders that share the common step,
+// players out of play left alone, the touchline figures only looping their animation, the
+// possession counters, the marking run's stop and its hurry rule, the ball-watch case, the
+// pass-table check and the goalkeeper's reaction draws.
+#include <gtest/gtest.h>
+
+#include "game/core/GameMath.h"
+#include "game/match/Geometry.h"
+#include "game/match/TickSteps.h"
+#include "game/match/model/Ball.h"
+#include "runtime/Random.h"
+#include "tests/game/support/MatchSideFixture.h"
+
+namespace game::testing {
+namespace {
+
+class PlayerTickTest : public MatchSideFixture {
+protected:
+    void SetUp() override {
+        MatchSideFixture::SetUp();
+        setUpBallPlay(5165);
+        GameStatics* s = statics();
+        newMatchStats();
+        for (jint t = 0; t < 2; ++t) {
+            for (jint i = 0; i < 18; ++i) {
+                CPlayer* p = player(t, i);
+                p->x = (t == 0 ? -1 : 1) * 60000;
+                p->y = -60000 + 6000 * i;
+                p->distanceToBall = 300000;
+                p->direction = 2;
+                p->wantedDirection = 2;
+                p->defaultDirection = 2;
+            }
+        }
+        s->sidelineActors = runtime::newObjectArray(2, runtime::kCPlayer);
+        for (jint i = 0; i < 2; ++i) {
+            (*s->sidelineActors)[i] = runtime::newObject<CPlayer>();
+        }
+        s->matchTicks = 1000;
+        match::placeBall(0, 80000);
+        p = player(0, 6);
+    }
+    CPlayer* p = nullptr;
+};
+
+// Every action with its pose run out, nobody on the ball: the action each handler leaves.
+TEST_F(PlayerTickTest, EachActionGroupHasItsOwnStep) {
+    struct Case {
+        jint action;
+        jint order;
+        jint after;
+    };
+    const Case cases[] = {
+        {0, 0, 0},   // stands: idle
+        {1, 0, 0},   // moving without an order: idle
+        {2, 0, 9},   // the kicks: contact, then the recovery once the pose has run out
+        {3, 0, 9},  {4, 0, 9},
+        {5, 0, 9},   // the tackle's challenge, then the recovery
+        {6, 0, 9},   // the slide
+        {7, 0, 9},   // the save ends: not a save state, so the recovery
+        {8, 0, 9},   // the strike
+        {9, 0, 12},  // the recovery is over: he gets up
+        {10, 0, 0},  // the turn: stands
+        {11, 0, 0},  // a held pose: stands
+        {12, 0, 0},  // got up: stands
+        {13, 0, 1},  // the follow goes on as a move
+        {14, 0, 0},  // lets the ball go and stands
+        {15, 0, 15}, // above 14: nothing
+        {16, 0, 16},
+    };
+    for (const Case& c : cases) {
+        restart();
+        p->action = c.action;
+        p->order = c.order;
+        p->animLoops = 0;
+        p->animFinished = 1;
+        p->recoverEndTime = 900;
+        match::updatePlayerTick(p);
+        EXPECT_EQ(p->action, c.after) << "action " << c.action;
+    }
+    // Action 14 lets the ball go first.
+    restart();
+    p->takePossession();
+    p->action = 14;
+    p->animLoops = 0;
+    p->animFinished = 0;
+    match::updatePlayerTick(p);
+    EXPECT_EQ(statics()->ballHolder.get(), nullptr);
+    EXPECT_EQ(p->action, 14);
+    // A recovery still running keeps him down.
+    restart();
+    p->action = 9;
+    p->recoverEndTime = 1001;
+    match::updatePlayerTick(p);
+    EXPECT_EQ(p->action, 9);
+}
+
+TEST_F(PlayerTickTest, OrdersSevenNineTenAndTwelveShareTheCommonStep) {
+    // The common step holds the order until its time runs out, then stands; order 7 is the save,
+    // which the free player's step starts before any order step.
+    for (const jint order : {9, 10, 12}) {
+        restart();
+        p->order = order;
+        p->orderEndTime = 1001;
+        match::updatePlayerTick(p);
+        EXPECT_EQ(p->order, order);
+        p->orderEndTime = 1000;
+        match::updatePlayerTick(p);
+        EXPECT_EQ(p->order, 0) << order;
+        EXPECT_EQ(p->action, 0);
+    }
+    restart();
+    p->order = 7;
+    match::updatePlayerTick(p);
+    EXPECT_EQ(p->action, 7);
+    // A pose that may not be broken off waits.
+    restart();
+    p->order = 9;
+    p->orderEndTime = 0;
+    p->animLoops = 0;
+    p->animFinished = 0;
+    match::updatePlayerTick(p);
+    EXPECT_EQ(p->order, 9);
+}
+
+TEST_F(PlayerTickTest, APlayerOutOfPlayIsNotUpdated) {
+    GameStatics* s = statics();
+    p->outOfPlay = 1;
+    p->action = 9;
+    p->recoverEndTime = 0;
+    p->takePossession();
+    p->trailTick = 5;
+    match::updatePlayerTick(p);
+    EXPECT_EQ(p->action, 9);
+    EXPECT_EQ(s->holdTicks, 0);
+    EXPECT_EQ(p->trailTick, 5);
+}
+
+TEST_F(PlayerTickTest, TheTouchlineFiguresOnlyLoopTheirAnimation) {
+    GameStatics* s = statics();
+    auto* figure = static_cast<CPlayer*>((*s->sidelineActors)[1]);
+    figure->action = 9;
+    figure->recoverEndTime = 0;
+    figure->animLoops = 0;
+    figure->anim = 3;
+    s->lastTouchPlayer = figure;
+    match::updatePlayerTick(figure);
+    EXPECT_EQ(figure->anim, 258);
+    EXPECT_EQ(figure->animLoops, 1);
+    EXPECT_EQ(figure->action, 9);
+    EXPECT_EQ(s->touchTicks, 0);
+    // Running already, the animation is not restarted.
+    figure->frame = 3;
+    match::updatePlayerTick(figure);
+    EXPECT_EQ(figure->frame, 3);
+}
+
+TEST_F(PlayerTickTest, TheHolderCountsHoldTicksAndTheLastToucherTouchTicks) {
+    GameStatics* s = statics();
+    CPlayer* other = player(1, 4);
+    p->takePossession();
+    s->holdTicks = 0;
+    s->touchTicks = 0;
+    p->animLoops = 0; // his pose runs on: nothing but the counters
+    match::updatePlayerTick(p);
+    match::updatePlayerTick(p);
+    EXPECT_EQ(s->holdTicks, 2);
+    EXPECT_EQ(s->touchTicks, 0);
+    p->dropPossession();
+    EXPECT_EQ(s->lastTouchPlayer.get(), p);
+    match::updatePlayerTick(p);
+    other->animLoops = 0;
+    match::updatePlayerTick(other);
+    EXPECT_EQ(s->holdTicks, 2);
+    EXPECT_EQ(s->touchTicks, 1);
+}
+
+TEST_F(PlayerTickTest, AMarkerStopsAtHisPointOrRunsHurriedOnlyAfterAFarOpponentRunningHisWay) {
+    CPlayer* o = player(1, 8);
+    o->x = p->x + 20000;
+    o->y = p->y;
+    p->assignment = 0;
+    p->markSlot = 8;
+    team(0)->interceptPoint(6, 8);
+    const jint ix = statics()->interceptX;
+    const jint iy = statics()->interceptY;
+    const jint towards = match::directionFromVector(ix - p->x, iy - p->y);
+    struct Case {
+        jint gap;      // the opponent's x beyond the marker
+        jint facing;   // the opponent's facing relative to the marker's way to the point
+        bool hurried;
+    };
+    for (const Case c : {Case{20000, 0, true}, Case{20000, 1, true}, Case{20000, 3, false}, Case{2047, 0, false}}) {
+        restart();
+        o = player(1, 8);
+        o->x = p->x + c.gap;
+        o->y = p->y;
+        o->direction = (towards + c.facing) & 7;
+        p->assignment = 0;
+        p->markSlot = 8;
+        p->arrivalRadius = 0;
+        p->animLoops = 0; // the marking run alone
+        match::updatePlayerTick(p);
+        EXPECT_EQ(p->order, 1) << c.gap << " " << c.facing;
+        EXPECT_EQ(p->forcedRun != 0, c.hurried) << c.gap << " " << c.facing;
+    }
+    // Within his marking radius he stops and takes the opponent's facing.
+    restart();
+    o = player(1, 8);
+    o->x = p->x + 20000;
+    o->y = p->y;
+    o->direction = 5;
+    p->assignment = 0;
+    p->markSlot = 8;
+    p->order = 1;
+    p->arrivalRadius = 1 << 20;
+    p->animLoops = 0;
+    match::updatePlayerTick(p);
+    EXPECT_EQ(p->order, 0);
+    EXPECT_EQ(p->direction, 5);
+    EXPECT_EQ(p->wantedDirection, 5);
+    // Without the switch on, nothing.
+    restart();
+    p->assignment = -1;
+    p->markSlot = 8;
+    p->animLoops = 0;
+    match::updatePlayerTick(p);
+    EXPECT_EQ(p->order, 0);
+}
+
+TEST_F(PlayerTickTest, ABallWatcherOnlyFacesTheBallAndNotesIt) {
+    GameStatics* s = statics();
+    p->watchBall = 1;
+    p->action = 9;
+    p->recoverEndTime = 0;
+    p->distanceToBall = 12799;
+    p->aimX = 5;
+    match::placeBall(p->x, p->y + 10000); // straight down the screen: direction 4
+    match::updatePlayerTick(p);
+    EXPECT_EQ(p->direction, 4);
+    EXPECT_EQ(p->wantedDirection, 4);
+    EXPECT_EQ((*team(0)->flagPerPlayer)[6], 1);
+    EXPECT_EQ(p->aimX, 0);
+    EXPECT_EQ(p->action, 9); // nothing else
+    // A high ball: the header pose, and a ready flag notes it too.
+    restart();
+    p->watchBall = 1;
+    p->readyFlag = 1;
+    match::placeBall(p->x, p->y + 10000);
+    s = statics();
+    s->ball->z = 2561;
+    match::updatePlayerTick(p);
+    EXPECT_EQ(p->state, 13);
+    EXPECT_EQ((*team(0)->flagPerPlayer)[6], 1);
+}
+
+TEST_F(PlayerTickTest, ThePassTableSetsTheReadyFlagOrCompletesThePassOnce) {
+    p->takePossession();
+    p->passReceive = 1;
+    p->state = 159;
+    p->animLoops = 0;
+    (*team(0)->table19)[6] = -1;
+    match::updatePlayerTick(p);
+    EXPECT_EQ(p->readyFlag, 1);
+    // An entry naming a team-mate: the pass to him, ordered once.
+    restart();
+    p->takePossession();
+    p->passReceive = 1;
+    p->state = 160;
+    p->animLoops = 0;
+    (*team(0)->table19)[6] = 9;
+    match::updatePlayerTick(p);
+    EXPECT_EQ(p->action, 2);
+    EXPECT_EQ((*team(0)->table19)[6], -1);
+    // Outside states 158..161 nothing is checked.
+    restart();
+    p->takePossession();
+    p->passReceive = 1;
+    p->state = 157;
+    p->animLoops = 0;
+    (*team(0)->table19)[6] = -1;
+    match::updatePlayerTick(p);
+    EXPECT_EQ(p->readyFlag, 0);
+}
+
+TEST_F(PlayerTickTest, TheKeepersReactionDrawsAtMostFourNumbersInHisArea) {
+    // The keeper of team 0 (attacking +x) inside his area, an opponent on the ball near him.
+    CPlayer* keeper = player(0, 0);
+    CPlayer* holder = player(1, 9);
+    jint reacted = 0;
+    for (jint n = 0; n < 40; ++n) {
+        restart();
+        keeper = player(0, 0);
+        holder = player(1, 9);
+        keeper->x = -125000;
+        keeper->y = 0;
+        keeper->direction = 2;
+        keeper->wantedDirection = 2;
+        keeper->handlingLevel = 0;
+        holder->x = -110000;
+        holder->y = 10000;
+        match::placeBall(holder->x, holder->y);
+        holder->takePossession();
+        seedRandom(300 + n);
+        auto* copy = runtime::newObject<runtime::java_util_Random>(300 + n);
+        match::updatePlayerTick(keeper);
+        // Count the draws the tick made against a copy of the generator.
+        jint draws = 0;
+        const jint next = statics()->gameRandom->nextInt();
+        while (draws < 6 && copy->nextInt() != next) {
+            ++draws;
+        }
+        EXPECT_GE(draws, 2) << n;
+        EXPECT_LE(draws, 4) << n;
+        if (keeper->wantedDirection != 2 || keeper->direction != 2) {
+            ++reacted;
+        }
+        if (keeper->order == 0 && keeper->wantedDirection != 2) {
+            EXPECT_EQ(keeper->wantedDirection, match::directionFromVector(holder->x - keeper->x, holder->y - keeper->y));
+        }
+    }
+    EXPECT_GT(reacted, 0);
+    EXPECT_LT(reacted, 40);
+    // Outside his area, or with a team-mate on the ball, he draws nothing.
+    for (const bool outside : {true, false}) {
+        restart();
+        keeper = player(0, 0);
+        keeper->x = outside ? -60000 : -125000;
+        keeper->y = 0;
+        CPlayer* carrier = outside ? player(1, 9) : player(0, 9);
+        carrier->x = -110000;
+        carrier->y = 10000;
+        match::placeBall(carrier->x, carrier->y);
+        carrier->takePossession();
+        seedRandom(5);
+        const jint next = runtime::newObject<runtime::java_util_Random>(5)->nextInt();
+        match::updatePlayerTick(keeper);
+        EXPECT_EQ(statics()->gameRandom->nextInt(), next) << outside;
+    }
+}
+
+} // namespace
+} // namespace game::testing

@@ -1,0 +1,86 @@
+// The first whole match on the sample data: two sample clubs set up as the match load leaves
+// them, both sides skipping (the match day played through), a fixed seed, run through the real
+// frame entry from kick-off to the end marker within 60,000 ticks. A stall names the phase and
+// step it stalled in. While the match flow's or the team logic's steps of the tick still stand in,
+// nothing can end the match, so the case is skipped and says which ones.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "game/core/GameStatics.h"
+#include "game/core/TopStates.h"
+#include "game/match/CPlayer.h"
+#include "game/match/StandIns.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Random.h"
+#include "tests/game/support/SampleGameHarness.h"
+
+namespace game::match {
+namespace sample_whole_match {
+
+using runtime::jint;
+using runtime::jlong;
+
+constexpr jint kHomeClub = 3;
+constexpr jint kAwayClub = 11;
+constexpr jlong kTickLimit = 60000;
+constexpr jint kMatchOver = 106;
+constexpr jlong kSeed = 6101;
+// The routines of a tick that may still stand in.
+constexpr const char* kTickStandIns[] = {"updateActorMotion", "updatePhase", "CTeam::update", "handToTeamLogic"};
+
+class SampleWholeMatchTest : public testing::SampleGameHarness {
+protected:
+    void SetUp() override {
+        SampleGameHarness::SetUp();
+        setUpSampleClubs(kHomeClub, kAwayClub);
+        setUpSampleMatch();
+        GameStatics* s = statics();
+        s->gameRandom->seed = kSeed;
+        s->matchDayMode = 1;
+        s->matchViewMode = 0;
+        s->matchViewLock = 0;
+        s->matchCommand = -1;
+        s->matchInterrupted = 0;
+        core::setTopState(core::kTopStateMatch);
+    }
+    // The tick's routines that stood in during the run so far.
+    static std::string standInsUsed() {
+        std::string used;
+        for (const char* routine : kTickStandIns) {
+            if (standInCallCount(routine) > 0) {
+                used += used.empty() ? routine : std::string(", ") + routine;
+            }
+        }
+        return used;
+    }
+};
+
+TEST_F(SampleWholeMatchTest, BothSidesSkippingPlayFromKickOffToTheEndMarker) {
+    GameStatics* s = statics();
+    harness.runFrames(1);
+    ASSERT_FALSE(runtime::exceptionPending());
+    if (const std::string used = standInsUsed(); !used.empty()) {
+        GTEST_SKIP() << "the tick still stands in for: " << used;
+    }
+    jlong lastTicks = s->matchTicks;
+    jint stalledFrames = 0;
+    while (s->matchEndMarker != kMatchOver && s->matchTicks < kTickLimit) {
+        harness.runFrames(1);
+        ASSERT_FALSE(runtime::exceptionPending());
+        // A frame of a match day played through runs at least one tick.
+        stalledFrames = s->matchTicks == lastTicks ? stalledFrames + 1 : 0;
+        lastTicks = s->matchTicks;
+        ASSERT_LT(stalledFrames, 50) << "no tick for 50 frames in phase " << s->matchPhase << ", step "
+                                     << s->phaseStep << ", period " << s->matchPeriod;
+    }
+    std::ostringstream where;
+    where << "phase " << s->matchPhase << ", step " << s->phaseStep << ", period " << s->matchPeriod << ", minute "
+          << s->clockMinute;
+    EXPECT_EQ(s->matchEndMarker, kMatchOver) << "stalled after " << s->matchTicks << " ticks in " << where.str();
+    EXPECT_EQ(standInsUsed(), "");
+}
+
+} // namespace sample_whole_match
+} // namespace game::match

@@ -1,0 +1,267 @@
+// Player reactions to the ball: who contests a header and what a header becomes, the jump at the
+// ball's power by the set-piece power level, a second challenge from a slide, and the sliding
+// challenge's tackle flag, pace and counts.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/core/GameMath.h"
+#include "game/match/model/Ball.h"
+#include "runtime/Random.h"
+#include "tests/game/support/MatchSideFixture.h"
+
+namespace game::testing {
+namespace {
+
+class PlayerReactionsTest : public MatchSideFixture {
+protected:
+    void SetUp() override {
+        MatchSideFixture::SetUp();
+        setUpBallPlay(5178);
+        newMatchStats();
+        for (jint t = 0; t < 2; ++t) {
+            for (jint i = 0; i < 18; ++i) {
+                CPlayer* p = player(t, i);
+                p->x = (t == 0 ? -1 : 1) * 100000;
+                p->y = 60000 + i * 1000;
+                p->distanceToBall = 300000;
+            }
+        }
+        match::placeBall(0, 0);
+    }
+};
+
+// A falling ball reaches player `slot` of team 0 at (0, 0); the opponent nearest to the ball
+// stands `gap` from him.
+struct HeaderCase {
+    jint slot;
+    jint vz;
+    jint gap;
+    bool contested;
+    jint state; // the header pose when not contested
+};
+
+TEST_F(PlayerReactionsTest, OnlyAFallingBallNearAnOpponentIsContestedAndNeverByTheKeeper) {
+    const HeaderCase cases[] = {
+        {0, -300, 1000, false, 10},   // the goalkeeper never contests
+        {5, -300, 1000, true, -1},    // an outfield player does, an opponent 1000 off
+        {5, -300, 7679, true, -1},    //   and 7679 off
+        {5, -300, 7680, false, 150},  // 7680 off is free: the header pose
+        {5, 300, 1000, false, 10},    // a rising ball is not contested
+    };
+    for (const HeaderCase& c : cases) {
+        restart();
+        GameStatics* s = statics();
+        CPlayer* p = player(0, c.slot);
+        p->x = 0;
+        p->y = 0;
+        p->direction = 2;
+        p->distanceToBall = 0;
+        CPlayer* o = player(1, 7);
+        o->x = c.gap;
+        o->y = 0;
+        o->distanceToBall = c.gap;
+        s->ball->vz = c.vz;
+        s->ball->z = 6000;
+        p->playHeader();
+        EXPECT_EQ(team(0)->runActive != 0, c.contested) << c.slot << " " << c.gap;
+        if (!c.contested) {
+            EXPECT_EQ(p->state, c.state) << c.slot << " " << c.vz;
+            // The ball is knocked on 1536 along his facing with nobody holding it.
+            EXPECT_EQ(s->ballHolder.get(), nullptr);
+            EXPECT_EQ(s->lastTouchPlayer.get(), p);
+            EXPECT_EQ(s->ballState, match::kBallKick5);
+            EXPECT_EQ(s->lastHeaderPlayer.get(), c.slot == 0 ? nullptr : p);
+        }
+    }
+}
+
+TEST_F(PlayerReactionsTest, AContestedHeaderOutsideTheZonesIsPlayedOnAheadAndCounted) {
+    GameStatics* s = statics();
+    CPlayer* p = player(0, 5);
+    p->x = -60000; // in his own half: neither the goal area nor the shooting zone
+    p->y = 0;
+    p->distanceToBall = 0;
+    CPlayer* o = player(1, 7);
+    o->x = -59000;
+    o->y = 0;
+    o->distanceToBall = 1000;
+    match::placeBall(-60000, 0);
+    s->ball->vz = -200;
+    p->playHeader();
+    EXPECT_EQ(team(0)->runActive, 1);
+    EXPECT_EQ(team(0)->runKind, 0);
+    // Team 0 attacks towards +x: the header on goes 12288 beyond the ball.
+    EXPECT_EQ(p->targetX, -60000 + 12288);
+    EXPECT_EQ(matchStat(0, 11), 1);
+}
+
+TEST_F(PlayerReactionsTest, AJumpAtTheBallShootsWithPowerOnlyFromLevelThree) {
+    std::set<jint> levelFive;
+    for (jint r = 0; r <= 3; ++r) {
+        levelFive.insert((5 - r) * 17664 / 3);
+    }
+    for (jint level = 0; level <= 5; ++level) {
+        for (jint n = 0; n < 20; ++n) {
+            restart();
+            seedRandom(700 + n);
+            GameStatics* s = statics();
+            // A penalty-phase shot keeps its power as its height; the keeper stands aside.
+            s->matchPhase = 8;
+            s->setPiecePowerLevel = level;
+            CPlayer* p = player(0, 9);
+            p->x = 110000;
+            p->y = 0;
+            p->cellX = 13;
+            p->cellY = 0;
+            p->reactionKind = 4;
+            match::placeBall(110000, 0);
+            ASSERT_TRUE(p->performPendingReaction());
+            ASSERT_EQ(p->order, 4);
+            EXPECT_EQ(p->action, 4);
+            if (level < 3) {
+                EXPECT_EQ(p->kickMode, 0) << level;
+            } else if (level == 5) {
+                EXPECT_TRUE(levelFive.count(p->kickMode) == 1) << p->kickMode;
+            } else {
+                EXPECT_GE(p->kickMode, 0);
+                EXPECT_LE(p->kickMode, level * 17664 / 3);
+            }
+        }
+    }
+}
+
+TEST_F(PlayerReactionsTest, TheOtherReactionsPassRunOrOnlyRememberTheBallsHeight) {
+    GameStatics* s = statics();
+    CPlayer* p = player(0, 6);
+    p->x = -20000;
+    p->y = 0;
+    p->reactionX = 30000;
+    p->reactionY = 20000;
+    match::placeBall(-20000, 0);
+    p->reactionKind = 3;
+    EXPECT_TRUE(p->performPendingReaction());
+    EXPECT_EQ(p->arrivalRadius, 5120);
+    EXPECT_EQ(p->targetX, 30000);
+    EXPECT_EQ(p->targetY, 20000);
+    EXPECT_EQ(p->action, 3);
+
+    s->ballHolder = nullptr;
+    p->hasBall = 0;
+    p->reactionKind = -1;
+    p->rememberedBallZ = 0;
+    s->ballState = match::kBallLoftedHigh;
+    s->ball->z = 4321;
+    EXPECT_FALSE(p->performPendingReaction());
+    EXPECT_EQ(p->rememberedBallZ, 4321);
+    s->ballState = match::kBallRolling;
+    s->ball->z = 99;
+    EXPECT_FALSE(p->performPendingReaction());
+    EXPECT_EQ(p->rememberedBallZ, 4321);
+}
+
+class SlideChallengeTest : public PlayerReactionsTest {
+protected:
+    void SetUp() override {
+        PlayerReactionsTest::SetUp();
+        GameStatics* s = statics();
+        slider = player(0, 4);
+        holder = player(1, 8);
+        match::placeBall(-30000, 0);
+        holder->x = -30000;
+        holder->y = 0;
+        holder->action = 1;
+        holder->takePossession();
+        // The slider is too far off for the slide's contact, so the flag stays as drawn.
+        slider->x = -20000;
+        slider->y = 0;
+        slider->distanceToBall = 10000;
+        slider->defaultDirection = 6;
+        slider->action = 1;
+        slider->order = 6;
+        s->tackleFlag = 0;
+    }
+    CPlayer* slider = nullptr;
+    CPlayer* holder = nullptr;
+};
+
+TEST_F(SlideChallengeTest, TheFlagIsFalseOnceTheTargetIs2560FromTheBall) {
+    // (handicap - duel + 5) x 10 is negative: every draw beats it while the holder is near it.
+    holder->handicapLevel = 0;
+    slider->duelRating = 7;
+    for (jint n = 0; n < 30; ++n) {
+        for (const jint d : {2559, 2560, 9000}) {
+            restart();
+            holder->handicapLevel = 0;
+            slider->duelRating = 7;
+            seedRandom(40 + n);
+            holder->distanceToBall = d;
+            slider->startSlideChallenge();
+            EXPECT_EQ(statics()->tackleFlag != 0, d < 2560) << d;
+            EXPECT_EQ(slider->state, 90);
+            EXPECT_EQ(slider->action, 6);
+        }
+    }
+    // A standing holder gives a false flag without a draw.
+    restart();
+    holder->action = 0;
+    holder->distanceToBall = 0;
+    seedRandom(9);
+    const jint next = runtime::newObject<runtime::java_util_Random>(9)->nextInt();
+    slider->startSlideChallenge();
+    EXPECT_EQ(statics()->tackleFlag, 0);
+    EXPECT_EQ(statics()->gameRandom->nextInt(), next);
+}
+
+TEST_F(SlideChallengeTest, ASecondChallengeFromASlideOnlyClearsTheOrder) {
+    for (const jint from : {15, 90}) {
+        restart();
+        slider->state = from;
+        slider->vx = 77;
+        seedRandom(3);
+        const jint next = runtime::newObject<runtime::java_util_Random>(3)->nextInt();
+        slider->startSlideChallenge();
+        EXPECT_EQ(slider->order, 0);
+        EXPECT_EQ(slider->state, from);
+        EXPECT_EQ(slider->vx, 77);
+        EXPECT_EQ(slider->action, 1);
+        EXPECT_EQ(matchStat(0, 12), 0);
+        EXPECT_EQ(statics()->gameRandom->nextInt(), next);
+    }
+    // Against a team-mate, or with nobody on the ball, likewise.
+    restart();
+    CPlayer* mate = player(0, 9);
+    mate->takePossession();
+    slider->startSlideChallenge();
+    EXPECT_EQ(slider->order, 0);
+    EXPECT_EQ(matchStat(0, 12), 0);
+    restart();
+    statics()->ballHolder = nullptr;
+    slider->startSlideChallenge();
+    EXPECT_EQ(slider->order, 0);
+}
+
+TEST_F(SlideChallengeTest, TheSlideIsFasterWetHalvedFromAStandAndCounted) {
+    jint speeds[2][2] = {};
+    for (const jint wet : {0, 1}) {
+        for (const jint standing : {0, 1}) {
+            restart();
+            statics()->pitchCondition = wet;
+            slider->action = standing != 0 ? 0 : 1;
+            slider->startSlideChallenge();
+            EXPECT_EQ(slider->direction, 6);
+            EXPECT_EQ(slider->vy, 0);
+            speeds[wet][standing] = slider->vx;
+            EXPECT_EQ(matchStat(0, 12), 1);
+        }
+    }
+    // Direction 6 runs towards -x; braking is a twentieth the other way (the slide's first step
+    // has braked once already).
+    EXPECT_LT(speeds[1][0], speeds[0][0]);
+    EXPECT_LT(speeds[0][0], 0);
+    EXPECT_NEAR(speeds[1][1], speeds[1][0] / 2, 40);
+    EXPECT_NEAR(speeds[0][1], speeds[0][0] / 2, 40);
+}
+
+} // namespace
+} // namespace game::testing
