@@ -254,15 +254,24 @@ const ByteArray* sideOrder(runtime::ObjectArray* const table, const jint side) {
     return static_cast<const ByteArray*>((*table)[side]);
 }
 
-// The squad slot of the row of side 0 or 1: the match line-up while a match runs, else the
-// line-up order; -1 when the table has no such row.
-jint slotOfRow(const jint side, const jint row) {
-    GameStatics* const s = statics();
-    const ByteArray* const order = sideOrder(squadMatchRunning() ? s->lineup.get() : s->lineupAtKickOff.get(), side);
+// Entry `row` of the side's row of a line-up table; -1 when the table has no such row.
+jint orderEntry(runtime::ObjectArray* const table, const jint side, const jint row) {
+    const ByteArray* const order = sideOrder(table, side);
     if (order == nullptr || !order->inBounds(row)) {
         return -1;
     }
     return (*order)[row] & 0xFF;
+}
+
+// The line-up order's entry of the row (lineupRowOrder).
+jint lineupRowOrderEntry(const jint side, const jint row) {
+    return orderEntry(statics()->lineupAtKickOff, side, row);
+}
+
+// The squad slot of the row of side 0 or 1: the match line-up (matchLineup) while a match runs,
+// else the line-up order.
+jint slotOfRow(const jint side, const jint row) {
+    return squadMatchRunning() ? orderEntry(statics()->lineup, side, row) : lineupRowOrderEntry(side, row);
 }
 
 jint formLevel(const jint p) {
@@ -391,7 +400,7 @@ void paintSeasonValues(GameStatics* const s, const jint side, const SquadRow& se
                                        0);
     }
     if (marked != nullptr) {
-        const jint slot = slotOfRow(0, markedRow) & kSlotBits;
+        const jint slot = lineupRowOrderEntry(0, markedRow) & kSlotBits;
         paintAttributeChart(kChartX, kChartY + shift, kChartScale, s->listRowRecords, slot * kMatchBytes, 2,
                             kChartRed);
     }
@@ -450,7 +459,7 @@ jint conditionOf(GameStatics* const s, const jint side, const jint row) {
     if (side < 0) {
         f = hasPlayer ? kFullCondition - playerByte(found.player, kCondition) : 0;
     } else if (s->menuState == kStateMatchDay || s->menuState == kStateMatchOpponent) {
-        const jint slot = slotOfRow(side, row);
+        const jint slot = lineupRowOrderEntry(side, row);
         const runtime::ObjectArray* const teams = s->matchTeams;
         const auto* const team =
             teams != nullptr && teams->inBounds(side) ? static_cast<const match::CTeam*>((*teams)[side]) : nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/club/RatingRecord.h"
+#include "game/match/CPlayer.h"
 #include "game/core/TextPackage.h"
 #include "profile/Image.h"
 #include "runtime/ConstantPool.h"
@@ -214,6 +215,35 @@ TEST_F(PlayerInfoPagesTest, PageFourConditionTextsAndStatusIcons) {
         EXPECT_EQ(row[0].text, shown[i]) << "row " << i;
         const jint icon = statuses[i] <= 4 ? statuses[i] : 5;
         EXPECT_EQ(pixel(398, y + 12), rgb565(0x101010 * (icon + 1) + 0x800000)) << "status " << statuses[i];
+    }
+}
+
+TEST_F(PlayerInfoPagesTest, PageFourReadsTheLivePlayersOnMatchDay) {
+    GameStatics* const s = block();
+    // Row 1 shows squad slot 4 (the line-up order), whose match record says fatigue 10 and whose
+    // live player says 30; 200 is held to 99.
+    auto* const order = static_cast<runtime::ByteArray*>((*s->lineupAtKickOff)[0]);
+    (*order)[1] = 4;
+    (*order)[4] = 1;
+    matchByte(0, 4, 19) = 10;
+    auto* const team = static_cast<match::CTeam*>((*s->matchTeams)[0]);
+    static_cast<match::CPlayer*>((*team->players)[4])->fatigue = 30;
+    static_cast<match::CPlayer*>((*team->players)[0])->fatigue = 200;
+    struct Case {
+        const char* name;
+        jint state;
+        const char* row0;
+        const char* row1;
+    };
+    const Case cases[] = {
+        {"the team screen: the match record", kPagesLineupState, " 99%", " 89%"},
+        {"match day: the live player", 8388615, " 00%", " 69%"},
+    };
+    for (const Case& c : cases) {
+        s->menuState = c.state;
+        const std::vector<DrawnLine> drawn = paintPage(0, 4);
+        EXPECT_EQ(linesAt(drawn, 132).at(0).text, c.row0) << c.name;
+        EXPECT_EQ(linesAt(drawn, 166).at(0).text, c.row1) << c.name;
     }
 }
 
