@@ -79,21 +79,7 @@ public:
 
 class SampleSquadScreenTest : public testing::SampleGameHarness {
 protected:
-    void startNewGame() {
-        while (statics()->topState != core::kTopStateQuestion && harness.framesRun() < 60) {
-            harness.runFrames(1);
-        }
-        ASSERT_EQ(statics()->topState, core::kTopStateQuestion);
-        GameStatics* const s = statics();
-        s->menuLoadStep = 0;
-        for (int step = 0; step < 10; ++step) {
-            sprites::loadMenuResources();
-        }
-        prepareMatchSides();
-        s->userTeam = kSquadUserTeam;
-        match::setUpMatchSide(0, kSquadUserTeam);
-        core::setTopState(core::kTopStateMenus);
-    }
+    void startNewGame() { startMenusOnNewGame(kSquadUserTeam); }
     void pressKey(const SDLKey key) {
         harness.key(harness.framesRun(), key);
         harness.runFrames(2);
