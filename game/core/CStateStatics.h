@@ -13,6 +13,7 @@ struct java_util_Hashtable;
 } // namespace runtime
 
 namespace game::sprites {
+struct ASprite;
 struct ASpriteInstance;
 } // namespace game::sprites
 
@@ -425,6 +426,45 @@ struct CStateStatics {
     runtime::jbyte noStaffMessagePending;             // the "no staff in service" notice is open
     runtime::jint highlightSlideFrom;                 // the row the highlight slides from
     runtime::jint highlightSlideFrames;               // frames of the slide left
+
+    // The squad screen and its information pages: the side and page shown, its notices, the
+    // line-up backup, what state 52 hands to state 53, the auto-pick flags and the requests other
+    // screens may set (nothing writes scrollDownRequest ... noticePending yet: they stay 0).
+    runtime::jint squadScreenSide;                    // side of the last frame: -1 list, 0 user, 1 viewed team
+    runtime::jbyte squadScreenActive;                 // set on every frame of the squad screen
+    runtime::jint squadPage;                          // information page 0..6
+    runtime::jbyte lineupUnavailableNotice;           // the notice of text 860 is open
+    runtime::jbyte matchStartedNotice;                // the notice of text 728 is open
+    runtime::StaticRef<runtime::ByteArray> savedSetup; // the line-up backup copySquadSlots fills
+    runtime::jbyte tacticsSnapshotTaken;              // savedSetup holds the backup
+    runtime::jint viewedTeam;                         // the other club the squad screen shows (side 1)
+    runtime::jbyte matchRunningFlag;                  // a match is running behind the menus
+    runtime::jint matchPeriodSource;                  // the match period the pause menu took over
+    runtime::jint pickedSquadPlayer;                  // the player state 52 hands to state 53
+    runtime::jint screenStartRow;                     // first row of state 53's screen
+    runtime::jint preMatchScroll;                     // its scroll
+    runtime::jint screenStartOffset;                  // its offset
+    runtime::jbyte openedFromHub;                     // the screen was opened from a list, not its hub
+    runtime::jbyte autoPickSilent;                    // the auto-pick runs without messages
+    runtime::jbyte scrollDownRequest;                 // a scroll down as if key 0x10 was pressed
+    runtime::jbyte scrollUpRequest;                   // a scroll up as if key 0x1 was pressed
+    runtime::jbyte lineupInvalid;                     // the match-day line-up cannot be left
+    runtime::jbyte lineupCheckOnAccept;               // accepting checks the first eleven's statuses
+    runtime::StaticRef<runtime::ByteArray> matchDayOptions; // byte 0 > 0: the status check is on
+    runtime::jbyte noticePending;                     // the confirmation menu of state 513 is open
+    runtime::jint listPickHighlight;                  // frames of the touched row's highlight
+    runtime::jlong listCursorPickTime;                // frameCount when a row was last touched
+    runtime::StaticRef<runtime::String> softKeyLeftLabel;  // null the default label, constant 1 none
+    runtime::StaticRef<runtime::String> softKeyRightLabel; // the same for the right soft key
+    runtime::StaticRef<sprites::ASprite> footSprite;        // page 3's foot picture, loaded on first use
+    runtime::StaticRef<sprites::ASprite> chartBackSprite;   // frame 3: the chart's background
+    runtime::StaticRef<sprites::ASpriteInstance> ratingHighlight; // marks a rating that rose
+    runtime::StaticRef<runtime::ObjectArray> sixValueTables; // tables read through sixValueOffsets
+    runtime::StaticRef<runtime::ByteArray> sixValueOffsets;  // their six value offsets
+    runtime::StaticRef<runtime::ObjectArray> chartPointsX;   // the chart's vertices per slot 1, 2 (int[8])
+    runtime::StaticRef<runtime::ObjectArray> chartPointsY;
+    runtime::jint detailColumnsKind;                  // kind of page 2's text columns
+    runtime::jbyte menuHeaderRequested;               // page 4 asks for the menu header this frame
 };
 
 } // namespace game

@@ -215,7 +215,10 @@ void paintRow(GameStatics* const s, const jint i, const jint p) {
     drawText(formatThousands(computeRoundedRatio(value)), kValueX, y, kCentred, kPlain);
 }
 
-jint softKeyLayout(const GameStatics* const s) {
+} // namespace
+
+jint squadListSoftKeyLayout() {
+    const GameStatics* const s = statics();
     switch (s->menuState) {
     case kStateSeasonReset:
         return kLayoutSeasonReset;
@@ -229,6 +232,8 @@ jint softKeyLayout(const GameStatics* const s) {
     }
     return s->menuState == kStateScoutFinds ? kLayoutScoutFinds : kLayoutDefault;
 }
+
+namespace {
 
 String* hintLine(const GameStatics* const s) {
     if (s->menuState == kStateSeasonList) {
@@ -280,7 +285,7 @@ void paintTable(GameStatics* const s) {
         paintRow(s, i, p);
     }
     if (s->noStaffMessagePending == 0) {
-        s->actionButtonSet = softKeyLayout(s);
+        s->actionButtonSet = squadListSoftKeyLayout();
     }
     sprites::paintKeyIconRow(s->actionButtonSet);
     core::managementServices().updateHintPopup(hintLine(s));

@@ -27,6 +27,9 @@ jint updateSquadTable();
 // highlighted row; the first answer removes the player (state 1033), clears his scouted mark
 // (state 1035) or adds him (other states). 1 while the question owns the frame.
 jint toggleShortlist();
+// The soft-key buttons of the squad lists in the current menu state: 4 in state 68, 0 in 72,
+// 1 while a menu return is pending, else 8 in state 1035 and 9 elsewhere.
+jint squadListSoftKeyLayout();
 // The decimal text of n; above 1000 the thousands, constant string 98 and the last three digits
 // (1000 itself gives "1000").
 runtime::String* formatThousands(jint n);

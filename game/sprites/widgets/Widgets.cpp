@@ -1,6 +1,8 @@
 // Sprite-drawn widgets (see Widgets.h).
 #include "game/sprites/widgets/Widgets.h"
 
+#include <algorithm>
+
 #include "game/core/GameStatics.h"
 #include "game/core/services/WidgetServices.h"
 #include "game/match/CPlayer.h"
@@ -70,6 +72,12 @@ constexpr jint kFirstSceneEntry = 7;
 constexpr jint kSceneEntryLength = match::frame::kCommandLength;
 constexpr jint kByteMask = 0xFF;
 constexpr jint kByteBits = 8;
+
+// The list scroll bar: track and thumb colours, width and the shortest thumb.
+constexpr jint kScrollTrackColour = 0x3A3A3A;
+constexpr jint kScrollThumbColour = 0xD8D8D8;
+constexpr jint kScrollBarWidth = 4;
+constexpr jint kScrollThumbMinimum = 8;
 
 // Twin animation: a 16-frame cycle; the sprite is kind 21, entry 9 of the menu pack.
 constexpr jint kTwinCycleMask = 15;
@@ -366,6 +374,22 @@ void stepTwinFrames(const jint i) {
         (*step)[i] = 0;
         (*active)[i] = 0;
     }
+}
+
+void paintListScrollBar(const jint x, const jint y, const jint length, jint /*flag*/, const jint visibleRows,
+                        const jint rowCount, const jint firstRow) {
+    profile::Graphics* const g = statics()->currentGraphics;
+    if (g == nullptr || length <= 0 || visibleRows <= 0 || rowCount <= visibleRows) {
+        return;
+    }
+    g->setColor(kScrollTrackColour);
+    g->fillRect(x - kScrollBarWidth / 2, y, kScrollBarWidth, length);
+    const jint thumb = std::max(kScrollThumbMinimum, length * visibleRows / rowCount);
+    const jint travel = length - thumb;
+    const jint last = rowCount - visibleRows;
+    const jint top = y + travel * std::clamp(firstRow, 0, last) / last;
+    g->setColor(kScrollThumbColour);
+    g->fillRect(x - kScrollBarWidth / 2, top, kScrollBarWidth, thumb);
 }
 
 void paintAnimatedBadge(const jint frame, const jint i) {

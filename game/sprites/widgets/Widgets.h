@@ -34,6 +34,11 @@ void paintShareBarVertical();
 // keeps the row in keyIconList / keyIconCount and the mask in actionButtonSet. An empty mask
 // draws nothing.
 void paintKeyIconRow(jint mask);
+// A list's scroll bar: a 4-pixel track `length` pixels down from (x, y) (centred on x) and a
+// thumb on it whose length is the share of the visible rows in rowCount and whose place follows
+// firstRow; nothing for a list that shows all its rows. flag is kept for the callers' form and
+// has no effect.
+void paintListScrollBar(jint x, jint y, jint length, jint flag, jint visibleRows, jint rowCount, jint firstRow);
 // The scene of the frame record: the pitch background at its scroll position, then its sprite
 // entries of four elements from element 7.
 void paintSceneList();

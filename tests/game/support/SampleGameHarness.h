@@ -23,6 +23,7 @@
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/sprites/SpriteLoading.h"
+#include "game/sprites/loading/StartupLoading.h"
 #include "runtime/Exceptions.h"
 #include "tests/support/HostHarness.h"
 #include "tests/support/StressMode.h"
@@ -115,6 +116,21 @@ protected:
                 }
             }
         }
+    }
+    // A new game's data sets in the menus: the whole loading up to the first-run question, the
+    // menus' sprites, the database with both sides in squad order, the user's club `team` set up as
+    // match side 0, and the top-level state of the menus.
+    void startMenusOnNewGame(const runtime::jint team) {
+        ASSERT_TRUE(runToFirstRunQuestion(60));
+        GameStatics* const s = statics();
+        s->menuLoadStep = 0;
+        for (int step = 0; step < 10; ++step) {
+            sprites::loadMenuResources();
+        }
+        prepareMatchSides();
+        s->userTeam = static_cast<runtime::jshort>(team);
+        match::setUpMatchSide(0, team);
+        core::setTopState(core::kTopStateMenus);
     }
     void TearDown() override {
         harness.host().closeApplication();
