@@ -337,11 +337,18 @@ struct CStateStatics {
     runtime::jint scoutPool;                               // the pool a scouting draw spaces its picks over
     runtime::jint chosenPlayer;                            // the player the player and contract screens show
     runtime::jbyte squadCrowded;                           // a match side uses four bench entries or more
-    runtime::jboolean entryBusy;                           // busy byte of the text-entry screen
+    runtime::jboolean searchNameEditing;                   // the search form's text-entry box is open
     runtime::StaticRef<runtime::StringBuffer> entryBuffer; // text or amount being typed; made on first use
-    runtime::jint entryParamA;                             // values of the text-entry screen
-    runtime::jint entryParamB;
-    runtime::jint entryFields[5];
+    // The player search form's values (ages shown as value + 15).
+    runtime::jint searchAgeMode;
+    runtime::jint searchAgeLow;
+    runtime::jint searchAgeHigh;
+    runtime::jint searchRatingMode;
+    runtime::jint searchValueOption;
+    runtime::jint searchValueLimit;
+    runtime::jint searchSkillMode;
+    runtime::jint searchSkillLow;
+    runtime::jint searchSkillHigh;
     runtime::jint entryValue; // the number the contract entry screens show
     runtime::jint entryValueAux;
     runtime::jint offerRound;                            // round of the contract negotiation

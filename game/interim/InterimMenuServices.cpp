@@ -7,6 +7,7 @@
 #include "game/screens/menus/DayAdvance.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/PlayerActionsMenu.h"
+#include "game/screens/menus/TransferMenu.h"
 
 namespace game::interim {
 
@@ -50,7 +51,7 @@ void InterimMenuServices::updateMenu512() {
 }
 
 void InterimMenuServices::updateMenu1024() {
-    familyHandler();
+    menus::updateMenu1024();
 }
 
 void InterimMenuServices::updateMenu2048() {
