@@ -5,6 +5,7 @@
 #include "game/core/Sound.h"
 #include "game/interim/InterimLog.h"
 #include "game/screens/menus/DayAdvance.h"
+#include "game/screens/menus/LeagueScreens.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/PlayerActionsMenu.h"
 #include "game/screens/menus/TransferMenu.h"
@@ -87,7 +88,7 @@ void InterimMenuServices::updateSquadMenu() {
 }
 
 void InterimMenuServices::updateMenu4194304() {
-    familyHandler();
+    menus::updateMenu4194304();
 }
 
 void InterimMenuServices::updateMatchDayMenu() {
