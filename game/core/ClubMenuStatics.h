@@ -35,15 +35,11 @@ struct ClubMenuStatics {
     runtime::jint leagueScreenMode;      // 3 opened from the hub, 1 browsing, 2 left, 0 the rules text
     runtime::jbyte openedFromHub;        // the screen was opened from a hub
     runtime::jint currentFixtureKind;    // kind of today's fixture: 1..4; -1 none
-    runtime::jint calendarMonth;         // the month the calendar shows, 0..11
-    runtime::StaticRef<runtime::ByteArray> calendarCells; // two bytes per cell (byte[16])
     runtime::jint calendarCellA;         // the two bytes of the selected cell
     runtime::jint calendarCellB;
-    runtime::jbyte calendarCellPlayed;   // the selected cell holds a played match
-    runtime::jbyte calendarCellUpcoming; // the selected cell holds a coming match
+    runtime::jbyte slotHasMatch;         // the selected calendar cell holds a played match
+    runtime::jbyte slotIsFree;           // the selected calendar cell holds a coming match
     runtime::jint previousReportKind;    // the report kind before the calendar opened one
-    runtime::jbyte openedFromCalendar;   // the match report returns to the calendar
-    runtime::jint reportCell;            // the calendar cell of the report
     runtime::jint listPickHighlight;     // the painters' ticker delay
     runtime::jbyte subPanelFlag;         // the report sub-panel's flag
     runtime::jint nextMatchCell;         // what the pre-match screen starts from

@@ -532,7 +532,6 @@ void cStateStaticInit(GameStatics* const s) {
     s->leagueHubMarks = runtime::newIntArray(6);
     s->clubHubMarks = runtime::newIntArray(7);
     s->financeHubMarks = runtime::newIntArray(3);
-    s->calendarCells = runtime::newByteArray(16);
     s->graphScale = runtime::newIntArray(3);
     s->showcaseAvailable = runtime::newByteArray(4);
     s->trophyCounts = runtime::newIntArray(4);

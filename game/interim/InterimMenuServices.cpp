@@ -5,6 +5,7 @@
 #include "game/core/Sound.h"
 #include "game/interim/InterimLog.h"
 #include "game/screens/menus/DayAdvance.h"
+#include "game/screens/menus/LeagueMenu.h"
 #include "game/screens/menus/LeagueScreens.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/PlayerActionsMenu.h"
@@ -56,7 +57,7 @@ void InterimMenuServices::updateMenu1024() {
 }
 
 void InterimMenuServices::updateMenu2048() {
-    familyHandler();
+    menus::updateMenu2048();
 }
 
 void InterimMenuServices::updateMenu4096() {

@@ -263,7 +263,7 @@ void paintReportOf(const jint kind) {
 void updateReport() {
     GameStatics* const block = s();
     block->redrawAll = 1;
-    if (block->openedFromCalendar != 0) {
+    if (block->scheduleFromSave != 0) {
         core::managementServices().paintScreenBase(0, 0);
         paintReportOf(block->scheduleType);
     } else {
@@ -275,7 +275,7 @@ void updateReport() {
         return;
     }
     runtime::ShortArray* const teams = block->competitionTeams;
-    if (block->openedFromCalendar != 0) {
+    if (block->scheduleFromSave != 0) {
         season::copyLeagueTeams(teams, block->userLeague, 0);
         findUserCompetitionSlot();
     } else if (block->currentFixtureKind == kLeagueKind) {
@@ -305,7 +305,7 @@ void takeBackKey(const jint state) {
     if (!core::isKeyPressed(kKeyBack)) {
         return;
     }
-    if (state == kReport && block->openedFromCalendar != 0) {
+    if (state == kReport && block->scheduleFromSave != 0) {
         setMenuState(kCalendarState);
         return;
     }

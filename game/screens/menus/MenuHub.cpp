@@ -74,13 +74,16 @@ void paintHubHint(const jint text) {
         text < 0 ? tail : joinTexts({core::getText(text), runtime::getConstantString(kHintJoin), tail}));
 }
 
-jint runHubChoice(const jint count, const jint layout, const jint confirmMask, runtime::IntArray* const marks) {
+jint runHubChoice(const jint count, const jint layout, const jint confirmMask, runtime::IntArray* const marks,
+                  const bool cursorKeys) {
     GameStatics* const s = statics();
     if (s->hubDelay > 0) {
         --s->hubDelay;
     }
     core::InformationScreenServices& input = core::informationScreenServices();
-    s->menuSelection = input.cycleValueByKeys(kKeyUp, kKeyDown, s->menuSelection, count, 1);
+    if (cursorKeys) {
+        s->menuSelection = input.cycleValueByKeys(kKeyUp, kKeyDown, s->menuSelection, count, 1);
+    }
     const jint h = tableEntry(s->listRowPitches, layout);
     const jint top = -7 - (h - kTabRowHeight) / 2 + tableEntry(s->listRowTops, layout);
     s->touchListHit = input.listRowAtPointerSimple(kListX, top, kListWidth, h, h, count, 1);

@@ -24,14 +24,14 @@ void paintPanelBackdrop(jint panelFrame);
 // Starts animation `animation` of the transition sprite.
 void startBackdropAnimation(jint animation);
 
-// The hub's choice step, after its list is painted: hubDelay counts down while positive; the
-// cursor moves with keys 1 and 16 over `count` entries (wrapping); a touch on one of the `count`
+// The hub's choice step, after its list is painted: hubDelay counts down while positive; with
+// cursorKeys the cursor moves with keys 1 and 16 over `count` entries (wrapping); a touch on one of the `count`
 // rows at x 12, 456 wide, from the layout's first row (listRowTops[layout], pitch
 // listRowPitches[layout]) highlights it; `confirmMask` or a released touch on a row arms the
 // delay (8 frames) when idle. When the delay runs out: hubDelay -1, hubChosenEntry := the cursor
 // (when >= 0), the entry's mark in `marks` cleared, and the cursor returned (it may be -1).
 // kNoHubAction on every other frame.
-jint runHubChoice(jint count, jint layout, jint confirmMask, runtime::IntArray* marks);
+jint runHubChoice(jint count, jint layout, jint confirmMask, runtime::IntArray* marks, bool cursorKeys);
 // The hub's tab list: texts firstText.. for `count` entries with their new-item marks.
 void paintHubList(jint firstText, jint count, runtime::IntArray* marks);
 // The hint line "text + constant string 125 + text 967" (text 967 alone for text -1).

@@ -492,7 +492,7 @@ void updateHub() {
     paintHubList(kHubFirstText, kHubEntries, block->hubEntryMarks);
     paintHubHint(block->menuSelection >= 0 ? kHubFirstHint + block->menuSelection : -1);
     const jint cursorBefore = block->menuSelection;
-    const jint entry = runHubChoice(kHubEntries, kHubLayout, kKeySelect, block->hubEntryMarks);
+    const jint entry = runHubChoice(kHubEntries, kHubLayout, kKeySelect, block->hubEntryMarks, true);
     if (entry != kNoHubAction) {
         actOnHubEntry(entry);
         return;

@@ -55,8 +55,8 @@ protected:
             // The club database's tables and working arrays of the season's daily work.
             &s->trainingBonus, &s->slotRatingMasks, &s->userLinkedTeams, &s->jobOfferTeams,
             &s->divisionTeamsScratch, &s->scoutSearchChance,
-            // The club menus' marks, calendar cells, graph scales and showcase arrays.
-            &s->hubEntryMarks, &s->leagueHubMarks, &s->clubHubMarks, &s->financeHubMarks, &s->calendarCells,
+            // The club menus' marks, graph scales and showcase arrays.
+            &s->hubEntryMarks, &s->leagueHubMarks, &s->clubHubMarks, &s->financeHubMarks,
             &s->graphScale, &s->showcaseAvailable, &s->trophyCounts, &s->sparkleActive, &s->sparkleStart,
             &s->sparkleFrame};
         for (const void* field : objectFields) {

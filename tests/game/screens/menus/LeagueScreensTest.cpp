@@ -41,7 +41,7 @@ TEST_F(LeagueScreensTest, TheReportReturnsToWhereItWasOpenedFrom) {
     };
     for (const Case c : {Case{1, 1, 2051}, Case{0, 1, 2055}, Case{0, 3, 2055}, Case{1, 4, 2051}}) {
         s->menuState = 0x400004;
-        s->openedFromCalendar = c.fromCalendar;
+        s->scheduleFromSave = c.fromCalendar;
         s->currentFixtureKind = c.kind;
         s->scheduleType = c.kind;
         s->selectedRow = 4;

@@ -11,36 +11,19 @@
 #include "game/club/ClubRecords.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TextPackage.h"
-#include "game/interim/InterimInformationScreenServices.h"
 #include "game/interim/InterimMenuServices.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/SquadTable.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/StringBuffer.h"
 #include "tests/game/support/MenuBench.h"
+#include "tests/game/support/SteppingScreens.h"
 #include "tests/game/support/TextFixture.h"
 
 namespace game::menus {
 namespace {
 
 using testing::MenuBench;
-
-// The information screens with lists whose rows can be chosen and keys that step values.
-class ChoosableLists final : public interim::InterimInformationScreenServices {
-public:
-    runtime::jint updatePlayerSearchList(runtime::jint /*mode*/) override { return 1; }
-    runtime::jint cycleValueByKeys(const runtime::jint keyDown, const runtime::jint keyUp, const runtime::jint value,
-                                   const runtime::jint count, runtime::jboolean /*markDirty*/) override {
-        const runtime::jint keys = statics()->pressedKeys;
-        if ((keys & keyDown) != 0) {
-            return value <= 0 ? count - 1 : value - 1;
-        }
-        if ((keys & keyUp) != 0) {
-            return value >= count - 1 ? 0 : value + 1;
-        }
-        return value;
-    }
-};
 
 class TransferMenuTest : public MenuBench {
 protected:
@@ -68,7 +51,7 @@ protected:
 
     interim::InterimMenuServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
-    ChoosableLists lists;
+    testing::SteppingScreens lists;
     runtime::ScopedService<core::InformationScreenServices> listsScope{&core::installInformationScreenServices,
                                                                        lists};
 };
