@@ -366,7 +366,7 @@ struct CStateStatics {
     runtime::jboolean scheduleFromSave;                  // it resumes at scheduleRowSaved
     runtime::jint seasonRow;                             // a row index of the season half-screens
     runtime::jint seasonMarker;                          // -1 after entering them
-    runtime::jint screenCounter;                         // per-screen step counters
+    runtime::jint screenCounter;                         // per-screen step counters (screenCounter: screenStep)
     runtime::jint screenPhase;
     runtime::jboolean popupOpen; // a screen's pop-up is open
     runtime::jint popupChoice;   // its choice; -1 none

@@ -4,6 +4,7 @@
 
 #include "game/core/Sound.h"
 #include "game/interim/InterimLog.h"
+#include "game/screens/menus/ClubInfoPages.h"
 #include "game/screens/menus/DayAdvance.h"
 #include "game/screens/menus/LeagueMenu.h"
 #include "game/screens/menus/LeagueScreens.h"
@@ -61,7 +62,7 @@ void InterimMenuServices::updateMenu2048() {
 }
 
 void InterimMenuServices::updateMenu4096() {
-    familyHandler();
+    menus::updateMenu4096();
 }
 
 void InterimMenuServices::updateMenu8192() {
