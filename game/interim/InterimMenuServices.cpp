@@ -5,6 +5,7 @@
 #include "game/core/Sound.h"
 #include "game/interim/InterimLog.h"
 #include "game/screens/menus/ClubInfoPages.h"
+#include "game/screens/menus/ClubMenu.h"
 #include "game/screens/menus/DayAdvance.h"
 #include "game/screens/menus/LeagueMenu.h"
 #include "game/screens/menus/LeagueScreens.h"
@@ -66,7 +67,7 @@ void InterimMenuServices::updateMenu4096() {
 }
 
 void InterimMenuServices::updateMenu8192() {
-    familyHandler();
+    menus::updateMenu8192();
 }
 
 void InterimMenuServices::updateMenu16384() {

@@ -10,6 +10,7 @@
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
+#include "game/sprites/TextBoxes.h"
 #include "runtime/ConstantPool.h"
 
 namespace game::menus {
@@ -24,6 +25,7 @@ constexpr jint kListWidth = 456;
 constexpr jint kTabRowHeight = 34;
 constexpr jint kHintJoin = 125; // constant string
 constexpr jint kHintTail = 967;
+constexpr jint kPageOf = 97; // constant string
 constexpr jint kOkButtonX = 194;
 constexpr jint kButtonWidth = 92;
 constexpr jint kButtonHeight = 80;
@@ -108,6 +110,17 @@ jint runHubChoice(const jint count, const jint layout, const jint confirmMask, r
         (*marks)[s->hubChosenEntry] = 0;
     }
     return entry;
+}
+
+void drawMenuText(runtime::String* const value, const jint x, const jint y, const jint anchor) {
+    if (value != nullptr) {
+        sprites::drawFontLine(value, 0, value->length(), x, y, anchor, 0, 0);
+    }
+}
+
+runtime::String* pageLabel(const jint page, const jint pages) {
+    return joinTexts({runtime::String::valueOfInt(page + 1), runtime::getConstantString(kPageOf),
+                      runtime::String::valueOfInt(pages)});
 }
 
 bool oneButtonNoticeWith(runtime::String* const text, const jint closeMask) {

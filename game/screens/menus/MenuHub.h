@@ -37,6 +37,11 @@ void paintHubList(jint firstText, jint count, runtime::IntArray* marks);
 // The hint line "text + constant string 125 + text 967" (text 967 alone for text -1).
 void paintHubHint(jint text);
 
+// value in the sprite font at (x, y) with anchor (nothing for null).
+void drawMenuText(runtime::String* value, jint x, jint y, jint anchor);
+// "page + 1, constant string 97, pages": the page label of a paged screen.
+runtime::String* pageLabel(jint page, jint pages);
+
 // The one-button notice with `text`: painted (unless null: painted elsewhere), and true when
 // closed this frame by `closeMask` or a release on its button (194, touchListRow, 92, 80).
 bool oneButtonNoticeWith(runtime::String* text, jint closeMask);

@@ -94,7 +94,6 @@ constexpr jint kStaffWageByte = 3;
 // Texts and constant strings.
 constexpr jint kEmpty = 1;
 constexpr jint kJoin = 124;
-constexpr jint kPageOf = 97;
 constexpr jint kEllipsis = 94;
 constexpr jint kBusyScout = 289;
 constexpr jint kNoWageRoom = 291;
@@ -131,12 +130,6 @@ String* constant(const jint n) {
 
 String* text(const jint id) {
     return core::getText(id);
-}
-
-void drawText(String* const value, const jint x, const jint y, const jint anchor) {
-    if (value != nullptr) {
-        sprites::drawFontLine(value, 0, value->length(), x, y, anchor, 0, 0);
-    }
 }
 
 jint listEntry(const jint i) {
@@ -614,9 +607,6 @@ void paintStatusIcon(const jint player, const jint y) {
     g->setClip(0, 0, 480, 800);
 }
 
-String* pageText(const jint page, const jint pages) {
-    return joinTexts({String::valueOfInt(page + 1), constant(kPageOf), String::valueOfInt(pages)});
-}
 
 // The inbox walk of a chosen deal: the user's open messages about the player decide the screen.
 void openDealFor(const jint player) {
@@ -676,8 +666,8 @@ bool turnDealPage(const jint pages) {
 void paintDealList() {
     GameStatics* const block = s();
     core::ManagementServices& painter = core::managementServices();
-    drawText(text(kPlayerHeader), 26, 120, 1);
-    drawText(text(kStatusHeader), 210, 120, 1);
+    drawMenuText(text(kPlayerHeader), 26, 120, 1);
+    drawMenuText(text(kStatusHeader), 210, 120, 1);
     const jint count = block->squadListCount;
     if (count <= 0) {
         painter.paintMessageBox(text(511), 0, 0, -1, kOneButton, 1);
@@ -692,7 +682,7 @@ void paintDealList() {
     }
     block->listPage = block->selectedRow / kDealRows;
     if (pages > 1) {
-        drawText(pageText(block->listPage, pages), 240, kPageTextY, 2);
+        drawMenuText(pageLabel(block->listPage, pages), 240, kPageTextY, 2);
         sprites::drawValueArrows(240, kPageTextY, 100, 1);
     }
     block->softKeyRightLabel = text(kBack);
@@ -708,10 +698,10 @@ void paintDealList() {
         if (k == block->selectedRow && dealOpen(player)) {
             painter.paintListRows(constant(kEmpty), 12, y, 1);
         }
-        drawText(core::seasonScreenServices().getPlayerLabel(player), 26, y, 1);
+        drawMenuText(core::seasonScreenServices().getPlayerLabel(player), 26, y, 1);
         const jint status = dealStatusText(entry);
         if (status >= 0) {
-            drawText(text(status), 210, y, 1);
+            drawMenuText(text(status), 210, y, 1);
         }
         paintStatusIcon(player, y);
     }
@@ -784,8 +774,8 @@ String* shortName(const jint player) {
 }
 
 void paintRecordHeaders() {
-    drawText(text(951), 30, 120, 1);
-    drawText(text(76), 220, 120, 1);
+    drawMenuText(text(951), 30, 120, 1);
+    drawMenuText(text(76), 220, 120, 1);
     const jint w1 = sprites::getStringWidth(text(612), 0);
     const jint w2 = sprites::getStringWidth(joinTexts({text(507), constant(kJoin)}), 0);
     String* const fees = text(508);
@@ -793,7 +783,7 @@ void paintRecordHeaders() {
     if (width + w2 > w1 + 262) {
         sprites::drawTicker(fees, w2 + 176, 120, w1 - w2 + 262, 16, 0, 0, 1);
     } else {
-        drawText(fees, w1 + 438, 120, 4);
+        drawMenuText(fees, w1 + 438, 120, 4);
     }
 }
 
@@ -822,20 +812,20 @@ void paintTransferRecords() {
         }
         const jint y = kRecordRowY + kRecordRowPitch * i;
         const jint player = recordField(record, 0) & 0xFFFF;
-        drawText(shortName(player & 0x7FFF), 30, y, 1);
-        drawText(teamName(recordField(record, 2) & 0xFFFF), 220, y, 1);
-        drawText(teamName(recordField(record, 4) & 0xFFFF), 220, y + 30, 1);
+        drawMenuText(shortName(player & 0x7FFF), 30, y, 1);
+        drawMenuText(teamName(recordField(record, 2) & 0xFFFF), 220, y, 1);
+        drawMenuText(teamName(recordField(record, 4) & 0xFFFF), 220, y + 30, 1);
         String* const fee = (player & kLoanBit) != 0
                                 ? text(407)
                                 : joinTexts({constant(kEmpty), formatThousands(computeRoundedRatio(
                                                                    recordField(record, 6) * 10))});
-        drawText(fee, 448, y, 4);
+        drawMenuText(fee, 448, y, 4);
         if (block->menuElementsSprite != nullptr && block->currentGraphics != nullptr) {
             block->menuElementsSprite->paintFrame(block->currentGraphics, 19, 176, y, 0, 0, 0);
         }
     }
     if (pages > 1) {
-        drawText(pageText(block->listPage, pages), 240, kPageTextY, 2);
+        drawMenuText(pageLabel(block->listPage, pages), 240, kPageTextY, 2);
         block->listPage =
             core::informationScreenServices().cycleValueByKeys(kKeyLeft, kKeyRight, block->listPage, pages, 1);
         block->listPage = testArrowButtonsTouch(140, 260, 634, block->listPage, pages, 1, 1);
