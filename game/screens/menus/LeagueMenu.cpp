@@ -193,6 +193,8 @@ void updateFixtureCalendar() {
     GameStatics* const block = s();
     block->softKeyLeftLabel = runtime::getConstantString(1);
     block->softKeyRightLabel = core::getText(171);
+    // The painter marks the cell under the touch; none unless it does.
+    block->touchListHit = -1;
     core::informationScreenServices().paintFixtureCalendar(block->selectedRow, 1, block->scheduleMonth);
     if (block->selectedRow < 0 || block->selectedRow >= kCells) {
         block->selectedRow = 0;
