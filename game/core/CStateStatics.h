@@ -338,11 +338,18 @@ struct CStateStatics {
     runtime::jint scoutPool;                               // the pool a scouting draw spaces its picks over
     runtime::jint chosenPlayer;                            // the player the player and contract screens show
     runtime::jbyte squadCrowded;                           // a match side uses four bench entries or more
-    runtime::jboolean entryBusy;                           // busy byte of the text-entry screen
+    runtime::jboolean searchNameEditing;                   // the search form's text-entry box is open
     runtime::StaticRef<runtime::StringBuffer> entryBuffer; // text or amount being typed; made on first use
-    runtime::jint entryParamA;                             // values of the text-entry screen
-    runtime::jint entryParamB;
-    runtime::jint entryFields[5];
+    // The player search form's values (ages shown as value + 15).
+    runtime::jint searchAgeMode;
+    runtime::jint searchAgeLow;
+    runtime::jint searchAgeHigh;
+    runtime::jint searchRatingMode;
+    runtime::jint searchValueOption;
+    runtime::jint searchValueLimit;
+    runtime::jint searchSkillMode;
+    runtime::jint searchSkillLow;
+    runtime::jint searchSkillHigh;
     runtime::jint entryValue; // the number the contract entry screens show
     runtime::jint entryValueAux;
     runtime::jint offerRound;                            // round of the contract negotiation
@@ -360,7 +367,7 @@ struct CStateStatics {
     runtime::jboolean scheduleFromSave;                  // it resumes at scheduleRowSaved
     runtime::jint seasonRow;                             // a row index of the season half-screens
     runtime::jint seasonMarker;                          // -1 after entering them
-    runtime::jint screenCounter;                         // per-screen step counters
+    runtime::jint screenCounter;                         // per-screen step counters (screenCounter: screenStep)
     runtime::jint screenPhase;
     runtime::jboolean popupOpen; // a screen's pop-up is open
     runtime::jint popupChoice;   // its choice; -1 none

@@ -6,6 +6,7 @@
 #include "game/core/ASpriteStatics.h"
 #include "game/core/ArchiveStatics.h"
 #include "game/core/CStateStatics.h"
+#include "game/core/ClubMenuStatics.h"
 #include "game/core/ClubStatics.h"
 #include "game/core/DayAdvanceStatics.h"
 #include "game/core/DeviceStatics.h"
@@ -30,6 +31,7 @@ struct GameStatics : runtime::StaticClass,
                      ClubStatics,
                      SeasonWorkStatics,
                      DayAdvanceStatics,
+                     ClubMenuStatics,
                      ArchiveStatics {};
 
 // The block of the running Application (installed by the game's static set-up).

@@ -525,6 +525,21 @@ void cStateStaticInit(GameStatics* const s) {
     for (jint i = 0; i < menus::kShortlistCapacity; ++i) {
         (*s->shortlist)[i] = -1;
     }
+    // The club menus: every hub idle, no fixture today, the search's skill range 40..100.
+    s->hubDelay = -1;
+    s->currentFixtureKind = -1;
+    s->searchSkillLow = 40;
+    s->searchSkillHigh = 100;
+    s->hubEntryMarks = runtime::newIntArray(8);
+    s->leagueHubMarks = runtime::newIntArray(6);
+    s->clubHubMarks = runtime::newIntArray(7);
+    s->financeHubMarks = runtime::newIntArray(3);
+    s->graphScale = runtime::newIntArray(3);
+    s->showcaseAvailable = runtime::newByteArray(4);
+    s->trophyCounts = runtime::newIntArray(4);
+    s->sparkleActive = runtime::newByteArray(8);
+    s->sparkleStart = runtime::newIntArray(8);
+    s->sparkleFrame = runtime::newIntArray(8);
 }
 
 void initConstantTables(GameStatics* const s) {

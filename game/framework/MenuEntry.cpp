@@ -238,9 +238,9 @@ constexpr jint kOfferTraceConstant = 230;
 
 // The text-entry screen's preset texts (entry index, then the text or constant string).
 constexpr jint kEntryTexts = 12;
-constexpr jint kEntryFields = 5;
-constexpr jint kEntryParamA = 25;
-constexpr jint kEntryParamB = 4;
+// The search form opens on ages 15..40 and the first value option (limit 4).
+constexpr jint kSearchAgeHigh = 25;
+constexpr jint kSearchValueLimit = 4;
 struct PresetText {
     jint entry;
     jint id;
@@ -815,7 +815,7 @@ void buildYouthList() {
 // back from its sub-screen only the first text and the buffer start again.
 void prepareTextEntry() {
     GameStatics* const s = block();
-    s->entryBusy = 0;
+    s->searchNameEditing = 0;
     runtime::ObjectArray* table = s->loadingTextTable;
     if (table == nullptr || table->length < kEntryTexts) {
         table = runtime::newObjectArray(kEntryTexts);
@@ -833,9 +833,13 @@ void prepareTextEntry() {
     for (const PresetText& preset : kPresetTexts) {
         (*table)[preset.entry] = preset.isText ? getText(preset.id) : runtime::getConstantString(preset.id);
     }
-    s->entryParamA = kEntryParamA;
-    s->entryParamB = kEntryParamB;
-    std::fill_n(s->entryFields, kEntryFields, 0);
+    s->searchAgeHigh = kSearchAgeHigh;
+    s->searchValueLimit = kSearchValueLimit;
+    s->searchAgeMode = 0;
+    s->searchAgeLow = 0;
+    s->searchRatingMode = 0;
+    s->searchValueOption = 0;
+    s->searchSkillMode = 0;
 }
 
 void prepareContractEntry() {

@@ -4,9 +4,14 @@
 
 #include "game/core/Sound.h"
 #include "game/interim/InterimLog.h"
+#include "game/screens/menus/ClubInfoPages.h"
+#include "game/screens/menus/ClubMenu.h"
 #include "game/screens/menus/DayAdvance.h"
+#include "game/screens/menus/LeagueMenu.h"
+#include "game/screens/menus/LeagueScreens.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/PlayerActionsMenu.h"
+#include "game/screens/menus/TransferMenu.h"
 
 namespace game::interim {
 
@@ -50,19 +55,19 @@ void InterimMenuServices::updateMenu512() {
 }
 
 void InterimMenuServices::updateMenu1024() {
-    familyHandler();
+    menus::updateMenu1024();
 }
 
 void InterimMenuServices::updateMenu2048() {
-    familyHandler();
+    menus::updateMenu2048();
 }
 
 void InterimMenuServices::updateMenu4096() {
-    familyHandler();
+    menus::updateMenu4096();
 }
 
 void InterimMenuServices::updateMenu8192() {
-    familyHandler();
+    menus::updateMenu8192();
 }
 
 void InterimMenuServices::updateMenu16384() {
@@ -86,7 +91,7 @@ void InterimMenuServices::updateSquadMenu() {
 }
 
 void InterimMenuServices::updateMenu4194304() {
-    familyHandler();
+    menus::updateMenu4194304();
 }
 
 void InterimMenuServices::updateMatchDayMenu() {

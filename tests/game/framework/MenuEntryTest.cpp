@@ -983,8 +983,8 @@ TEST_F(MenuEntryTest, TheTransferMessageListTakesTheAnswerOrTheOffersAboutThePla
 TEST_F(MenuEntryTest, TheTextEntryStartsFromItsPresetTexts) {
     s()->entryBuffer = runtime::newStringBuffer();
     s()->entryBuffer->append(runtime::newStringFromCString("abc"));
-    s()->entryBusy = 1;
-    s()->entryFields[2] = 9;
+    s()->searchNameEditing = 1;
+    s()->searchRatingMode = 9;
     enter(0x400, 0x40C);
     ASSERT_NE(s()->loadingTextTable.get(), nullptr);
     const auto entry = [](const jint i) {
@@ -1007,22 +1007,22 @@ TEST_F(MenuEntryTest, TheTextEntryStartsFromItsPresetTexts) {
         EXPECT_EQ(entry(i), expected[i]) << i;
     }
     EXPECT_NE(expected[1], "null") << "the sample texts are loaded";
-    EXPECT_FALSE(s()->entryBusy);
+    EXPECT_FALSE(s()->searchNameEditing);
     EXPECT_EQ(text(s()->entryBuffer->toString()), "");
-    EXPECT_EQ(s()->entryParamA, 25);
-    EXPECT_EQ(s()->entryParamB, 4);
-    EXPECT_EQ(s()->entryFields[2], 0);
+    EXPECT_EQ(s()->searchAgeHigh, 25);
+    EXPECT_EQ(s()->searchValueLimit, 4);
+    EXPECT_EQ(s()->searchRatingMode, 0);
 
     // Back from the entry's sub-screen only the first text and the buffer start again.
     (*s()->loadingTextTable)[0] = runtime::newStringFromCString("typed");
     (*s()->loadingTextTable)[3] = runtime::newStringFromCString("kept");
     s()->entryBuffer->append(runtime::newStringFromCString("abc"));
-    s()->entryParamA = 3;
+    s()->searchAgeHigh = 3;
     enter(0x10000A, 0x40C);
     EXPECT_EQ(entry(0), empty);
     EXPECT_EQ(entry(3), "kept");
     EXPECT_EQ(text(s()->entryBuffer->toString()), "");
-    EXPECT_EQ(s()->entryParamA, 3);
+    EXPECT_EQ(s()->searchAgeHigh, 3);
 }
 
 // -------------------------------------------------------------------------------------------

@@ -54,7 +54,11 @@ protected:
             &s->promoSharedLink,
             // The club database's tables and working arrays of the season's daily work.
             &s->trainingBonus, &s->slotRatingMasks, &s->userLinkedTeams, &s->jobOfferTeams,
-            &s->divisionTeamsScratch, &s->scoutSearchChance};
+            &s->divisionTeamsScratch, &s->scoutSearchChance,
+            // The club menus' marks, graph scales and showcase arrays.
+            &s->hubEntryMarks, &s->leagueHubMarks, &s->clubHubMarks, &s->financeHubMarks,
+            &s->graphScale, &s->showcaseAvailable, &s->trophyCounts, &s->sparkleActive, &s->sparkleStart,
+            &s->sparkleFrame};
         for (const void* field : objectFields) {
             created.insert(*static_cast<Object* const*>(field));
         }
@@ -184,6 +188,8 @@ TEST_F(StaticSetUpTest, StaticsNoInitialiserStoresAreZero) {
         allow(sound, sizeof *sound);
     }
     allow(&s->stateRecordField1, sizeof(jint) * 18);
+    allow(&s->searchSkillLow, sizeof s->searchSkillLow);
+    allow(&s->searchSkillHigh, sizeof s->searchSkillHigh);
     for (jint i = 0; i < s->rootCount; ++i) {
         allow(s->rootTable[i], sizeof(Object*));
     }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/core/services/PromotionScreenServices.h"
 #include "game/framework/MenuStates.h"
@@ -83,6 +85,16 @@ protected:
     void lockTouch() { block()->touchRepeatCounter = 1; }
     // One menu frame of the current menu state.
     void frame() { framework::updateMenu(); }
+    // The texts of the message boxes painted since the last look at the recorded calls.
+    std::vector<std::string> paintedBoxes() {
+        std::vector<std::string> texts;
+        for (const std::string& call : neighbours.log.take()) {
+            if (call.rfind("paintMessageBox ", 0) == 0) {
+                texts.push_back(call.substr(16, call.rfind(' ') - 16));
+            }
+        }
+        return texts;
+    }
 
     // The screen pixel at (x, y), and the 16-bit form of a colour 0xRRGGBB.
     std::uint16_t pixel(const jint x, const jint y) const { return screen->row16(y)[x]; }

@@ -46,16 +46,7 @@ protected:
         block()->selectedRow = 1; // squad slot 1 holds player 61
         (*block()->matchSquadCount)[0] = 20;
     }
-    // The texts of the message boxes painted since the last call.
-    std::vector<std::string> boxes() {
-        std::vector<std::string> texts;
-        for (const std::string& call : neighbours.log.take()) {
-            if (call.rfind("paintMessageBox ", 0) == 0) {
-                texts.push_back(call.substr(16, call.rfind(' ') - 16));
-            }
-        }
-        return texts;
-    }
+    std::vector<std::string> boxes() { return paintedBoxes(); }
     static std::string textOfId(const jint id) { return text(core::getText(id)); }
 
     interim::InterimMenuServices handlers;
