@@ -451,7 +451,7 @@ struct CStateStatics {
     runtime::jint screenStartRow;                     // first row of state 53's screen
     runtime::jint preMatchScroll;                     // its scroll
     runtime::jint screenStartOffset;                  // its offset
-    runtime::jbyte openedFromHub;                     // the screen was opened from a list, not its hub
+    runtime::jbyte openedFromHub;                     // the screen was opened from a hub or a list
     runtime::jbyte autoPickSilent;                    // the auto-pick runs without messages
     runtime::jbyte scrollDownRequest;                 // a scroll down as if key 0x10 was pressed
     runtime::jbyte scrollUpRequest;                   // a scroll up as if key 0x1 was pressed
@@ -459,7 +459,7 @@ struct CStateStatics {
     runtime::jbyte lineupCheckOnAccept;               // accepting checks the first eleven's statuses
     runtime::StaticRef<runtime::ByteArray> matchDayOptions; // byte 0 > 0: the status check is on
     runtime::jbyte noticePending;                     // the confirmation menu of state 513 is open
-    runtime::jint listPickHighlight;                  // frames of the touched row's highlight
+    runtime::jint listPickHighlight;                  // frames of the touched row's highlight; the painters' ticker delay
     runtime::jlong listCursorPickTime;                // frameCount when a row was last touched
     runtime::StaticRef<runtime::String> softKeyLeftLabel;  // null the default label, constant 1 none
     runtime::StaticRef<runtime::String> softKeyRightLabel; // the same for the right soft key

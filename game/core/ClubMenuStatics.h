@@ -11,10 +11,6 @@
 namespace game {
 
 struct ClubMenuStatics {
-    // The soft-key labels the frame painter shows: null the default, constant string 1 none.
-    runtime::StaticRef<runtime::String> softKeyLeftLabel;
-    runtime::StaticRef<runtime::String> softKeyRightLabel;
-
     // The hubs: frames left before a chosen entry acts (-1 idle), and the entry acted on last.
     runtime::jint hubDelay;
     runtime::jint hubChosenEntry;
@@ -33,19 +29,15 @@ struct ClubMenuStatics {
 
     // The league hub and the fixture calendar.
     runtime::jint leagueScreenMode;      // 3 opened from the hub, 1 browsing, 2 left, 0 the rules text
-    runtime::jbyte openedFromHub;        // the screen was opened from a hub
     runtime::jint currentFixtureKind;    // kind of today's fixture: 1..4; -1 none
     runtime::jint calendarCellA;         // the two bytes of the selected cell
     runtime::jint calendarCellB;
     runtime::jbyte slotHasMatch;         // the selected calendar cell holds a played match
     runtime::jbyte slotIsFree;           // the selected calendar cell holds a coming match
     runtime::jint previousReportKind;    // the report kind before the calendar opened one
-    runtime::jint listPickHighlight;     // the painters' ticker delay
     runtime::jbyte subPanelFlag;         // the report sub-panel's flag
     runtime::jint nextMatchCell;         // what the pre-match screen starts from
     runtime::jint nextMatchFromCalendar;
-    runtime::jint screenStartRow;
-    runtime::jint preMatchScroll;
 
     // The league screens.
     runtime::jint viewedLeague;            // the league shown when not the user's own
