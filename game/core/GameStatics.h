@@ -14,6 +14,7 @@
 #include "game/core/MatchStatics.h"
 #include "game/core/MatchViewStatics.h"
 #include "game/core/SeasonWorkStatics.h"
+#include "game/core/TeamScreenStatics.h"
 #include "runtime/Application.h"
 #include "runtime/StaticClass.h"
 
@@ -30,7 +31,8 @@ struct GameStatics : runtime::StaticClass,
                      ClubStatics,
                      SeasonWorkStatics,
                      DayAdvanceStatics,
-                     ArchiveStatics {};
+                     ArchiveStatics,
+                     TeamScreenStatics {};
 
 // The block of the running Application (installed by the game's static set-up).
 inline GameStatics* statics() {

@@ -7,6 +7,9 @@
 #include "game/screens/menus/DayAdvance.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/PlayerActionsMenu.h"
+#include "game/screens/menus/PreMatchMenu.h"
+#include "game/screens/menus/TeamStaffMenu.h"
+#include "game/screens/menus/TrainingScreen.h"
 
 namespace game::interim {
 
@@ -42,11 +45,11 @@ void InterimMenuServices::updateMenu128() {
 }
 
 void InterimMenuServices::updateMenu256() {
-    familyHandler();
+    menus::updateMenu256();
 }
 
 void InterimMenuServices::updateMenu512() {
-    familyHandler();
+    menus::updateMenu512();
 }
 
 void InterimMenuServices::updateMenu1024() {
@@ -70,7 +73,7 @@ void InterimMenuServices::updateMenu16384() {
 }
 
 void InterimMenuServices::updateMenu65536() {
-    familyHandler();
+    menus::updateMenu65536();
 }
 
 void InterimMenuServices::updateMenu131072() {
