@@ -523,6 +523,8 @@ void cStateStaticInit(GameStatics* const s) {
     for (jint i = 0; i < menus::kShortlistCapacity; ++i) {
         (*s->shortlist)[i] = -1;
     }
+    // The team screens' hubs: no row pending.
+    s->hubDelay = -1;
 }
 
 void initConstantTables(GameStatics* const s) {

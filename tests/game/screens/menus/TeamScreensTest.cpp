@@ -22,7 +22,7 @@
 #include "tests/game/support/MenuBench.h"
 #include "tests/game/support/TextFixture.h"
 
-namespace game::menus {
+namespace game::menus::team_screens_test {
 namespace {
 
 using core::kKeyBack;
@@ -662,4 +662,4 @@ TEST_F(TeamStaffMenuTest, HiringIsRefusedWhenFullOrUnaffordable) {
 }
 
 } // namespace
-} // namespace game::menus
+} // namespace game::menus::team_screens_test
