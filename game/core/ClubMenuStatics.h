@@ -22,7 +22,7 @@ struct ClubMenuStatics {
     // The scouts' screens.
     runtime::jbyte staffMessagePending;                  // the hire confirmation is shown
     runtime::jint chosenListEntry;                       // the staff number chosen last
-    runtime::StaticRef<runtime::String> chosenListName;  // the name of the selected row
+    runtime::StaticRef<runtime::String> selectedRecordName;  // the name of the selected row
     runtime::jint staffHiredCount;                       // filled scout slots 0..2
     runtime::jboolean firstStaffSlotChosen;              // the chosen scout sits in slot 0
 

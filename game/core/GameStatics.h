@@ -15,6 +15,7 @@
 #include "game/core/MatchStatics.h"
 #include "game/core/MatchViewStatics.h"
 #include "game/core/SeasonWorkStatics.h"
+#include "game/core/TeamScreenStatics.h"
 #include "runtime/Application.h"
 #include "runtime/StaticClass.h"
 
@@ -32,7 +33,8 @@ struct GameStatics : runtime::StaticClass,
                      SeasonWorkStatics,
                      DayAdvanceStatics,
                      ClubMenuStatics,
-                     ArchiveStatics {};
+                     ArchiveStatics,
+                     TeamScreenStatics {};
 
 // The block of the running Application (installed by the game's static set-up).
 inline GameStatics* statics() {

@@ -525,7 +525,7 @@ void cStateStaticInit(GameStatics* const s) {
     for (jint i = 0; i < menus::kShortlistCapacity; ++i) {
         (*s->shortlist)[i] = -1;
     }
-    // The club menus: every hub idle, no fixture today, the search's skill range 40..100.
+    // The club menus and the team screens: every hub idle, no fixture today, the search's skill range 40..100.
     s->hubDelay = -1;
     s->currentFixtureKind = -1;
     s->searchSkillLow = 40;

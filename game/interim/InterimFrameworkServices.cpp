@@ -4,7 +4,7 @@
 
 #include "game/club/PlayerValue.h"
 #include "game/club/SelectionTable.h"
-#include "game/interim/InterimLog.h"
+#include "game/screens/menus/FormationEditor.h"
 #include "game/season/SaveRecord.h"
 #include "game/sprites/Palettes.h"
 #include "game/sprites/TextLayout.h"
@@ -13,10 +13,6 @@ namespace game::interim {
 
 using namespace game::sprites;
 using namespace game::club;
-
-void InterimFrameworkServices::logFirstCall(const Operation operation, const char* const name) {
-    interim::logFirstCall(logged[operation], name);
-}
 
 void InterimFrameworkServices::composePalette(const jint row, const jint base, const jint a, const jint b,
                                               const jint c, const jint d, const jint e, const jboolean flagE,
@@ -37,8 +33,7 @@ void InterimFrameworkServices::loadGameDatabase() {
 }
 
 jboolean InterimFrameworkServices::positionViewOn() {
-    logFirstCall(kPositionViewOn, "positionViewOn");
-    return 0;
+    return menus::positionViewOn();
 }
 
 void InterimFrameworkServices::resetSetupRecord(jboolean) {

@@ -20,19 +20,12 @@ public:
     jint getStringWidth(runtime::String* text, jint font) override;
     // Built: packs the statics into the saved-game record (game/season/SaveRecord.h).
     void loadGameDatabase() override;
-    // False.
+    // Built: the formation editor's flag (game/screens/menus/FormationEditor.h).
     jboolean positionViewOn() override;
     // Built: the selection table's first-run contents (game/club/SelectionTable.h).
     void resetSetupRecord(jboolean flag) override;
     // The framework's own (game/club/PlayerValue.h): built, so not interim.
     jint getPlayerValue(jint player, jboolean baseOnly) override;
-
-private:
-    enum Operation { kPositionViewOn, kOperationCount };
-    // Logs the operation's interim line the first time it is called.
-    void logFirstCall(Operation operation, const char* name);
-
-    bool logged[kOperationCount] = {};
 };
 
 } // namespace game::interim

@@ -118,4 +118,10 @@ void InterimMatchServices::startPlayer(match::CPlayer* const player, const runti
     }
 }
 
+void InterimMatchServices::enterMatch() {
+    static bool logged = false;
+    interim::logFirstCall(logged, "enterMatch (enters the match load; no gate income, no result)");
+    core::setTopState(core::kTopStateMatchStart);
+}
+
 } // namespace game::interim

@@ -42,6 +42,9 @@ public:
     // Forwarded to the player: CPlayer::applyEvent, and CPlayer::loadMatchRatings as the start-up.
     void applyEvent(match::CPlayer* player, runtime::jint code) override;
     void startPlayer(match::CPlayer* player, runtime::jint mode) override;
+    // The least a fixture start asks: the match load (top-level state 6) is entered; no gate
+    // income is booked and no result is set.
+    void enterMatch() override;
 };
 
 } // namespace game::interim

@@ -11,6 +11,9 @@
 #include "game/screens/menus/LeagueScreens.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/PlayerActionsMenu.h"
+#include "game/screens/menus/PreMatchMenu.h"
+#include "game/screens/menus/TeamStaffMenu.h"
+#include "game/screens/menus/TrainingScreen.h"
 #include "game/screens/menus/TransferMenu.h"
 
 namespace game::interim {
@@ -47,11 +50,11 @@ void InterimMenuServices::updateMenu128() {
 }
 
 void InterimMenuServices::updateMenu256() {
-    familyHandler();
+    menus::updateMenu256();
 }
 
 void InterimMenuServices::updateMenu512() {
-    familyHandler();
+    menus::updateMenu512();
 }
 
 void InterimMenuServices::updateMenu1024() {
@@ -75,7 +78,7 @@ void InterimMenuServices::updateMenu16384() {
 }
 
 void InterimMenuServices::updateMenu65536() {
-    familyHandler();
+    menus::updateMenu65536();
 }
 
 void InterimMenuServices::updateMenu131072() {

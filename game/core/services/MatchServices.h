@@ -74,6 +74,10 @@ public:
     // The player's start-up operation: prepares one player of a match team for the match (his
     // match ratings, fitness and line-up flags); mode is the caller's argument.
     virtual void startPlayer(match::CPlayer* player, jint mode) = 0;
+    // enterMatch: the match-day step of the pre-match menu that turns it into the match: the match
+    // load (top-level state 6) when the match is played out (squadCanField), else the result set
+    // directly.
+    virtual void enterMatch() = 0;
 };
 
 MatchServices& matchServices();

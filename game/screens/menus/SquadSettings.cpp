@@ -104,4 +104,44 @@ void loadSquadSettings() {
     }
 }
 
+void saveSquadSettings() {
+    GameStatics* const s = statics();
+    runtime::ByteArray* const table = s->selectionTable;
+    if (table == nullptr || table->length < kTableBytes) {
+        runtime::log("saveSquadSettings: the club plan holds %d of its %d bytes; nothing is saved",
+                     table != nullptr ? table->length : 0, kTableBytes);
+        return;
+    }
+    (*table)[kFlagA] = static_cast<runtime::jbyte>(s->settingsFlagA != 0 ? 1 : 0);
+    (*table)[kFlagB] = static_cast<runtime::jbyte>(s->settingsFlagB != 0 ? 1 : 0);
+    bool allDefault = true;
+    const runtime::ObjectArray* const rows = s->slotSettings;
+    for (jint r = 0; r < kSlots; ++r) {
+        const auto* const row = rows != nullptr && rows->inBounds(r)
+                                    ? static_cast<const runtime::ByteArray*>((*rows)[r])
+                                    : nullptr;
+        for (jint k = 0; k < kSettingsPerSlot; ++k) {
+            const jint value = row != nullptr && row->inBounds(k) ? (*row)[k] : kDefaultSetting;
+            (*table)[kSettings + kSettingsPerSlot * r + k] = static_cast<runtime::jbyte>(value);
+            allDefault = allDefault && value == kDefaultSetting;
+        }
+    }
+    const runtime::ShortArray* const values = s->squadPlayerValues;
+    if (values != nullptr && !club::isNoClub(s->userTeam)) {
+        for (jint slot = 0; slot < kSlots && slot < values->length; ++slot) {
+            const jint player = club::getTeamPlayerId(s->userTeam, slot);
+            // A member without an entry of his own keeps his value unsaved: writing it anywhere
+            // else would change another member's entry.
+            for (jint e = 0; e < kSlots; ++e) {
+                const jint at = kEntries + e * kEntryBytes;
+                if ((core::readShortBE(table, at) & kUnsignedShort) == player) {
+                    (*table)[at + kEntryValue] = static_cast<runtime::jbyte>((*values)[slot]);
+                    break;
+                }
+            }
+        }
+    }
+    (*table)[kFilledMarker] = static_cast<runtime::jbyte>(allDefault ? 1 : 0);
+}
+
 } // namespace game::menus

@@ -10,5 +10,9 @@ namespace game::menus {
 // 18..107 and 803 all 0) first gets the defaults: flag A off, flag B on, every setting 11. A
 // setting outside 0..13 is logged and repaired to 11 in the table as well.
 void loadSquadSettings();
+// The other way: bytes 16 and 17 from the flags, 18..107 from slotSettings in slot order, byte 15
+// of the entry holding each squad slot's player from squadPlayerValues (nothing for a player
+// without an entry), and byte 803 := 1 when every setting is 11, else 0.
+void saveSquadSettings();
 
 } // namespace game::menus

@@ -296,7 +296,7 @@ void updateHirePopup() {
         return;
     }
     core::InformationScreenServices& money = core::informationScreenServices();
-    String* const question = formatWithValue(text(kHireQuestion), constant(kNameMarker), block->chosenListName);
+    String* const question = formatWithValue(text(kHireQuestion), constant(kNameMarker), block->selectedRecordName);
     String* const wages = formatWithTwoValues(text(kHireWages), constant(kWageMarker), money.formatMoney(wage * 12),
                                               constant(kRoomMarker), money.formatMoney(room * 12));
     core::managementServices().paintMessageBoxSimple(joinTexts({question, constant(kJoin), wages}), -1,

@@ -138,6 +138,7 @@ public:
     void copyShownScore() override;
     void applyEvent(match::CPlayer* player, jint code) override;
     void startPlayer(match::CPlayer* player, jint mode) override;
+    void enterMatch() override { log.add("enterMatch"); }
 
     jint firstActorState = 0;
 

@@ -46,6 +46,7 @@ public:
     void copyShownScore() override {}
     void applyEvent(CPlayer* player, const jint code) override { calls.emplace_back(player, code); }
     void startPlayer(CPlayer* player, const jint mode) override { started.emplace_back(player, mode); }
+    void enterMatch() override {}
 
     std::vector<std::pair<CPlayer*, jint>> calls;
     std::vector<std::pair<CPlayer*, jint>> started;

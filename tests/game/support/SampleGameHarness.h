@@ -22,6 +22,8 @@
 #include "game/resources/ArchiveResource.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
+#include "game/screens/menus/MenuToolkit.h"
+#include "game/season/LeagueTables.h"
 #include "game/sprites/SpriteLoading.h"
 #include "game/sprites/loading/StartupLoading.h"
 #include "runtime/Exceptions.h"
@@ -118,10 +120,9 @@ protected:
         }
     }
     // A new game's data sets in the menus: the whole loading up to the first-run question, the
-    // menus' sprites, the database with both sides in squad order, the user's club `team` set up as
-    // match side 0, and the top-level state of the menus.
-    void startMenusOnNewGame(const runtime::jint team) {
-        ASSERT_TRUE(runToFirstRunQuestion(60));
+    // menus' sprites, the database with both sides in squad order, and the user's club `team`.
+    void loadNewGame(const runtime::jint team) {
+        ASSERT_TRUE(runToFirstRunQuestion(harness.framesRun() + 60)) << "the loading ended";
         GameStatics* const s = statics();
         s->menuLoadStep = 0;
         for (int step = 0; step < 10; ++step) {
@@ -129,8 +130,40 @@ protected:
         }
         prepareMatchSides();
         s->userTeam = static_cast<runtime::jshort>(team);
+    }
+    // A new game in the menus: its data sets, the user's club set up as match side 0, and the
+    // top-level state of the menus.
+    void startMenusOnNewGame(const runtime::jint team) {
+        loadNewGame(team);
+        if (HasFatalFailure()) {
+            return;
+        }
         match::setUpMatchSide(0, team);
         core::setTopState(core::kTopStateMenus);
+    }
+    // Boots the game, makes a new career's database for `team` with the first season's guide done
+    // and starts the season at the home screen of month 0, day 0.
+    void startCareer(const runtime::jint team) {
+        loadNewGame(team);
+        if (HasFatalFailure()) {
+            return;
+        }
+        GameStatics* const s = statics();
+        s->userLeague = season::leagueOfTeam(team);
+        s->seasonYear = 2009;
+        s->managerBirthYear = 20;
+        s->settingsFlagA = 1;
+        (*s->matchSquadCount)[0] = 20;
+        for (runtime::jint k = 0; k < s->progressFlags->length; ++k) {
+            (*s->progressFlags)[k] = 1;
+        }
+        s->guideStep = 9;
+        // No friendlies: what the new career's reset leaves in the friendly table.
+        for (runtime::jint k = 0; k < s->fixtureTable->length; ++k) {
+            (*s->fixtureTable)[k] = -1;
+        }
+        core::setTopState(core::kTopStateMenus);
+        menus::startSeasonPlay();
     }
     void TearDown() override {
         harness.host().closeApplication();

@@ -43,8 +43,7 @@ std::uint64_t hashBytes(std::uint64_t hash, const std::uint8_t* bytes, const std
     return hash;
 }
 
-template <typename Array>
-std::uint64_t hashArray(const std::uint64_t hash, const Array* array) {
+template <typename Array> std::uint64_t hashArray(const std::uint64_t hash, const Array* array) {
     if (array == nullptr) {
         return hashBytes(hash, nullptr, 0) * 31;
     }
@@ -92,41 +91,11 @@ class DayAdvanceSampleTest : public testing::SampleGameHarness {
 protected:
     // Boots the game, makes a new career's database for team 3 and starts the season at the home
     // screen of month 0, day 0.
-    void startCareer() {
-        const auto bootStart = harness.framesRun();
-        while (statics()->topState != core::kTopStateQuestion && harness.framesRun() < bootStart + 60) {
-            harness.runFrames(1);
-        }
-        EXPECT_EQ(statics()->topState, core::kTopStateQuestion) << "the loading ended";
-        GameStatics* const s = statics();
-        s->menuLoadStep = 0;
-        for (int step = 0; step < 10; ++step) {
-            sprites::loadMenuResources();
-        }
-        prepareMatchSides();
-        s->userTeam = 3;
-        s->userLeague = season::leagueOfTeam(3);
-        s->seasonYear = 2009;
-        s->managerBirthYear = 20;
-        s->settingsFlagA = 1;
-        (*s->matchSquadCount)[0] = 20;
-        // The first season's guide is done: every entry is open.
-        for (jint k = 0; k < s->progressFlags->length; ++k) {
-            (*s->progressFlags)[k] = 1;
-        }
-        s->guideStep = 9;
-        // No friendlies: what the new career's reset leaves in the friendly table.
-        for (jint k = 0; k < s->fixtureTable->length; ++k) {
-            (*s->fixtureTable)[k] = -1;
-        }
-        core::setTopState(core::kTopStateMenus);
-        startSeasonPlay();
-    }
+    void startCareer() { SampleGameHarness::startCareer(3); }
     // Runs frames, continuing from the home screen with the left soft key and leaving the message
     // screen with the right one, until done() holds after a frame (at most frameLimit frames).
     // Answers one line per frame that changed the menu state or the day, the start's first.
-    template <typename Done>
-    std::vector<std::string> runDays(Done done, const int frameLimit = kFrameLimit) {
+    template <typename Done> std::vector<std::string> runDays(Done done, const int frameLimit = kFrameLimit) {
         GameStatics* const s = statics();
         std::vector<std::string> trace{line()};
         for (int frame = 0; frame < frameLimit; ++frame) {
@@ -227,7 +196,8 @@ TEST_F(DayAdvanceSampleTest, ASeasonOfDaysEndsAtTheTurnoverTheSameWayTwice) {
         // The 96th day is the turnover's: it stops at step 6, before the day is closed.
         EXPECT_EQ(s->monthIndex * 8 + s->matchDayIndex, 95);
         for (jint slot = 0; slot < 96; ++slot) {
-            EXPECT_EQ((*s->calendarMarks)[slot * 4], static_cast<runtime::jshort>(slot < 95 ? 0xFFFE : 0)) << slot;
+            EXPECT_EQ((*s->calendarMarks)[slot * 4], static_cast<runtime::jshort>(slot < 95 ? 0xFFFE : 0))
+                << slot;
         }
         return seasonHash();
     };

@@ -1,0 +1,155 @@
+// The team screens on the generated sample data, in the game booted under the headless host: the
+// days run from the season's start to the user's first fixture, the home screen's left soft key
+// opens the pre-match menu, two taps on its first row run the squad checks on the sample squad and
+// starts the fixture through the match engine's entry (top-level state 6); and the training
+// screen and the formation editor with the board of the user's formation, each compared pixel for
+// pixel with its golden frame in tests/fixtures/menus/.
+//
+// The list rows, panels and pop-ups are the management screens' painters, which paint nothing
+// yet: the golden frames hold what the screens draw themselves (backdrops, texts, choice frames,
+// the formation board).
+//
+// After a deliberate change of what these screens draw, rewrite the goldens with
+//   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_screens_tests --gtest_filter='SampleTeamScreens*'
+// and look at the rewritten images before committing them.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "PixelTestSupport.h"
+#include "game/core/GameStatics.h"
+#include "game/core/ScreenRoutines.h"
+#include "game/core/TopStates.h"
+#include "game/core/services/MenuStateServices.h"
+#include "game/match/CPlayer.h"
+#include "game/screens/menus/FormationEditor.h"
+#include "game/screens/menus/MenuToolkit.h"
+#include "game/screens/menus/SquadSettings.h"
+#include "game/screens/menus/TrainingScreen.h"
+#include "game/sprites/ASprite.h"
+#include "game/sprites/MenuDrawing.h"
+#include "game/sprites/SpriteLoading.h"
+#include "profile/Image.h"
+#include "runtime/ConstantPool.h"
+#include "runtime/Exceptions.h"
+#include "tests/game/support/SampleGameHarness.h"
+#include "tests/runtime/LogCapture.h"
+
+namespace game::menus::sample_team_screens_test {
+namespace {
+
+using runtime::jint;
+
+constexpr jint kSampleUserTeam = 3;
+constexpr jint kHome = 134;
+constexpr jint kMessages = 133;
+constexpr jint kInbox = 1030;
+constexpr jint kPreMatch = 256;
+constexpr jint kSquadWarning = 264;
+constexpr int kFrameLimit = 6000;
+constexpr jint kMenuPack = 116;
+constexpr jint kShotWidth = 480;
+constexpr jint kShotHeight = 800;
+
+class SampleTeamScreensTest : public testing::SampleGameHarness {
+protected:
+    // From the season's start, day by day, to the pre-match menu of the user's first fixture: the
+    // home screen continued by a tap on its left soft key, the day's messages left with the right
+    // one.
+    void runToPreMatchMenu() {
+        startCareer(kSampleUserTeam);
+        GameStatics* const s = statics();
+        for (int frame = 0; frame < kFrameLimit && s->menuState != kPreMatch; ++frame) {
+            if (s->menuState == kHome) {
+                harness.tap(harness.framesRun(), 50, 765);
+            } else if (s->menuState == kInbox) {
+                // The inbox's own screens are not built yet: leave it as its back key would.
+                s->pendingMessageFound = 0;
+                core::menuStateServices().setMenuState(kHome);
+            } else if (s->menuState == kMessages) {
+                harness.tap(harness.framesRun(), 420, 765);
+            }
+            harness.runFrames(1);
+        }
+    }
+    // The back buffer as the frame left it, compared with the golden image.
+    static void expectFrame(const char* golden) {
+        const profile::Image& frame = *statics()->backBufferImage;
+        profile::test::OwnedSurface shot(kShotWidth, kShotHeight);
+        for (jint y = 0; y < kShotHeight; ++y) {
+            for (jint x = 0; x < kShotWidth; ++x) {
+                shot.at(x, y) = frame.row16(y)[x];
+            }
+        }
+        profile::test::expectGolden(golden, shot);
+    }
+    // Draws one frame of a screen into the cleared back buffer.
+    template <typename Screen> static void drawScreen(Screen screen) {
+        GameStatics* const s = statics();
+        s->currentGraphics = s->backBufferGraphics;
+        core::clearScreen(0);
+        screen();
+        ASSERT_FALSE(runtime::exceptionPending());
+    }
+};
+
+TEST_F(SampleTeamScreensTest, TheFirstFixtureStartsFromThePreMatchMenu) {
+    runtime::LogCapture log;
+    runToPreMatchMenu();
+    GameStatics* const s = statics();
+    ASSERT_EQ(s->menuState, kPreMatch) << "the home screen opened the pre-match menu";
+    ASSERT_EQ(s->topState, core::kTopStateMenus);
+    // A tap on the fixture's row selects it; a second tap on it confirms it.
+    harness.tap(harness.framesRun(), 240, 110);
+    harness.runFrames(1);
+    EXPECT_EQ(s->menuSelection, 0) << "the fixture's row";
+    harness.tap(harness.framesRun(), 240, 110);
+    for (int frame = 0; frame < 20 && s->topState == core::kTopStateMenus && s->menuState == kPreMatch;
+         ++frame) {
+        harness.runFrames(1);
+    }
+    ASSERT_NE(s->menuState, kSquadWarning) << "the sample squad is fit, free and rested";
+    EXPECT_EQ(s->squadCanField, 1) << "the sample squad fields eleven";
+    EXPECT_EQ(s->topState, core::kTopStateMatchStart) << "the match entry took over";
+    EXPECT_EQ(s->hubDelay, -1);
+}
+
+TEST_F(SampleTeamScreensTest, TheTrainingScreen) {
+    startCareer(kSampleUserTeam);
+    GameStatics* const s = statics();
+    match::setUpMatchSide(0, kSampleUserTeam);
+    sprites::loadScreenSprite();
+    loadSquadSettings();
+    s->menuState = 521;
+    s->selectedRow = 1;
+    s->rowOffset = 0;
+    s->trainingColumn = 2;
+    s->trainingChoicesOpen = 1;
+    s->listCursorPickTime = s->frameCount;
+    drawScreen([] { updateMenu65536(); });
+    expectFrame("menus/training_screen.png");
+}
+
+TEST_F(SampleTeamScreensTest, TheFormationEditorWithTheUsersFormation) {
+    startCareer(kSampleUserTeam);
+    GameStatics* const s = statics();
+    resources::loadExtraTables();
+    for (const auto& [field, entry] :
+         {std::pair{&GameStatics::interfaceSprite, 3}, {&GameStatics::arrowSprite, 6}}) {
+        auto* const sprite = runtime::newObject<sprites::ASprite>();
+        (s->*field) = sprite;
+        sprites::loadSpriteFromPack(sprite, runtime::getConstantString(kMenuPack), entry);
+    }
+    match::setUpMatchSide(0, kSampleUserTeam);
+    auto* const team = static_cast<match::CTeam*>((*s->matchTeams)[0]);
+    team->setFormation(s->formationIndex);
+    initEntryQueue();
+    s->menuState = 259;
+    s->selectedRow = 0;
+    s->formationEditMode = 0;
+    drawScreen([] { updateFormationEditor(); });
+    expectFrame("menus/formation_editor.png");
+}
+
+} // namespace
+} // namespace game::menus::sample_team_screens_test
