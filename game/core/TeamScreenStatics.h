@@ -22,7 +22,6 @@ struct TeamScreenStatics {
     runtime::jint listRowPitch;                               // row height of the tab lists
 
     // The pre-match menu.
-    runtime::jbyte menuHeaderRequested; // asks the menu painter for its header this frame
     runtime::jint matchStartOption;     // value of hub row 1: 0 or 1
     runtime::jbyte matchStartChoice;    // 0 the fixture started from row 0, 1 from row 1's question
     runtime::jint squadWarningKind;     // 0 unfit, 1 suspended, 2 tired starters

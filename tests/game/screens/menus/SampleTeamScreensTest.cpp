@@ -32,6 +32,7 @@
 #include "profile/Image.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
+#include "runtime/ObjectManager.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/runtime/LogCapture.h"
 

@@ -527,7 +527,8 @@ TEST_F(PreMatchMenuTest, TheSquadScreensOrderIsCommittedToTheTeamRecord) {
     (*lineup)[0] = 4;
     (*lineup)[4] = 0;
     s->menuState = 257;
-    keys(kKeySelect);
+    // The squad screen is left by its back key.
+    keys(core::kKeyBack);
     updateMenu256();
     EXPECT_EQ(s->menuState, 256);
     EXPECT_EQ(core::readShortBE(s->teamRecords, kUserTeam * 64), kFirstSquadPlayer + 4);
