@@ -219,6 +219,9 @@ void setUpMatch(profile::Graphics* const g) {
     s->replayFrameCounter = 0;
     // What a commit gives for an empty ring: without it no tick of the first match would run.
     s->matchSpeedBase = 1;
+    // The recorded ticks advance the actors' animations: a player's pose that never finishes
+    // never lets him take his next order.
+    s->animateActors = 1;
     resetTeamLogic();
     generateParticles();
 }

@@ -75,11 +75,16 @@ protected:
     // the match set-up as the match load leaves it for the first frame: the first side kicks off,
     // the match is watched, not halted, at speed 0.
     void setUpSampleMatch() {
+        loadMatchSprites();
+        setUpMatchOnSides();
+        ASSERT_NE(statics()->frameRecord.get(), nullptr);
+    }
+    // The match sprites the match start loads (the sprite table's entries 0, 1, 3, 9 and 10): the
+    // players' poses, whose animations time their turns and moves.
+    static void loadMatchSprites() {
         for (const runtime::jint entry : {0, 1, 3, 9, 10}) {
             sprites::loadSpriteSetEntry(entry);
         }
-        setUpMatchOnSides();
-        ASSERT_NE(statics()->frameRecord.get(), nullptr);
     }
     // The match set-up on the sides as they stand, the first team kicking off, at normal speed.
     static void setUpMatchOnSides() {

@@ -1,7 +1,8 @@
 // The first whole match on the sample data: two sample clubs set up as the match load leaves
 // them, both sides skipping (the match day played through), a fixed seed, run through the real
 // frame entry from kick-off to the end marker within 60,000 ticks. A stall names the phase and
-// step it stalled in. While the match flow's or the team logic's steps of the tick still stand in,
+// step it stalled in. The interval screen that playback opens at a later period's kick-off is the
+// match-day menu's, which this test plays: it goes straight back into the match. While the match flow's or the team logic's steps of the tick still stand in,
 // nothing can end the match, so the case is skipped and says which ones.
 #include <gtest/gtest.h>
 
@@ -27,6 +28,8 @@ constexpr jint kAwayClub = 11;
 constexpr jlong kTickLimit = 60000;
 constexpr jint kMatchOver = 106;
 constexpr jlong kSeed = 6101;
+// The match-day menu family, whose first screen is the interval (and pause) screen.
+constexpr jint kIntervalMenuState = 0x800000;
 // The routines of a tick that may still stand in.
 constexpr const char* kTickStandIns[] = {"updateActorMotion", "updatePhase", "CTeam::update", "handToTeamLogic"};
 
@@ -55,6 +58,18 @@ protected:
         }
         return used;
     }
+    // The interval screen left as its continue does: back into the match, no longer interrupted.
+    // True when the match was at its interval.
+    static bool continueFromInterval() {
+        GameStatics* s = statics();
+        if (s->topState != core::kTopStateMenus || s->menuState != kIntervalMenuState || !s->matchInterrupted) {
+            return false;
+        }
+        s->matchDayMarker = 0;
+        s->matchInterrupted = 0;
+        core::setTopState(core::kTopStateMatch);
+        return true;
+    }
 };
 
 TEST_F(SampleWholeMatchTest, BothSidesSkippingPlayFromKickOffToTheEndMarker) {
@@ -66,19 +81,25 @@ TEST_F(SampleWholeMatchTest, BothSidesSkippingPlayFromKickOffToTheEndMarker) {
     }
     jlong lastTicks = s->matchTicks;
     jint stalledFrames = 0;
+    jint intervals = 0;
     while (s->matchEndMarker != kMatchOver && s->matchTicks < kTickLimit) {
+        if (continueFromInterval()) {
+            ++intervals;
+        }
         harness.runFrames(1);
         ASSERT_FALSE(runtime::exceptionPending());
         // A frame of a match day played through runs at least one tick.
         stalledFrames = s->matchTicks == lastTicks ? stalledFrames + 1 : 0;
         lastTicks = s->matchTicks;
         ASSERT_LT(stalledFrames, 50) << "no tick for 50 frames in phase " << s->matchPhase << ", step "
-                                     << s->phaseStep << ", period " << s->matchPeriod;
+                                     << s->phaseStep << ", period " << s->matchPeriod
+                                     << ", top state " << s->topState << ", menu state " << s->menuState;
     }
     std::ostringstream where;
     where << "phase " << s->matchPhase << ", step " << s->phaseStep << ", period " << s->matchPeriod << ", minute "
           << s->clockMinute;
     EXPECT_EQ(s->matchEndMarker, kMatchOver) << "stalled after " << s->matchTicks << " ticks in " << where.str();
+    EXPECT_GE(intervals, 1) << "half time opens the interval screen";
     EXPECT_EQ(standInsUsed(), "");
 }
 

@@ -6,6 +6,7 @@
 // tick when the scene is set up again.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "game/core/GameMath.h"
@@ -37,6 +38,15 @@ struct TickTasks {
     jint keeperCommand = -1;
     bool operator==(const TickTasks& other) const = default;
 };
+
+// A failed comparison lists the tasks, not the vector's bytes.
+void PrintTo(const TickTasks& t, std::ostream* os) {
+    *os << "{";
+    for (const jint task : t.tasks) {
+        *os << task << " ";
+    }
+    *os << "keeper command " << t.keeperCommand << "}";
+}
 
 class SampleOpenPlayTest : public testing::SampleGameHarness {
 protected:
@@ -192,8 +202,12 @@ TEST_F(SampleOpenPlayTest, AShotMeetsTheKeepersSaveScanAndTheDefendersPickUpThei
     bool markers = false;
     for (jint round = 0; round < 2; ++round) {
         if (round > 0) {
-            // The players act on their ticks, so the second round starts from a fresh runtime.
+            // The players act on their ticks, so the second round starts from a fresh runtime. The
+            // host's clock goes on across starts, and the game seeds its random numbers from the
+            // clock at its start; set back, the start draws the squads' statuses (and so the
+            // players' skill levels and speeds) as the first round did.
             TearDown();
+            harness.clock.now = 0;
             SetUp();
             s = statics();
         }

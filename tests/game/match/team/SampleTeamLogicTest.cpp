@@ -1,9 +1,9 @@
 // The team logic end to end on the generated sample data: two real sample clubs set up by the
 // match side set-up; the second team two goals down at minute 71 makes its substitutions through
 // the line-up swap, changes its formation within the change table and turns attacking in one call
-// of the computer management; and both teams' frames over 300 ticks of a scripted open-play scene
-// (the player ticks and the actor motion still stand in: the test steps the players to their
-// targets and moves the ball) push the commands and make the draws of a golden trace.
+// of the computer management; and both teams' frames over 300 engine ticks of a scripted open-play
+// scene (the tick's own actor motion and player ticks move the ball and the players) push the
+// commands and make the draws of a golden trace.
 //
 // After a deliberate change of the team logic, rewrite the trace with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_match_tests --gtest_filter='SampleTeamLogic*'
@@ -20,6 +20,7 @@
 #include "game/match/CPlayer.h"
 #include "game/match/flow/MatchTick.h"
 #include "game/match/model/BallKick.h"
+#include "game/match/view/MatchViewRecording.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Random.h"
 #include "tests/game/support/SampleGameHarness.h"
@@ -40,6 +41,8 @@ protected:
     void SetUp() override {
         SampleGameHarness::SetUp();
         setUpSampleClubs(kHomeClub, kAwayClub);
+        // The player ticks turn and move the players by their poses' animations.
+        loadMatchSprites();
         for (jint side = 0; side < 2; ++side) {
             matchTeam(side)->sideFlag = side == 0 ? 1 : 0;
         }
@@ -80,6 +83,8 @@ protected:
         s->previousPossessionTeam = 2;
         s->pendingSubstitution = -1;
         s->matchDayMode = 0;
+        // As the match set-up leaves it: the recorded ticks advance the actors' animations.
+        s->animateActors = 1;
         for (jint side = 0; side < 2; ++side) {
             CTeam* t = matchTeam(side);
             t->setFormation(0);
@@ -120,30 +125,6 @@ protected:
         s->receivingPlayer = nullptr;
         s->lastTouchPlayer = passer;
         kickBall(2, target->x, target->y, 768, -1, -1);
-    }
-
-    // The actor motion's part for the ball, which still stands in.
-    static void moveBall() {
-        GameStatics* s = statics();
-        s->ball->x += s->ball->vx;
-        s->ball->y += s->ball->vy;
-        s->ball->z += s->ball->vz;
-        s->ballPathIndex += 1;
-    }
-
-    // The player tick's part for a player going to his target, which still stands in: the
-    // order's step, then the motion it gives.
-    static void stepPlayers() {
-        for (jint side = 0; side < 2; ++side) {
-            for (jint i = 0; i < CTeam::kOnPitch; ++i) {
-                CPlayer* p = teamPlayer(matchTeam(side), i);
-                if (p->order == 1) {
-                    p->stepTowardsTarget();
-                }
-                p->x += p->vx;
-                p->y += p->vy;
-            }
-        }
     }
 
     // One line of the trace: the tick, the generator's state, and for each team each pitch
@@ -255,8 +236,9 @@ TEST_F(SampleTeamLogicTest, BothTeamFramesOver300TicksOfOpenPlayFollowTheGoldenT
         s->matchTicks += 1;
         updateMatch();
         ASSERT_FALSE(runtime::exceptionPending()) << "tick " << tick;
-        moveBall();
-        stepPlayers();
+        // The tick's view, which advances the players' animations (no screen).
+        paintMatchView(nullptr);
+        ASSERT_FALSE(runtime::exceptionPending()) << "tick " << tick;
         trace << traceLine(tick) << '\n';
     }
     profile::test::expectTextGolden("match/team_update_trace.txt", trace.str());

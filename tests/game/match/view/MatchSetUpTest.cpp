@@ -175,6 +175,7 @@ TEST_F(MatchSetUpTest, TheSetUpPlacesTheSidesAndResetsTheMatch) {
         s->ringHasData = 1;
         s->replayFrameCounter = 12;
         s->matchSpeedBase = 0;
+        s->animateActors = 0;
         s->matchDayMarker = 1;
         s->matchPeriod = 3;
         starts.started.clear();
@@ -228,6 +229,8 @@ TEST_F(MatchSetUpTest, TheSetUpPlacesTheSidesAndResetsTheMatch) {
         EXPECT_EQ(s->periodMarkers[1], -1);
         EXPECT_EQ(s->ringReadPos + s->ringWritePos + s->ringHasData + s->replayFrameCounter, 0);
         EXPECT_EQ(s->matchSpeedBase, 1);
+        // The recorded ticks advance the poses; without it no turn or pose ever ends.
+        EXPECT_EQ(s->animateActors, 1);
         // The team logic starts afresh: no substitution waits, no target is held.
         EXPECT_EQ(s->pendingSubstitution, -1);
         EXPECT_EQ(s->holdTargets, 0);
