@@ -527,8 +527,10 @@ TEST_F(PreMatchMenuTest, TheSquadScreensOrderIsCommittedToTheTeamRecord) {
     (*lineup)[0] = 4;
     (*lineup)[4] = 0;
     s->menuState = 257;
-    // The squad screen is left by its back key.
-    keys(core::kKeyBack);
+    // The swapped rows differ from the squad's backup, so the screen offers to accept them; the
+    // left soft key accepts and the hub commits. The back key would leave without committing.
+    neighbours.management.slotsUnchanged = 0;
+    keys(kKeyLeftSoft);
     updateMenu256();
     EXPECT_EQ(s->menuState, 256);
     EXPECT_EQ(core::readShortBE(s->teamRecords, kUserTeam * 64), kFirstSquadPlayer + 4);
