@@ -16,6 +16,7 @@
 #include "game/core/TopStates.h"
 #include "game/framework/Quorlin.h"
 #include "game/framework/StaticSetUp.h"
+#include "game/match/CPlayer.h"
 #include "game/match/MatchConstants.h"
 #include "game/match/team/MatchSide.h"
 #include "game/match/view/MatchSetUp.h"
@@ -106,6 +107,31 @@ protected:
         match::setUpMatchSide(1, away);
         ASSERT_FALSE(runtime::exceptionPending());
         match::initMatchTables(statics());
+    }
+    // Team t ready for open play: no commands queued, every pitch player in play at his home
+    // cell, standing with no order, facing up the pitch, the keeper on task 14 and the outfield
+    // players free to mark.
+    static void placeAtHomeCells(match::CTeam* const t) {
+        t->clearCommandQueues();
+        for (runtime::jint i = 0; i < match::CTeam::kOnPitch; ++i) {
+            match::CPlayer* p = match::teamPlayer(t, i);
+            p->outOfPlay = 0;
+            p->x = t->fromCell(p->homeCellX);
+            p->y = t->fromCell(p->homeCellY);
+            p->task = i == 0 ? 14 : 0;
+            p->plannedTask = p->task;
+            p->hasBall = 0;
+            p->controlled = 0;
+            p->order = 0;
+            p->action = 0;
+            p->vx = 0;
+            p->vy = 0;
+            p->assignment = -1;
+            p->canMark = i == 0 ? 0 : 1;
+            p->direction = t->orientDirection(2);
+            p->defaultDirection = p->direction;
+            (*t->newOrders)[i] = 0;
+        }
     }
     // The database and the first run's team and player records, as the game's loading makes
     // them, and both sides in squad order, as the match day's line-up reset leaves them.

@@ -89,36 +89,20 @@ protected:
         s->previousPossessionTeam = 2;
         for (jint side = 0; side < 2; ++side) {
             CTeam* t = matchTeam(side);
-            t->clearCommandQueues();
+            // With the can-mark byte that lets an outfield player mark (no set-up grants it yet).
+            placeAtHomeCells(t);
             for (jint i = 0; i < CTeam::kOnPitch; ++i) {
                 CPlayer* p = teamPlayer(t, i);
-                p->outOfPlay = 0;
-                p->x = t->fromCell(p->homeCellX);
-                p->y = t->fromCell(p->homeCellY);
-                p->task = i == 0 ? 14 : 0;
-                p->plannedTask = p->task;
-                p->controlled = 0;
-                p->hasBall = 0;
-                p->order = 0;
-                p->action = 0;
-                p->vx = 0;
-                p->vy = 0;
                 p->taskPlayer = 0;
                 p->markedSlot = 0;
-                p->assignment = -1;
                 p->taskCellX = 0;
                 p->taskCellY = 0;
                 p->currentCellX = 0;
                 p->currentCellY = 0;
                 p->aimX = 0;
                 p->aimY = 0;
-                (*t->newOrders)[i] = 0;
                 (*t->intPerPlayer)[i] = 0;
                 (*t->flagPerPlayer)[i] = 0;
-                p->direction = t->orientDirection(2);
-                p->defaultDirection = p->direction;
-                // The can-mark byte that lets an outfield player mark (no set-up grants it yet).
-                p->canMark = i == 0 ? 0 : 1;
             }
         }
         CPlayer* keeper = teamPlayer(matchTeam(0), 0);

@@ -88,32 +88,13 @@ protected:
         for (jint side = 0; side < 2; ++side) {
             CTeam* t = matchTeam(side);
             t->setFormation(0);
-            t->clearCommandQueues();
             t->possession = -1;
             t->runActive = 0;
             t->planningNeeded = 0;
             t->cellsRefreshed = 0;
             s->firstAttacker[side] = nullptr;
             s->teamBallPlayer[side] = nullptr;
-            for (jint i = 0; i < CTeam::kOnPitch; ++i) {
-                CPlayer* p = teamPlayer(t, i);
-                p->outOfPlay = 0;
-                p->x = t->fromCell(p->homeCellX);
-                p->y = t->fromCell(p->homeCellY);
-                p->task = i == 0 ? 14 : 0;
-                p->plannedTask = p->task;
-                p->hasBall = 0;
-                p->controlled = 0;
-                p->order = 0;
-                p->action = 0;
-                p->vx = 0;
-                p->vy = 0;
-                p->assignment = -1;
-                p->canMark = i == 0 ? 0 : 1;
-                p->direction = t->orientDirection(2);
-                p->defaultDirection = p->direction;
-                (*t->newOrders)[i] = 0;
-            }
+            placeAtHomeCells(t);
             t->updatePlayerCells();
         }
         CPlayer* passer = teamPlayer(matchTeam(0), 6);
