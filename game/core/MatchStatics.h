@@ -185,6 +185,19 @@ struct MatchStatics {
     // The club database index of the club the match is played against (the user's is userTeam).
     runtime::jint opponentTeam;
 
+    // Match entry: whether the match is played out on the pitch (the squad can field a side), the
+    // preset result the menus may set (presetResultIndex k 1..3, 0 none: the first team scores
+    // presetGoals[k - 1], the second presetGoals[3 - k]) and the result it gave (goals of each
+    // side and their difference); the gate income of the match the user's club booked.
+    runtime::jboolean squadCanField;
+    runtime::jint presetResultIndex;
+    runtime::jint presetGoals[3];
+    runtime::jint presetResultGoals[3];
+    runtime::jint gateIncome;
+    // The match counters the match entry moves on from pendingShorts5 and pendingCount.
+    runtime::jshort previousPendingShorts[5];
+    runtime::jint previousPendingCount;
+
     // The kick (kickPower is matchTiming's first int): the kick's length, the estimated landing
     // point, whether the planned path passes the +x or the -x goal line, the strong-kick flag
     // (no routine sets it yet), the set-piece kind and a launch flag every kick clears.

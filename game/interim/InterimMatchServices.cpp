@@ -2,7 +2,7 @@
 #include "game/interim/InterimMatchServices.h"
 
 #include "game/core/GameStatics.h"
-#include "game/core/TopStates.h"
+#include "game/framework/MatchLoad.h"
 #include "game/interim/InterimLog.h"
 #include "game/match/CPlayer.h"
 #include "game/match/flow/MatchTick.h"
@@ -26,12 +26,11 @@ void noMatchEngine() {
 } // namespace
 
 void InterimMatchServices::startMatch() {
-    noMatchEngine();
+    framework::startMatch();
 }
 
 void InterimMatchServices::loadMatchScreen() {
-    logFirstCall("loadMatchScreen (loads nothing; enters the first-run question at once)");
-    core::setTopState(core::kTopStateQuestion);
+    framework::loadMatchScreen();
 }
 
 void InterimMatchServices::paintMatchIntro() {

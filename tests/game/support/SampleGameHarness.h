@@ -99,6 +99,7 @@ protected:
         ASSERT_FALSE(runtime::exceptionPending());
         match::initMatchTables(statics());
     }
+public:
     // The database and the first run's team and player records, as the game's loading makes
     // them, and both sides in squad order, as the match day's line-up reset leaves them.
     static void prepareMatchSides() {
@@ -116,6 +117,7 @@ protected:
             }
         }
     }
+protected:
     void TearDown() override {
         harness.host().closeApplication();
         runtime::Application::setStaticSetUp({});
