@@ -49,23 +49,6 @@ protected:
     static MatchResult playFresh(const MatchSettings& settings) { return playHeadlessMatch(settings); }
 };
 
-// The first line where two traces differ, for the failure message.
-std::string firstDifference(const std::string& a, const std::string& b) {
-    std::size_t line = 0;
-    std::size_t start = 0;
-    while (start < a.size() && start < b.size()) {
-        const std::size_t endA = a.find('\n', start);
-        const std::size_t endB = b.find('\n', start);
-        if (a.compare(start, endA - start, b, start, endB - start) != 0) {
-            return "frame line " + std::to_string(line) + ": " + a.substr(start, endA - start) + " vs " +
-                   b.substr(start, endB - start);
-        }
-        start = endA + 1;
-        ++line;
-    }
-    return "one trace is longer";
-}
-
 // The same ticks and the same draws, frame by frame, and the same result. The record hashes are
 // not compared: records of a later match of one process still differ from the first match's
 // (view state that the match load does not reset); the golden trace pins them for a fresh
