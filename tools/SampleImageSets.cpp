@@ -390,6 +390,30 @@ Bytes samplePitchTileSet(const int entry) {
                                static_cast<int>(kMarkingPalette.size()), canvas.indices());
 }
 
+Bytes sampleRadarDots() {
+    constexpr int kDot = 6;
+    const std::vector<std::uint32_t> first = {0x00000000, 0xFFFFFFFF, 0xFF202020, 0xFF808080};
+    const std::vector<std::uint32_t> second = {0x00000000, 0xFFE02020, 0xFF202020, 0xFF801010};
+    SpriteCanvas canvas(kDot, kDot);
+    canvas.fill(1, 0, kDot - 2, kDot, 1);
+    canvas.fill(0, 1, kDot, kDot - 2, 1);
+    canvas.frame(1, 1, kDot - 2, kDot - 2, 3);
+    return encodePalettedImage(canvas.width(), canvas.height(), {first, second}, static_cast<int>(first.size()),
+                               canvas.indices());
+}
+
+Bytes sampleRadarFrame() {
+    constexpr int kWidth = 40;
+    constexpr int kHeight = 24;
+    const std::vector<std::uint32_t> palette = {0xFF1E4A1E, 0xFFB0B0B0, 0xFF2A6A2A, 0xFFFFFFFF};
+    SpriteCanvas canvas(kWidth, kHeight);
+    canvas.fill(0, 0, kWidth, kHeight, 0);
+    canvas.frame(0, 0, kWidth, kHeight, 1);
+    canvas.line(kWidth / 2, 1, kWidth / 2, kHeight - 2, 2);
+    return encodePalettedImage(canvas.width(), canvas.height(), {palette}, static_cast<int>(palette.size()),
+                               canvas.indices());
+}
+
 std::vector<ArchiveEntry> samplePitchPackEntries() {
     std::vector<PackEntry> entries(kPitchPackEntries, emptyPackEntry());
     for (int layer = 0; layer < static_cast<int>(std::size(kPitchMapEntries)); ++layer) {

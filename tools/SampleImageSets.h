@@ -43,6 +43,13 @@ inline constexpr int kPitchTileSetEntries[] = {0, 1};
 inline constexpr int kPitchTileSetOfLayer[] = {0, 1, 1, 1};
 inline constexpr int kPitchTileSize = 16;
 Bytes samplePitchTileSet(int entry);
+// The radar's image sets in the menu pack: entry 15 the team dot (6 x 6; palette 0 the first
+// team's white, palette 1 the second team's red), entry 17 a piece of the radar's frame (40 x 24,
+// a grey outline on dark green).
+inline constexpr int kRadarDotEntry = 15;
+inline constexpr int kRadarFrameEntry = 17;
+Bytes sampleRadarDots();
+Bytes sampleRadarFrame();
 std::vector<ArchiveEntry> samplePitchPackEntries();
 // Reads the pitch pack and the icon strip back; adds what is wrong to problems.
 void checkSampleImageSets(const Bytes& archive, const std::vector<DirectoryEntry>& directory,

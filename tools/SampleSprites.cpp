@@ -736,6 +736,8 @@ std::vector<ArchiveEntry> sampleSpritePackEntries() {
     for (const int entry : kPitchTileSetEntries) {
         menu[static_cast<std::size_t>(entry)] = {true, samplePitchTileSet(entry), 0};
     }
+    menu[static_cast<std::size_t>(kRadarDotEntry)] = {true, sampleRadarDots(), 0};
+    menu[static_cast<std::size_t>(kRadarFrameEntry)] = {true, sampleRadarFrame(), 0};
     append(entries, packArchiveEntries(packName(kMenuPackConstant), buildPackParts(menu),
                                        "loadMenuResources, loadMatchScreen, startMatch"));
 

@@ -145,6 +145,7 @@ struct MatchViewStatics {
     // the time it started; the kinds 0..8 of the three special particles (null until the first
     // particle field is drawn).
     runtime::StaticRef<profile::Image> boardImage;
+    runtime::StaticRef<profile::Graphics> clockImageGraphics; // draws into boardImage
     runtime::jint boardSlide;
     runtime::jint periodIntroTicks;
     runtime::jlong periodIntroTime;
@@ -189,6 +190,12 @@ struct MatchViewStatics {
     // and the ball's sprite (frames 9..11 by the ball's height); a missing one is not drawn.
     runtime::StaticRef<runtime::ObjectArray> radarImages;
     runtime::StaticRef<sprites::ASprite> radarBallSprite;
+    // The score line: the sum of the goals it last showed and the goal banner's step (100 idle);
+    // the match load resets both.
+    runtime::jint lastScoreSum;
+    runtime::jint goalBannerStep;
+    // The pitch sprite's frame: 4 on a muddy or snowy pitch (pitchCondition 1 or 2), else 0.
+    runtime::jint pitchSpriteFrame;
 };
 
 } // namespace game

@@ -273,6 +273,25 @@ void runTopState() {
     }
 }
 
+// The work of the current top-level state without its painting: the match load's step alone in
+// state 6, the match frame's logic alone in state 4, nothing in the blank state 3; every other
+// state runs as in a painted frame.
+void runTopStateLogic() {
+    switch (statics()->topState) {
+    case kTopStateMatchStart:
+        matchServices().startMatch();
+        break;
+    case kTopStateMatch:
+        updateMatchLogic();
+        break;
+    case kTopStateBlank:
+        break;
+    default:
+        runTopState();
+        break;
+    }
+}
+
 // End of frame: the touch repeat counter advances and wraps after its period.
 void advanceTouchRepeat(GameStatics* block) {
     ++block->touchRepeatCounter;
@@ -283,7 +302,69 @@ void advanceTouchRepeat(GameStatics* block) {
     }
 }
 
+// The frame's bookkeeping before the state's work; false when a frame is already running (a
+// host repaint from inside a frame gets nothing).
+bool beginFrame(GameStatics* block) {
+    const runtime::jlong now = runtime::System::currentTimeMillis();
+    if (block->inPaint) {
+        return false;
+    }
+    block->frameStartTime = now;
+    block->currentGraphics = block->backBufferGraphics;
+    block->inPaint = 1;
+    core::updateKeys();
+    return true;
+}
+
+// The frame's bookkeeping after the state's work; present copies the back buffer to the
+// screen first (null: nothing is shown).
+void endFrame(GameStatics* block, profile::Graphics* present) {
+    ++block->framesInState;
+    stepIdleAnimation();
+    block->inPaint = 0;
+    if (present != nullptr && block->backBufferImage != nullptr) {
+        present->drawImage(block->backBufferImage, 0, 0, kAnchorTopLeft);
+    }
+    advanceTouchRepeat(block);
+    // A press or a release is seen by exactly one frame.
+    block->resumeRedraw = 0;
+    block->touchPressedNow = 0;
+    block->touchReleased = 0;
+    runtime::System::gc();
+}
+
 } // namespace
+
+void runFramePainted(profile::Graphics* const screen) {
+    GameStatics* block = statics();
+    if (!beginFrame(block)) {
+        return;
+    }
+    runTopState();
+    // An exception no step caught ends the frame here and goes to the host; the guard is
+    // cleared on this path too, so the next frame runs.
+    if (runtime::exceptionPending()) {
+        block->inPaint = 0;
+        return;
+    }
+    if (block->topState == kTopStateBlank) {
+        clearScreen(kBlack);
+    }
+    endFrame(block, screen);
+}
+
+void runFrameWithoutPainting() {
+    GameStatics* block = statics();
+    if (!beginFrame(block)) {
+        return;
+    }
+    runTopStateLogic();
+    if (runtime::exceptionPending()) {
+        block->inPaint = 0;
+        return;
+    }
+    endFrame(block, nullptr);
+}
 
 } // namespace game::framework
 
@@ -293,38 +374,7 @@ void Device::paint(runtime::Object* const graphics) {
     auto* screen = graphics != nullptr && graphics->classId == runtime::kGraphics
                        ? static_cast<profile::Graphics*>(graphics)
                        : nullptr;
-    GameStatics* block = statics();
-    const runtime::jlong now = runtime::System::currentTimeMillis();
-    // The host repainting from inside a frame gets nothing.
-    if (block->inPaint) {
-        return;
-    }
-    block->frameStartTime = now;
-    block->currentGraphics = block->backBufferGraphics;
-    block->inPaint = 1;
-    core::updateKeys();
-    framework::runTopState();
-    // An exception no step caught ends the frame here and goes to the host; the guard is
-    // cleared on this path too, so the next frame runs.
-    if (runtime::exceptionPending()) {
-        block->inPaint = 0;
-        return;
-    }
-    if (block->topState == core::kTopStateBlank) {
-        core::clearScreen(framework::kBlack);
-    }
-    ++block->framesInState;
-    framework::stepIdleAnimation();
-    block->inPaint = 0;
-    if (screen != nullptr && block->backBufferImage != nullptr) {
-        screen->drawImage(block->backBufferImage, 0, 0, framework::kAnchorTopLeft);
-    }
-    framework::advanceTouchRepeat(block);
-    // A press or a release is seen by exactly one frame.
-    block->resumeRedraw = 0;
-    block->touchPressedNow = 0;
-    block->touchReleased = 0;
-    runtime::System::gc();
+    framework::runFramePainted(screen);
 }
 
 } // namespace game

@@ -13,6 +13,10 @@
 
 #include "runtime/JavaTypes.h"
 
+namespace profile {
+struct Graphics;
+}
+
 namespace game::framework {
 
 using runtime::jint;
@@ -24,6 +28,14 @@ void updateMatchFrame();
 void updateMatchLogic();
 // The painting of the match state's frame, after its logic.
 void paintMatchScreen();
+// The frame of Device::paint: the keys, the top-level state's work and painting, the frame's
+// bookkeeping, the back buffer presented on screen (null: not presented) and the collection.
+void runFramePainted(profile::Graphics* screen);
+// One frame as runFramePainted runs it, with the same bookkeeping (keys, framesInState, the touch
+// repeat, the per-frame collection) but without painting: state 6 runs the match load's step
+// alone, state 4 the match frame's logic alone, state 3 nothing; the other states run as painted.
+// A headless match runs its frames through this, so it plays what a watched match plays.
+void runFrameWithoutPainting();
 // The number of ticks a frame runs while no match day is played through, for the given base,
 // level in use and doubling.
 jint matchTicksPerFrame(jint base, jint level, bool doubled);

@@ -13,6 +13,10 @@ namespace {
 constexpr runtime::jint kEmptyTextConstant = 1;
 } // namespace
 
+void InterimInfoScreenServices::bookClubMoney(runtime::jint /*amount*/) {
+    logFirstCall(moneyLogged, "bookClubMoney");
+}
+
 void InterimInfoScreenServices::loadSoundPlayers() {
     logFirstCall(soundsLogged, "loadSoundPlayers");
 }

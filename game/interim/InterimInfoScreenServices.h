@@ -21,6 +21,8 @@ public:
     void paintPitchsideFigures(profile::Graphics* g) override;
     // Loads nothing: the pre-match screen then draws no header image.
     void loadHeaderImage() override;
+    // No effect: the season's money stays as it is.
+    void bookClubMoney(runtime::jint amount) override;
 
 private:
     bool soundsLogged = false;
@@ -29,6 +31,7 @@ private:
     bool resetLogged = false;
     bool figuresLogged = false;
     bool headerLogged = false;
+    bool moneyLogged = false;
 };
 
 } // namespace game::interim

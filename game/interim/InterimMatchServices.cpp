@@ -2,7 +2,7 @@
 #include "game/interim/InterimMatchServices.h"
 
 #include "game/core/GameStatics.h"
-#include "game/core/TopStates.h"
+#include "game/framework/MatchLoad.h"
 #include "game/interim/InterimLog.h"
 #include "game/match/CPlayer.h"
 #include "game/match/flow/MatchClock.h"
@@ -27,12 +27,11 @@ void noMatchEngine() {
 } // namespace
 
 void InterimMatchServices::startMatch() {
-    noMatchEngine();
+    framework::startMatch();
 }
 
 void InterimMatchServices::loadMatchScreen() {
-    logFirstCall("loadMatchScreen (loads nothing; enters the first-run question at once)");
-    core::setTopState(core::kTopStateQuestion);
+    framework::loadMatchScreen();
 }
 
 void InterimMatchServices::paintMatchIntro() {
@@ -119,9 +118,7 @@ void InterimMatchServices::startPlayer(match::CPlayer* const player, const runti
 }
 
 void InterimMatchServices::enterMatch() {
-    static bool logged = false;
-    interim::logFirstCall(logged, "enterMatch (enters the match load; no gate income, no result)");
-    core::setTopState(core::kTopStateMatchStart);
+    framework::enterMatch();
 }
 
 } // namespace game::interim

@@ -1,5 +1,6 @@
-// Stand-in for the match engine's services until the match engine is built; the actor state
-// comes from the actor.
+// The match engine's services: the built operations forwarded to their owners; the match clock
+// and the two match fields the frame touches stand in until the match flow is built. The actor
+// state comes from the actor.
 #pragma once
 
 #include "game/core/services/MatchServices.h"
@@ -8,10 +9,8 @@ namespace game::interim {
 
 class InterimMatchServices : public core::MatchServices {
 public:
-    // No effect: no match is prepared, so the match-load state stays where it is.
+    // Forwarded to the match load and the loading screen (game/framework/MatchLoad.h).
     void startMatch() override;
-    // Loads nothing: the second loading stage is complete at once and enters the first-run
-    // question (top-level state 9).
     void loadMatchScreen() override;
     // Forwarded to the engine: updateMatch (its later steps still stand in, StandIns.cpp).
     void updateMatch() override;

@@ -3,7 +3,10 @@
 
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
+#include "game/core/TopStates.h"
 #include "game/interim/InterimLog.h"
+#include "game/match/CPlayer.h"
+#include "game/match/team/MatchSide.h"
 
 namespace game::interim {
 
@@ -13,6 +16,9 @@ using runtime::jboolean;
 using runtime::jint;
 
 namespace {
+// The club table: 27 bytes a team; a club's own formation at byte 80 + 27 x team.
+constexpr jint kClubRecordBytes = 27;
+constexpr jint kClubFormationByte = 80;
 // A draw with no tie decided: the neutral result of a match nobody plays yet.
 constexpr jint kNeutralResult = 2;
 } // namespace
@@ -50,8 +56,21 @@ void InterimSeasonScreenServices::updateCompetitionStrengths() {
     logFirstCall(strengthsLogged, "updateCompetitionStrengths");
 }
 
-void InterimSeasonScreenServices::prepareTeamSide(jint /*side*/, jint /*team*/, jint /*mode*/) {
-    logFirstCall(sideLogged, "prepareTeamSide");
+void InterimSeasonScreenServices::prepareTeamSide(const jint side, const jint team, jint /*mode*/) {
+    logFirstCall(sideLogged, "prepareTeamSide (the least of it, only while a match loads)");
+    GameStatics* const s = statics();
+    // A match cannot load a side that was never set up; the season's callers change nothing yet.
+    if (s->topState != core::kTopStateMatchStart || (side != 0 && side != 1)) {
+        return;
+    }
+    if (side == 1) {
+        const runtime::ByteArray* const clubs = s->teamInfoRecords;
+        const jint at = team * kClubRecordBytes + kClubFormationByte;
+        if (s->secondTeam != nullptr && clubs != nullptr && team >= 0 && clubs->inBounds(at)) {
+            s->secondTeam->setFormation((*clubs)[at] & 0xFF);
+        }
+    }
+    match::setUpMatchSide(side, team);
 }
 
 void InterimSeasonScreenServices::selectLeagueState(jboolean /*isCup*/, jint /*index*/, jboolean /*save*/) {

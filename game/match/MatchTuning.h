@@ -4,8 +4,14 @@
 // Believability bands the tests hold these numbers to:
 // - Launch bands of a kick (kick tests): a ground pass, a lofted pass and a shot each reach their
 //   landing point within the distance, height and flight time of their kind.
-// - Match-statistics bands of a whole match played headless (match harness): goals, shots,
-//   fouls, cards, corners and possession per match within the ranges of real football.
+// - Match-statistics bands of a whole match played headless (the headless match driver's
+//   believability check, 100 seeds, the clubs of the first sample league paired by the seed, as
+//   league fixtures): every match ends within kMatchTickBound engine ticks; mean goals per match
+//   1.5..4.5 and no match above 12; 10..45 % of matches drawn and each side wins at least 15 %; in
+//   at least 90 % of matches each side's possession (matchStats entry 8) is 25..75 % of the total.
+//   Means per match, both teams together: fouls 6..35, yellow cards 0.5..6, red cards at most
+//   0.3, penalties at most 0.6, shots 8..40; completed passes (matchStats entry 9 over entry 11)
+//   55..92 %.
 // Where a number has no band yet, its comment says so; the issue that adds the band cites it.
 #pragma once
 
@@ -76,6 +82,29 @@ inline constexpr runtime::jint kPassErrorBase = 1024;
 inline constexpr runtime::jint kPassErrorPerPower = 512;
 inline constexpr runtime::jint kTeamLevelWorst = 7;
 inline constexpr runtime::jint kTeamLevelDefault = 3;
+// The team level (0 best .. kTeamLevelWorst) of a team rating on the database's 0..99 scale: the
+// mean rating of the eleven on the pitch. A side rated kRatingLevelTop or more is level 0, every
+// kRatingLevelWidth points below it one level worse, so a middling side of the sample leagues
+// (rated in the mid seventies) plays at level 3. Read by the match load and the line-up swap.
+inline constexpr runtime::jint kRatingLevelTop = 92;
+inline constexpr runtime::jint kRatingLevelWidth = 6;
+inline constexpr runtime::jint kRatingScale = 100;
+struct RatingLevelTable {
+    runtime::jint level[kRatingScale];
+};
+inline constexpr RatingLevelTable kRatingLevels = [] {
+    RatingLevelTable table{};
+    for (runtime::jint r = 0; r < kRatingScale; ++r) {
+        const runtime::jint below = kRatingLevelTop - r;
+        const runtime::jint level = below <= 0 ? 0 : (below + kRatingLevelWidth - 1) / kRatingLevelWidth;
+        table.level[r] = level > kTeamLevelWorst ? kTeamLevelWorst : level;
+    }
+    return table;
+}();
+// ratingLevels[rating], the rating held to 0..99.
+inline constexpr runtime::jint teamLevelOf(const runtime::jint rating) {
+    return kRatingLevels.level[rating < 0 ? 0 : (rating >= kRatingScale ? kRatingScale - 1 : rating)];
+}
 // The contact frame of the kick poses the pose table picks but the contact table leaves out (the
 // ground pass straight on, the volleys): as the lofted pass and the side-foot poses.
 inline constexpr runtime::jint kOtherPoseContactFrame = 3;

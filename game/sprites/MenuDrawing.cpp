@@ -115,17 +115,6 @@ constexpr jint kExtraSpriteKind = 20;
 constexpr jint kStaffSpriteEntry = 12;
 constexpr jint kMenuSpriteKind = 0;
 
-// Loads entry `entry` of the menu pack into field as a sprite of kind `kind` unless field holds
-// one. The sprite is stored before it loads, so one that cannot be read is not read again.
-void loadMenuSpriteOnce(runtime::StaticRef<ASprite>& field, const jint entry, const jint kind) {
-    if (field != nullptr) {
-        return;
-    }
-    ASprite* const sprite = runtime::newObject<ASprite>();
-    sprite->kind = kind;
-    field = sprite;
-    loadSpriteFromPack(sprite, runtime::getConstantString(kMenuPack), entry);
-}
 
 // Logs a missing piece of data (the drawing goes on without it).
 void reportMissing(const char* what) {
@@ -446,6 +435,16 @@ void drawFormation(const jint team, const jboolean blinkSelected, const jboolean
     if (withSelection != 0) {
         paintMoveArrows(layout);
     }
+}
+
+void loadMenuSpriteOnce(runtime::StaticRef<ASprite>& field, const jint entry, const jint kind) {
+    if (field != nullptr) {
+        return;
+    }
+    ASprite* const sprite = runtime::newObject<ASprite>();
+    sprite->kind = kind;
+    field = sprite;
+    loadSpriteFromPack(sprite, runtime::getConstantString(kMenuPack), entry);
 }
 
 void ensureExtraSprite() {

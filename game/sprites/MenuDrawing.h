@@ -5,8 +5,11 @@
 #pragma once
 
 #include "runtime/JavaTypes.h"
+#include "runtime/StaticRef.h"
 
 namespace game::sprites {
+
+struct ASprite;
 
 using runtime::jboolean;
 using runtime::jint;
@@ -48,6 +51,9 @@ void drawKeypad(jint x, jint y, jint cellW, jint cellH, jint rows, jint cols, ji
 // (blinkSelected), the preferred places of the selected player while the position view is on,
 // and in move mode (withSelection) the four move arrows, whose touch sets formationArrowTouched.
 void drawFormation(jint team, jboolean blinkSelected, jboolean withSelection, jint spare, jint y);
+// Loads entry `entry` of the menu pack into field as a sprite of kind `kind` unless field holds
+// one. The sprite is stored before it loads, so one that cannot be read is not read again.
+void loadMenuSpriteOnce(runtime::StaticRef<ASprite>& field, jint entry, jint kind);
 // Loads extraSprite (kind 20, entry 8 of the menu pack) unless it is there.
 void ensureExtraSprite();
 // The screen sprite of the staff hub (menu state 0x208): loads staffSprite from entry 12 of the

@@ -225,7 +225,8 @@ TEST_F(ProgramTest, APackDamagedAnyWayEndsInTheStartMessageOrTheFirstRunQuestion
         fs::remove_all(gameFolder);
         fs::create_directories(gameFolder);
         writeArchive(sampleWith(c.entry, c.damage));
-        const Outcome outcome = runProgram(kHeadless, "40");
+        // The start-up loading and the loading screen take twenty frames each.
+        const Outcome outcome = runProgram(kHeadless, "60");
         const std::string shown = std::string(c.name) + "\n" + outcome.output;
         EXPECT_NE(outcome.output.find(c.said), std::string::npos) << shown;
         if (c.starts) {

@@ -38,6 +38,9 @@ public:
     // Loads the pre-match screen's header image (the two clubs' badges, 42 x 28 each, stacked)
     // into badgeStrip when it is null.
     virtual void loadHeaderImage() = 0;
+    // Books an income (positive) or an expense of the user's season: the gate income of a home
+    // match (recordMoneyFlow).
+    virtual void bookClubMoney(jint amount) = 0;
 };
 
 InfoScreenServices& infoScreenServices();

@@ -5,6 +5,7 @@
 
 #include "game/club/DatabaseLookups.h"
 #include "game/match/MatchView.h"
+#include "game/match/MatchTuning.h"
 #include "game/match/team/LineupChoice.h"
 #include "game/match/team/LineupTables.h"
 #include "runtime/Log.h"
@@ -43,13 +44,6 @@ constexpr jint kBenchFromMenus = 2;
 // selectionTable: the 3-byte block of each line-up position.
 constexpr jint kBlocksStart = 18;
 constexpr jint kBlockBytes = 3;
-// The team level of each team rating: a placeholder ramp (one level per ten points) until the
-// match set-up that derives the levels from the ratings is built.
-constexpr jint kRatingLevels[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2,
-                                  2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
-                                  5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7,
-                                  7, 7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
-constexpr jint kRatingLevelCount = static_cast<jint>(sizeof(kRatingLevels) / sizeof(kRatingLevels[0]));
 
 // The line-up tables' byte at index of the side's row; -1 when outside.
 jint rowByte(runtime::ObjectArray* table, const jint side, const jint index) {
@@ -319,7 +313,7 @@ void swapMatchPlayers(const jint side, const jint a, const jint b) {
     }
     y->outOfPlay = 0;
     team->teamRating = (team->teamRating * kOnPitch - x->playerRating + y->playerRating) / kOnPitch;
-    team->teamLevel = kRatingLevels[std::clamp(team->teamRating, 0, kRatingLevelCount - 1)];
+    team->teamLevel = teamLevelOf(team->teamRating);
     x->formationSlot = y->formationSlot;
     y->hasPlayed = 1;
     if (s->topState == kMatchTopState && !(live && s->benchMode == kBenchFromMenus)) {

@@ -89,6 +89,12 @@ jint ticksPerFrame(const GameStatics* s) {
     return ahead <= kFarAhead ? 2 : 1;
 }
 
+// The commit observer; it holds no reference, only a function.
+FrameRecordObserver& recordObserver() {
+    static FrameRecordObserver observer = nullptr;
+    return observer;
+}
+
 } // namespace
 
 runtime::ShortArray* ensureFrameRecord() {
@@ -204,6 +210,13 @@ void commitFrameRecord() {
     s->ringWritePos = (s->ringWritePos + length) % kRingLength;
     s->ringHasData = 1;
     s->matchSpeedBase = ticksPerFrame(s);
+    if (recordObserver() != nullptr) {
+        recordObserver()(record, length);
+    }
+}
+
+void setFrameRecordObserver(const FrameRecordObserver observer) {
+    recordObserver() = observer;
 }
 
 void setViewRefresh() {

@@ -3,6 +3,7 @@
 // reading the oldest kept record back. All of it is game state and runs without a screen.
 #pragma once
 
+#include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 
 namespace runtime {
@@ -26,6 +27,11 @@ void recordSpriteCommand(jint setIndex, jint x, jint y, jint flipX, jint flipY, 
 // dropping the oldest records it needs room for, and sets matchSpeedBase from the distance
 // between writer and reader. Nothing in the menus.
 void commitFrameRecord();
+// Called with every record commitFrameRecord keeps (the record and its length in shorts), before
+// anything else can allocate; null (the game's setting) calls nothing. For tests that follow a
+// match record by record.
+using FrameRecordObserver = void (*)(const runtime::ShortArray* record, jint length);
+void setFrameRecordObserver(FrameRecordObserver observer);
 // Asks for the whole scene to be drawn again (backgroundForceRedraw).
 void setViewRefresh();
 // Takes the redraw request into sceneRedrawRecorded, which the next header records as bit 15 of

@@ -388,8 +388,8 @@ std::string entryText(runtime::String* const packName, const jint entry) {
            " entry " + std::to_string(entry);
 }
 
-// Entry `entry` of packName read whole (the pack opened first unless packKeepOpen is set, and
-// closed afterwards when closeAfter); null with the reader's exception dropped when it fails.
+} // namespace
+
 runtime::ByteArray* readEntryBytes(runtime::String* const packName, const jint entry, const bool closeAfter) {
     const bool keepOpen = block()->packKeepOpen != 0;
     if (!keepOpen) {
@@ -406,6 +406,8 @@ runtime::ByteArray* readEntryBytes(runtime::String* const packName, const jint e
     }
     return bytes;
 }
+
+namespace {
 
 // The decoded pixels drawn strip by strip into one mutable image: strips of kImageStripPixels / W
 // rows, and never fewer than one row, however wide the image.
@@ -451,7 +453,8 @@ void loadPitchLayer(const jint layer, runtime::ObjectArray* const names, runtime
     (*block()->pitchFlipMaps)[layer] = flips;
 }
 
-// Step 4: the menu background animation, once.
+} // namespace
+
 void loadMenuAnimation() {
     if (block()->menuSpriteInstance != nullptr) {
         return;
@@ -463,7 +466,6 @@ void loadMenuAnimation() {
     block()->menuSpriteInstance = instance;
 }
 
-// Step 5: the menus' backdrop, once.
 void loadMenuBackdrop() {
     if (block()->backgroundSprite != nullptr) {
         return;
@@ -473,7 +475,6 @@ void loadMenuBackdrop() {
     loadSpriteFromPack(sprite, runtime::getConstantString(kMenuPackConstant), kBackdropEntry);
 }
 
-// The status icon strip of the menu pack, once.
 void loadMenuImageSet() {
     if (block()->menuPackResource != nullptr) {
         return;
@@ -481,6 +482,8 @@ void loadMenuImageSet() {
     block()->menuPackResource =
         loadImageSet(runtime::getConstantString(kMenuPackConstant), kMenuImageSetEntry, 0);
 }
+
+namespace {
 
 void closeKeptPack() {
     closePack();

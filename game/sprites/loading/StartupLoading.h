@@ -64,6 +64,12 @@ jboolean startsAnimationOnBind(jint kind);
 // Whether the promotion screen is enabled and has at least one entry flag set.
 jboolean hasPromotionEntries();
 
+// The menus' load-once sprites of the menu pack: the background animation (entry 16, its instance
+// menuSpriteInstance playing animation 1), the backdrop backgroundSprite (entry 5) and the status
+// icon strip menuPackResource (image set of entry 4); each does nothing when already loaded.
+void loadMenuAnimation();
+void loadMenuBackdrop();
+void loadMenuImageSet();
 // One step of the menus' sprite loading, chosen by menuLoadStep, which then moves on by one:
 // 2 opens the menu pack and keeps it open; 4 the menu background animation (entry 16, animation
 // 1) and 5 the backdrop (entry 5), each once; 6 the status icon strip (entry 4) once, then the pack
@@ -82,6 +88,10 @@ jint parsePackEntry(runtime::String* packName, jint entry, jint arg);
 // The image set of entry `entry` of pack packName in palette `palette`: imageSetLoader without its
 // strip mode.
 profile::Image* loadImageSet(runtime::String* packName, jint entry, jint palette);
+// Entry `entry` of packName read whole (the pack opened first unless packKeepOpen is set, and
+// closed afterwards when closeAfter); null with the reader's exception dropped (logged) when it
+// fails.
+runtime::ByteArray* readEntryBytes(runtime::String* packName, jint entry, bool closeAfter);
 // Reads the entry whole (opening and closing the pack unless packKeepOpen) and decodes it with
 // decodeImageSet. Null (logged) when the entry cannot be read or decoded; the reader's exception
 // is dropped.

@@ -25,6 +25,8 @@ constexpr std::uint16_t rgb(const std::uint32_t colour) {
 
 // The loading state's frames: 0 to 20, the last leaving it.
 constexpr jint kLoadingFrames = 21;
+// The loading screen's frames: steps 1..20 (the frame that entered it counted as its 0).
+constexpr jint kLoadingScreenSteps = 20;
 
 class TopStatesHarnessTest : public testing::SampleGameHarness {
 protected:
@@ -55,7 +57,12 @@ TEST_F(TopStatesHarnessTest, FromTheLoadingScreensThroughTheQuestionAndTheTitleT
     EXPECT_EQ(drawn(240 - 150 + 4, 400), rgb(0xE8B020));
     EXPECT_EQ(drawn(10, 10), rgb(0xFFFFFF));
     EXPECT_EQ(shown(240 - 150 + 20, 400 - 60 + 20), rgb(0x141E48)) << "presented";
-    // The second loading stage after the start-up loading shows the logo again.
+    // The loading screen after the start-up loading shows the logo again in each of its twenty
+    // steps; the last one, on the first start, enters the question.
+    for (jint frame = 1; frame < kLoadingScreenSteps; ++frame) {
+        ASSERT_EQ(step(), kTopStateSecondLoading) << "loading screen frame " << frame;
+        EXPECT_EQ(drawn(240 - 150 + 20, 400 - 60 + 20), rgb(0x141E48));
+    }
     EXPECT_EQ(step(), kTopStateQuestion);
     EXPECT_EQ(drawn(240 - 150 + 20, 400 - 60 + 20), rgb(0x141E48));
 
@@ -78,7 +85,9 @@ TEST_F(TopStatesHarnessTest, FromTheLoadingScreensThroughTheQuestionAndTheTitleT
         EXPECT_EQ(step(), kTopStateTitle) << i;
     }
     EXPECT_EQ(drawn(10, 760), rgb(0x8D8B94));
-    EXPECT_EQ(drawn(10, 700), rgb(0x000000));
+    // The title picture the loading screen loaded covers the black above the band.
+    ASSERT_NE(statics()->titleSprite.get(), nullptr);
+    EXPECT_NE(drawn(10, 700), rgb(0x000000));
     harness.key(harness.framesRun(), SDLK_RETURN);
     EXPECT_EQ(step(), kTopStateMenus);
     EXPECT_EQ(statics()->menuState, 32);
@@ -93,7 +102,8 @@ TEST_F(TopStatesHarnessTest, FromTheLoadingScreensThroughTheQuestionAndTheTitleT
 }
 
 TEST_F(TopStatesHarnessTest, FireOnTheQuestionAnswersTheHighlightedSecondRow) {
-    while (statics()->topState != kTopStateQuestion && harness.framesRun() < kLoadingFrames + 10) {
+    while (statics()->topState != kTopStateQuestion &&
+           harness.framesRun() < kLoadingFrames + kLoadingScreenSteps + 10) {
         step();
     }
     ASSERT_EQ(statics()->topState, kTopStateQuestion);

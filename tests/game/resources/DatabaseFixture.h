@@ -97,6 +97,7 @@ public:
     void loadSoundPlayers() override {}
     void paintPitchsideFigures(profile::Graphics*) override {}
     void loadHeaderImage() override {}
+    void bookClubMoney(jint) override {}
     jint parseDataSet(ByteArray*, jint) override { return 0; }
     runtime::String* getTeamLabel(const jint team) override {
         return runtime::newStringFromCString(("label " + std::to_string(team)).c_str());

@@ -133,6 +133,7 @@ protected:
             (*t->newOrders)[i] = 0;
         }
     }
+public:
     // The database and the first run's team and player records, as the game's loading makes
     // them, and both sides in squad order, as the match day's line-up reset leaves them.
     static void prepareMatchSides() {
@@ -150,6 +151,7 @@ protected:
             }
         }
     }
+protected:
     // A new game's data sets in the menus: the whole loading up to the first-run question, the
     // menus' sprites, the database with both sides in squad order, and the user's club `team`.
     void loadNewGame(const runtime::jint team) {

@@ -11,6 +11,8 @@
 // and look at every rewritten image before committing it.
 #include <gtest/gtest.h>
 
+#include "game/resources/DatabaseTables.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -338,7 +340,7 @@ TEST_F(SampleMatchViewTest, TheFortyEightActorsOfAFixedSceneRecordTheGoldenFrame
 TEST_F(SampleMatchViewTest, ThePreMatchScreen) {
     GameStatics* s = statics();
     // What the match load leaves for the screen: the menus' backdrop and animation of the menu
-    // pack, the two badges of the header image, the league's name and the sides' names.
+    // pack, the two badges of the header image, the league's name and the two clubs.
     auto* backdrop = runtime::newObject<sprites::ASprite>();
     s->backgroundSprite = backdrop;
     sprites::loadSpriteFromPack(backdrop, runtime::getConstantString(kViewMenuPack), kViewBackdropEntry);
@@ -355,10 +357,11 @@ TEST_F(SampleMatchViewTest, ThePreMatchScreen) {
     strip->setColor(0x2040D0);
     strip->fillRect(0, 28, 42, 28);
     (*s->leagueNames)[s->userLeague] = runtime::newStringFromCString("FIRST DIVISION");
-    runtime::ObjectArray* names = runtime::newObjectArray(2);
-    s->matchTeamNames = names;
-    (*names)[0] = runtime::newStringFromCString("ASHFORD");
-    (*names)[1] = runtime::newStringFromCString("RIVERSIDE");
+    // The match load's first step names the sides from the sample database's first two clubs.
+    resources::loadDatabaseTables();
+    s = statics();
+    s->userTeam = 0;
+    s->opponentTeam = 1;
     s->monthIndex = 2;
     s->seasonYear = 2009;
     core::setTopState(core::kTopStateMatchStart);

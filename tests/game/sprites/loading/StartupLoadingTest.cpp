@@ -403,6 +403,7 @@ public:
     void resetCareer() override {}
     void paintPitchsideFigures(profile::Graphics*) override {}
     void loadHeaderImage() override {}
+    void bookClubMoney(jint) override {}
     std::vector<jint> lengths;
     std::vector<jint> args;
     bool raise = false;
@@ -434,7 +435,7 @@ TEST_F(StartupLoadingTest, ImageSetsLoadWholeOrInStripsOfAtLeastOneRowAndNullWhe
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(single->getWidth(), tools::kStatusIconSize);
     EXPECT_EQ(sprites::loadImageSet(menu, 3, 0), nullptr) << "a sprite is no image set";
-    EXPECT_EQ(sprites::loadImageSet(menu, 15, 0), nullptr) << "an empty entry";
+    EXPECT_EQ(sprites::loadImageSet(menu, 18, 0), nullptr) << "no such entry";
     // The pitch's tile sets: 16-pixel tiles, 2 and 4 a row.
     profile::Image* const grass = sprites::loadImageSet(menu, 0, 0);
     ASSERT_NE(grass, nullptr);

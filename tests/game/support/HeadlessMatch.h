@@ -1,0 +1,71 @@
+// A whole match played headless on the generated sample data, as the match-day menu starts it:
+// the two clubs, the competition, the pitch and the watching mode set, the game's generator seeded
+// right before the match load, then frames run through the frame entry's routine without painting
+// (framework::runFrameWithoutPainting, the same bookkeeping as Device::paint) through the match
+// load and the match until the loading screen begins or the tick bound is reached. A menu screen
+// the match opens (the interval, a substitution screen) is left the way entry 0 of the match-day
+// menu leaves it: back to the match state.
+//
+// The game must have been started up to the first-run question (SampleGameHarness does it).
+//
+// The result carries a trace, one line a frame: the frame, matchTicks, a running FNV-1a 64-bit
+// hash of every committed frame record and gameRandom's 48-bit state. Two runs of the same
+// settings give the same trace; the golden trace of seed 1 pins the order of every draw.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/JavaTypes.h"
+
+namespace game::testing {
+
+using runtime::jint;
+using runtime::jlong;
+
+// Five times the 12,000 running ticks of 90 minutes: a match that has not ended by then is stuck.
+inline constexpr jlong kMatchTickBound = 60000;
+
+struct MatchSettings {
+    jlong seed = 1;
+    jint home = 0; // club ids of the sample database: the user's club plays at home
+    jint away = 1;
+    jint competitionType = 1; // 1 league .. 5
+    jint round = 1;
+    jint pitchCondition = 0;
+    bool skipping = true; // matchDayMode: computer-managed, played through
+    jint speedLevel = 0;  // matchSpeedLevel when watched
+    bool painting = false; // also run the match frame's painting into the back buffer
+    jlong tickBound = kMatchTickBound;
+};
+
+struct FrameTrace {
+    jint frame = 0;
+    jlong ticks = 0;
+    std::uint64_t recordHash = 0;
+    jlong randomState = 0;
+    bool operator==(const FrameTrace&) const = default;
+};
+
+struct MatchResult {
+    bool loaded = false;   // the match load reached the match state
+    bool finished = false; // the match ended and the loading screen began
+    jint goals[2] = {};
+    std::vector<jint> stats;       // matchStats, team 0's row then team 1's
+    std::vector<jint> goalRecords; // the goal records' bytes
+    std::vector<jint> ratings;     // matchRating of players 0..17 of team 0, then team 1
+    jlong ticks = 0;
+    jint frames = 0;
+    std::vector<FrameTrace> trace;
+    std::vector<std::string> loadLog; // log lines of the match load about resources it could not read
+
+    // The result without its trace, one value group a line; the trace, one frame a line.
+    std::string summary() const;
+    std::string traceText() const;
+};
+
+// Plays one match with these settings; the game stays in whatever state the match left it.
+MatchResult playHeadlessMatch(const MatchSettings& settings);
+
+} // namespace game::testing
