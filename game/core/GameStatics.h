@@ -14,6 +14,7 @@
 #include "game/core/MatchStatics.h"
 #include "game/core/MatchViewStatics.h"
 #include "game/core/SeasonWorkStatics.h"
+#include "game/core/SquadMenuStatics.h"
 #include "runtime/Application.h"
 #include "runtime/StaticClass.h"
 
@@ -30,6 +31,7 @@ struct GameStatics : runtime::StaticClass,
                      ClubStatics,
                      SeasonWorkStatics,
                      DayAdvanceStatics,
+                     SquadMenuStatics,
                      ArchiveStatics {};
 
 // The block of the running Application (installed by the game's static set-up).

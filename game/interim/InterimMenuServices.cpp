@@ -5,8 +5,11 @@
 #include "game/core/Sound.h"
 #include "game/interim/InterimLog.h"
 #include "game/screens/menus/DayAdvance.h"
+#include "game/screens/menus/MatchDayMenu.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/PlayerActionsMenu.h"
+#include "game/screens/menus/SquadMenu.h"
+#include "game/screens/menus/StaffTaskMenu.h"
 
 namespace game::interim {
 
@@ -78,11 +81,11 @@ void InterimMenuServices::updateMenu131072() {
 }
 
 void InterimMenuServices::updateMenu524288() {
-    familyHandler();
+    menus::updateMenu524288();
 }
 
 void InterimMenuServices::updateSquadMenu() {
-    familyHandler();
+    menus::updateSquadMenu();
 }
 
 void InterimMenuServices::updateMenu4194304() {
@@ -90,7 +93,7 @@ void InterimMenuServices::updateMenu4194304() {
 }
 
 void InterimMenuServices::updateMatchDayMenu() {
-    familyHandler();
+    menus::updateMatchDayMenu();
 }
 
 } // namespace game::interim

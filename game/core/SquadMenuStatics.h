@@ -1,0 +1,56 @@
+// The statics of the squad menu, the staff task menu and the in-match menu: the scout acted on
+// and the settings of his task, the club whose squad is shown and the club chooser's state as
+// the squad menu reads it, the soft-key labels, and the in-match menu's entry delay, squad talk,
+// options texts and badges.
+#pragma once
+
+#include "runtime/Arrays.h"
+#include "runtime/JavaTypes.h"
+#include "runtime/StaticRef.h"
+
+namespace runtime {
+struct String;
+}
+
+namespace game {
+
+struct SquadMenuStatics {
+    // The staff task menu: the scout acted on, his report request row per slot and the settings
+    // of a general task.
+    runtime::jint chosenListEntry;   // the staff number the staff screens act on
+    runtime::jbyte staffRowIndex[2]; // the current request row of scout slot 0 and of slot 1
+    runtime::jint taskDurationIndex; // 0..5, shown as 1..6
+    runtime::jint taskFirstOption;   // the wanted region 0..8
+
+    // The squad menu: the other club shown, the clubs the chooser offers and its state (level:
+    // even the league grid, odd the club grid, 2 and 3 one-frame signals; the club slot shown,
+    // -1 none; a second tap on the same club), the pop-up flag that stops the chooser's input,
+    // and whether the player screen's action is open.
+    runtime::jint viewedTeam;
+    runtime::StaticRef<runtime::ShortArray> teamChoiceList;
+    runtime::jint chooserLevel;
+    runtime::jint chosenClubSlot;
+    runtime::jboolean chooserTouchOnCursor;
+    runtime::jint chooserPopupOpen;
+    runtime::jbyte playerActionAllowed;
+    // Soft-key labels: null the default label, constant string 1 none.
+    runtime::StaticRef<runtime::String> softKeyLeftLabel;
+    runtime::StaticRef<runtime::String> softKeyRightLabel;
+
+    // The in-match menu: frames until a confirmed entry acts (-1 idle); the match period as the
+    // menus see it (-1 after a match) and the one the squad talk takes over; the squad talk's
+    // pages, slider, choice and reaction; the option texts of the autosave levels; the two
+    // clubs' badges.
+    runtime::jint hubDelay;
+    runtime::jint periodCopy;
+    runtime::jint matchPeriodSource;
+    runtime::jbyte teamTalkPagesOpen;
+    runtime::jint screenStep; // the squad talk pages' slider 0..2
+    runtime::jbyte talkResultOpen;
+    runtime::jint teamTalkChoice;   // 0..3
+    runtime::jint teamTalkReaction; // 0 good, 1 neutral, 2 bad
+    runtime::StaticRef<runtime::IntArray> autoSaveModeTexts; // text id per autosave level (int[4])
+    runtime::StaticRef<runtime::ObjectArray> matchBadges;    // the two clubs' badge images
+};
+
+} // namespace game
