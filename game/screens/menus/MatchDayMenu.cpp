@@ -139,12 +139,8 @@ constexpr jint kOptionWidth = 360;
 constexpr jint kOptionTouchY[] = {136, 252};
 constexpr jint kOptionTouchWidth = 416;
 constexpr jint kOptionTouchHeight = 48;
-constexpr jint kArrowSquareY = 121;
-constexpr jint kArrowSquare = 80;
-constexpr jint kNarrowLeftX = 286;
-constexpr jint kNarrowRightX = 364;
-constexpr jint kWideLeftX = 302;
-constexpr jint kWideRightX = 320;
+constexpr jint kArrowCentreLeftX = 342;
+constexpr jint kArrowCentreRightX = 360;
 constexpr jint kAutoSaveLevels = 4;
 constexpr jint kSoundOnStep = 0;
 constexpr jint kSoundOffStep = 3;
@@ -509,13 +505,14 @@ void updateOptions(GameStatics* const s) {
                              kOptionX, kOptionY[0], kOptionWidth, soundRow ? 1 : 0, 0, soundRow ? 1 : 0);
     painter().paintOptionRow(core::getText(kAutoSaveLabel), textOfTableEntry(s->autoSaveModeTexts, s->autoSaveMode, "updateMatchDayMenu: autosave level"),
                              kOptionX, kOptionY[1], kOptionWidth, soundRow ? 0 : 1, 0, soundRow ? 0 : 1);
+    // The arrows of the highlighted row: 80 x 80 squares about their centres, placed by the
+    // value's width as the selector places them.
     const jint half = s->selectorWidth >> 1;
-    const bool narrow = s->selectorWidth < kArrowSquare;
-    const jint leftX = narrow ? kNarrowLeftX : kWideLeftX - half;
-    const jint rightX = narrow ? kNarrowRightX : kWideRightX + half;
+    const jint leftX = kArrowCentreLeftX - half;
+    const jint rightX = kArrowCentreRightX + half;
     if (soundRow) {
-        const bool byTouch = releasedIn(leftX, kArrowSquareY, kArrowSquare, kArrowSquare) ||
-                             releasedIn(rightX, kArrowSquareY, kArrowSquare, kArrowSquare);
+        const jint touched = core::touchArrowSelect(leftX, rightX, kOptionY[0], s->soundEnabled != 0 ? 1 : 0, 2, true);
+        const bool byTouch = touched != (s->soundEnabled != 0 ? 1 : 0);
         if (core::isKeyPressed(kKeyLeftOrRight) || byTouch) {
             if (byTouch) {
                 s->framesInState = 0;
