@@ -23,6 +23,7 @@
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/sprites/SpriteLoading.h"
+#include "game/sprites/loading/StartupLoading.h"
 #include "runtime/Exceptions.h"
 #include "tests/support/HostHarness.h"
 #include "tests/support/StressMode.h"
@@ -115,6 +116,21 @@ protected:
                 }
             }
         }
+    }
+    // A new game in the menus: the start-up loading up to the first-run question, the menus'
+    // sprites, a new game's data sets with both sides in squad order and the user's side set up
+    // for its match squad; then the menus' top state.
+    void startNewGameMenus(const runtime::jint userTeam) {
+        ASSERT_TRUE(runToFirstRunQuestion(60));
+        GameStatics* const s = statics();
+        s->menuLoadStep = 0;
+        for (int step = 0; step < 10; ++step) {
+            sprites::loadMenuResources();
+        }
+        prepareMatchSides();
+        s->userTeam = userTeam;
+        match::setUpMatchSide(0, userTeam);
+        core::setTopState(core::kTopStateMenus);
     }
     void TearDown() override {
         harness.host().closeApplication();

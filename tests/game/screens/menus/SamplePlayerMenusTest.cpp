@@ -49,23 +49,7 @@ constexpr jint kShotHeight = 800;
 
 class SamplePlayerMenusTest : public testing::SampleGameHarness {
 protected:
-    // The start-up loading, the menus' sprites and a new game's data sets with the user's side set
-    // up for its match squad; then the menus.
-    void startNewGame() {
-        while (statics()->topState != core::kTopStateQuestion && harness.framesRun() < 60) {
-            harness.runFrames(1);
-        }
-        ASSERT_EQ(statics()->topState, core::kTopStateQuestion);
-        GameStatics* const s = statics();
-        s->menuLoadStep = 0;
-        for (int step = 0; step < 10; ++step) {
-            sprites::loadMenuResources();
-        }
-        prepareMatchSides();
-        s->userTeam = kSampleUserTeam;
-        match::setUpMatchSide(0, kSampleUserTeam);
-        core::setTopState(core::kTopStateMenus);
-    }
+    void startNewGame() { startNewGameMenus(kSampleUserTeam); }
     static std::vector<jint> userSquad() {
         std::vector<jint> players;
         for (jint slot = 0; slot < kSampleSquadSlots; ++slot) {
