@@ -121,7 +121,7 @@ struct DeviceStatics {
     jboolean matchInterrupted;  // the match was left for the pause menu
     jint matchViewMode;         // the panel shown in the match, 0..2
     jboolean matchViewLock;     // a replay is playing: speed keys off
-    jint matchViewPhase;        // phase of the match view
+    jint periodCopy;        // the match period as the menus see it; -1 after a match
     jint matchSpeedBase;        // base ticks per frame
     jint matchLengthUnits;      // clock units of 90 minutes of play (360 a running tick)
     jint matchSpeedLevel;       // speed chosen with the speed keys, 0..3

@@ -15,6 +15,7 @@
 #include "game/core/MatchStatics.h"
 #include "game/core/MatchViewStatics.h"
 #include "game/core/SeasonWorkStatics.h"
+#include "game/core/SquadMenuStatics.h"
 #include "game/core/TeamScreenStatics.h"
 #include "runtime/Application.h"
 #include "runtime/StaticClass.h"
@@ -33,6 +34,7 @@ struct GameStatics : runtime::StaticClass,
                      SeasonWorkStatics,
                      DayAdvanceStatics,
                      ClubMenuStatics,
+                     SquadMenuStatics,
                      ArchiveStatics,
                      TeamScreenStatics {};
 

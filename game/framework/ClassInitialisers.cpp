@@ -296,6 +296,7 @@ void deviceStaticInit(GameStatics* const s) {
 
 void cStateStaticInit(GameStatics* const s) {
     s->menuChoice = 1;
+    s->hubDelay = -1; // no menu entry waits to act
     s->menuState = 0;
     s->messageRecordLimit = kTransferMessageRows;
     s->stateRecordField1 = 8;

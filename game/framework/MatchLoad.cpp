@@ -511,7 +511,7 @@ void runScreenStep(const jint step) {
     switch (step) {
     case 1:
         s->matchSpeedLevel = 0;
-        s->matchViewPhase = -1;
+        s->periodCopy = -1;
         releaseScreenResources(-1);
         break;
     case 3:

@@ -9,9 +9,12 @@
 #include "game/screens/menus/DayAdvance.h"
 #include "game/screens/menus/LeagueMenu.h"
 #include "game/screens/menus/LeagueScreens.h"
+#include "game/screens/menus/MatchDayMenu.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/PlayerActionsMenu.h"
 #include "game/screens/menus/PreMatchMenu.h"
+#include "game/screens/menus/SquadMenu.h"
+#include "game/screens/menus/StaffTaskMenu.h"
 #include "game/screens/menus/TeamStaffMenu.h"
 #include "game/screens/menus/TrainingScreen.h"
 #include "game/screens/menus/TransferMenu.h"
@@ -86,11 +89,11 @@ void InterimMenuServices::updateMenu131072() {
 }
 
 void InterimMenuServices::updateMenu524288() {
-    familyHandler();
+    menus::updateMenu524288();
 }
 
 void InterimMenuServices::updateSquadMenu() {
-    familyHandler();
+    menus::updateSquadMenu();
 }
 
 void InterimMenuServices::updateMenu4194304() {
@@ -98,7 +101,7 @@ void InterimMenuServices::updateMenu4194304() {
 }
 
 void InterimMenuServices::updateMatchDayMenu() {
-    familyHandler();
+    menus::updateMatchDayMenu();
 }
 
 } // namespace game::interim

@@ -69,7 +69,7 @@ void exchangeBytes(ByteArray* bytes, const jint a, const jint b, const jint coun
 
 bool matchLive() {
     const GameStatics* const s = statics();
-    return s->matchLiveFlag != 0 || (s->menuState == kLiveMenuState && s->matchViewPhase > 0);
+    return s->matchLiveFlag != 0 || (s->menuState == kLiveMenuState && s->periodCopy > 0);
 }
 
 // The swap rules' wider test: also a menu over the live match.

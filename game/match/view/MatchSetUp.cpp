@@ -156,7 +156,7 @@ void placeBallForKickOff(GameStatics* s) {
 void startNextPeriod() {
     GameStatics* const s = statics();
     ++s->matchPeriod;
-    s->matchViewPhase = s->matchPeriod;
+    s->periodCopy = s->matchPeriod;
     s->clockUnits = 0;
     s->clockMinute = s->matchPeriod == kSecondHalf
                          ? kHalfMinutes

@@ -30,6 +30,7 @@
 #include "game/screens/menus/DayWork.h"
 #include "game/screens/menus/HomeScreen.h"
 #include "game/screens/menus/MenuToolkit.h"
+#include "game/screens/menus/SquadMenu.h"
 #include "game/season/BackgroundCompetitions.h"
 #include "game/season/CalendarEvents.h"
 #include "game/season/CalendarSearch.h"
@@ -838,9 +839,12 @@ void updateMenu128() {
     case kResultsState:
         updateResultsScreen();
         break;
+    case kPlayerDetailsState:
+        paintPlayerDetails();
+        break;
     default:
-        // The player detail screen (129) and the front end's routine (132) belong to families
-        // built elsewhere; until then these states show only the common parts.
+        // The front end's routine (132) belongs to a family built elsewhere; until then this
+        // state shows only the common parts.
         break;
     }
 }

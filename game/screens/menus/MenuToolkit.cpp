@@ -11,12 +11,15 @@
 #include "game/core/Input.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/Sound.h"
+#include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/season/CalendarEvents.h"
 #include "game/sprites/ASpriteInstance.h"
+#include "game/sprites/TextBoxes.h"
 #include "game/sprites/loading/StartupLoading.h"
 #include "profile/Graphics.h"
+#include "runtime/ConstantPool.h"
 #include "runtime/Log.h"
 #include "runtime/StringBuffer.h"
 
@@ -466,6 +469,20 @@ runtime::String* joinTexts(std::initializer_list<runtime::String*> texts) {
         buffer->append(text);
     }
     return buffer->toString();
+}
+
+runtime::String* textOfTableEntry(const runtime::IntArray* const table, const jint i, const char* const what) {
+    if (table == nullptr || !table->inBounds(i)) {
+        runtime::log("%s: no text for entry %d", what, i);
+        return runtime::getConstantString(1);
+    }
+    return core::getText((*table)[i]);
+}
+
+void drawMenuText(runtime::String* const text, const jint x, const jint y, const jint anchor, const jint palette) {
+    if (text != nullptr) {
+        sprites::drawFontLine(text, 0, text->length(), x, y, anchor, 0, palette);
+    }
 }
 
 jint answerTwoButtonQuestion(const jint confirmMask) {

@@ -86,5 +86,11 @@ jint isPromotionContentAvailable();
 void quitGame();
 // The texts joined in order into a new string.
 runtime::String* joinTexts(std::initializer_list<runtime::String*> texts);
+// The text of entry i of a table of text ids; constant string 1 (the empty text, logged with
+// `what`) when the table has no entry i.
+runtime::String* textOfTableEntry(const runtime::IntArray* table, jint i, const char* what);
+// One line of text in font 0 at (x, y) by anchor (1 left, 2 centred, 4 right) and palette; a null
+// text draws nothing.
+void drawMenuText(runtime::String* text, jint x, jint y, jint anchor, jint palette);
 
 } // namespace game::menus

@@ -139,7 +139,7 @@ TEST_F(MatchLoadTest, AfterAMatchTheLoadingScreenOpensTheResultOnlyWhenTheMatchE
         EXPECT_EQ(runWhile(kTopStateSecondLoading), kTopStateMenus);
         EXPECT_EQ(s()->matchEndMarker, -1);
         EXPECT_EQ(s()->menuState == kResultMenuState, marker == kMatchOver);
-        EXPECT_EQ(s()->matchViewPhase, -1);
+        EXPECT_EQ(s()->periodCopy, -1);
         EXPECT_EQ(s()->matchSpeedLevel, 0);
     }
 }

@@ -413,10 +413,11 @@ void ScriptedManagement::paintScreenBase(const jint unusedA, const jboolean unus
     log.add("paintScreenBase", {unusedA, unusedB});
 }
 
-void ScriptedManagement::paintOptionRow(runtime::String* /*label*/, runtime::String* /*value*/, const jint x,
-                                        const jint y, const jint valueX, const jboolean arrows,
-                                        const jboolean dropByFont, const jboolean highlighted) {
-    log.add("paintOptionRow", {x, y, valueX, arrows, dropByFont, highlighted});
+void ScriptedManagement::paintOptionRow(runtime::String* label, runtime::String* value, const jint x, const jint y,
+                                        const jint valueX, const jboolean arrows, const jboolean dropByFont,
+                                        const jboolean highlighted) {
+    log.add("paintOptionRow " + textArgument(label) + "|" + textArgument(value),
+            {x, y, valueX, arrows, dropByFont, highlighted});
 }
 
 void ScriptedManagement::updateClubChooser(runtime::ShortArray* candidates) {

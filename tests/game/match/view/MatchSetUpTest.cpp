@@ -122,7 +122,7 @@ TEST_F(MatchSetUpTest, EachPeriodStartsItsClockAndDrawsItsAddedTime) {
             s->addedTimeLeftSeconds = 12;
             match::startNextPeriod();
             ASSERT_EQ(s->matchPeriod, c.period);
-            ASSERT_EQ(s->matchViewPhase, c.period);
+            ASSERT_EQ(s->periodCopy, c.period);
             ASSERT_EQ(s->clockMinute, c.minute);
             ASSERT_EQ(s->clockUnits, 0);
             ASSERT_EQ(s->clockSecond, 0);

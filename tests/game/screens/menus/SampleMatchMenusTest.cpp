@@ -1,0 +1,147 @@
+// The squad, staff and in-match menus on the generated sample data: the game's midlet under the
+// headless host, a new game's data sets, the menu handlers as the program installs them. A match
+// of the user's club is paused by the canvas's focus loss, its in-match menu opened, and left back
+// into the match by the right soft key; a player of another club is opened from the squad table
+// of the squad menu and his player screen offers the bid. The first frame of the in-match menu
+// and the player screen are compared pixel for pixel with tests/fixtures/menus/match_menu.png and
+// tests/fixtures/menus/player_screen.png.
+//
+// The match is set up as the match load leaves it, not through the pre-match menu, which is not
+// built yet. The entry list, the header and the soft-key bar are the management screens'
+// painters, which paint nothing yet: the golden frames hold what the menus draw themselves.
+//
+// After a deliberate change of what these screens draw, rewrite the goldens with
+//   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_screens_tests --gtest_filter='SampleMatchMenus*'
+// and look at the rewritten images before committing them.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "PixelTestSupport.h"
+#include "game/core/GameStatics.h"
+#include "game/core/TopStates.h"
+#include "game/framework/MenuStates.h"
+#include "game/match/CPlayer.h"
+#include "game/match/MatchConstants.h"
+#include "game/match/team/MatchSide.h"
+#include "game/resources/DataSets.h"
+#include "game/screens/menus/MatchDayMenu.h"
+#include "game/screens/menus/MenuToolkit.h"
+#include "game/screens/menus/SquadMenu.h"
+#include "profile/Graphics.h"
+#include "profile/Image.h"
+#include "runtime/Exceptions.h"
+#include "tests/game/support/SampleGameHarness.h"
+
+namespace game::menus {
+namespace sample_match_menus_test {
+
+using runtime::jint;
+
+constexpr jint kSampleUserTeam = 5;
+constexpr jint kSampleOtherTeam = 9;
+constexpr jint kPauseMenu = 0x800000;
+constexpr jint kOwnList = 0x10000A;
+constexpr jint kPlayerScreen = 0x100006;
+constexpr jint kBidScreen = 0x100007;
+constexpr jint kShotWidth = 480;
+constexpr jint kShotHeight = 800;
+
+class SampleMatchMenusTest : public testing::SampleGameHarness {
+protected:
+    // The back buffer black, then one frame of a menu handler drawn into it, compared with the
+    // golden image.
+    static void expectFrame(void (*handler)(), const char* const golden) {
+        GameStatics* const s = statics();
+        s->currentGraphics = s->backBufferGraphics;
+        s->backBufferGraphics->setColor(0);
+        s->backBufferGraphics->fillRect(0, 0, kShotWidth, kShotHeight);
+        handler();
+        ASSERT_FALSE(runtime::exceptionPending());
+        const profile::Image& frame = *s->backBufferImage;
+        profile::test::OwnedSurface shot(kShotWidth, kShotHeight);
+        for (jint y = 0; y < kShotHeight; ++y) {
+            for (jint x = 0; x < kShotWidth; ++x) {
+                shot.at(x, y) = frame.row16(y)[x];
+            }
+        }
+        profile::test::expectGolden(golden, shot);
+    }
+    // The match of the user's club against the other club, as the match load leaves it.
+    void startMatch() {
+        startMenusOnNewGame(kSampleUserTeam);
+        resources::loadExtraTables();
+        match::setUpMatchSide(1, kSampleOtherTeam);
+        ASSERT_FALSE(runtime::exceptionPending());
+        match::initMatchTables(statics());
+        setUpSampleMatch();
+        statics()->periodCopy = 1;
+        core::setTopState(core::kTopStateMatch);
+    }
+};
+
+TEST_F(SampleMatchMenusTest, APausedMatchOpensTheInMatchMenuAndGoesBackIntoIt) {
+    startMatch();
+    GameStatics* const s = statics();
+    harness.runFrames(3);
+    ASSERT_EQ(s->topState, core::kTopStateMatch);
+    // The host ignores the first focus loss after start.
+    const std::uint64_t at = harness.framesRun();
+    harness.focus(at, false).focus(at + 2, false).focus(at + 4, true);
+    harness.runFrames(6);
+    ASSERT_EQ(s->topState, core::kTopStateMenus);
+    ASSERT_EQ(s->menuState, kPauseMenu);
+    EXPECT_FALSE(runtime::exceptionPending());
+    // The right soft key, before the second half: back into the match.
+    harness.key(harness.framesRun(), SDLK_F2);
+    harness.runFrames(2);
+    EXPECT_EQ(s->topState, core::kTopStateMatch);
+    harness.runFrames(3);
+    EXPECT_EQ(s->topState, core::kTopStateMatch);
+    EXPECT_FALSE(runtime::exceptionPending());
+}
+
+TEST_F(SampleMatchMenusTest, TheFirstFrameOfTheInMatchMenu) {
+    startMatch();
+    GameStatics* const s = statics();
+    match::matchTeam(0)->goals = 2;
+    match::matchTeam(1)->goals = 1;
+    s->userAtHome = 1;
+    core::setTopState(core::kTopStateMenus);
+    framework::setMenuState(kPauseMenu);
+    expectFrame(&updateMatchDayMenu, "menus/match_menu.png");
+    EXPECT_EQ(s->menuState, kPauseMenu);
+}
+
+TEST_F(SampleMatchMenusTest, APlayerOfAnotherClubOpensFromTheSquadTable) {
+    startMenusOnNewGame(kSampleUserTeam);
+    GameStatics* const s = statics();
+    s->monthIndex = 0;
+    framework::setMenuState(kOwnList);
+    listTeamSquad(kSampleOtherTeam);
+    ASSERT_GT(s->squadListCount, 2);
+    s->squadViewMode = 0;
+    s->rowScroll = 0;
+    s->listPage = 0;
+    s->menuSelection = 2;
+    const jint chosen = (*s->squadList)[2];
+    harness.runFrames(4);
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(2);
+    ASSERT_EQ(s->menuState, kPlayerScreen);
+    EXPECT_EQ(s->chosenPlayer, chosen);
+    EXPECT_EQ(s->playerScreenOrigin, 2);
+    s->menuFrames = 0;
+    expectFrame(&updateSquadMenu, "menus/player_screen.png");
+    EXPECT_EQ(s->playerActionAllowed, 1) << "a player of another club in month 0";
+    // The action: the squad has room and no offer is open, so the bid screen follows.
+    harness.runFrames(4);
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(2);
+    EXPECT_EQ(s->noticeActive, 0);
+    EXPECT_EQ(s->popupActive, 0);
+    EXPECT_EQ(s->menuState, kBidScreen);
+    EXPECT_FALSE(runtime::exceptionPending());
+}
+
+} // namespace sample_match_menus_test
+} // namespace game::menus
