@@ -58,6 +58,8 @@ void prepareMatchDay(const MatchSettings& settings) {
     s->skipMode = 0;
     s->subScreen9Enabled = 0;
     s->matchEndMarker = -1;
+    // The loading screen after a match clears it; the driver stops where that screen begins.
+    s->matchInterrupted = 0;
     // A match's tick count starts afresh, whatever the last one left.
     s->matchTicks = 0;
 }
