@@ -11,7 +11,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/MatchServices.h"
-#include "game/interim/InterimMatchServices.h"
+#include "game/framework/MatchEngineServices.h"
 #include "game/match/CPlayer.h"
 #include "game/match/FrameRecordFormat.h"
 #include "game/match/StandIns.h"
@@ -35,7 +35,7 @@ using runtime::jint;
 using runtime::jlong;
 
 // Counts the players started and the mode they were started with.
-class SetUpStarts final : public interim::InterimMatchServices {
+class SetUpStarts final : public framework::MatchEngineServices {
 public:
     void startPlayer(CPlayer* player, const jint mode) override {
         started.push_back(player);
