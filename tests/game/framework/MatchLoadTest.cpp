@@ -13,7 +13,7 @@
 #include "runtime/Arrays.h"
 #include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
-#include "tests/game/support/HeadlessMatch.h"
+#include "tests/support/HeadlessMatch.h"
 #include "tests/game/support/SampleGameHarness.h"
 
 namespace game::testing {

@@ -13,7 +13,7 @@
 
 #include "game/core/GameStatics.h"
 #include "runtime/Log.h"
-#include "tests/game/support/HeadlessMatch.h"
+#include "tests/support/HeadlessMatch.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/profile/PixelTestSupport.h"
 #include "tests/support/StressMode.h"

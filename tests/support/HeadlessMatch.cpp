@@ -1,21 +1,28 @@
 // The headless match driver (see HeadlessMatch.h).
-#include "tests/game/support/HeadlessMatch.h"
+#include "tests/support/HeadlessMatch.h"
 
 #include <sstream>
 
+#include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/framework/MatchFrame.h"
+#include "game/framework/Quorlin.h"
+#include "game/framework/StaticSetUp.h"
 #include "game/match/CPlayer.h"
 #include "game/match/MatchConstants.h"
 #include "game/match/view/FrameRecorder.h"
+#include "game/resources/ArchiveResource.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
+#include "profile/Files.h"
+#include "runtime/Application.h"
 #include "runtime/Arrays.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Log.h"
 #include "runtime/Random.h"
-#include "tests/game/support/SampleGameHarness.h"
+#include "tests/support/HostHarness.h"
+#include "tests/support/TemporaryRoot.h"
 
 namespace game::testing {
 
@@ -27,6 +34,22 @@ constexpr jint kMatchOver = 106;
 // The match load's twenty steps and a few frames of slack.
 constexpr jint kLoadFrameLimit = 30;
 constexpr jint kSquad = 18;
+// The goal records: six bytes a goal (scoring side, scorer's squad index, scorer's side, minute,
+// second, assist); the clubs' records of the team table.
+constexpr jint kGoalRecordBytes = 6;
+constexpr jint kClubRecordBytes = 64;
+constexpr jint kShootOutPeriod = 5;
+constexpr jint kFirstExtraTimePeriod = 3;
+// matchStats entries: shots (ball played at goal), corners, free kicks, possession ticks, passes
+// that arrived and balls played.
+constexpr jint kStatsPerTeam = 13;
+constexpr jint kShotsStat = 0;
+constexpr jint kCornersStat = 2;
+constexpr jint kFreeKicksStat = 3;
+constexpr jint kPossessionStat = 8;
+constexpr jint kPassesArrivedStat = 9;
+constexpr jint kBallsPlayedStat = 11;
+constexpr std::uint64_t kLoadingFrameLimit = 200;
 
 // The running hash of the committed records; only the driver sets the recorder's observer.
 std::uint64_t recordHash = kFnvOffset;
@@ -39,10 +62,14 @@ void hashRecord(const runtime::ShortArray* record, const jint length) {
     }
 }
 
+std::string narrow(runtime::String* text) {
+    return text != nullptr ? profile::narrowPath(text) : std::string();
+}
+
 // What the match-day menu and its pre-match screens leave set for the match.
 void prepareMatchDay(const MatchSettings& settings) {
     // The database, the first run's records and both sides in squad order.
-    SampleGameHarness::prepareMatchSides();
+    prepareMatchSides();
     resources::loadExtraTables();
     match::initMatchTables(statics());
     GameStatics* s = statics();
@@ -97,13 +124,44 @@ void collect(MatchResult& result) {
             result.goalRecords.push_back((*goals)[i]);
         }
     }
+    jint side = 0;
     for (match::CTeam* team : {s->firstTeam.get(), s->secondTeam.get()}) {
         for (jint slot = 0; slot < kSquad; ++slot) {
             const auto* player = team != nullptr && team->players != nullptr && slot < team->players->length
                                      ? static_cast<match::CPlayer*>((*team->players)[slot])
                                      : nullptr;
             result.ratings.push_back(player != nullptr ? player->matchRating : 0);
+            if (player != nullptr && player->bookings >= 2) {
+                ++result.cards[side].red;
+            } else if (player != nullptr && player->bookings == 1) {
+                ++result.cards[side].yellow;
+            }
         }
+        ++side;
+    }
+    result.period = s->matchPeriod;
+    const jint clubs[2] = {s->userTeam, s->opponentTeam};
+    for (jint t = 0; t < 2; ++t) {
+        result.teamNames[t] = narrow(resources::getTeamDisplayName(clubs[t]));
+    }
+    // The recorded goals, in order; the scorer by his squad entry of his club.
+    const runtime::ByteArray* records = s->goalRecords;
+    for (jint n = 0; records != nullptr && n < s->goalCount && (n + 1) * kGoalRecordBytes <= records->length; ++n) {
+        const jint at = n * kGoalRecordBytes;
+        GoalLine line;
+        line.team = (*records)[at];
+        const jint squadIndex = (*records)[at + 1];
+        const jint scorerSide = (*records)[at + 2];
+        line.minute = (*records)[at + 3];
+        line.second = (*records)[at + 4];
+        if (scorerSide == 0 || scorerSide == 1) {
+            const jint player = club::getTeamPlayerId(clubs[scorerSide], squadIndex);
+            line.scorer = player >= 0 ? narrow(club::nameOf(player, club::kPlayerName)) : std::string("?");
+            if (scorerSide != line.team) {
+                line.scorer += " (own goal)";
+            }
+        }
+        result.goalLines.push_back(line);
     }
 }
 
@@ -158,6 +216,96 @@ MatchResult playHeadlessMatch(const MatchSettings& settings) {
     match::setFrameRecordObserver(nullptr);
     runtime::setLogSink(previous);
     return result;
+}
+
+void prepareMatchSides() {
+    GameStatics* s = statics();
+    resources::loadDatabaseTables();
+    resources::createRecordStores();
+    resources::persistTeamRecords(0);
+    resources::persistPlayerRecords(0);
+    s = statics();
+    for (runtime::ObjectArray* table : {s->lineup.get(), s->lineupAtKickOff.get()}) {
+        for (jint t = 0; t < 2; ++t) {
+            auto* row = static_cast<runtime::ByteArray*>((*table)[t]);
+            for (jint k = 0; k < row->length; ++k) {
+                (*row)[k] = static_cast<runtime::jbyte>(k);
+            }
+        }
+    }
+}
+
+bool isDatabaseClub(const jint club) {
+    const runtime::ByteArray* records = statics()->teamRecords;
+    return club >= 0 && records != nullptr && (club + 1) * kClubRecordBytes <= records->length;
+}
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& sampleRoot)
+    : root_(std::make_unique<testing_support::TemporaryRoot>()),
+      harness_(std::make_unique<profile::testing::HostHarness>()) {
+    const std::filesystem::path folder = root_->path() / "Brenvale" / "Tarnwick";
+    const std::filesystem::path archive = sampleRoot / "Brenvale" / "Tarnwick" / "data.bar";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::exists(archive)) {
+        return;
+    }
+    std::filesystem::create_symlink(archive, folder / "data.bar", error);
+    if (error) {
+        return;
+    }
+    resources::installArchiveOpener();
+    installStaticSetUp();
+    if (!harness_->startMidlet(&Quorlin::create)) {
+        return;
+    }
+    while (statics()->topState != core::kTopStateQuestion && harness_->framesRun() < kLoadingFrameLimit) {
+        harness_->runFrames(1);
+    }
+    ready_ = statics()->topState == core::kTopStateQuestion;
+}
+
+HeadlessGame::~HeadlessGame() {
+    if (harness_->application() != nullptr) {
+        harness_->host().closeApplication();
+    }
+    runtime::Application::setStaticSetUp({});
+}
+
+std::string MatchResult::report() const {
+    std::ostringstream out;
+    out << teamNames[0] << " " << goals[0] << " - " << goals[1] << " " << teamNames[1];
+    if (period >= kFirstExtraTimePeriod) {
+        out << " after extra time";
+    }
+    out << "\n";
+    if (period == kShootOutPeriod) {
+        jint kicks[2] = {};
+        for (const GoalLine& goal : goalLines) {
+            kicks[goal.team & 1] += goal.minute < 0 ? 1 : 0;
+        }
+        out << "shoot-out " << kicks[0] << " - " << kicks[1] << "\n";
+    }
+    for (const GoalLine& goal : goalLines) {
+        out << "goal " << (goal.minute < 0 ? std::string("shoot-out") : std::to_string(goal.minute) + "'")
+            << " " << goal.scorer << " (" << teamNames[goal.team & 1] << ")\n";
+    }
+    auto stat = [this](const jint team, const jint entry) {
+        const std::size_t at = static_cast<std::size_t>(team * kStatsPerTeam + entry);
+        return at < stats.size() ? stats[at] : 0;
+    };
+    const jint possession = stat(0, kPossessionStat) + stat(1, kPossessionStat);
+    for (jint t = 0; t < 2; ++t) {
+        const jint played = stat(t, kBallsPlayedStat);
+        out << teamNames[t] << ": possession "
+            << (possession > 0 ? 100 * stat(t, kPossessionStat) / possession : 0) << " %, shots "
+            << stat(t, kShotsStat) << ", free kicks " << stat(t, kFreeKicksStat) << ", yellow cards "
+            << cards[t].yellow << ", red cards " << cards[t].red << ", corners " << stat(t, kCornersStat)
+            << ", passes completed " << stat(t, kPassesArrivedStat) << " of " << played << "\n";
+    }
+    out << "ticks " << ticks << " frames " << frames << (finished ? "" : ", stopped at the tick bound unfinished")
+        << "\n";
+    return out.str();
 }
 
 std::string MatchResult::summary() const {
