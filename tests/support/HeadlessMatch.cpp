@@ -175,18 +175,25 @@ template <typename T> std::string joined(const std::vector<T>& values) {
 
 } // namespace
 
-MatchResult playHeadlessMatch(const MatchSettings& settings) {
-    MatchResult result;
-    prepareMatchDay(settings);
-    recordHash = kFnvOffset;
-    match::setFrameRecordObserver(&hashRecord);
-    // Resource lines of the match load: the sample data must hold everything it reads.
-    runtime::LogSink previous = runtime::setLogSink([&result](const std::string& line) {
+namespace {
+
+// Resource lines of the match load and the match: the sample data must hold everything they read.
+runtime::LogSink watchResourceLines(MatchResult& result) {
+    return runtime::setLogSink([&result](const std::string& line) {
         if (line.find("cannot be read") != std::string::npos || line.find("is no image") != std::string::npos ||
             line.find("damaged") != std::string::npos) {
             result.loadLog.push_back(line);
         }
     });
+}
+
+} // namespace
+
+void loadHeadlessMatch(const MatchSettings& settings, MatchResult& result) {
+    prepareMatchDay(settings);
+    recordHash = kFnvOffset;
+    match::setFrameRecordObserver(&hashRecord);
+    runtime::LogSink previous = watchResourceLines(result);
     statics()->gameRandom->setSeed(settings.seed);
     core::setTopState(core::kTopStateMatchStart);
     while (statics()->topState == core::kTopStateMatchStart && result.frames < kLoadFrameLimit &&
@@ -199,6 +206,11 @@ MatchResult playHeadlessMatch(const MatchSettings& settings) {
         result.loaded = true;
         core::setTopState(core::kTopStateMatch);
     }
+    runtime::setLogSink(previous);
+}
+
+void playLoadedMatch(const MatchSettings& settings, MatchResult& result) {
+    runtime::LogSink previous = watchResourceLines(result);
     while (result.loaded && statics()->matchTicks < settings.tickBound && !runtime::exceptionPending()) {
         const jint state = statics()->topState;
         if (state == core::kTopStateSecondLoading) {
@@ -215,6 +227,12 @@ MatchResult playHeadlessMatch(const MatchSettings& settings) {
     collect(result);
     match::setFrameRecordObserver(nullptr);
     runtime::setLogSink(previous);
+}
+
+MatchResult playHeadlessMatch(const MatchSettings& settings) {
+    MatchResult result;
+    loadHeadlessMatch(settings, result);
+    playLoadedMatch(settings, result);
     return result;
 }
 

@@ -100,6 +100,10 @@ struct MatchResult {
 
 // Plays one match with these settings; the game stays in whatever state the match left it.
 MatchResult playHeadlessMatch(const MatchSettings& settings);
+// The same in two halves (the benchmark times the second alone): the match day and the match
+// load into result, then the match from its first frame on. result must outlive both calls.
+void loadHeadlessMatch(const MatchSettings& settings, MatchResult& result);
+void playLoadedMatch(const MatchSettings& settings, MatchResult& result);
 
 // The database and the first run's team and player records, as the game's loading makes them,
 // and both sides in squad order, as the match day's line-up reset leaves them.
