@@ -170,6 +170,10 @@ void startLoad() {
         return;
     }
     releaseScreenResources(0);
+    // Fresh teams and actors: no plan, order, tactic change or position of the last match
+    // carries into this one (the second team's manager changes its mentality during a match).
+    sprites::createMatchActors();
+    sprites::bindActorSprites();
     s = block();
     s->replayFrameCounter = 0;
     s->boardSlide = 0;

@@ -8,7 +8,6 @@
 #include "game/interim/InterimInformationScreenServices.h"
 #include "game/interim/InterimManagementServices.h"
 #include "game/interim/InterimMatchPanelServices.h"
-#include "game/interim/InterimMatchServices.h"
 #include "game/interim/InterimMenuServices.h"
 #include "game/interim/InterimPromotionScreenServices.h"
 #include "game/interim/InterimPromotionServices.h"
@@ -37,7 +36,6 @@ TARNWICK_INTERIM_SLOT(ManagementServices, managementServices, installManagementS
                       InterimManagementServices)
 TARNWICK_INTERIM_SLOT(MatchPanelServices, matchPanelServices, installMatchPanelServices,
                       InterimMatchPanelServices)
-TARNWICK_INTERIM_SLOT(MatchServices, matchServices, installMatchServices, InterimMatchServices)
 TARNWICK_INTERIM_SLOT(MenuServices, menuServices, installMenuServices, InterimMenuServices)
 TARNWICK_INTERIM_SLOT(PromotionScreenServices, promotionScreenServices, installPromotionScreenServices,
                       InterimPromotionScreenServices)

@@ -67,8 +67,5 @@ void reactToLeadChange(CTeam* /*team*/, runtime::jint /*scored*/) {
     standIn("reactToLeadChange", "reactToLeadChange (the team logic does not react to the lead)");
 }
 
-void resetPhaseState() {
-    standIn("resetPhaseState", "resetPhaseState (the phase state stays as it is)");
-}
 
 } // namespace game::match

@@ -1,5 +1,5 @@
-// What the framework's match frame uses of the match engine, built later; an interim
-// implementation stands in until then (game/interim/InterimMatchServices.h).
+// What the framework's match frame uses of the match engine; the engine's own implementation is
+// game/framework/MatchEngineServices.h (beside the match load, which it forwards to as well).
 //
 // Besides the engine's steps and painters, the frame touches a few match fields that the
 // engine owns (the view's refresh flag and its shown copy, the shown
@@ -81,7 +81,7 @@ public:
 };
 
 MatchServices& matchServices();
-// Installs service (null restores the interim one); returns the previous one.
+// Installs service (null restores the engine's own); returns the previous one.
 MatchServices* installMatchServices(MatchServices* service);
 
 } // namespace game::core

@@ -213,3 +213,78 @@ void setMatchPhase(const jint phase, const jint teamIndex, const jint x, const j
 }
 
 } // namespace game::match
+
+namespace game::match {
+
+void resetPhaseState() {
+    GameStatics* const s = statics();
+    // Who holds, last touched, receives, takes or was credited with the ball: a new match's
+    // players are not the last match's.
+    s->ballHolder = nullptr;
+    s->receivingPlayer = nullptr;
+    s->lastTouchPlayer = nullptr;
+    s->lastOutfieldCarrier = nullptr;
+    s->lastHeaderPlayer = nullptr;
+    s->restartActor = nullptr;
+    s->creditedPlayer = nullptr;
+    for (jint t = 0; t < kTeams; ++t) {
+        s->firstAttacker[t] = nullptr;
+        s->teamBallPlayer[t] = nullptr;
+        s->shownGoals[t] = 0;
+    }
+    s->keeperHoldsBall = 0;
+    s->lastTouchSlot = 0;
+    s->touchTicks = 0;
+    s->holdTicks = 0;
+    // Possession and the lines read these before they write them.
+    s->possessionTeam = 0;
+    s->previousPossessionTeam = 0;
+    s->firstTeamInPossession = 0;
+    s->lastAttackingTeam = 0;
+    s->possessionStartX = 0;
+    s->possessionStartY = 0;
+    s->loosePointX = 0;
+    s->loosePointY = 0;
+    s->zoneGridFrozen = 0;
+    s->matchPhaseChanged = 0;
+    // The ball's flight.
+    s->ballBounced = 0;
+    s->ballEnteredGoal = 0;
+    s->ballTrailOn = 0;
+    s->bounceTicks = 0;
+    s->ballDirX = 0;
+    s->ballDirY = 0;
+    s->airDrag = 0;
+    s->groundFriction = 0;
+    s->ballGroundX = 0;
+    s->ballGroundY = 0;
+    s->landingX = 0;
+    s->landingY = 0;
+    s->kickDistance = 0;
+    s->ballPathIndex = 0;
+    for (jint& side : s->lastBodyBox) {
+        side = 0;
+    }
+    // The planners' carried choices.
+    s->designatedPlayer = 0;
+    s->pendingReceiver = 0;
+    s->chosenReceiverSlot = 0;
+    s->carrierStage = 0;
+    s->saveMode = 0;
+    s->dribbleRunReady = 0;
+    s->dribbleMoveDirection = 0;
+    s->dribblePlanDirection = 0;
+    s->dribbleRunTargetX = 0;
+    s->dribbleRunTargetY = 0;
+    s->eventNoteKind = 0;
+    s->eventNoteTeam = 0;
+    s->eventNoteTicks = 0;
+    // The match's goals are recorded afresh.
+    if (runtime::ByteArray* const goals = s->goalRecords) {
+        for (jint i = 0; i < goals->length; ++i) {
+            (*goals)[i] = 0;
+        }
+    }
+}
+
+} // namespace game::match

@@ -13,7 +13,7 @@
 #include "runtime/Arrays.h"
 #include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
-#include "tests/game/support/HeadlessMatch.h"
+#include "tests/support/HeadlessMatch.h"
 #include "tests/game/support/SampleGameHarness.h"
 
 namespace game::testing {
@@ -107,6 +107,36 @@ TEST_F(MatchLoadTest, TheMatchLoadTakesTwentyStepsRatesBothSidesAndLeavesForTheB
         EXPECT_EQ(team->teamLevel, match::teamLevelOf(team->teamRating));
     }
     EXPECT_EQ(s()->matchPhase, 2) << "set up for the kick-off";
+}
+
+// What a match leaves in its teams, players and ball state: the next match starts without it.
+TEST_F(MatchLoadTest, AMatchStartsWithoutWhatTheLastMatchLeftInItsTeamsAndOnTheBall) {
+    prepareMatchSides();
+    s()->userTeam = 0;
+    s()->opponentTeam = 1;
+    match::CTeam* const lastOpponent = s()->secondTeam;
+    lastOpponent->mentality = 4;
+    lastOpponent->cellsRefreshed = 1;
+    lastOpponent->boostCounter = -500;
+    match::CPlayer* const lastHolder = match::teamPlayer(lastOpponent, 5);
+    lastHolder->hasBall = 1;
+    s()->ballHolder = lastHolder;
+    s()->lastTouchPlayer = lastHolder;
+    s()->previousPossessionTeam = 1;
+    core::setTopState(kTopStateMatchStart);
+    ASSERT_EQ(runWhile(kTopStateMatchStart), kTopStateBlank);
+    match::CTeam* const opponent = s()->secondTeam;
+    EXPECT_NE(opponent, lastOpponent);
+    EXPECT_EQ(opponent->cellsRefreshed, 0);
+    EXPECT_EQ(opponent->boostCounter, 0);
+    EXPECT_EQ((*s()->matchTeams)[1], opponent);
+    for (jint slot = 0; slot < match::CTeam::kPlayers; ++slot) {
+        EXPECT_NE(match::teamPlayer(opponent, slot), lastHolder);
+        EXPECT_EQ(match::teamPlayer(opponent, slot)->hasBall, 0) << "slot " << slot;
+    }
+    EXPECT_EQ(s()->ballHolder.get(), nullptr);
+    EXPECT_EQ(s()->lastTouchPlayer.get(), nullptr);
+    EXPECT_EQ(s()->previousPossessionTeam, 0);
 }
 
 TEST_F(MatchLoadTest, ReleaseScreenResourcesDropsMoreTheFurtherTheGameLeavesTheMatch) {

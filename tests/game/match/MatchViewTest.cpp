@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/core/services/MatchServices.h"
-#include "game/interim/InterimMatchServices.h"
+#include "game/framework/MatchEngineServices.h"
 #include "game/match/CPlayer.h"
 #include "game/sprites/ASprite.h"
 #include "runtime/Service.h"
@@ -26,7 +26,7 @@ using match::CPlayer;
 using match::CTeam;
 
 // Records the reactions sent to players.
-class RecordingEngine final : public interim::InterimMatchServices {
+class RecordingEngine final : public framework::MatchEngineServices {
 public:
     void applyEvent(CPlayer* player, const jint code) override { events.push_back({player, code}); }
     struct Event {

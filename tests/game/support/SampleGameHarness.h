@@ -28,6 +28,7 @@
 #include "game/sprites/SpriteLoading.h"
 #include "game/sprites/loading/StartupLoading.h"
 #include "runtime/Exceptions.h"
+#include "tests/support/HeadlessMatch.h"
 #include "tests/support/HostHarness.h"
 #include "tests/support/StressMode.h"
 #include "tests/support/TemporaryRoot.h"
@@ -136,21 +137,7 @@ protected:
 public:
     // The database and the first run's team and player records, as the game's loading makes
     // them, and both sides in squad order, as the match day's line-up reset leaves them.
-    static void prepareMatchSides() {
-        resources::loadDatabaseTables();
-        resources::createRecordStores();
-        resources::persistTeamRecords(0);
-        resources::persistPlayerRecords(0);
-        GameStatics* s = statics();
-        for (runtime::ObjectArray* table : {s->lineup.get(), s->lineupAtKickOff.get()}) {
-            for (runtime::jint t = 0; t < 2; ++t) {
-                auto* row = static_cast<runtime::ByteArray*>((*table)[t]);
-                for (runtime::jint k = 0; k < row->length; ++k) {
-                    (*row)[k] = static_cast<runtime::jbyte>(k);
-                }
-            }
-        }
-    }
+    static void prepareMatchSides() { game::testing::prepareMatchSides(); }
 protected:
     // A new game's data sets in the menus: the whole loading up to the first-run question, the
     // menus' sprites, the database with both sides in squad order, and the user's club `team`.

@@ -11,7 +11,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/MatchServices.h"
-#include "game/interim/InterimMatchServices.h"
+#include "game/framework/MatchEngineServices.h"
 #include "game/match/CPlayer.h"
 #include "game/match/FrameRecordFormat.h"
 #include "game/match/StandIns.h"
@@ -35,7 +35,7 @@ using runtime::jint;
 using runtime::jlong;
 
 // Counts the players started and the mode they were started with.
-class SetUpStarts final : public interim::InterimMatchServices {
+class SetUpStarts final : public framework::MatchEngineServices {
 public:
     void startPlayer(CPlayer* player, const jint mode) override {
         started.push_back(player);
@@ -182,6 +182,11 @@ TEST_F(MatchSetUpTest, TheSetUpPlacesTheSidesAndResetsTheMatch) {
         s->matchPhase = -7;
         s->pendingSubstitution = 1;
         s->holdTargets = 1;
+        // What the last match left: its holder, the last touch and the possession it saw.
+        s->ballHolder = player(1, 4);
+        s->lastTouchPlayer = player(1, 4);
+        s->previousPossessionTeam = 1;
+        s->ballPathIndex = 25;
 
         match::setUpMatch(nullptr);
 
@@ -204,6 +209,11 @@ TEST_F(MatchSetUpTest, TheSetUpPlacesTheSidesAndResetsTheMatch) {
         EXPECT_EQ(s->foulPlayer.get(), nullptr);
         EXPECT_EQ(s->offsidePlayer.get(), nullptr);
         EXPECT_EQ((*s->frameRecord)[kSoundRequestWord], -1);
+        // A new match starts from nobody on the ball.
+        EXPECT_EQ(s->ballHolder.get(), nullptr);
+        EXPECT_EQ(s->lastTouchPlayer.get(), nullptr);
+        EXPECT_EQ(s->previousPossessionTeam, 0);
+        EXPECT_EQ(s->ballPathIndex, 0);
         // The kick-off: the phase is asked for, the ball lies still on the spot.
         EXPECT_EQ(s->matchPhase, 2);
         EXPECT_EQ(s->ball->x, 0);
@@ -245,10 +255,13 @@ TEST_F(MatchSetUpTest, AResumedMatchKeepsItsPlayersAndKicksOffOffTheSpot) {
     s->ball->x = 5000;
     s->ballState = 3;
     s->matchPhase = -7;
-    const jint phaseResets = match::standInCallCount("resetPhaseState");
+    s->ballHolder = player(0, 3);
+    s->previousPossessionTeam = 1;
     match::setUpMatch(nullptr);
     EXPECT_EQ(s->matchPhase, 2);
-    EXPECT_EQ(match::standInCallCount("resetPhaseState"), phaseResets);
+    // The resumed match's possession goes on.
+    EXPECT_EQ(s->ballHolder.get(), player(0, 3));
+    EXPECT_EQ(s->previousPossessionTeam, 1);
     EXPECT_TRUE(starts.started.empty());
     EXPECT_EQ(player(0, 3)->x, 777);
     EXPECT_EQ(s->ball->x, 5000);

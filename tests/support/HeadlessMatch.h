@@ -6,7 +6,8 @@
 // the match opens (the interval, a substitution screen) is left the way entry 0 of the match-day
 // menu leaves it: back to the match state.
 //
-// The game must have been started up to the first-run question (SampleGameHarness does it).
+// The game must have been started up to the first-run question (SampleGameHarness does it in
+// the tests; HeadlessGame below does it for the benchmark and the command-line program).
 //
 // The result carries a trace, one line a frame: the frame, matchTicks, a running FNV-1a 64-bit
 // hash of every committed frame record and gameRandom's 48-bit state. Two runs of the same
@@ -14,10 +15,19 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/JavaTypes.h"
+
+namespace profile::testing {
+class HostHarness;
+}
+namespace testing_support {
+class TemporaryRoot;
+}
 
 namespace game::testing {
 
@@ -48,6 +58,21 @@ struct FrameTrace {
     bool operator==(const FrameTrace&) const = default;
 };
 
+// A goal as the goal records keep it: the scoring side, its minute and second (minute -1 in a
+// shoot-out) and the scorer's name.
+struct GoalLine {
+    jint team = 0;
+    jint minute = 0;
+    jint second = 0;
+    std::string scorer;
+};
+
+// Per team: yellow and red cards from the players' bookings (a second booking counts as red).
+struct TeamCards {
+    jint yellow = 0;
+    jint red = 0;
+};
+
 struct MatchResult {
     bool loaded = false;   // the match load reached the match state
     bool finished = false; // the match ended and the loading screen began
@@ -59,13 +84,50 @@ struct MatchResult {
     jint frames = 0;
     std::vector<FrameTrace> trace;
     std::vector<std::string> loadLog; // log lines of the match load about resources it could not read
+    std::string teamNames[2];
+    jint period = 0; // the last period played: 3 or 4 extra time, 5 a shoot-out
+    std::vector<GoalLine> goalLines;
+    TeamCards cards[2];
 
     // The result without its trace, one value group a line; the trace, one frame a line.
     std::string summary() const;
     std::string traceText() const;
+    // What the command-line program prints (without the wall time): the clubs and the score,
+    // extra time and the shoot-out when played, the goals in order, the main statistics of both
+    // teams, the ticks and frames.
+    std::string report() const;
 };
 
 // Plays one match with these settings; the game stays in whatever state the match left it.
 MatchResult playHeadlessMatch(const MatchSettings& settings);
+// The same in two halves (the benchmark times the second alone): the match day and the match
+// load into result, then the match from its first frame on. result must outlive both calls.
+void loadHeadlessMatch(const MatchSettings& settings, MatchResult& result);
+void playLoadedMatch(const MatchSettings& settings, MatchResult& result);
+
+// The database and the first run's team and player records, as the game's loading makes them,
+// and both sides in squad order, as the match day's line-up reset leaves them.
+void prepareMatchSides();
+// Whether club is a club of the loaded database.
+bool isDatabaseClub(jint club);
+
+// The game on a generated sample set, started headless up to the first-run question, in a
+// programs folder of its own (so nothing is written beside the sample set); closed on
+// destruction.
+class HeadlessGame {
+public:
+    // sampleRoot: the programs folder of the sample set (its Brenvale/Tarnwick/data.bar is used).
+    explicit HeadlessGame(const std::filesystem::path& sampleRoot);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+    // True when the game started and reached the first-run question.
+    bool ready() const { return ready_; }
+
+private:
+    std::unique_ptr<testing_support::TemporaryRoot> root_;
+    std::unique_ptr<profile::testing::HostHarness> harness_;
+    bool ready_ = false;
+};
 
 } // namespace game::testing

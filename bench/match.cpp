@@ -1,0 +1,72 @@
+// A whole match of the sample data played headless, both teams managed by the computer: the
+// match alone is timed, from its first frame to the final whistle (the match load runs outside
+// the timed region). Goal: at most 0.5 s a match on one core.
+//
+// Counters: ticks and frames of the match, and gc_share, the part of the match's time that the
+// per-frame collection takes, estimated as the frames times the pause of a full collection on the
+// heap the match leaves.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "runtime/System.h"
+#include "tests/support/HeadlessMatch.h"
+
+namespace {
+
+using game::testing::MatchResult;
+using game::testing::MatchSettings;
+
+constexpr int kCollectionSamples = 20;
+
+double collectionSeconds() {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCollectionSamples; ++i) {
+        runtime::System::gc();
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / kCollectionSamples;
+}
+
+void BM_WholeMatchHeadless(benchmark::State& state) {
+    game::testing::HeadlessGame game(TARNWICK_SAMPLE_ROOT);
+    if (!game.ready()) {
+        state.SkipWithError("the game does not start on the sample data");
+        return;
+    }
+    MatchSettings settings;
+    double ticks = 0;
+    double frames = 0;
+    double matchSeconds = 0;
+    double collectionShare = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MatchResult result;
+        game::testing::loadHeadlessMatch(settings, result);
+        if (!result.loaded) {
+            state.SkipWithError("the match does not load");
+            break;
+        }
+        const int loadFrames = result.frames;
+        const auto start = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        game::testing::playLoadedMatch(settings, result);
+        state.PauseTiming();
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        ticks += static_cast<double>(result.ticks);
+        frames += result.frames - loadFrames;
+        matchSeconds += spent.count();
+        collectionShare += collectionSeconds() * (result.frames - loadFrames) / spent.count();
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0) {
+        state.counters["ticks"] = ticks / n;
+        state.counters["frames"] = frames / n;
+        state.counters["gc_share"] = collectionShare / n;
+        state.counters["match_s"] = matchSeconds / n;
+    }
+}
+BENCHMARK(BM_WholeMatchHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

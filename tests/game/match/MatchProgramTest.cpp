@@ -1,0 +1,107 @@
+// The command-line match program run as a process of its own on the generated sample data: its
+// result is the driver's in this process, two runs print the same lines but the wall time, and a
+// bad argument or an unknown club ends it with a message and a non-zero status.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "tests/game/support/SampleGameHarness.h"
+#include "tests/support/HeadlessMatch.h"
+#include "tests/support/StressMode.h"
+
+namespace game::testing {
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string out; // standard output
+    std::string err; // standard error
+};
+
+// Runs the program with arguments (a shell word list), its standard error into a file of the
+// run's own; the collector's stress mode is not handed on (a whole match under it takes minutes).
+ProgramRun runProgram(const std::string& arguments) {
+    const std::string errPath = ::testing::TempDir() + "tarnwick_match_err.txt";
+    const std::string command = "env -u TARNWICK_GC_STRESS SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                                std::string(TARNWICK_MATCH_PROGRAM) + "' " + arguments + " 2>'" + errPath + "'";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+        run.out += buffer.data();
+    }
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (FILE* err = std::fopen(errPath.c_str(), "r")) {
+        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), err) != nullptr) {
+            run.err += buffer.data();
+        }
+        std::fclose(err);
+    }
+    return run;
+}
+
+// The output without its last line, the wall time.
+std::string withoutWallTime(const std::string& out) {
+    const std::size_t last = out.rfind("wall time ");
+    return last == std::string::npos ? out : out.substr(0, last);
+}
+
+class MatchProgramTest : public SampleGameHarness {};
+
+TEST_F(MatchProgramTest, PrintsTheResultAndTraceTheDriverGivesInThisProcess) {
+    if (runtime::gcStress()) {
+        GTEST_SKIP() << "a whole match in this process under collection at every allocation";
+    }
+    const ProgramRun first = runProgram("--trace");
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_TRUE(runToFirstRunQuestion());
+    const MatchResult result = playHeadlessMatch(MatchSettings{});
+    EXPECT_EQ(withoutWallTime(first.out), result.report() + result.traceText());
+    EXPECT_NE(first.out.find("wall time "), std::string::npos);
+}
+
+TEST(MatchProgram, TwoRunsPrintTheSameLinesButTheWallTime) {
+    const std::string arguments = runtime::gcStress() ? "--seed=5 --home=4 --away=6" : "--seed=5 --home=4 --away=6 --pitch=1";
+    const ProgramRun first = runProgram(arguments);
+    const ProgramRun second = runProgram(arguments);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(withoutWallTime(first.out), withoutWallTime(second.out));
+    EXPECT_NE(withoutWallTime(first.out).find(" - "), std::string::npos) << first.out;
+}
+
+TEST(MatchProgram, ABadArgumentOrAnUnknownClubEndsWithAMessageAndAStatus) {
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--seed=one", 2, "bad argument '--seed=one'"},
+        {"--kind=6", 2, "bad argument '--kind=6'"},
+        {"--pitch=-1", 2, "bad argument '--pitch=-1'"},
+        {"--home=2 --away=2", 2, "cannot play itself"},
+        {"--colour=red", 2, "bad argument '--colour=red'"},
+        {"--trace=1", 2, "bad argument '--trace=1'"},
+        {"--away=9999", 3, "club 9999 is not in the database"},
+        {"--root=/nonexistent", 4, "cannot be started"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const ProgramRun run = runProgram(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+} // namespace
+} // namespace game::testing

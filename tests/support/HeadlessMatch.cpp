@@ -1,0 +1,349 @@
+// The headless match driver (see HeadlessMatch.h).
+#include "tests/support/HeadlessMatch.h"
+
+#include <sstream>
+
+#include "game/club/DatabaseLookups.h"
+#include "game/core/GameStatics.h"
+#include "game/core/TopStates.h"
+#include "game/framework/MatchFrame.h"
+#include "game/framework/Quorlin.h"
+#include "game/framework/StaticSetUp.h"
+#include "game/match/CPlayer.h"
+#include "game/match/MatchConstants.h"
+#include "game/match/view/FrameRecorder.h"
+#include "game/resources/ArchiveResource.h"
+#include "game/resources/DataSets.h"
+#include "game/resources/DatabaseTables.h"
+#include "profile/Files.h"
+#include "runtime/Application.h"
+#include "runtime/Arrays.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Log.h"
+#include "runtime/Random.h"
+#include "tests/support/HostHarness.h"
+#include "tests/support/TemporaryRoot.h"
+
+namespace game::testing {
+
+namespace {
+
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ULL;
+constexpr std::uint64_t kFnvPrime = 1099511628211ULL;
+constexpr jint kMatchOver = 106;
+// The match load's twenty steps and a few frames of slack.
+constexpr jint kLoadFrameLimit = 30;
+constexpr jint kSquad = 18;
+// The goal records: six bytes a goal (scoring side, scorer's squad index, scorer's side, minute,
+// second, assist); the clubs' records of the team table.
+constexpr jint kGoalRecordBytes = 6;
+constexpr jint kClubRecordBytes = 64;
+constexpr jint kShootOutPeriod = 5;
+constexpr jint kFirstExtraTimePeriod = 3;
+// matchStats entries: shots (ball played at goal), corners, free kicks, possession ticks, passes
+// that arrived and balls played.
+constexpr jint kStatsPerTeam = 13;
+constexpr jint kShotsStat = 0;
+constexpr jint kCornersStat = 2;
+constexpr jint kFreeKicksStat = 3;
+constexpr jint kPossessionStat = 8;
+constexpr jint kPassesArrivedStat = 9;
+constexpr jint kBallsPlayedStat = 11;
+constexpr std::uint64_t kLoadingFrameLimit = 200;
+
+// The running hash of the committed records; only the driver sets the recorder's observer.
+std::uint64_t recordHash = kFnvOffset;
+
+void hashRecord(const runtime::ShortArray* record, const jint length) {
+    for (jint i = 0; i < length; ++i) {
+        const auto word = static_cast<std::uint16_t>((*record)[i]);
+        recordHash = (recordHash ^ (word & 0xFF)) * kFnvPrime;
+        recordHash = (recordHash ^ (word >> 8)) * kFnvPrime;
+    }
+}
+
+std::string narrow(runtime::String* text) {
+    return text != nullptr ? profile::narrowPath(text) : std::string();
+}
+
+// What the match-day menu and its pre-match screens leave set for the match.
+void prepareMatchDay(const MatchSettings& settings) {
+    // The database, the first run's records and both sides in squad order.
+    prepareMatchSides();
+    resources::loadExtraTables();
+    match::initMatchTables(statics());
+    GameStatics* s = statics();
+    s->userTeam = static_cast<runtime::jshort>(settings.home);
+    s->opponentTeam = settings.away;
+    s->competitionType = settings.competitionType;
+    s->competitionEventType = settings.competitionType <= 3 ? settings.competitionType : 1;
+    s->competitionRound = settings.round;
+    s->teamOrderFlag = 1;
+    s->pitchCondition = settings.pitchCondition;
+    s->matchDayMode = settings.skipping ? 1 : 0;
+    s->matchSpeedLevel = settings.speedLevel;
+    s->skipMode = 0;
+    s->subScreen9Enabled = 0;
+    s->matchEndMarker = -1;
+    // The loading screen after a match clears it; the driver stops where that screen begins.
+    s->matchInterrupted = 0;
+    // A match's tick count starts afresh, whatever the last one left.
+    s->matchTicks = 0;
+}
+
+void runFrame(const MatchSettings& settings, MatchResult& result) {
+    if (settings.painting) {
+        framework::runFramePainted(nullptr);
+    } else {
+        framework::runFrameWithoutPainting();
+    }
+    ++result.frames;
+}
+
+void traceFrame(MatchResult& result) {
+    const GameStatics* s = statics();
+    result.trace.push_back(
+        {result.frames, s->matchTicks, recordHash, s->gameRandom != nullptr ? s->gameRandom->seed : 0});
+}
+
+void collect(MatchResult& result) {
+    GameStatics* s = statics();
+    result.ticks = s->matchTicks;
+    result.goals[0] = s->firstTeam != nullptr ? s->firstTeam->goals : 0;
+    result.goals[1] = s->secondTeam != nullptr ? s->secondTeam->goals : 0;
+    if (runtime::ObjectArray* rows = s->matchStats) {
+        for (jint t = 0; t < rows->length; ++t) {
+            const auto* row = static_cast<runtime::ShortArray*>((*rows)[t]);
+            for (jint i = 0; row != nullptr && i < row->length; ++i) {
+                result.stats.push_back((*row)[i]);
+            }
+        }
+    }
+    if (const runtime::ByteArray* goals = s->goalRecords) {
+        for (jint i = 0; i < goals->length; ++i) {
+            result.goalRecords.push_back((*goals)[i]);
+        }
+    }
+    jint side = 0;
+    for (match::CTeam* team : {s->firstTeam.get(), s->secondTeam.get()}) {
+        for (jint slot = 0; slot < kSquad; ++slot) {
+            const auto* player = team != nullptr && team->players != nullptr && slot < team->players->length
+                                     ? static_cast<match::CPlayer*>((*team->players)[slot])
+                                     : nullptr;
+            result.ratings.push_back(player != nullptr ? player->matchRating : 0);
+            if (player != nullptr && player->bookings >= 2) {
+                ++result.cards[side].red;
+            } else if (player != nullptr && player->bookings == 1) {
+                ++result.cards[side].yellow;
+            }
+        }
+        ++side;
+    }
+    result.period = s->matchPeriod;
+    const jint clubs[2] = {s->userTeam, s->opponentTeam};
+    for (jint t = 0; t < 2; ++t) {
+        result.teamNames[t] = narrow(resources::getTeamDisplayName(clubs[t]));
+    }
+    // The recorded goals, in order; the scorer by his squad entry of his club.
+    const runtime::ByteArray* records = s->goalRecords;
+    for (jint n = 0; records != nullptr && n < s->goalCount && (n + 1) * kGoalRecordBytes <= records->length; ++n) {
+        const jint at = n * kGoalRecordBytes;
+        GoalLine line;
+        line.team = (*records)[at];
+        const jint squadIndex = (*records)[at + 1];
+        const jint scorerSide = (*records)[at + 2];
+        line.minute = (*records)[at + 3];
+        line.second = (*records)[at + 4];
+        if (scorerSide == 0 || scorerSide == 1) {
+            const jint player = club::getTeamPlayerId(clubs[scorerSide], squadIndex);
+            line.scorer = player >= 0 ? narrow(club::nameOf(player, club::kPlayerName)) : std::string("?");
+            if (scorerSide != line.team) {
+                line.scorer += " (own goal)";
+            }
+        }
+        result.goalLines.push_back(line);
+    }
+}
+
+template <typename T> std::string joined(const std::vector<T>& values) {
+    std::ostringstream out;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        out << (i != 0 ? " " : "") << values[i];
+    }
+    return out.str();
+}
+
+} // namespace
+
+namespace {
+
+// Resource lines of the match load and the match: the sample data must hold everything they read.
+runtime::LogSink watchResourceLines(MatchResult& result) {
+    return runtime::setLogSink([&result](const std::string& line) {
+        if (line.find("cannot be read") != std::string::npos || line.find("is no image") != std::string::npos ||
+            line.find("damaged") != std::string::npos) {
+            result.loadLog.push_back(line);
+        }
+    });
+}
+
+} // namespace
+
+void loadHeadlessMatch(const MatchSettings& settings, MatchResult& result) {
+    prepareMatchDay(settings);
+    recordHash = kFnvOffset;
+    match::setFrameRecordObserver(&hashRecord);
+    runtime::LogSink previous = watchResourceLines(result);
+    statics()->gameRandom->setSeed(settings.seed);
+    core::setTopState(core::kTopStateMatchStart);
+    while (statics()->topState == core::kTopStateMatchStart && result.frames < kLoadFrameLimit &&
+           !runtime::exceptionPending()) {
+        runFrame(settings, result);
+        traceFrame(result);
+    }
+    // Step 20 leaves the match blank (state 3); the match-day screen then enters the match.
+    if (statics()->topState == core::kTopStateBlank) {
+        result.loaded = true;
+        core::setTopState(core::kTopStateMatch);
+    }
+    runtime::setLogSink(previous);
+}
+
+void playLoadedMatch(const MatchSettings& settings, MatchResult& result) {
+    runtime::LogSink previous = watchResourceLines(result);
+    while (result.loaded && statics()->matchTicks < settings.tickBound && !runtime::exceptionPending()) {
+        const jint state = statics()->topState;
+        if (state == core::kTopStateSecondLoading) {
+            break;
+        }
+        if (state == core::kTopStateMenus || state == core::kTopStateBlank) {
+            // The interval or a substitution screen: entry 0 of the match-day menu goes back.
+            core::setTopState(core::kTopStateMatch);
+        }
+        runFrame(settings, result);
+        traceFrame(result);
+    }
+    result.finished = statics()->topState == core::kTopStateSecondLoading || statics()->matchEndMarker == kMatchOver;
+    collect(result);
+    match::setFrameRecordObserver(nullptr);
+    runtime::setLogSink(previous);
+}
+
+MatchResult playHeadlessMatch(const MatchSettings& settings) {
+    MatchResult result;
+    loadHeadlessMatch(settings, result);
+    playLoadedMatch(settings, result);
+    return result;
+}
+
+void prepareMatchSides() {
+    GameStatics* s = statics();
+    resources::loadDatabaseTables();
+    resources::createRecordStores();
+    resources::persistTeamRecords(0);
+    resources::persistPlayerRecords(0);
+    s = statics();
+    for (runtime::ObjectArray* table : {s->lineup.get(), s->lineupAtKickOff.get()}) {
+        for (jint t = 0; t < 2; ++t) {
+            auto* row = static_cast<runtime::ByteArray*>((*table)[t]);
+            for (jint k = 0; k < row->length; ++k) {
+                (*row)[k] = static_cast<runtime::jbyte>(k);
+            }
+        }
+    }
+}
+
+bool isDatabaseClub(const jint club) {
+    const runtime::ByteArray* records = statics()->teamRecords;
+    return club >= 0 && records != nullptr && (club + 1) * kClubRecordBytes <= records->length;
+}
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& sampleRoot)
+    : root_(std::make_unique<testing_support::TemporaryRoot>()),
+      harness_(std::make_unique<profile::testing::HostHarness>()) {
+    const std::filesystem::path folder = root_->path() / "Brenvale" / "Tarnwick";
+    const std::filesystem::path archive = sampleRoot / "Brenvale" / "Tarnwick" / "data.bar";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::exists(archive)) {
+        return;
+    }
+    std::filesystem::create_symlink(archive, folder / "data.bar", error);
+    if (error) {
+        return;
+    }
+    resources::installArchiveOpener();
+    installStaticSetUp();
+    if (!harness_->startMidlet(&Quorlin::create)) {
+        return;
+    }
+    while (statics()->topState != core::kTopStateQuestion && harness_->framesRun() < kLoadingFrameLimit) {
+        harness_->runFrames(1);
+    }
+    ready_ = statics()->topState == core::kTopStateQuestion;
+}
+
+HeadlessGame::~HeadlessGame() {
+    if (harness_->application() != nullptr) {
+        harness_->host().closeApplication();
+    }
+    runtime::Application::setStaticSetUp({});
+}
+
+std::string MatchResult::report() const {
+    std::ostringstream out;
+    out << teamNames[0] << " " << goals[0] << " - " << goals[1] << " " << teamNames[1];
+    if (period >= kFirstExtraTimePeriod) {
+        out << " after extra time";
+    }
+    out << "\n";
+    if (period == kShootOutPeriod) {
+        jint kicks[2] = {};
+        for (const GoalLine& goal : goalLines) {
+            kicks[goal.team & 1] += goal.minute < 0 ? 1 : 0;
+        }
+        out << "shoot-out " << kicks[0] << " - " << kicks[1] << "\n";
+    }
+    for (const GoalLine& goal : goalLines) {
+        out << "goal " << (goal.minute < 0 ? std::string("shoot-out") : std::to_string(goal.minute) + "'")
+            << " " << goal.scorer << " (" << teamNames[goal.team & 1] << ")\n";
+    }
+    auto stat = [this](const jint team, const jint entry) {
+        const std::size_t at = static_cast<std::size_t>(team * kStatsPerTeam + entry);
+        return at < stats.size() ? stats[at] : 0;
+    };
+    const jint possession = stat(0, kPossessionStat) + stat(1, kPossessionStat);
+    for (jint t = 0; t < 2; ++t) {
+        const jint played = stat(t, kBallsPlayedStat);
+        out << teamNames[t] << ": possession "
+            << (possession > 0 ? 100 * stat(t, kPossessionStat) / possession : 0) << " %, shots "
+            << stat(t, kShotsStat) << ", free kicks " << stat(t, kFreeKicksStat) << ", yellow cards "
+            << cards[t].yellow << ", red cards " << cards[t].red << ", corners " << stat(t, kCornersStat)
+            << ", passes completed " << stat(t, kPassesArrivedStat) << " of " << played << "\n";
+    }
+    out << "ticks " << ticks << " frames " << frames << (finished ? "" : ", stopped at the tick bound unfinished")
+        << "\n";
+    return out.str();
+}
+
+std::string MatchResult::summary() const {
+    std::ostringstream out;
+    out << "loaded " << loaded << " finished " << finished << "\n";
+    out << "goals " << goals[0] << " " << goals[1] << "\n";
+    out << "ticks " << ticks << " frames " << frames << "\n";
+    out << "stats " << joined(stats) << "\n";
+    out << "goal records " << joined(goalRecords) << "\n";
+    out << "ratings " << joined(ratings) << "\n";
+    return out.str();
+}
+
+std::string MatchResult::traceText() const {
+    std::ostringstream out;
+    for (const FrameTrace& line : trace) {
+        out << line.frame << " " << line.ticks << " " << std::hex << line.recordHash << " " << line.randomState
+            << std::dec << "\n";
+    }
+    return out.str();
+}
+
+} // namespace game::testing
