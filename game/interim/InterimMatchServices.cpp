@@ -59,7 +59,7 @@ void InterimMatchServices::updateMatchPlayback() {
 }
 
 void InterimMatchServices::paintMatchOverlay() {
-    match::paintMatchFrame(true);
+    match::paintLiveMatchFrame();
 }
 
 void InterimMatchServices::updateMatchExit() {

@@ -29,6 +29,13 @@ jint fatigueBarColour(jint fatigue);
 // Paints frameRecord into currentGraphics (nothing without one); frame sounds play unless the
 // match is halted. showMarker draws the marked player's name, bar and icon.
 void paintMatchFrame(bool showMarker);
+// The live match screen's frame: paintMatchFrame(true), then the restart marker while one is
+// shown. The highlights viewer paints without it: the marker is not part of the record.
+void paintLiveMatchFrame();
+// The restart marker while restartMarkerShown is set: a ring of restartMarkerSize pixels across
+// round its point on the pitch image (placed by the shown record's camera, as the pitch is), with
+// a pointer on the side the taker faces (restartMarkerDirection 0..7; any other value, none).
+void paintRestartMarker();
 // One frame of the highlights viewer: its buttons and keys, the back and forward steps through
 // highlightsRing, the 80 ms pace while playing, and the painting of the shown record.
 void updateHighlightsViewer();
