@@ -230,9 +230,10 @@ void paintBallMarks(const GameStatics* s, profile::Graphics* g, const ShortArray
     }
 }
 
-// The display name of the player in slot `slot` of team t: teamNames[t][lineup[t][slot]].
+// The name of the player in slot `slot` of team t: matchPlayerNames[t][lineup[t][slot]], the
+// names the match side set-up wrote by the players' match index.
 runtime::String* markedName(const GameStatics* s, const jint t, const jint slot) {
-    const runtime::ObjectArray* const teams = s->teamNames;
+    const runtime::ObjectArray* const teams = s->matchPlayerNames;
     if (teams == nullptr || !teams->inBounds(t) || (*teams)[t] == nullptr ||
         !runtime::instanceOf((*teams)[t], runtime::kObjectArray)) {
         return nullptr;
