@@ -1,8 +1,9 @@
 // The match frame painter and the highlights viewer: one frame record becomes the picture on the
 // screen (the pitch at the recorded camera, the marker layer, every sprite command in order with
 // the sounds of its animation frame, the footprints and ball marks of a wet or snowy pitch, the
-// marked player's name, fatigue bar and icon, and the particle field). The viewer steps or plays
-// through the stored highlights ring, one record a step, and paints each with the same painter.
+// marked player's name, fatigue bar and icon, and the particle field). The live match screen adds
+// the restart marker over it. The viewer steps or plays through the stored highlights ring, one
+// record a step, and paints each with the same painter.
 #pragma once
 
 #include "runtime/JavaTypes.h"
