@@ -155,11 +155,10 @@ struct MatchViewStatics {
     runtime::StaticRef<sprites::ASpriteInstance> introAnimation;
     runtime::jboolean loadingClearPending;
 
-    // The frame painter: the players' display names per team (String[2][], indexed through the
-    // line-up), the strip of 24 x 24 icons beside the marked name, and per player (in the order of
-    // the record's player commands) four 8-byte footprint records, the next one to reuse, the
+    // The frame painter (the marked player's name is matchPlayerNames[team][lineup[team][slot]]):
+    // the strip of 24 x 24 icons beside the marked name, and per player (in the order of the
+    // record's player commands) four 8-byte footprint records, the next one to reuse, the
     // commands painted and the low byte of the position sum at the last footprint.
-    runtime::StaticRef<runtime::ObjectArray> teamNames;
     runtime::StaticRef<profile::Image> markerIcon;
     runtime::jbyte footprints[22][32];
     runtime::jbyte footprintNext[22];

@@ -69,7 +69,7 @@ void MatchEngineServices::updateMatchPlayback() {
 }
 
 void MatchEngineServices::paintMatchOverlay() {
-    match::paintMatchFrame(true);
+    match::paintLiveMatchFrame();
 }
 
 void MatchEngineServices::updateMatchExit() {

@@ -224,6 +224,9 @@ void loadMatchImages() {
         profile::Image* const dot = sprites::loadImageSet(pack(kMatchPack), kRadarDots, team);
         (*block()->radarImages)[team] = dot;
     }
+    // The frame painter's icon strip beside the marked name is the menus' status icon strip.
+    sprites::loadMenuImageSet();
+    block()->markerIcon = block()->menuPackResource;
     sprites::closePack();
     match::generateParticles();
 }
@@ -292,11 +295,12 @@ void createRings() {
     s->pitchSpriteFrame = s->pitchCondition == 1 || s->pitchCondition == 2 ? kConditionPitchFrame : 0;
 }
 
-// Step 18: the radar's frame.
+// Step 18: the radar's frame: its one image set makes every piece of the frame.
 void loadRadarFrame() {
     profile::Image* const frame = sprites::loadImageSet(pack(kMatchPack), kRadarFrame, 0);
-    if (block()->radarImages != nullptr) {
-        (*block()->radarImages)[kRadarFrameImage] = frame;
+    runtime::ObjectArray* const images = block()->radarImages;
+    for (jint i = kRadarFrameImage; images != nullptr && i < images->length; ++i) {
+        (*images)[i] = frame;
     }
 }
 

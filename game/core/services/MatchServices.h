@@ -46,7 +46,7 @@ public:
     // their sounds and the interval screen; may set matchDayMarker.
     virtual void updateMatchPlayback() = 0;
     // paintMatchOverlay: the frame painter, the record that playback left, after the ticks of a
-    // frame; it paints only.
+    // frame, with the restart marker while one is shown; it paints only.
     virtual void paintMatchOverlay() = 0;
     // updateMatchExit: the panel view of match view modes 1 and 2.
     virtual void updateMatchExit() = 0;

@@ -10,6 +10,7 @@
 #include "game/core/Sound.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/match/FrameRecordFormat.h"
+#include "game/match/MatchView.h"
 #include "game/match/team/LineupTables.h"
 #include "game/match/view/FrameRecorder.h"
 #include "game/match/view/PitchBackground.h"
@@ -94,6 +95,16 @@ constexpr jint kIconSize = 24;
 constexpr jint kIconClipAbove = 47;
 constexpr jint kIconImageAbove = 167;
 constexpr jint kAnchorTopLeft = 0;
+
+// The restart marker: a two-pixel ring with a pointer (a triangle from 0.9 to 1.6 radii out,
+// 0.4 radii to either side) in the taker's facing; unit vectors in 1/256ths.
+constexpr jint kRestartMarkerColour = 0xFFFF00;
+constexpr jint kUnit = 256;
+constexpr jint kDiagonalUnit = 181;
+constexpr jint kPointerBase = 230;
+constexpr jint kPointerTip = 410;
+constexpr jint kPointerHalfWidth = 102;
+constexpr jint kFullCircle = 360;
 
 // The viewer's keys: back (mask 64 with 4 the pair of mask 68) and forward (mask 4).
 constexpr jint kViewerKeys = 68;
@@ -219,9 +230,10 @@ void paintBallMarks(const GameStatics* s, profile::Graphics* g, const ShortArray
     }
 }
 
-// The display name of the player in slot `slot` of team t: teamNames[t][lineup[t][slot]].
+// The name of the player in slot `slot` of team t: matchPlayerNames[t][lineup[t][slot]], the
+// names the match side set-up wrote by the players' match index.
 runtime::String* markedName(const GameStatics* s, const jint t, const jint slot) {
-    const runtime::ObjectArray* const teams = s->teamNames;
+    const runtime::ObjectArray* const teams = s->matchPlayerNames;
     if (teams == nullptr || !teams->inBounds(t) || (*teams)[t] == nullptr ||
         !runtime::instanceOf((*teams)[t], runtime::kObjectArray)) {
         return nullptr;
@@ -431,6 +443,48 @@ void paintMatchFrame(const bool showMarker) {
     } else if (s->pitchCondition == kMudCondition) {
         core::managementServices().paintParticlesCondition1();
     }
+}
+
+void paintLiveMatchFrame() {
+    paintMatchFrame(true);
+    if (runtime::exceptionPending()) {
+        return;
+    }
+    paintRestartMarker();
+}
+
+void paintRestartMarker() {
+    const GameStatics* const s = statics();
+    profile::Graphics* const g = s->currentGraphics;
+    const ShortArray* const record = s->frameRecord;
+    if (s->restartMarkerShown == 0 || g == nullptr || record == nullptr || record->length < kShortestRecord) {
+        return;
+    }
+    const jint r = s->restartMarkerSize / 2;
+    if (r <= 0) {
+        return;
+    }
+    const jint cx = s->restartMarkerX - word(record, kCameraXWord);
+    const jint cy = s->restartMarkerY - word(record, kCameraYWord);
+    g->setClip(0, kPitchClipTop, kScreenWidth, kScreenHeight);
+    g->setColor(kRestartMarkerColour);
+    g->drawArc(cx - r, cy - r, 2 * r, 2 * r, 0, kFullCircle);
+    g->drawArc(cx - r + 1, cy - r + 1, 2 * r - 2, 2 * r - 2, 0, kFullCircle);
+    const jint d = s->restartMarkerDirection;
+    if (d < 0 || d >= kDirectionCount) {
+        return;
+    }
+    const jint unit = kDirectionSignX[d] != 0 && kDirectionSignY[d] != 0 ? kDiagonalUnit : kUnit;
+    const jint ux = kDirectionSignX[d] * unit;
+    const jint uy = kDirectionSignY[d] * unit;
+    // Points out from the centre along the facing (along) and across it (side), in radii / 256.
+    const auto at = [&](const jint along, const jint side, const bool forY) {
+        const jint value = forY ? uy * along + ux * side : ux * along - uy * side;
+        return (forY ? cy : cx) + value * r / (kUnit * kUnit);
+    };
+    g->fillTriangle(at(kPointerTip, 0, false), at(kPointerTip, 0, true), at(kPointerBase, kPointerHalfWidth, false),
+                    at(kPointerBase, kPointerHalfWidth, true), at(kPointerBase, -kPointerHalfWidth, false),
+                    at(kPointerBase, -kPointerHalfWidth, true));
 }
 
 void updateHighlightsViewer() {

@@ -1,8 +1,9 @@
 // The match frame painter and the highlights viewer: one frame record becomes the picture on the
 // screen (the pitch at the recorded camera, the marker layer, every sprite command in order with
 // the sounds of its animation frame, the footprints and ball marks of a wet or snowy pitch, the
-// marked player's name, fatigue bar and icon, and the particle field). The viewer steps or plays
-// through the stored highlights ring, one record a step, and paints each with the same painter.
+// marked player's name, fatigue bar and icon, and the particle field). The live match screen adds
+// the restart marker over it. The viewer steps or plays through the stored highlights ring, one
+// record a step, and paints each with the same painter.
 #pragma once
 
 #include "runtime/JavaTypes.h"
@@ -29,6 +30,13 @@ jint fatigueBarColour(jint fatigue);
 // Paints frameRecord into currentGraphics (nothing without one); frame sounds play unless the
 // match is halted. showMarker draws the marked player's name, bar and icon.
 void paintMatchFrame(bool showMarker);
+// The live match screen's frame: paintMatchFrame(true), then the restart marker while one is
+// shown. The highlights viewer paints without it: the marker is not part of the record.
+void paintLiveMatchFrame();
+// The restart marker while restartMarkerShown is set: a ring of restartMarkerSize pixels across
+// round its point on the pitch image (placed by the shown record's camera, as the pitch is), with
+// a pointer on the side the taker faces (restartMarkerDirection 0..7; any other value, none).
+void paintRestartMarker();
 // One frame of the highlights viewer: its buttons and keys, the back and forward steps through
 // highlightsRing, the 80 ms pace while playing, and the painting of the shown record.
 void updateHighlightsViewer();

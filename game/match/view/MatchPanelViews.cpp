@@ -96,7 +96,7 @@ void updateMatchExit() {
         return;
     }
     if (s->matchViewLock != 0 || s->matchViewMode == kEventPanelMode) {
-        paintMatchFrame(true);
+        paintLiveMatchFrame();
         if (runtime::exceptionPending()) {
             return;
         }

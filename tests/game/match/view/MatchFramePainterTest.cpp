@@ -1,9 +1,10 @@
 // The match frame painter on a memory screen without sprites (the painter skips missing sets):
 // the frame sounds by sprite set and frame and none while the match is halted, the fatigue bar's
 // widths and colours over a team-0 player and none for team 1, the footprints bounded to the
-// players the footprint tables hold; and the highlights viewer's steps through its ring (nothing
-// back at the start or before any record, forward at the end stops playing, a record wrapped
-// across the ring's end copied whole, the pace of a playing viewer slept, not spun).
+// players the footprint tables hold, the restart marker's ring and pointer by facing; and the
+// highlights viewer's steps through its ring (nothing back at the start or before any record,
+// forward at the end stops playing, a record wrapped across the ring's end copied whole, the pace
+// of a playing viewer slept, not spun, no restart marker).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -84,6 +85,12 @@ protected:
     }
 
     std::uint16_t pixel(const jint x, const jint y) const { return screen->row16(y)[x]; }
+    void clear() const {
+        profile::Graphics* g = statics()->currentGraphics;
+        g->setClip(0, 0, 480, 800);
+        g->setColor(0x000000);
+        g->fillRect(0, 0, 480, 800);
+    }
 
     profile::Image* screen = nullptr;
     std::vector<jint> sounds;
@@ -155,6 +162,53 @@ TEST_F(MatchFramePainterTest, FootprintsAreKeptForTheTwoSidesOnly) {
         EXPECT_EQ(s->footprintNext[n], 1) << n;
         EXPECT_EQ(s->footprints[n][0], 7) << n;
     }
+}
+
+TEST_F(MatchFramePainterTest, TheRestartMarkerRingsItsPointAndPointsWhereTheTakerFaces) {
+    GameStatics* s = statics();
+    writeRecord({});
+    (*s->frameRecord)[kCameraXWord] = 100;
+    (*s->frameRecord)[kCameraYWord] = 50;
+    s->restartMarkerKind = 0;
+    s->restartMarkerX = 400;
+    s->restartMarkerY = 350;
+    s->restartMarkerSize = 24;
+    // On the screen: the point less the shown record's camera.
+    constexpr jint kCx = 300;
+    constexpr jint kCy = 300;
+    const std::uint16_t yellow = profile::toRgb565(0xFFFF00u);
+    struct Case {
+        jint direction;
+        jint dx, dy; // a pixel of the pointer, off the ring
+    };
+    for (const Case c : {Case{3, 16, 0}, Case{7, -16, 0}, Case{1, 0, -16}, Case{5, 0, 16}, Case{4, 11, 11},
+                         Case{0, -11, -11}}) {
+        SCOPED_TRACE(c.direction);
+        clear();
+        s->restartMarkerDirection = c.direction;
+        s->restartMarkerShown = 1;
+        match::paintRestartMarker();
+        EXPECT_EQ(pixel(kCx - 12, kCy), yellow) << "the ring";
+        EXPECT_EQ(pixel(kCx + 12, kCy), yellow);
+        EXPECT_EQ(pixel(kCx, kCy - 12), yellow);
+        EXPECT_NE(pixel(kCx, kCy), yellow) << "the point itself stays clear";
+        EXPECT_EQ(pixel(kCx + c.dx, kCy + c.dy), yellow) << "the pointer";
+        EXPECT_NE(pixel(kCx - c.dx, kCy - c.dy), yellow) << "nothing behind";
+    }
+    // No facing: the ring alone. Not shown: nothing.
+    clear();
+    s->restartMarkerDirection = 8;
+    match::paintRestartMarker();
+    EXPECT_EQ(pixel(kCx + 12, kCy), yellow);
+    EXPECT_NE(pixel(kCx + 16, kCy), yellow);
+    clear();
+    s->restartMarkerDirection = 3;
+    s->restartMarkerShown = 0;
+    match::paintLiveMatchFrame();
+    EXPECT_NE(pixel(kCx + 12, kCy), yellow);
+    s->restartMarkerShown = 1;
+    match::paintLiveMatchFrame();
+    EXPECT_EQ(pixel(kCx + 16, kCy), yellow) << "the live frame draws it after the record";
 }
 
 // The highlights ring: records of 111 + 4k shorts whose clock word numbers them.
@@ -240,6 +294,21 @@ TEST_F(HighlightsViewerTest, ForwardStepsThroughAndStopsPlayingAtTheEnd) {
     match::updateHighlightsViewer();
     EXPECT_EQ(shownNumber(), 1);
     EXPECT_EQ(s->highlightsCursor, 111);
+}
+
+TEST_F(HighlightsViewerTest, TheViewerPaintsNoRestartMarker) {
+    GameStatics* s = statics();
+    plant(0, {111});
+    clear();
+    s->restartMarkerShown = 1;
+    s->restartMarkerSize = 24;
+    s->restartMarkerDirection = 3;
+    s->restartMarkerX = 240 + (*s->highlightsRing)[kCameraXWord];
+    s->restartMarkerY = 400 + (*s->highlightsRing)[kCameraYWord];
+    releaseAt(190, 600);
+    match::updateHighlightsViewer();
+    ASSERT_EQ(s->highlightsCursor, 111);
+    EXPECT_NE(pixel(240 + 12, 400), profile::toRgb565(0xFFFF00u));
 }
 
 TEST_F(HighlightsViewerTest, ARecordWrappedAcrossTheRingsEndIsCopiedWhole) {

@@ -162,12 +162,12 @@ protected:
         s->cameraX = 1392 - 240;
         s->cameraY = 879 - 400;
         s->lineup = runtime::newObjectArray(2);
-        s->teamNames = runtime::newObjectArray(2);
+        s->matchPlayerNames = runtime::newObjectArray(2);
         for (jint t = 0; t < 2; ++t) {
             auto* row = runtime::newByteArray(30);
             (*s->lineup)[t] = row;
             auto* names = runtime::newObjectArray(30);
-            (*s->teamNames)[t] = names;
+            (*s->matchPlayerNames)[t] = names;
             for (jint k = 0; k < 30; ++k) {
                 (*row)[k] = static_cast<runtime::jbyte>(k);
                 const std::string name = (t == 0 ? "HOME " : "AWAY ") + std::to_string(k);
