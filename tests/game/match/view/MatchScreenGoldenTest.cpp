@@ -24,7 +24,7 @@
 #include "profile/Pixels.h"
 #include "runtime/Arrays.h"
 #include "runtime/Exceptions.h"
-#include "tests/game/support/HeadlessMatch.h"
+#include "tests/support/HeadlessMatch.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/support/SoundRequests.h"
 
