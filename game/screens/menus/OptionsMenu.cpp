@@ -164,7 +164,9 @@ void closeQuitQuestion() {
     resetMenuCursor();
 }
 
+// Leaving closes the question, so that it is not open when the menu is entered again.
 void leaveToMainMenu() {
+    s()->secondPopupActive = 0;
     setMenuState(kMainMenuState);
     s()->fixturesReady = 0;
 }
