@@ -21,7 +21,7 @@
 #include "tests/runtime/LogCapture.h"
 #include "tests/support/TemporaryRoot.h"
 
-namespace game::menus {
+namespace game::menus::options_menu_test {
 namespace {
 
 using testing::MenuBench;
@@ -342,4 +342,4 @@ TEST_F(OptionsMenuTest, ATouchOnARowHighlightsIt) {
 }
 
 } // namespace
-} // namespace game::menus
+} // namespace game::menus::options_menu_test
