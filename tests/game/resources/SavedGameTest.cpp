@@ -1,7 +1,7 @@
 // The saved game: the first load creates every store, a save survives a load byte for byte, the
 // main record of the wrong size or with values outside their tables is replaced while the table
-// stores load, saving fills stores that lack record 1 and reports a store it could not write, the autosave setting, and the new-game
-// records that the framework's side of the data sets writes.
+// stores load, saving fills stores that lack record 1 and reports a store it could not write, the
+// autosave setting, and the new-game records that the framework's side of the data sets writes.
 #include "game/resources/SavedGame.h"
 
 #include <gtest/gtest.h>
