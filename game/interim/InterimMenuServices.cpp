@@ -11,8 +11,10 @@
 #include "game/screens/menus/LeagueScreens.h"
 #include "game/screens/menus/MatchDayMenu.h"
 #include "game/screens/menus/MenuToolkit.h"
+#include "game/screens/menus/OptionsMenu.h"
 #include "game/screens/menus/PlayerActionsMenu.h"
 #include "game/screens/menus/PreMatchMenu.h"
+#include "game/screens/menus/SeasonStartMenu.h"
 #include "game/screens/menus/SquadMenu.h"
 #include "game/screens/menus/StaffTaskMenu.h"
 #include "game/screens/menus/TeamStaffMenu.h"
@@ -45,7 +47,7 @@ void InterimMenuServices::updateMainMenu() {
 }
 
 void InterimMenuServices::updateNewGameMenu() {
-    familyHandler();
+    menus::updateNewGameMenu();
 }
 
 void InterimMenuServices::updateMenu128() {
@@ -77,7 +79,7 @@ void InterimMenuServices::updateMenu8192() {
 }
 
 void InterimMenuServices::updateMenu16384() {
-    familyHandler();
+    menus::updateMenu16384();
 }
 
 void InterimMenuServices::updateMenu65536() {

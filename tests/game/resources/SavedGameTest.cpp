@@ -1,7 +1,7 @@
 // The saved game: the first load creates every store, a save survives a load byte for byte, the
 // main record of the wrong size or with values outside their tables is replaced while the table
-// stores load, saving fills stores that lack record 1, the autosave setting, and the new-game
-// records that the framework's side of the data sets writes.
+// stores load, saving fills stores that lack record 1 and reports a store it could not write, the
+// autosave setting, and the new-game records that the framework's side of the data sets writes.
 #include "game/resources/SavedGame.h"
 
 #include <gtest/gtest.h>
@@ -205,7 +205,7 @@ TEST_F(SavedGameTest, TheLastDayCarryLoadsAsTheLastDay) {
 }
 
 TEST_F(SavedGameTest, SavingIntoStoresWithoutRecordOneWritesEveryStore) {
-    saveOrLoadGame(1);
+    EXPECT_TRUE(saveOrLoadGame(1));
     EXPECT_EQ(application.pendingException, nullptr);
     for (const auto& [store, length] : savedGameStores()) {
         EXPECT_TRUE(hasRecord(store)) << store;
@@ -213,11 +213,30 @@ TEST_F(SavedGameTest, SavingIntoStoresWithoutRecordOneWritesEveryStore) {
     EXPECT_EQ(infoScreens.careerResets, 0) << "a save packs the statics as they are";
 }
 
+TEST_F(SavedGameTest, ASaveReportsAStoreThatCannotBeWrittenAndWritesTheOthers) {
+    for (const auto& [blocked, length] : savedGameStores()) {
+        std::filesystem::remove_all(root.path() / "Brenvale" / "Tarnwick");
+        // A folder where the record is to be renamed to: the write fails for any user.
+        std::filesystem::create_directories(recordFile(blocked));
+        EXPECT_FALSE(saveOrLoadGame(1)) << blocked;
+        EXPECT_EQ(application.pendingException, nullptr) << blocked;
+        for (const auto& [store, storeLength] : savedGameStores()) {
+            if (store != blocked) {
+                EXPECT_TRUE(hasRecord(store)) << store << " beside " << blocked;
+            }
+        }
+    }
+    std::filesystem::remove_all(root.path() / "Brenvale" / "Tarnwick");
+    std::filesystem::create_directories(root.path() / "Brenvale" / "Tarnwick");
+    EXPECT_TRUE(saveOrLoadGame(1)) << "with nothing in the way";
+    EXPECT_TRUE(saveOrLoadGame(0)) << "and read back";
+}
+
 TEST_F(SavedGameTest, AMainStoreThatCannotBeOpenedLeavesTheGameGoing) {
     s->gameRecordStoreName = nullptr;
     s->userTeam = 4;
-    saveOrLoadGameRecord(0);
-    saveOrLoadGameRecord(1);
+    EXPECT_FALSE(saveOrLoadGameRecord(0));
+    EXPECT_FALSE(saveOrLoadGameRecord(1));
     EXPECT_EQ(application.pendingException, nullptr);
     EXPECT_EQ(s->userTeam, 4);
     EXPECT_EQ(s->saveRecordBuffer.get(), nullptr);
