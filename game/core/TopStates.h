@@ -14,7 +14,7 @@ using runtime::jint;
 
 inline constexpr jint kTopStateLoading = 1;       // logo, loading bar, one start-up loading step
 inline constexpr jint kTopStateMenus = 2;         // the menu state's family handler (updateMenu)
-inline constexpr jint kTopStateBlank = 3;         // the screen filled black
+inline constexpr jint kTopStateBlank = 3;         // the screen filled black, then the match
 inline constexpr jint kTopStateMatch = 4;         // match input, ticks and view (MatchFrame.h)
 inline constexpr jint kTopStateSecondLoading = 5; // one step of the second loading stage
 inline constexpr jint kTopStateMatchStart = 6;    // the match start-up step and its screen

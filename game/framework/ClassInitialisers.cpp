@@ -296,7 +296,6 @@ void deviceStaticInit(GameStatics* const s) {
 
 void cStateStaticInit(GameStatics* const s) {
     s->menuChoice = 1;
-    s->hubDelay = -1; // no menu entry waits to act
     s->menuState = 0;
     s->messageRecordLimit = kTransferMessageRows;
     s->stateRecordField1 = 8;
@@ -526,7 +525,8 @@ void cStateStaticInit(GameStatics* const s) {
     for (jint i = 0; i < menus::kShortlistCapacity; ++i) {
         (*s->shortlist)[i] = -1;
     }
-    // The club menus and the team screens: every hub idle, no fixture today, the search's skill range 40..100.
+    // The club menus, the team screens and the in-match menu: every hub idle (the zeroed block would
+    // act on the first frame), no fixture today, the search's skill range 40..100.
     s->hubDelay = -1;
     s->currentFixtureKind = -1;
     s->optionTwoPending = -1;

@@ -333,6 +333,14 @@ void endFrame(GameStatics* block, profile::Graphics* present) {
     runtime::System::gc();
 }
 
+// The blank state is the one black frame between the match load and the match: a frame that ran
+// blank hands the next frame to the match.
+void leaveBlankFrame(const bool ranBlank) {
+    if (ranBlank && statics()->topState == kTopStateBlank) {
+        setTopState(kTopStateMatch);
+    }
+}
+
 } // namespace
 
 void runFramePainted(profile::Graphics* const screen) {
@@ -340,6 +348,7 @@ void runFramePainted(profile::Graphics* const screen) {
     if (!beginFrame(block)) {
         return;
     }
+    const bool ranBlank = block->topState == kTopStateBlank;
     runTopState();
     // An exception no step caught ends the frame here and goes to the host; the guard is
     // cleared on this path too, so the next frame runs.
@@ -351,6 +360,7 @@ void runFramePainted(profile::Graphics* const screen) {
         clearScreen(kBlack);
     }
     endFrame(block, screen);
+    leaveBlankFrame(ranBlank);
 }
 
 void runFrameWithoutPainting() {
@@ -358,12 +368,14 @@ void runFrameWithoutPainting() {
     if (!beginFrame(block)) {
         return;
     }
+    const bool ranBlank = block->topState == kTopStateBlank;
     runTopStateLogic();
     if (runtime::exceptionPending()) {
         block->inPaint = 0;
         return;
     }
     endFrame(block, nullptr);
+    leaveBlankFrame(ranBlank);
 }
 
 } // namespace game::framework

@@ -132,6 +132,22 @@ TEST_F(FrameEntryTest, TheBlankStateIsBlackAlsoWhenAStateSwitchesToItInTheFrame)
     EXPECT_EQ(block()->framesInState, 1) << "counted from the state change";
 }
 
+TEST_F(FrameEntryTest, AFrameThatRanBlankHandsTheNextFrameToTheMatch) {
+    // The match load switches to blank in its last step: that frame stays blank.
+    inState(kTopStateMenus);
+    block()->menuState = 32;
+    neighbours.log.on("updateMainMenu", [] { setTopState(kTopStateBlank); });
+    frame();
+    ASSERT_EQ(block()->topState, kTopStateBlank);
+    // The blank frame is black and leaves for the match, whose first frame counts from 0.
+    paintScreen(0xFFFFFF);
+    frame();
+    EXPECT_EQ(screenPixel(240, 400), kBlack);
+    EXPECT_EQ(block()->topState, kTopStateMatch);
+    EXPECT_EQ(block()->previousTopState, kTopStateBlank);
+    EXPECT_EQ(block()->framesInState, 0);
+}
+
 TEST_F(FrameEntryTest, StatesOutsideOneToNineOnlyCount) {
     for (const jint state : {0, 7, 10, -1}) {
         inState(state);

@@ -14,6 +14,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
+#include "game/framework/MenuStates.h"
 #include "game/framework/Quorlin.h"
 #include "game/framework/StaticSetUp.h"
 #include "game/match/CPlayer.h"
@@ -184,6 +185,67 @@ protected:
         }
         core::setTopState(core::kTopStateMenus);
         menus::startSeasonPlay();
+    }
+    // A career of `team` from the season's start, day by day, to the pre-match menu (256) of the
+    // user's first fixture: the home screen continued by a tap on its left soft key, the day's
+    // messages left with the right one. Stops after frameLimit frames.
+    void runToPreMatchMenu(const runtime::jint team, const int frameLimit = 6000) {
+        startCareer(team);
+        if (HasFatalFailure()) {
+            return;
+        }
+        constexpr runtime::jint kHome = 134;
+        constexpr runtime::jint kMessages = 133;
+        constexpr runtime::jint kInbox = 1030;
+        constexpr runtime::jint kPreMatch = 256;
+        GameStatics* const s = statics();
+        for (int frame = 0; frame < frameLimit && s->menuState != kPreMatch; ++frame) {
+            if (s->menuState == kHome) {
+                harness.tap(harness.framesRun(), 50, 765);
+            } else if (s->menuState == kInbox) {
+                // The inbox's own screens are not built yet: leave it as its back key would.
+                s->pendingMessageFound = 0;
+                framework::setMenuState(kHome);
+            } else if (s->menuState == kMessages) {
+                harness.tap(harness.framesRun(), 420, 765);
+            }
+            harness.runFrames(1);
+        }
+    }
+    // From the pre-match menu into the match as the player goes: a tap on the fixture's row selects
+    // it and a second one starts it after the menu's delay; then the match load's twenty steps and
+    // the blank frame that hands over to the match. True when the match runs.
+    bool startFixtureFromPreMatchMenu() {
+        GameStatics* const s = statics();
+        harness.tap(harness.framesRun(), 240, 110);
+        harness.runFrames(1);
+        harness.tap(harness.framesRun(), 240, 110);
+        for (const runtime::jint state : {core::kTopStateMenus, core::kTopStateMatchStart, core::kTopStateBlank}) {
+            for (int k = 0; k < 30 && s->topState == state; ++k) {
+                harness.runFrames(1);
+            }
+        }
+        return s->topState == core::kTopStateMatch && !runtime::exceptionPending();
+    }
+    // The in-match menu (the half-time screen, the pause) left as the player leaves it: its first
+    // entry highlighted with the up key and confirmed with the fire key, once the screen takes keys
+    // (the first four frames of a screen ignore them), then the entry's delay. True when the match
+    // runs again.
+    bool continueFromInMatchMenu() {
+        constexpr std::uint64_t kKeylessFrames = 4;
+        constexpr std::uint64_t kEntryFrames = 12;
+        constexpr runtime::jint kEntries = 12;
+        GameStatics* const s = statics();
+        harness.runFrames(kKeylessFrames);
+        for (runtime::jint k = 0; k < kEntries && s->menuSelection != 0; ++k) {
+            harness.key(harness.framesRun(), SDLK_UP);
+            harness.runFrames(2);
+        }
+        harness.key(harness.framesRun(), SDLK_RETURN);
+        for (std::uint64_t k = 0; k < kEntryFrames && s->topState == core::kTopStateMenus; ++k) {
+            harness.runFrames(1);
+        }
+        return s->topState == core::kTopStateMatch;
     }
     void TearDown() override {
         harness.host().closeApplication();

@@ -2,8 +2,9 @@
 // them, both sides skipping (the match day played through), a fixed seed, run through the real
 // frame entry from kick-off to the end marker within 60,000 ticks. A stall names the phase and
 // step it stalled in. The interval screen that playback opens at a later period's kick-off is the
-// match-day menu's, which this test plays: it goes straight back into the match. While the match flow's or the team logic's steps of the tick still stand in,
-// nothing can end the match, so the case is skipped and says which ones.
+// in-match menu, which the case leaves by its first entry as the player does: the fire key on the
+// highlighted entry, back into the match. While the match flow's or the team logic's steps of the
+// tick still stand in, nothing can end the match, so the case is skipped and says which ones.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -58,17 +59,9 @@ protected:
         }
         return used;
     }
-    // The interval screen left as its continue does: back into the match, no longer interrupted.
-    // True when the match was at its interval.
-    static bool continueFromInterval() {
-        GameStatics* s = statics();
-        if (s->topState != core::kTopStateMenus || s->menuState != kIntervalMenuState || !s->matchInterrupted) {
-            return false;
-        }
-        s->matchDayMarker = 0;
-        s->matchInterrupted = 0;
-        core::setTopState(core::kTopStateMatch);
-        return true;
+    static bool atInterval() {
+        const GameStatics* s = statics();
+        return s->topState == core::kTopStateMenus && s->menuState == kIntervalMenuState && s->matchInterrupted;
     }
 };
 
@@ -83,8 +76,11 @@ TEST_F(SampleWholeMatchTest, BothSidesSkippingPlayFromKickOffToTheEndMarker) {
     jint stalledFrames = 0;
     jint intervals = 0;
     while (s->matchEndMarker != kMatchOver && s->matchTicks < kTickLimit) {
-        if (continueFromInterval()) {
+        if (atInterval()) {
             ++intervals;
+            // The player leaves it by its first entry, back into the match.
+            ASSERT_TRUE(continueFromInMatchMenu()) << "menu state " << s->menuState;
+            lastTicks = s->matchTicks;
         }
         harness.runFrames(1);
         ASSERT_FALSE(runtime::exceptionPending());

@@ -6,9 +6,10 @@
 // and the player screen are compared pixel for pixel with tests/fixtures/menus/match_menu.png and
 // tests/fixtures/menus/player_screen.png.
 //
-// The match is set up as the match load leaves it, not through the pre-match menu, which is not
-// built yet. The entry list, the header and the soft-key bar are the management screens'
-// painters, which paint nothing yet: the golden frames hold what the menus draw themselves.
+// The paused match is started from the pre-match menu of the user's first fixture and loaded by
+// the match load; the golden frame's match is set up as the match load leaves it. The entry list,
+// the header and the soft-key bar are the management screens' painters, which paint nothing yet:
+// the golden frames hold what the menus draw themselves.
 //
 // After a deliberate change of what these screens draw, rewrite the goldens with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_screens_tests --gtest_filter='SampleMatchMenus*'
@@ -80,10 +81,12 @@ protected:
 };
 
 TEST_F(SampleMatchMenusTest, APausedMatchOpensTheInMatchMenuAndGoesBackIntoIt) {
-    startMatch();
+    runToPreMatchMenu(kSampleUserTeam);
+    ASSERT_TRUE(startFixtureFromPreMatchMenu());
     GameStatics* const s = statics();
     harness.runFrames(3);
     ASSERT_EQ(s->topState, core::kTopStateMatch);
+    EXPECT_EQ(s->periodCopy, 1) << "the first half, as the match's set-up copies it for the menus";
     // The host ignores the first focus loss after start.
     const std::uint64_t at = harness.framesRun();
     harness.focus(at, false).focus(at + 2, false).focus(at + 4, true);

@@ -20,7 +20,6 @@
 #include "game/core/GameStatics.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/TopStates.h"
-#include "game/core/services/MenuStateServices.h"
 #include "game/match/CPlayer.h"
 #include "game/screens/menus/FormationEditor.h"
 #include "game/screens/menus/MenuToolkit.h"
@@ -42,9 +41,6 @@ namespace {
 using runtime::jint;
 
 constexpr jint kSampleUserTeam = 3;
-constexpr jint kHome = 134;
-constexpr jint kMessages = 133;
-constexpr jint kInbox = 1030;
 constexpr jint kPreMatch = 256;
 constexpr jint kSquadWarning = 264;
 constexpr int kFrameLimit = 6000;
@@ -54,25 +50,7 @@ constexpr jint kShotHeight = 800;
 
 class SampleTeamScreensTest : public testing::SampleGameHarness {
 protected:
-    // From the season's start, day by day, to the pre-match menu of the user's first fixture: the
-    // home screen continued by a tap on its left soft key, the day's messages left with the right
-    // one.
-    void runToPreMatchMenu() {
-        startCareer(kSampleUserTeam);
-        GameStatics* const s = statics();
-        for (int frame = 0; frame < kFrameLimit && s->menuState != kPreMatch; ++frame) {
-            if (s->menuState == kHome) {
-                harness.tap(harness.framesRun(), 50, 765);
-            } else if (s->menuState == kInbox) {
-                // The inbox's own screens are not built yet: leave it as its back key would.
-                s->pendingMessageFound = 0;
-                core::menuStateServices().setMenuState(kHome);
-            } else if (s->menuState == kMessages) {
-                harness.tap(harness.framesRun(), 420, 765);
-            }
-            harness.runFrames(1);
-        }
-    }
+    void runToPreMatchMenu() { SampleGameHarness::runToPreMatchMenu(kSampleUserTeam, kFrameLimit); }
     // The back buffer as the frame left it, compared with the golden image.
     static void expectFrame(const char* golden) {
         const profile::Image& frame = *statics()->backBufferImage;
