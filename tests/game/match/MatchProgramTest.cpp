@@ -58,11 +58,20 @@ std::string withoutWallTime(const std::string& out) {
     return last == std::string::npos ? out : out.substr(0, last);
 }
 
+// Whole matches in a second process: the optimised build plays them; the sanitizer build checks
+// the program's start and its error exits alone.
+constexpr bool kWholeMatchesInAnotherProcess =
+#if defined(__SANITIZE_ADDRESS__)
+    false;
+#else
+    true;
+#endif
+
 class MatchProgramTest : public SampleGameHarness {};
 
 TEST_F(MatchProgramTest, PrintsTheResultAndTraceTheDriverGivesInThisProcess) {
-    if (runtime::gcStress()) {
-        GTEST_SKIP() << "a whole match in this process under collection at every allocation";
+    if (runtime::gcStress() || !kWholeMatchesInAnotherProcess) {
+        GTEST_SKIP() << "whole matches: the optimised build plays them";
     }
     const ProgramRun first = runProgram("--trace");
     ASSERT_EQ(first.status, 0) << first.err;
@@ -73,7 +82,10 @@ TEST_F(MatchProgramTest, PrintsTheResultAndTraceTheDriverGivesInThisProcess) {
 }
 
 TEST(MatchProgram, TwoRunsPrintTheSameLinesButTheWallTime) {
-    const std::string arguments = runtime::gcStress() ? "--seed=5 --home=4 --away=6" : "--seed=5 --home=4 --away=6 --pitch=1";
+    if (!kWholeMatchesInAnotherProcess) {
+        GTEST_SKIP() << "whole matches: the optimised build plays them";
+    }
+    const std::string arguments = "--seed=5 --home=4 --away=6 --pitch=1";
     const ProgramRun first = runProgram(arguments);
     const ProgramRun second = runProgram(arguments);
     ASSERT_EQ(first.status, 0) << first.err;
