@@ -180,6 +180,8 @@ void startLoad() {
     s->periodIntroTicks = 0;
     s->lastScoreSum = 0;
     s->goalBannerStep = kGoalBannerIdle;
+    // No replay of the last match's goal plays on: the speed keys work from the kick-off.
+    s->matchViewLock = 0;
     sprites::loadSpriteSetEntry(kPlayerSprites);
     dropReaderException("match load", 1);
     seasonScreenServices().prepareTeamSide(0, block()->userTeam, 0);

@@ -109,7 +109,7 @@ TEST_F(MatchLoadTest, TheMatchLoadTakesTwentyStepsRatesBothSidesAndLeavesForTheB
     EXPECT_EQ(s()->matchPhase, 2) << "set up for the kick-off";
 }
 
-// What a match leaves in its teams, players and ball state: the next match starts without it.
+// What a match leaves in its teams, players, ball state and replay: the next match starts without it.
 TEST_F(MatchLoadTest, AMatchStartsWithoutWhatTheLastMatchLeftInItsTeamsAndOnTheBall) {
     prepareMatchSides();
     s()->userTeam = 0;
@@ -123,8 +123,10 @@ TEST_F(MatchLoadTest, AMatchStartsWithoutWhatTheLastMatchLeftInItsTeamsAndOnTheB
     s()->ballHolder = lastHolder;
     s()->lastTouchPlayer = lastHolder;
     s()->previousPossessionTeam = 1;
+    s()->matchViewLock = 1; // the last match ended in a goal's replay
     core::setTopState(kTopStateMatchStart);
     ASSERT_EQ(runWhile(kTopStateMatchStart), kTopStateBlank);
+    EXPECT_EQ(s()->matchViewLock, 0);
     match::CTeam* const opponent = s()->secondTeam;
     EXPECT_NE(opponent, lastOpponent);
     EXPECT_EQ(opponent->cellsRefreshed, 0);

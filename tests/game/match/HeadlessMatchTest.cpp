@@ -160,6 +160,9 @@ TEST_F(HeadlessMatchTest, AWatchedMatchWithoutInputReachesTheFinalWhistle) {
 
 // The bands of MatchTuning.h's opening comment, over 100 seeds of the first sample league.
 TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a hundred whole matches: the optimised build checks them";
+#endif
     if (runtime::gcStress()) {
         GTEST_SKIP() << "a hundred whole matches";
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -25,7 +26,9 @@ struct ProgramRun {
 // Runs the program with arguments (a shell word list), its standard error into a file of the
 // run's own; the collector's stress mode is not handed on (a whole match under it takes minutes).
 ProgramRun runProgram(const std::string& arguments) {
-    const std::string errPath = ::testing::TempDir() + "tarnwick_match_err.txt";
+    static int runs = 0;
+    const std::string errPath = ::testing::TempDir() + "tarnwick_match_err_" + std::to_string(getpid()) + "_" +
+                                std::to_string(++runs) + ".txt";
     const std::string command = "env -u TARNWICK_GC_STRESS SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
                                 std::string(TARNWICK_MATCH_PROGRAM) + "' " + arguments + " 2>'" + errPath + "'";
     ProgramRun run;
@@ -45,6 +48,7 @@ ProgramRun runProgram(const std::string& arguments) {
         }
         std::fclose(err);
     }
+    std::remove(errPath.c_str());
     return run;
 }
 
@@ -54,11 +58,20 @@ std::string withoutWallTime(const std::string& out) {
     return last == std::string::npos ? out : out.substr(0, last);
 }
 
+// Whole matches in a second process: the optimised build plays them; the sanitizer build checks
+// the program's start and its error exits alone.
+constexpr bool kWholeMatchesInAnotherProcess =
+#if defined(__SANITIZE_ADDRESS__)
+    false;
+#else
+    true;
+#endif
+
 class MatchProgramTest : public SampleGameHarness {};
 
 TEST_F(MatchProgramTest, PrintsTheResultAndTraceTheDriverGivesInThisProcess) {
-    if (runtime::gcStress()) {
-        GTEST_SKIP() << "a whole match in this process under collection at every allocation";
+    if (runtime::gcStress() || !kWholeMatchesInAnotherProcess) {
+        GTEST_SKIP() << "whole matches: the optimised build plays them";
     }
     const ProgramRun first = runProgram("--trace");
     ASSERT_EQ(first.status, 0) << first.err;
@@ -69,7 +82,10 @@ TEST_F(MatchProgramTest, PrintsTheResultAndTraceTheDriverGivesInThisProcess) {
 }
 
 TEST(MatchProgram, TwoRunsPrintTheSameLinesButTheWallTime) {
-    const std::string arguments = runtime::gcStress() ? "--seed=5 --home=4 --away=6" : "--seed=5 --home=4 --away=6 --pitch=1";
+    if (!kWholeMatchesInAnotherProcess) {
+        GTEST_SKIP() << "whole matches: the optimised build plays them";
+    }
+    const std::string arguments = "--seed=5 --home=4 --away=6 --pitch=1";
     const ProgramRun first = runProgram(arguments);
     const ProgramRun second = runProgram(arguments);
     ASSERT_EQ(first.status, 0) << first.err;
@@ -98,7 +114,8 @@ TEST(MatchProgram, ABadArgumentOrAnUnknownClubEndsWithAMessageAndAStatus) {
         SCOPED_TRACE(c.arguments);
         const ProgramRun run = runProgram(c.arguments);
         EXPECT_EQ(run.status, c.status);
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << "status " << run.status << ", standard error:\n"
+                                                              << run.err;
         EXPECT_EQ(run.out, "");
     }
 }
