@@ -5,7 +5,7 @@
 
 namespace game::interim {
 
-class InterimManagementServices final : public core::ManagementServices {
+class InterimManagementServices : public core::ManagementServices {
 public:
     // Each paints nothing.
     void paintScreenHeader(runtime::jint mode) override;

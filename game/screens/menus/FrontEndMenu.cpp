@@ -3,6 +3,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/ScreenRoutines.h"
 #include "game/core/KeyMasks.h"
 #include "game/core/Sound.h"
 #include "game/core/TextPackage.h"
@@ -184,6 +185,7 @@ constexpr jint kTeamListY = 180;
 constexpr jint kTeamListPitch = 60;
 constexpr jint kTeamListTouchY = 160;
 
+constexpr jint kBlack = 0;
 constexpr jint kListX = 12;
 constexpr jint kListWidth = 456;
 constexpr jint kCentred = 2;
@@ -234,6 +236,11 @@ bool careerExists() {
 void prepareFrontEndSprites() {
     GameStatics* const block = s();
     sprites::loadMenuSpriteOnce(block->menuElementsSprite, kInterfaceEntry, kMenuSpriteKind);
+    if (block->menuBackdrop == nullptr) {
+        // The hubs' backdrop is the menu pack's full-screen backdrop.
+        sprites::loadMenuBackdrop();
+        block->menuBackdrop = block->backgroundSprite.get();
+    }
     if (block->mainMenuSpriteInstance != nullptr && block->selectionSprite != nullptr) {
         return;
     }
@@ -337,6 +344,8 @@ void actOnItem(const jint item) {
 
 void paintMainMenu() {
     GameStatics* const block = s();
+    core::clearScreen(kBlack);
+    paintFrame(block->menuBackdrop, 0, 0, 0);
     if (sprites::ASpriteInstance* const animation = block->mainMenuSpriteInstance) {
         if (animation->sprite != nullptr && block->currentGraphics != nullptr) {
             animation->paintAt(block->currentGraphics);
@@ -488,6 +497,9 @@ void updateFrontMenu() {
     }
     if (block->menuSelection < 0 || block->menuSelection > kLastItem) {
         block->menuSelection = kCareerItem;
+    }
+    if (mainMenuItemAvailable(block->menuSelection) == 0) {
+        highlightItem(block->menuSelection, 1);
     }
     block->mainMenuPage = block->menuSelection / kItemsPerPage;
     paintMainMenu();
