@@ -41,8 +41,6 @@ constexpr jint kSeasonReport = 67;
 constexpr int kFrameLimit = 200;
 constexpr jint kShotWidth = 480;
 constexpr jint kShotHeight = 800;
-// The canvas drops key presses in the first three frames of a top-level or menu state.
-constexpr jint kIgnoredKeyFrames = 3;
 
 // The club chooser as a player who picks the test's club at once: the club is the list's first
 // entry, highlighted on the club grid and confirmed by a touch.
@@ -75,9 +73,9 @@ protected:
     // From the start through the first-run question and the title to the main menu.
     void runToMainMenu() {
         ASSERT_TRUE(runToFirstRunQuestion());
-        key(SDLK_RETURN);
+        pressKey(SDLK_RETURN);
         ASSERT_EQ(s()->topState, core::kTopStateTitle);
-        key(SDLK_RETURN);
+        pressKey(SDLK_RETURN);
         ASSERT_EQ(s()->topState, core::kTopStateMenus);
         ASSERT_EQ(s()->menuState, kMainMenu);
     }
@@ -94,14 +92,6 @@ protected:
     // A tap on the first button of the open two-button pop-up; its answer is taken a frame later.
     void tapFirstPopupButton() {
         harness.tap(harness.framesRun(), 150, s()->touchListRow + 40);
-        frames(2);
-    }
-    // A key pressed once the state takes keys, and the frame after its release.
-    void key(const SDLKey k) {
-        while (s()->framesInState <= kIgnoredKeyFrames) {
-            frames(1);
-        }
-        harness.key(harness.framesRun(), k);
         frames(2);
     }
     static void expectFrame(const char* golden) {
@@ -131,7 +121,7 @@ TEST_F(SampleFrontEndTest, ANewCareerFromTheTitleToTheSeasonReport) {
     // The new-career menu's first button, eight frames after the confirm.
     frames(1);
     EXPECT_EQ(s()->menuSelection, 0) << "the new-career menu opens on its first button";
-    key(SDLK_RETURN);
+    pressKey(SDLK_RETURN);
     ASSERT_TRUE(runUntilState(kProfile));
     frames(1);
     // The profile's pop-up (the left soft key) and its first button: the career start.
@@ -152,7 +142,7 @@ TEST_F(SampleFrontEndTest, ANewCareerFromTheTitleToTheSeasonReport) {
     // The loading waits for a key, then runs its nine steps into the season report.
     frames(3);
     EXPECT_EQ(s()->screenCounter, 0) << "no loading step before the key";
-    key(SDLK_RETURN);
+    pressKey(SDLK_RETURN);
     ASSERT_TRUE(runUntilState(kSeasonReport));
     EXPECT_EQ(s()->gameStarted, 1);
     EXPECT_EQ(s()->userFundsOut, 0);
