@@ -424,5 +424,58 @@ TEST_F(FrontEndMenuTest, ACurrencyChoiceOutsideTheFrontEndWaitsForTheNextCall) {
     EXPECT_EQ(s->optionTwoPending, -1);
 }
 
+TEST_F(FrontEndMenuTest, TheManagersNameIsTypedOnTheKeypad) {
+    GameStatics* const s = block();
+    s->menuState = 34;
+    s->screenCounter = 0;
+    s->managerName = nullptr;
+    noInput();
+    frame();
+    ASSERT_NE(s->managerName.get(), nullptr);
+    EXPECT_EQ(s->managerBirthYear, 30) << "the date starts at 1977";
+    // Fire on the first row opens the keypad; two taps on its first cell type "AA".
+    keys(kFire);
+    frame();
+    ASSERT_EQ(s->profileEditingRow, 0);
+    for (int i = 0; i < 2; ++i) {
+        releaseAt(60, 232);
+        frame();
+    }
+    keys(4096);
+    frame();
+    EXPECT_EQ(s->profileEditingRow, -1);
+    auto* const name = static_cast<runtime::String*>((*s->managerName)[0]);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->length(), 2);
+    EXPECT_EQ(name->charAt(0), u'A');
+    EXPECT_EQ(s->menuState, 34) << "closing the keypad does not leave the profile";
+}
+
+TEST_F(FrontEndMenuTest, TheProfileLeavesForTheCareerStartOrBackWhereItCameFrom) {
+    struct Case {
+        runtime::jbyte returnFlag;
+        jint keys;
+        jint state;
+    };
+    const Case cases[] = {{0, 4096, 48}, {1, 4096, 49}, {0, 0x2000, kCareerStart}};
+    GameStatics* const s = block();
+    for (const Case& c : cases) {
+        s->menuState = 34;
+        s->screenCounter = 1;
+        s->profileEditingRow = -1;
+        s->popupActive = 0;
+        s->profileReturnFlag = c.returnFlag;
+        keys(c.keys);
+        frame();
+        if (s->popupActive != 0) {
+            // The pop-up's first button starts the career.
+            s->menuChoice = 0;
+            keys(kFire);
+            frame();
+        }
+        EXPECT_EQ(s->menuState, c.state) << int(c.returnFlag) << " keys " << c.keys;
+    }
+}
+
 } // namespace
 } // namespace game::menus
