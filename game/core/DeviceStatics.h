@@ -401,7 +401,7 @@ struct DeviceStatics {
     StaticRef<runtime::ObjectArray>
         teamTalkTable;                        // squad-talk thresholds and change ranges (ref[12] of byte[])
     StaticRef<runtime::IntArray> moraleSteps; // morale step per competition kind (int[6])
-    StaticRef<runtime::IntArray> texts739;    // int[3]
+    StaticRef<runtime::IntArray> currencyTexts;    // currency names by ratioNumeratorIndex (int[3])
     StaticRef<runtime::IntArray> ratioTable;  // currency factors in percent (int[3])
     StaticRef<runtime::ObjectArray> languageCodes;    // ref[11] of constant strings: language codes
     StaticRef<runtime::ByteArray> values01235;        // byte[5]
@@ -682,7 +682,7 @@ struct DeviceStatics {
     StaticRef<runtime::ByteArray>
         threeStatics;   // autoSaveMode, low bytes of currencyFrameBase and storedByte2
     jbyte autoSaveMode; // 0 saves after every day, 1 after odd days, 2 after day 7, 3 never
-    jint storedByte2;
+    jint storedByte2; // the display option of the options' fourth row, 0..1
     StaticRef<runtime::ByteArray> fixtureStore;  // 4,608 bytes, made on first use
     StaticRef<runtime::ByteArray> teamByteTable; // two bytes a team (520)
     jbyte currentTeamByte;                       // the user's team's byte of teamByteTable

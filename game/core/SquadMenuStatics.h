@@ -1,7 +1,7 @@
 // The statics of the squad menu, the staff task menu and the in-match menu: the scout acted on
 // and the settings of his task, the club whose squad is shown and the club chooser's state as
 // the squad menu reads it, the soft-key labels, and the in-match menu's entry delay, squad talk,
-// options texts and badges.
+// badges.
 #pragma once
 
 #include "runtime/Arrays.h"
@@ -34,12 +34,10 @@ struct SquadMenuStatics {
 
     // The in-match menu (its entry delay is hubDelay, the match period as the menus see it
     // periodCopy, the one the squad talk takes over matchPeriodSource, the talk's slider
-    // screenCounter): the squad talk's pages, choice and reaction; the option texts of the
-    // autosave levels; the two clubs' badges.
+    // screenCounter): the squad talk's pages, choice and reaction; the two clubs' badges.
     runtime::jbyte teamTalkPagesOpen;
     runtime::jint teamTalkChoice;   // 0..3
     runtime::jint teamTalkReaction; // 0 good, 1 neutral, 2 bad
-    runtime::StaticRef<runtime::IntArray> autoSaveModeTexts; // text id per autosave level (int[4])
     runtime::StaticRef<runtime::ObjectArray> matchBadges;    // the two clubs' badge images
 };
 

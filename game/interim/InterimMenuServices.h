@@ -16,9 +16,7 @@ public:
     // False: no entry of type 400 is listed.
     bool listHasEntryOfType400() override;
 
-    // Built (game/screens/menus): updateMenu128, updateMenu131072, updateMenu524288,
-    // updateSquadMenu and updateMatchDayMenu. Each other family handler has no effect: the screen
-    // shows only what the menu frame paints around it, and no key leaves it.
+    // Every family handler is built (game/screens/menus) and forwarded.
     void updateMainMenu() override;
     void updateNewGameMenu() override;
     void updateMenu128() override;

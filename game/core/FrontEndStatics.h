@@ -1,0 +1,24 @@
+// The statics of the front end: the main menu's page and the staged start it drives, the
+// new career's choices (the manager's name being typed, the team list, where the profile returns).
+// The club chooser's state (teamChoiceList, chooserPopupOpen, chooserTouchOnCursor) and the
+// deferred currency (optionTwoPending) are the squad menu's and the options' statics.
+#pragma once
+
+#include "runtime/Arrays.h"
+#include "runtime/JavaTypes.h"
+#include "runtime/StaticRef.h"
+
+namespace game {
+
+struct FrontEndStatics {
+    runtime::jint mainMenuPage;          // the page of five items that holds the highlighted one
+    runtime::jboolean loadingInProgress; // the staged start of a game runs, one step a frame
+    runtime::jboolean gameStarted;       // a career has been started
+    // The manager profile: where it returns (set: the team list, clear: the new-career menu), the
+    // name row being typed on the keypad (0 or 1; -1 none).
+    runtime::jbyte profileReturnFlag;
+    runtime::jint profileEditingRow;
+    runtime::jint teamListChoice; // the team list the career's team is chosen from, 0..2
+};
+
+} // namespace game
