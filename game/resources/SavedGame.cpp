@@ -1,6 +1,8 @@
 // The saved game's main store and the pass over all of the game's stores (see SavedGame.h).
 #include "game/resources/SavedGame.h"
 
+#include <utility>
+
 #include "game/core/GameStatics.h"
 #include "game/core/services/InfoScreenServices.h"
 #include "game/core/services/SeasonScreenServices.h"
@@ -142,6 +144,12 @@ void saveOrLoadGame(const jboolean save) {
         team->setFormation(s()->formationIndex);
     }
     core::seasonScreenServices().prepareTeamSide(0, s()->userTeam, 0);
+}
+
+std::vector<std::uint8_t> savedGameBytes() {
+    datasets::RecordCapture capture;
+    saveOrLoadGame(1);
+    return std::move(capture.bytes);
 }
 
 void autoSave() {

@@ -4,6 +4,9 @@
 // buffer dropped on every path.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "runtime/JavaTypes.h"
 
 namespace game::resources {
@@ -16,6 +19,9 @@ using runtime::jboolean;
 // transfer table. A load first marks the season's fixtures as not generated, and afterwards
 // gives the user's match team the saved tactics and formation and lays the team out again.
 void saveOrLoadGame(jboolean save);
+// The bytes saveOrLoadGame(1) would write, every store's record in its order, taken without
+// writing any store. What a save packs into the statics on its way is packed here too.
+std::vector<std::uint8_t> savedGameBytes();
 // The main store. Saving packs the statics into record 1 (adding it when the store has none).
 // Loading reads record 1 into the statics; a record of another size, or one whose values would
 // index outside their tables, is dropped (logged) and, like a missing one, replaced by a new

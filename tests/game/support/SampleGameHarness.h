@@ -28,6 +28,7 @@
 #include "game/sprites/SpriteLoading.h"
 #include "game/sprites/loading/StartupLoading.h"
 #include "runtime/Exceptions.h"
+#include "tests/game/support/SampleCareer.h"
 #include "tests/support/HostHarness.h"
 #include "tests/support/StressMode.h"
 #include "tests/support/TemporaryRoot.h"
@@ -134,35 +135,14 @@ protected:
         }
     }
 public:
-    // The database and the first run's team and player records, as the game's loading makes
-    // them, and both sides in squad order, as the match day's line-up reset leaves them.
-    static void prepareMatchSides() {
-        resources::loadDatabaseTables();
-        resources::createRecordStores();
-        resources::persistTeamRecords(0);
-        resources::persistPlayerRecords(0);
-        GameStatics* s = statics();
-        for (runtime::ObjectArray* table : {s->lineup.get(), s->lineupAtKickOff.get()}) {
-            for (runtime::jint t = 0; t < 2; ++t) {
-                auto* row = static_cast<runtime::ByteArray*>((*table)[t]);
-                for (runtime::jint k = 0; k < row->length; ++k) {
-                    (*row)[k] = static_cast<runtime::jbyte>(k);
-                }
-            }
-        }
-    }
+    // The sample database with both sides in squad order (see SampleCareer.h).
+    static void prepareMatchSides() { prepareSampleMatchSides(); }
 protected:
     // A new game's data sets in the menus: the whole loading up to the first-run question, the
     // menus' sprites, the database with both sides in squad order, and the user's club `team`.
     void loadNewGame(const runtime::jint team) {
         ASSERT_TRUE(runToFirstRunQuestion(harness.framesRun() + 60)) << "the loading ended";
-        GameStatics* const s = statics();
-        s->menuLoadStep = 0;
-        for (int step = 0; step < 10; ++step) {
-            sprites::loadMenuResources();
-        }
-        prepareMatchSides();
-        s->userTeam = static_cast<runtime::jshort>(team);
+        loadSampleNewGame(team);
     }
     // A new game in the menus: its data sets, the user's club set up as match side 0, and the
     // top-level state of the menus.
@@ -181,22 +161,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        GameStatics* const s = statics();
-        s->userLeague = season::leagueOfTeam(team);
-        s->seasonYear = 2009;
-        s->managerBirthYear = 20;
-        s->settingsFlagA = 1;
-        (*s->matchSquadCount)[0] = 20;
-        for (runtime::jint k = 0; k < s->progressFlags->length; ++k) {
-            (*s->progressFlags)[k] = 1;
-        }
-        s->guideStep = 9;
-        // No friendlies: what the new career's reset leaves in the friendly table.
-        for (runtime::jint k = 0; k < s->fixtureTable->length; ++k) {
-            (*s->fixtureTable)[k] = -1;
-        }
-        core::setTopState(core::kTopStateMenus);
-        menus::startSeasonPlay();
+        startSampleCareerSeason(team);
     }
     void TearDown() override {
         harness.host().closeApplication();
