@@ -25,7 +25,7 @@ namespace {
 using runtime::jint;
 
 struct DataSet {
-    void (*persist)(runtime::jboolean save);
+    bool (*persist)(runtime::jboolean save);
     runtime::String* (*storeName)();
 };
 
@@ -37,7 +37,7 @@ const DataSet kDataSets[] = {
     {&game::resources::persistThreeStatics, [] { return game::statics()->threeStaticsStoreName.get(); }},
     {&game::resources::persistEightByteTable, [] { return constantName(83); }},
     {&game::resources::persistSetupRecord, [] { return constantName(156); }},
-    {[](runtime::jboolean save) { game::resources::persistManagerProfile(save, 0); },
+    {[](runtime::jboolean save) { return game::resources::persistManagerProfile(save, 0); },
      [] { return constantName(180); }},
     {&game::resources::persistInbox, [] { return game::statics()->inboxStoreName.get(); }},
     {&game::resources::persistTeamByteTable, [] { return constantName(179); }},

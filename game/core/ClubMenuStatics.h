@@ -74,6 +74,16 @@ struct ClubMenuStatics {
     runtime::jbyte infoPageOverflow;                    // 13 lines or more: the page scrolls
     runtime::StaticRef<runtime::ObjectArray> recordTexts; // club record numbers (String[8])
     runtime::StaticRef<runtime::ObjectArray> statsTexts;  // match statistics grid (String[16])
+
+    // The options and save menu, and the settings it shares with the front end.
+    runtime::jbyte savePopupStep;     // the save was confirmed: the saving message, then the notice
+    runtime::jbyte justSaved;         // saved from the options since they were opened
+    runtime::jint previousCurrency;   // the currency choice before its last change
+    runtime::jint optionTwoPending;   // a deferred currency choice; -1 none
+    runtime::jint displayOption;      // the fourth settings row, 0..1
+    runtime::jint displayOptionTime;  // the tick count when the option was set to 0
+    runtime::jint displayOptionStep;
+    runtime::jbyte displayOptionFlag;
 };
 
 } // namespace game

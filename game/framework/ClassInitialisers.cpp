@@ -528,6 +528,7 @@ void cStateStaticInit(GameStatics* const s) {
     // The club menus and the team screens: every hub idle, no fixture today, the search's skill range 40..100.
     s->hubDelay = -1;
     s->currentFixtureKind = -1;
+    s->optionTwoPending = -1;
     s->searchSkillLow = 40;
     s->searchSkillHigh = 100;
     s->hubEntryMarks = runtime::newIntArray(8);

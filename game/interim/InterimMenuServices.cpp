@@ -10,8 +10,10 @@
 #include "game/screens/menus/LeagueMenu.h"
 #include "game/screens/menus/LeagueScreens.h"
 #include "game/screens/menus/MenuToolkit.h"
+#include "game/screens/menus/OptionsMenu.h"
 #include "game/screens/menus/PlayerActionsMenu.h"
 #include "game/screens/menus/PreMatchMenu.h"
+#include "game/screens/menus/SeasonStartMenu.h"
 #include "game/screens/menus/TeamStaffMenu.h"
 #include "game/screens/menus/TrainingScreen.h"
 #include "game/screens/menus/TransferMenu.h"
@@ -42,7 +44,7 @@ void InterimMenuServices::updateMainMenu() {
 }
 
 void InterimMenuServices::updateNewGameMenu() {
-    familyHandler();
+    menus::updateNewGameMenu();
 }
 
 void InterimMenuServices::updateMenu128() {
@@ -74,7 +76,7 @@ void InterimMenuServices::updateMenu8192() {
 }
 
 void InterimMenuServices::updateMenu16384() {
-    familyHandler();
+    menus::updateMenu16384();
 }
 
 void InterimMenuServices::updateMenu65536() {

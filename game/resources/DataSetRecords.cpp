@@ -543,7 +543,7 @@ jboolean exportTeamSheet(const jboolean save) {
     return save;
 }
 
-void persistCompositeRecord(const jboolean save) {
+bool persistCompositeRecord(const jboolean save) {
     ByteArray* record = runtime::newByteArray(compositeLength());
     copyComposite(record, true);
     const Outcome outcome = datasets::persistTable(
@@ -551,9 +551,10 @@ void persistCompositeRecord(const jboolean save) {
     if (outcome == Outcome::Read) {
         copyComposite(record, false);
     }
+    return outcome != Outcome::Failed;
 }
 
-void persistManagerProfile(const jboolean save, const jboolean keep) {
+bool persistManagerProfile(const jboolean save, const jboolean keep) {
     GameStatics* block = s();
     if (block->managerProfileRecord == nullptr) {
         block->managerProfileRecord = runtime::newByteArray(kManagerProfileBytes);
@@ -565,19 +566,21 @@ void persistManagerProfile(const jboolean save, const jboolean keep) {
     } else if (keep != 0) {
         // Nothing is read; a store without a record still gets the profile as it stands.
         datasets::Store* store = datasets::openStore(name);
-        if (store != nullptr && (store->contains(datasets::kDataSetRecord) != 0 ||
-                                 datasets::writeRecord(store, table(), kManagerProfileBytes))) {
-            store->writeIndexIfChanged();
-            datasets::failed();
+        if (store == nullptr || (store->contains(datasets::kDataSetRecord) == 0 &&
+                                 !datasets::writeRecord(store, table(), kManagerProfileBytes))) {
+            return false;
         }
-        return;
+        store->writeIndexIfChanged();
+        return !datasets::failed();
     }
-    if (datasets::persistTable(name, save != 0, table, kManagerProfileBytes) == Outcome::Read) {
+    const Outcome outcome = datasets::persistTable(name, save != 0, table, kManagerProfileBytes);
+    if (outcome == Outcome::Read) {
         unpackManagerProfile();
     }
+    return outcome != Outcome::Failed;
 }
 
-void persistInbox(const jboolean save) {
+bool persistInbox(const jboolean save) {
     ByteArray* record = runtime::newByteArray(kInboxRecordBytes);
     if (save != 0) {
         packInbox(record);
@@ -587,6 +590,7 @@ void persistInbox(const jboolean save) {
     if (outcome == Outcome::Read) {
         unpackInbox(record);
     }
+    return outcome != Outcome::Failed;
 }
 
 void packStateRecord() {

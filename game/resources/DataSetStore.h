@@ -74,6 +74,9 @@ private:
     RecordCapture* previous = nullptr;
 };
 
+// True while a RecordCapture is open: a store's writes then go to it.
+bool capturingRecords();
+
 // The table of a data set, fetched after its defaults are built (they may create it).
 using TableOf = std::function<runtime::ByteArray*()>;
 // Builds a table's first-run contents; empty when the table as it stands is the first run's.

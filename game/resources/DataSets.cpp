@@ -71,6 +71,10 @@ RecordCapture::~RecordCapture() {
     openCapture = previous;
 }
 
+bool capturingRecords() {
+    return openCapture != nullptr;
+}
+
 bool writeRecord(Store* const store, ByteArray* const table, const jint length) {
     if (openCapture != nullptr) {
         const jint n = std::min(length, table->length);
@@ -261,28 +265,28 @@ void buildDefaultEightByteTable() {
                 runtime::i2b(kUnusedByte));
 }
 
-void persistThreeByteTable(const jboolean save) {
+bool persistThreeByteTable(const jboolean save) {
     // The table is made first, so that a stored record has somewhere to be read into.
     const jint length = std::max(0, kTripletEntryBytes * s()->tripletCount);
     ensureTable(s()->tripletTable, length);
-    datasets::persistTable(
+    return datasets::persistTable(
         constantString(kTripletStore), save != 0, [] { return s()->tripletTable.get(); }, length,
-        &clearThreeByteTable);
+        &clearThreeByteTable) != Outcome::Failed;
 }
 
-void persistTeamRecords(const jboolean save) {
-    datasets::persistTable(
-        constantString(kTeamStore), save != 0, [] { return s()->teamRecords.get(); },
-        kTeamRecordBytes * s()->teamCount, &buildDefaultTeamRecords);
+bool persistTeamRecords(const jboolean save) {
+    return datasets::persistTable(
+               constantString(kTeamStore), save != 0, [] { return s()->teamRecords.get(); },
+               kTeamRecordBytes * s()->teamCount, &buildDefaultTeamRecords) != Outcome::Failed;
 }
 
-void persistPlayerRecords(const jboolean save) {
-    datasets::persistTable(
-        constantString(kPlayerStore), save != 0, [] { return s()->playerRecords.get(); },
-        kPlayerRecordBytes * s()->playerCount, &buildDefaultPlayerRecords);
+bool persistPlayerRecords(const jboolean save) {
+    return datasets::persistTable(
+               constantString(kPlayerStore), save != 0, [] { return s()->playerRecords.get(); },
+               kPlayerRecordBytes * s()->playerCount, &buildDefaultPlayerRecords) != Outcome::Failed;
 }
 
-void persistEightByteTable(const jboolean save) {
+bool persistEightByteTable(const jboolean save) {
     datasets::Store* store = nullptr;
     const Outcome outcome = datasets::persistTable(
         constantString(kTransferStore), save != 0, [] { return s()->transferHistory.get(); },
@@ -290,7 +294,7 @@ void persistEightByteTable(const jboolean save) {
     s()->eightByteTableStore = store;
     // The count follows the table whether it was read or built afresh.
     if (outcome != Outcome::Read && outcome != Outcome::FirstRun) {
-        return;
+        return outcome != Outcome::Failed;
     }
     const jint count = (*s()->transferHistory)[0] & kByteMask;
     if (count > kTransferEntries) {
@@ -299,9 +303,10 @@ void persistEightByteTable(const jboolean save) {
                      kTransferEntries);
     }
     s()->transferHistoryCount = std::min(count, kTransferEntries);
+    return true;
 }
 
-void persistThreeStatics(const jboolean save) {
+bool persistThreeStatics(const jboolean save) {
     if (save != 0) {
         buildThreeStatics();
     }
@@ -313,35 +318,36 @@ void persistThreeStatics(const jboolean save) {
         },
         kThreeStaticsBytes, &buildThreeStatics);
     if (outcome != Outcome::Read) {
-        return;
+        return outcome != Outcome::Failed;
     }
     ByteArray* table = s()->threeStatics;
     s()->autoSaveMode = (*table)[0];
     s()->currencyFrameBase = (*table)[1];
     s()->storedByte2 = (*table)[2];
+    return true;
 }
 
-void persistTable4608(const jboolean save) {
+bool persistTable4608(const jboolean save) {
     ensureTable(s()->fixtureStore, kTable4608Bytes);
-    datasets::persistTable(
-        constantString(kTable4608Store), save != 0, [] { return s()->fixtureStore.get(); }, kTable4608Bytes);
+    return datasets::persistTable(constantString(kTable4608Store), save != 0, [] { return s()->fixtureStore.get(); },
+                                  kTable4608Bytes) != Outcome::Failed;
 }
 
-void persistTable1110(const jboolean save) {
+bool persistTable1110(const jboolean save) {
     ensureTable(s()->competitionRecords, kTable1110Bytes);
-    datasets::persistTable(
-        s()->table1110StoreName, save != 0, [] { return s()->competitionRecords.get(); },
-        s()->competitionRecords->length);
+    return datasets::persistTable(
+               s()->table1110StoreName, save != 0, [] { return s()->competitionRecords.get(); },
+               s()->competitionRecords->length) != Outcome::Failed;
 }
 
-void persistTable6342(const jboolean save) {
+bool persistTable6342(const jboolean save) {
     ensureTable(s()->table6342, kTable6342Bytes);
-    datasets::persistTable(
-        constantString(kTable6342Store), save != 0, [] { return s()->table6342.get(); },
-        s()->table6342->length);
+    return datasets::persistTable(
+               constantString(kTable6342Store), save != 0, [] { return s()->table6342.get(); },
+               s()->table6342->length) != Outcome::Failed;
 }
 
-void persistSetupRecord(const jboolean save) {
+bool persistSetupRecord(const jboolean save) {
     ensureTable(s()->selectionTable, kSetupRecordBytes);
     const Outcome outcome = datasets::persistTable(
         constantString(kSetupStore), save != 0, [] { return s()->selectionTable.get(); }, kSetupRecordBytes,
@@ -349,9 +355,10 @@ void persistSetupRecord(const jboolean save) {
     if (outcome == Outcome::Read) {
         s()->formationIndex = (*s()->selectionTable)[kFormationIndexByte];
     }
+    return outcome != Outcome::Failed;
 }
 
-void persistTeamByteTable(const jboolean save) {
+bool persistTeamByteTable(const jboolean save) {
     ensureTable(s()->teamByteTable, kTeamByteTableBytes);
     const jint place = 2 * s()->userTeam;
     const bool userPlace = s()->teamByteTable->inBounds(place);
@@ -364,9 +371,10 @@ void persistTeamByteTable(const jboolean save) {
     if (outcome == Outcome::Read && userPlace) {
         s()->currentTeamByte = (*s()->teamByteTable)[place];
     }
+    return outcome != Outcome::Failed;
 }
 
-void persistStateRecord(const jboolean save) {
+bool persistStateRecord(const jboolean save) {
     ensureTable(s()->stateRecord, s()->stateRecordLength);
     if (save != 0) {
         packStateRecord();
@@ -377,6 +385,7 @@ void persistStateRecord(const jboolean save) {
     if (outcome == Outcome::Read) {
         unpackStateRecord();
     }
+    return outcome != Outcome::Failed;
 }
 
 namespace {

@@ -8,7 +8,8 @@
 // first run (the defaults are built and replace it). Counts and lengths read from records are
 // checked against the record (the inbox's message count, the profile's name lengths, the transfer
 // table's count). Every record store failure ends the routine quietly, leaving the table as it
-// was; exportTeamSheet reports it as false.
+// was; the routines answer false then (true when the record was written, read or built afresh),
+// and exportTeamSheet reports it as false.
 #pragma once
 
 #include "runtime/Arrays.h"
@@ -42,43 +43,43 @@ inline constexpr jint kInboxMessages = 100;
 inline constexpr jint kInboxMessageBytes = 27;
 
 // Store 80: tripletTable (3 x tripletCount bytes); first run: every byte 0xFF.
-void persistThreeByteTable(jboolean save);
+bool persistThreeByteTable(jboolean save);
 // Store 81: teamRecords (64 x teamCount bytes); first run: buildDefaultTeamRecords.
-void persistTeamRecords(jboolean save);
+bool persistTeamRecords(jboolean save);
 // Store 82: playerRecords (37 x playerCount bytes); first run: buildDefaultPlayerRecords.
-void persistPlayerRecords(jboolean save);
+bool persistPlayerRecords(jboolean save);
 // Store 83: transferHistory (401 bytes), its count copied to transferHistoryCount after a read;
 // first run: buildDefaultEightByteTable. The open store is kept in eightByteTableStore.
-void persistEightByteTable(jboolean save);
+bool persistEightByteTable(jboolean save);
 // Store 84: the team sheet of the team at teamListIndex with the user's squad, for other
 // applications. Built and written only when saving; true after a completed save.
 jboolean exportTeamSheet(jboolean save);
 // The store named threeStaticsStoreName: autoSaveMode and the low bytes of currencyFrameBase and
 // storedByte2, read back sign-extended.
-void persistThreeStatics(jboolean save);
+bool persistThreeStatics(jboolean save);
 // Store 130: fixtureStore (4,608 bytes, made when missing).
-void persistTable4608(jboolean save);
+bool persistTable4608(jboolean save);
 // The store named table1110StoreName: competitionRecords (its length).
-void persistTable1110(jboolean save);
+bool persistTable1110(jboolean save);
 // Store 144: table6342 (its length).
-void persistTable6342(jboolean save);
+bool persistTable6342(jboolean save);
 // Store 155: compositeBytes, the two words of each compositePairs array (little-endian), every
 // byte of compositeGrid, compositeFlag0, compositeFlag1 and compositeInts (little-endian).
-void persistCompositeRecord(jboolean save);
+bool persistCompositeRecord(jboolean save);
 // Store 156: the first 804 bytes of selectionTable, byte 604 copied to formationIndex after a
 // read; first run: resetSetupRecord(1).
-void persistSetupRecord(jboolean save);
+bool persistSetupRecord(jboolean save);
 // Store 180: the manager profile (managerName, the birth date, the profile text), with the
 // display strings rebuilt after a read. keep true reads nothing.
-void persistManagerProfile(jboolean save, jboolean keep);
+bool persistManagerProfile(jboolean save, jboolean keep);
 // The store named inboxStoreName: the inbox ring's messages oldest first (messages of type 0
 // left out); reading files them again, oldest first, with storeRecentRecord.
-void persistInbox(jboolean save);
+bool persistInbox(jboolean save);
 // Store 179: teamByteTable (520 bytes, made when missing), currentTeamByte kept at 2 x userTeam.
-void persistTeamByteTable(jboolean save);
+bool persistTeamByteTable(jboolean save);
 // Store 178: stateRecord (stateRecordLength bytes, made when missing), packed before a write
 // and unpacked after a read.
-void persistStateRecord(jboolean save);
+bool persistStateRecord(jboolean save);
 // Rewrites record 1 of every store that holds one with a new game's contents, in a fixed order;
 // the first failure ends the sequence.
 void resetDataSets();

@@ -39,10 +39,21 @@ public:
     MainStoreGuard& operator=(const MainStoreGuard&) = delete;
     ~MainStoreGuard() {
         s()->saveRecordBuffer = nullptr;
-        if (store != nullptr) {
-            store->closeRecordStore();
-            datasets::failed();
+        close();
+    }
+    // Closes the store (its index is written then); false when that failed.
+    bool close() {
+        if (store == nullptr) {
+            return true;
         }
+        if (datasets::capturingRecords()) {
+            // Closing writes the index; a save taken as bytes writes nothing.
+            store = nullptr;
+            return true;
+        }
+        store->closeRecordStore();
+        store = nullptr;
+        return !datasets::failed();
     }
     Store* store = nullptr;
 };
@@ -54,88 +65,96 @@ void deleteAllRecords(Store* const store) {
     }
 }
 
-// A new game's record, from the new-game set-up, as record 1.
-void writeNewGameRecord(Store* const store) {
+// A new game's record, from the new-game set-up, as record 1; false when it was not written.
+bool writeNewGameRecord(Store* const store) {
     core::infoScreenServices().resetCareer();
     if (datasets::failed()) {
-        return;
+        return false;
     }
     season::packSaveRecord();
-    datasets::writeRecord(store, s()->saveRecordBuffer, season::kSaveRecordSize);
+    return datasets::writeRecord(store, s()->saveRecordBuffer, season::kSaveRecordSize);
 }
 
-} // namespace
-
-void saveOrLoadGameRecord(const jboolean save) {
-    MainStoreGuard guard;
-    runtime::String* const name = s()->gameRecordStoreName;
-    guard.store = datasets::openStore(name);
-    if (guard.store == nullptr) {
-        return;
-    }
+// The main store's work on the open store of the guard; false after a failure.
+bool useMainStore(MainStoreGuard& guard, runtime::String* const name, const jboolean save) {
     s()->saveRecordBuffer = runtime::newByteArray(season::kSaveRecordSize);
     if (save != 0) {
         season::packSaveRecord();
-        datasets::writeRecord(guard.store, s()->saveRecordBuffer, season::kSaveRecordSize);
-        return;
+        return datasets::writeRecord(guard.store, s()->saveRecordBuffer, season::kSaveRecordSize);
     }
     if (guard.store->contains(datasets::kDataSetRecord) != 0) {
         const jint size = guard.store->getRecordSize(datasets::kDataSetRecord);
         if (datasets::failed()) {
-            return;
+            return false;
         }
         if (size != season::kSaveRecordSize) {
             runtime::log("saved game: record %d of store %s holds %d bytes, not %d; a new game replaces it",
                          datasets::kDataSetRecord, datasets::storeText(name).c_str(), size,
                          season::kSaveRecordSize);
-            guard.store->closeRecordStore();
-            deleteAllRecords(guard.store);
+            Store* const emptied = guard.store;
+            if (!guard.close()) {
+                return false;
+            }
+            deleteAllRecords(emptied);
             if (datasets::failed()) {
-                return;
+                return false;
             }
             guard.store = datasets::openStore(name);
             if (guard.store == nullptr) {
-                return;
+                return false;
             }
         }
     }
     if (guard.store->contains(datasets::kDataSetRecord) == 0) {
-        writeNewGameRecord(guard.store);
-        return;
+        return writeNewGameRecord(guard.store);
     }
     guard.store->getRecord(datasets::kDataSetRecord, s()->saveRecordBuffer, 0);
     if (datasets::failed()) {
-        return;
+        return false;
     }
     if (const char* const fault = season::saveRecordFault(*s()->saveRecordBuffer)) {
         runtime::log("saved game: store %s cannot be loaded (%s); a new game replaces it",
                      datasets::storeText(name).c_str(), fault);
-        writeNewGameRecord(guard.store);
-        return;
+        return writeNewGameRecord(guard.store);
     }
     season::unpackSaveRecord();
+    return true;
 }
 
-void saveOrLoadGame(const jboolean save) {
+} // namespace
+
+bool saveOrLoadGameRecord(const jboolean save) {
+    MainStoreGuard guard;
+    runtime::String* const name = s()->gameRecordStoreName;
+    guard.store = datasets::openStore(name);
+    if (guard.store == nullptr) {
+        return false;
+    }
+    const bool done = useMainStore(guard, name, save);
+    return guard.close() && done;
+}
+
+bool saveOrLoadGame(const jboolean save) {
     if (save == 0) {
         s()->fixturesReady = 0;
     }
-    persistCompositeRecord(save);
-    persistStateRecord(save);
-    saveOrLoadGameRecord(save);
-    persistTeamByteTable(save);
-    persistTable4608(save);
-    persistTable1110(save);
-    persistTable6342(save);
-    persistManagerProfile(save, 0);
-    persistTeamRecords(save);
-    persistSetupRecord(save);
-    persistPlayerRecords(save);
-    persistThreeByteTable(save);
-    persistInbox(save);
-    persistEightByteTable(save);
+    // Every store is tried, whatever came of the ones before.
+    bool every = persistCompositeRecord(save);
+    every = persistStateRecord(save) && every;
+    every = saveOrLoadGameRecord(save) && every;
+    every = persistTeamByteTable(save) && every;
+    every = persistTable4608(save) && every;
+    every = persistTable1110(save) && every;
+    every = persistTable6342(save) && every;
+    every = persistManagerProfile(save, 0) && every;
+    every = persistTeamRecords(save) && every;
+    every = persistSetupRecord(save) && every;
+    every = persistPlayerRecords(save) && every;
+    every = persistThreeByteTable(save) && every;
+    every = persistInbox(save) && every;
+    every = persistEightByteTable(save) && every;
     if (save != 0) {
-        return;
+        return every;
     }
     applySavedTactics();
     runtime::ObjectArray* const teams = s()->matchTeams;
@@ -144,6 +163,7 @@ void saveOrLoadGame(const jboolean save) {
         team->setFormation(s()->formationIndex);
     }
     core::seasonScreenServices().prepareTeamSide(0, s()->userTeam, 0);
+    return every;
 }
 
 std::vector<std::uint8_t> savedGameBytes() {

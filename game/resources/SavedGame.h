@@ -18,15 +18,16 @@ using runtime::jboolean;
 // profile, the team records, the club plan, the player records, the triplets, the inbox and the
 // transfer table. A load first marks the season's fixtures as not generated, and afterwards
 // gives the user's match team the saved tactics and formation and lays the team out again.
-void saveOrLoadGame(jboolean save);
+// True when every store was written (or read); a store that fails does not stop the others.
+bool saveOrLoadGame(jboolean save);
 // The bytes saveOrLoadGame(1) would write, every store's record in its order, taken without
 // writing any store. What a save packs into the statics on its way is packed here too.
 std::vector<std::uint8_t> savedGameBytes();
 // The main store. Saving packs the statics into record 1 (adding it when the store has none).
 // Loading reads record 1 into the statics; a record of another size, or one whose values would
 // index outside their tables, is dropped (logged) and, like a missing one, replaced by a new
-// game's record packed from the new-game set-up.
-void saveOrLoadGameRecord(jboolean save);
+// game's record packed from the new-game set-up. False when the store failed.
+bool saveOrLoadGameRecord(jboolean save);
 // Saves after a game day as autoSaveMode asks: 0 always, 1 on odd match days, 2 on day 7 of the
 // week, 3 never.
 void autoSave();

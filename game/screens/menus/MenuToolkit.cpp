@@ -73,6 +73,15 @@ constexpr jint kTeamAt = 23;
 constexpr jint kAnswerOpen = 0xFF;
 constexpr jint kMessageBytes = 27;
 
+// The painted menu's highlight, back on item 1.
+constexpr jint kResetCursorX = 334;
+constexpr jint kResetCursorY = 372;
+
+// The currency choice.
+constexpr jint kNoPendingCurrency = -1;
+constexpr jint kFrontEndFamily = 32;
+constexpr jint kSubScreenBits = 31;
+
 // The entry queue and mask.
 constexpr jint kQueueEntries = 11;
 constexpr jint kQueueWidth = 2;
@@ -460,6 +469,32 @@ void quitGame() {
     s()->gameRunning = 0;
 }
 
+void resetMenuCursor() {
+    GameStatics* const block = s();
+    block->menuCursorX = kResetCursorX;
+    block->menuCursorY = kResetCursorY;
+    block->menuChoice = 1;
+    block->menuChoiceShown = 1;
+    block->menuChoiceMoving = 0;
+}
+
+void setCurrency(const jint value) {
+    GameStatics* const block = s();
+    if (value == block->ratioNumeratorIndex && block->optionTwoPending == kNoPendingCurrency) {
+        return;
+    }
+    if ((block->menuState & ~kSubScreenBits) == kFrontEndFamily) {
+        block->ratioNumeratorIndex = value;
+        return;
+    }
+    if (block->optionTwoPending == kNoPendingCurrency) {
+        block->optionTwoPending = value;
+        return;
+    }
+    block->ratioNumeratorIndex = block->optionTwoPending;
+    block->optionTwoPending = kNoPendingCurrency;
+}
+
 runtime::String* joinTexts(std::initializer_list<runtime::String*> texts) {
     runtime::StringBuffer* const buffer = runtime::newStringBuffer();
     for (runtime::String* text : texts) {
@@ -470,8 +505,14 @@ runtime::String* joinTexts(std::initializer_list<runtime::String*> texts) {
 
 jint answerTwoButtonQuestion(const jint confirmMask) {
     GameStatics* const block = s();
-    block->touchListHit =
-        info::pickOfTwoAreas(kYesButtonX, kButtonWidth, kNoButtonX, kButtonWidth, block->touchListRow, kButtonHeight);
+    return answerQuestion(
+        info::pickOfTwoAreas(kYesButtonX, kButtonWidth, kNoButtonX, kButtonWidth, block->touchListRow, kButtonHeight),
+        confirmMask);
+}
+
+jint answerQuestion(const jint touchedButton, const jint confirmMask) {
+    GameStatics* const block = s();
+    block->touchListHit = touchedButton;
     if (block->questionTouched != 0 && block->menuChoiceMoving != 0) {
         block->touchListHit = -1;
     }

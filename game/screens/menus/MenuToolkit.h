@@ -45,6 +45,8 @@ jboolean isKeyPressedSimple(jint mask);
 // moving, and its release arms the touch and ends the frame; confirmMask, or an armed touch once
 // the highlight has stopped, answers. The chosen button (0 the first), or -1 while unanswered.
 jint answerTwoButtonQuestion(jint confirmMask);
+// The same answer step for a question whose touched button (-1 none) the caller found.
+jint answerQuestion(jint touchedButton, jint confirmMask);
 // One frame of a one-button notice's close, after its box is painted: true on key 8448 or a
 // release on its button (194, touchListRow, 92, 80).
 jboolean oneButtonNoticeClosed();
@@ -84,6 +86,13 @@ jint familyListIndex(jint menuFamilyBits);
 jint isPromotionContentAvailable();
 // Stops every sound and ends the game loop.
 void quitGame();
+// The currency choice: in the front end (menu family 32) ratioNumeratorIndex := value at once;
+// elsewhere it is deferred: with nothing pending optionTwoPending := value, with a change pending
+// that pending value is applied and forgotten. value equal to the shown one with nothing pending
+// changes nothing.
+void setCurrency(jint value);
+// The painted menu's highlight back on item 1 (its cursor at 334, 372, settled).
+void resetMenuCursor();
 // The texts joined in order into a new string.
 runtime::String* joinTexts(std::initializer_list<runtime::String*> texts);
 

@@ -388,7 +388,11 @@ jint confirm(GameStatics* const s) {
         }
         return 1;
     }
-    if (state == kStateSeasonReset || state == kStateSeasonList || s->squadListCount == 0) {
+    // A row of the contract list is chosen by the list itself: the frame is left to it.
+    if (state == kStateSeasonList) {
+        return 0;
+    }
+    if (state == kStateSeasonReset || s->squadListCount == 0) {
         return 1;
     }
     const jint p = listEntry(s, s->selectedRow);

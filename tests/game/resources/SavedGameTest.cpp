@@ -1,8 +1,8 @@
 // The saved game: the first load creates every store, a save survives a load byte for byte and
 // can be taken as bytes without writing, the main record of the wrong size or with values outside
-// their tables is replaced while the table stores load, saving fills stores that lack record 1,
-// the autosave setting, and the new-game records that the framework's side of the data sets
-// writes.
+// their tables is replaced while the table stores load, saving fills stores that lack record 1
+// and reports a store it could not write, the autosave setting, and the new-game records that the
+// framework's side of the data sets writes.
 #include "game/resources/SavedGame.h"
 
 #include <gtest/gtest.h>
@@ -165,8 +165,15 @@ TEST_F(SavedGameTest, TheSavedBytesAreWhatASaveWritesAndNoStoreChanges) {
     fillPattern(s->playerRecords, 5);
     fillPattern(s->table6342, 15);
     const std::map<std::string, Bytes> before = storedRecords();
+    std::map<std::string, std::filesystem::file_time_type> indexTimes;
+    for (const auto& [store, length] : savedGameStores()) {
+        indexTimes[store] = std::filesystem::last_write_time(indexFile(store));
+    }
     const Bytes taken = savedGameBytes();
     EXPECT_EQ(storedRecords(), before) << "taking the bytes writes no store";
+    for (const auto& [store, time] : indexTimes) {
+        EXPECT_EQ(std::filesystem::last_write_time(indexFile(store)), time) << store << "'s index is not written";
+    }
     saveOrLoadGame(1);
     Bytes written;
     for (const auto& [store, length] : savedGameStores()) {
@@ -226,7 +233,7 @@ TEST_F(SavedGameTest, TheLastDayCarryLoadsAsTheLastDay) {
 }
 
 TEST_F(SavedGameTest, SavingIntoStoresWithoutRecordOneWritesEveryStore) {
-    saveOrLoadGame(1);
+    EXPECT_TRUE(saveOrLoadGame(1));
     EXPECT_EQ(application.pendingException, nullptr);
     for (const auto& [store, length] : savedGameStores()) {
         EXPECT_TRUE(hasRecord(store)) << store;
@@ -234,11 +241,30 @@ TEST_F(SavedGameTest, SavingIntoStoresWithoutRecordOneWritesEveryStore) {
     EXPECT_EQ(infoScreens.careerResets, 0) << "a save packs the statics as they are";
 }
 
+TEST_F(SavedGameTest, ASaveReportsAStoreThatCannotBeWrittenAndWritesTheOthers) {
+    for (const auto& [blocked, length] : savedGameStores()) {
+        std::filesystem::remove_all(root.path() / "Brenvale" / "Tarnwick");
+        // A folder where the record is to be renamed to: the write fails for any user.
+        std::filesystem::create_directories(recordFile(blocked));
+        EXPECT_FALSE(saveOrLoadGame(1)) << blocked;
+        EXPECT_EQ(application.pendingException, nullptr) << blocked;
+        for (const auto& [store, storeLength] : savedGameStores()) {
+            if (store != blocked) {
+                EXPECT_TRUE(hasRecord(store)) << store << " beside " << blocked;
+            }
+        }
+    }
+    std::filesystem::remove_all(root.path() / "Brenvale" / "Tarnwick");
+    std::filesystem::create_directories(root.path() / "Brenvale" / "Tarnwick");
+    EXPECT_TRUE(saveOrLoadGame(1)) << "with nothing in the way";
+    EXPECT_TRUE(saveOrLoadGame(0)) << "and read back";
+}
+
 TEST_F(SavedGameTest, AMainStoreThatCannotBeOpenedLeavesTheGameGoing) {
     s->gameRecordStoreName = nullptr;
     s->userTeam = 4;
-    saveOrLoadGameRecord(0);
-    saveOrLoadGameRecord(1);
+    EXPECT_FALSE(saveOrLoadGameRecord(0));
+    EXPECT_FALSE(saveOrLoadGameRecord(1));
     EXPECT_EQ(application.pendingException, nullptr);
     EXPECT_EQ(s->userTeam, 4);
     EXPECT_EQ(s->saveRecordBuffer.get(), nullptr);

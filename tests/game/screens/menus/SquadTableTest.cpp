@@ -237,7 +237,7 @@ TEST_F(SquadTableTest, HeaderAndRowConfirmsAndTheRightSoftKeyByState) {
         {"header, empty list: the transfer hub", kSquadMenuTable, 0, -1, 256, 1, 1036},
         {"header: the sort screen", kSquadMenuTable, 5, -1, 256, 1, 1048593},
         {"row: the player screen", kSquadMenuTable, 5, 2, 256, 1, 1048582},
-        {"row in the season list: nothing", 72, 5, 2, 8448, 1, 72},
+        {"row in the season list: left to the list's own choice", 72, 5, 2, 8448, 0, 72},
         {"select is not the squad menu's confirm", kSquadMenuTable, 5, 2, 8192, 0, kSquadMenuTable},
         {"back from the squad menu's table", kSquadMenuTable, 5, 2, 4096, 1, 1036},
         {"back elsewhere: the scouts' menu", kStaffTaskMenu, 5, 2, 4096, 1, 524288},

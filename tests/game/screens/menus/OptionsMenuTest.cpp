@@ -1,0 +1,345 @@
+// The options and save menu on the menu bench, with record stores in a folder of the test: the
+// save's question, saving message and saved notice (none after a save that failed), the load,
+// the quit question's two or three choices, the help row and the way back, the settings rows
+// (the sound toggled without a confirm, the autosave wrapping, the deferred currency choice) and
+// a confirm on a settings row doing nothing.
+#include "game/screens/menus/OptionsMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/core/GameStatics.h"
+#include "game/interim/InterimMenuServices.h"
+#include "game/resources/SavedGame.h"
+#include "runtime/String.h"
+#include "tests/game/support/MenuBench.h"
+#include "tests/game/support/SteppingScreens.h"
+#include "tests/runtime/LogCapture.h"
+#include "tests/support/TemporaryRoot.h"
+
+namespace game::menus::options_menu_test {
+namespace {
+
+using testing::MenuBench;
+
+constexpr jint kOptions = 16384;
+constexpr jint kHome = 134;
+
+class OptionsMenuTest : public MenuBench {
+protected:
+    void SetUp() override {
+        MenuBench::SetUp();
+        std::filesystem::create_directories(gameFolder());
+        GameStatics* const s = block();
+        s->gameRecordStoreName = runtime::newStringFromCString("gamesave");
+        s->inboxStoreName = runtime::newStringFromCString("inbox");
+        s->table1110StoreName = runtime::newStringFromCString("competitions");
+        s->threeStaticsStoreName = runtime::newStringFromCString("settings");
+        s->soundEnabled = 1;
+        s->soundVolumeStep = 0;
+        enter(kHome, kOptions);
+        s->hubDelay = -1;
+        neighbours.log.take();
+    }
+
+    std::filesystem::path gameFolder() const { return root.path() / "Brenvale" / "Tarnwick"; }
+    std::filesystem::path recordFile(const std::string& store) const {
+        return gameFolder() / ("rms_" + store + ".rms_r1.rms");
+    }
+    bool saved() const { return std::filesystem::exists(recordFile("gamesave")); }
+
+    // The highlighted row's confirm, acted on: the delay runs out on this frame.
+    void confirmRow(const jint row) {
+        block()->menuSelection = row;
+        block()->hubDelay = 1;
+        noInput();
+        frame();
+    }
+    // A frame with the keys pressed, and the texts of the boxes it painted.
+    std::vector<std::string> frameWithKeys(const jint mask) {
+        keys(mask);
+        frame();
+        return paintedBoxes();
+    }
+
+    testing_support::TemporaryRoot root;
+    interim::InterimMenuServices handlers;
+    runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
+    testing::SteppingScreens screens;
+    runtime::ScopedService<core::InformationScreenServices> screensScope{&core::installInformationScreenServices,
+                                                                         screens};
+};
+
+std::string gameText(const jint id) {
+    return testing_support::textOf(core::getText(id));
+}
+
+TEST_F(OptionsMenuTest, ASaveShowsItsQuestionTheSavingMessageAndTheSavedNotice) {
+    GameStatics* const s = block();
+    confirmRow(0);
+    EXPECT_EQ(s->popupActive, 1);
+    EXPECT_EQ(s->menuChoice, 0);
+    EXPECT_EQ(paintedBoxes(), std::vector<std::string>{}) << "the question opens on the next frame";
+
+    EXPECT_EQ(frameWithKeys(256), std::vector<std::string>{gameText(370)});
+    EXPECT_EQ(s->savePopupStep, 1);
+    EXPECT_FALSE(saved()) << "nothing is written before the saving message is shown";
+
+    EXPECT_EQ(frameWithKeys(0), std::vector<std::string>{gameText(762)});
+    EXPECT_TRUE(saved());
+    EXPECT_EQ(s->noticeActive, 1);
+    EXPECT_EQ(s->justSaved, 1);
+    EXPECT_EQ(s->popupActive, 0);
+
+    EXPECT_EQ(frameWithKeys(0), std::vector<std::string>{gameText(763)});
+    EXPECT_EQ(frameWithKeys(256), std::vector<std::string>{gameText(763)});
+    EXPECT_EQ(s->noticeActive, 0);
+    EXPECT_EQ(s->savePopupStep, 0);
+    EXPECT_EQ(frameWithKeys(0), std::vector<std::string>{}) << "the menu takes input again";
+    EXPECT_EQ(s->menuState, kOptions);
+}
+
+TEST_F(OptionsMenuTest, ASaveThatFailsShowsNoSavedNotice) {
+    GameStatics* const s = block();
+    // A folder where the inbox's record is to be renamed to: that store cannot be written.
+    std::filesystem::create_directories(recordFile("inbox"));
+    runtime::LogCapture log;
+    confirmRow(0);
+    frameWithKeys(256);
+    EXPECT_EQ(frameWithKeys(0), std::vector<std::string>{gameText(762)});
+    EXPECT_TRUE(saved()) << "the other stores are still written";
+    EXPECT_EQ(s->noticeActive, 0);
+    EXPECT_EQ(s->justSaved, 0);
+    EXPECT_EQ(s->savePopupStep, 0);
+    EXPECT_EQ(s->popupActive, 0);
+    EXPECT_TRUE(log.contains("updateMenu16384: the game was not saved whole; no saved notice is shown"));
+    EXPECT_EQ(frameWithKeys(0), std::vector<std::string>{}) << "no notice follows";
+
+    // The quit question then still offers to save.
+    confirmRow(2);
+    EXPECT_EQ(s->menuChoice, 2);
+    frame();
+    const std::vector<std::string> calls = neighbours.log.take();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "paintMessageBox " + gameText(953) + " 0,0,-1,4,1"), calls.end());
+}
+
+TEST_F(OptionsMenuTest, TheLoadReadsTheSavedGameAndStartsTheDay) {
+    GameStatics* const s = block();
+    s->seasonYear = 2011;
+    s->teamCount = kTeams;
+    ASSERT_TRUE(resources::saveOrLoadGame(1));
+    s->seasonYear = 2030;
+    confirmRow(1);
+    EXPECT_EQ(s->popupActive, 1);
+    EXPECT_EQ(s->menuChoice, 1);
+    s->menuChoice = 0;
+    s->pendingMessageFound = 1;
+    frameWithKeys(256);
+    EXPECT_EQ(s->menuState, 136);
+    EXPECT_EQ(s->seasonYear, 2011);
+    EXPECT_EQ(s->pendingMessageFound, 0);
+    EXPECT_EQ(s->fixturesReady, 0);
+
+    // Its second button only closes the question.
+    enter(kHome, kOptions);
+    confirmRow(1);
+    s->seasonYear = 2030;
+    frameWithKeys(256);
+    EXPECT_EQ(s->menuState, kOptions);
+    EXPECT_EQ(s->popupActive, 0);
+    EXPECT_EQ(s->seasonYear, 2030);
+}
+
+TEST_F(OptionsMenuTest, QuitOffersTwoChoicesAfterASaveAndThreeWithout) {
+    GameStatics* const s = block();
+    struct Case {
+        const char* name;
+        jbyte justSaved;
+        jint choice;
+        jint question, buttons; // painted
+        jint stateAfter;
+        bool savesFirst;
+        jbyte justSavedAfter;
+    };
+    const Case cases[] = {
+        {"after a save: quit", 1, 0, 1098, 2, 32, false, 0},
+        {"after a save: cancel", 1, 1, 1098, 2, kOptions, false, 1},
+        {"without: save and quit", 0, 0, 953, 4, 32, true, 0},
+        {"without: quit", 0, 1, 953, 4, 32, false, 0},
+        {"without: cancel", 0, 2, 953, 4, kOptions, false, 0},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(gameFolder());
+        std::filesystem::create_directories(gameFolder());
+        enter(kHome, kOptions);
+        s->justSaved = c.justSaved;
+        s->fixturesReady = 1;
+        s->scrollOffset = 9;
+        confirmRow(2);
+        EXPECT_EQ(s->secondPopupActive, 1) << c.name;
+        EXPECT_EQ(s->menuChoice, c.justSaved != 0 ? 1 : 2) << c.name << ": the highlight starts on the last choice";
+        neighbours.log.take();
+        s->menuChoice = c.choice;
+        keys(256);
+        frame();
+        const std::vector<std::string> calls = neighbours.log.take();
+        const std::string box = "paintMessageBox " + gameText(c.question) + " 0,0,-1," + std::to_string(c.buttons) + ",1";
+        EXPECT_NE(std::find(calls.begin(), calls.end(), box), calls.end()) << c.name;
+        EXPECT_EQ(s->menuState, c.stateAfter) << c.name;
+        EXPECT_EQ(saved(), c.savesFirst) << c.name;
+        EXPECT_EQ(s->justSaved, c.justSavedAfter) << c.name;
+        EXPECT_EQ(s->scrollOffset, 0) << c.name;
+        if (c.stateAfter == 32) {
+            EXPECT_EQ(s->fixturesReady, 0) << c.name;
+        } else {
+            EXPECT_EQ(s->secondPopupActive, 0) << c.name;
+            EXPECT_EQ(s->menuChoice, 1) << c.name;
+        }
+    }
+}
+
+TEST_F(OptionsMenuTest, SaveAndQuitThatFailsStaysInTheMenu) {
+    GameStatics* const s = block();
+    std::filesystem::create_directories(recordFile("inbox"));
+    confirmRow(2);
+    s->menuChoice = 0;
+    frameWithKeys(256);
+    EXPECT_EQ(s->menuState, kOptions);
+    EXPECT_EQ(s->secondPopupActive, 0);
+}
+
+TEST_F(OptionsMenuTest, HelpAndBackLeaveTheMenu) {
+    GameStatics* const s = block();
+    confirmRow(3);
+    EXPECT_EQ(s->menuState, 40);
+    EXPECT_EQ(s->previousMenuState, kOptions);
+    EXPECT_EQ(s->scrollOffset, -260);
+
+    enter(kHome, kOptions);
+    s->justSaved = 1;
+    s->hubDelay = 3;
+    keys(4096);
+    frame();
+    EXPECT_EQ(s->menuState, kOptions) << "back waits while a chosen row's delay runs";
+    s->hubDelay = -1;
+    keys(4096);
+    frame();
+    EXPECT_EQ(s->menuState, kHome);
+    EXPECT_EQ(s->justSaved, 0);
+}
+
+TEST_F(OptionsMenuTest, TheSoundRowTogglesWithoutAConfirm) {
+    GameStatics* const s = block();
+    struct Case {
+        const char* name;
+        jint key, releaseX, releaseY; // a key, else a release at the point
+        jboolean enabledBefore;
+        jint stepAfter;
+        bool playsRowSound;
+    };
+    const Case cases[] = {
+        {"right turns sound off", 4, 0, 0, 1, 3, false},
+        {"left turns it on", 64, 0, 0, 0, 0, true},
+        {"a release on the right square", 0, 400, 300, 1, 3, false},
+        {"a release on the left square", 0, 300, 300, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        s->menuSelection = 4;
+        s->soundEnabled = c.enabledBefore;
+        s->soundVolumeStep = c.enabledBefore != 0 ? 0 : 3;
+        if (c.key != 0) {
+            keys(c.key);
+        } else {
+            releaseAt(c.releaseX, c.releaseY);
+        }
+        neighbours.log.take();
+        frame();
+        EXPECT_EQ(s->soundVolumeStep, c.stepAfter) << c.name;
+        EXPECT_EQ(s->soundEnabled, c.stepAfter == 0 ? 1 : 0) << c.name;
+        EXPECT_EQ(s->popupActive, 0) << c.name << ": no confirm asked";
+        const std::vector<std::string> calls = neighbours.log.take();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "playSound 7"), c.playsRowSound ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(OptionsMenuTest, TheAutosaveRowWrapsOverFourAndIsStoredAtOnce) {
+    GameStatics* const s = block();
+    struct Case {
+        jint key;
+        jbyte before, after;
+    };
+    for (const Case c : {Case{4, 3, 0}, Case{4, 0, 1}, Case{64, 0, 3}, Case{64, 2, 1}}) {
+        std::filesystem::remove(recordFile("settings"));
+        s->menuSelection = 6;
+        s->autoSaveMode = c.before;
+        keys(c.key);
+        frame();
+        EXPECT_EQ(s->autoSaveMode, c.after) << c.key << " from " << static_cast<int>(c.before);
+        EXPECT_TRUE(std::filesystem::exists(recordFile("settings"))) << "saved at once";
+        EXPECT_EQ(s->hubDelay, -1);
+    }
+}
+
+TEST_F(OptionsMenuTest, TheCurrencyChoiceIsDeferredOutsideTheFrontEnd) {
+    GameStatics* const s = block();
+    s->ratioNumeratorIndex = 0;
+    s->optionTwoPending = -1;
+    s->menuSelection = 5;
+    keys(4);
+    frame();
+    EXPECT_EQ(s->previousCurrency, 0);
+    EXPECT_EQ(s->ratioNumeratorIndex, 0);
+    EXPECT_EQ(s->optionTwoPending, 1);
+    keys(4);
+    frame();
+    EXPECT_EQ(s->ratioNumeratorIndex, 1);
+    EXPECT_EQ(s->optionTwoPending, -1);
+}
+
+TEST_F(OptionsMenuTest, AConfirmOnASettingsRowDoesNothing) {
+    GameStatics* const s = block();
+    for (jint row = 4; row < 8; ++row) {
+        s->soundEnabled = 1;
+        s->soundVolumeStep = 0;
+        s->autoSaveMode = 2;
+        s->displayOption = 1;
+        s->ratioNumeratorIndex = 1;
+        confirmRow(row);
+        EXPECT_EQ(s->menuState, kOptions) << row;
+        EXPECT_EQ(s->hubDelay, -1) << row;
+        EXPECT_EQ(s->popupActive + s->secondPopupActive + s->noticeActive, 0) << row;
+        EXPECT_EQ(s->soundVolumeStep, 0) << row;
+        EXPECT_EQ(s->autoSaveMode, 2) << row;
+        EXPECT_EQ(s->displayOption, 1) << row;
+        EXPECT_EQ(s->ratioNumeratorIndex, 1) << row;
+    }
+    // A fire key on a settings row starts the delay that acts on nothing.
+    s->menuSelection = 6;
+    keys(256);
+    frame();
+    EXPECT_EQ(s->hubDelay, 8);
+}
+
+TEST_F(OptionsMenuTest, ATouchOnARowHighlightsIt) {
+    GameStatics* const s = block();
+    struct Case {
+        jint y, row;
+    };
+    for (const Case c : {Case{100, 0}, Case{150, 1}, Case{300, 4}, Case{460, 7}}) {
+        s->menuSelection = 0;
+        pressAt(200, c.y);
+        frame();
+        EXPECT_EQ(s->menuSelection, c.row) << c.y;
+        EXPECT_EQ(s->touchListHit, c.row) << c.y;
+    }
+    pressAt(200, 500);
+    frame();
+    EXPECT_EQ(s->touchListHit, -1) << "below the rows";
+}
+
+} // namespace
+} // namespace game::menus::options_menu_test
