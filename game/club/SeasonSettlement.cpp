@@ -272,14 +272,32 @@ jint getContinentalCupResult(const jint team, const jboolean asPrize) {
     return asPrize ? kContinentalPrizes[band] : kContinentalResults[band];
 }
 
+jint cupStrengthClass(const jint team) {
+    const jint k = byteAt(s()->teamGroupRanks, team) & 0xFF;
+    const runtime::ByteArray* const thresholds = s()->cupExpectationThresholds;
+    const jint first = thresholds != nullptr && thresholds->length > 0 ? (*thresholds)[0] & 0xFF : 0;
+    return strengthClass(thresholds, k, 1, k > first ? 1 : 2);
+}
+
+jint continentalStrengthClass(const jint team) {
+    const runtime::ShortArray* const ranks = s()->teamRanks;
+    const jint r = ranks != nullptr && ranks->inBounds(team) ? (*ranks)[team] : 0;
+    return strengthClass(s()->continentalExpectationThresholds, r, 0, 0);
+}
+
+jint groundSizeSquared(const jint team) {
+    jint v = getTeamStadiumValue(team);
+    if (v < kSmallGroundLimit) {
+        v += kSmallGroundAdd;
+    }
+    return v * v;
+}
+
 void computeCupExpectations() {
     runtime::ByteArray* const expectations = ensureTeamTable(s()->cupExpectations);
     for (jint t = 0; t < kTeams; ++t) {
         const jint c = getNationalCupResult(t, false);
-        const jint k = byteAt(s()->teamGroupRanks, t) & 0xFF;
-        const runtime::ByteArray* const thresholds = s()->cupExpectationThresholds;
-        const jint first = thresholds != nullptr && thresholds->length > 0 ? (*thresholds)[0] & 0xFF : 0;
-        const jint cls = strengthClass(thresholds, k, 1, k > first ? 1 : 2);
+        const jint cls = cupStrengthClass(t);
         (*expectations)[t] = runtime::i2b(c + ((cls - c) >> 1));
     }
     if (s()->userTeam >= 0 && s()->userTeam < kTeams) {
@@ -291,9 +309,7 @@ void computeContinentalExpectations() {
     runtime::ByteArray* const expectations = ensureTeamTable(s()->continentalExpectations);
     for (jint t = 0; t < kTeams; ++t) {
         const jint c = getContinentalCupResult(t, false);
-        const runtime::ShortArray* const ranks = s()->teamRanks;
-        const jint r = ranks != nullptr && ranks->inBounds(t) ? (*ranks)[t] : 0;
-        const jint cls = strengthClass(s()->continentalExpectationThresholds, r, 0, 0);
+        const jint cls = continentalStrengthClass(t);
         (*expectations)[t] = runtime::i2b(c + ((cls - c) >> 1));
     }
     if (s()->userTeam >= 0 && s()->userTeam < kTeams) {
@@ -435,11 +451,7 @@ void resetUserSeasonValues() {
     // club's): the next save writes currentTeamByte back into the new club's entry.
     block->userTeamSetting = runtime::i2b(getTeamByte(team, 0));
     block->currentTeamByte = block->userTeamSetting;
-    jint v = getTeamStadiumValue(team);
-    if (v < kSmallGroundLimit) {
-        v += kSmallGroundAdd;
-    }
-    block->upgradeSizeSquared = v * v;
+    block->upgradeSizeSquared = groundSizeSquared(team);
 }
 
 void declineVeteranAttributes() {

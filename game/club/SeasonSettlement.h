@@ -30,6 +30,13 @@ void copyCupResults(runtime::ShortArray* buffer, jint cup, jboolean store);
 // cupExpectations and continentalExpectations of every team from its last result and its strength
 // rank; the user's two values into userCupExpectation and userContinentalExpectation.
 void computeCupExpectations();
+// The strength class a team's cup results are measured against: national, the thresholds of
+// cupExpectationThresholds its group rank does not exceed (from 1, or 2 for the strongest);
+// continental, those of continentalExpectationThresholds its rank does not exceed.
+jint cupStrengthClass(jint team);
+jint continentalStrengthClass(jint team);
+// The square of the team's ground size value, a value below 60 counted 256 higher.
+jint groundSizeSquared(jint team);
 void computeContinentalExpectations();
 // Moves the team's wage budget by its league and cup results against the expectations; capped at
 // 65000, never below userWageTotal (a fresh floor of 100..500 above it when it falls below).

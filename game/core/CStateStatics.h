@@ -129,8 +129,8 @@ struct CStateStatics {
     runtime::StaticRef<runtime::IntArray> ones4A;     // int[4]
     runtime::StaticRef<runtime::IntArray> rankingHeaderTexts;  // ranking headings (int[4])
     runtime::StaticRef<runtime::IntArray> rankingColumnX;      // ranking column x (int[5])
-    runtime::StaticRef<runtime::IntArray> texts1074;           // int[8]
-    runtime::StaticRef<runtime::IntArray> texts1075;           // int[8]
+    runtime::StaticRef<runtime::IntArray> defaultNameTextsA;   // default given names (int[8])
+    runtime::StaticRef<runtime::IntArray> defaultNameTextsB;   // default family names (int[8])
     runtime::StaticRef<runtime::IntArray> texts334;            // int[8]
     runtime::StaticRef<runtime::IntArray> texts339;            // int[3]
     runtime::StaticRef<runtime::IntArray> texts173B;           // int[8]
@@ -146,8 +146,8 @@ struct CStateStatics {
         jobOfferRanges;                               // strength range (max, min) per verdict 3..11 (int[18])
     runtime::StaticRef<runtime::IntArray> values1150; // int[4]
     runtime::StaticRef<runtime::IntArray> ones7;      // int[7]
-    runtime::StaticRef<runtime::IntArray> texts358;   // int[4]
-    runtime::StaticRef<runtime::IntArray> texts27;    // int[4]
+    runtime::StaticRef<runtime::IntArray> autoSaveModeTexts; // text per autosave mode (int[4])
+    runtime::StaticRef<runtime::IntArray> soundOptionTexts;  // sound option texts: 0 on, 3 off (int[4])
     runtime::StaticRef<runtime::IntArray> ratingLabelsField;  // rating sheet labels, field player (int[20])
     runtime::StaticRef<runtime::IntArray> ratingLabelsKeeper; // rating sheet labels, goalkeeper (int[20])
     runtime::StaticRef<runtime::IntArray> profileSkillLabels; // profile panel labels (int[20])

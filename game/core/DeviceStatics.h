@@ -401,7 +401,7 @@ struct DeviceStatics {
     StaticRef<runtime::ObjectArray>
         teamTalkTable;                        // squad-talk thresholds and change ranges (ref[12] of byte[])
     StaticRef<runtime::IntArray> moraleSteps; // morale step per competition kind (int[6])
-    StaticRef<runtime::IntArray> texts739;    // int[3]
+    StaticRef<runtime::IntArray> currencyTexts;    // currency names by ratioNumeratorIndex (int[3])
     StaticRef<runtime::IntArray> ratioTable;  // currency factors in percent (int[3])
     StaticRef<runtime::ObjectArray> languageCodes;    // ref[11] of constant strings: language codes
     StaticRef<runtime::ByteArray> values01235;        // byte[5]

@@ -10,6 +10,7 @@
 #include "game/core/ClubStatics.h"
 #include "game/core/DayAdvanceStatics.h"
 #include "game/core/DeviceStatics.h"
+#include "game/core/FrontEndStatics.h"
 #include "game/core/IGPStatics.h"
 #include "game/core/MatchConstantStatics.h"
 #include "game/core/MatchStatics.h"
@@ -34,7 +35,8 @@ struct GameStatics : runtime::StaticClass,
                      DayAdvanceStatics,
                      ClubMenuStatics,
                      ArchiveStatics,
-                     TeamScreenStatics {};
+                     TeamScreenStatics,
+                     FrontEndStatics {};
 
 // The block of the running Application (installed by the game's static set-up).
 inline GameStatics* statics() {

@@ -270,7 +270,7 @@ void deviceStaticInit(GameStatics* const s) {
                                  {25, 75, 100, -5, 10},
                                  {50, 75, 100, -10, 5}});
     s->moraleSteps = intTable({3, 2, 2, 4, 3, 1});
-    s->texts739 = intTable({739, 737, 738});
+    s->currencyTexts = intTable({739, 737, 738});
     s->ratioTable = intTable({100, 108, 140});
     s->languageCodes = constantStringTable({167, 168, 169, 170, 171, 172, 44, 173, 174, 175, 176});
     s->values01235 = byteTable({0, 1, 2, 3, 5});
@@ -416,8 +416,8 @@ void cStateStaticInit(GameStatics* const s) {
     s->ones4A = intTable({1, 1, 1, 1});
     s->rankingHeaderTexts = intTable({322, 23, 76, 95});
     s->rankingColumnX = intTable({56, 160, 274, 390, 80});
-    s->texts1074 = intTable({1074, 1076, 1078, 1080, 1082, 1084, 1086, 1088});
-    s->texts1075 = intTable({1075, 1077, 1079, 1081, 1083, 1085, 1087, 1089});
+    s->defaultNameTextsA = intTable({1074, 1076, 1078, 1080, 1082, 1084, 1086, 1088});
+    s->defaultNameTextsB = intTable({1075, 1077, 1079, 1081, 1083, 1085, 1087, 1089});
     s->texts334 = intTable({334, 335, 336, 704, 704, 337, 338, 704});
     s->texts339 = intTable({339, 340, 341});
     s->texts173B = intTable({173, 176, 177, 174, 175, 346, 345, 349});
@@ -432,8 +432,8 @@ void cStateStaticInit(GameStatics* const s) {
     s->jobOfferRanges = intTable({77, 72, 72, 0, 77, 72, 72, 0, 72, 0, 77, 72, 81, 78, 100, 78, 100, 81});
     s->values1150 = intTable({1, 15, 0, 2});
     s->ones7 = intTable({1, 1, 1, 1, 1, 1, 1});
-    s->texts358 = intTable({358, 359, 360, 361});
-    s->texts27 = intTable({27, 773, 774, 28});
+    s->autoSaveModeTexts = intTable({358, 359, 360, 361});
+    s->soundOptionTexts = intTable({27, 773, 774, 28});
     s->ratingLabelsField = intTable(
         {379, 3, 1000, 1, 380, 7, 378, 833, 834, 831, 691, 9, 375, 377, 692, 373, 374, 832, 376, 835});
     s->ratingLabelsKeeper = intTable(
@@ -527,6 +527,9 @@ void cStateStaticInit(GameStatics* const s) {
     }
     // The club menus and the team screens: every hub idle, no fixture today, the search's skill range 40..100.
     s->hubDelay = -1;
+    // The front end: no currency change waits, no name is typed.
+    s->optionTwoPending = -1;
+    s->profileEditingRow = -1;
     s->currentFixtureKind = -1;
     s->optionTwoPending = -1;
     s->searchSkillLow = 40;

@@ -1,7 +1,12 @@
 // The interim information screens (see InterimInformationScreenServices.h).
 #include "game/interim/InterimInformationScreenServices.h"
 
+#include "game/core/GameStatics.h"
+#include "game/core/services/MenuStateServices.h"
 #include "game/interim/InterimLog.h"
+#include "game/resources/DataSets.h"
+#include "game/resources/DatabaseTables.h"
+#include "game/resources/SavedGame.h"
 #include "game/season/PlayerComparison.h"
 #include "game/season/SeasonLookups.h"
 #include "runtime/String.h"
@@ -65,6 +70,47 @@ jint InterimInformationScreenServices::movePlayerToClub(jint, jint, jint) {
 
 void InterimInformationScreenServices::settleSeasonResults() {
     logFirstCall("settleSeasonResults");
+}
+
+void InterimInformationScreenServices::runNewGameStep() {
+    logFirstCall("runNewGameStep (the club database and the saved-data stores' first records)");
+    switch (statics()->screenCounter) {
+    case 10:
+        resources::loadDatabaseTables();
+        break;
+    case 11:
+        resources::createRecordStores();
+        break;
+    case 13:
+        resources::persistTeamRecords(0);
+        resources::persistPlayerRecords(0);
+        break;
+    case 14:
+        core::menuStateServices().setMenuState(48);
+        break;
+    default:
+        break;
+    }
+}
+
+void InterimInformationScreenServices::runContinueGameStep() {
+    logFirstCall("runContinueGameStep (every store loaded, then the day advance)");
+    switch (statics()->screenCounter) {
+    case 11:
+        resources::saveOrLoadGame(0);
+        statics()->loadingInProgress = 1;
+        break;
+    case 17:
+        core::menuStateServices().setMenuState(136);
+        statics()->loadingInProgress = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void InterimInformationScreenServices::buildPreparedClubLists() {
+    logFirstCall("buildPreparedClubLists");
 }
 
 void InterimInformationScreenServices::computeAllClubStars() {

@@ -235,6 +235,13 @@ void InterimManagementServices::updateHintPopup(runtime::String* /*text*/) {
     noPainter();
 }
 
+void InterimManagementServices::paintTextEntryRow(runtime::String* /*label*/, runtime::String* /*text*/,
+                                                  runtime::jint /*x*/, runtime::jint /*y*/, runtime::jint /*valueX*/,
+                                                  runtime::jboolean /*arrows*/, runtime::jboolean /*dropByFont*/,
+                                                  runtime::jboolean /*caretAfterLabel*/) {
+    noPainter();
+}
+
 void InterimManagementServices::paintTitleText(runtime::jint /*unusedA*/, runtime::jint /*yOffset*/, runtime::jint /*unusedB*/) {
     noPainter();
 }

@@ -5,7 +5,7 @@
 
 namespace game::interim {
 
-class InterimManagementServices final : public core::ManagementServices {
+class InterimManagementServices : public core::ManagementServices {
 public:
     // Each paints nothing.
     void paintScreenHeader(runtime::jint mode) override;
@@ -74,6 +74,9 @@ public:
     void paintParticlesCondition1() override;
     void paintParticlesCondition2() override;
     void updateHintPopup(runtime::String* text) override;
+    void paintTextEntryRow(runtime::String* label, runtime::String* text, runtime::jint x, runtime::jint y,
+                           runtime::jint valueX, runtime::jboolean arrows, runtime::jboolean dropByFont,
+                           runtime::jboolean caretAfterLabel) override;
     void paintTitleText(runtime::jint unusedA, runtime::jint yOffset, runtime::jint unusedB) override;
 };
 

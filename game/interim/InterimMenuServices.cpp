@@ -7,6 +7,7 @@
 #include "game/screens/menus/ClubInfoPages.h"
 #include "game/screens/menus/ClubMenu.h"
 #include "game/screens/menus/DayAdvance.h"
+#include "game/screens/menus/FrontEndMenu.h"
 #include "game/screens/menus/LeagueMenu.h"
 #include "game/screens/menus/LeagueScreens.h"
 #include "game/screens/menus/MenuToolkit.h"
@@ -40,7 +41,7 @@ void InterimMenuServices::setMenuAnimation(const runtime::jint kind, const runti
 }
 
 void InterimMenuServices::updateMainMenu() {
-    familyHandler();
+    menus::updateMainMenu();
 }
 
 void InterimMenuServices::updateNewGameMenu() {

@@ -16,9 +16,10 @@ public:
     // False: no entry of type 400 is listed.
     bool listHasEntryOfType400() override;
 
-    // Each family handler has no effect: the screen shows only what the menu frame paints
-    // around it, and no key leaves it.
+    // Built: the front end (game/screens/menus/FrontEndMenu.h).
     void updateMainMenu() override;
+    // Each family handler not yet built has no effect: the screen shows only what the menu frame
+    // paints around it, and no key leaves it.
     void updateNewGameMenu() override;
     void updateMenu128() override;
     void updateMenu256() override;

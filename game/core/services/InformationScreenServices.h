@@ -79,6 +79,14 @@ public:
     // with pendingGeneratedPlayers = count).
     virtual void dealGeneratedPlayers(jint count) = 0;
 
+    // The staged start of a game from the main menu: the work of step screenCounter of a new
+    // game (its last step enters the new-career menu) or of a continued one (its last step
+    // enters the day advance).
+    virtual void runNewGameStep() = 0;
+    virtual void runContinueGameStep() = 0;
+    // The club chooser's prepared lists: the top, middle and bottom thirds of every league.
+    virtual void buildPreparedClubLists() = 0;
+
     // Input helpers.
     // value stepped by the key masks, wrapping modulo count (cycleValue).
     virtual jint cycleValueByKeys(jint keyDown, jint keyUp, jint value, jint count, jboolean markDirty) = 0;

@@ -105,6 +105,10 @@ public:
     // arrows is set; stores the measured value width in optionValueWidth.
     virtual void paintOptionRow(runtime::String* label, runtime::String* value, jint x, jint y, jint valueX,
                                 jboolean arrows, jboolean dropByFont, jboolean highlighted) = 0;
+    // paintTextEntryRow: a label and an editable text of 10 character places with its caret, the
+    // text from the label's end (caretAfterLabel) or centred at valueX, arrows as paintOptionRow's.
+    virtual void paintTextEntryRow(runtime::String* label, runtime::String* text, jint x, jint y, jint valueX,
+                                   jboolean arrows, jboolean dropByFont, jboolean caretAfterLabel) = 0;
     // updateClubChooser: one frame of the league and club grids over the candidate clubs.
     virtual void updateClubChooser(runtime::ShortArray* candidates) = 0;
     // paintOfferSheet: the facts of the offers about one player, paged with left and right.

@@ -238,16 +238,6 @@ void openCoachedTraining() {
     }
 }
 
-jint squadWageTotal(const jint team) {
-    jint total = 0;
-    for (jint slot = 0; slot < club::kSquadSlots; ++slot) {
-        const jint player = club::getTeamPlayerId(team, slot);
-        if (player >= 0) {
-            total += club::getPlayerField2(player);
-        }
-    }
-    return total;
-}
 
 void rankAndExpect() {
     season::rankTeams();
@@ -445,6 +435,17 @@ void processSeasonStep() {
         break;
     }
     b->screenCounter = step + 1;
+}
+
+jint squadWageTotal(const jint team) {
+    jint total = 0;
+    for (jint slot = 0; slot < club::kSquadSlots; ++slot) {
+        const jint player = club::getTeamPlayerId(team, slot);
+        if (player >= 0) {
+            total += club::getPlayerField2(player);
+        }
+    }
+    return total;
 }
 
 } // namespace game::menus

@@ -2,6 +2,8 @@
 // new season it ends with.
 #pragma once
 
+#include "runtime/JavaTypes.h"
+
 namespace game::menus {
 
 // The new season: the players' season bytes and the season's state back to their starting
@@ -13,5 +15,7 @@ void startNewSeason();
 // the counter by one. From 2010 on the steps settle the season that ended; in every year they
 // switch teams, rate the countries and age the players.
 void processSeasonStep();
+// The wages of the players in the team's squad slots, empty and flagged slots left out.
+runtime::jint squadWageTotal(runtime::jint team);
 
 } // namespace game::menus

@@ -465,6 +465,13 @@ void ScriptedManagement::updateHintPopup(runtime::String* text) {
     log.add("updateHintPopup " + textArgument(text));
 }
 
+void ScriptedManagement::paintTextEntryRow(runtime::String* /*label*/, runtime::String* text, const jint x,
+                                           const jint y, const jint valueX, const runtime::jboolean arrows,
+                                           const runtime::jboolean dropByFont,
+                                           const runtime::jboolean caretAfterLabel) {
+    log.add("paintTextEntryRow " + textArgument(text), {x, y, valueX, arrows, dropByFont, caretAfterLabel});
+}
+
 void ScriptedManagement::paintTitleText(const jint unusedA, const jint yOffset, const jint unusedB) {
     log.add("paintTitleText", {unusedA, yOffset, unusedB});
 }

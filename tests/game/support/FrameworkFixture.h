@@ -201,6 +201,9 @@ public:
     void paintParticlesCondition1() override;
     void paintParticlesCondition2() override;
     void updateHintPopup(runtime::String* text) override;
+    void paintTextEntryRow(runtime::String* label, runtime::String* text, jint x, jint y, jint valueX,
+                           runtime::jboolean arrows, runtime::jboolean dropByFont,
+                           runtime::jboolean caretAfterLabel) override;
     void paintTitleText(jint unusedA, jint yOffset, jint unusedB) override;
     // What the squad picker, list and grid answer (finished when non-zero) and the slots test.
     jint subScreenDone = 1;

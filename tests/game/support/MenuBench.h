@@ -22,8 +22,8 @@ class ScriptedPromotionScreen final : public core::PromotionScreenServices {
 public:
     explicit ScriptedPromotionScreen(CallLog& log) : log(log) {}
     void initialize(jint width, jint height) override { log.add("IGP::initialize", {width, height}); }
-    runtime::jboolean isLinkAvailable() override { return 0; }
-    runtime::jboolean promotionAvailable() override { return 0; }
+    runtime::jboolean isLinkAvailable() override { return linkAvailable; }
+    runtime::jboolean promotionAvailable() override { return available; }
     runtime::ByteArray* promoEntryAvailable() override { return nullptr; }
     runtime::jboolean update(const jint keyCode) override {
         log.add("IGP::update", {keyCode});
@@ -34,6 +34,8 @@ public:
     void buildText(runtime::String* /*text*/, const jint flag) override { log.add("IGP::buildText", {flag}); }
 
     runtime::jboolean finished = 0;
+    runtime::jboolean available = 0;     // the enable flag
+    runtime::jboolean linkAvailable = 0; // the readiness test
 
 private:
     CallLog& log;

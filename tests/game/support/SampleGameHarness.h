@@ -6,6 +6,7 @@
 // run in the run's mode (see tests/support/StressMode.h).
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -162,6 +163,17 @@ protected:
             return;
         }
         startSampleCareerSeason(team);
+    }
+    // Presses and releases a key as a player would: the canvas drops presses in the first four
+    // frames of every top-level and menu state (framesInState 0..3), so a scripted key waits
+    // them out; then the frame that takes the key and the one of its release run.
+    void pressKey(const SDLKey key) {
+        constexpr runtime::jint kIgnoredKeyFrames = 3;
+        while (statics()->framesInState <= kIgnoredKeyFrames) {
+            harness.runFrames(1);
+        }
+        harness.key(harness.framesRun(), key);
+        harness.runFrames(2);
     }
     void TearDown() override {
         harness.host().closeApplication();

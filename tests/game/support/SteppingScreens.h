@@ -8,7 +8,7 @@
 
 namespace game::testing {
 
-class SteppingScreens final : public interim::InterimInformationScreenServices {
+class SteppingScreens : public interim::InterimInformationScreenServices {
 public:
     runtime::jint updatePlayerSearchList(runtime::jint /*mode*/) override { return 1; }
     runtime::jint cycleValueByKeys(const runtime::jint keyDown, const runtime::jint keyUp, const runtime::jint value,

@@ -1,0 +1,301 @@
+// The front end on the menu bench: the main menu's items passed over in both directions when
+// unavailable and its page buttons, the career's loading waiting for its key and preparing the
+// rank tables once, the career start's order of work with the squad's wages, and the team
+// browser's move of a player with its three results.
+#include "game/screens/menus/FrontEndMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/club/DatabaseLookups.h"
+#include "game/core/GameStatics.h"
+#include "game/interim/InterimMenuServices.h"
+#include "game/resources/ClubRoutines.h"
+#include "game/screens/menus/NewCareer.h"
+#include "game/screens/menus/SeasonTurnover.h"
+#include "tests/game/support/MenuBench.h"
+#include "tests/game/support/SteppingScreens.h"
+
+namespace game::menus {
+namespace {
+
+using testing::MenuBench;
+
+constexpr jint kMainMenu = 32;
+constexpr jint kCareerStart = 36;
+constexpr jint kCareerLoading = 43;
+constexpr jint kSeasonReport = 67;
+constexpr jint kTeamBrowser = 51;
+constexpr jint kMovePlayer = 53;
+constexpr jint kUp = 1;
+constexpr jint kDown = 16;
+constexpr jint kFire = 256;
+
+// The information screens as the front end's tests want them: values step by the frame's keys,
+// the move of a player answers `moveResult`, and the season work the career runs is recorded.
+class FrontEndScreens final : public testing::SteppingScreens {
+public:
+    jint movePlayerToClub(const jint player, const jint from, const jint to) override {
+        calls.push_back("movePlayerToClub " + std::to_string(player) + " " + std::to_string(from) + " " +
+                        std::to_string(to));
+        return moveResult;
+    }
+    void pickPreseasonOpponents() override { calls.push_back("pickPreseasonOpponents"); }
+    void computeAllClubStars() override { calls.push_back("computeAllClubStars"); }
+    void setupContinentalDraw() override { calls.push_back("setupContinentalDraw"); }
+
+    jint moveResult = 0;
+    std::vector<std::string> calls;
+};
+
+// The club routines with the game record's saves recorded.
+class RecordingClub final : public resources::ClubRoutines {
+public:
+    explicit RecordingClub(std::vector<std::string>& calls) : calls(calls) {}
+    void saveOrLoadGameRecord(const runtime::jboolean save) override {
+        calls.push_back(save != 0 ? "save game record" : "load game record");
+    }
+    std::vector<std::string>& calls;
+};
+
+class FrontEndMenuTest : public MenuBench {
+protected:
+    void SetUp() override {
+        MenuBench::SetUp();
+        GameStatics* const s = block();
+        s->menuState = kMainMenu;
+        s->menuSelection = 0;
+        s->mainMenuMarker = -1;
+        s->popupActive = 0;
+        s->secondPopupActive = 0;
+        s->noticeActive = 0;
+        neighbours.log.take();
+    }
+    // A career, or none.
+    void setCareer(const bool career) {
+        block()->userLeague = career ? 0 : -1;
+        block()->userTeam = static_cast<runtime::jshort>(career ? kUserTeam : -1);
+    }
+    void setWage(const jint player, const jint wage) {
+        ByteArray* const records = block()->playerRecords;
+        (*records)[player * 37 + 2] = static_cast<jbyte>(wage >> 8);
+        (*records)[player * 37 + 3] = static_cast<jbyte>(wage);
+    }
+
+    interim::InterimMenuServices handlers;
+    runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
+    FrontEndScreens screens;
+    runtime::ScopedService<core::InformationScreenServices> screensScope{&core::installInformationScreenServices,
+                                                                         screens};
+    RecordingClub club{screens.calls};
+    runtime::ScopedService<core::ClubServices> clubScope{&core::installClubServices, club};
+};
+
+TEST_F(FrontEndMenuTest, MainMenuPassesOverUnavailableItemsInBothDirections) {
+    struct Case {
+        bool career;
+        runtime::jboolean promotion, link;
+        jint from, keys, to;
+    };
+    const Case cases[] = {
+        // Without a career or promotion items 1..4 are passed over.
+        {false, 0, 0, 0, kDown, 5},
+        {false, 0, 0, 5, kUp, 0},
+        // The ends: no wrap-around.
+        {false, 0, 0, 0, kUp, 0},
+        {false, 0, 0, 7, kDown, 7},
+        // With a career item 1 is taken; the promotion items follow their flags.
+        {true, 0, 0, 0, kDown, 1},
+        {true, 0, 0, 1, kDown, 5},
+        {true, 1, 0, 1, kDown, 2},
+        {true, 1, 0, 2, kDown, 5},
+        {true, 1, 0, 5, kUp, 2},
+        {true, 0, 1, 5, kUp, 3},
+        {true, 1, 1, 3, kDown, 4},
+        {true, 0, 1, 3, kDown, 5},
+    };
+    GameStatics* const s = block();
+    for (const Case& c : cases) {
+        setCareer(c.career);
+        promotion.available = c.promotion;
+        promotion.linkAvailable = c.link;
+        s->menuSelection = c.from;
+        keys(c.keys);
+        frame();
+        EXPECT_EQ(s->menuSelection, c.to) << c.from << " with keys " << c.keys << " career " << c.career;
+        EXPECT_EQ(s->mainMenuPage, c.to / 5);
+        EXPECT_EQ(s->menuState, kMainMenu);
+    }
+}
+
+TEST_F(FrontEndMenuTest, PageButtonsTurnThePageOntoItsFirstAvailableItem) {
+    struct Case {
+        jint from;
+        jint x, y;
+        jint to;
+    };
+    const Case cases[] = {
+        {0, 240, 630, 5}, // the lower button of page 0
+        {6, 240, 210, 0}, // the upper button of page 1
+        {0, 240, 210, 0}, // no upper button on page 0
+        {6, 240, 630, 6}, // no lower button on the last page
+    };
+    GameStatics* const s = block();
+    setCareer(false);
+    for (const Case& c : cases) {
+        s->menuSelection = c.from;
+        releaseAt(c.x, c.y);
+        frame();
+        EXPECT_EQ(s->menuSelection, c.to) << c.from << " at " << c.y;
+        EXPECT_EQ(s->mainMenuMarker, -1) << "a page button is not a row";
+    }
+}
+
+TEST_F(FrontEndMenuTest, ItemZeroOpensTheCareerPopUpWhoseSecondButtonNeedsACareer) {
+    GameStatics* const s = block();
+    setCareer(false);
+    keys(kFire);
+    frame();
+    ASSERT_EQ(s->popupActive, 1);
+    EXPECT_EQ(s->menuChoice, 1);
+    // The second button without a career: the notice, no start.
+    keys(kFire);
+    frame();
+    EXPECT_EQ(s->popupActive, 0);
+    EXPECT_EQ(s->noticeActive, 1);
+    EXPECT_EQ(s->loadingInProgress, 0);
+    // The first button starts a new game, one step a frame.
+    s->noticeActive = 0;
+    keys(kFire);
+    frame();
+    s->menuChoice = 0;
+    keys(kFire);
+    frame();
+    EXPECT_EQ(s->loadingInProgress, 1);
+    EXPECT_EQ(s->screenCounter, 0);
+    noInput();
+    frame();
+    frame();
+    EXPECT_EQ(s->screenCounter, 2) << "one step a frame";
+}
+
+TEST_F(FrontEndMenuTest, CareerLoadingWaitsForItsKeyAndPreparesTheRankTablesOnce) {
+    GameStatics* const s = block();
+    s->menuState = kCareerLoading;
+    s->screenCounter = 0;
+    s->teamRanks = nullptr;
+    noInput();
+    for (int i = 0; i < 3; ++i) {
+        frame();
+    }
+    EXPECT_EQ(s->screenCounter, 0) << "no step before the key";
+    EXPECT_EQ(s->teamRanks.get(), nullptr);
+    keys(kFire);
+    frame();
+    EXPECT_EQ(s->screenCounter, 1);
+    runtime::ShortArray* const prepared = s->teamRanks;
+    ASSERT_NE(prepared, nullptr);
+    for (int i = 0; i < 12 && s->menuState == kCareerLoading; ++i) {
+        keys(kFire);
+        frame();
+        EXPECT_EQ(s->teamRanks.get(), prepared) << "frame " << i;
+    }
+    EXPECT_EQ(s->menuState, kSeasonReport);
+    EXPECT_EQ(s->gameStarted, 1);
+    EXPECT_EQ(s->userFundsOut, 0);
+    EXPECT_EQ(s->userFundsIn, s->userFundsBase);
+    // Step 6 with the stars between the two expectations; step 7's draw; the record saved last.
+    const std::vector<std::string> expected = {"computeAllClubStars", "setupContinentalDraw", "save game record"};
+    EXPECT_EQ(screens.calls, expected);
+}
+
+TEST_F(FrontEndMenuTest, CareerStartDoesItsWorkInOrderAndTakesTheSquadsWages) {
+    GameStatics* const s = block();
+    jint wages = 0;
+    for (jint i = 0; i < kSquadPlayers; ++i) {
+        setWage(kFirstSquadPlayer + i, 10 + i);
+        wages += 10 + i;
+    }
+    // A flagged slot's player is not paid.
+    setSquadSlot(kUserTeam, kSquadPlayers, 0x8000 | 90);
+    setWage(90, 1000);
+    s->userTeam = -1;
+    s->teamChoiceList = runtime::newShortArray(4);
+    (*s->teamChoiceList)[2] = static_cast<runtime::jshort>(kUserTeam);
+    s->menuState = kCareerStart;
+    startNewCareer(2);
+    EXPECT_EQ(s->menuState, kCareerLoading);
+    EXPECT_EQ(s->userTeam, kUserTeam);
+    EXPECT_EQ(s->userWageTotal, wages);
+    EXPECT_EQ(s->userWageTotal, squadWageTotal(kUserTeam));
+    EXPECT_EQ((*s->careerHistory)[0], kUserTeam);
+    const std::vector<std::string> expected = {"save game record", "pickPreseasonOpponents", "save game record"};
+    EXPECT_EQ(screens.calls, expected);
+}
+
+TEST_F(FrontEndMenuTest, TeamBrowserMovesAPlayerOrSaysWhyNot) {
+    struct Case {
+        jint result;
+        jint state;
+        runtime::jbyte full, wages;
+        jint picked;
+    };
+    const Case cases[] = {
+        {0, kTeamBrowser, 0, 0, -1},
+        {1, kMovePlayer, 1, 0, kFirstSquadPlayer},
+        {2, kMovePlayer, 0, 1, kFirstSquadPlayer},
+    };
+    GameStatics* const s = block();
+    ByteArray* const records = s->playerRecords;
+    (*records)[kFirstSquadPlayer * 37 + 17] = 0;
+    (*records)[kFirstSquadPlayer * 37 + 18] = static_cast<jbyte>(kUserTeam);
+    for (const Case& c : cases) {
+        screens.moveResult = c.result;
+        screens.calls.clear();
+        s->menuState = kMovePlayer;
+        s->pickedSquadPlayer = kFirstSquadPlayer;
+        s->teamChoiceList = runtime::newShortArray(4);
+        (*s->teamChoiceList)[1] = static_cast<runtime::jshort>(kOtherTeam);
+        s->preMatchScroll = 1;
+        s->screenStartRow = 1;
+        s->popupActive = 1;
+        s->secondPopupActive = 0;
+        s->noticeActive = 0;
+        s->menuChoice = 0;
+        keys(kFire);
+        frame();
+        const std::vector<std::string> expected = {"movePlayerToClub " + std::to_string(kFirstSquadPlayer) + " " +
+                                                   std::to_string(kUserTeam) + " " + std::to_string(kOtherTeam)};
+        EXPECT_EQ(screens.calls, expected) << c.result;
+        EXPECT_EQ(s->menuState, c.state) << c.result;
+        EXPECT_EQ(s->popupActive, 0) << c.result;
+        EXPECT_EQ(s->secondPopupActive, c.full) << c.result;
+        EXPECT_EQ(s->noticeActive, c.wages) << c.result;
+        EXPECT_EQ(s->pickedSquadPlayer, c.picked) << c.result;
+        EXPECT_EQ(s->chooserPopupOpen, 1) << "the chooser saw the question open";
+    }
+}
+
+TEST_F(FrontEndMenuTest, TheMoveQuestionIsNotAskedForThePlayersOwnTeam) {
+    GameStatics* const s = block();
+    ByteArray* const records = s->playerRecords;
+    (*records)[kFirstSquadPlayer * 37 + 17] = 0;
+    (*records)[kFirstSquadPlayer * 37 + 18] = static_cast<jbyte>(kUserTeam);
+    s->menuState = kMovePlayer;
+    s->pickedSquadPlayer = kFirstSquadPlayer;
+    s->teamChoiceList = runtime::newShortArray(4);
+    s->preMatchScroll = 0;
+    s->screenStartRow = 1;
+    for (const jint team : {kUserTeam, kOtherTeam}) {
+        (*s->teamChoiceList)[0] = static_cast<runtime::jshort>(team);
+        s->popupActive = 0;
+        keys(0x2100);
+        frame();
+        EXPECT_EQ(s->popupActive, team == kOtherTeam ? 1 : 0) << team;
+    }
+}
+
+} // namespace
+} // namespace game::menus
