@@ -1,6 +1,6 @@
 // A new career's whole season on the sample data, headless (tests/season/SeasonDriver.h): from the
-// season's first day-advance frame through every day to the season's statistics, with the trace's
-// hash of the saved state taken every day. Goal: at most 5 s on one core. Reported beside it: the
+// season's first day-advance frame to the next season's first, with the day advance, the season's
+// end, the turnover and the report, and the trace's hash of the saved state taken every day. Goal: at most 5 s on one core. Reported beside it: the
 // frames and days of the run and the frames per second of the whole run and of its day advance
 // (the frames of state 136 over the run's time).
 #include <benchmark/benchmark.h>
@@ -28,7 +28,7 @@ void BM_WholeSeason(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<SeasonDriver> driver(
-            std::in_place, game::headless::SeasonOptions{.seed = kSeed, .team = kTeam, .stopAtSeasonEnd = true});
+            std::in_place, game::headless::SeasonOptions{.seed = kSeed, .team = kTeam});
         if (!driver->startCareer()) {
             state.SkipWithError(("the career did not start: " + driver->failure()).c_str());
             break;
@@ -40,7 +40,7 @@ void BM_WholeSeason(benchmark::State& state) {
         state.PauseTiming();
         driver.reset();
         state.ResumeTiming();
-        if (result.stop != SeasonStop::SeasonEnd) {
+        if (result.stop != SeasonStop::NextSeason) {
             state.SkipWithError(game::headless::describeStop(result).c_str());
             break;
         }

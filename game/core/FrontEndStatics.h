@@ -12,8 +12,6 @@ namespace game {
 struct FrontEndStatics {
     runtime::jint mainMenuPage;          // the page of five items that holds the highlighted one
     runtime::jboolean loadingInProgress; // the staged start of a game runs, one step a frame
-    runtime::jint optionTwoPending;      // a currency choice waiting to be taken; -1 none
-    runtime::jint displayOption;         // the fourth option row, 0..1
     runtime::jboolean gameStarted;       // a career has been started
     // The manager profile: where it returns (set: the team list, clear: the new-career menu), the
     // name row being typed on the keypad (0 or 1; -1 none).

@@ -1,17 +1,20 @@
 // A new career's whole season, headless on the sample data with a pinned seed and club: the driver
-// plays every day of the season to its statistics, no user match enters the match start, and a
-// second run, in this process and in a process of the headless command, gives the same trace of
-// days.
+// reaches the next season's first day-advance frame through every day, the season's statistics,
+// the turnover and the report; no user match enters the match start; and a second run, in this
+// process and in a process of the headless command, gives the same trace of days.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/club/ClubRecords.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
+#include "game/season/LeagueTables.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/season/SeasonDriver.h"
 #include "tests/support/StressMode.h"
@@ -21,18 +24,61 @@ namespace {
 
 constexpr std::uint32_t kSeed = 1977;
 constexpr jint kTeam = 3;
+constexpr jint kTurnover = 66;
 constexpr jint kStatistics = 69;
+constexpr jint kTeams = 260;
 
 // What the season showed on the way, frame by frame.
 struct SeasonWatch {
     bool matchStarted = false; // a frame ended in the match start
+    jint turnoverSteps = 0;    // the turnover's step counter at its highest
+    std::vector<jint> fundsBefore; // every club's funds and wage budget when the season ended
+    std::vector<jint> budgetsBefore;
+    std::vector<jint> fundsAfter; // and when the turnover was confirmed
+    std::vector<jint> budgetsAfter;
+    // The state after the last frame.
+    jint userLeague = -1;
+    jint leagueOfUserTeam = -2;
+    jint cupExpectation = -1;
+    jint continentalExpectation = -1;
 };
 
-// Plays the season to its end, watching it.
-SeasonResult playSeason(SeasonWatch& end) {
-    SeasonDriver driver({.seed = kSeed, .team = kTeam, .stopAtSeasonEnd = true});
-    driver.afterFrame = [&end](jint) {
-        end.matchStarted = end.matchStarted || statics()->topState == core::kTopStateMatchStart;
+void snapshot(std::vector<jint>& funds, std::vector<jint>& budgets) {
+    funds.clear();
+    budgets.clear();
+    for (jint t = 0; t < kTeams; ++t) {
+        funds.push_back(club::getTeamFunds(t));
+        budgets.push_back(club::getTeamField60(t));
+    }
+}
+
+jint clubsChanged(const std::vector<jint>& before, const std::vector<jint>& after) {
+    jint changed = 0;
+    for (std::size_t t = 0; t < before.size() && t < after.size(); ++t) {
+        changed += before[t] != after[t] ? 1 : 0;
+    }
+    return changed;
+}
+
+// Plays the season to the next one's first day, watching it.
+SeasonResult playSeason(SeasonWatch& watch) {
+    SeasonDriver driver({.seed = kSeed, .team = kTeam});
+    driver.afterFrame = [&watch](const jint stateBefore) {
+        const GameStatics* const s = statics();
+        watch.matchStarted = watch.matchStarted || s->topState == core::kTopStateMatchStart;
+        if (stateBefore != kStatistics && s->menuState == kStatistics) {
+            snapshot(watch.fundsBefore, watch.budgetsBefore);
+        }
+        if (stateBefore == kTurnover) {
+            watch.turnoverSteps = std::max(watch.turnoverSteps, s->screenCounter);
+            if (s->menuState != kTurnover) {
+                snapshot(watch.fundsAfter, watch.budgetsAfter);
+            }
+        }
+        watch.userLeague = s->userLeague;
+        watch.leagueOfUserTeam = season::leagueOfTeam(s->userTeam);
+        watch.cupExpectation = s->userCupExpectation;
+        watch.continentalExpectation = s->userContinentalExpectation;
     };
     return driver.play();
 }
@@ -70,20 +116,20 @@ std::vector<std::string> commandTrace(std::string& summary) {
     return lines;
 }
 
-TEST(WholeSeasonTest, ANewCareersSeasonReachesItsEndTheSameWayTwice) {
+TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
     runtime::LogCapture log;
     // A season is thousands of frames: collecting at every allocation it would take hours. The
     // first days run in the run's mode in the case below.
     const testing_support::StressMode paused(false);
-    SeasonWatch end;
-    const SeasonResult first = playSeason(end);
-    ASSERT_EQ(first.stop, SeasonStop::SeasonEnd) << describeStop(first);
-    EXPECT_FALSE(end.matchStarted) << "the user's matches are settled without the match start";
-    // The season's last day ends in its statistics, in the new year.
-    EXPECT_EQ(first.finalState, kStatistics);
+    SeasonWatch watch;
+    const SeasonResult first = playSeason(watch);
+    ASSERT_EQ(first.stop, SeasonStop::NextSeason) << describeStop(first);
+    EXPECT_FALSE(watch.matchStarted) << "the user's matches are settled without the match start";
+    // The next season's calendar at its first day.
+    EXPECT_EQ(first.finalState, 136);
     EXPECT_EQ(first.finalYear, 2010);
-    EXPECT_EQ(first.finalMonth, 11);
-    EXPECT_EQ(first.finalMatchDay, 7);
+    EXPECT_EQ(first.finalMonth, 0);
+    EXPECT_EQ(first.finalMatchDay, 0);
     // Every day of the season is in the trace, in order, the last one ending in the statistics.
     ASSERT_GE(first.days, 96u);
     ASSERT_EQ(first.trace.size(), first.days);
@@ -92,16 +138,27 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesItsEndTheSameWayTwice) {
         EXPECT_EQ(first.trace[d].day, d + 1);
     }
     EXPECT_GT(first.generatorSteps, 0);
+    // The turnover ran its twelve steps, paid prizes and bonuses and moved the wage budgets; the
+    // user's league is his club's and his expectations of 2010 are set.
+    EXPECT_EQ(watch.turnoverSteps, 12);
+    EXPECT_GT(clubsChanged(watch.fundsBefore, watch.fundsAfter), 0) << "prizes and bonuses paid";
+    EXPECT_GT(clubsChanged(watch.budgetsBefore, watch.budgetsAfter), 0) << "wage budgets moved";
+    EXPECT_EQ(watch.userLeague, watch.leagueOfUserTeam);
+    EXPECT_GE(watch.cupExpectation, 0);
+    EXPECT_LE(watch.cupExpectation, 5);
+    EXPECT_GE(watch.continentalExpectation, 0);
+    EXPECT_LE(watch.continentalExpectation, 5);
 
     SeasonWatch again;
     const SeasonResult second = playSeason(again);
-    EXPECT_EQ(second.stop, SeasonStop::SeasonEnd) << describeStop(second);
+    EXPECT_EQ(second.stop, SeasonStop::NextSeason) << describeStop(second);
     EXPECT_EQ(traceLines(second), traceLines(first));
     EXPECT_EQ(second.frames, first.frames);
     EXPECT_EQ(second.generatorSteps, first.generatorSteps);
 
     std::string summary;
     EXPECT_EQ(commandTrace(summary), traceLines(first)) << summary;
+    EXPECT_NE(summary.find("stop next season"), std::string::npos) << summary;
     EXPECT_NE(summary.find("days " + std::to_string(first.days) + "\n"), std::string::npos) << summary;
 }
 

@@ -861,24 +861,6 @@ void updateTeamListChoice() {
     }
 }
 
-void setCurrency(const jint value) {
-    GameStatics* const block = s();
-    if (value == block->ratioNumeratorIndex && block->optionTwoPending == -1) {
-        return;
-    }
-    if ((block->menuState & ~31) == kFamily) {
-        block->ratioNumeratorIndex = value;
-    } else if (block->optionTwoPending == -1) {
-        block->optionTwoPending = value;
-        return;
-    } else {
-        block->ratioNumeratorIndex = block->optionTwoPending;
-        block->optionTwoPending = -1;
-    }
-    // The shown currency follows the choice (the glyph's frame base is the currency's index).
-    block->currencyFrameBase = block->ratioNumeratorIndex;
-}
-
 void updateMainMenu() {
     GameStatics* const block = s();
     const jint state = block->menuState;

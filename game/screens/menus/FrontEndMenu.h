@@ -21,9 +21,6 @@ void updateFrontMenu();
 void updateCareerMenu();
 // The team list choice (state 49): which of three lists the career's team comes from.
 void updateTeamListChoice();
-// Takes a currency choice: at once in the front end; elsewhere it waits in optionTwoPending and
-// the next call takes the waiting one. Nothing when value is the current one and none waits.
-void setCurrency(jint value);
 // Whether the main menu's item (0..7) can be highlighted and chosen now.
 jboolean mainMenuItemAvailable(jint item);
 

@@ -127,11 +127,11 @@ String* settingValue(const jint row) {
     GameStatics* const block = s();
     switch (row) {
     case kSoundRow:
-        return tableText(block->texts27, block->soundVolumeStep);
+        return tableText(block->soundOptionTexts, block->soundVolumeStep);
     case kCurrencyRow:
-        return tableText(block->texts739, block->ratioNumeratorIndex);
+        return tableText(block->currencyTexts, block->ratioNumeratorIndex);
     case kAutoSaveRow:
-        return tableText(block->texts358, block->autoSaveMode);
+        return tableText(block->autoSaveModeTexts, block->autoSaveMode);
     default:
         return core::getText(kDisplayTexts + block->displayOption);
     }
