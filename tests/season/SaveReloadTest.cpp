@@ -1,6 +1,7 @@
-// A new career played to the home screen of month 5 and saved, then continued by a fresh runtime
-// on the same programs folder: saving again at once writes every store byte for byte as the first
-// save did, and the continued career plays on.
+// A new career played to the home screen of month 5 and saved through the options menu, then
+// continued by a fresh runtime on the same programs folder: saving again at once writes every
+// store byte for byte as the first save did, and the continued career plays on.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
+#include "game/core/services/MenuStateServices.h"
 #include "game/resources/SavedGame.h"
 #include "game/season/SaveRecord.h"
 #include "tests/runtime/LogCapture.h"
@@ -25,6 +27,11 @@ namespace {
 constexpr std::uint32_t kReloadSeed = 1977;
 constexpr jint kReloadTeam = 3;
 constexpr jint kSaveMonth = 5;
+constexpr jint kOptions = 16384;
+constexpr int kOptionsSettle = 4;
+constexpr int kOptionsFrames = 12;
+constexpr int kSaveRowX = 240;
+constexpr int kSaveRowY = 110;
 
 using Files = std::map<std::string, std::vector<char>>;
 
@@ -46,6 +53,25 @@ Files storeFiles(const std::filesystem::path& programs) {
 bool atSavePoint() {
     const GameStatics* const s = statics();
     return s->menuState == 134 && s->monthIndex == kSaveMonth;
+}
+
+// From the home screen, the options menu's save: a tap on its first row, then fire on the
+// question; the saved notice shows once every store is written.
+void saveThroughTheOptions(profile::testing::HostHarness& harness) {
+    GameStatics* const s = statics();
+    core::menuStateServices().setMenuState(kOptions);
+    harness.runFrames(kOptionsSettle);
+    harness.tap(harness.framesRun(), kSaveRowX, kSaveRowY);
+    for (int frame = 0; frame < kOptionsFrames && s->popupActive == 0; ++frame) {
+        harness.runFrames(1);
+    }
+    ASSERT_EQ(s->popupActive, 1) << "the save question is open";
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    for (int frame = 0; frame < kOptionsFrames && s->noticeActive == 0; ++frame) {
+        harness.runFrames(1);
+    }
+    EXPECT_EQ(s->noticeActive, 1) << "the saved notice";
+    EXPECT_EQ(s->justSaved, 1);
 }
 
 // The names of the stores whose records differ, and of the main record's fields that differ.
@@ -86,7 +112,7 @@ TEST(SaveReloadTest, AGameSavedInTheSeasonAndContinuedByAFreshRuntimeSavesTheSam
         a.stopBefore = &atSavePoint;
         const SeasonResult toSave = a.play();
         ASSERT_EQ(toSave.stop, SeasonStop::Requested) << describeStop(toSave);
-        resources::saveOrLoadGame(1);
+        saveThroughTheOptions(a.harness());
         firstSave = storeFiles(programs.path());
     }
     // The runtime closed; a fresh one on the same programs folder continues the career.
