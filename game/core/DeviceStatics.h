@@ -682,7 +682,7 @@ struct DeviceStatics {
     StaticRef<runtime::ByteArray>
         threeStatics;   // autoSaveMode, low bytes of currencyFrameBase and storedByte2
     jbyte autoSaveMode; // 0 saves after every day, 1 after odd days, 2 after day 7, 3 never
-    jint storedByte2;
+    jint storedByte2; // the display option of the options' fourth row, 0..1
     StaticRef<runtime::ByteArray> fixtureStore;  // 4,608 bytes, made on first use
     StaticRef<runtime::ByteArray> teamByteTable; // two bytes a team (520)
     jbyte currentTeamByte;                       // the user's team's byte of teamByteTable

@@ -97,6 +97,7 @@ void InterimInformationScreenServices::runContinueGameStep() {
     logFirstCall("runContinueGameStep (every store loaded, then the day advance)");
     switch (statics()->screenCounter) {
     case 11:
+        resources::loadDatabaseTables();
         resources::saveOrLoadGame(0);
         statics()->loadingInProgress = 1;
         break;

@@ -45,7 +45,7 @@ public:
     // The least a start from the main menu needs, with the loaders that are built: a new game
     // loads the club database (step 10), gives every saved-data store its first record when it
     // has none (11) and reads the team and player records (13); its step 14 enters the
-    // new-career menu (48). A continued game loads every store (step 11) and enters the day
+    // new-career menu (48). A continued game loads the club database and every store (step 11) and enters the day
     // advance (136) at step 17. Other steps do nothing.
     void runNewGameStep() override;
     void runContinueGameStep() override;

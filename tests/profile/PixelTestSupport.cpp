@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 
+#include "profile/Image.h"
 #include "profile/Png.h"
 
 namespace profile::test {
@@ -181,6 +182,16 @@ std::vector<std::uint8_t> encodePng(const PngSpec& spec) {
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return bytes;
+}
+
+void expectGolden(const std::string& relative, const Image& image) {
+    OwnedSurface shot(image.width, image.height);
+    for (jint y = 0; y < image.height; ++y) {
+        for (jint x = 0; x < image.width; ++x) {
+            shot.at(x, y) = image.row16(y)[x];
+        }
+    }
+    expectGolden(relative, shot);
 }
 
 void expectGolden(const std::string& relative, const OwnedSurface& surface) {

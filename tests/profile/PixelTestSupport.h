@@ -10,6 +10,10 @@
 
 #include "profile/Painter.h"
 
+namespace profile {
+struct Image;
+}
+
 namespace profile::test {
 
 std::string fixturePath(const std::string& relative);
@@ -43,6 +47,8 @@ bool writePng(const std::string& path, const Surface& surface);
 // Compares surface pixel for pixel with the golden image fixturePath(relative), reporting the first
 // differences as test failures; with TARNWICK_UPDATE_GOLDENS=1 it rewrites the golden instead.
 void expectGolden(const std::string& relative, const OwnedSurface& surface);
+// The same for the RGB565 pixels of an image (a game's back buffer).
+void expectGolden(const std::string& relative, const Image& image);
 
 // Compares text line by line with the golden table fixturePath(relative), reporting the first
 // differing lines as test failures; with TARNWICK_UPDATE_GOLDENS=1 it rewrites the table instead.

@@ -591,7 +591,7 @@ String* optionValueText(const jint row) {
     case kAutoSaveRow:
         return tableText(block->autoSaveModeTexts, block->autoSaveMode, "options: autosave");
     default:
-        return text(kFirstDisplayText + block->displayOption);
+        return text(kFirstDisplayText + block->storedByte2);
     }
 }
 
@@ -651,7 +651,7 @@ void stepOptionValue(const jint row) {
         count = kAutoSaveModes;
         break;
     default:
-        value = block->displayOption;
+        value = block->storedByte2;
         count = kDisplayOptions;
         break;
     }
@@ -670,7 +670,7 @@ void stepOptionValue(const jint row) {
         block->autoSaveMode = static_cast<runtime::jbyte>(next);
         break;
     default:
-        block->displayOption = next;
+        block->storedByte2 = next;
         break;
     }
     resources::persistThreeStatics(1);

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
+#include "game/core/TopStates.h"
 #include "game/interim/InterimMenuServices.h"
 #include "game/resources/ClubRoutines.h"
 #include "game/screens/menus/NewCareer.h"
@@ -295,6 +297,127 @@ TEST_F(FrontEndMenuTest, TheMoveQuestionIsNotAskedForThePlayersOwnTeam) {
         frame();
         EXPECT_EQ(s->popupActive, team == kOtherTeam ? 1 : 0) << team;
     }
+}
+
+TEST_F(FrontEndMenuTest, ThePromotionItemSetsUpItsScreenAndSavesTheVisitOnce) {
+    GameStatics* const s = block();
+    setCareer(true);
+    promotion.available = 1;
+    s->promotionVisited = 0;
+    for (const int visit : {1, 2}) {
+        s->menuState = kMainMenu;
+        s->menuSelection = 2;
+        screens.calls.clear();
+        neighbours.log.take();
+        keys(kFire);
+        frame();
+        EXPECT_EQ(s->menuState, 38) << visit;
+        EXPECT_EQ(s->promotionVisited, 1) << visit;
+        const std::vector<std::string> saves =
+            visit == 1 ? std::vector<std::string>{"save game record", "save game record"} : std::vector<std::string>{};
+        EXPECT_EQ(screens.calls, saves) << visit;
+        const std::vector<std::string> log = neighbours.log.take();
+        EXPECT_NE(std::find(log.begin(), log.end(), "IGP::buildText 0"), log.end()) << visit;
+    }
+}
+
+TEST_F(FrontEndMenuTest, ThePromotionScreenTakesTheKeysAsItsCodesAndEndsInTheMainMenu) {
+    struct Case {
+        jint keys, code;
+    };
+    const Case cases[] = {{0x2000, 25}, {1, 21}, {16, 32}, {64, 23}, {4, 24}, {0x1000, 26}, {0, 0}};
+    GameStatics* const s = block();
+    for (const Case& c : cases) {
+        s->menuState = 38;
+        neighbours.log.take();
+        keys(c.keys);
+        frame();
+        const std::vector<std::string> log = neighbours.log.take();
+        const std::string update = "IGP::update " + std::to_string(c.code);
+        EXPECT_NE(std::find(log.begin(), log.end(), update), log.end()) << c.keys;
+        EXPECT_EQ(s->menuState, 38);
+    }
+    promotion.finished = 1;
+    noInput();
+    frame();
+    EXPECT_EQ(s->menuState, kMainMenu);
+    EXPECT_EQ(s->topState, core::kTopStateSecondLoading);
+}
+
+TEST_F(FrontEndMenuTest, OptionsReturnWhereTheyCameFrom) {
+    struct Case {
+        jint from, state, item;
+    };
+    const Case cases[] = {{0x800000, 0x800000, -1}, {kMainMenu, kMainMenu, 5}, {40, kMainMenu, 5}};
+    GameStatics* const s = block();
+    for (const Case& c : cases) {
+        s->menuState = 39;
+        s->previousMenuState = c.from;
+        s->menuSelection = 6;
+        keys(4096);
+        frame();
+        EXPECT_EQ(s->menuState, c.state) << c.from;
+        if (c.item >= 0) {
+            EXPECT_EQ(s->menuSelection, c.item) << c.from;
+        }
+    }
+}
+
+TEST_F(FrontEndMenuTest, OptionsStepTheirRows) {
+    struct Case {
+        jint row, keys;
+        jint sound, currency, autoSave, display;
+    };
+    // From sound on, currency 0, autosave 3, display 1.
+    const Case cases[] = {
+        {4, 64, 0, 0, 3, 1},   // the sound row toggles with left or right
+        {5, 4, 1, 1, 3, 1},    // the next currency
+        {5, 64, 1, 2, 3, 1},   // wrapping back from 0
+        {6, 4, 1, 0, 0, 1},    // autosave wraps over 4
+        {7, 4, 1, 0, 3, 0},    // the display option wraps over 2
+        {6, 256, 1, 0, 3, 1},  // fire changes nothing
+    };
+    GameStatics* const s = block();
+    for (const Case& c : cases) {
+        s->menuState = 39;
+        s->menuSelection = c.row;
+        s->soundEnabled = 1;
+        s->soundVolumeStep = 0;
+        s->ratioNumeratorIndex = 0;
+        s->currencyFrameBase = 0;
+        s->optionTwoPending = -1;
+        s->autoSaveMode = 3;
+        s->storedByte2 = 1;
+        keys(c.keys);
+        frame();
+        EXPECT_EQ(s->soundEnabled, c.sound) << c.row << " keys " << c.keys;
+        EXPECT_EQ(s->soundVolumeStep, c.sound != 0 ? 0 : 3) << c.row;
+        EXPECT_EQ(s->ratioNumeratorIndex, c.currency) << c.row << " keys " << c.keys;
+        EXPECT_EQ(s->currencyFrameBase, s->ratioNumeratorIndex) << c.row;
+        EXPECT_EQ(s->autoSaveMode, c.autoSave) << c.row << " keys " << c.keys;
+        EXPECT_EQ(s->storedByte2, c.display) << c.row << " keys " << c.keys;
+    }
+}
+
+TEST_F(FrontEndMenuTest, ACurrencyChoiceOutsideTheFrontEndWaitsForTheNextCall) {
+    GameStatics* const s = block();
+    s->ratioNumeratorIndex = 0;
+    s->optionTwoPending = -1;
+    s->menuState = 0x4004;
+    setCurrency(2);
+    EXPECT_EQ(s->ratioNumeratorIndex, 0);
+    EXPECT_EQ(s->optionTwoPending, 2);
+    // The next call takes the waiting choice, not its own.
+    setCurrency(1);
+    EXPECT_EQ(s->ratioNumeratorIndex, 2);
+    EXPECT_EQ(s->optionTwoPending, -1);
+    // In the front end a choice is taken at once; the current one changes nothing.
+    s->menuState = 39;
+    setCurrency(1);
+    EXPECT_EQ(s->ratioNumeratorIndex, 1);
+    setCurrency(1);
+    EXPECT_EQ(s->ratioNumeratorIndex, 1);
+    EXPECT_EQ(s->optionTwoPending, -1);
 }
 
 } // namespace

@@ -39,8 +39,6 @@ constexpr jint kCareerLoading = 43;
 constexpr jint kCareerMenu = 48;
 constexpr jint kSeasonReport = 67;
 constexpr int kFrameLimit = 200;
-constexpr jint kShotWidth = 480;
-constexpr jint kShotHeight = 800;
 
 // The club chooser as a player who picks the test's club at once: the club is the list's first
 // entry, highlighted on the club grid and confirmed by a touch.
@@ -95,14 +93,7 @@ protected:
         frames(2);
     }
     static void expectFrame(const char* golden) {
-        const profile::Image& frame = *statics()->backBufferImage;
-        profile::test::OwnedSurface shot(kShotWidth, kShotHeight);
-        for (jint y = 0; y < kShotHeight; ++y) {
-            for (jint x = 0; x < kShotWidth; ++x) {
-                shot.at(x, y) = frame.row16(y)[x];
-            }
-        }
-        profile::test::expectGolden(golden, shot);
+        profile::test::expectGolden(golden, *statics()->backBufferImage);
     }
 
     PickingChooser chooser;
