@@ -485,14 +485,15 @@ void setCurrency(const jint value) {
     }
     if ((block->menuState & ~kSubScreenBits) == kFrontEndFamily) {
         block->ratioNumeratorIndex = value;
-        return;
-    }
-    if (block->optionTwoPending == kNoPendingCurrency) {
+    } else if (block->optionTwoPending == kNoPendingCurrency) {
         block->optionTwoPending = value;
         return;
+    } else {
+        block->ratioNumeratorIndex = block->optionTwoPending;
+        block->optionTwoPending = kNoPendingCurrency;
     }
-    block->ratioNumeratorIndex = block->optionTwoPending;
-    block->optionTwoPending = kNoPendingCurrency;
+    // The shown currency follows the choice (the glyph's frame base is the currency's index).
+    block->currencyFrameBase = block->ratioNumeratorIndex;
 }
 
 runtime::String* joinTexts(std::initializer_list<runtime::String*> texts) {
