@@ -3,6 +3,11 @@
 // scripted player answers each screen that waits, by menu state, until the next season's first
 // day-advance frame. The tests, the benchmark and the `tarnwick_season` command share it.
 //
+// The career starts as the sample harness starts one (SampleCareer.h: the new career's data sets
+// and season set up, then the season's play started), not through the title and the main menu:
+// that path does not set up the user's squad yet, and its first-season guide waits at the home
+// screen for input this player does not give.
+//
 //   SeasonDriver driver({.seed = 7, .team = 3});
 //   const SeasonResult result = driver.play();   // result.stop == SeasonStop::NextSeason
 //
