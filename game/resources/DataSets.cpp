@@ -270,8 +270,8 @@ bool persistThreeByteTable(const jboolean save) {
     const jint length = std::max(0, kTripletEntryBytes * s()->tripletCount);
     ensureTable(s()->tripletTable, length);
     return datasets::persistTable(
-        constantString(kTripletStore), save != 0, [] { return s()->tripletTable.get(); }, length,
-        &clearThreeByteTable) != Outcome::Failed;
+               constantString(kTripletStore), save != 0, [] { return s()->tripletTable.get(); }, length,
+               &clearThreeByteTable) != Outcome::Failed;
 }
 
 bool persistTeamRecords(const jboolean save) {
@@ -329,8 +329,9 @@ bool persistThreeStatics(const jboolean save) {
 
 bool persistTable4608(const jboolean save) {
     ensureTable(s()->fixtureStore, kTable4608Bytes);
-    return datasets::persistTable(constantString(kTable4608Store), save != 0, [] { return s()->fixtureStore.get(); },
-                                  kTable4608Bytes) != Outcome::Failed;
+    return datasets::persistTable(
+               constantString(kTable4608Store), save != 0, [] { return s()->fixtureStore.get(); },
+               kTable4608Bytes) != Outcome::Failed;
 }
 
 bool persistTable1110(const jboolean save) {

@@ -154,7 +154,8 @@ void paintRows() {
         return;
     }
     for (jint row = 0; row < kRows - 1; ++row) {
-        drawSeparatorLine(block->currentGraphics, kSeparatorLeft, kSeparatorRight, kFirstSeparatorY + kRowPitch * row);
+        drawSeparatorLine(block->currentGraphics, kSeparatorLeft, kSeparatorRight,
+                          kFirstSeparatorY + kRowPitch * row);
     }
 }
 
@@ -174,7 +175,8 @@ void leaveToMainMenu() {
 // The save question of row 0 and the load question of row 1.
 void updateQuestion() {
     GameStatics* const block = s();
-    core::managementServices().paintMessageBoxSimple(core::getText(kSaveQuestion), kQuestionLayout, kTwoButtons, 1);
+    core::managementServices().paintMessageBoxSimple(core::getText(kSaveQuestion), kQuestionLayout,
+                                                     kTwoButtons, 1);
     const jint answer = answerTwoButtonQuestion(kKeyFire);
     if (answer < 0) {
         return;
@@ -191,7 +193,8 @@ void updateQuestion() {
     }
     block->popupActive = 0;
     if (!resources::saveOrLoadGame(0)) {
-        runtime::log("updateMenu16384: the saved game did not load whole; the game goes on with what was read");
+        runtime::log(
+            "updateMenu16384: the saved game did not load whole; the game goes on with what was read");
     }
     block->pendingMessageFound = 0;
     setMenuState(kAdvanceState);
@@ -201,7 +204,8 @@ void updateQuestion() {
 // every store; a failed one is logged and the menu returns without the notice.
 void runSave() {
     GameStatics* const block = s();
-    core::managementServices().paintMessageBoxSimple(core::getText(kSavingMessage), kMessageLayout, kNoButtons, 1);
+    core::managementServices().paintMessageBoxSimple(core::getText(kSavingMessage), kMessageLayout,
+                                                     kNoButtons, 1);
     block->popupActive = 0;
     if (resources::saveOrLoadGame(1)) {
         block->justSaved = 1;
@@ -332,8 +336,10 @@ void toggleSound() {
 // The value of a settings row stepped by the left and right keys, then by the arrows' touch.
 jint steppedValue(const jint value, const jint count, const jint y) {
     const jint halfWidth = s()->selectorWidth / 2;
-    const jint keyed = core::informationScreenServices().cycleValueByKeys(kKeyLeft, kKeyRight, value, count, 1);
-    return core::touchArrowSelect(kArrowLeftCentre - halfWidth, kArrowRightCentre + halfWidth, y, keyed, count, true);
+    const jint keyed =
+        core::informationScreenServices().cycleValueByKeys(kKeyLeft, kKeyRight, value, count, 1);
+    return core::touchArrowSelect(kArrowLeftCentre - halfWidth, kArrowRightCentre + halfWidth, y, keyed,
+                                  count, true);
 }
 
 void updateSettings() {
@@ -364,8 +370,8 @@ void updateSettings() {
     }
     case kDisplayRow: {
         const jint before = block->displayOption;
-        block->displayOption =
-            core::informationScreenServices().cycleValueByKeys(kKeyLeft, kKeyRight, before, kDisplayValues, 1);
+        block->displayOption = core::informationScreenServices().cycleValueByKeys(kKeyLeft, kKeyRight, before,
+                                                                                  kDisplayValues, 1);
         if (isKeyPressedSimple(kKeyLeftOrRight) != 0 && block->displayOption == 0) {
             block->displayOptionTime = static_cast<jint>(runtime::System::currentTimeMillis());
             block->displayOptionStep = 0;
@@ -373,8 +379,9 @@ void updateSettings() {
             startBackdropAnimation(kDisplayAnimation);
         }
         const jint halfWidth = block->selectorWidth / 2;
-        block->displayOption = core::touchArrowSelect(kArrowLeftCentre - halfWidth, kArrowRightCentre + halfWidth, y,
-                                                      block->displayOption, kDisplayValues, true);
+        block->displayOption =
+            core::touchArrowSelect(kArrowLeftCentre - halfWidth, kArrowRightCentre + halfWidth, y,
+                                   block->displayOption, kDisplayValues, true);
         changed = block->displayOption != before;
         break;
     }

@@ -186,8 +186,8 @@ void updateReport() {
 }
 
 bool viewSwitchAsked() {
-    return core::isKeyPressed(kKeyViewSwitch) ||
-           core::informationScreenServices().isActionButtonTouched(kViewSwitchButtons, kViewSwitchButton) != 0;
+    return core::isKeyPressed(kKeyViewSwitch) || core::informationScreenServices().isActionButtonTouched(
+                                                     kViewSwitchButtons, kViewSwitchButton) != 0;
 }
 
 void updateSeasonStart() {
@@ -206,15 +206,17 @@ void updateStatistics() {
     core::InformationScreenServices& screens = core::informationScreenServices();
     screens.paintFinancePage(2, block->screenCounter, 0);
     sprites::drawValueArrows(kCentreX, kPageArrowsY, kPageArrowsSpan, 1);
-    drawMenuText(joinTexts({String::valueOfInt(block->screenCounter + 1), runtime::getConstantString(kPageLabelTail)}),
-                 kPageLabelX, kPageArrowsY, kCentred);
+    drawMenuText(
+        joinTexts({String::valueOfInt(block->screenCounter + 1), runtime::getConstantString(kPageLabelTail)}),
+        kPageLabelX, kPageArrowsY, kCentred);
     if (block->screenCounter == 1) {
         core::managementServices().updateHintPopup(core::getText(kSecondPageHint));
     }
     const bool inLeft = core::pointerInRect(kLeftSquareX, kArrowSquareY, kArrowSquare, kArrowSquare);
     const bool inRight = core::pointerInRect(kRightSquareX, kArrowSquareY, kArrowSquare, kArrowSquare);
     if (core::isKeyPressed(kKeyLeftOrRight)) {
-        block->screenCounter = screens.cycleValueByKeys(kKeyLeft, kKeyRight, block->screenCounter, kStatisticsPages, 1);
+        block->screenCounter =
+            screens.cycleValueByKeys(kKeyLeft, kKeyRight, block->screenCounter, kStatisticsPages, 1);
     } else if (inLeft || inRight) {
         if (block->touchDown != 0) {
             // Held only: the page turns on the release.
@@ -232,10 +234,13 @@ void updateGameOver() {
     GameStatics* const block = s();
     String* const title = core::getText(kGameOverTitle);
     if (title != nullptr) {
-        sprites::drawFontLine(title, 0, title->length(), kCentreX, kGameOverTitleY, kGameOverTitleAnchor, 0, 1);
+        sprites::drawFontLine(title, 0, title->length(), kCentreX, kGameOverTitleY, kGameOverTitleAnchor, 0,
+                              1);
     }
     const jint reason = block->gameOverReason;
-    const jint text = reason == kRetired ? kRetiredText : reason == kSquadTooSmall ? kSquadTooSmallText : kDismissedText;
+    const jint text = reason == kRetired         ? kRetiredText
+                      : reason == kSquadTooSmall ? kSquadTooSmallText
+                                                 : kDismissedText;
     const runtime::ByteArray* const heights = block->fontLineHeights;
     const jint lineHeight = heights != nullptr && heights->length > 0 ? (*heights)[0] : 0;
     sprites::drawTextBox(core::getText(text), kGameOverTextX, kGameOverTextY, lineHeight, 0, 1, 0, -1, 0, 1,

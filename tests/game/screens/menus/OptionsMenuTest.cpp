@@ -70,8 +70,8 @@ protected:
     interim::InterimMenuServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
     testing::SteppingScreens screens;
-    runtime::ScopedService<core::InformationScreenServices> screensScope{&core::installInformationScreenServices,
-                                                                         screens};
+    runtime::ScopedService<core::InformationScreenServices> screensScope{
+        &core::installInformationScreenServices, screens};
 };
 
 std::string gameText(const jint id) {
@@ -124,7 +124,8 @@ TEST_F(OptionsMenuTest, ASaveThatFailsShowsNoSavedNotice) {
     EXPECT_EQ(s->menuChoice, 2);
     frame();
     const std::vector<std::string> calls = neighbours.log.take();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "paintMessageBox " + gameText(953) + " 0,0,-1,4,1"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "paintMessageBox " + gameText(953) + " 0,0,-1,4,1"),
+              calls.end());
 }
 
 TEST_F(OptionsMenuTest, TheLoadReadsTheSavedGameAndStartsTheDay) {
@@ -181,13 +182,15 @@ TEST_F(OptionsMenuTest, QuitOffersTwoChoicesAfterASaveAndThreeWithout) {
         s->scrollOffset = 9;
         confirmRow(2);
         EXPECT_EQ(s->secondPopupActive, 1) << c.name;
-        EXPECT_EQ(s->menuChoice, c.justSaved != 0 ? 1 : 2) << c.name << ": the highlight starts on the last choice";
+        EXPECT_EQ(s->menuChoice, c.justSaved != 0 ? 1 : 2)
+            << c.name << ": the highlight starts on the last choice";
         neighbours.log.take();
         s->menuChoice = c.choice;
         keys(256);
         frame();
         const std::vector<std::string> calls = neighbours.log.take();
-        const std::string box = "paintMessageBox " + gameText(c.question) + " 0,0,-1," + std::to_string(c.buttons) + ",1";
+        const std::string box =
+            "paintMessageBox " + gameText(c.question) + " 0,0,-1," + std::to_string(c.buttons) + ",1";
         EXPECT_NE(std::find(calls.begin(), calls.end(), box), calls.end()) << c.name;
         EXPECT_EQ(s->menuState, c.stateAfter) << c.name;
         EXPECT_EQ(saved(), c.savesFirst) << c.name;

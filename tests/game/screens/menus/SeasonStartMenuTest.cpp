@@ -70,7 +70,8 @@ protected:
     }
     void releaseOnRow(const jint row) { releaseAt(200, kRowY0 + kRowPitch * row + 10); }
     bool stored(const std::string& store) const {
-        return std::filesystem::exists(root.path() / "Brenvale" / "Tarnwick" / ("rms_" + store + ".rms_r1.rms"));
+        return std::filesystem::exists(root.path() / "Brenvale" / "Tarnwick" /
+                                       ("rms_" + store + ".rms_r1.rms"));
     }
     // The drawn lines' texts joined, without the spaces that wrapping may take.
     std::string drawnText() {
@@ -98,8 +99,8 @@ protected:
     interim::InterimMenuServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
     testing::SteppingScreens screens;
-    runtime::ScopedService<core::InformationScreenServices> screensScope{&core::installInformationScreenServices,
-                                                                         screens};
+    runtime::ScopedService<core::InformationScreenServices> screensScope{
+        &core::installInformationScreenServices, screens};
     testing::LineRecorder lines;
     runtime::ScopedService<sprites::TextLineDrawer> drawerScope{&sprites::installTextLineDrawer, lines};
 };
@@ -191,9 +192,9 @@ TEST_F(SeasonStartMenuTest, TheStatisticsPagesTurnByKeyOrReleaseAndLeaveByTheGam
     struct Case {
         const char* name;
         jint page;
-        jint key;           // a key, else the touch below
-        jint x, y;          // the touch point
-        bool release;       // released there, else held
+        jint key;     // a key, else the touch below
+        jint x, y;    // the touch point
+        bool release; // released there, else held
         jint pageAfter;
         jboolean leftHeld, rightHeld;
     };
@@ -326,7 +327,7 @@ TEST_F(SeasonStartMenuTest, TheSquadViewSwitchKeepsTheSelectedPlayer) {
         jint selectedAfter, scrollAfter, itemAfter, gridFirstAfter;
     };
     const Case cases[] = {
-        {0, 0, 13, 2, 15, 13, 2, 13},  // to the squad screen: the page's first row and the row on it
+        {0, 0, 13, 2, 15, 13, 2, 13}, // to the squad screen: the page's first row and the row on it
         {1, 28, 0, 0, 28, 26, 2, -1}, // to the table: 13-row pages
         {1, 12, 5, 7, 12, 0, 12, -1},
     };
