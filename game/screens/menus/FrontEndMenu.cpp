@@ -3,8 +3,8 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
-#include "game/core/ScreenRoutines.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/ScreenRoutines.h"
 #include "game/core/Sound.h"
 #include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
@@ -359,20 +359,23 @@ void paintMainMenu() {
         const bool shown = row >= 0 && row < kItemsPerPage;
         (*slots)[item] = static_cast<runtime::jshort>(shown ? row : -1);
         if (shown && mainMenuItemAvailable(item) != 0) {
-            paintFrame(block->menuElementsSprite, item == block->menuSelection ? kHighlightedRowFrame : kRowFrame,
-                       kButtonFrameX, rowTop(row));
+            paintFrame(block->menuElementsSprite,
+                       item == block->menuSelection ? kHighlightedRowFrame : kRowFrame, kButtonFrameX,
+                       rowTop(row));
         }
     }
     const bool pressed = block->touchDown != 0;
     if (page > 0) {
         const PageButton& b = kUpperPageButton;
-        paintFrame(block->menuElementsSprite, b.idleFrame + (pressed && core::pointerInRect(b.x, b.y, b.w, b.h) ? 1 : 0),
-                   kButtonFrameX, b.frameY);
+        paintFrame(block->menuElementsSprite,
+                   b.idleFrame + (pressed && core::pointerInRect(b.x, b.y, b.w, b.h) ? 1 : 0), kButtonFrameX,
+                   b.frameY);
     }
     if (page < kPages - 1) {
         const PageButton& b = kLowerPageButton;
-        paintFrame(block->menuElementsSprite, b.idleFrame + (pressed && core::pointerInRect(b.x, b.y, b.w, b.h) ? 1 : 0),
-                   kButtonFrameX, b.frameY);
+        paintFrame(block->menuElementsSprite,
+                   b.idleFrame + (pressed && core::pointerInRect(b.x, b.y, b.w, b.h) ? 1 : 0), kButtonFrameX,
+                   b.frameY);
     }
 }
 
@@ -385,8 +388,8 @@ bool pageButtonReleased() {
     }
     const jint page = block->mainMenuPage;
     jint target = -1;
-    if (page > 0 && core::pointerInRect(kUpperPageButton.x, kUpperPageButton.y, kUpperPageButton.w,
-                                        kUpperPageButton.h)) {
+    if (page > 0 &&
+        core::pointerInRect(kUpperPageButton.x, kUpperPageButton.y, kUpperPageButton.w, kUpperPageButton.h)) {
         target = page - 1;
     } else if (page < kPages - 1 && core::pointerInRect(kLowerPageButton.x, kLowerPageButton.y,
                                                         kLowerPageButton.w, kLowerPageButton.h)) {
@@ -613,8 +616,9 @@ void paintOptions() {
     core::ManagementServices& painter = core::managementServices();
     for (jint r = 0; r < kOptionRows; ++r) {
         const jint row = kFirstOptionRow + r;
-        painter.paintOptionRow(optionLabel(row), optionValueText(row), kOptionBoxX, kOptionFirstY + kOptionPitch * r,
-                               kOptionValueX, 1, 0, row == block->menuSelection ? 1 : 0);
+        painter.paintOptionRow(optionLabel(row), optionValueText(row), kOptionBoxX,
+                               kOptionFirstY + kOptionPitch * r, kOptionValueX, 1, 0,
+                               row == block->menuSelection ? 1 : 0);
         if (block->currentGraphics != nullptr) {
             drawSeparatorLine(block->currentGraphics, kSeparatorLeft, kSeparatorRight,
                               kSeparatorFirstY + kOptionPitch * r);
@@ -657,7 +661,8 @@ void stepOptionValue(const jint row) {
     }
     jint next = core::informationScreenServices().cycleValueByKeys(kKeyLeft, kKeyRight, value, count, 1);
     if (next == value) {
-        next = core::touchArrowSelect(kArrowLeftCentre - w / 2, kArrowRightCentre + w / 2, y, value, count, true);
+        next = core::touchArrowSelect(kArrowLeftCentre - w / 2, kArrowRightCentre + w / 2, y, value, count,
+                                      true);
     }
     if (next == value) {
         return;
@@ -701,7 +706,8 @@ void updateOptions() {
         return;
     }
     for (jint r = 0; r < kOptionRows; ++r) {
-        if (core::pointerInRect(kOptionBoxX, kOptionTouchY + kOptionPitch * r, kOptionTouchWidth, kOptionPitch)) {
+        if (core::pointerInRect(kOptionBoxX, kOptionTouchY + kOptionPitch * r, kOptionTouchWidth,
+                                kOptionPitch)) {
             block->menuSelection = kFirstOptionRow + r;
             block->touchListHit = r;
             block->redrawAll = 1;
@@ -716,17 +722,17 @@ void updateOptions() {
         stepOptionValue(row);
         return;
     }
-    const bool arrowReleased =
-        block->touchReleased != 0 &&
-        (core::pointerInRect(kSoundArrowLeftX, kSoundArrowY, kArrowArea, kArrowArea) ||
-         core::pointerInRect(kSoundArrowRightX, kSoundArrowY, kArrowArea, kArrowArea));
+    const bool arrowReleased = block->touchReleased != 0 &&
+                               (core::pointerInRect(kSoundArrowLeftX, kSoundArrowY, kArrowArea, kArrowArea) ||
+                                core::pointerInRect(kSoundArrowRightX, kSoundArrowY, kArrowArea, kArrowArea));
     if (core::isKeyPressed(kKeyLeftOrRight) || arrowReleased) {
         switchSound();
     }
 }
 
 void updateHelp() {
-    sprites::drawScrollingTextBox(text(kHelpText), kHelpLeft, kHelpRight, kHelpTop, kHelpLineSpacing, kHelpLines, 0);
+    sprites::drawScrollingTextBox(text(kHelpText), kHelpLeft, kHelpRight, kHelpTop, kHelpLineSpacing,
+                                  kHelpLines, 0);
     if (core::isKeyPressed(kKeyBack)) {
         setMenuState(s()->previousMenuState);
     }
@@ -866,8 +872,8 @@ void updateMainMenu() {
     const jint state = block->menuState;
     if (state == kCareerMenu) {
         paintFrame(block->menuBackdrop, 0, 0, 0);
-    } else if (state != kMainMenu && state != kCareerStart && state != kPromotion && state != kCareerLoading &&
-               !(state == kProfileWait && block->screenCounter == 1)) {
+    } else if (state != kMainMenu && state != kCareerStart && state != kPromotion &&
+               state != kCareerLoading && !(state == kProfileWait && block->screenCounter == 1)) {
         core::managementServices().paintScreenBase(0, 0);
     }
     if (runtime::exceptionPending()) {

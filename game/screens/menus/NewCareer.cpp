@@ -256,10 +256,11 @@ void paintProfile() {
         painter.paintTextEntryRow(constant(kEmpty), managerNamePart(part), kRowX, kRowY + kRowPitch * part,
                                   kNameValueX, 0, 0, block->profileEditingRow == part ? 1 : 0);
     }
-    painter.paintOptionRow(constant(kEmpty), text(intAt(block->profileTextIds, block->profileTextIndex)), kRowX,
-                           kRowY + kRowPitch * kChoiceRow, kChoiceValueX, 1, 0,
+    painter.paintOptionRow(constant(kEmpty), text(intAt(block->profileTextIds, block->profileTextIndex)),
+                           kRowX, kRowY + kRowPitch * kChoiceRow, kChoiceValueX, 1, 0,
                            block->menuSelection == kChoiceRow ? 1 : 0);
-    const jint values[] = {block->profileMonth + 1, block->profileDay + 1, kFirstYear + block->managerBirthYear};
+    const jint values[] = {block->profileMonth + 1, block->profileDay + 1,
+                           kFirstYear + block->managerBirthYear};
     for (jint i = 0; i < 3; ++i) {
         const DateSelector& d = kDateSelectors[i];
         String* const value = i < 2 ? twoDigits(values[i]) : String::valueOfInt(values[i]);
@@ -277,7 +278,8 @@ void paintProfile() {
 // the right soft key takes the name.
 void updateNameEntry() {
     GameStatics* const block = s();
-    sprites::drawKeypad(kKeypadX, kKeypadY, kKeypadCell, kKeypadCell, kKeypadRows, kKeypadColumns, kKeypadKeys);
+    sprites::drawKeypad(kKeypadX, kKeypadY, kKeypadCell, kKeypadCell, kKeypadRows, kKeypadColumns,
+                        kKeypadKeys);
     if (block->entryBuffer == nullptr) {
         block->entryBuffer = runtime::newStringBuffer();
     }
@@ -498,8 +500,8 @@ bool noticeClosed(String* const notice) {
 void updateClubList() {
     GameStatics* const block = s();
     block->softKeyRightLabel = text(kBackLabel);
-    block->softKeyLeftLabel = block->screenStartRow % 2 == 1 && block->screenStartOffset >= 0 ? text(kSelectLabel)
-                                                                                              : nullptr;
+    block->softKeyLeftLabel =
+        block->screenStartRow % 2 == 1 && block->screenStartOffset >= 0 ? text(kSelectLabel) : nullptr;
     if (runClubChooser()) {
         return;
     }
@@ -545,7 +547,8 @@ void updateBrowsedSquad() {
 // The move question's answer: the player moved to the highlighted team, or a notice why not.
 void answerMoveQuestion(const jint player, const jint team) {
     GameStatics* const block = s();
-    const jint result = core::informationScreenServices().movePlayerToClub(player, club::getPlayerField17(player), team);
+    const jint result =
+        core::informationScreenServices().movePlayerToClub(player, club::getPlayerField17(player), team);
     if (result == 1) {
         block->secondPopupActive = 1;
     } else if (result == 2) {
@@ -657,8 +660,8 @@ void updateManagerProfile() {
         block->menuSelection = (block->menuSelection + 1) % kProfileRows;
         return;
     }
-    const jint row = core::informationScreenServices().listRowAtPointer(kRowX, kRowY, kRowWidth, kRowPitch, kRowPitch,
-                                                                        kTouchRows, -1, 0, 1);
+    const jint row = core::informationScreenServices().listRowAtPointer(kRowX, kRowY, kRowWidth, kRowPitch,
+                                                                        kRowPitch, kTouchRows, -1, 0, 1);
     if (row >= 0) {
         block->menuSelection = row;
     }
@@ -682,9 +685,9 @@ void updateCareerStart() {
     }
     const jint team = highlightedTeam();
     if (block->popupActive != 0) {
-        String* const question = formatWithTwoValues(text(kCareerQuestion), constant(kTeamMarker),
-                                                     resources::getTeamDisplayName(team), constant(kEmpty),
-                                                     constant(kEmpty));
+        String* const question =
+            formatWithTwoValues(text(kCareerQuestion), constant(kTeamMarker),
+                                resources::getTeamDisplayName(team), constant(kEmpty), constant(kEmpty));
         core::managementServices().paintMessageBoxSimple(question, 3, kTwoButtons, 1);
         core::managementServices().updateHintPopup(text(kCareerHint));
         const jint answer = answerTwoButtonQuestion(kKeyFire);

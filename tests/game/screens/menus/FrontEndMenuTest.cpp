@@ -89,8 +89,8 @@ protected:
     interim::InterimMenuServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
     FrontEndScreens screens;
-    runtime::ScopedService<core::InformationScreenServices> screensScope{&core::installInformationScreenServices,
-                                                                         screens};
+    runtime::ScopedService<core::InformationScreenServices> screensScope{
+        &core::installInformationScreenServices, screens};
     RecordingClub club{screens.calls};
     runtime::ScopedService<core::ClubServices> clubScope{&core::installClubServices, club};
 };
@@ -209,7 +209,8 @@ TEST_F(FrontEndMenuTest, CareerLoadingWaitsForItsKeyAndPreparesTheRankTablesOnce
     EXPECT_EQ(s->userFundsOut, 0);
     EXPECT_EQ(s->userFundsIn, s->userFundsBase);
     // Step 6 with the stars between the two expectations; step 7's draw; the record saved last.
-    const std::vector<std::string> expected = {"computeAllClubStars", "setupContinentalDraw", "save game record"};
+    const std::vector<std::string> expected = {"computeAllClubStars", "setupContinentalDraw",
+                                               "save game record"};
     EXPECT_EQ(screens.calls, expected);
 }
 
@@ -233,7 +234,8 @@ TEST_F(FrontEndMenuTest, CareerStartDoesItsWorkInOrderAndTakesTheSquadsWages) {
     EXPECT_EQ(s->userWageTotal, wages);
     EXPECT_EQ(s->userWageTotal, squadWageTotal(kUserTeam));
     EXPECT_EQ((*s->careerHistory)[0], kUserTeam);
-    const std::vector<std::string> expected = {"save game record", "pickPreseasonOpponents", "save game record"};
+    const std::vector<std::string> expected = {"save game record", "pickPreseasonOpponents",
+                                               "save game record"};
     EXPECT_EQ(screens.calls, expected);
 }
 
@@ -268,8 +270,9 @@ TEST_F(FrontEndMenuTest, TeamBrowserMovesAPlayerOrSaysWhyNot) {
         s->menuChoice = 0;
         keys(kFire);
         frame();
-        const std::vector<std::string> expected = {"movePlayerToClub " + std::to_string(kFirstSquadPlayer) + " " +
-                                                   std::to_string(kUserTeam) + " " + std::to_string(kOtherTeam)};
+        const std::vector<std::string> expected = {"movePlayerToClub " + std::to_string(kFirstSquadPlayer) +
+                                                   " " + std::to_string(kUserTeam) + " " +
+                                                   std::to_string(kOtherTeam)};
         EXPECT_EQ(screens.calls, expected) << c.result;
         EXPECT_EQ(s->menuState, c.state) << c.result;
         EXPECT_EQ(s->popupActive, 0) << c.result;
@@ -314,7 +317,8 @@ TEST_F(FrontEndMenuTest, ThePromotionItemSetsUpItsScreenAndSavesTheVisitOnce) {
         EXPECT_EQ(s->menuState, 38) << visit;
         EXPECT_EQ(s->promotionVisited, 1) << visit;
         const std::vector<std::string> saves =
-            visit == 1 ? std::vector<std::string>{"save game record", "save game record"} : std::vector<std::string>{};
+            visit == 1 ? std::vector<std::string>{"save game record", "save game record"}
+                       : std::vector<std::string>{};
         EXPECT_EQ(screens.calls, saves) << visit;
         const std::vector<std::string> log = neighbours.log.take();
         EXPECT_NE(std::find(log.begin(), log.end(), "IGP::buildText 0"), log.end()) << visit;
@@ -370,12 +374,12 @@ TEST_F(FrontEndMenuTest, OptionsStepTheirRows) {
     };
     // From sound on, currency 0, autosave 3, display 1.
     const Case cases[] = {
-        {4, 64, 0, 0, 3, 1},   // the sound row toggles with left or right
-        {5, 4, 1, 1, 3, 1},    // the next currency
-        {5, 64, 1, 2, 3, 1},   // wrapping back from 0
-        {6, 4, 1, 0, 0, 1},    // autosave wraps over 4
-        {7, 4, 1, 0, 3, 0},    // the display option wraps over 2
-        {6, 256, 1, 0, 3, 1},  // fire changes nothing
+        {4, 64, 0, 0, 3, 1},  // the sound row toggles with left or right
+        {5, 4, 1, 1, 3, 1},   // the next currency
+        {5, 64, 1, 2, 3, 1},  // wrapping back from 0
+        {6, 4, 1, 0, 0, 1},   // autosave wraps over 4
+        {7, 4, 1, 0, 3, 0},   // the display option wraps over 2
+        {6, 256, 1, 0, 3, 1}, // fire changes nothing
     };
     GameStatics* const s = block();
     for (const Case& c : cases) {
@@ -418,6 +422,59 @@ TEST_F(FrontEndMenuTest, ACurrencyChoiceOutsideTheFrontEndWaitsForTheNextCall) {
     setCurrency(1);
     EXPECT_EQ(s->ratioNumeratorIndex, 1);
     EXPECT_EQ(s->optionTwoPending, -1);
+}
+
+TEST_F(FrontEndMenuTest, TheManagersNameIsTypedOnTheKeypad) {
+    GameStatics* const s = block();
+    s->menuState = 34;
+    s->screenCounter = 0;
+    s->managerName = nullptr;
+    noInput();
+    frame();
+    ASSERT_NE(s->managerName.get(), nullptr);
+    EXPECT_EQ(s->managerBirthYear, 30) << "the date starts at 1977";
+    // Fire on the first row opens the keypad; two taps on its first cell type "AA".
+    keys(kFire);
+    frame();
+    ASSERT_EQ(s->profileEditingRow, 0);
+    for (int i = 0; i < 2; ++i) {
+        releaseAt(60, 232);
+        frame();
+    }
+    keys(4096);
+    frame();
+    EXPECT_EQ(s->profileEditingRow, -1);
+    auto* const name = static_cast<runtime::String*>((*s->managerName)[0]);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->length(), 2);
+    EXPECT_EQ(name->charAt(0), u'A');
+    EXPECT_EQ(s->menuState, 34) << "closing the keypad does not leave the profile";
+}
+
+TEST_F(FrontEndMenuTest, TheProfileLeavesForTheCareerStartOrBackWhereItCameFrom) {
+    struct Case {
+        runtime::jbyte returnFlag;
+        jint keys;
+        jint state;
+    };
+    const Case cases[] = {{0, 4096, 48}, {1, 4096, 49}, {0, 0x2000, kCareerStart}};
+    GameStatics* const s = block();
+    for (const Case& c : cases) {
+        s->menuState = 34;
+        s->screenCounter = 1;
+        s->profileEditingRow = -1;
+        s->popupActive = 0;
+        s->profileReturnFlag = c.returnFlag;
+        keys(c.keys);
+        frame();
+        if (s->popupActive != 0) {
+            // The pop-up's first button starts the career.
+            s->menuChoice = 0;
+            keys(kFire);
+            frame();
+        }
+        EXPECT_EQ(s->menuState, c.state) << int(c.returnFlag) << " keys " << c.keys;
+    }
 }
 
 } // namespace
