@@ -29,6 +29,7 @@ jint java_util_Random::next(const jint bits) {
     const std::uint64_t product = static_cast<std::uint64_t>(seed) * static_cast<std::uint64_t>(kMultiplier) +
                                   static_cast<std::uint64_t>(kAddend);
     seed = static_cast<jlong>(product) & kSeedMask;
+    ++steps;
     return static_cast<jint>(lushr(seed, kStateBits - bits));
 }
 

@@ -28,7 +28,8 @@ struct java_util_Random : Object {
     // The next 32-bit value: bits 16..47 of the new state as a signed int.
     jint nextInt() { return next(32); }
 
-    jlong seed = 0; // the 48-bit state, always within kSeedMask
+    jlong seed = 0;  // the 48-bit state, always within kSeedMask
+    jlong steps = 0; // steps taken since the generator was made (a seed does not reset it)
 };
 
 } // namespace runtime

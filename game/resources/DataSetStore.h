@@ -2,8 +2,10 @@
 // what it raises, and writing or reading a table as record 1.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
@@ -55,6 +57,25 @@ Store* openStore(runtime::String* name);
 // Writes table[0..length) as record 1 (adding it to a store without one, or restoring it into a
 // store that handed it out and lost it); false after a failure.
 bool writeRecord(Store* store, runtime::ByteArray* table, jint length);
+
+// While one is open, writeRecord writes nothing and appends the record's bytes to it instead, so
+// that a save can be taken as bytes with every store left as it was. A capture opened inside
+// another takes the records until it closes.
+class RecordCapture {
+public:
+    RecordCapture();
+    ~RecordCapture();
+    RecordCapture(const RecordCapture&) = delete;
+    RecordCapture& operator=(const RecordCapture&) = delete;
+
+    std::vector<std::uint8_t> bytes; // the records written since it was opened, in order
+
+private:
+    RecordCapture* previous = nullptr;
+};
+
+// True while a RecordCapture is open: a store's writes then go to it.
+bool capturingRecords();
 
 // The table of a data set, fetched after its defaults are built (they may create it).
 using TableOf = std::function<runtime::ByteArray*()>;

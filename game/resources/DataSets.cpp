@@ -57,7 +57,31 @@ Store* openStore(String* const name) {
     return failed() ? nullptr : store;
 }
 
+namespace {
+
+RecordCapture* openCapture = nullptr;
+
+} // namespace
+
+RecordCapture::RecordCapture() : previous(openCapture) {
+    openCapture = this;
+}
+
+RecordCapture::~RecordCapture() {
+    openCapture = previous;
+}
+
+bool capturingRecords() {
+    return openCapture != nullptr;
+}
+
 bool writeRecord(Store* const store, ByteArray* const table, const jint length) {
+    if (openCapture != nullptr) {
+        const jint n = std::min(length, table->length);
+        const auto* const first = reinterpret_cast<const std::uint8_t*>(table->data());
+        openCapture->bytes.insert(openCapture->bytes.end(), first, first + std::max(n, 0));
+        return true;
+    }
     if (store->contains(kDataSetRecord) != 0) {
         store->setRecord(kDataSetRecord, table, 0, length);
     } else if (store->nextRecordId >= kDataSetRecord) {

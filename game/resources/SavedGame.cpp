@@ -1,6 +1,8 @@
 // The saved game's main store and the pass over all of the game's stores (see SavedGame.h).
 #include "game/resources/SavedGame.h"
 
+#include <utility>
+
 #include "game/core/GameStatics.h"
 #include "game/core/services/InfoScreenServices.h"
 #include "game/core/services/SeasonScreenServices.h"
@@ -42,6 +44,11 @@ public:
     // Closes the store (its index is written then); false when that failed.
     bool close() {
         if (store == nullptr) {
+            return true;
+        }
+        if (datasets::capturingRecords()) {
+            // Closing writes the index; a save taken as bytes writes nothing.
+            store = nullptr;
             return true;
         }
         store->closeRecordStore();
@@ -157,6 +164,12 @@ bool saveOrLoadGame(const jboolean save) {
     }
     core::seasonScreenServices().prepareTeamSide(0, s()->userTeam, 0);
     return every;
+}
+
+std::vector<std::uint8_t> savedGameBytes() {
+    datasets::RecordCapture capture;
+    saveOrLoadGame(1);
+    return std::move(capture.bytes);
 }
 
 void autoSave() {

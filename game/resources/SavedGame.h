@@ -4,6 +4,9 @@
 // buffer dropped on every path.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "runtime/JavaTypes.h"
 
 namespace game::resources {
@@ -17,6 +20,9 @@ using runtime::jboolean;
 // gives the user's match team the saved tactics and formation and lays the team out again.
 // True when every store was written (or read); a store that fails does not stop the others.
 bool saveOrLoadGame(jboolean save);
+// The bytes saveOrLoadGame(1) would write, every store's record in its order, taken without
+// writing any store. What a save packs into the statics on its way is packed here too.
+std::vector<std::uint8_t> savedGameBytes();
 // The main store. Saving packs the statics into record 1 (adding it when the store has none).
 // Loading reads record 1 into the statics; a record of another size, or one whose values would
 // index outside their tables, is dropped (logged) and, like a missing one, replaced by a new

@@ -285,6 +285,9 @@ void unpackRow(GameStatics* const s, const runtime::ByteArray& record, const Sav
         }
         s->monthIndex = month;
         s->matchDayIndex = day;
+        // The record's day already is the day to resume on: a save before that day's calendar
+        // moves writes it as it stands, not one day on.
+        s->dayFixtureReady = 1;
         return;
     }
     case E::yearByte:

@@ -592,6 +592,23 @@ TEST_F(HostPumpTest, TheHarnessScriptsInputPerFrameAndCapturesFrames) {
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(HostPumpTest, TheFrameCallbackSeesEachFrameBeforeItsInputAndMayScriptIt) {
+    ASSERT_TRUE(harness.start(&makeRunnableCanvas));
+    harness.runFrames(1);
+    takeCalls();
+    harness.beforeEachFrame([this](const std::uint64_t frame) {
+        calls.push_back(call("frame", static_cast<jint>(frame)));
+        if (frame == 2) {
+            harness.key(frame, SDLK_DOWN);
+        }
+    });
+    harness.runFrames(3);
+    harness.beforeEachFrame({});
+    harness.runFrames(1);
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"frame 1", "paint", "frame 2", "keyPressed -2", "paint",
+                                                     "frame 3", "keyReleased -2", "paint", "paint"}));
+}
+
 TEST(HostInitTest, AFailedSdlStartIsReportedAndStopsTheStart) {
     std::vector<std::string> lines;
     const runtime::LogSink previous =

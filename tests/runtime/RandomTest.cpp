@@ -70,6 +70,16 @@ TEST_F(RandomTest, SetSeedRestartsTheSequenceAndBitsComeFromTheTop) {
     EXPECT_EQ(random->next(31), static_cast<jint>(static_cast<std::uint32_t>(-1170105035) >> 1));
 }
 
+TEST_F(RandomTest, EveryDrawCountsOneStepAcrossSeeds) {
+    auto* random = newObject<java_util_Random>(7);
+    EXPECT_EQ(random->steps, 0);
+    random->nextInt();
+    random->next(1);
+    random->setSeed(42);
+    random->next(31);
+    EXPECT_EQ(random->steps, 3);
+}
+
 TEST_F(RandomTest, DefaultSeedComesFromTheClock) {
     System::setClock([] { return jlong{42}; });
     auto* random = newObject<java_util_Random>();

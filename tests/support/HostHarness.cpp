@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "runtime/Display.h"
 #include "runtime/Displayable.h"
@@ -174,6 +175,11 @@ HostHarness& HostHarness::capture(const std::uint64_t frame, const std::string& 
     return *this;
 }
 
+HostHarness& HostHarness::beforeEachFrame(std::function<void(std::uint64_t frame)> callback) {
+    frameCallback = std::move(callback);
+    return *this;
+}
+
 void HostHarness::post(SDL_Event event) {
     SDL_PushEvent(&event);
 }
@@ -189,6 +195,9 @@ void HostHarness::runFrames(const std::uint64_t n) {
     for (std::uint64_t i = 0; i < n && hostShell->getApplication() != nullptr; ++i) {
         const std::uint64_t frame = nextFrame++;
         const std::uint32_t frameStart = clock.now;
+        if (frameCallback) {
+            frameCallback(frame);
+        }
         postFrameEvents(frame);
         hostShell->pumpEvents(2);
         hostShell->presentFrame();

@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -67,6 +68,11 @@ public:
     // Writes the back buffer after the frame is presented.
     HostHarness& capture(std::uint64_t frame, const std::string& pngPath);
 
+    // Runs before each frame's scripted events are posted, with the frame's number: a scripted
+    // player sees the game as the last frame left it and may script keys for this very frame.
+    // An empty function removes it.
+    HostHarness& beforeEachFrame(std::function<void(std::uint64_t frame)> callback);
+
     // Runs n more frames.
     void runFrames(std::uint64_t n);
     std::uint64_t framesRun() const { return nextFrame; }
@@ -103,6 +109,7 @@ private:
     Host* hostShell = nullptr;
     std::multimap<std::uint64_t, SDL_Event> events;
     std::multimap<std::uint64_t, std::string> captures;
+    std::function<void(std::uint64_t)> frameCallback;
     std::uint64_t nextFrame = 0;
     bool started = false;
 };

@@ -897,6 +897,9 @@ void advanceDayStep() {
             run(DayTask::advanceMatchDay);
             markSquadEvent();
         }
+        // From here the calendar holds the day being played, and a save resumes on the next. A
+        // loaded game's calendar holds the day to play until its first day gets here.
+        block->dayFixtureReady = 0;
         break;
     case 12:
         if (block->dayStarted != 0 && block->fixturesReady != 0) {

@@ -1,7 +1,8 @@
-// The saved game: the first load creates every store, a save survives a load byte for byte, the
-// main record of the wrong size or with values outside their tables is replaced while the table
-// stores load, saving fills stores that lack record 1 and reports a store it could not write, the
-// autosave setting, and the new-game records that the framework's side of the data sets writes.
+// The saved game: the first load creates every store, a save survives a load byte for byte and
+// can be taken as bytes without writing, the main record of the wrong size or with values outside
+// their tables is replaced while the table stores load, saving fills stores that lack record 1
+// and reports a store it could not write, the autosave setting, and the new-game records that the
+// framework's side of the data sets writes.
 #include "game/resources/SavedGame.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,33 @@ TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
     EXPECT_EQ(packedStatics(), statics) << "every static of the record is back";
     saveOrLoadGame(1);
     EXPECT_EQ(storedRecords(), saved);
+    EXPECT_EQ(application.pendingException, nullptr);
+}
+
+TEST_F(SavedGameTest, TheSavedBytesAreWhatASaveWritesAndNoStoreChanges) {
+    saveOrLoadGame(0);
+    setEveryRecordField();
+    fillPattern(s->teamRecords, 3);
+    fillPattern(s->playerRecords, 5);
+    fillPattern(s->table6342, 15);
+    const std::map<std::string, Bytes> before = storedRecords();
+    std::map<std::string, std::filesystem::file_time_type> indexTimes;
+    for (const auto& [store, length] : savedGameStores()) {
+        indexTimes[store] = std::filesystem::last_write_time(indexFile(store));
+    }
+    const Bytes taken = savedGameBytes();
+    EXPECT_EQ(storedRecords(), before) << "taking the bytes writes no store";
+    for (const auto& [store, time] : indexTimes) {
+        EXPECT_EQ(std::filesystem::last_write_time(indexFile(store)), time) << store << "'s index is not written";
+    }
+    saveOrLoadGame(1);
+    Bytes written;
+    for (const auto& [store, length] : savedGameStores()) {
+        const Bytes record = recordBytes(store);
+        written.insert(written.end(), record.begin(), record.end());
+    }
+    EXPECT_EQ(taken, written);
+    EXPECT_EQ(savedGameBytes(), taken) << "a second take with nothing changed";
     EXPECT_EQ(application.pendingException, nullptr);
 }
 

@@ -380,7 +380,8 @@ std::vector<jint> nonDefaultRecord() {
 
 TEST_F(SaveRecordTest, UnpackingThenPackingGivesBackEveryByte) {
     GameStatics* const s = statics();
-    s->dayFixtureReady = 1;
+    // A load takes the record's day as the one to resume on, so a save at once keeps it.
+    s->dayFixtureReady = 0;
     s->ratioNumeratorIndex = 2;
     s->ratioDenominatorIndex = 2;
     const std::vector<jint> record = nonDefaultRecord();
@@ -398,6 +399,7 @@ TEST_F(SaveRecordTest, UnpackingThenPackingGivesBackEveryByte) {
     EXPECT_EQ(s->userTeam, -1);
     EXPECT_EQ(s->monthIndex, 5);
     EXPECT_EQ(s->matchDayIndex, 3);
+    EXPECT_EQ(s->dayFixtureReady, 1);
     EXPECT_EQ(s->ratioDenominatorIndex, 0) << "a load returns to the reference currency";
     EXPECT_EQ(s->promotionVisited, 1);
     EXPECT_EQ(s->promotionFlag2, 1);

@@ -30,6 +30,7 @@
 #include "game/sprites/SpriteLoading.h"
 #include "game/sprites/loading/StartupLoading.h"
 #include "runtime/Exceptions.h"
+#include "tests/game/support/SampleCareer.h"
 #include "tests/support/HeadlessMatch.h"
 #include "tests/support/HostHarness.h"
 #include "tests/support/StressMode.h"
@@ -145,13 +146,7 @@ protected:
     // menus' sprites, the database with both sides in squad order, and the user's club `team`.
     void loadNewGame(const runtime::jint team) {
         ASSERT_TRUE(runToFirstRunQuestion(harness.framesRun() + 60)) << "the loading ended";
-        GameStatics* const s = statics();
-        s->menuLoadStep = 0;
-        for (int step = 0; step < 10; ++step) {
-            sprites::loadMenuResources();
-        }
-        prepareMatchSides();
-        s->userTeam = static_cast<runtime::jshort>(team);
+        loadSampleNewGame(team);
     }
     // A new game in the menus: its data sets, the user's club set up as match side 0, and the
     // top-level state of the menus.
@@ -170,22 +165,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        GameStatics* const s = statics();
-        s->userLeague = season::leagueOfTeam(team);
-        s->seasonYear = 2009;
-        s->managerBirthYear = 20;
-        s->settingsFlagA = 1;
-        (*s->matchSquadCount)[0] = 20;
-        for (runtime::jint k = 0; k < s->progressFlags->length; ++k) {
-            (*s->progressFlags)[k] = 1;
-        }
-        s->guideStep = 9;
-        // No friendlies: what the new career's reset leaves in the friendly table.
-        for (runtime::jint k = 0; k < s->fixtureTable->length; ++k) {
-            (*s->fixtureTable)[k] = -1;
-        }
-        core::setTopState(core::kTopStateMenus);
-        menus::startSeasonPlay();
+        startSampleCareerSeason(team);
     }
     // A career of `team` from the season's start, day by day, to the pre-match menu (256) of the
     // user's first fixture: the home screen continued by a tap on its left soft key, the day's

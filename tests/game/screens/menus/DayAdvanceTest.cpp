@@ -150,6 +150,22 @@ TEST_F(DayAdvanceTest, APlainDayRunsTheSeasonWorkInItsOrderAndEndsAtHome) {
     EXPECT_EQ(s->dayStarted, 1);
 }
 
+// A loaded game's calendar holds the day to play (the load sets dayFixtureReady): its saves keep
+// that day until the day's calendar step, and resume on the next day from there on.
+TEST_F(DayAdvanceTest, ALoadedDaySavesItsCalendarAsItStandsUntilTheCalendarStep) {
+    GameStatics* const s = statics();
+    s->dayFixtureReady = 1;
+    for (jint step = 0; step < 10; ++step) {
+        advanceDayStep();
+        EXPECT_EQ(s->dayFixtureReady, 1) << "step " << step;
+    }
+    advanceDayStep();
+    EXPECT_EQ(s->dayFixtureReady, 0) << "the calendar step";
+    runDay();
+    EXPECT_EQ(s->menuState, kHome);
+    EXPECT_EQ(s->dayFixtureReady, 0) << "the home screen saves the next day";
+}
+
 TEST_F(DayAdvanceTest, ASilentDaySkipsTheSquadWorkAndTheMessagesAndIsClearedAtItsEnd) {
     GameStatics* const s = statics();
     s->silentDay = 1;

@@ -1,0 +1,326 @@
+// The headless season driver (see SeasonDriver.h).
+#include "tests/season/SeasonDriver.h"
+
+#include <cinttypes>
+#include <cstdlib>
+#include <cstdio>
+#include <utility>
+
+#include "game/core/GameStatics.h"
+#include "game/core/TopStates.h"
+#include "game/core/services/MenuStateServices.h"
+#include "game/framework/Quorlin.h"
+#include "game/framework/StaticSetUp.h"
+#include "game/interim/InterimInformationScreenServices.h"
+#include "game/resources/ArchiveResource.h"
+#include "game/resources/SavedGame.h"
+#include "game/screens/menus/MenuToolkit.h"
+#include "runtime/Application.h"
+#include "runtime/Random.h"
+#include "runtime/Service.h"
+#include "tests/game/support/SampleCareer.h"
+#include "tests/support/StressMode.h"
+#include "tests/support/TemporaryRoot.h"
+
+namespace game::headless {
+
+namespace {
+
+// Menu states the scripted player knows.
+constexpr jint kStatistics = 69;
+constexpr jint kTurnover = 66;
+constexpr jint kReport = 67;
+constexpr jint kStartOfPlay = 68;
+constexpr jint kMessages = 133;
+constexpr jint kHome = 134;
+constexpr jint kAdvance = 136;
+constexpr jint kResults = 137;
+constexpr jint kInbox = 1030;
+
+// The turnover's steps 0..11 have all run once its counter has passed the last.
+constexpr jint kTurnoverDone = 12;
+constexpr jint kNextSeasonYear = 2010;
+// A key goes down in one frame and up in the next; the next key waits for the frame after.
+constexpr std::uint64_t kPressFrames = 2;
+// Frames of the start-up loading up to the first-run question, at most.
+constexpr std::uint64_t kBootFrameLimit = 200;
+// Frames a screen may stay as it is, the script's keys notwithstanding, before the run fails.
+constexpr std::uint64_t kStuckFrames = 400;
+
+constexpr std::uint64_t kFnvOffset = 14695981039346656037u;
+constexpr std::uint64_t kFnvPrime = 1099511628211u;
+
+// The inbox ring and a message's answer byte (0xFF while the answer is open).
+constexpr jint kRing = 100;
+constexpr jint kAnswerByte = 20;
+constexpr runtime::jbyte kAnswerNo = 0;
+
+} // namespace
+
+// The inbox screen of the information screens, as the scripted player uses it: every message
+// that waits for the user is answered "no". The rest is the default's.
+class InboxAnswers final : public interim::InterimInformationScreenServices {
+public:
+    void updateInboxScreen(const jint mode) override {
+        InterimInformationScreenServices::updateInboxScreen(mode);
+        GameStatics* const s = statics();
+        for (jint answered = 0; answered < kRing; ++answered) {
+            menus::findPendingInboxMessage();
+            if (s->pendingMessageFound == 0) {
+                return;
+            }
+            const jint slot = (((*s->inboxListOffsets)[s->pendingMessageIndex] + s->inboxStart) % kRing + kRing) % kRing;
+            (*static_cast<runtime::ByteArray*>((*s->inboxRing)[slot]))[kAnswerByte] = kAnswerNo;
+        }
+    }
+
+private:
+    runtime::ScopedService<core::InformationScreenServices> scope{&core::installInformationScreenServices,
+                                                                  *this};
+};
+
+std::uint64_t fnv1a64(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t hash = kFnvOffset;
+    for (const std::uint8_t b : bytes) {
+        hash = (hash ^ b) * kFnvPrime;
+    }
+    return hash;
+}
+
+std::uint64_t savedStateHash() {
+    return fnv1a64(resources::savedGameBytes());
+}
+
+std::string formatDay(const DayRecord& day) {
+    char line[96];
+    std::snprintf(line, sizeof line, "day %" PRIu64 " %d-%02d-%d state %d hash %016" PRIx64, day.day, day.year,
+                  day.month, day.matchDay, day.state, day.hash);
+    return line;
+}
+
+std::string describeStop(const SeasonResult& result) {
+    switch (result.stop) {
+    case SeasonStop::NextSeason:
+        return "next season";
+    case SeasonStop::DayLimit:
+        return "day limit";
+    case SeasonStop::Requested:
+        return "stopped as asked";
+    case SeasonStop::SeasonEnd:
+        return "season end";
+    case SeasonStop::Failure:
+        break;
+    }
+    return "failure: " + result.failure;
+}
+
+SeasonDriver::SeasonDriver(const SeasonOptions& runOptions)
+    : options(runOptions), inbox(std::make_unique<InboxAnswers>()) {
+    if (options.programsFolder.empty()) {
+        root = std::make_unique<testing_support::TemporaryRoot>();
+        folder = root->path();
+    } else {
+        folder = options.programsFolder;
+        setenv("TARNWICK_ROOT", folder.c_str(), 1);
+    }
+    const std::filesystem::path gameFolder = folder / "Brenvale" / "Tarnwick";
+    std::filesystem::create_directories(gameFolder);
+    if (!std::filesystem::is_symlink(gameFolder / "data.bar")) {
+        std::filesystem::create_symlink(
+            std::filesystem::path(TARNWICK_SAMPLE_ROOT) / "Brenvale" / "Tarnwick" / "data.bar",
+            gameFolder / "data.bar");
+    }
+    resources::installArchiveOpener();
+    installStaticSetUp();
+    // The game's generator is seeded from the clock when the game's statics are set up.
+    host.clock.now = options.seed;
+    const testing_support::StressMode paused(false);
+    started = host.startMidlet(&Quorlin::create);
+    if (!started) {
+        startFailure = "the game did not start";
+    }
+}
+
+SeasonDriver::~SeasonDriver() {
+    host.beforeEachFrame({});
+    host.host().closeApplication();
+    runtime::Application::setStaticSetUp({});
+}
+
+bool SeasonDriver::bootToQuestion() {
+    if (!started) {
+        return false;
+    }
+    while (statics()->topState != core::kTopStateQuestion && host.framesRun() < kBootFrameLimit) {
+        host.runFrames(1);
+    }
+    if (statics()->topState != core::kTopStateQuestion) {
+        startFailure = "the loading did not reach the first-run question";
+        return false;
+    }
+    return true;
+}
+
+bool SeasonDriver::startCareer() {
+    if (careerStarted) {
+        return true;
+    }
+    const testing_support::StressMode paused(false);
+    if (!bootToQuestion()) {
+        return false;
+    }
+    testing::loadSampleNewGame(options.team);
+    testing::startSampleCareerSeason(options.team);
+    if (statics()->menuState != kAdvance) {
+        startFailure = "the career did not start the day advance (menu state " +
+                       std::to_string(statics()->menuState) + ")";
+        return false;
+    }
+    careerStarted = true;
+    return true;
+}
+
+bool SeasonDriver::continueCareer() {
+    const testing_support::StressMode paused(false);
+    if (careerStarted || !bootToQuestion()) {
+        return false;
+    }
+    // What the main menu's continue does once the game has loaded its data sets: the saved game
+    // loaded and the menus at the day advance. The user's squad count is set as the new career's
+    // start sets it (the match side's set-up is not part of the saved game).
+    testing::loadSampleNewGame(options.team);
+    resources::saveOrLoadGame(0);
+    (*statics()->matchSquadCount)[0] = 20;
+    core::setTopState(core::kTopStateMenus);
+    core::menuStateServices().setMenuState(kAdvance);
+    careerStarted = true;
+    return true;
+}
+
+void SeasonDriver::fail(std::string why) {
+    if (!stopNow) {
+        result->stop = SeasonStop::Failure;
+        result->failure = std::move(why);
+        stopNow = true;
+    }
+}
+
+void SeasonDriver::press(const std::uint64_t frame, const SDLKey key) {
+    if (frame >= nextPressFrame) {
+        host.key(frame, key);
+        nextPressFrame = frame + kPressFrames;
+    }
+}
+
+void SeasonDriver::chooseInput(const std::uint64_t frame) {
+    GameStatics* const s = statics();
+    switch (s->menuState) {
+    case kAdvance:
+        if (!seasonStartSeen) {
+            // The player's choice: the days follow one another and his matches are settled unseen.
+            seasonStartSeen = true;
+            s->autoAdvance = 1;
+            s->advanceUntilEvent = 1;
+        }
+        return;
+    case kMessages:
+    case kInbox:
+        press(frame, SDLK_F2);
+        return;
+    case kHome:
+        press(frame, SDLK_F1);
+        return;
+    case kResults:
+    case kStatistics:
+    case kReport:
+        press(frame, SDLK_RETURN);
+        return;
+    case kTurnover:
+        if (s->screenCounter >= kTurnoverDone) {
+            press(frame, SDLK_RETURN);
+        }
+        return;
+    case kStartOfPlay:
+        return;
+    default:
+        fail("the script does not know menu state " + std::to_string(s->menuState));
+        return;
+    }
+}
+
+SeasonResult SeasonDriver::play() {
+    SeasonResult run;
+    if (!startCareer()) {
+        run.failure = startFailure;
+        return run;
+    }
+    result = &run;
+    stopNow = false;
+    GameStatics* const s = statics();
+    const std::int64_t stepsBefore = s->gameRandom->steps;
+    host.beforeEachFrame([this](const std::uint64_t frame) { chooseInput(frame); });
+    std::uint64_t unchangedFrames = 0;
+    while (!stopNow) {
+        if (run.frames >= options.frameLimit) {
+            fail("no next season after " + std::to_string(run.frames) + " frames (menu state " +
+                 std::to_string(s->menuState) + ", " + std::to_string(s->seasonYear) + "-" +
+                 std::to_string(s->monthIndex) + "-" + std::to_string(s->matchDayIndex) + ")");
+            break;
+        }
+        if (s->topState == core::kTopStateMenus && s->menuState == kAdvance && s->screenCounter == 0 &&
+            s->monthIndex == 0 && s->matchDayIndex == 0 && s->seasonYear == kNextSeasonYear) {
+            run.stop = SeasonStop::NextSeason;
+            break;
+        }
+        if (options.stopAtSeasonEnd && s->menuState == kStatistics) {
+            run.stop = SeasonStop::SeasonEnd;
+            break;
+        }
+        if (stopBefore && stopBefore()) {
+            run.stop = SeasonStop::Requested;
+            break;
+        }
+        const jint stateBefore = s->menuState;
+        const jint stepBefore = s->screenCounter;
+        host.runFrames(1);
+        if (stopNow) {
+            break;
+        }
+        ++run.frames;
+        if (stateBefore == kAdvance) {
+            ++run.advanceFrames;
+            // The day ends when its last step leaves the day advance or starts it again.
+            if (s->menuState != kAdvance || s->screenCounter != stepBefore + 1) {
+                ++run.days;
+                run.trace.push_back({run.days, s->seasonYear, s->monthIndex, s->matchDayIndex, s->menuState,
+                                     savedStateHash()});
+            }
+        }
+        if (afterFrame) {
+            afterFrame(stateBefore);
+        }
+        unchangedFrames = s->menuState == stateBefore && s->screenCounter == stepBefore ? unchangedFrames + 1 : 0;
+        if (unchangedFrames >= kStuckFrames) {
+            fail("menu state " + std::to_string(s->menuState) + " did not move in " +
+                 std::to_string(kStuckFrames) + " frames of the script's input");
+        }
+        if (s->topState != core::kTopStateMenus) {
+            fail(s->topState == core::kTopStateMatchStart
+                     ? std::string("a user match entered top-level state 6")
+                     : "the game left the menus for top-level state " + std::to_string(s->topState));
+        } else if (options.dayLimit != 0 && run.days >= options.dayLimit) {
+            run.stop = SeasonStop::DayLimit;
+            break;
+        }
+    }
+    host.beforeEachFrame({});
+    run.finalState = s->menuState;
+    run.finalYear = s->seasonYear;
+    run.finalMonth = s->monthIndex;
+    run.finalMatchDay = s->matchDayIndex;
+    run.generatorSteps = s->gameRandom->steps - stepsBefore;
+    result = nullptr;
+    return run;
+}
+
+} // namespace game::headless

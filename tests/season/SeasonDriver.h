@@ -1,0 +1,144 @@
+// The headless season: the game booted on the sample data under the headless host, a new career
+// started, and whole frames of the game run (the host's paint with the menu dispatcher) while a
+// scripted player answers each screen that waits, by menu state, until the next season's first
+// day-advance frame. The tests, the benchmark and the `tarnwick_season` command share it.
+//
+// The career starts as the sample harness starts one (SampleCareer.h: the new career's data sets
+// and season set up, then the season's play started), not through the title and the main menu:
+// that path does not set up the user's squad yet, and its first-season guide waits at the home
+// screen for input this player does not give.
+//
+//   SeasonDriver driver({.seed = 7, .team = 3});
+//   const SeasonResult result = driver.play();   // result.stop == SeasonStop::NextSeason
+//
+// The player: on the first day-advance frame it sets autoAdvance and advanceUntilEvent (its own
+// choice: the user's matches are then settled unseen); it leaves the message screen (133) and the
+// inbox page (1030) with the right soft key, continues the home screen (134) with the left one,
+// the results screen (137) and the season's statistics (69) with fire, confirms the turnover (66)
+// once its last step has run and presses fire on the season report (67) until the season starts.
+// Any other menu state, or a top-level state other than the menus, ends the run as a failure
+// naming it. The inbox's own screen is not built yet: a double of it answers every message that
+// waits for the user "no", as the scripted player would.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/JavaTypes.h"
+#include "tests/support/HostHarness.h"
+
+namespace testing_support {
+class TemporaryRoot;
+}
+
+namespace game::headless {
+
+using runtime::jint;
+
+class InboxAnswers;
+
+struct SeasonOptions {
+    std::uint32_t seed = 0;          // the clock at start, which seeds gameRandom
+    jint team = 3;                   // the user's club
+    std::uint64_t frameLimit = 8000; // frames of play at most (a season takes about 3,700)
+    std::uint64_t dayLimit = 0;      // stop after this many days (0: play the whole season)
+    bool stopAtSeasonEnd = false;    // stop at the season's statistics (69), before the turnover
+    // The programs folder to run in; empty: a temporary one of the driver's own. A given folder
+    // keeps the record stores of a run for the next.
+    std::filesystem::path programsFolder = {};
+};
+
+// One day of the season, taken on the frame that ended it.
+struct DayRecord {
+    std::uint64_t day = 0; // 1 for the first day of the run
+    jint year = 0;         // seasonYear, monthIndex and matchDayIndex after the day
+    jint month = 0;
+    jint matchDay = 0;
+    jint state = 0;         // the menu state the day ended in
+    std::uint64_t hash = 0; // FNV-1a 64 of the bytes a save would write at that frame
+
+    bool operator==(const DayRecord&) const = default;
+};
+
+enum class SeasonStop {
+    NextSeason, // the next season's first day-advance frame was reached
+    DayLimit,   // the run's day limit was reached
+    Requested,  // stopBefore asked for the stop
+    SeasonEnd,  // the season's statistics (69) were reached, as the options asked
+    Failure,    // see SeasonResult::failure
+};
+
+struct SeasonResult {
+    SeasonStop stop = SeasonStop::Failure;
+    std::string failure;            // why the run failed
+    std::uint64_t frames = 0;       // frames run from the season's first day-advance frame
+    std::uint64_t advanceFrames = 0; // of those, frames of the day advance (state 136)
+    std::uint64_t days = 0;
+    jint finalState = 0;            // the menu state at the stop
+    jint finalYear = 0;             // seasonYear, monthIndex and matchDayIndex at the stop
+    jint finalMonth = 0;
+    jint finalMatchDay = 0;
+    std::vector<DayRecord> trace;
+    std::int64_t generatorSteps = 0; // gameRandom's steps over the frames run
+};
+
+// FNV-1a 64-bit over bytes.
+std::uint64_t fnv1a64(const std::vector<std::uint8_t>& bytes);
+// The hash of what saveOrLoadGame(1) would write now, taken without writing.
+std::uint64_t savedStateHash();
+// "day 12 2009-00-3 state 134 hash 0123456789abcdef"
+std::string formatDay(const DayRecord& day);
+// "next season", "day limit" or "failure: ...".
+std::string describeStop(const SeasonResult& result);
+
+class SeasonDriver {
+public:
+    explicit SeasonDriver(const SeasonOptions& options);
+    ~SeasonDriver();
+    SeasonDriver(const SeasonDriver&) = delete;
+    SeasonDriver& operator=(const SeasonDriver&) = delete;
+
+    // Boots the game and starts a new career for the options' team, up to the season's first
+    // day-advance frame; false (with failure() telling why) when it cannot.
+    bool startCareer();
+    // Boots the game and continues the career saved in the programs folder, up to its first
+    // day-advance frame; false (with failure() telling why) when it cannot.
+    bool continueCareer();
+    // Plays from the current frame to the stop. Runs startCareer first when it has not run.
+    SeasonResult play();
+
+    // Called after every frame of play, with the menu state the frame began in.
+    std::function<void(jint stateBefore)> afterFrame;
+    // Asked before every frame of play; true stops the run before the frame.
+    std::function<bool()> stopBefore;
+
+    profile::testing::HostHarness& harness() { return host; }
+    const std::filesystem::path& programsFolder() const { return folder; }
+    const std::string& failure() const { return startFailure; }
+
+private:
+    bool bootToQuestion();
+    void chooseInput(std::uint64_t frame);
+    void press(std::uint64_t frame, SDLKey key);
+    void fail(std::string why);
+
+    SeasonOptions options;
+    std::unique_ptr<InboxAnswers> inbox;
+    std::unique_ptr<testing_support::TemporaryRoot> root;
+    std::filesystem::path folder;
+    profile::testing::HostHarness host;
+    bool started = false;
+    bool careerStarted = false;
+    std::string startFailure;
+    // The run in progress.
+    SeasonResult* result = nullptr;
+    bool seasonStartSeen = false;
+    bool stopNow = false;
+    std::uint64_t nextPressFrame = 0;
+};
+
+} // namespace game::headless

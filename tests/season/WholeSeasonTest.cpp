@@ -1,0 +1,179 @@
+// A new career's whole season, headless on the sample data with a pinned seed and club: the driver
+// reaches the next season's first day-advance frame through every day, the season's statistics,
+// the turnover and the report; no user match enters the match start; and a second run, in this
+// process and in a process of the headless command, gives the same trace of days.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/club/ClubRecords.h"
+#include "game/core/GameStatics.h"
+#include "game/core/TopStates.h"
+#include "game/season/LeagueTables.h"
+#include "tests/runtime/LogCapture.h"
+#include "tests/season/SeasonDriver.h"
+#include "tests/support/StressMode.h"
+
+namespace game::headless {
+namespace {
+
+constexpr std::uint32_t kSeed = 1977;
+constexpr jint kTeam = 3;
+constexpr jint kTurnover = 66;
+constexpr jint kStatistics = 69;
+constexpr jint kTeams = 260;
+
+// What the season showed on the way, frame by frame.
+struct SeasonWatch {
+    bool matchStarted = false; // a frame ended in the match start
+    jint turnoverSteps = 0;    // the turnover's step counter at its highest
+    std::vector<jint> fundsBefore; // every club's funds and wage budget when the season ended
+    std::vector<jint> budgetsBefore;
+    std::vector<jint> fundsAfter; // and when the turnover was confirmed
+    std::vector<jint> budgetsAfter;
+    // The state after the last frame.
+    jint userLeague = -1;
+    jint leagueOfUserTeam = -2;
+    jint cupExpectation = -1;
+    jint continentalExpectation = -1;
+};
+
+void snapshot(std::vector<jint>& funds, std::vector<jint>& budgets) {
+    funds.clear();
+    budgets.clear();
+    for (jint t = 0; t < kTeams; ++t) {
+        funds.push_back(club::getTeamFunds(t));
+        budgets.push_back(club::getTeamField60(t));
+    }
+}
+
+jint clubsChanged(const std::vector<jint>& before, const std::vector<jint>& after) {
+    jint changed = 0;
+    for (std::size_t t = 0; t < before.size() && t < after.size(); ++t) {
+        changed += before[t] != after[t] ? 1 : 0;
+    }
+    return changed;
+}
+
+// Plays the season to the next one's first day, watching it.
+SeasonResult playSeason(SeasonWatch& watch) {
+    SeasonDriver driver({.seed = kSeed, .team = kTeam});
+    driver.afterFrame = [&watch](const jint stateBefore) {
+        const GameStatics* const s = statics();
+        watch.matchStarted = watch.matchStarted || s->topState == core::kTopStateMatchStart;
+        if (stateBefore != kStatistics && s->menuState == kStatistics) {
+            snapshot(watch.fundsBefore, watch.budgetsBefore);
+        }
+        if (stateBefore == kTurnover) {
+            watch.turnoverSteps = std::max(watch.turnoverSteps, s->screenCounter);
+            if (s->menuState != kTurnover) {
+                snapshot(watch.fundsAfter, watch.budgetsAfter);
+            }
+        }
+        watch.userLeague = s->userLeague;
+        watch.leagueOfUserTeam = season::leagueOfTeam(s->userTeam);
+        watch.cupExpectation = s->userCupExpectation;
+        watch.continentalExpectation = s->userContinentalExpectation;
+    };
+    return driver.play();
+}
+
+std::vector<std::string> traceLines(const SeasonResult& result) {
+    std::vector<std::string> lines;
+    for (const DayRecord& day : result.trace) {
+        lines.push_back(formatDay(day));
+    }
+    return lines;
+}
+
+// The trace lines the headless command prints for the season, run in a process of its own (the
+// collector's stress mode left off there: the season itself runs with it paused here too).
+std::vector<std::string> commandTrace(std::string& summary) {
+    const std::string command = "env -u TARNWICK_GC_STRESS " + std::string(TARNWICK_SEASON_COMMAND) + " " +
+                                std::to_string(kSeed) + " " + std::to_string(kTeam) + " 2>/dev/null";
+    std::vector<std::string> lines;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
+    if (!pipe) {
+        return lines;
+    }
+    std::array<char, 256> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr) {
+        std::string line(buffer.data());
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+        }
+        if (line.rfind("day ", 0) == 0) {
+            lines.push_back(line);
+        } else {
+            summary += line + "\n";
+        }
+    }
+    return lines;
+}
+
+TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
+    runtime::LogCapture log;
+    // A season is thousands of frames: collecting at every allocation it would take hours. The
+    // first days run in the run's mode in the case below.
+    const testing_support::StressMode paused(false);
+    SeasonWatch watch;
+    const SeasonResult first = playSeason(watch);
+    ASSERT_EQ(first.stop, SeasonStop::NextSeason) << describeStop(first);
+    EXPECT_FALSE(watch.matchStarted) << "the user's matches are settled without the match start";
+    // The next season's calendar at its first day.
+    EXPECT_EQ(first.finalState, 136);
+    EXPECT_EQ(first.finalYear, 2010);
+    EXPECT_EQ(first.finalMonth, 0);
+    EXPECT_EQ(first.finalMatchDay, 0);
+    // Every day of the season is in the trace, in order, the last one ending in the statistics.
+    ASSERT_GE(first.days, 96u);
+    ASSERT_EQ(first.trace.size(), first.days);
+    EXPECT_EQ(first.trace.back().state, kStatistics);
+    for (std::size_t d = 0; d < first.trace.size(); ++d) {
+        EXPECT_EQ(first.trace[d].day, d + 1);
+    }
+    EXPECT_GT(first.generatorSteps, 0);
+    // The turnover ran its twelve steps, paid prizes and bonuses and moved the wage budgets; the
+    // user's league is his club's and his expectations of 2010 are set.
+    EXPECT_EQ(watch.turnoverSteps, 12);
+    EXPECT_GT(clubsChanged(watch.fundsBefore, watch.fundsAfter), 0) << "prizes and bonuses paid";
+    EXPECT_GT(clubsChanged(watch.budgetsBefore, watch.budgetsAfter), 0) << "wage budgets moved";
+    EXPECT_EQ(watch.userLeague, watch.leagueOfUserTeam);
+    EXPECT_GE(watch.cupExpectation, 0);
+    EXPECT_LE(watch.cupExpectation, 5);
+    EXPECT_GE(watch.continentalExpectation, 0);
+    EXPECT_LE(watch.continentalExpectation, 5);
+
+    SeasonWatch again;
+    const SeasonResult second = playSeason(again);
+    EXPECT_EQ(second.stop, SeasonStop::NextSeason) << describeStop(second);
+    EXPECT_EQ(traceLines(second), traceLines(first));
+    EXPECT_EQ(second.frames, first.frames);
+    EXPECT_EQ(second.generatorSteps, first.generatorSteps);
+
+    std::string summary;
+    EXPECT_EQ(commandTrace(summary), traceLines(first)) << summary;
+    EXPECT_NE(summary.find("stop next season"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("days " + std::to_string(first.days) + "\n"), std::string::npos) << summary;
+}
+
+TEST(WholeSeasonTest, TheFirstDaysAreTracedInTheRunsModeAndHashWhatASaveWrites) {
+    runtime::LogCapture log;
+    SeasonDriver driver({.seed = kSeed, .team = kTeam, .dayLimit = 2});
+    const SeasonResult result = driver.play();
+    ASSERT_EQ(result.stop, SeasonStop::DayLimit) << describeStop(result);
+    ASSERT_EQ(result.trace.size(), 2u);
+    EXPECT_EQ(result.trace[0].day, 1u);
+    EXPECT_EQ(result.trace[1].day, 2u);
+    EXPECT_NE(result.trace[0].hash, result.trace[1].hash) << "a day changes the saved state";
+    EXPECT_EQ(result.trace[1].hash, savedStateHash()) << "taking the hash changes nothing";
+    EXPECT_LE(result.advanceFrames, result.frames);
+}
+
+} // namespace
+} // namespace game::headless
