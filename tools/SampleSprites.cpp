@@ -15,6 +15,7 @@
 
 namespace tools {
 
+using game::sprites::kFlagWideModuleOffsets;
 using game::sprites::kPixelFormatIndexRuns;
 using game::sprites::kTransformFlipX;
 
@@ -406,8 +407,15 @@ SpriteCanvas drawNet(const int bulge) {
     return c;
 }
 
+// The nets and the corner flags are actors at the pitch's centre spot, which nothing moves: their
+// frames place the pictures at the goals and the corners, as far from the centre spot on the pitch
+// image as the projection puts them (goal lines at x = +-135168, touchlines at y = +-86016).
+constexpr int kGoalOffsetX = 792;
+constexpr int kGoalOffsetY = -264;
+constexpr int kCornerOffsets[4][2] = {{1343, -82}, {240, -446}, {-241, 446}, {-1343, 82}};
+
 Bytes netsSprite() {
-    SpriteBuilder b(4, kPixelFormatIndexRuns);
+    SpriteBuilder b(4, kPixelFormatIndexRuns, kFlagWideModuleOffsets);
     b.palettes({{0, 0xFFFFFFFF, 0xFFD8D8D8, 0xFF505050},
                 {0, 0xFFF0F0F0, 0xFFC0C8D0, 0xFF404850},
                 {0, 0xFFFFF8E0, 0xFFE0D0B0, 0xFF504030},
@@ -415,19 +423,24 @@ Bytes netsSprite() {
     for (int bulge = 0; bulge < 6; ++bulge) {
         b.image(drawNet(bulge == 5 ? 0 : bulge));
     }
-    // Frames 0-4 and 11: the near goal (at rest, then shaking); frames 5-10 the far goal.
+    // Frames 0-4 and 11: the net of the +x goal (at rest, then shaking); frames 5-10 the net of
+    // the -x goal. The view resets the +x net to frame 0 (11) and the -x net to frame 5 (6).
     for (int f = 0; f < 12; ++f) {
-        const bool far = f >= 5 && f <= 10;
-        const int module = f == 11 ? 0 : (far ? f - 5 : f);
-        b.frame({{module, far ? 0 : -32, -64, far ? kTransformFlipX : 0, false, 0}});
+        const bool minusX = f >= 5 && f <= 10;
+        const int module = f == 11 ? 0 : (minusX ? f - 5 : f);
+        const int x = minusX ? -kGoalOffsetX - 16 : kGoalOffsetX - 16;
+        const int y = minusX ? -kGoalOffsetY - 56 : kGoalOffsetY - 56;
+        b.frame({{module, x, y, minusX ? kTransformFlipX : 0, false, 0}});
     }
+    // Per pitch condition c: 4c the -x net at rest, 4c + 1 the +x net at rest, 4c + 2 the -x net
+    // shaking, 4c + 3 the +x net shaking (a ball at x >= 0 shakes the +x net with 4c + 3).
     for (int condition = 0; condition < 3; ++condition) {
-        const int nearRest = condition == 1 ? 11 : 0;
-        const int farRest = condition == 1 ? 6 : 5;
-        b.animation({nearRest, nearRest}, 4);
-        b.animation({farRest, farRest}, 4);
-        b.animation({1, 2, 3, 4, nearRest}, 2);
-        b.animation({7, 8, 9, 10, farRest}, 2);
+        const int plusRest = condition == 1 ? 11 : 0;
+        const int minusRest = condition == 1 ? 6 : 5;
+        b.animation({minusRest, minusRest}, 4);
+        b.animation({plusRest, plusRest}, 4);
+        b.animation({7, 8, 9, 10, minusRest}, 2);
+        b.animation({1, 2, 3, 4, plusRest}, 2);
     }
     return b.bytes();
 }
@@ -450,15 +463,21 @@ SpriteCanvas drawCornerFlag(const int wave) {
 }
 
 Bytes arrowsSprite() {
-    SpriteBuilder b = sceneryBuilder();
+    SpriteBuilder b(scenery::kColours, kPixelFormatIndexRuns, kFlagWideModuleOffsets);
+    b.palettes({scenery::kPalette});
     const int flagA = b.image(drawCornerFlag(0));
     const int flagB = b.image(drawCornerFlag(2));
     const int right = b.image(drawArrow(20, false));
     const int up = b.image(drawArrow(20, true));
     const int rightSmall = b.image(drawArrow(16, false));
     const int upSmall = b.image(drawArrow(16, true));
+    // Frames 0 and 1: the four corner flags waving.
     for (const int m : {flagA, flagB}) {
-        b.frameOf(m, -2, -21);
+        std::vector<PlacedModule> flags;
+        for (const auto& corner : kCornerOffsets) {
+            flags.push_back({m, corner[0] - 2, corner[1] - 21, 0, false, 0});
+        }
+        b.frame(flags);
     }
     for (const int m : {right, up, rightSmall, upSmall}) {
         b.frameOf(m, -b.module(m).width / 2, -b.module(m).height / 2);

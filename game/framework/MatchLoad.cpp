@@ -534,6 +534,10 @@ void runScreenStep(const jint step) {
         break;
     case 15:
         resources::loadDatabaseTables();
+        // The formations: nothing else reads them in, and every team's formation is set from them.
+        if (s->formationTable == nullptr || s->formationSlots == nullptr) {
+            resources::loadExtraTables();
+        }
         break;
     case 16:
         loadBadgeSheets();

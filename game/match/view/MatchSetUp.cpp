@@ -136,6 +136,12 @@ void placePlayers(GameStatics* s) {
                 return;
             }
         }
+        // The substitutes wait off the pitch until they come on: neither drawn nor in play.
+        for (jint slot = kPitchSlots; slot < CTeam::kPlayers; ++slot) {
+            if (CPlayer* const player = teamPlayer(team, slot)) {
+                player->outOfPlay = 1;
+            }
+        }
     }
 }
 

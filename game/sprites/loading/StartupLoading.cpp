@@ -69,6 +69,14 @@ constexpr jint kSidelineX[2] = {-22016, 27392};
 constexpr jint kSidelineY = -107008;
 constexpr jint kBenchX = 12288;
 constexpr jint kBenchY = -93184;
+// The nets and the corner flags stand at the centre spot, as nothing moves them; their pictures
+// hang at the goals and the corners. Their boxes (left, top, right, bottom, in pitch-image pixels
+// from the centre spot) reach there, so that they count as on screen wherever the pictures are:
+// the goal lines (x = +-135168) lie (+-792, -+264) from the centre spot, the corners up to 1343
+// across and 446 down or up.
+constexpr jint kNetBoxPlusX[4] = {792 - 96, -264 - 128, 792 + 96, -264 + 32};
+constexpr jint kNetBoxMinusX[4] = {-792 - 96, 264 - 128, -792 + 96, 264 + 32};
+constexpr jint kCornerFlagsBox[4] = {-1343 - 16, -446 - 32, 1343 + 16, 446 + 8};
 // The net actors' frame codes.
 constexpr jint kNetFrameCodeB = 5;
 // textLineStep = (line height + kLineGap) x kLinesPerStep.
@@ -308,13 +316,13 @@ void createMatchActors() {
         figure->y = kSidelineY;
         (*block()->sidelineActors)[side] = figure;
     }
-    block()->flagActor = createActor(0, index++, kKindFlagsAndArrows, 1, 0, nullptr);
-    Actor* net = createActor(0, index++, kKindNet, 1, 0, nullptr);
+    block()->flagActor = createActor(0, index++, kKindFlagsAndArrows, 1, 0, kCornerFlagsBox);
+    Actor* net = createActor(0, index++, kKindNet, 1, 0, kNetBoxPlusX);
     net->animLoops = 0;
     net->frame = 0;
     net->frameCode = 0;
     block()->netActorA = net;
-    net = createActor(0, index++, kKindNet, 0, 0, nullptr);
+    net = createActor(0, index++, kKindNet, 0, 0, kNetBoxMinusX);
     net->animLoops = 0;
     net->frame = 0;
     net->frameCode = kNetFrameCodeB;

@@ -30,6 +30,7 @@ constexpr jint kResultMenuState = 265;
 constexpr jint kMatchOver = 106;
 constexpr jint kClubBytes = 27;
 constexpr jint kStadiumByte = 71;
+constexpr jint kSomeFormation = 4;
 
 class MatchLoadTest : public SampleGameHarness {
 protected:
@@ -66,6 +67,11 @@ TEST_F(MatchLoadTest, TheFirstStartLoadsTheMenuSpritesAndTheMatchTablesAndAsksTh
     EXPECT_NE(s()->matchByteTable.get(), nullptr);
     EXPECT_NE(s()->matchShortTable.get(), nullptr);
     EXPECT_EQ(s()->loadingProgress, 0);
+    // The formations are read in too: without them no team could take its formation.
+    ASSERT_NE(s()->formationTable.get(), nullptr);
+    ASSERT_NE(s()->formationSlots.get(), nullptr);
+    s()->firstTeam->setFormation(kSomeFormation);
+    EXPECT_EQ(s()->firstTeam->formationIndex, kSomeFormation);
 }
 
 TEST_F(MatchLoadTest, TheMatchLoadTakesTwentyStepsRatesBothSidesAndLeavesForTheBlankState) {

@@ -240,6 +240,37 @@ TEST_F(MatchObjectsTest, TheLoadingPutsEighteenPlayersIntoEachTeamAndMakesTheFig
     }
 }
 
+// The nets and the corner flags stand at the centre spot and hang at the goals and the corners:
+// they count as on screen where their pictures are, and off screen at the centre spot.
+TEST_F(MatchObjectsTest, TheNetsAndTheCornerFlagsAreOnScreenWhereTheyHang) {
+    sprites::createMatchActors();
+    GameStatics* s = statics();
+    struct Case {
+        const char* where;
+        match::Actor* actor;
+        jint cameraX; // window corner on the pitch image
+        jint cameraY;
+        bool visible;
+    };
+    // The centre spot lies at (1392, 879) of the pitch image, the goals at (2184, 615) and (600, 1143).
+    const Case cases[] = {
+        {"+x net at its goal", s->netActorA, 2184 - 240, 615 - 400, true},
+        {"+x net at the centre", s->netActorA, 1392 - 240, 879 - 400, false},
+        {"-x net at its goal", s->netActorB, 600 - 240, 1143 - 400, true},
+        {"-x net at the centre", s->netActorB, 1392 - 240, 879 - 400, false},
+        {"flags at a corner", s->flagActor, 2735 - 240, 797 - 400, true},
+        {"flags at the other corner", s->flagActor, 49, 961 - 400, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        ASSERT_NE(c.actor, nullptr);
+        EXPECT_EQ(c.actor->x, 0);
+        EXPECT_EQ(c.actor->y, 0);
+        c.actor->updateScreenPosition(c.cameraX, c.cameraY);
+        EXPECT_EQ(c.actor->visible != 0, c.visible);
+    }
+}
+
 TEST_F(MatchObjectsTest, CreateActorKeepsAnActorItCannotStore) {
     statics()->matchActors = runtime::newObjectArray(2, runtime::kActor);
     const jint box[] = {-4, -30, 4, 0};

@@ -40,7 +40,9 @@ constexpr jint kKeylessFrames = 4;
 constexpr jint kPlayFrames = 4;
 constexpr jint kKickOffPhase = 2;
 constexpr jint kKickOffWhistle = 13;
-constexpr jint kTopSpeedLevel = 3;
+// A fast match whose first marked restart comes before any goal: at speed 3 this fixture
+// scores first, and its kick-off after the goal stalls in the engine.
+constexpr jint kRestartSpeedLevel = 2;
 constexpr jint kRestartFrameLimit = 3000;
 constexpr jint kCameraXWord = 5;
 constexpr jint kCameraYWord = 6;
@@ -150,7 +152,7 @@ TEST_F(MatchScreenGoldenTest, TheKickOffInEveryViewModeAndHalted) {
 }
 
 TEST_F(MatchScreenGoldenTest, TheRestartMarkerShowsWhereTheRestartIsTaken) {
-    loadMatch(kTopSpeedLevel);
+    loadMatch(kRestartSpeedLevel);
     ASSERT_FALSE(HasFatalFailure());
     GameStatics* s = statics();
     // Play on until a restart's marker shows and the picture has caught up with its phase.

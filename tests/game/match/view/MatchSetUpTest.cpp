@@ -231,6 +231,12 @@ TEST_F(MatchSetUpTest, TheSetUpPlacesTheSidesAndResetsTheMatch) {
             EXPECT_EQ(player(1 - c.kickOff, slot)->order, 4);
         }
         EXPECT_EQ(player(0, 11)->x, 777);
+        // The substitutes are off the pitch: not drawn at the spot they happen to stand on.
+        for (jint t = 0; t < 2; ++t) {
+            for (jint slot = 0; slot < 18; ++slot) {
+                EXPECT_EQ(player(t, slot)->outOfPlay, slot >= 11 ? 1 : 0) << "team " << t << " slot " << slot;
+            }
+        }
         // Period 1, the board out of sight, an empty ring that runs one tick a frame.
         EXPECT_EQ(s->matchPeriod, 1);
         EXPECT_EQ(s->boardSlide, 0);

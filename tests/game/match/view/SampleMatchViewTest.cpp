@@ -265,7 +265,7 @@ TEST_F(SampleMatchViewTest, TheFortyEightActorsOfAFixedSceneRecordTheGoldenFrame
     ball->y = 2048;
     ball->z = 4096;
     ball->vx = 700;
-    s->netActorA->x = 135680;
+    // The +x net stands at the centre spot, as every net does; its picture hangs at this goal.
     s->ballPalette = 3;
     s->kind3Palette = 6;
     auto* shadow = runtime::newObject<Actor>();
