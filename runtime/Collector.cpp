@@ -682,9 +682,9 @@ void Collector::sweep(const bool freeAll) {
     } else {
         for (jint i = 0; i < count; ++i) {
             Object* object = objects[i];
-            // Kept: what this collection marked, what a caller is about to construct, and
-            // permanent objects. A mark of this collection is on constructed objects only.
-            if (object->mark == collectionMark || !isConstructed(object) || object->collectable == 0) {
+            // Kept: what a caller is about to construct (not yet an object to read), what this
+            // collection marked, and permanent objects.
+            if (!isConstructed(object) || object->mark == collectionMark || object->collectable == 0) {
                 objects[kept++] = object;
             } else {
                 m_dead.push_back(object);
