@@ -230,22 +230,73 @@ StaticClass* staticBlockOf(const ObjectManager& manager) {
     return manager.application != nullptr ? manager.application->staticClass : nullptr;
 }
 
-void releaseAndFree(Object* object, Application* application) {
-    // An object whose constructor never started has no slots to call and no header to mark.
-    if (isConstructed(object)) {
-        object->release();
-        object->classId = static_cast<jshort>(kFreedClassId);
-    }
-    if (application != nullptr) {
-        if (application->secondaryHeap != nullptr && application->secondaryHeap->free(object) != 0) {
-            return;
-        }
-        if (application->objectHeap != nullptr && application->objectHeap->free(object) != 0) {
-            return;
-        }
-    }
-    std::free(object);
+// The release work of each dynamic type, by virtual table address (open addressing). A type
+// that finds no room is released through its slot, as an unknown one is.
+struct ReleaseWorkEntry {
+    const void* vtable = nullptr;
+    ReleaseWork work = ReleaseWork::kUnknown;
+};
+constexpr std::size_t kReleaseWorkSlots = 1024;
+constexpr std::size_t kReleaseWorkProbes = 64;
+ReleaseWorkEntry releaseWorkTable[kReleaseWorkSlots];
+
+std::size_t releaseWorkSlotOf(const void* vtable) {
+    return (reinterpret_cast<std::uintptr_t>(vtable) / kWordSize) % kReleaseWorkSlots;
 }
+
+// Frees a dead object: its release work, then its memory. Objects of types without release
+// work are not called at all, and arrays give their storage back without a call through the
+// table. bufferHeap is the running Application's secondary heap, where Array::release's free
+// looks first.
+class ObjectFreer {
+public:
+    ObjectFreer(Application* application, VirtualMemoryManager* bufferHeap)
+        : m_objectHeap(application != nullptr ? application->objectHeap : nullptr),
+          m_secondaryHeap(application != nullptr ? application->secondaryHeap : nullptr),
+          m_bufferHeap(bufferHeap) {}
+
+    void free(Object* object) {
+        // An object whose constructor never started has no slots to call and no header to mark.
+        if (const void* vtable = vtableOf(object); vtable != nullptr) {
+            if (vtable != m_lastVtable) {
+                m_lastVtable = vtable;
+                m_lastWork = releaseWorkOf(vtable);
+            }
+            if (m_lastWork == ReleaseWork::kArrayStorage) {
+                releaseStorage(static_cast<Array*>(object));
+            } else if (m_lastWork != ReleaseWork::kNone) {
+                object->release();
+            }
+            object->classId = static_cast<jshort>(kFreedClassId);
+        }
+        if (m_objectHeap != nullptr && m_objectHeap->free(object) != 0) {
+            return;
+        }
+        if (m_secondaryHeap != nullptr && m_secondaryHeap->free(object) != 0) {
+            return;
+        }
+        std::free(object);
+    }
+
+private:
+    // What Array::release does.
+    void releaseStorage(Array* array) const {
+        if (array->elements == nullptr) {
+            return;
+        }
+        if (m_bufferHeap == nullptr || m_bufferHeap->free(array->elements) == 0) {
+            zrl_free(array->elements);
+        }
+        array->elements = nullptr;
+    }
+
+    VirtualMemoryManager* m_objectHeap;
+    VirtualMemoryManager* m_secondaryHeap;
+    VirtualMemoryManager* m_bufferHeap;
+    // Dead objects come in runs of one type: the table is asked when the type changes.
+    const void* m_lastVtable = nullptr;
+    ReleaseWork m_lastWork = ReleaseWork::kUnknown;
+};
 
 } // namespace
 
@@ -297,6 +348,8 @@ private:
     Object** m_stackObjects = nullptr;
     jint* m_stackNext = nullptr;
     jint m_stackCapacity = 0;
+    // The sweep's list of dead objects, kept for its capacity.
+    std::vector<Object*> m_dead;
 };
 
 namespace {
@@ -614,27 +667,44 @@ void Collector::markRoots(const jint flags) {
     }
 }
 
+// One pass over the list keeps the survivors in their order, reading only their headers, and
+// lists the dead; then the dead are released and freed (the last listed first). The list is
+// whole again before any release slot runs, so one that allocates appends to it as usual.
 void Collector::sweep(const bool freeAll) {
     const std::uint8_t collectionMark = m_collectionMark;
     ObjectManager& manager = m_manager;
+    Object** const objects = manager.objects;
+    const jint count = manager.count;
+    m_dead.clear();
+    jint kept = 0;
+    if (freeAll) {
+        m_dead.assign(objects, objects + count);
+    } else {
+        for (jint i = 0; i < count; ++i) {
+            Object* object = objects[i];
+            // Kept: what a caller is about to construct (not yet an object to read), what this
+            // collection marked, and permanent objects.
+            if (!isConstructed(object) || object->mark == collectionMark || object->collectable == 0) {
+                objects[kept++] = object;
+            } else {
+                m_dead.push_back(object);
+            }
+        }
+    }
+    std::fill(objects + kept, objects + count, nullptr);
+    manager.count = kept;
     // The heaps merge what the sweep frees in one pass over each when it ends.
     Application* application = manager.application;
-    const VirtualMemoryManager::BulkFree objectFrees(application != nullptr ? application->objectHeap : nullptr);
+    const VirtualMemoryManager::BulkFree objectFrees(application != nullptr ? application->objectHeap
+                                                                            : nullptr);
     const VirtualMemoryManager::BulkFree bufferFrees(application != nullptr ? application->secondaryHeap
                                                                             : nullptr);
-    for (jint i = manager.count - 1; i >= 0; --i) {
-        Object* object = manager.objects[i];
-        // Kept: what a caller is about to construct, what this collection marked, and
-        // permanent objects.
-        if (!freeAll &&
-            (!isConstructed(object) || object->mark == collectionMark || object->collectable == 0)) {
-            continue;
-        }
-        manager.objects[i] = manager.objects[manager.count - 1];
-        manager.objects[manager.count - 1] = nullptr;
-        --manager.count;
-        releaseAndFree(object, manager.application);
+    const Application* running = Application::getInstance();
+    ObjectFreer freer(application, running != nullptr ? running->secondaryHeap : nullptr);
+    for (auto dead = m_dead.rbegin(); dead != m_dead.rend(); ++dead) {
+        freer.free(*dead);
     }
+    m_dead.clear();
 }
 
 void Collector::collect(const jint flags) {
@@ -663,6 +733,34 @@ void Collector::collect(const jint flags) {
         application->popName();
     }
     m_collecting = false;
+}
+
+void detail::recordReleaseWork(const void* vtable, const ReleaseWork work) {
+    if (vtable == nullptr) {
+        return;
+    }
+    std::size_t slot = releaseWorkSlotOf(vtable);
+    for (std::size_t probe = 0; probe < kReleaseWorkProbes; ++probe, slot = (slot + 1) % kReleaseWorkSlots) {
+        ReleaseWorkEntry& entry = releaseWorkTable[slot];
+        if (entry.vtable == nullptr || entry.vtable == vtable) {
+            entry = {vtable, work};
+            return;
+        }
+    }
+}
+
+ReleaseWork releaseWorkOf(const void* vtable) {
+    std::size_t slot = releaseWorkSlotOf(vtable);
+    for (std::size_t probe = 0; probe < kReleaseWorkProbes; ++probe, slot = (slot + 1) % kReleaseWorkSlots) {
+        const ReleaseWorkEntry& entry = releaseWorkTable[slot];
+        if (entry.vtable == vtable) {
+            return entry.work;
+        }
+        if (entry.vtable == nullptr) {
+            break;
+        }
+    }
+    return ReleaseWork::kUnknown;
 }
 
 ObjectManager::ObjectManager() = default;

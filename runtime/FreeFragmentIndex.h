@@ -7,10 +7,20 @@
 // one comes to the top of its heap, the caller says whether that fragment is still free at that
 // size, and stale ones are popped then. Larger sizes (a heap can hold only a few fragments that
 // large) share one sorted array from which entries are removed at once.
+//
+// In front of each small size's heap sits a cache of one entry: the lowest free fragment of that
+// size, known to be current, so a search that reaches the size answers without asking the caller
+// or touching the heap, and taking that fragment is one store. It is filled when a fragment is
+// freed below every entry of its size (the heap's top is at or below every current entry, so
+// being below it is enough), and when a search finds the lowest current entry in the heap. It
+// is emptied when its fragment is removed: the caller removes every entry whose fragment stops
+// being free at that size, so the cache never holds a stale one. Every heap entry lies above it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "runtime/FragmentBitmap.h"
@@ -44,6 +54,8 @@ public:
     // An upper bound on the size of every entry ordered before entry (0 when there is none).
     std::uint32_t largestSizeBefore(Entry entry) const;
 
+    // The cached lowest entry of a small size, or false (for the invariant check).
+    bool cachedLowest(std::uint32_t size, Entry& found) const;
     // Entries of the small sizes, stale ones included.
     std::size_t smallEntryCount() const { return m_smallEntries; }
     // Forgets every small-size entry (before the caller lists the free fragments again).
@@ -58,6 +70,7 @@ private:
     void popSmall(std::uint32_t size);
 
     std::vector<std::vector<std::uint32_t>> m_bySize; // min-heaps of addresses, one per small size
+    std::vector<std::uint32_t> m_lowest;              // the cached entry per small size, or kNone
     FragmentBitmap m_sizes;                           // small sizes with entries
     std::vector<std::uint64_t> m_large;               // keys, ascending
     std::size_t m_smallEntries = 0;
@@ -67,15 +80,25 @@ template <typename IsCurrent>
 bool FreeFragmentIndex::smallest(const std::uint32_t minSize, const IsCurrent& isCurrent, Entry& found) {
     for (std::uint32_t size = minSize < kSmallSizes ? m_sizes.next(minSize) : FragmentBitmap::kNone;
          size != FragmentBitmap::kNone; size = m_sizes.next(size + 1)) {
-        const std::vector<std::uint32_t>& heap = m_bySize[size];
+        if (const std::uint32_t lowest = m_lowest[size]; lowest != FragmentBitmap::kNone) {
+            found = {size, lowest};
+            return true;
+        }
+        std::vector<std::uint32_t>& heap = m_bySize[size];
         while (!heap.empty()) {
             const Entry entry{size, heap.front()};
-            if (isCurrent(entry)) {
+            const bool current = isCurrent(entry);
+            // Popped either way: a current top moves to the cache, being the lowest current one.
+            std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+            heap.pop_back();
+            if (current) {
+                m_lowest[size] = entry.offset;
                 found = entry;
                 return true;
             }
-            popSmall(size);
+            --m_smallEntries;
         }
+        m_sizes.unset(size);
     }
     // Large entries are always current.
     const std::uint64_t* first = m_large.data();

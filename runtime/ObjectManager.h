@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "runtime/JavaTypes.h"
@@ -64,9 +67,37 @@ void* allocObject(jint size, jint kind);
 // polymorphic base before Object).
 [[noreturn]] void objectHeaderNotFirst();
 
+struct Array;
+
+// What the sweep must do before it frees an object, by the object's dynamic type (its virtual
+// table): the class id cannot tell, since classes that share an id may release differently.
+enum class ReleaseWork : std::uint8_t {
+    kUnknown,      // never recorded: release() is called
+    kNone,         // release() is Object's, which does nothing
+    kArrayStorage, // release() is Array's: the element storage goes back
+    kOther,        // release() is called
+};
+// The work recorded for the type whose virtual table is vtable, or kUnknown.
+ReleaseWork releaseWorkOf(const void* vtable);
+
+namespace detail {
+void recordReleaseWork(const void* vtable, ReleaseWork work);
+// Known from T alone: the class that declares the release() objects of T run.
+template <typename T> constexpr ReleaseWork releaseWorkOf() {
+    if constexpr (requires { &T::release; }) {
+        using Slot = decltype(&T::release);
+        if constexpr (std::is_same_v<Slot, void (Object::*)()>) {
+            return ReleaseWork::kNone;
+        } else if constexpr (std::is_same_v<Slot, void (Array::*)()>) {
+            return ReleaseWork::kArrayStorage;
+        }
+    }
+    return ReleaseWork::kOther;
+}
+} // namespace detail
+
 // Allocates a T (kind 0) and constructs it with the given arguments.
-template <typename T, typename... Args>
-T* newObject(Args&&... args) {
+template <typename T, typename... Args> T* newObject(Args&&... args) {
     void* memory = allocObject(static_cast<jint>(sizeof(T)), 0);
     T* object = ::new (memory) T(std::forward<Args>(args)...);
     // The object list, the collector and every reference field take an object's address to be
@@ -74,6 +105,14 @@ T* newObject(Args&&... args) {
     if (static_cast<void*>(static_cast<Object*>(object)) != memory) {
         objectHeaderNotFirst();
     }
+    // Once per type, with T's virtual table, which the object holds now that it is built.
+    static const bool recorded = [memory] {
+        const void* vtable = nullptr;
+        std::memcpy(&vtable, memory, sizeof vtable);
+        detail::recordReleaseWork(vtable, detail::releaseWorkOf<T>());
+        return true;
+    }();
+    static_cast<void>(recorded);
     return object;
 }
 

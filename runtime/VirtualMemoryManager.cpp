@@ -950,6 +950,18 @@ bool VirtualMemoryManager::checkInvariants() const {
             sizeAt(fragment) > m_splitBound) {
             return broken("split bound", static_cast<jint>(entry.offset) * kAlignment);
         }
+        // No fragment lies below the cached lowest one of its size.
+        FreeFragmentIndex::Entry lowest;
+        if (indexed && m_index.cachedLowest(entry.size, lowest) && lowest.offset > entry.offset) {
+            return broken("cached lowest fragment not lowest", static_cast<jint>(lowest.offset) * kAlignment);
+        }
+    }
+    // A cached entry is never stale.
+    for (std::uint32_t size = 0; size < FreeFragmentIndex::kSmallSizes; ++size) {
+        FreeFragmentIndex::Entry lowest;
+        if (m_index.cachedLowest(size, lowest) && (lowest.offset >= units || !isIndexed(lowest))) {
+            return broken("stale cached lowest fragment", static_cast<jint>(lowest.offset) * kAlignment);
+        }
     }
     return true;
 }

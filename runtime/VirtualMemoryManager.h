@@ -12,9 +12,9 @@
 //
 // The answers are those of a free list kept in address order and walked for every request; the
 // structures that find them are faster: bitmaps of fragment starts and free-fragment starts find
-// a fragment's neighbours, an index by (size, address) finds the best fit, the fragment the last
-// request was cut from is tried first, and a bulk free (the collector's sweep) merges all its
-// frees in one address-ordered pass.
+// a fragment's neighbours, an index by (size, address), with each size's lowest free fragment
+// cached, finds the best fit, the fragment the last request was cut from is tried first, and a
+// bulk free (the collector's sweep) merges all its frees in one address-ordered pass.
 //
 // Stress mode (gcStress) makes stale element pointers fail at once instead of by luck: every
 // allocation collects first, a relocatable heap then slides every movable buffer to one end of

@@ -109,6 +109,104 @@ TEST_F(CollectorTest, UnreachableObjectsAreReleasedExactlyOnceAndUnlisted) {
     EXPECT_EQ(releases, 20);
 }
 
+// Two classes of one class id that release differently: the sweep must tell them apart by
+// their dynamic type. Quiet has no release work; Loud, derived from it, has.
+struct Quiet : Object {
+    explicit Quiet(const jint id = kActor) : Object(id) {}
+};
+struct Loud : Quiet {
+    explicit Loud(jint* counter) : releases(counter) {}
+    void release() override { ++*releases; }
+    jint* releases = nullptr;
+};
+
+static_assert(detail::releaseWorkOf<Quiet>() == ReleaseWork::kNone);
+static_assert(detail::releaseWorkOf<Loud>() == ReleaseWork::kOther);
+static_assert(detail::releaseWorkOf<Node>() == ReleaseWork::kOther);
+static_assert(detail::releaseWorkOf<IntArray>() == ReleaseWork::kArrayStorage);
+static_assert(detail::releaseWorkOf<ObjectArray>() == ReleaseWork::kArrayStorage);
+static_assert(detail::releaseWorkOf<String>() == ReleaseWork::kOther);
+
+const void* vtableOf(const Object* object) {
+    const void* vtable = nullptr;
+    std::memcpy(&vtable, object, sizeof vtable);
+    return vtable;
+}
+
+// Runs of each kind, interleaved, so the sweep meets every change of type; returns the number
+// of Loud and Node objects made.
+[[gnu::noinline]] jint makeMixedGarbage(jint* releases) {
+    jint counted = 0;
+    for (jint round = 0; round < 10; ++round) {
+        for (jint i = 0; i < round % 3 + 1; ++i) {
+            newObject<Quiet>();
+            newObject<Loud>(releases);
+            newObject<Node>(releases);
+            newIntArray(round + 1);
+            newIntArray(0);
+            counted += 2;
+        }
+    }
+    return counted;
+}
+
+TEST_F(CollectorTest, ReleaseWorkIsKnownPerDynamicTypeNotPerClassId) {
+    // Recorded as each type is first made; a type never made through newObject is unknown.
+    makeMixedGarbage(&releases);
+    Quiet quietOnStack;
+    EXPECT_EQ(releaseWorkOf(vtableOf(&quietOnStack)), ReleaseWork::kNone);
+    EXPECT_EQ(releaseWorkOf(vtableOf(newIntArray(1))), ReleaseWork::kArrayStorage);
+    struct NeverMade : Object {};
+    NeverMade notMade;
+    EXPECT_EQ(releaseWorkOf(vtableOf(&notMade)), ReleaseWork::kUnknown);
+}
+
+TEST_F(CollectorTest, SweepRunsEveryReleaseOfTypesSharingAClassIdAndReturnsArrayStorage) {
+    const jint before = manager()->count;
+    const jint usedBefore = application.secondaryHeap->used();
+    releases = 0;
+    const jint counted = makeMixedGarbage(&releases);
+    ASSERT_GT(application.secondaryHeap->used(), usedBefore);
+
+    clearDeadStack();
+    manager()->gc(0);
+    EXPECT_EQ(releases, counted);
+    EXPECT_EQ(manager()->count, before);
+    EXPECT_EQ(application.secondaryHeap->used(), usedBefore);
+    EXPECT_TRUE(application.secondaryHeap->checkInvariants());
+    EXPECT_TRUE(application.objectHeap->checkInvariants());
+}
+
+[[gnu::noinline]] void makeEveryOtherGarbage(std::vector<std::uintptr_t>& kept, jint* releases) {
+    for (jint i = 0; i < 8; ++i) {
+        auto* node = newObject<Node>(releases);
+        if (i % 2 == 0) {
+            node->collectable = 0;
+            kept.push_back(hide(node));
+        }
+    }
+}
+
+TEST_F(CollectorTest, SweepKeepsTheSurvivorsInTheirOrderAndClearsTheListsTail) {
+    const jint before = manager()->count;
+    std::vector<std::uintptr_t> kept;
+    makeEveryOtherGarbage(kept, &releases);
+
+    clearDeadStack();
+    manager()->gc(0);
+    EXPECT_EQ(releases, 4);
+    ASSERT_EQ(manager()->count, before + 4);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(manager()->objects[before + static_cast<jint>(i)], reveal(kept[i])) << "survivor " << i;
+    }
+    for (jint i = manager()->count; i < manager()->capacity; ++i) {
+        ASSERT_EQ(manager()->objects[i], nullptr) << "entry " << i;
+    }
+    for (const std::uintptr_t hidden : kept) {
+        reveal(hidden)->collectable = 1;
+    }
+}
+
 [[gnu::noinline]] std::uintptr_t makeNodeInSecondaryHeap(Application* application, jint* releases) {
     // The secondary heap's free-fragment header does not reach the class id, so the mark the
     // collector leaves there can be read back after the memory went back to the heap.

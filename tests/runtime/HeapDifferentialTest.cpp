@@ -3,7 +3,9 @@
 // bad frees and owners, owners dropped,
 // collections that free a random set the collector's way (one bulk free on the runtime's heap,
 // one free at a time on the reference, sometimes with an allocation in the middle) and the
-// collections a full heap starts itself, with the compactions that follow. After every step both
+// collections a full heap starts itself, with the compactions that follow; one trace draws its
+// requests from a few sizes, so that frees and requests of one size alternate and the index's
+// cache of each size's lowest free fragment answers most searches. After every step both
 // heaps must have answered alike: the same offsets, counts, used and peak bytes, log lines and
 // fragment tiling with the same owners, and every buffer keeps its bytes.
 #include <gtest/gtest.h>
@@ -151,7 +153,8 @@ protected:
     HeapDifferentialTest() : stressWasOn(gcStress()) { setGcStress(false); }
     ~HeapDifferentialTest() override { setGcStress(stressWasOn); }
 
-    void run(jint heapSize, bool relocatable, unsigned seed, jint steps = kSteps);
+    // fewSizes: requests of a handful of sizes only (most), else of every size.
+    void run(jint heapSize, bool relocatable, unsigned seed, jint steps = kSteps, bool fewSizes = false);
 
 private:
     bool stressWasOn;
@@ -205,9 +208,14 @@ void expectAlike(const Side<VirtualMemoryManager>& fast, const Side<ReferenceHea
     ASSERT_TRUE(fast.heap.checkInvariants()) << "step " << step;
 }
 
-// A request size: mostly small objects and buffers, some large ones, a few the heap cannot hold.
-jint requestSize(std::mt19937& random, const jint heapSize) {
+// A request size: mostly small objects and buffers, some large ones, a few the heap cannot hold;
+// with fewSizes, mostly one of a handful of sizes.
+jint requestSize(std::mt19937& random, const jint heapSize, const bool fewSizes) {
+    constexpr jint kFewSizes[] = {16, 24, 40, 64, 200, 1000};
     const auto pick = random() % 100;
+    if (fewSizes && pick < 90) {
+        return kFewSizes[random() % std::size(kFewSizes)];
+    }
     if (pick < 70) {
         return static_cast<jint>(random() % 120);
     }
@@ -224,7 +232,7 @@ jint requestSize(std::mt19937& random, const jint heapSize) {
 }
 
 void HeapDifferentialTest::run(const jint heapSize, const bool relocatable, const unsigned seed,
-                               const jint steps) {
+                               const jint steps, const bool fewSizes) {
     VirtualMemoryManager fastHeap;
     ASSERT_TRUE(fastHeap.init(heapSize, relocatable));
     ReferenceHeap slowHeap(heapSize, relocatable);
@@ -240,7 +248,7 @@ void HeapDifferentialTest::run(const jint heapSize, const bool relocatable, cons
         const auto slot = static_cast<jint>(random() % kSlots);
         const bool live = fast.slots[static_cast<std::size_t>(slot)].data != nullptr;
         if (kind < 45 && !live) {
-            const jint n = requestSize(random, heapSize);
+            const jint n = requestSize(random, heapSize, fewSizes);
             const bool owned = random() % 10 != 0;
             const bool stress = random() % 50 == 0;
             void* a = nullptr;
@@ -360,6 +368,20 @@ TEST_F(HeapDifferentialTest, RelocatableHeapAnswersAsTheListWalk) {
         run(64 * 1024, true, seed);
         if (HasFatalFailure()) {
             return;
+        }
+    }
+}
+
+TEST_F(HeapDifferentialTest, FewSizesAnswerAsTheListWalk) {
+    // Many free fragments of each size, taken and freed again and again: the searches the
+    // per-size cache answers, and the frees that replace or empty it.
+    const int seeds = testing_support::sizeForThisBuild("seeds", kSeeds);
+    for (unsigned seed = 11; seed < 11 + static_cast<unsigned>(seeds); ++seed) {
+        for (const bool relocatable : {false, true}) {
+            run(64 * 1024, relocatable, seed, kSteps, true);
+            if (HasFatalFailure()) {
+                return;
+            }
         }
     }
 }
