@@ -31,6 +31,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/ScreenRoutines.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/MenuServices.h"
 #include "game/core/services/MenuStateServices.h"
@@ -153,6 +154,8 @@ constexpr jint kCornerTargetGap = 16384;
 constexpr jint kFreeKickAdvance = 32768;
 constexpr jint kAimedKickMinDistance = 2048;
 constexpr jint kPlaceGap = 0;
+// The touchlines: a throw-in's point lies just beyond one.
+constexpr jint kTouchLineY = 86016;
 
 // Keys count only for the first team's restarts in a watched match; every other restart is the
 // computer's.
@@ -320,6 +323,12 @@ bool aimsByKeys(const GameStatics* s) {
 // Step 11's kick: the taker plays the ball and play goes on.
 void playRestartKick(GameStatics* s) {
     CPlayer* const taker = s->restartActor;
+    if (Actor* const ball = s->ball; ball != nullptr && s->matchPhase == kThrowIn) {
+        // The throw-in's point lies beyond the touchline. Thrown from there, a ball that does not
+        // cross the line within a tick is out again and goes back as the other side's throw-in, so
+        // it leaves the taker's hands on the line.
+        ball->y = core::clamp(ball->y, -kTouchLineY, kTouchLineY);
+    }
     Kick kick = computerKick(s, taker);
     if (s->restartAimed != 0) {
         const Actor* const ball = s->ball;
@@ -334,6 +343,10 @@ void playRestartKick(GameStatics* s) {
         taker->hasBall = 0;
         s->lastTouchPlayer = taker;
     }
+    // The kick releases the ball as any other: for three ticks nobody of the other side and not
+    // the taker himself, who stands beside it, may collect it. Without this the taker took his
+    // own restart straight back and ran it off the pitch.
+    s->touchTicks = 0;
     kickBall(kick.kind, kick.x, kick.y, 0, 0, 0);
     if (runtime::exceptionPending()) {
         return;

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "game/core/GameMath.h"
 #include "game/core/KeyMasks.h"
 #include "game/match/BallCalls.h"
 #include "game/match/TickSteps.h"
@@ -244,6 +245,66 @@ TEST_F(RestartsTest, WhileSkippingNoRestartOfEitherTeamWaitsForAKey) {
             EXPECT_FALSE(keyStep) << "phase " << phase << " team " << team;
             EXPECT_EQ(s->topState, 0) << "no substitution screen while skipping";
         }
+    }
+}
+
+TEST_F(RestartsTest, AThrowInIsThrownOntoThePitchAndPlayGoesOn) {
+    // The throw-in's point lies beyond the touchline (87552 or -87040). A ball thrown from there
+    // was out again two ticks into play and went back as the other side's throw-in, for ever.
+    GameStatics* s = statics();
+    s->matchDayMode = 1;
+    s->ballMargin = 0;
+    for (const jint y : {87552, -87040}) {
+        for (const jint side : {0, 1}) {
+            s->matchPhase = 0;
+            match::setMatchPhase(3, side, 20000, y);
+            const jint ticks = ticksUntil([] { return statics()->matchPhase == 0; });
+            EXPECT_GT(ticks, 0) << y << " side " << side;
+            EXPECT_LT(ticks, 400) << y << " side " << side;
+            EXPECT_LE(ball()->y, 86016) << y << " side " << side;
+            EXPECT_GE(ball()->y, -86016) << y << " side " << side;
+            for (jint tick = 0; tick < 10; ++tick) {
+                ++s->matchTicks;
+                match::updateActorMotion(ball());
+            }
+            EXPECT_EQ(s->matchPhase, 0) << y << " side " << side << ": the thrown ball stays in play";
+            EXPECT_EQ(s->goalTicks, 0) << y << " side " << side;
+        }
+    }
+}
+
+TEST_F(RestartsTest, NeitherTheTakerNorAnOpponentTakesTheRestartStraightBack) {
+    // The taker stands beside the ball he plays; a long stoppage leaves touchTicks high. Unless
+    // the kick counts as a release he collected his own restart on the next tick.
+    GameStatics* s = statics();
+    s->matchDayMode = 1;
+    struct Case {
+        const char* what;
+        jint phase, x, y;
+    };
+    for (const Case& c : {Case{"kick-off", 1, 0, 1536}, Case{"throw-in", 3, 20000, 87552},
+                          Case{"goal kick", 4, 121856, 10240}, Case{"corner", 5, 134400, 85248}}) {
+        s->matchPhase = 0;
+        s->touchTicks = 500;
+        match::setMatchPhase(c.phase, 1, c.x, c.y);
+        const jint ticks = ticksUntil([] { return statics()->matchPhase == 0; });
+        EXPECT_GT(ticks, 0) << c.what;
+        EXPECT_LT(ticks, 400) << c.what;
+        CPlayer* taker = s->restartActor;
+        ASSERT_NE(taker, nullptr) << c.what;
+        EXPECT_LE(core::approxDistance(taker->x - ball()->x, taker->y - ball()->y), 2048) << c.what;
+        // Both on the ball, still at its point on the tick after the kick.
+        CPlayer* opponent = player(0, 6);
+        CPlayer* mate = player(1, 5);
+        ASSERT_NE(mate, taker) << c.what;
+        for (CPlayer* p : {taker, opponent, mate}) {
+            p->x = ball()->x;
+            p->y = ball()->y;
+            p->distanceToBall = 0;
+        }
+        EXPECT_FALSE(taker->canCollectBall()) << c.what;
+        EXPECT_FALSE(opponent->canCollectBall()) << c.what;
+        EXPECT_TRUE(mate->canCollectBall()) << c.what << ": a team-mate may";
     }
 }
 

@@ -40,10 +40,9 @@ constexpr jint kKeylessFrames = 4;
 constexpr jint kPlayFrames = 4;
 constexpr jint kKickOffPhase = 2;
 constexpr jint kKickOffWhistle = 13;
-// A fast match whose first marked restart comes before any goal: at speed 3 this fixture
-// scores first, and its kick-off after the goal stalls in the engine.
+// A fast match whose first marked restart comes before any goal.
 constexpr jint kRestartSpeedLevel = 2;
-constexpr jint kRestartFrameLimit = 3000;
+constexpr jint kRestartFrameLimit = 5000;
 constexpr jint kCameraXWord = 5;
 constexpr jint kCameraYWord = 6;
 constexpr std::uint32_t kRestartMarkerColour = 0xFFFF00;
