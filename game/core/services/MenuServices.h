@@ -1,5 +1,5 @@
-// What the framework uses of the menu flow handlers, built later; an interim implementation
-// stands in until then (game/interim/InterimMenuServices.h).
+// What the framework uses of the menu flow handlers (implemented by
+// game/screens/menus/MenuFlowServices.h).
 //
 // Each family handler runs its family's screens for one frame (input, update, drawing); it may
 // enter another menu state (setMenuState), ask for one later (pendingMenuState) or mark that it

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
-#include "game/interim/InterimMenuServices.h"
+#include "game/screens/menus/MenuFlowServices.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/game/support/SteppingScreens.h"
 
@@ -20,7 +20,7 @@ using testing::MenuBench;
 
 class ClubInfoPagesTest : public MenuBench {
 protected:
-    interim::InterimMenuServices handlers;
+    MenuFlowServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
     testing::SteppingScreens screens;
     runtime::ScopedService<core::InformationScreenServices> screensScope{&core::installInformationScreenServices,

@@ -12,7 +12,7 @@
 #include "game/club/ClubRecords.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TextPackage.h"
-#include "game/interim/InterimMenuServices.h"
+#include "game/screens/menus/MenuFlowServices.h"
 #include "runtime/ConstantPool.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/game/support/SteppingScreens.h"
@@ -51,7 +51,7 @@ protected:
         return array;
     }
 
-    interim::InterimMenuServices handlers;
+    MenuFlowServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
     testing::SteppingScreens screens;
     runtime::ScopedService<core::InformationScreenServices> screensScope{&core::installInformationScreenServices,

@@ -13,7 +13,7 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
-#include "game/interim/InterimMenuServices.h"
+#include "game/screens/menus/MenuFlowServices.h"
 #include "game/resources/ClubRoutines.h"
 #include "game/screens/menus/NewCareer.h"
 #include "game/screens/menus/SeasonTurnover.h"
@@ -86,7 +86,7 @@ protected:
         (*records)[player * 37 + 3] = static_cast<jbyte>(wage);
     }
 
-    interim::InterimMenuServices handlers;
+    MenuFlowServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
     FrontEndScreens screens;
     runtime::ScopedService<core::InformationScreenServices> screensScope{

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
-#include "game/interim/InterimMenuServices.h"
+#include "game/screens/menus/MenuFlowServices.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/game/support/SteppingScreens.h"
 
@@ -52,7 +52,7 @@ protected:
         return found;
     }
 
-    interim::InterimMenuServices handlers;
+    MenuFlowServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
     testing::SteppingScreens screens;
     runtime::ScopedService<core::InformationScreenServices> screensScope{&core::installInformationScreenServices,

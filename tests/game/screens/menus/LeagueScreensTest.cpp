@@ -9,7 +9,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/TextPackage.h"
-#include "game/interim/InterimMenuServices.h"
+#include "game/screens/menus/MenuFlowServices.h"
 #include "runtime/ConstantPool.h"
 #include "tests/game/support/MenuBench.h"
 
@@ -29,7 +29,7 @@ protected:
     }
     static std::string textOfId(const jint id) { return text(core::getText(id)); }
 
-    interim::InterimMenuServices handlers;
+    MenuFlowServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
 };
 

@@ -12,7 +12,7 @@
 
 #include "game/club/ClubRecords.h"
 #include "game/interim/InterimManagementServices.h"
-#include "game/interim/InterimMenuServices.h"
+#include "game/screens/menus/MenuFlowServices.h"
 #include "game/interim/InterimPromotionScreenServices.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "runtime/String.h"
@@ -411,7 +411,7 @@ TEST_F(MenuToolkitTest, TextsJoinInOrderPastTheBufferDefaultCapacity) {
 }
 
 TEST_F(MenuToolkitTest, TheMenuServicesAnimateAndStopTheSoundsThroughTheToolkit) {
-    interim::InterimMenuServices menus;
+    MenuFlowServices menus;
     block()->menuAnimationKind = -1;
     menus.setMenuAnimation(4, 0);
     EXPECT_EQ(block()->menuAnimationKind, 4);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
-#include "game/interim/InterimMenuServices.h"
+#include "game/screens/menus/MenuFlowServices.h"
 #include "game/resources/SavedGame.h"
 #include "runtime/String.h"
 #include "tests/game/support/MenuBench.h"
@@ -67,7 +67,7 @@ protected:
     }
 
     testing_support::TemporaryRoot root;
-    interim::InterimMenuServices handlers;
+    MenuFlowServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
     testing::SteppingScreens screens;
     runtime::ScopedService<core::InformationScreenServices> screensScope{

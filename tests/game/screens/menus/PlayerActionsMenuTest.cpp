@@ -17,7 +17,7 @@
 #include "game/core/Input.h"
 #include "game/core/TextPackage.h"
 #include "game/interim/InterimInformationScreenServices.h"
-#include "game/interim/InterimMenuServices.h"
+#include "game/screens/menus/MenuFlowServices.h"
 #include "game/screens/menus/PlayerActionResult.h"
 #include "runtime/ConstantPool.h"
 #include "tests/game/support/MenuBench.h"
@@ -49,7 +49,7 @@ protected:
     std::vector<std::string> boxes() { return paintedBoxes(); }
     static std::string textOfId(const jint id) { return text(core::getText(id)); }
 
-    interim::InterimMenuServices handlers;
+    MenuFlowServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
 };
 

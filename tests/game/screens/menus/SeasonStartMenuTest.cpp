@@ -14,7 +14,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/TextPackage.h"
-#include "game/interim/InterimMenuServices.h"
+#include "game/screens/menus/MenuFlowServices.h"
 #include "game/season/LeagueTables.h"
 #include "runtime/String.h"
 #include "tests/game/support/MenuBench.h"
@@ -96,7 +96,7 @@ protected:
     }
 
     testing_support::TemporaryRoot root;
-    interim::InterimMenuServices handlers;
+    MenuFlowServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
     testing::SteppingScreens screens;
     runtime::ScopedService<core::InformationScreenServices> screensScope{

@@ -11,7 +11,7 @@
 #include "game/core/KeyMasks.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
-#include "game/interim/InterimMenuServices.h"
+#include "game/screens/menus/MenuFlowServices.h"
 #include "game/match/CPlayer.h"
 #include "game/screens/menus/FormationEditor.h"
 #include "game/screens/menus/MenuToolkit.h"
@@ -84,7 +84,7 @@ protected:
         return false;
     }
 
-    interim::InterimMenuServices handlers;
+    MenuFlowServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
 };
 

@@ -11,7 +11,7 @@
 #include "game/club/ClubRecords.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TextPackage.h"
-#include "game/interim/InterimMenuServices.h"
+#include "game/screens/menus/MenuFlowServices.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/SquadTable.h"
 #include "runtime/ConstantPool.h"
@@ -49,7 +49,7 @@ protected:
     }
     static std::string textOfId(const jint id) { return text(core::getText(id)); }
 
-    interim::InterimMenuServices handlers;
+    MenuFlowServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
     testing::SteppingScreens lists;
     runtime::ScopedService<core::InformationScreenServices> listsScope{&core::installInformationScreenServices,

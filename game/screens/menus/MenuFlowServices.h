@@ -1,22 +1,21 @@
-// Stand-in for the menu flow handlers' services until they are built; the built operations
-// forward to their owners.
+// The menu flow's services: the family handlers of game/screens/menus, the menu toolkit's
+// background animation and the sound routines the menus answer for.
 #pragma once
 
 #include "game/core/services/MenuServices.h"
 
-namespace game::interim {
+namespace game::menus {
 
-class InterimMenuServices final : public core::MenuServices {
+class MenuFlowServices final : public core::MenuServices {
 public:
-    // Built: stops every started sound (game/core/Sound.h), the list of sound players being the
-    // event list.
+    // Stops every started sound (game/core/Sound.h): the list of sound players is the event list.
     void updateEventList(runtime::Object* eventList) override;
-    // Built: the menu toolkit's background animation (game/screens/menus/MenuToolkit.h).
+    // The menu toolkit's background animation (MenuToolkit.h).
     void setMenuAnimation(runtime::jint kind, runtime::jboolean force) override;
-    // False: no entry of type 400 is listed.
+    // Whether an entry of the event list, a sound player, is in state 400 (playing).
     bool listHasEntryOfType400() override;
 
-    // Every family handler is built (game/screens/menus) and forwarded.
+    // The family handlers, each in its own file of this folder.
     void updateMainMenu() override;
     void updateNewGameMenu() override;
     void updateMenu128() override;
@@ -35,4 +34,4 @@ public:
     void updateMatchDayMenu() override;
 };
 
-} // namespace game::interim
+} // namespace game::menus
