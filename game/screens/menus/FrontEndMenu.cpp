@@ -594,7 +594,7 @@ String* optionValueText(const jint row) {
     case kAutoSaveRow:
         return tableText(block->autoSaveModeTexts, block->autoSaveMode, "options: autosave");
     default:
-        return text(kFirstDisplayText + block->storedByte2);
+        return text(kFirstDisplayText + block->displayOption);
     }
 }
 
@@ -655,7 +655,7 @@ void stepOptionValue(const jint row) {
         count = kAutoSaveModes;
         break;
     default:
-        value = block->storedByte2;
+        value = block->displayOption;
         count = kDisplayOptions;
         break;
     }
@@ -675,7 +675,7 @@ void stepOptionValue(const jint row) {
         block->autoSaveMode = static_cast<runtime::jbyte>(next);
         break;
     default:
-        block->storedByte2 = next;
+        block->displayOption = next;
         break;
     }
     resources::persistThreeStatics(1);

@@ -391,7 +391,7 @@ TEST_F(FrontEndMenuTest, OptionsStepTheirRows) {
         s->currencyFrameBase = 0;
         s->optionTwoPending = -1;
         s->autoSaveMode = 3;
-        s->storedByte2 = 1;
+        s->displayOption = 1;
         keys(c.keys);
         frame();
         EXPECT_EQ(s->soundEnabled, c.sound) << c.row << " keys " << c.keys;
@@ -399,7 +399,7 @@ TEST_F(FrontEndMenuTest, OptionsStepTheirRows) {
         EXPECT_EQ(s->ratioNumeratorIndex, c.currency) << c.row << " keys " << c.keys;
         EXPECT_EQ(s->currencyFrameBase, s->ratioNumeratorIndex) << c.row;
         EXPECT_EQ(s->autoSaveMode, c.autoSave) << c.row << " keys " << c.keys;
-        EXPECT_EQ(s->storedByte2, c.display) << c.row << " keys " << c.keys;
+        EXPECT_EQ(s->displayOption, c.display) << c.row << " keys " << c.keys;
     }
 }
 
