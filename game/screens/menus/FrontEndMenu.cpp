@@ -11,6 +11,7 @@
 #include "game/core/services/ClubServices.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
+#include "game/core/services/MatchServices.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/core/services/PromotionScreenServices.h"
 #include "game/resources/DataSets.h"
@@ -107,6 +108,8 @@ constexpr jint kBothFlagsItem = 4;
 constexpr jint kOptionsItem = 5;
 constexpr jint kHelpItem = 6;
 constexpr jint kQuitItem = 7;
+// The match screen's release as a menu asks it (the match's scenery goes too).
+constexpr jint kFromMenu = 1;
 // The pop-ups' buttons: the first starts a new career (or quits), the second continues.
 constexpr jint kFirstButton = 0;
 constexpr jint kSecondButton = 1;
@@ -311,6 +314,8 @@ void actOnItem(const jint item) {
         return;
     case kPromotionItem:
         core::stopAllSounds();
+        // The promotion screen takes the room the match sprites held.
+        core::matchServices().releaseScreenResources(kFromMenu);
         setMenuState(kPromotion);
         core::promotionScreenServices().buildText(text(kPromotionText), 0);
         if (block->promotionVisited == 0) {

@@ -320,8 +320,11 @@ TEST_F(FrontEndMenuTest, ThePromotionItemSetsUpItsScreenAndSavesTheVisitOnce) {
             visit == 1 ? std::vector<std::string>{"save game record", "save game record"}
                        : std::vector<std::string>{};
         EXPECT_EQ(screens.calls, saves) << visit;
+        // The match screen is released as from a menu before the promotion screen is built.
         const std::vector<std::string> log = neighbours.log.take();
-        EXPECT_NE(std::find(log.begin(), log.end(), "IGP::buildText 0"), log.end()) << visit;
+        const auto release = std::find(log.begin(), log.end(), "releaseScreenResources 1");
+        EXPECT_NE(release, log.end()) << visit;
+        EXPECT_NE(std::find(release, log.end(), "IGP::buildText 0"), log.end()) << visit;
     }
 }
 
