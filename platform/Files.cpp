@@ -7,9 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/Log.h"
@@ -125,14 +130,114 @@ bool isLetterOrDigit(const char c) {
 }
 
 // Makes a completed rename durable; failure here does not undo the rename, so it is not an error.
-void syncDirectoryOf(const std::string& path) {
+// True when the folder was synced.
+bool syncDirectoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
+    const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
     }
+    const bool synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
+}
+
+// A file as it was when a replacement had put it in place and synced it and its folder: while
+// the file at that path is still that inode with the same size and times, nothing has replaced it
+// and its bytes are on the disk (the byte comparison catches writes within one clock tick).
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+    timespec changed;
+
+    static FileIdentity of(const struct stat& info) {
+        return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+    }
+    bool operator==(const FileIdentity& other) const {
+        const auto sameTime = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        return device == other.device && inode == other.inode && size == other.size &&
+               sameTime(modified, other.modified) && sameTime(changed, other.changed);
+    }
+};
+
+// The files this process put in place, by POSIX path (plain data, no reference of the runtime).
+// Each is held open, so its inode cannot be freed and handed to another file that would then pass
+// for it. At most kMostKept are held; a file no longer held is simply replaced at its next commit.
+class CommittedFiles {
+public:
+    ~CommittedFiles() {
+        for (const auto& [path, entry] : files) {
+            close(entry.fd);
+        }
+    }
+    // Takes fd, the file in place at path.
+    void remember(const std::string& path, const int fd, const FileIdentity& identity) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        dropLocked(path);
+        if (files.size() >= kMostKept) {
+            // The file committed longest ago goes first.
+            const auto oldest = std::min_element(files.begin(), files.end(), [](const auto& a, const auto& b) {
+                return a.second.order < b.second.order;
+            });
+            close(oldest->second.fd);
+            files.erase(oldest);
+        }
+        files.emplace(path, Entry{fd, identity, ++commits});
+    }
+    void forget(const std::string& path) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        dropLocked(path);
+    }
+    std::optional<FileIdentity> find(const std::string& path) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto found = files.find(path);
+        return found != files.end() ? std::optional<FileIdentity>(found->second.identity) : std::nullopt;
+    }
+
+private:
+    static constexpr std::size_t kMostKept = 64;
+    struct Entry {
+        int fd;
+        FileIdentity identity;
+        std::uint64_t order; // commits counted when it was put in place
+    };
+    void dropLocked(const std::string& path) {
+        if (const auto found = files.find(path); found != files.end()) {
+            close(found->second.fd);
+            files.erase(found);
+        }
+    }
+
+    std::mutex mutex;
+    std::unordered_map<std::string, Entry> files;
+    std::uint64_t commits = 0;
+};
+
+CommittedFiles& committedFiles() {
+    static CommittedFiles files;
+    return files;
+}
+
+// True when the two open files hold the same size bytes from their starts.
+bool sameBytes(const int a, const int b, const off_t size) {
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::vector<char> left(kChunk);
+    std::vector<char> right(kChunk);
+    for (off_t at = 0; at < size;) {
+        const std::size_t want = static_cast<std::size_t>(std::min<off_t>(size - at, kChunk));
+        if (pread(a, left.data(), want, at) != static_cast<ssize_t>(want) ||
+            pread(b, right.data(), want, at) != static_cast<ssize_t>(want) ||
+            std::memcmp(left.data(), right.data(), want) != 0) {
+            return false;
+        }
+        at += static_cast<off_t>(want);
+    }
+    return true;
 }
 
 } // namespace
@@ -244,6 +349,7 @@ bool removeFile(std::string_view handsetPath) {
         runtime::log("cannot delete %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
+    committedFiles().forget(path);
     return true;
 }
 
@@ -279,8 +385,16 @@ bool FileReplacement::commit() {
     if (stream == nullptr) {
         return false;
     }
-    bool written = std::fflush(stream) == 0 && std::ferror(stream) == 0 && fsync(fileno(stream)) == 0;
+    bool written = std::fflush(stream) == 0 && std::ferror(stream) == 0;
+    if (written && finalFileHoldsTheSame()) {
+        // Putting the new version in place would change no byte and only cost the syncs.
+        abandon();
+        return true;
+    }
+    written = written && fsync(fileno(stream)) == 0;
     int error = written ? 0 : errno;
+    // Kept open to read the file's identity once it is in place (a rename may change its times).
+    int placed = written ? fcntl(fileno(stream), F_DUPFD_CLOEXEC, 0) : -1;
     if (std::fclose(stream) != 0 && written) {
         written = false;
         error = errno;
@@ -291,12 +405,41 @@ bool FileReplacement::commit() {
         error = errno;
     }
     if (written) {
-        syncDirectoryOf(finalPath);
+        struct stat info;
+        if (syncDirectoryOf(finalPath) && placed >= 0 && fstat(placed, &info) == 0) {
+            committedFiles().remember(finalPath, placed, FileIdentity::of(info));
+            placed = -1;
+        } else {
+            committedFiles().forget(finalPath);
+        }
     } else {
         runtime::log("cannot write %s: %s", finalPath.c_str(), std::strerror(error));
         unlink(temporaryPath.c_str());
     }
+    if (placed >= 0) {
+        close(placed);
+    }
     return written;
+}
+
+bool FileReplacement::finalFileHoldsTheSame() const {
+    // Only a file this process put in place and synced, untouched since, is known to be on the
+    // disk; any other, even with the same bytes, is replaced.
+    const std::optional<FileIdentity> committed = committedFiles().find(finalPath);
+    if (!committed) {
+        return false;
+    }
+    const int fd = ::open(finalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat current;
+    struct stat fresh;
+    const bool same = fstat(fd, &current) == 0 && S_ISREG(current.st_mode) &&
+                      FileIdentity::of(current) == *committed && fstat(fileno(stream), &fresh) == 0 &&
+                      fresh.st_size == current.st_size && sameBytes(fd, fileno(stream), current.st_size);
+    close(fd);
+    return same;
 }
 
 void FileReplacement::abandon() {

@@ -62,7 +62,10 @@ public:
     // The temporary file, open for writing ("wb+"); null once committed or abandoned.
     std::FILE* file() const { return stream; }
     // Flushes the data to the disk and renames it over the old file. False (logged) when any step
-    // failed: the old file is then untouched and the temporary removed. Once only.
+    // failed: the old file is then untouched and the temporary removed. Once only. When the old
+    // file holds the very same bytes and is the one an earlier commit of this process put in
+    // place and synced, untouched since, it is kept and nothing is written or synced: a save
+    // that changes nothing costs no disk flush. A file written any other way is always replaced.
     bool commit();
     // Drops the new version (the old file stays).
     void abandon();
@@ -73,6 +76,8 @@ public:
 
 private:
     FileReplacement() = default;
+    // True when the file in place holds what the temporary file holds and is known to be synced.
+    bool finalFileHoldsTheSame() const;
 
     std::FILE* stream = nullptr;
     std::string temporaryPath;

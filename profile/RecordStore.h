@@ -10,9 +10,12 @@
 //
 // Saved data is never lost: every file is written aside and renamed over the old one when
 // complete, a record before the index that lists it, so the index is the commit point. A write
-// that fails is reported as RecordStoreException and leaves the store as it was on disk. Opening
-// a store clears what interrupted writes left in its folder: temporary files of its own names, and
-// record files that a whole index does not list (a damaged index lists them again instead).
+// of the bytes a file already holds, the very file an earlier write of this run put in place and
+// synced, leaves it be (platform::FileReplacement): a save that changes nothing costs no disk
+// flush. A write that fails is reported as RecordStoreException and leaves the store as it was on
+// disk. Opening a store clears what interrupted writes left in its folder: temporary files of its
+// own names, and record files that a whole index does not list (a damaged index lists them again
+// instead).
 #pragma once
 
 #include "profile/Files.h"

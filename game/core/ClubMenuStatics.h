@@ -80,7 +80,6 @@ struct ClubMenuStatics {
     runtime::jbyte justSaved;         // saved from the options since they were opened
     runtime::jint previousCurrency;   // the currency choice before its last change
     runtime::jint optionTwoPending;   // a deferred currency choice; -1 none
-    runtime::jint displayOption;      // the fourth settings row, 0..1
     runtime::jint displayOptionTime;  // the tick count when the option was set to 0
     runtime::jint displayOptionStep;
     runtime::jbyte displayOptionFlag;

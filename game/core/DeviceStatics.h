@@ -680,9 +680,9 @@ struct DeviceStatics {
     jint transferHistoryCount; // entries used in transferHistory
     StaticRef<profile::javax_microedition_rms_RecordStore> eightByteTableStore; // store of transferHistory
     StaticRef<runtime::ByteArray>
-        threeStatics;   // autoSaveMode, low bytes of currencyFrameBase and storedByte2
+        threeStatics;   // autoSaveMode, low bytes of currencyFrameBase and displayOption
     jbyte autoSaveMode; // 0 saves after every day, 1 after odd days, 2 after day 7, 3 never
-    jint storedByte2; // the display option of the options' fourth row, 0..1
+    jint displayOption; // the options' fourth row, 0..1, in both the front end's and the in-game options
     StaticRef<runtime::ByteArray> fixtureStore;  // 4,608 bytes, made on first use
     StaticRef<runtime::ByteArray> teamByteTable; // two bytes a team (520)
     jbyte currentTeamByte;                       // the user's team's byte of teamByteTable

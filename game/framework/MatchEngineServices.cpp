@@ -30,6 +30,10 @@ void MatchEngineServices::enterMatch() {
     framework::enterMatch();
 }
 
+void MatchEngineServices::releaseScreenResources(const runtime::jint mode) {
+    framework::releaseScreenResources(mode);
+}
+
 void MatchEngineServices::updateMatchClock() {
     match::updateMatchClock();
 }

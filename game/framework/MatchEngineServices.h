@@ -10,10 +10,12 @@ namespace game::framework {
 
 class MatchEngineServices : public core::MatchServices {
 public:
-    // The match load, the loading screen and the match entry (MatchLoad.h).
+    // The match load, the loading screen, the match entry and the release of a match screen's
+    // resources (MatchLoad.h).
     void startMatch() override;
     void loadMatchScreen() override;
     void enterMatch() override;
+    void releaseScreenResources(runtime::jint mode) override;
     // The engine: the clock, one tick, the players' order timers while the match waits, the first
     // team's mentality keys and the shown score.
     void updateMatchClock() override;

@@ -199,7 +199,7 @@ void buildThreeStatics() {
     ByteArray* table = s()->threeStatics;
     (*table)[0] = s()->autoSaveMode;
     (*table)[1] = runtime::i2b(s()->currencyFrameBase);
-    (*table)[2] = runtime::i2b(s()->storedByte2);
+    (*table)[2] = runtime::i2b(s()->displayOption);
 }
 
 // One step of resetDataSets: when the store called name holds record 1, table() (after make)
@@ -323,7 +323,7 @@ bool persistThreeStatics(const jboolean save) {
     ByteArray* table = s()->threeStatics;
     s()->autoSaveMode = (*table)[0];
     s()->currencyFrameBase = (*table)[1];
-    s()->storedByte2 = (*table)[2];
+    s()->displayOption = (*table)[2];
     return true;
 }
 

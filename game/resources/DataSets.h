@@ -55,7 +55,7 @@ bool persistEightByteTable(jboolean save);
 // applications. Built and written only when saving; true after a completed save.
 jboolean exportTeamSheet(jboolean save);
 // The store named threeStaticsStoreName: autoSaveMode and the low bytes of currencyFrameBase and
-// storedByte2, read back sign-extended.
+// displayOption, read back sign-extended.
 bool persistThreeStatics(jboolean save);
 // Store 130: fixtureStore (4,608 bytes, made when missing).
 bool persistTable4608(jboolean save);

@@ -227,6 +227,73 @@ TEST(FileReplacement, FailuresAreLoggedAndLeaveNoTrace) {
     EXPECT_NE(lines[0].find("cannot write"), std::string::npos);
 }
 
+// A commit of the bytes the file already holds keeps the file (no write, no sync) only when this
+// process put that file in place and nothing has touched it since; every other file is replaced.
+TEST(FileReplacement, TheSameBytesOverAFileItCommittedKeepThatFile) {
+    struct Case {
+        const char* what;
+        const char* written;              // by the second replacement
+        void (*behindTheBack)(const std::string& path);
+        const char* onDiskBefore;         // what the file holds before the second commit
+        bool kept;
+    };
+    const Case cases[] = {
+        {"unchanged", "record", nullptr, "record", true},
+        {"other bytes", "fresh!", nullptr, "record", false},
+        {"damaged", "record",
+         [](const std::string& path) {
+             // A byte changed in place, the size kept.
+             const int fd = open(path.c_str(), O_WRONLY);
+             ASSERT_GE(fd, 0);
+             ASSERT_EQ(pwrite(fd, "X", 1, 2), 1);
+             close(fd);
+         },
+         "reXord", false},
+        {"touched", "record",
+         [](const std::string& path) {
+             // The same bytes, but the file is not as the commit left it.
+             const timespec times[2] = {{0, UTIME_OMIT}, {1000, 0}};
+             ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+         },
+         "record", false},
+        {"replaced by another program", "record",
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             std::FILE* file = std::fopen(path.c_str(), "wb");
+             ASSERT_NE(file, nullptr);
+             std::fputs("record", file);
+             std::fclose(file);
+         },
+         "record", false},
+    };
+    const auto inodeOf = [](const std::string& path) {
+        struct stat info {};
+        return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryRoot root;
+        const std::string path = handsetForm(root.path().string()) + "\\record.rms";
+        const std::string posix = (root.path() / "record.rms").string();
+        std::unique_ptr<FileReplacement> first = FileReplacement::begin(path);
+        ASSERT_NE(first, nullptr);
+        std::fputs("record", first->file());
+        ASSERT_TRUE(first->commit());
+        if (c.behindTheBack != nullptr) {
+            c.behindTheBack(posix);
+        }
+        ASSERT_EQ(root.read("record.rms"), c.onDiskBefore);
+        const auto before = inodeOf(posix);
+        std::unique_ptr<FileReplacement> second = FileReplacement::begin(path);
+        ASSERT_NE(second, nullptr);
+        std::fputs(c.written, second->file());
+        EXPECT_TRUE(second->commit());
+        EXPECT_EQ(root.read("record.rms"), c.written);
+        EXPECT_EQ(inodeOf(posix) == before, c.kept);
+        EXPECT_EQ(entriesIn(root.path()), 1u) << "no temporary file is left";
+    }
+}
+
 TEST(FileReplacement, LeftoverTemporariesNameTheFileTheyWereToReplace) {
     struct Case {
         const char* name;

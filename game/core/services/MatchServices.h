@@ -78,6 +78,10 @@ public:
     // load (top-level state 6) when the match is played out (squadCanField), else the result set
     // directly.
     virtual void enterMatch() = 0;
+    // releaseScreenResources: drops what a match screen holds (the match sprites unloaded, the
+    // view's rings and counters cleared); mode 0 from the match load, -1 from the loading screen,
+    // 1 from a menu (also the match's scenery). Menus run it before a screen that needs the room.
+    virtual void releaseScreenResources(jint mode) = 0;
 };
 
 MatchServices& matchServices();

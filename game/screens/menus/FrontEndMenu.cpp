@@ -11,6 +11,7 @@
 #include "game/core/services/ClubServices.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
+#include "game/core/services/MatchServices.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/core/services/PromotionScreenServices.h"
 #include "game/resources/DataSets.h"
@@ -107,6 +108,8 @@ constexpr jint kBothFlagsItem = 4;
 constexpr jint kOptionsItem = 5;
 constexpr jint kHelpItem = 6;
 constexpr jint kQuitItem = 7;
+// The match screen's release as a menu asks it (the match's scenery goes too).
+constexpr jint kFromMenu = 1;
 // The pop-ups' buttons: the first starts a new career (or quits), the second continues.
 constexpr jint kFirstButton = 0;
 constexpr jint kSecondButton = 1;
@@ -311,6 +314,8 @@ void actOnItem(const jint item) {
         return;
     case kPromotionItem:
         core::stopAllSounds();
+        // The promotion screen takes the room the match sprites held.
+        core::matchServices().releaseScreenResources(kFromMenu);
         setMenuState(kPromotion);
         core::promotionScreenServices().buildText(text(kPromotionText), 0);
         if (block->promotionVisited == 0) {
@@ -594,7 +599,7 @@ String* optionValueText(const jint row) {
     case kAutoSaveRow:
         return tableText(block->autoSaveModeTexts, block->autoSaveMode, "options: autosave");
     default:
-        return text(kFirstDisplayText + block->storedByte2);
+        return text(kFirstDisplayText + block->displayOption);
     }
 }
 
@@ -655,7 +660,7 @@ void stepOptionValue(const jint row) {
         count = kAutoSaveModes;
         break;
     default:
-        value = block->storedByte2;
+        value = block->displayOption;
         count = kDisplayOptions;
         break;
     }
@@ -675,7 +680,7 @@ void stepOptionValue(const jint row) {
         block->autoSaveMode = static_cast<runtime::jbyte>(next);
         break;
     default:
-        block->storedByte2 = next;
+        block->displayOption = next;
         break;
     }
     resources::persistThreeStatics(1);

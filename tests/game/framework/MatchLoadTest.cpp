@@ -5,6 +5,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/ObjectSetUp.h"
 #include "game/core/TopStates.h"
+#include "game/framework/MenuStates.h"
 #include "game/framework/MatchFrame.h"
 #include "game/framework/MatchLoad.h"
 #include "game/match/CPlayer.h"
@@ -14,6 +15,7 @@
 #include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
 #include "tests/support/HeadlessMatch.h"
+#include "tests/game/support/MenuBench.h"
 #include "tests/game/support/SampleGameHarness.h"
 
 namespace game::testing {
@@ -165,6 +167,32 @@ TEST_F(MatchLoadTest, ReleaseScreenResourcesDropsMoreTheFurtherTheGameLeavesTheM
         EXPECT_EQ(s()->pitchBuffer.get() != nullptr, c.pitchImageKept);
         EXPECT_EQ(s()->footprintNext[3], 0);
     }
+}
+
+// The main menu's promotion entry makes room for its screen: the match sprites are unloaded and
+// the match screen's images and rings dropped, as a menu's release of the match screen does.
+TEST_F(MatchLoadTest, ThePromotionEntryOfTheMainMenuReleasesTheMatchSprites) {
+    CallLog log;
+    ScriptedPromotionScreen promotion{log};
+    promotion.available = 1;
+    runtime::ScopedService<core::PromotionScreenServices> scope{&core::installPromotionScreenServices,
+                                                                promotion};
+    loadMatchSprites();
+    s()->replayRing = runtime::newShortArray(8700);
+    s()->pitchBuffer = core::createMutableImage(16, 16);
+    core::setTopState(kTopStateMenus);
+    framework::setMenuState(32);
+    s()->menuSelection = 2;
+    s()->pressedKeys = 256;
+    framework::updateMenu();
+    EXPECT_EQ(s()->menuState, 38);
+    for (const jint entry : {0, 1, 3, 9, 10}) {
+        const auto* sprite = static_cast<sprites::ASprite*>((*s()->sprites)[entry]);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->moduleCount, 0) << "sprite table entry " << entry;
+    }
+    EXPECT_EQ(s()->replayRing.get(), nullptr);
+    EXPECT_EQ(s()->pitchBuffer.get(), nullptr);
 }
 
 TEST_F(MatchLoadTest, AfterAMatchTheLoadingScreenOpensTheResultOnlyWhenTheMatchEnded) {

@@ -161,7 +161,7 @@ std::vector<DataSet> dataSets() {
          [](const jint seed) {
              s()->autoSaveMode = static_cast<runtime::jbyte>(-seed);
              s()->currencyFrameBase = seed + 0x100;
-             s()->storedByte2 = 200 + seed;
+             s()->displayOption = 200 + seed;
          },
          &persistThreeStatics},
         {"table 4608", [] { return constantText(130); },
@@ -414,14 +414,14 @@ TEST_F(DataSetsTest, AStoredTripletRecordIsReadIntoATableMadeForIt) {
 TEST_F(DataSetsTest, TheThreeStaticsComeBackSignExtended) {
     s()->autoSaveMode = -3;
     s()->currencyFrameBase = 0x1FE;
-    s()->storedByte2 = 130;
+    s()->displayOption = 130;
     persistThreeStatics(1);
     EXPECT_EQ(recordBytes(testing_support::textOf(s()->threeStaticsStoreName)), (Bytes{0xFD, 0xFE, 0x82}));
-    s()->autoSaveMode = s()->currencyFrameBase = s()->storedByte2 = 0;
+    s()->autoSaveMode = s()->currencyFrameBase = s()->displayOption = 0;
     persistThreeStatics(0);
     EXPECT_EQ(s()->autoSaveMode, -3);
     EXPECT_EQ(s()->currencyFrameBase, -2);
-    EXPECT_EQ(s()->storedByte2, -126);
+    EXPECT_EQ(s()->displayOption, -126);
 }
 
 // The settings survive a damaged index: a store that cannot account for record 1 keeps it or
@@ -458,7 +458,7 @@ TEST_F(DataSetsTest, TheSettingsSurviveAnIndexThatLostRecordOne) {
                        Bytes{0xFD, 0x05, 0x07});
         }
         for (int start = 0; start < 3; ++start) {
-            s()->autoSaveMode = s()->currencyFrameBase = s()->storedByte2 = 0;
+            s()->autoSaveMode = s()->currencyFrameBase = s()->displayOption = 0;
             persistThreeStatics(0);
             EXPECT_EQ(application.pendingException, nullptr) << c.what;
             EXPECT_EQ(recordFiles(), c.filesAfter) << c.what << ", start " << start;

@@ -1,13 +1,19 @@
 // The saved game: the first load creates every store, a save survives a load byte for byte and
 // can be taken as bytes without writing, the main record of the wrong size or with values outside
 // their tables is replaced while the table stores load, saving fills stores that lack record 1
-// and reports a store it could not write, the autosave setting, and the new-game records that the
-// framework's side of the data sets writes.
+// and reports a store it could not write, a save writes only the files whose bytes change (or
+// that were changed on disk), the autosave setting, and the new-game records that the framework's
+// side of the data sets writes.
 #include "game/resources/SavedGame.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -183,6 +189,66 @@ TEST_F(SavedGameTest, TheSavedBytesAreWhatASaveWritesAndNoStoreChanges) {
     EXPECT_EQ(taken, written);
     EXPECT_EQ(savedGameBytes(), taken) << "a second take with nothing changed";
     EXPECT_EQ(application.pendingException, nullptr);
+}
+
+// A save writes only the stores whose bytes change: an unchanged store's files keep their inode
+// and time, a changed table's record is put in place, and a record file changed on disk behind
+// the game's back is written again even though the game's table did not change.
+TEST_F(SavedGameTest, ASaveWritesOnlyTheFilesWhoseBytesChangeOrThatWereChangedOnDisk) {
+    struct FileState {
+        ino_t inode;
+        std::int64_t modified;
+        bool operator==(const FileState&) const = default;
+    };
+    const std::filesystem::path folder = indexFile("gamesave").parent_path();
+    const auto files = [&] {
+        std::map<std::string, FileState> states;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            struct stat info {};
+            EXPECT_EQ(stat(entry.path().c_str(), &info), 0);
+            states[entry.path().filename().string()] = {info.st_ino,
+                                                        info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec};
+        }
+        return states;
+    };
+    const auto damage = [&](const std::string& store) {
+        Bytes bytes = recordBytes(store);
+        bytes[bytes.size() / 2] ^= 0x5A;
+        std::ofstream(recordFile(store), std::ios::binary | std::ios::in)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    saveOrLoadGame(0);
+    fillPattern(s->playerRecords, 5);
+    ASSERT_TRUE(saveOrLoadGame(1));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::string rewritten; // the record file written again, none when empty
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, ""},
+        {"a table changed", [&] { fillPattern(s->teamRecords, 9); }, "teams"},
+        {"a record damaged on disk", [&] { damage("stats"); }, "stats"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const Bytes taken = savedGameBytes();
+        const std::map<std::string, FileState> before = files();
+        ASSERT_TRUE(saveOrLoadGame(1));
+        const std::map<std::string, FileState> after = files();
+        ASSERT_EQ(after.size(), before.size()) << "no file is added or left behind";
+        for (const auto& [name, state] : before) {
+            const bool written = !c.rewritten.empty() && name == recordFile(c.rewritten).filename().string();
+            EXPECT_EQ(after.at(name) == state, !written) << name;
+        }
+        Bytes written;
+        for (const auto& [store, length] : savedGameStores()) {
+            const Bytes record = recordBytes(store);
+            written.insert(written.end(), record.begin(), record.end());
+        }
+        EXPECT_EQ(written, taken) << "every store holds what the save meant to write";
+    }
 }
 
 TEST_F(SavedGameTest, AMainRecordOfTheWrongSizeIsReplacedWhileTheTablesLoad) {

@@ -139,6 +139,7 @@ public:
     void applyEvent(match::CPlayer* player, jint code) override;
     void startPlayer(match::CPlayer* player, jint mode) override;
     void enterMatch() override { log.add("enterMatch"); }
+    void releaseScreenResources(jint mode) override { log.add("releaseScreenResources", {mode}); }
 
     jint firstActorState = 0;
 

@@ -47,6 +47,7 @@ public:
     void applyEvent(CPlayer* player, const jint code) override { calls.emplace_back(player, code); }
     void startPlayer(CPlayer* player, const jint mode) override { started.emplace_back(player, mode); }
     void enterMatch() override {}
+    void releaseScreenResources(jint /*mode*/) override {}
 
     std::vector<std::pair<CPlayer*, jint>> calls;
     std::vector<std::pair<CPlayer*, jint>> started;

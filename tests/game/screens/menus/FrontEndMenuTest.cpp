@@ -320,8 +320,11 @@ TEST_F(FrontEndMenuTest, ThePromotionItemSetsUpItsScreenAndSavesTheVisitOnce) {
             visit == 1 ? std::vector<std::string>{"save game record", "save game record"}
                        : std::vector<std::string>{};
         EXPECT_EQ(screens.calls, saves) << visit;
+        // The match screen is released as from a menu before the promotion screen is built.
         const std::vector<std::string> log = neighbours.log.take();
-        EXPECT_NE(std::find(log.begin(), log.end(), "IGP::buildText 0"), log.end()) << visit;
+        const auto release = std::find(log.begin(), log.end(), "releaseScreenResources 1");
+        EXPECT_NE(release, log.end()) << visit;
+        EXPECT_NE(std::find(release, log.end(), "IGP::buildText 0"), log.end()) << visit;
     }
 }
 
@@ -391,7 +394,7 @@ TEST_F(FrontEndMenuTest, OptionsStepTheirRows) {
         s->currencyFrameBase = 0;
         s->optionTwoPending = -1;
         s->autoSaveMode = 3;
-        s->storedByte2 = 1;
+        s->displayOption = 1;
         keys(c.keys);
         frame();
         EXPECT_EQ(s->soundEnabled, c.sound) << c.row << " keys " << c.keys;
@@ -399,7 +402,7 @@ TEST_F(FrontEndMenuTest, OptionsStepTheirRows) {
         EXPECT_EQ(s->ratioNumeratorIndex, c.currency) << c.row << " keys " << c.keys;
         EXPECT_EQ(s->currencyFrameBase, s->ratioNumeratorIndex) << c.row;
         EXPECT_EQ(s->autoSaveMode, c.autoSave) << c.row << " keys " << c.keys;
-        EXPECT_EQ(s->storedByte2, c.display) << c.row << " keys " << c.keys;
+        EXPECT_EQ(s->displayOption, c.display) << c.row << " keys " << c.keys;
     }
 }
 

@@ -2,7 +2,7 @@
 // save's question, saving message and saved notice (none after a save that failed), the load,
 // the quit question's two or three choices, the help row and the way back, the settings rows
 // (the sound toggled without a confirm, the autosave wrapping, the deferred currency choice) and
-// a confirm on a settings row doing nothing.
+// a confirm on a settings row doing nothing, and the display option shared with the front end.
 #include "game/screens/menus/OptionsMenu.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/screens/menus/MenuFlowServices.h"
+#include "game/resources/DataSets.h"
 #include "game/resources/SavedGame.h"
 #include "runtime/String.h"
 #include "tests/game/support/MenuBench.h"
@@ -284,6 +285,56 @@ TEST_F(OptionsMenuTest, TheAutosaveRowWrapsOverFourAndIsStoredAtOnce) {
         EXPECT_EQ(s->autoSaveMode, c.after) << c.key << " from " << static_cast<int>(c.before);
         EXPECT_TRUE(std::filesystem::exists(recordFile("settings"))) << "saved at once";
         EXPECT_EQ(s->hubDelay, -1);
+    }
+}
+
+// The display option is one setting: what either options screen sets is what the other shows, and
+// the settings store keeps it.
+TEST_F(OptionsMenuTest, TheDisplayOptionSetInOneOptionsScreenIsWhatTheOtherShowsAndIsStored) {
+    constexpr jint kFrontEndOptions = 39;
+    constexpr jint kDisplayRow = 7;
+    GameStatics* const s = block();
+    // The value text of the display row, the last of the four settings rows each screen paints.
+    const auto shownDisplayValue = [&](const jint state) {
+        s->menuState = state;
+        s->previousMenuState = 32;
+        s->menuSelection = kDisplayRow;
+        neighbours.log.take();
+        noInput();
+        frame();
+        std::vector<std::string> rows;
+        for (const std::string& call : neighbours.log.take()) {
+            if (call.rfind("paintOptionRow ", 0) == 0) {
+                rows.push_back(call);
+            }
+        }
+        EXPECT_EQ(rows.size(), 4u) << state;
+        const std::string last = rows.empty() ? std::string() : rows.back();
+        return last.substr(last.find('|') + 1, last.rfind(' ') - last.find('|') - 1);
+    };
+    struct Case {
+        jint setIn, shownIn, before, key, after;
+    };
+    const Case cases[] = {
+        {kOptions, kFrontEndOptions, 0, 4, 1},
+        {kFrontEndOptions, kOptions, 1, 64, 0},
+        {kOptions, kOptions, 1, 4, 0},
+        {kFrontEndOptions, kFrontEndOptions, 0, 64, 1},
+    };
+    for (const Case& c : cases) {
+        s->displayOption = c.before;
+        s->menuState = c.setIn;
+        s->previousMenuState = 32;
+        s->menuSelection = kDisplayRow;
+        keys(c.key);
+        frame();
+        EXPECT_EQ(s->displayOption, c.after) << c.setIn;
+        EXPECT_EQ(shownDisplayValue(c.shownIn), gameText(27 + c.after)) << c.setIn << " then " << c.shownIn;
+        // Stored at once: a load of the settings gives it back.
+        s->displayOption = c.before;
+        ASSERT_TRUE(resources::persistThreeStatics(0));
+        EXPECT_EQ(s->displayOption, c.after) << c.setIn;
+        EXPECT_EQ(shownDisplayValue(c.shownIn), gameText(27 + c.after)) << "after the load";
     }
 }
 
