@@ -173,6 +173,7 @@ struct ReloadCase {
     jint month; // the home screen after this day is the reload point
     jint day;
     std::function<bool()> stop; // empty: play to the next season's first day
+    jint finalYear;             // seasonYear at the stop
 };
 
 std::string firstPartingDay(const SeasonResult& a, const SeasonResult& b) {
@@ -190,22 +191,23 @@ void reloadAndPlayOn(const ReloadCase& c) {
     testing_support::TemporaryRoot folderA;
     testing_support::TemporaryRoot folderB;
     PlayedOn a;
-    jint yearAtReload = 0;
     {
         SeasonDriver driver({.seed = kCareerSeed, .team = kCareerTeam, .programsFolder = folderA.path()});
-        driver.stopBefore = [&c] {
-            const GameStatics* const s = statics();
-            return s->menuState == kHomeScreen && s->monthIndex == c.month && s->matchDayIndex == c.day;
-        };
-        const SeasonResult toReload = driver.play();
-        ASSERT_EQ(toReload.stop, SeasonStop::Requested) << describeStop(toReload);
         GameStatics* const s = statics();
-        yearAtReload = s->seasonYear;
-        // The harness's career keeps settingsFlagA in the statics only; the game's own career
-        // start reads the squad settings from the club plan, as the continue finds them.
-        menus::loadSquadSettings();
-        ASSERT_TRUE(resources::saveOrLoadGame(1));
-        copyStores(folderA.path(), folderB.path());
+        {
+            // Half a season of frames to the reload point: with the collector's stress mode paused.
+            const testing_support::StressMode paused(false);
+            driver.stopBefore = [&c, s] {
+                return s->menuState == kHomeScreen && s->monthIndex == c.month && s->matchDayIndex == c.day;
+            };
+            const SeasonResult toReload = driver.play();
+            ASSERT_EQ(toReload.stop, SeasonStop::Requested) << describeStop(toReload);
+            // The harness's career keeps settingsFlagA in the statics only; the game's own career
+            // start reads the squad settings from the club plan, as the continue finds them.
+            menus::loadSquadSettings();
+            ASSERT_TRUE(resources::saveOrLoadGame(1));
+            copyStores(folderA.path(), folderB.path());
+        }
         // Run A goes on as the continue does, into the next day's advance, with the choice the
         // scripted player makes on the first day-advance frame of run B: the days follow one
         // another until an event. Neither flag is saved.
@@ -231,8 +233,8 @@ void reloadAndPlayOn(const ReloadCase& c) {
     EXPECT_EQ(firstPartingDay(a.result, b.result), "none");
     EXPECT_EQ(b.result.frames, a.result.frames);
     EXPECT_EQ(b.result.generatorSteps, a.result.generatorSteps);
-    EXPECT_GT(b.result.finalYear, yearAtReload) << "the reloaded career reached the new year";
-    EXPECT_EQ(b.result.finalYear, a.result.finalYear);
+    EXPECT_EQ(a.result.finalYear, c.finalYear);
+    EXPECT_EQ(b.result.finalYear, c.finalYear);
     std::string differences;
     for (std::size_t k = 0; k < savedStores().size() && k < a.stores.size() && k < b.stores.size(); ++k) {
         if (a.stores[k] != b.stores[k]) {
@@ -244,18 +246,25 @@ void reloadAndPlayOn(const ReloadCase& c) {
 
 TEST(ReloadedSeasonTest, AReloadedCareerPlaysOnAsTheCareerThatWasNeverReloaded) {
     runtime::LogCapture log;
-    // Seasons are thousands of frames: collecting at every allocation they would take hours.
-    const testing_support::StressMode paused(false);
+    TARNWICK_SKIP_IN_STRESSED_RUN();
     const std::vector<ReloadCase> cases = {
-        {"saved in December, played to the next season", 5, 0, {}},
+        {"saved in December, played to the next season", 5, 0, {}, 2010},
         // The reloaded game's first calendar step moves into January and the new year.
         {"saved on December's last day, played into January", 5, 7,
-         [] { return statics()->monthIndex == 6 && statics()->matchDayIndex == 3; }},
+         [] { return statics()->monthIndex == 6 && statics()->matchDayIndex == 3; }, 2010},
     };
     for (const ReloadCase& c : cases) {
         SCOPED_TRACE(c.name);
         reloadAndPlayOn(c);
     }
+}
+
+// The first days after the reload in the run's collector mode: the load's rebuilt calendar and
+// fixtures under collection at every allocation in a stressed run.
+TEST(ReloadedSeasonTest, TheFirstDaysAfterAReloadAreTheSameInTheRunsMode) {
+    runtime::LogCapture log;
+    reloadAndPlayOn({"saved in December, two days played", 5, 0,
+                     [] { return statics()->monthIndex > 5 || statics()->matchDayIndex >= 3; }, 2009});
 }
 
 } // namespace
