@@ -10,6 +10,7 @@
 #include "game/resources/DataSetStore.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/SavedTactics.h"
+#include "game/season/DaySchedule.h"
 #include "game/season/SaveRecord.h"
 #include "profile/RecordStore.h"
 #include "runtime/Log.h"
@@ -163,6 +164,12 @@ bool saveOrLoadGame(const jboolean save) {
         team->setFormation(s()->formationIndex);
     }
     core::seasonScreenServices().prepareTeamSide(0, s()->userTeam, 0);
+    // The month's fixture list is not saved: it is built here rather than by the first day's
+    // fixture step, which comes after the steps that need it (the other competitions, the
+    // calendar step, transfers and scouting). That day then runs whole, as the day the game
+    // that was never reloaded plays. Quietly: the flags a build sets are saved with the game.
+    season::buildDaySchedule(s()->monthIndex, s()->userLeague, 0, 1);
+    s()->fixturesReady = 1;
     return every;
 }
 

@@ -17,7 +17,8 @@ using runtime::jboolean;
 // the game record, the team bytes, the tables of 4,608, 1,110 and 6,342 bytes, the manager
 // profile, the team records, the club plan, the player records, the triplets, the inbox and the
 // transfer table. A load first marks the season's fixtures as not generated, and afterwards
-// gives the user's match team the saved tactics and formation and lays the team out again.
+// gives the user's match team the saved tactics and formation, lays the team out again, and
+// builds the month's fixture list (the fixtures are generated again then).
 // True when every store was written (or read); a store that fails does not stop the others.
 bool saveOrLoadGame(jboolean save);
 // The bytes saveOrLoadGame(1) would write, every store's record in its order, taken without

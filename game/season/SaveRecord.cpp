@@ -274,20 +274,20 @@ void unpackRow(GameStatics* const s, const runtime::ByteArray& record, const Sav
     const jint unsignedByte = record[row.offset] & kByteMask;
     switch (row.encoding) {
     case E::calendarByte: {
-        jint month = unsignedByte >> kMonthShift;
-        jint day = unsignedByte & kDayMask;
-        if (month > kLastMonth) {
-            // The next-day carry of the season's last day: resume on that day.
+        // The byte holds the day after the one the game was saved in (the packing's carry). The
+        // calendar goes back to the day saved in, so that the day advance's calendar step moves
+        // it on to the next day with everything that step does (a new month, a new year), as
+        // it would have in the game that was never reloaded, and a save at once writes the same
+        // byte again. A byte of 0 carries nothing: the season's first day.
+        jint calendar = unsignedByte > 0 ? unsignedByte - 1 : 0;
+        if (calendar >> kMonthShift > kLastMonth) {
             runtime::log("unpackSaveRecord: day byte %d lies beyond month %d; loaded as month %d, day %d",
                          unsignedByte, kLastMonth, kLastMonth, kDayMask);
-            month = kLastMonth;
-            day = kDayMask;
+            calendar = kLastMonth << kMonthShift | kDayMask;
         }
-        s->monthIndex = month;
-        s->matchDayIndex = day;
-        // The record's day already is the day to resume on: a save before that day's calendar
-        // moves writes it as it stands, not one day on.
-        s->dayFixtureReady = 1;
+        s->monthIndex = calendar >> kMonthShift;
+        s->matchDayIndex = calendar & kDayMask;
+        s->dayFixtureReady = 0;
         return;
     }
     case E::yearByte:

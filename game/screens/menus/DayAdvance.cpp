@@ -897,8 +897,7 @@ void advanceDayStep() {
             run(DayTask::advanceMatchDay);
             markSquadEvent();
         }
-        // From here the calendar holds the day being played, and a save resumes on the next. A
-        // loaded game's calendar holds the day to play until its first day gets here.
+        // From here the calendar holds the day being played, and a save resumes on the next.
         block->dayFixtureReady = 0;
         break;
     case 12:

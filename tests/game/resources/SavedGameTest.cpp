@@ -131,7 +131,7 @@ TEST_F(SavedGameTest, TheFirstLoadCreatesEveryStoreWithANewGame) {
     EXPECT_EQ(s->userTeam, 17);
     EXPECT_EQ(recordBytes("gamesave"), packedStatics());
     EXPECT_EQ(s->saveRecordBuffer.get(), nullptr);
-    EXPECT_EQ(s->fixturesReady, 0);
+    EXPECT_EQ(s->fixturesReady, 1) << "the load builds the month's fixtures";
 }
 
 TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
@@ -155,9 +155,9 @@ TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
     s->seasonYear = 2030;
     fillPattern(s->teamRecords, 100);
     fillPattern(s->selectionTable, 101);
-    s->fixturesReady = 1;
+    s->fixturesReady = 0;
     saveOrLoadGame(0);
-    EXPECT_EQ(s->fixturesReady, 0);
+    EXPECT_EQ(s->fixturesReady, 1) << "the load builds the month's fixtures";
     EXPECT_EQ(packedStatics(), statics) << "every static of the record is back";
     saveOrLoadGame(1);
     EXPECT_EQ(storedRecords(), saved);

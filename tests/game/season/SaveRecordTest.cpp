@@ -380,8 +380,7 @@ std::vector<jint> nonDefaultRecord() {
 
 TEST_F(SaveRecordTest, UnpackingThenPackingGivesBackEveryByte) {
     GameStatics* const s = statics();
-    // A load takes the record's day as the one to resume on, so a save at once keeps it.
-    s->dayFixtureReady = 0;
+    s->dayFixtureReady = 1;
     s->ratioNumeratorIndex = 2;
     s->ratioDenominatorIndex = 2;
     const std::vector<jint> record = nonDefaultRecord();
@@ -397,9 +396,10 @@ TEST_F(SaveRecordTest, UnpackingThenPackingGivesBackEveryByte) {
         }
     }
     EXPECT_EQ(s->userTeam, -1);
+    // The day byte holds the day after the one saved in: the calendar is back on that day.
     EXPECT_EQ(s->monthIndex, 5);
-    EXPECT_EQ(s->matchDayIndex, 3);
-    EXPECT_EQ(s->dayFixtureReady, 1);
+    EXPECT_EQ(s->matchDayIndex, 2);
+    EXPECT_EQ(s->dayFixtureReady, 0);
     EXPECT_EQ(s->ratioDenominatorIndex, 0) << "a load returns to the reference currency";
     EXPECT_EQ(s->promotionVisited, 1);
     EXPECT_EQ(s->promotionFlag2, 1);
@@ -412,7 +412,7 @@ TEST_F(SaveRecordTest, UnpackingReadsEachEncodingAsItsRowSays) {
     GameStatics* const s = statics();
     runtime::ByteArray& record = *s->saveRecordBuffer;
     fillBuffer(0);
-    record[0] = 96; // month 11, day 7 with the next-day carry
+    record[0] = 97; // beyond the season's last day, with the next-day carry
     record[8] = static_cast<jbyte>(0xFE);
     record[2] = static_cast<jbyte>(0xFF);
     record[2378] = static_cast<jbyte>(0xC8);
@@ -431,7 +431,7 @@ TEST_F(SaveRecordTest, UnpackingReadsEachEncodingAsItsRowSays) {
     EXPECT_EQ(s->monthIndex, 11);
     EXPECT_EQ(s->matchDayIndex, 7);
     EXPECT_TRUE(
-        log.contains("unpackSaveRecord: day byte 96 lies beyond month 11; loaded as month 11, day 7"));
+        log.contains("unpackSaveRecord: day byte 97 lies beyond month 11; loaded as month 11, day 7"));
     EXPECT_EQ(s->seasonYear, 2007);
     EXPECT_EQ(s->userCompetitionSlot, -1);
     EXPECT_EQ(s->matchCounter1, 200);
@@ -443,6 +443,43 @@ TEST_F(SaveRecordTest, UnpackingReadsEachEncodingAsItsRowSays) {
     EXPECT_EQ((*s->fixtureTable)[0], -1);
     EXPECT_EQ((*s->groupTableA)[0], 0xF0);
     EXPECT_EQ(s->ratioNumeratorIndex, 1) << "byte 2320 is not read";
+}
+
+// The day byte carries the game's calendar one day on: a load puts the calendar back on the day
+// the game was saved in, for the day advance's calendar step to move on from (into a new month,
+// and in January a new year, as the game that was never reloaded does), and a save at once
+// writes the byte again.
+TEST_F(SaveRecordTest, TheDayByteLoadsAsTheDayTheGameWasSavedIn) {
+    struct Case {
+        jint byte;
+        jint month;
+        jint day;
+        bool packsBack;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, 0, true},   // saved on the season's first day
+        {43, 5, 2, true},  // within a month
+        {48, 5, 7, true},  // saved on December's last day: not January's first
+        {49, 6, 0, true},  // January's first day
+        {96, 11, 7, true}, // the season's last day
+        {0, 0, 0, false},  // no carry: the season's first day
+        {97, 11, 7, false},
+        {255, 11, 7, false},
+    };
+    GameStatics* const s = statics();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.byte);
+        fillBuffer(0);
+        (*s->saveRecordBuffer)[0] = static_cast<jbyte>(c.byte);
+        s->dayFixtureReady = 1;
+        unpackSaveRecord();
+        EXPECT_EQ(s->monthIndex, c.month);
+        EXPECT_EQ(s->matchDayIndex, c.day);
+        EXPECT_EQ(s->dayFixtureReady, 0);
+        fillBuffer(0);
+        packSaveRecord();
+        EXPECT_EQ(byteAt(0) == (c.byte & 0xFF), c.packsBack) << "packed " << byteAt(0);
+    }
 }
 
 TEST_F(SaveRecordTest, UnpackingAMissingOrShortBufferChangesNothing) {

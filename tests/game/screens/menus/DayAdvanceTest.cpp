@@ -150,8 +150,8 @@ TEST_F(DayAdvanceTest, APlainDayRunsTheSeasonWorkInItsOrderAndEndsAtHome) {
     EXPECT_EQ(s->dayStarted, 1);
 }
 
-// A loaded game's calendar holds the day to play (the load sets dayFixtureReady): its saves keep
-// that day until the day's calendar step, and resume on the next day from there on.
+// A calendar that holds the day to play (dayFixtureReady set) is saved as it stands until the
+// day's calendar step, and resumes on the next day from there on.
 TEST_F(DayAdvanceTest, ALoadedDaySavesItsCalendarAsItStandsUntilTheCalendarStep) {
     GameStatics* const s = statics();
     s->dayFixtureReady = 1;

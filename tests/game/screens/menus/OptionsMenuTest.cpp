@@ -144,7 +144,7 @@ TEST_F(OptionsMenuTest, TheLoadReadsTheSavedGameAndStartsTheDay) {
     EXPECT_EQ(s->menuState, 136);
     EXPECT_EQ(s->seasonYear, 2011);
     EXPECT_EQ(s->pendingMessageFound, 0);
-    EXPECT_EQ(s->fixturesReady, 0);
+    EXPECT_EQ(s->fixturesReady, 1) << "the load builds the month's fixtures";
 
     // Its second button only closes the question.
     enter(kHome, kOptions);
