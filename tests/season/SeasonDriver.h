@@ -15,9 +15,10 @@
 // choice: the user's matches are then settled unseen); it leaves the message screen (133) and the
 // inbox page (1030) with the right soft key, follows the home screen's (134) first-season guide
 // (its notices confirmed, the entry it waits for touched, the screen it opens left with the right
-// soft key) and otherwise continues the home screen with the left soft key,
-// the results screen (137) and the season's statistics (69) with fire, confirms the turnover (66)
-// once its last step has run and presses fire on the season report (67) until the season starts.
+// soft key) and otherwise continues the home screen with the left soft key, keeping autoAdvance
+// set when a match of the user's waits there (the season's last days clear it); it leaves the
+// results screen (137) and the season's statistics (69) with fire, confirms the turnover (66) once
+// its last step has run and presses fire on the season report (67) until the season starts.
 // Any other menu state, or a top-level state other than the menus, ends the run as a failure
 // naming it. The inbox's own screen is not built yet: a double of it answers every message that
 // waits for the user "no", as the scripted player would.
@@ -51,7 +52,7 @@ class ClubPicker;
 struct SeasonOptions {
     std::uint32_t seed = 0;          // the clock at start, which seeds gameRandom
     jint team = 3;                   // the user's club
-    std::uint64_t frameLimit = 8000; // frames of play at most (a season takes about 3,700)
+    std::uint64_t frameLimit = 8000; // frames of play at most (a season takes about 4,100)
     std::uint64_t dayLimit = 0;      // stop after this many days (0: play the whole season)
     bool stopAtSeasonEnd = false;    // stop at the season's statistics (69), before the turnover
     // The programs folder to run in; empty: a temporary one of the driver's own. A given folder
