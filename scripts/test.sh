@@ -7,6 +7,14 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The cases make their programs folders under TMPDIR. A memory file system, when there is room on
+# one, spares the runs the record stores' syncs to disk (a season saves every day); the folder goes
+# at the end.
+scratch=
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
+    [ "$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }')" -gt 524288 ] 2>/dev/null; then
+    scratch=$(mktemp -d /dev/shm/tarnwick-tests.XXXXXX) && export TMPDIR=$scratch
+fi
 jobs=$(nproc)
 phases=()
 runs=()
@@ -15,6 +23,7 @@ started=$SECONDS
 summary() {
     local status=$?
     set +e
+    [ -z "$scratch" ] || rm -rf "$scratch"
     echo "== wall time per phase ($jobs cores)"
     for line in "${phases[@]}"; do
         echo "  $line"

@@ -103,7 +103,7 @@ std::set<std::string> differences(const Files& a, const Files& b) {
 
 TEST(SaveReloadTest, AGameSavedInTheSeasonAndContinuedByAFreshRuntimeSavesTheSameStores) {
     runtime::LogCapture log;
-    const testing_support::StressMode paused(false);
+    TARNWICK_SKIP_IN_STRESSED_RUN();
     testing_support::TemporaryRoot programs;
     const SeasonOptions options{.seed = kReloadSeed, .team = kReloadTeam, .programsFolder = programs.path()};
     Files firstSave;

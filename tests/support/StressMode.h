@@ -8,6 +8,8 @@
 
 #include "runtime/Collector.h"
 
+#include <gtest/gtest.h>
+
 namespace testing_support {
 
 // Sets the stress mode for its lifetime; StressMode(false) pauses it.
@@ -23,3 +25,13 @@ private:
 };
 
 } // namespace testing_support
+
+// For a case that pauses the stress mode for its whole length (a season of frames would take hours
+// collecting at every allocation): in a stressed run it would repeat the sanitizer run's case step
+// for step, so it is skipped there. Its shorter companions run under stress.
+#define TARNWICK_SKIP_IN_STRESSED_RUN()                                                              \
+    do {                                                                                           \
+        if (runtime::gcStress()) {                                                                 \
+            GTEST_SKIP() << "runs with the stress mode paused: the unstressed runs play it";       \
+        }                                                                                          \
+    } while (false)

@@ -177,7 +177,7 @@ TEST_F(DayAdvanceSampleTest, ASeasonOfDaysEndsAtTheTurnoverTheSameWayTwice) {
     runtime::LogCapture log;
     // Two seasons of frames would take hours collecting at every allocation; the cases to the
     // first match day run the same frames under stress.
-    const testing_support::StressMode paused(false);
+    TARNWICK_SKIP_IN_STRESSED_RUN();
     const auto runSeason = [this] {
         startCareer();
         GameStatics* const s = statics();
