@@ -1,6 +1,8 @@
 // The interim information-screen routines (see InterimInfoScreenServices.h).
 #include "game/interim/InterimInfoScreenServices.h"
 
+#include <algorithm>
+
 #include "game/core/GameStatics.h"
 #include "game/interim/InterimLog.h"
 #include "game/match/FrameRecordFormat.h"
@@ -11,6 +13,12 @@ namespace game::interim {
 namespace {
 // Constant string 1: the empty text.
 constexpr runtime::jint kEmptyTextConstant = 1;
+// The home screen's guide flags of its nine entries (1 open, 2 notice waiting, 8 special notice):
+// the guide begins at entry 7 (index 6).
+constexpr runtime::jint kGuideEntries = 9;
+constexpr runtime::jint kFirstGuideEntry = 6;
+constexpr runtime::jbyte kOpenWithNotice = 3;
+constexpr runtime::jbyte kSpecialNotice = 8;
 } // namespace
 
 void InterimInfoScreenServices::bookClubMoney(runtime::jint /*amount*/) {
@@ -32,7 +40,17 @@ runtime::String* InterimInfoScreenServices::getTeamLabel(runtime::jint /*team*/)
 }
 
 void InterimInfoScreenServices::resetCareer() {
-    logFirstCall(resetLogged, "resetCareer (initNewGameState)");
+    logFirstCall(resetLogged, "resetCareer (initNewGameState; only the home screen's guide flags)");
+    // The first-season guide starts over: entry 7 open with its notice waiting, the special
+    // notices of entries 1 and 2 waiting. Without it no home entry is ever open.
+    runtime::ByteArray* const flags = statics()->progressFlags;
+    if (flags == nullptr || flags->length < kGuideEntries) {
+        return;
+    }
+    std::fill_n(flags->data(), flags->length, runtime::jbyte{0});
+    (*flags)[kFirstGuideEntry] = kOpenWithNotice;
+    (*flags)[0] = kSpecialNotice;
+    (*flags)[1] = kSpecialNotice;
 }
 
 void InterimInfoScreenServices::paintPitchsideFigures(profile::Graphics* /*g*/) {

@@ -14,7 +14,8 @@ public:
     runtime::jint parseDataSet(runtime::ByteArray* bytes, runtime::jint arg) override;
     // Constant string 1, the empty text.
     runtime::String* getTeamLabel(runtime::jint team) override;
-    // No effect: the season state stays as it is.
+    // Only the home screen's guide flags start over (entry 7 open with its notice waiting, the
+    // special notices of entries 1 and 2); the rest of the season state stays as it is.
     void resetCareer() override;
     // Writes the five empty marker triples (-1) of frame-record words 55..69 and sets frameLength
     // to 110; word 109 and the figures are left alone.

@@ -6,6 +6,7 @@
 #include "game/core/TopStates.h"
 #include "game/interim/InterimLog.h"
 #include "game/match/CPlayer.h"
+#include "game/match/team/LineupTables.h"
 #include "game/match/team/MatchSide.h"
 
 namespace game::interim {
@@ -57,12 +58,25 @@ void InterimSeasonScreenServices::updateCompetitionStrengths() {
 }
 
 void InterimSeasonScreenServices::prepareTeamSide(const jint side, const jint team, jint /*mode*/) {
-    logFirstCall(sideLogged, "prepareTeamSide (the least of it, only while a match loads)");
+    logFirstCall(sideLogged, "prepareTeamSide (the least of it: a match load's sides, the user's squad count)");
     GameStatics* const s = statics();
-    // A match cannot load a side that was never set up; the season's callers change nothing yet.
-    if (s->topState != core::kTopStateMatchStart || (side != 0 && side != 1)) {
+    if (side != 0 && side != 1) {
         return;
     }
+    if (s->topState != core::kTopStateMatchStart) {
+        // The day advance counts the user's squad from his side; the rest of the side, and the
+        // other callers' opponents, change nothing yet.
+        runtime::IntArray* const counts = s->matchSquadCount;
+        if (side == 0 && counts != nullptr && counts->inBounds(0)) {
+            jint players = 0;
+            for (jint slot = 0; slot < match::kSquadSlots; ++slot) {
+                players += match::isAvailableNumber(match::squadNumber(team, slot)) ? 1 : 0;
+            }
+            (*counts)[0] = players;
+        }
+        return;
+    }
+    // A match cannot load a side that was never set up.
     if (side == 1) {
         const runtime::ByteArray* const clubs = s->teamInfoRecords;
         const jint at = team * kClubRecordBytes + kClubFormationByte;

@@ -27,8 +27,9 @@ public:
     // No effect.
     void updateCompetitionStrengths() override;
     // While a match loads (top-level state 6) the least the match load needs: side 1 takes its
-    // club's own formation, then the side is set up from the club's squad (setUpMatchSide); no
-    // effect otherwise, and no palette rows are composed.
+    // club's own formation, then the side is set up from the club's squad (setUpMatchSide).
+    // Otherwise only the user's squad count (matchSquadCount[0], for side 0) that the day advance
+    // checks; no palette rows are composed.
     void prepareTeamSide(runtime::jint side, runtime::jint team, runtime::jint mode) override;
     // No effect.
     void selectLeagueState(runtime::jboolean isCup, runtime::jint index, runtime::jboolean save) override;

@@ -1,7 +1,9 @@
 // The headless season driver (see SeasonDriver.h).
 #include "tests/season/SeasonDriver.h"
 
+#include <algorithm>
 #include <cinttypes>
+#include <iterator>
 #include <cstdlib>
 #include <cstdio>
 #include <utility>
@@ -9,16 +11,14 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/MenuStateServices.h"
-#include "game/framework/Quorlin.h"
-#include "game/framework/StaticSetUp.h"
 #include "game/interim/InterimInformationScreenServices.h"
-#include "game/resources/ArchiveResource.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "runtime/Application.h"
 #include "runtime/Random.h"
 #include "runtime/Service.h"
-#include "tests/game/support/SampleCareer.h"
+#include "tests/game/support/FrontEndScript.h"
+#include "tests/support/HeadlessMatch.h"
 #include "tests/support/StressMode.h"
 #include "tests/support/TemporaryRoot.h"
 
@@ -46,6 +46,15 @@ constexpr std::uint64_t kPressFrames = 2;
 constexpr std::uint64_t kBootFrameLimit = 200;
 // Frames a screen may stay as it is, the script's keys notwithstanding, before the run fails.
 constexpr std::uint64_t kStuckFrames = 400;
+
+// The home screen's first-season guide: the entry each step leads to and the flag bits of an
+// entry (its notice waiting; the special notice of entry 1).
+constexpr jint kGuideSteps = 9;
+constexpr jint kNoticeWaiting = 2;
+constexpr jint kSpecialNotice = 8;
+constexpr jint kContinueEntry = 1;
+// The screens the guide opens, each left with the right soft key.
+constexpr jint kGuideScreens[] = {512, 2055, 1037, 520, 8192, 8200, 16384};
 
 constexpr std::uint64_t kFnvOffset = 14695981039346656037u;
 constexpr std::uint64_t kFnvPrime = 1099511628211u;
@@ -77,6 +86,16 @@ public:
 private:
     runtime::ScopedService<core::InformationScreenServices> scope{&core::installInformationScreenServices,
                                                                   *this};
+};
+
+// The club chooser of the career start as the scripted player uses it: it picks the run's club.
+class ClubPicker {
+public:
+    explicit ClubPicker(const jint team) : chooser(team) {}
+
+private:
+    testing::PickingChooser chooser;
+    runtime::ScopedService<core::ManagementServices> scope{&core::installManagementServices, chooser};
 };
 
 std::uint64_t fnv1a64(const std::vector<std::uint8_t>& bytes) {
@@ -115,7 +134,8 @@ std::string describeStop(const SeasonResult& result) {
 }
 
 SeasonDriver::SeasonDriver(const SeasonOptions& runOptions)
-    : options(runOptions), inbox(std::make_unique<InboxAnswers>()) {
+    : options(runOptions), inbox(std::make_unique<InboxAnswers>()),
+      picker(std::make_unique<ClubPicker>(runOptions.team)) {
     if (options.programsFolder.empty()) {
         root = std::make_unique<testing_support::TemporaryRoot>();
         folder = root->path();
@@ -123,19 +143,10 @@ SeasonDriver::SeasonDriver(const SeasonOptions& runOptions)
         folder = options.programsFolder;
         setenv("TARNWICK_ROOT", folder.c_str(), 1);
     }
-    const std::filesystem::path gameFolder = folder / "Brenvale" / "Tarnwick";
-    std::filesystem::create_directories(gameFolder);
-    if (!std::filesystem::is_symlink(gameFolder / "data.bar")) {
-        std::filesystem::create_symlink(
-            std::filesystem::path(TARNWICK_SAMPLE_ROOT) / "Brenvale" / "Tarnwick" / "data.bar",
-            gameFolder / "data.bar");
-    }
-    resources::installArchiveOpener();
-    installStaticSetUp();
     // The game's generator is seeded from the clock when the game's statics are set up.
     host.clock.now = options.seed;
     const testing_support::StressMode paused(false);
-    started = host.startMidlet(&Quorlin::create);
+    started = testing::startOnLinkedSample(host, folder, TARNWICK_SAMPLE_ROOT);
     if (!started) {
         startFailure = "the game did not start";
     }
@@ -147,15 +158,16 @@ SeasonDriver::~SeasonDriver() {
     runtime::Application::setStaticSetUp({});
 }
 
-bool SeasonDriver::bootToQuestion() {
+bool SeasonDriver::bootToMainMenu(testing::FrontEndScript& player) {
     if (!started) {
         return false;
     }
-    while (statics()->topState != core::kTopStateQuestion && host.framesRun() < kBootFrameLimit) {
-        host.runFrames(1);
-    }
-    if (statics()->topState != core::kTopStateQuestion) {
+    if (!testing::runToFirstRunQuestion(host, kBootFrameLimit)) {
         startFailure = "the loading did not reach the first-run question";
+        return false;
+    }
+    if (!player.runToMainMenu() || !player.openCareerPopup()) {
+        startFailure = player.failure();
         return false;
     }
     return true;
@@ -166,14 +178,19 @@ bool SeasonDriver::startCareer() {
         return true;
     }
     const testing_support::StressMode paused(false);
-    if (!bootToQuestion()) {
+    testing::FrontEndScript player(host);
+    if (!bootToMainMenu(player)) {
         return false;
     }
-    testing::loadSampleNewGame(options.team);
-    testing::startSampleCareerSeason(options.team);
-    if (statics()->menuState != kAdvance) {
-        startFailure = "the career did not start the day advance (menu state " +
+    // The pop-up's first button: a new career, whose staged start ends in the new-career menu.
+    player.tapFirstPopupButton();
+    if (!player.runUntilState(testing::FrontEndScript::kCareerMenu)) {
+        startFailure = "the staged start did not reach the new-career menu (menu state " +
                        std::to_string(statics()->menuState) + ")";
+        return false;
+    }
+    if (!player.startCareerFromNewCareerMenu() || !player.loadCareer() || !player.startSeasonFromReport()) {
+        startFailure = player.failure();
         return false;
     }
     careerStarted = true;
@@ -182,17 +199,17 @@ bool SeasonDriver::startCareer() {
 
 bool SeasonDriver::continueCareer() {
     const testing_support::StressMode paused(false);
-    if (careerStarted || !bootToQuestion()) {
+    testing::FrontEndScript player(host);
+    if (careerStarted || !bootToMainMenu(player)) {
         return false;
     }
-    // What the main menu's continue does once the game has loaded its data sets: the saved game
-    // loaded and the menus at the day advance. The user's squad count is set as the new career's
-    // start sets it (the match side's set-up is not part of the saved game).
-    testing::loadSampleNewGame(options.team);
-    resources::saveOrLoadGame(0);
-    (*statics()->matchSquadCount)[0] = 20;
-    core::setTopState(core::kTopStateMenus);
-    core::menuStateServices().setMenuState(kAdvance);
+    // The pop-up's second button: the saved career, loaded in steps up to its day advance.
+    player.tapSecondPopupButton();
+    if (!player.runUntilState(kAdvance)) {
+        startFailure = "continuing the saved career did not reach the day advance (menu state " +
+                       std::to_string(statics()->menuState) + ")";
+        return false;
+    }
     careerStarted = true;
     return true;
 }
@@ -228,7 +245,7 @@ void SeasonDriver::chooseInput(const std::uint64_t frame) {
         press(frame, SDLK_F2);
         return;
     case kHome:
-        press(frame, SDLK_F1);
+        answerHomeScreen(frame);
         return;
     case kResults:
     case kStatistics:
@@ -243,8 +260,59 @@ void SeasonDriver::chooseInput(const std::uint64_t frame) {
     case kStartOfPlay:
         return;
     default:
+        if (std::find(std::begin(kGuideScreens), std::end(kGuideScreens), s->menuState) !=
+            std::end(kGuideScreens)) {
+            press(frame, SDLK_F2);
+            return;
+        }
         fail("the script does not know menu state " + std::to_string(s->menuState));
         return;
+    }
+}
+
+// The home screen as a player who follows the first-season guide: a notice or a question is
+// confirmed; an entry whose guide notice waits is touched; otherwise the left soft key goes on
+// with the next day.
+void SeasonDriver::answerHomeScreen(const std::uint64_t frame) {
+    GameStatics* const s = statics();
+    if (s->noticeActive != 0 || s->popupActive != 0) {
+        press(frame, SDLK_RETURN);
+        return;
+    }
+    if (s->homeCursorMoving != 0) {
+        return;
+    }
+    const jint step = s->guideStep;
+    const runtime::IntArray* const byStep = s->guideEntryByStep;
+    const runtime::ByteArray* const flags = s->progressFlags;
+    if (step >= 0 && step < kGuideSteps && byStep != nullptr && byStep->inBounds(step) && flags != nullptr) {
+        const jint entry = (*byStep)[step];
+        const jint bits = flags->inBounds(entry - 1) ? (*flags)[entry - 1] & 0xFF : 0;
+        const jint waiting = kNoticeWaiting | (entry == kContinueEntry ? kSpecialNotice : 0);
+        if ((bits & waiting) != 0) {
+            touchEntry(frame, entry);
+            return;
+        }
+    }
+    // The player's standing choice holds for a match of the user's left to the home screen too
+    // (the season's last days clear it): it is settled unseen.
+    if (s->userEventNow != 0) {
+        s->autoAdvance = 1;
+    }
+    press(frame, SDLK_F1);
+}
+
+// A tap in the middle of a home entry's touch rectangle.
+void SeasonDriver::touchEntry(const std::uint64_t frame, const jint entry) {
+    const runtime::IntArray* const areas = statics()->touchAreaTable;
+    const jint at = 4 * (entry - 1);
+    if (areas == nullptr || at < 0 || !areas->inBounds(at + 3)) {
+        fail("the home screen has no touch area for entry " + std::to_string(entry));
+        return;
+    }
+    if (frame >= nextPressFrame) {
+        host.tap(frame, (*areas)[at] + (*areas)[at + 2] / 2, (*areas)[at + 1] + (*areas)[at + 3] / 2);
+        nextPressFrame = frame + kPressFrames;
     }
 }
 

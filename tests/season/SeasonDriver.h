@@ -3,19 +3,22 @@
 // scripted player answers each screen that waits, by menu state, until the next season's first
 // day-advance frame. The tests, the benchmark and the `tarnwick_season` command share it.
 //
-// The career starts as the sample harness starts one (SampleCareer.h: the new career's data sets
-// and season set up, then the season's play started), not through the title and the main menu:
-// that path does not set up the user's squad yet, and its first-season guide waits at the home
-// screen for input this player does not give.
+// The career starts as a player starts one (tests/game/support/FrontEndScript.h): the title, the
+// main menu's career pop-up, the new-career menu, the manager profile and the career start (a
+// double of the club chooser picks the run's club), one key for the career's loading and two on
+// the season report; a saved career is continued through the same pop-up's second button.
 //
 //   SeasonDriver driver({.seed = 7, .team = 3});
 //   const SeasonResult result = driver.play();   // result.stop == SeasonStop::NextSeason
 //
 // The player: on the first day-advance frame it sets autoAdvance and advanceUntilEvent (its own
 // choice: the user's matches are then settled unseen); it leaves the message screen (133) and the
-// inbox page (1030) with the right soft key, continues the home screen (134) with the left one,
-// the results screen (137) and the season's statistics (69) with fire, confirms the turnover (66)
-// once its last step has run and presses fire on the season report (67) until the season starts.
+// inbox page (1030) with the right soft key, follows the home screen's (134) first-season guide
+// (its notices confirmed, the entry it waits for touched, the screen it opens left with the right
+// soft key) and otherwise continues the home screen with the left soft key, keeping autoAdvance
+// set when a match of the user's waits there (the season's last days clear it); it leaves the
+// results screen (137) and the season's statistics (69) with fire, confirms the turnover (66) once
+// its last step has run and presses fire on the season report (67) until the season starts.
 // Any other menu state, or a top-level state other than the menus, ends the run as a failure
 // naming it. The inbox's own screen is not built yet: a double of it answers every message that
 // waits for the user "no", as the scripted player would.
@@ -35,16 +38,21 @@ namespace testing_support {
 class TemporaryRoot;
 }
 
+namespace game::testing {
+class FrontEndScript;
+}
+
 namespace game::headless {
 
 using runtime::jint;
 
 class InboxAnswers;
+class ClubPicker;
 
 struct SeasonOptions {
     std::uint32_t seed = 0;          // the clock at start, which seeds gameRandom
     jint team = 3;                   // the user's club
-    std::uint64_t frameLimit = 8000; // frames of play at most (a season takes about 3,700)
+    std::uint64_t frameLimit = 8000; // frames of play at most (a season takes about 4,100)
     std::uint64_t dayLimit = 0;      // stop after this many days (0: play the whole season)
     bool stopAtSeasonEnd = false;    // stop at the season's statistics (69), before the turnover
     // The programs folder to run in; empty: a temporary one of the driver's own. A given folder
@@ -121,13 +129,16 @@ public:
     const std::string& failure() const { return startFailure; }
 
 private:
-    bool bootToQuestion();
+    bool bootToMainMenu(testing::FrontEndScript& player);
     void chooseInput(std::uint64_t frame);
+    void answerHomeScreen(std::uint64_t frame);
+    void touchEntry(std::uint64_t frame, jint entry);
     void press(std::uint64_t frame, SDLKey key);
     void fail(std::string why);
 
     SeasonOptions options;
     std::unique_ptr<InboxAnswers> inbox;
+    std::unique_ptr<ClubPicker> picker;
     std::unique_ptr<testing_support::TemporaryRoot> root;
     std::filesystem::path folder;
     profile::testing::HostHarness host;

@@ -1,7 +1,8 @@
-// A new career's whole season, headless on the sample data with a pinned seed and club: the driver
-// reaches the next season's first day-advance frame through every day, the season's statistics,
-// the turnover and the report; no user match enters the match start; and a second run, in this
-// process and in a process of the headless command, gives the same trace of days.
+// A new career's whole season, headless on the sample data with a pinned seed and club, started
+// through the front end: the driver reaches the next season's first day-advance frame through
+// every day, the season's statistics, the turnover and the report; no user match enters the match
+// start; and a second run, in this process and in a process of the headless command, gives the
+// same trace of days.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +37,11 @@ struct SeasonWatch {
     std::vector<jint> budgetsBefore;
     std::vector<jint> fundsAfter; // and when the turnover was confirmed
     std::vector<jint> budgetsAfter;
+    // The friendly table as the new career left it (checked on the first frame of play) and the
+    // first-season guide's step at its furthest.
+    bool friendliesChecked = false;
+    bool friendliesAsSetUp = false;
+    jint guideStep = -1;
     // The state after the last frame.
     jint userLeague = -1;
     jint leagueOfUserTeam = -2;
@@ -65,6 +71,15 @@ SeasonResult playSeason(SeasonWatch& watch) {
     SeasonDriver driver({.seed = kSeed, .team = kTeam});
     driver.afterFrame = [&watch](const jint stateBefore) {
         const GameStatics* const s = statics();
+        if (!watch.friendliesChecked) {
+            watch.friendliesChecked = true;
+            const runtime::ShortArray* const friendlies = s->fixtureTable;
+            watch.friendliesAsSetUp = friendlies != nullptr;
+            for (jint k = 0; friendlies != nullptr && k < friendlies->length; ++k) {
+                watch.friendliesAsSetUp = watch.friendliesAsSetUp && (*friendlies)[k] == 0;
+            }
+        }
+        watch.guideStep = std::max(watch.guideStep, s->guideStep);
         watch.matchStarted = watch.matchStarted || s->topState == core::kTopStateMatchStart;
         if (stateBefore != kStatistics && s->menuState == kStatistics) {
             snapshot(watch.fundsBefore, watch.budgetsBefore);
@@ -125,6 +140,11 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
     const SeasonResult first = playSeason(watch);
     ASSERT_EQ(first.stop, SeasonStop::NextSeason) << describeStop(first);
     EXPECT_FALSE(watch.matchStarted) << "the user's matches are settled without the match start";
+    // Started through the front end: the new career leaves the friendly table as the static set-up
+    // made it (until the new-career reset is built), and the home screen's guide was followed
+    // through its first half.
+    EXPECT_TRUE(watch.friendliesAsSetUp);
+    EXPECT_GE(watch.guideStep, 3);
     // The next season's calendar at its first day.
     EXPECT_EQ(first.finalState, 136);
     EXPECT_EQ(first.finalYear, 2010);

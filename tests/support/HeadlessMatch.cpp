@@ -258,29 +258,38 @@ bool isDatabaseClub(const jint club) {
     return club >= 0 && records != nullptr && (club + 1) * kClubRecordBytes <= records->length;
 }
 
-HeadlessGame::HeadlessGame(const std::filesystem::path& sampleRoot)
-    : root_(std::make_unique<testing_support::TemporaryRoot>()),
-      harness_(std::make_unique<profile::testing::HostHarness>()) {
-    const std::filesystem::path folder = root_->path() / "Brenvale" / "Tarnwick";
+bool startOnLinkedSample(profile::testing::HostHarness& harness, const std::filesystem::path& programs,
+                         const std::filesystem::path& sampleRoot) {
+    const std::filesystem::path folder = programs / "Brenvale" / "Tarnwick";
     const std::filesystem::path archive = sampleRoot / "Brenvale" / "Tarnwick" / "data.bar";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::exists(archive)) {
-        return;
+        return false;
     }
-    std::filesystem::create_symlink(archive, folder / "data.bar", error);
-    if (error) {
-        return;
+    if (!std::filesystem::is_symlink(folder / "data.bar", error)) {
+        std::filesystem::create_symlink(archive, folder / "data.bar", error);
+        if (error) {
+            return false;
+        }
     }
     resources::installArchiveOpener();
     installStaticSetUp();
-    if (!harness_->startMidlet(&Quorlin::create)) {
-        return;
+    return harness.startMidlet(&Quorlin::create);
+}
+
+bool runToFirstRunQuestion(profile::testing::HostHarness& harness, const std::uint64_t frameLimit) {
+    while (statics()->topState != core::kTopStateQuestion && harness.framesRun() < frameLimit) {
+        harness.runFrames(1);
     }
-    while (statics()->topState != core::kTopStateQuestion && harness_->framesRun() < kLoadingFrameLimit) {
-        harness_->runFrames(1);
-    }
-    ready_ = statics()->topState == core::kTopStateQuestion;
+    return statics()->topState == core::kTopStateQuestion;
+}
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& sampleRoot)
+    : root_(std::make_unique<testing_support::TemporaryRoot>()),
+      harness_(std::make_unique<profile::testing::HostHarness>()) {
+    ready_ = startOnLinkedSample(*harness_, root_->path(), sampleRoot) &&
+             runToFirstRunQuestion(*harness_, kLoadingFrameLimit);
 }
 
 HeadlessGame::~HeadlessGame() {

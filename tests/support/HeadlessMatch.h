@@ -111,6 +111,15 @@ void prepareMatchSides();
 // Whether club is a club of the loaded database.
 bool isDatabaseClub(jint club);
 
+// Starts the game's midlet in harness on the programs folder `programs`, whose game folder gets a
+// link to the sample set's archive (made when missing): the archive opener and the game's static
+// set-up installed first. False when the folder, the link or the start fails.
+bool startOnLinkedSample(profile::testing::HostHarness& harness, const std::filesystem::path& programs,
+                         const std::filesystem::path& sampleRoot);
+// Runs frames until the loading has brought up the first-run question, while fewer than
+// frameLimit frames have run in all; true when it is up.
+bool runToFirstRunQuestion(profile::testing::HostHarness& harness, std::uint64_t frameLimit = 200);
+
 // The game on a generated sample set, started headless up to the first-run question, in a
 // programs folder of its own (so nothing is written beside the sample set); closed on
 // destruction.

@@ -733,6 +733,9 @@ void startNewCareer(const jint entry) {
     if (match::CTeam* const own = block->firstTeam) {
         own->setFormation(block->formationIndex);
     }
+    // The club becomes the user's match side (its squad counted for the day advance); the roles
+    // below are chosen from that side.
+    core::seasonScreenServices().prepareTeamSide(0, team, 0);
     // 2. The ground's size value, squared.
     block->upgradeSizeSquared = club::groundSizeSquared(team);
     // 3. The money the club starts with; the selection table and the side's roles.

@@ -30,6 +30,7 @@
 #include "game/sprites/SpriteLoading.h"
 #include "game/sprites/loading/StartupLoading.h"
 #include "runtime/Exceptions.h"
+#include "tests/game/support/FrontEndScript.h"
 #include "tests/game/support/SampleCareer.h"
 #include "tests/support/HeadlessMatch.h"
 #include "tests/support/HostHarness.h"
@@ -44,15 +45,8 @@ class SampleGameHarness : public ::testing::Test {
 protected:
     void SetUp() override {
         root = std::make_unique<testing_support::TemporaryRoot>();
-        const std::filesystem::path folder = root->path() / "Brenvale" / "Tarnwick";
-        std::filesystem::create_directories(folder);
-        std::filesystem::create_symlink(std::filesystem::path(TARNWICK_SAMPLE_ROOT) / "Brenvale" /
-                                            "Tarnwick" / "data.bar",
-                                        folder / "data.bar");
-        resources::installArchiveOpener();
-        installStaticSetUp();
         const testing_support::StressMode stress(startUnderStress && runtime::gcStress());
-        ASSERT_TRUE(harness.startMidlet(&Quorlin::create));
+        ASSERT_TRUE(startOnLinkedSample(harness, root->path(), TARNWICK_SAMPLE_ROOT));
     }
     // Runs frames until the start-up loading has left its state (at most frameLimit); true when it
     // has.
@@ -65,10 +59,7 @@ protected:
     // Runs frames until the whole loading has brought up the first-run question (at most
     // frameLimit); true when it has.
     bool runToFirstRunQuestion(const std::uint64_t frameLimit = 200) {
-        while (statics()->topState != core::kTopStateQuestion && harness.framesRun() < frameLimit) {
-            harness.runFrames(1);
-        }
-        return statics()->topState == core::kTopStateQuestion;
+        return game::testing::runToFirstRunQuestion(harness, frameLimit);
     }
     // The start-up loading, then the player and goalkeeper sprites as the match start loads them.
     void loadMatchPlayers() {
@@ -231,14 +222,7 @@ protected:
     // Presses and releases a key as a player would: the canvas drops presses in the first four
     // frames of every top-level and menu state (framesInState 0..3), so a scripted key waits
     // them out; then the frame that takes the key and the one of its release run.
-    void pressKey(const SDLKey key) {
-        constexpr runtime::jint kIgnoredKeyFrames = 3;
-        while (statics()->framesInState <= kIgnoredKeyFrames) {
-            harness.runFrames(1);
-        }
-        harness.key(harness.framesRun(), key);
-        harness.runFrames(2);
-    }
+    void pressKey(const SDLKey key) { FrontEndScript(harness).pressKey(key); }
     void TearDown() override {
         harness.host().closeApplication();
         runtime::Application::setStaticSetUp({});

@@ -1,7 +1,7 @@
 // The front end on the menu bench: the main menu's items passed over in both directions when
 // unavailable and its page buttons, the career's loading waiting for its key and preparing the
-// rank tables once, the career start's order of work with the squad's wages, and the team
-// browser's move of a player with its three results.
+// rank tables once, the career start's order of work with the squad's wages and the club's squad
+// as the user's match side, and the team browser's move of a player with its three results.
 #include "game/screens/menus/FrontEndMenu.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,13 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
+#include "game/core/services/SeasonScreenServices.h"
+#include "game/interim/InterimSeasonScreenServices.h"
 #include "game/screens/menus/MenuFlowServices.h"
 #include "game/resources/ClubRoutines.h"
 #include "game/screens/menus/NewCareer.h"
 #include "game/screens/menus/SeasonTurnover.h"
+#include "runtime/Service.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/game/support/SteppingScreens.h"
 
@@ -228,9 +231,15 @@ TEST_F(FrontEndMenuTest, CareerStartDoesItsWorkInOrderAndTakesTheSquadsWages) {
     s->teamChoiceList = runtime::newShortArray(4);
     (*s->teamChoiceList)[2] = static_cast<runtime::jshort>(kUserTeam);
     s->menuState = kCareerStart;
+    // The season logic as it stands, which sets the user's match side up.
+    interim::InterimSeasonScreenServices seasonLogic;
+    const runtime::ScopedService<core::SeasonScreenServices> seasonScope{&core::installSeasonScreenServices,
+                                                                         seasonLogic};
+    (*s->matchSquadCount)[0] = 0;
     startNewCareer(2);
     EXPECT_EQ(s->menuState, kCareerLoading);
     EXPECT_EQ(s->userTeam, kUserTeam);
+    EXPECT_EQ((*s->matchSquadCount)[0], kSquadPlayers) << "the club's squad is the user's match side";
     EXPECT_EQ(s->userWageTotal, wages);
     EXPECT_EQ(s->userWageTotal, squadWageTotal(kUserTeam));
     EXPECT_EQ((*s->careerHistory)[0], kUserTeam);

@@ -1,7 +1,7 @@
 // The club home screen on the menu bench: the first season's guide walk (7, 3, 9, 1, and from
-// step 5 on 8, 5, 4, 6) with its notices and pending states, the guide's end, the left soft key
-// held back in the guide's middle phase, the cursor's glide, the direction keys, the list view
-// with its page arrows, the continue rule and the exit question.
+// step 5 on 8, 5, 4, 6) with its notices and pending states, its start from a new career's reset,
+// the guide's end, the left soft key held back in the guide's middle phase, the cursor's glide,
+// the direction keys, the list view with its page arrows, the continue rule and the exit question.
 #include "game/screens/menus/HomeScreen.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/MenuStateServices.h"
+#include "game/interim/InterimInfoScreenServices.h"
 #include "game/interim/InterimInformationScreenServices.h"
 #include "game/screens/menus/DayWork.h"
 #include "runtime/Service.h"
@@ -163,6 +164,27 @@ TEST_F(HomeScreenTest, TheGuideLeadsThroughItsEntriesWithTheirNotices) {
     press(kKeyFire);
     EXPECT_EQ(s->pendingHomeState, 8200);
     EXPECT_EQ(s->guideStep, 9);
+}
+
+TEST_F(HomeScreenTest, ANewCareersResetStartsTheGuideAtEntrySeven) {
+    GameStatics* const s = block();
+    s->guideStep = 0;
+    interim::InterimInfoScreenServices().resetCareer();
+    const std::vector<jint> expected = {8, 8, 0, 0, 0, 0, 1 | 2, 0, 0};
+    std::vector<jint> reset;
+    for (jint entry = 1; entry <= 9; ++entry) {
+        reset.push_back(flags(entry));
+    }
+    EXPECT_EQ(reset, expected);
+    // Nothing else is open: fire sends the cursor to entry 7, whose notice then waits.
+    s->menuSelection = 1;
+    settle();
+    press(kKeyFire);
+    EXPECT_EQ(s->menuSelection, 7);
+    press(kKeyFire);
+    EXPECT_EQ(s->noticeActive, 1);
+    EXPECT_EQ(s->pendingHomeState, 8192);
+    EXPECT_EQ(s->guideStep, 1);
 }
 
 TEST_F(HomeScreenTest, AfterTheGuidesLastStepAnUnopenedEntryKeepsTheCursor) {

@@ -19,11 +19,11 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
-#include "game/interim/InterimManagementServices.h"
 #include "game/screens/menus/SeasonTurnover.h"
 #include "game/season/LeagueTables.h"
 #include "profile/Image.h"
 #include "runtime/Service.h"
+#include "tests/game/support/FrontEndScript.h"
 #include "tests/game/support/SampleGameHarness.h"
 
 namespace game::menus::sample_front_end_test {
@@ -32,71 +32,27 @@ namespace {
 using runtime::jint;
 
 constexpr jint kTeam = 5;
-constexpr jint kMainMenu = 32;
-constexpr jint kProfile = 34;
-constexpr jint kCareerStart = 36;
-constexpr jint kCareerLoading = 43;
-constexpr jint kCareerMenu = 48;
-constexpr jint kSeasonReport = 67;
-constexpr int kFrameLimit = 200;
-
-// The club chooser as a player who picks the test's club at once: the club is the list's first
-// entry, highlighted on the club grid and confirmed by a touch.
-class PickingChooser final : public interim::InterimManagementServices {
-public:
-    void updateClubChooser(runtime::ShortArray* candidates) override {
-        ++runs;
-        GameStatics* const s = statics();
-        (*candidates)[0] = static_cast<runtime::jshort>(kTeam);
-        s->preMatchScroll = 0;
-        s->screenStartRow = 1;
-        if (s->chooserPopupOpen == 0) {
-            s->chooserTouchOnCursor = 1;
-        }
-    }
-    int runs = 0;
-};
+using Script = testing::FrontEndScript;
 
 class SampleFrontEndTest : public testing::SampleGameHarness {
 protected:
     GameStatics* s() { return statics(); }
-    void frames(const int n) { harness.runFrames(static_cast<std::uint64_t>(n)); }
-    // Runs frames until the menu state is `state` (at most kFrameLimit); true when it is.
-    bool runUntilState(const jint state) {
-        for (int i = 0; i < kFrameLimit && s()->menuState != state; ++i) {
-            frames(1);
-        }
-        return s()->menuState == state;
-    }
+    void frames(const int n) { script.frames(n); }
     // From the start through the first-run question and the title to the main menu.
     void runToMainMenu() {
         ASSERT_TRUE(runToFirstRunQuestion());
-        pressKey(SDLK_RETURN);
-        ASSERT_EQ(s()->topState, core::kTopStateTitle);
-        pressKey(SDLK_RETURN);
-        ASSERT_EQ(s()->topState, core::kTopStateMenus);
-        ASSERT_EQ(s()->menuState, kMainMenu);
+        ASSERT_TRUE(script.runToMainMenu()) << script.failure();
     }
-    // A tap on the main menu's first row highlights item 0 and, once its selection animation has
-    // run, opens the career pop-up.
     void openCareerPopup() {
-        harness.tap(harness.framesRun(), 240, 285);
-        for (int i = 0; i < kFrameLimit && s()->popupActive == 0; ++i) {
-            frames(1);
-        }
-        ASSERT_EQ(s()->popupActive, 1);
+        ASSERT_TRUE(script.openCareerPopup()) << script.failure();
         EXPECT_EQ(s()->menuSelection, 0);
-    }
-    // A tap on the first button of the open two-button pop-up; its answer is taken a frame later.
-    void tapFirstPopupButton() {
-        harness.tap(harness.framesRun(), 150, s()->touchListRow + 40);
-        frames(2);
     }
     static void expectFrame(const char* golden) {
         profile::test::expectGolden(golden, *statics()->backBufferImage);
     }
 
-    PickingChooser chooser;
+    Script script{harness};
+    testing::PickingChooser chooser{kTeam};
     runtime::ScopedService<core::ManagementServices> chooserScope{&core::installManagementServices, chooser};
 };
 
@@ -105,27 +61,16 @@ TEST_F(SampleFrontEndTest, ANewCareerFromTheTitleToTheSeasonReport) {
     ASSERT_FALSE(HasFatalFailure());
     openCareerPopup();
     ASSERT_FALSE(HasFatalFailure());
-    tapFirstPopupButton();
-    ASSERT_TRUE(runUntilState(kCareerMenu)) << "the staged start ends in the new-career menu";
+    script.tapFirstPopupButton();
+    ASSERT_TRUE(script.runUntilState(Script::kCareerMenu)) << "the staged start ends in the new-career menu";
     EXPECT_EQ(s()->loadingInProgress, 0);
     EXPECT_GT(s()->teamCount, 0) << "the club database is loaded";
-    // The new-career menu's first button, eight frames after the confirm.
     frames(1);
     EXPECT_EQ(s()->menuSelection, 0) << "the new-career menu opens on its first button";
-    pressKey(SDLK_RETURN);
-    ASSERT_TRUE(runUntilState(kProfile));
-    frames(1);
-    // The profile's pop-up (the left soft key) and its first button: the career start.
-    harness.tap(harness.framesRun(), 50, 765);
-    frames(2);
-    ASSERT_EQ(s()->popupActive, 1) << "the left soft key opened the profile's pop-up";
-    tapFirstPopupButton();
-    ASSERT_TRUE(runUntilState(kCareerStart));
-    frames(2);
-    ASSERT_GT(chooser.runs, 0);
-    ASSERT_EQ(s()->popupActive, 1) << "the chooser's confirm asks the career question";
-    tapFirstPopupButton();
-    ASSERT_EQ(s()->menuState, kCareerLoading);
+    // Its first button, the profile's pop-up and its first button, the club chooser's confirm and
+    // the career question's first button.
+    ASSERT_TRUE(script.startCareerFromNewCareerMenu()) << script.failure();
+    EXPECT_GT(chooser.runs, 0);
     EXPECT_EQ(s()->userTeam, kTeam);
     EXPECT_EQ(s()->userLeague, season::leagueOfTeam(kTeam));
     EXPECT_EQ(s()->userWageTotal, squadWageTotal(kTeam));
@@ -133,8 +78,7 @@ TEST_F(SampleFrontEndTest, ANewCareerFromTheTitleToTheSeasonReport) {
     // The loading waits for a key, then runs its nine steps into the season report.
     frames(3);
     EXPECT_EQ(s()->screenCounter, 0) << "no loading step before the key";
-    pressKey(SDLK_RETURN);
-    ASSERT_TRUE(runUntilState(kSeasonReport));
+    ASSERT_TRUE(script.loadCareer()) << script.failure();
     EXPECT_EQ(s()->gameStarted, 1);
     EXPECT_EQ(s()->userFundsOut, 0);
     EXPECT_EQ(s()->userFundsBase, 12 * club::teamRecordValue(kTeam));
@@ -156,8 +100,8 @@ TEST_F(SampleFrontEndTest, TheNewCareerMenu) {
     ASSERT_FALSE(HasFatalFailure());
     openCareerPopup();
     ASSERT_FALSE(HasFatalFailure());
-    tapFirstPopupButton();
-    ASSERT_TRUE(runUntilState(kCareerMenu));
+    script.tapFirstPopupButton();
+    ASSERT_TRUE(script.runUntilState(Script::kCareerMenu));
     frames(2);
     expectFrame("menus/new_career_menu.png");
 }

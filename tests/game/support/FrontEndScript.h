@@ -1,0 +1,172 @@
+// A player's way through the front end, in the game booted on the sample data under the headless
+// host, with keys and touches only: the first-run question and the title to the main menu, the
+// main menu's career pop-up, the staged start to the new-career menu, the manager profile and the
+// career start, the career's loading and the season report up to the season's first day. The
+// front-end tests check each step; the headless season driver runs them in a row.
+//
+// The pop-ups and the club chooser are the management screens' painters, which paint nothing and
+// take no input yet: the chooser is a double (PickingChooser) that highlights the player's club
+// and confirms it with a second touch, as a player who knows his club at once.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "game/core/GameStatics.h"
+#include "game/core/TopStates.h"
+#include "game/interim/InterimManagementServices.h"
+#include "runtime/Arrays.h"
+#include "tests/support/HostHarness.h"
+
+namespace game::testing {
+
+// The club chooser as a player who picks `team` at once: the club is the list's first entry,
+// highlighted on the club grid and confirmed by a touch.
+class PickingChooser final : public interim::InterimManagementServices {
+public:
+    explicit PickingChooser(const runtime::jint club) : team(club) {}
+    void updateClubChooser(runtime::ShortArray* candidates) override {
+        ++runs;
+        GameStatics* const s = statics();
+        (*candidates)[0] = static_cast<runtime::jshort>(team);
+        s->preMatchScroll = 0;
+        s->screenStartRow = 1;
+        if (s->chooserPopupOpen == 0) {
+            s->chooserTouchOnCursor = 1;
+        }
+    }
+    runtime::jint team;
+    int runs = 0;
+};
+
+class FrontEndScript {
+public:
+    static constexpr runtime::jint kMainMenu = 32;
+    static constexpr runtime::jint kProfile = 34;
+    static constexpr runtime::jint kCareerStart = 36;
+    static constexpr runtime::jint kCareerLoading = 43;
+    static constexpr runtime::jint kCareerMenu = 48;
+    static constexpr runtime::jint kSeasonReport = 67;
+    static constexpr runtime::jint kDayAdvance = 136;
+    // Frames a screen may take to answer a step, at most.
+    static constexpr int kFrameLimit = 200;
+
+    explicit FrontEndScript(profile::testing::HostHarness& host) : harness(host) {}
+
+    void frames(const int n) { harness.runFrames(static_cast<std::uint64_t>(n)); }
+    // Runs frames until the menu state is `state` (at most kFrameLimit); true when it is.
+    bool runUntilState(const runtime::jint state) {
+        for (int i = 0; i < kFrameLimit && statics()->menuState != state; ++i) {
+            frames(1);
+        }
+        return statics()->menuState == state;
+    }
+    // Presses and releases a key as a player would: the canvas drops presses in the first four
+    // frames of every top-level and menu state, so the key waits them out; then the frame that
+    // takes the key and the one of its release run.
+    void pressKey(const SDLKey key) {
+        constexpr runtime::jint kIgnoredKeyFrames = 3;
+        while (statics()->framesInState <= kIgnoredKeyFrames) {
+            frames(1);
+        }
+        harness.key(harness.framesRun(), key);
+        frames(2);
+    }
+    // From the first-run question through the title to the main menu.
+    bool runToMainMenu() {
+        pressKey(SDLK_RETURN);
+        if (statics()->topState != core::kTopStateTitle) {
+            return fail("the first-run question did not lead to the title");
+        }
+        pressKey(SDLK_RETURN);
+        if (statics()->topState != core::kTopStateMenus || statics()->menuState != kMainMenu) {
+            return fail("the title did not lead to the main menu");
+        }
+        return true;
+    }
+    // A tap on the main menu's first row highlights item 0 and, once its selection animation has
+    // run, opens the career pop-up.
+    bool openCareerPopup() {
+        harness.tap(harness.framesRun(), kMenuRowX, kFirstMenuRowY);
+        for (int i = 0; i < kFrameLimit && statics()->popupActive == 0; ++i) {
+            frames(1);
+        }
+        return statics()->popupActive == 1 || fail("the main menu's first item opened no pop-up");
+    }
+    // A tap on the first or the second button of the open two-button pop-up; its answer is taken
+    // a frame later.
+    void tapFirstPopupButton() { tapPopupButton(kFirstButtonX); }
+    void tapSecondPopupButton() { tapPopupButton(kSecondButtonX); }
+    // A tap on the left soft key.
+    void tapLeftSoftKey() {
+        harness.tap(harness.framesRun(), kLeftSoftKeyX, kSoftKeyY);
+        frames(2);
+    }
+
+    // From the new-career menu to the loading of the career: the menu's first button (the
+    // manager profile), the profile's pop-up and its first button (the career start), then the
+    // chooser's club confirmed with the career question's first button.
+    bool startCareerFromNewCareerMenu() {
+        frames(1);
+        pressKey(SDLK_RETURN);
+        if (!runUntilState(kProfile)) {
+            return fail("the new-career menu's first button did not open the manager profile");
+        }
+        frames(1);
+        tapLeftSoftKey();
+        if (statics()->popupActive != 1) {
+            return fail("the profile's left soft key opened no pop-up");
+        }
+        tapFirstPopupButton();
+        if (!runUntilState(kCareerStart)) {
+            return fail("the profile's pop-up did not lead to the career start");
+        }
+        frames(2);
+        if (statics()->popupActive != 1) {
+            return fail("the club chooser's confirm asked no career question");
+        }
+        tapFirstPopupButton();
+        return statics()->menuState == kCareerLoading || fail("the career question did not start the career");
+    }
+    // From the career's loading, which waits for a key, through its steps to the season report.
+    bool loadCareer() {
+        pressKey(SDLK_RETURN);
+        return runUntilState(kSeasonReport) || fail("the career's loading did not reach the season report");
+    }
+    // The season report's two presses: the first turns its page, the second starts the season at
+    // its first day-advance frame.
+    bool startSeasonFromReport() {
+        pressKey(SDLK_RETURN);
+        pressKey(SDLK_RETURN);
+        return runUntilState(kDayAdvance) || fail("the season report did not start the season");
+    }
+
+    // Why the last step failed.
+    const std::string& failure() const { return why; }
+
+private:
+    static constexpr int kMenuRowX = 240;
+    static constexpr int kFirstMenuRowY = 285;
+    static constexpr int kFirstButtonX = 150;
+    static constexpr int kSecondButtonX = 332;
+    static constexpr int kPopupButtonOffsetY = 40;
+    static constexpr int kLeftSoftKeyX = 50;
+    static constexpr int kSoftKeyY = 765;
+
+    void tapPopupButton(const int x) {
+        harness.tap(harness.framesRun(), x, statics()->touchListRow + kPopupButtonOffsetY);
+        frames(2);
+    }
+    bool fail(std::string reason) {
+        why = std::move(reason) + " (menu state " + std::to_string(statics()->menuState) + ")";
+        return false;
+    }
+
+    profile::testing::HostHarness& harness;
+    std::string why;
+};
+
+} // namespace game::testing
