@@ -932,6 +932,78 @@ TEST_F(CollectorTest, ObjectsMadeByReleaseSlotsAreFreedByTheNextCollection) {
     statics()->second = nullptr;
 }
 
+// Memory of the object heap that holds no object (raw bytes placed where an object lay) must
+// never be read as one, though a stack word names it: the stack scan's index, kept from one
+// collection to the next, has to lose an object when it leaves the list.
+struct LostPlaceCase {
+    const char* name;
+    // Takes the listed object off the list: by a collection, or by hand (as a caller that gives
+    // the memory back itself does), followed by enough new objects to make the list as long.
+    bool byCollection;
+};
+
+[[gnu::noinline]] std::uintptr_t makeLastListed(ObjectManager* manager, jint* releases) {
+    const std::uintptr_t hidden = makeHiddenNode(releases);
+    EXPECT_EQ(manager->objects[manager->count - 1], reveal(hidden));
+    return hidden;
+}
+
+TEST_F(CollectorTest, AStackWordNamingTheMemoryOfAnObjectNoLongerListedReadsNothingThere) {
+    const LostPlaceCase cases[] = {{"freed by a collection", true}, {"taken off the list by hand", false}};
+    for (const LostPlaceCase& lost : cases) {
+        SCOPED_TRACE(lost.name);
+        const std::uintptr_t hidden = makeLastListed(manager(), &releases);
+        clearDeadStack();
+        manager()->gc(kGcKeepNewest); // indexes it, and keeps it as the newest object
+        ASSERT_TRUE(isListed(manager(), hidden));
+        if (lost.byCollection) {
+            clearDeadStack();
+            manager()->gc(0);
+        } else {
+            manager()->objects[--manager()->count] = nullptr;
+            ASSERT_EQ(application.objectHeap->free(reveal(hidden)), 1);
+        }
+        ASSERT_FALSE(isListed(manager(), hidden));
+        // The lowest-address best fit hands the same place back for the same size.
+        void* raw = application.objectHeap->allocate(static_cast<jint>(sizeof(Node)));
+        ASSERT_EQ(raw, static_cast<void*>(reveal(hidden)));
+        std::memset(raw, 0x5A, sizeof(Node));
+        void* volatile held = raw;
+        if (!lost.byCollection) {
+            makeGarbage(&moreReleases, 3);
+        }
+
+        clearDeadStack();
+        manager()->gc(0);
+        unsigned char expected[sizeof(Node)];
+        std::memset(expected, 0x5A, sizeof expected);
+        EXPECT_EQ(std::memcmp(held, expected, sizeof expected), 0) << "the collector wrote into the bytes";
+        application.objectHeap->free(held);
+        held = nullptr;
+    }
+}
+
+TEST_F(CollectorTest, StatsCountCollectionsAndTheObjectsMadeAndFreed) {
+    const CollectionStats before = manager()->collectionStats();
+    makeGarbage(&releases, 10);
+    EXPECT_EQ(manager()->collectionStats().objectsMade, before.objectsMade + 10);
+    makeSpawners(&moreReleases, 2);
+    clearDeadStack();
+    manager()->gc(0);
+    CollectionStats after = manager()->collectionStats();
+    EXPECT_EQ(after.collections, before.collections + 1);
+    EXPECT_EQ(after.objectsFreed, before.objectsFreed + 12);
+    EXPECT_EQ(after.objectsMade, before.objectsMade + 14) << "the two Nodes the spawners' releases made";
+    EXPECT_GT(after.nanoseconds, before.nanoseconds);
+
+    clearDeadStack();
+    manager()->gc(0);
+    after = manager()->collectionStats();
+    EXPECT_EQ(after.collections, before.collections + 2);
+    EXPECT_EQ(after.objectsFreed, before.objectsFreed + 14);
+    EXPECT_EQ(after.objectsMade, before.objectsMade + 14);
+}
+
 TEST_F(CollectorTest, IndexFollowsObjectsFreedAndMadeBetweenCollections) {
     // Every round frees the last round's garbage and makes new objects where it lay; only the
     // one a local holds survives each time.
