@@ -353,7 +353,7 @@ public:
 private:
     void prepare();
     void indexObjects();
-    void noteIndexed(bool kept);
+    void noteIndexed(jint count);
     void loadRefLayouts();
     // The layout of an object marking must look inside (reference arrays and classes with
     // reference fields), or null. Ids outside the table, like a freed object's, have none.
@@ -389,8 +389,6 @@ private:
     Object** m_stackObjects = nullptr;
     jint* m_stackNext = nullptr;
     jint m_stackCapacity = 0;
-    // The sweep's list of dead objects, kept for its capacity.
-    std::vector<Object*> m_dead;
     CollectionStats m_stats;
     jint m_listedAfterSweep = 0; // the list's length when the last sweep ended
 };
@@ -433,10 +431,15 @@ IndexRange indexRange(const ObjectManager& manager) {
 
 } // namespace
 
-// Indexes every listed object for the stack scan (their addresses only: no object is read). An
-// index kept over the object heap takes only the objects listed since it was last brought up to
-// date, as long as the list it holds is still the list's start (it is, unless something other
-// than the sweep took objects off the list; then, and for any other range, it is built anew).
+// Indexes every listed object for the stack scan (their addresses only: no object is read).
+//
+// The index over the object heap is kept (the sweep then clears the bit of each object it
+// frees) while few objects are new since the last sweep: then few are likely to die. When most
+// of the list is new, most of it is likely garbage, and building the index from the survivors
+// next time costs less than clearing a bit per freed object. A kept index takes only the
+// objects listed since it was last brought up to date, as long as what it holds is still the
+// list's start (it is, unless something other than the sweep took objects off the list; then,
+// and for any other range, it is built anew).
 void Collector::indexObjects() {
     const IndexRange range = indexRange(m_manager);
     Object* const* objects = m_manager.objects;
@@ -449,14 +452,18 @@ void Collector::indexObjects() {
     } else {
         m_index.build(range.low, range.high, objects, count);
     }
-    noteIndexed(range.heap);
+    const std::uint64_t fresh = listedSince(m_listedAfterSweep);
+    if (range.heap && fresh <= static_cast<std::uint64_t>(count) / 2) {
+        noteIndexed(count);
+    } else {
+        m_indexedCount = -1;
+    }
 }
 
-// Records that the index holds the whole list (kept over the heap only).
-void Collector::noteIndexed(const bool kept) {
-    const jint count = m_manager.count;
-    m_indexedCount = kept ? count : -1;
-    m_lastIndexed = kept && count > 0 ? m_manager.objects[count - 1] : nullptr;
+// Records that the index holds the list's first count objects.
+void Collector::noteIndexed(const jint count) {
+    m_indexedCount = count;
+    m_lastIndexed = count > 0 ? m_manager.objects[count - 1] : nullptr;
 }
 
 // Takes the next collection number (clearing every mark when the numbers start over) and
@@ -735,41 +742,19 @@ void Collector::markRoots(const jint flags) {
     }
 }
 
-// One pass over the list keeps the survivors in their order, reading only their headers, and
-// lists the dead; then the dead are released and freed (the last listed first). The list is
-// whole again before any release slot runs, so one that allocates appends to it as usual.
+// One pass over the list, from its last entry down, releases and frees each dead object where it
+// finds it (the last listed first) and gathers the survivors, in their order, at the list's end;
+// it reads only their headers and writes nothing to them. The list keeps its length meanwhile,
+// so an object a release slot makes is listed after the old end, right after the survivors,
+// where the pass never looks. Survivors and new objects then move down to the list's start.
+// While release slots run, the entries below the survivors are stale: nothing reads the list
+// during a sweep but the sweep itself.
 void Collector::sweep(const bool freeAll) {
     const std::uint8_t collectionMark = m_collectionMark;
     ObjectManager& manager = m_manager;
-    Object** const objects = manager.objects;
     const jint count = manager.count;
-    m_dead.clear();
-    jint kept = 0;
-    if (freeAll) {
-        m_dead.assign(objects, objects + count);
-        m_indexedCount = -1;
-    } else {
-        // The index kept over the heap loses the bits of the dead (it held the whole list).
-        const bool keepIndex = m_indexedCount >= 0;
-        for (jint i = 0; i < count; ++i) {
-            Object* object = objects[i];
-            // Kept: what a caller is about to construct (not yet an object to read), what this
-            // collection marked, and permanent objects.
-            if (!isConstructed(object) || object->mark == collectionMark || object->collectable == 0) {
-                objects[kept++] = object;
-            } else {
-                if (keepIndex) {
-                    m_index.remove(object);
-                }
-                m_dead.push_back(object);
-            }
-        }
-    }
-    std::fill(objects + kept, objects + count, nullptr);
-    manager.count = kept;
-    if (m_indexedCount >= 0) {
-        noteIndexed(true);
-    }
+    // The index kept over the heap loses the bits of the dead (it held the whole list).
+    const bool keepIndex = !freeAll && m_indexedCount >= 0;
     // The heaps merge what the sweep frees in one pass over each when it ends.
     Application* application = manager.application;
     const VirtualMemoryManager::BulkFree objectFrees(application != nullptr ? application->objectHeap
@@ -778,13 +763,39 @@ void Collector::sweep(const bool freeAll) {
                                                                             : nullptr);
     const Application* running = Application::getInstance();
     ObjectFreer freer(application, running != nullptr ? running->secondaryHeap : nullptr);
-    for (auto dead = m_dead.rbegin(); dead != m_dead.rend(); ++dead) {
-        freer.free(*dead);
+    Object** objects = manager.objects;
+    jint survivorsFrom = count; // the survivors lie in [survivorsFrom, count)
+    for (jint i = count - 1; i >= 0; --i) {
+        Object* object = objects[i];
+        // Kept: what a caller is about to construct (not yet an object to read), what this
+        // collection marked, and permanent objects.
+        if (!freeAll && (!isConstructed(object) || object->mark == collectionMark || object->collectable == 0)) {
+            objects[--survivorsFrom] = object;
+            continue;
+        }
+        if (keepIndex) {
+            m_index.remove(object);
+        }
+        freer.free(object);
+        // A release slot that made objects may have moved the list to grow it.
+        objects = manager.objects;
     }
-    m_stats.objectsFreed += m_dead.size();
-    // What release slots made is listed after the survivors.
-    m_stats.objectsMade += static_cast<std::uint64_t>(manager.count - kept);
-    m_dead.clear();
+    const jint listed = manager.count;
+    const jint made = listed - count;
+    const jint kept = listed - survivorsFrom;
+    if (survivorsFrom > 0) {
+        std::memmove(objects, objects + survivorsFrom, sizeof(Object*) * static_cast<std::size_t>(kept));
+        std::fill(objects + kept, objects + listed, nullptr);
+    }
+    manager.count = kept;
+    m_stats.objectsFreed += static_cast<std::uint64_t>(survivorsFrom);
+    // What release slots made is counted as made, and indexed by the next collection.
+    m_stats.objectsMade += static_cast<std::uint64_t>(made);
+    if (keepIndex) {
+        noteIndexed(kept - made);
+    } else {
+        m_indexedCount = -1;
+    }
 }
 
 void Collector::collect(const jint flags) {

@@ -948,7 +948,20 @@ struct LostPlaceCase {
     return hidden;
 }
 
+[[gnu::noinline]] void makePermanentNodes(std::vector<std::uintptr_t>& kept, const jint count) {
+    for (jint i = 0; i < count; ++i) {
+        auto* node = newObject<Node>();
+        node->collectable = 0;
+        kept.push_back(hide(node));
+    }
+}
+
 TEST_F(CollectorTest, AStackWordNamingTheMemoryOfAnObjectNoLongerListedReadsNothingThere) {
+    // Survivors enough that the collections below, each with one new object, keep the index.
+    std::vector<std::uintptr_t> survivors;
+    makePermanentNodes(survivors, 20);
+    clearDeadStack();
+    manager()->gc(0);
     const LostPlaceCase cases[] = {{"freed by a collection", true}, {"taken off the list by hand", false}};
     for (const LostPlaceCase& lost : cases) {
         SCOPED_TRACE(lost.name);
@@ -981,6 +994,9 @@ TEST_F(CollectorTest, AStackWordNamingTheMemoryOfAnObjectNoLongerListedReadsNoth
         application.objectHeap->free(held);
         held = nullptr;
     }
+    for (const std::uintptr_t hidden : survivors) {
+        reveal(hidden)->collectable = 1;
+    }
 }
 
 TEST_F(CollectorTest, StatsCountCollectionsAndTheObjectsMadeAndFreed) {
@@ -1002,6 +1018,74 @@ TEST_F(CollectorTest, StatsCountCollectionsAndTheObjectsMadeAndFreed) {
     EXPECT_EQ(after.collections, before.collections + 2);
     EXPECT_EQ(after.objectsFreed, before.objectsFreed + 14);
     EXPECT_EQ(after.objectsMade, before.objectsMade + 14);
+}
+
+// Records the order of its release, and makes a Node from it.
+struct Recorder : Object {
+    std::vector<std::uintptr_t>* released = nullptr;
+    std::vector<std::uintptr_t>* made = nullptr;
+
+    Recorder(std::vector<std::uintptr_t>* releasedOrder, std::vector<std::uintptr_t>* madeOrder)
+        : Object(kObject), released(releasedOrder), made(madeOrder) {}
+    void release() override {
+        released->push_back(hide(this));
+        made->push_back(hide(newObject<Node>()));
+    }
+};
+
+// Permanent survivors between Recorders, the list filled nearly to its capacity, so what the
+// releases make has to grow the list while the sweep runs.
+[[gnu::noinline]] void makeRecordersBetweenSurvivors(ObjectManager* manager, std::vector<std::uintptr_t>& survivors,
+                                                     std::vector<std::uintptr_t>& recorders,
+                                                     std::vector<std::uintptr_t>* released,
+                                                     std::vector<std::uintptr_t>* made) {
+    jint i = 0;
+    do {
+        if (i++ % 3 == 0) {
+            auto* survivor = newObject<Node>();
+            survivor->collectable = 0;
+            survivors.push_back(hide(survivor));
+        } else {
+            recorders.push_back(hide(newObject<Recorder>(released, made)));
+        }
+    } while (manager->count < manager->capacity - 1);
+}
+
+TEST_F(CollectorTest, ReleasesRunLastListedFirstAndWhatTheyMakeIsListedAfterTheSurvivors) {
+    const jint before = manager()->count;
+    std::vector<std::uintptr_t> survivors;
+    std::vector<std::uintptr_t> recorders;
+    std::vector<std::uintptr_t> released;
+    std::vector<std::uintptr_t> made;
+    makeRecordersBetweenSurvivors(manager(), survivors, recorders, &released, &made);
+    const jint capacity = manager()->capacity;
+
+    clearDeadStack();
+    manager()->gc(0);
+    EXPECT_GT(manager()->capacity, capacity) << "the releases did not grow the list";
+    const std::vector<std::uintptr_t> lastFirst(recorders.rbegin(), recorders.rend());
+    EXPECT_EQ(released, lastFirst);
+    std::vector<std::uintptr_t> expected;
+    for (jint i = 0; i < before; ++i) {
+        expected.push_back(hide(manager()->objects[i]));
+    }
+    expected.insert(expected.end(), survivors.begin(), survivors.end());
+    expected.insert(expected.end(), made.begin(), made.end());
+    ASSERT_EQ(manager()->count, static_cast<jint>(expected.size()));
+    for (jint i = 0; i < manager()->count; ++i) {
+        ASSERT_EQ(hide(manager()->objects[i]), expected[static_cast<std::size_t>(i)]) << "entry " << i;
+    }
+    for (jint i = manager()->count; i < manager()->capacity; ++i) {
+        ASSERT_EQ(manager()->objects[i], nullptr) << "entry " << i;
+    }
+
+    // What the releases made is garbage for the next collection; the survivors stay.
+    for (const std::uintptr_t hidden : survivors) {
+        reveal(hidden)->collectable = 1;
+    }
+    clearDeadStack();
+    manager()->gc(0);
+    EXPECT_EQ(manager()->count, before);
 }
 
 TEST_F(CollectorTest, IndexFollowsObjectsFreedAndMadeBetweenCollections) {
