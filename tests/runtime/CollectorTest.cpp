@@ -1033,59 +1033,75 @@ struct Recorder : Object {
     }
 };
 
-// Permanent survivors between Recorders, the list filled nearly to its capacity, so what the
-// releases make has to grow the list while the sweep runs.
-[[gnu::noinline]] void makeRecordersBetweenSurvivors(ObjectManager* manager, std::vector<std::uintptr_t>& survivors,
+// Permanent survivors, then Recorders between survivors (every third object a survivor), up to
+// the list's capacity, so what the releases make has to grow the list while the sweep runs.
+// fewNew: all but the last four objects were made and collected before, so the sweep expects
+// few deaths; otherwise nearly the whole list is new.
+[[gnu::noinline]] void makeRecordersBetweenSurvivors(ObjectManager* manager, const bool fewNew,
+                                                     std::vector<std::uintptr_t>& survivors,
                                                      std::vector<std::uintptr_t>& recorders,
                                                      std::vector<std::uintptr_t>* released,
                                                      std::vector<std::uintptr_t>* made) {
+    const auto survivor = [&] {
+        auto* node = newObject<Node>();
+        node->collectable = 0;
+        survivors.push_back(hide(node));
+    };
+    if (fewNew) {
+        do {
+            survivor();
+        } while (manager->count < manager->capacity - 4);
+        clearDeadStack();
+        manager->gc(0);
+    }
     jint i = 0;
     do {
         if (i++ % 3 == 0) {
-            auto* survivor = newObject<Node>();
-            survivor->collectable = 0;
-            survivors.push_back(hide(survivor));
+            survivor();
         } else {
             recorders.push_back(hide(newObject<Recorder>(released, made)));
         }
-    } while (manager->count < manager->capacity - 1);
+    } while (manager->count < manager->capacity);
 }
 
 TEST_F(CollectorTest, ReleasesRunLastListedFirstAndWhatTheyMakeIsListedAfterTheSurvivors) {
-    const jint before = manager()->count;
-    std::vector<std::uintptr_t> survivors;
-    std::vector<std::uintptr_t> recorders;
-    std::vector<std::uintptr_t> released;
-    std::vector<std::uintptr_t> made;
-    makeRecordersBetweenSurvivors(manager(), survivors, recorders, &released, &made);
-    const jint capacity = manager()->capacity;
+    for (const bool fewNew : {false, true}) {
+        SCOPED_TRACE(fewNew ? "few new objects" : "mostly new objects");
+        const jint before = manager()->count;
+        std::vector<std::uintptr_t> survivors;
+        std::vector<std::uintptr_t> recorders;
+        std::vector<std::uintptr_t> released;
+        std::vector<std::uintptr_t> made;
+        makeRecordersBetweenSurvivors(manager(), fewNew, survivors, recorders, &released, &made);
+        const jint capacity = manager()->capacity;
 
-    clearDeadStack();
-    manager()->gc(0);
-    EXPECT_GT(manager()->capacity, capacity) << "the releases did not grow the list";
-    const std::vector<std::uintptr_t> lastFirst(recorders.rbegin(), recorders.rend());
-    EXPECT_EQ(released, lastFirst);
-    std::vector<std::uintptr_t> expected;
-    for (jint i = 0; i < before; ++i) {
-        expected.push_back(hide(manager()->objects[i]));
-    }
-    expected.insert(expected.end(), survivors.begin(), survivors.end());
-    expected.insert(expected.end(), made.begin(), made.end());
-    ASSERT_EQ(manager()->count, static_cast<jint>(expected.size()));
-    for (jint i = 0; i < manager()->count; ++i) {
-        ASSERT_EQ(hide(manager()->objects[i]), expected[static_cast<std::size_t>(i)]) << "entry " << i;
-    }
-    for (jint i = manager()->count; i < manager()->capacity; ++i) {
-        ASSERT_EQ(manager()->objects[i], nullptr) << "entry " << i;
-    }
+        clearDeadStack();
+        manager()->gc(0);
+        EXPECT_GT(manager()->capacity, capacity) << "the releases did not grow the list";
+        const std::vector<std::uintptr_t> lastFirst(recorders.rbegin(), recorders.rend());
+        EXPECT_EQ(released, lastFirst);
+        std::vector<std::uintptr_t> expected;
+        for (jint i = 0; i < before; ++i) {
+            expected.push_back(hide(manager()->objects[i]));
+        }
+        expected.insert(expected.end(), survivors.begin(), survivors.end());
+        expected.insert(expected.end(), made.begin(), made.end());
+        ASSERT_EQ(manager()->count, static_cast<jint>(expected.size()));
+        for (jint i = 0; i < manager()->count; ++i) {
+            ASSERT_EQ(hide(manager()->objects[i]), expected[static_cast<std::size_t>(i)]) << "entry " << i;
+        }
+        for (jint i = manager()->count; i < manager()->capacity; ++i) {
+            ASSERT_EQ(manager()->objects[i], nullptr) << "entry " << i;
+        }
 
-    // What the releases made is garbage for the next collection; the survivors stay.
-    for (const std::uintptr_t hidden : survivors) {
-        reveal(hidden)->collectable = 1;
+        // What the releases made is garbage for the next collection; the survivors go too.
+        for (const std::uintptr_t hidden : survivors) {
+            reveal(hidden)->collectable = 1;
+        }
+        clearDeadStack();
+        manager()->gc(0);
+        EXPECT_EQ(manager()->count, before);
     }
-    clearDeadStack();
-    manager()->gc(0);
-    EXPECT_EQ(manager()->count, before);
 }
 
 TEST_F(CollectorTest, IndexFollowsObjectsFreedAndMadeBetweenCollections) {
