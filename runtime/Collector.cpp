@@ -379,9 +379,6 @@ private:
     // m_lastIndexed; -1 when the index must be built anew (it covers no heap, or freeAll ran).
     jint m_indexedCount = -1;
     const Object* m_lastIndexed = nullptr;
-    // Whether at most half the list was new when it was last indexed: few objects are likely
-    // to die, and the sweep keeps the survivors' entries where they are.
-    bool m_fewNew = false;
     // The number of the running collection, or of the last one between collections.
     std::uint8_t m_collectionMark = kFirstCollectionMark;
     HeapIndex m_index;
@@ -392,6 +389,8 @@ private:
     Object** m_stackObjects = nullptr;
     jint* m_stackNext = nullptr;
     jint m_stackCapacity = 0;
+    // The sweep's list of dead objects, kept for its capacity.
+    std::vector<Object*> m_dead;
     CollectionStats m_stats;
     jint m_listedAfterSweep = 0; // the list's length when the last sweep ended
 };
@@ -455,8 +454,7 @@ void Collector::indexObjects() {
     } else {
         m_index.build(range.low, range.high, objects, count);
     }
-    m_fewNew = listedSince(m_listedAfterSweep) <= static_cast<std::uint64_t>(count) / 2;
-    if (range.heap && m_fewNew) {
+    if (range.heap && listedSince(m_listedAfterSweep) <= static_cast<std::uint64_t>(count) / 2) {
         noteIndexed(count);
     } else {
         m_indexedCount = -1;
@@ -745,25 +743,41 @@ void Collector::markRoots(const jint flags) {
     }
 }
 
-// One pass over the list, from its last entry down, releases and frees each dead object where it
-// finds it (the last listed first), reading only the headers of the survivors and writing
-// nothing to them. The list keeps its length meanwhile, so an object a release slot makes is
-// listed after the old end, where the pass never looks; afterwards the survivors, in their
-// order, and then what release slots made, fill the list from its start. Where the survivors'
-// entries go depends on how many objects are likely to die:
-// - few (few were new since the last sweep): the freed entries are cleared, and only the
-//   entries above the lowest freed one close up afterwards;
-// - many: the pass gathers the survivors at the end of the list, and they move down in one
-//   block afterwards.
-// While release slots run, entries below the old end may be cleared or stale: nothing reads the
-// list during a sweep but the sweep itself.
+// One pass over the list keeps the survivors in their order, reading only their headers, and
+// lists the dead; then the dead are released and freed (the last listed first). The list is
+// whole again before any release slot runs, so one that allocates appends to it as usual.
 void Collector::sweep(const bool freeAll) {
     const std::uint8_t collectionMark = m_collectionMark;
     ObjectManager& manager = m_manager;
+    Object** const objects = manager.objects;
     const jint count = manager.count;
-    // The index kept over the heap loses the bits of the dead (it held the whole list).
-    const bool keepIndex = !freeAll && m_indexedCount >= 0;
-    const bool fewDead = !freeAll && m_fewNew;
+    m_dead.clear();
+    jint kept = 0;
+    if (freeAll) {
+        m_dead.assign(objects, objects + count);
+        m_indexedCount = -1;
+    } else {
+        // The index kept over the heap loses the bits of the dead (it held the whole list).
+        const bool keepIndex = m_indexedCount >= 0;
+        for (jint i = 0; i < count; ++i) {
+            Object* object = objects[i];
+            // Kept: what a caller is about to construct (not yet an object to read), what this
+            // collection marked, and permanent objects.
+            if (!isConstructed(object) || object->mark == collectionMark || object->collectable == 0) {
+                objects[kept++] = object;
+            } else {
+                if (keepIndex) {
+                    m_index.remove(object);
+                }
+                m_dead.push_back(object);
+            }
+        }
+    }
+    std::fill(objects + kept, objects + count, nullptr);
+    manager.count = kept;
+    if (m_indexedCount >= 0) {
+        noteIndexed(kept);
+    }
     // The heaps merge what the sweep frees in one pass over each when it ends.
     Application* application = manager.application;
     const VirtualMemoryManager::BulkFree objectFrees(application != nullptr ? application->objectHeap
@@ -772,56 +786,13 @@ void Collector::sweep(const bool freeAll) {
                                                                             : nullptr);
     const Application* running = Application::getInstance();
     ObjectFreer freer(application, running != nullptr ? running->secondaryHeap : nullptr);
-    Object** objects = manager.objects;
-    jint lowestFreed = count;   // few dead: the lowest cleared entry
-    jint survivorsFrom = count; // many dead: the survivors lie in [survivorsFrom, count)
-    for (jint i = count - 1; i >= 0; --i) {
-        Object* object = objects[i];
-        // Kept: what a caller is about to construct (not yet an object to read), what this
-        // collection marked, and permanent objects.
-        if (!freeAll && (!isConstructed(object) || object->mark == collectionMark || object->collectable == 0)) {
-            if (!fewDead) {
-                objects[--survivorsFrom] = object;
-            }
-            continue;
-        }
-        if (keepIndex) {
-            m_index.remove(object);
-        }
-        if (fewDead) {
-            objects[i] = nullptr;
-            lowestFreed = i;
-        }
-        freer.free(object);
-        // A release slot that made objects may have moved the list to grow it.
-        objects = manager.objects;
+    for (auto dead = m_dead.rbegin(); dead != m_dead.rend(); ++dead) {
+        freer.free(*dead);
     }
-    const jint listed = manager.count;
-    const jint made = listed - count;
-    jint kept = 0;
-    if (fewDead) {
-        kept = lowestFreed;
-        for (jint i = lowestFreed; i < listed; ++i) {
-            if (Object* object = objects[i]) {
-                objects[kept++] = object;
-            }
-        }
-    } else {
-        kept = listed - survivorsFrom;
-        if (survivorsFrom > 0) {
-            std::memmove(objects, objects + survivorsFrom, sizeof(Object*) * static_cast<std::size_t>(kept));
-        }
-    }
-    std::fill(objects + kept, objects + listed, nullptr);
-    manager.count = kept;
-    m_stats.objectsFreed += static_cast<std::uint64_t>(listed - kept);
-    // What release slots made is counted as made, and indexed by the next collection.
-    m_stats.objectsMade += static_cast<std::uint64_t>(made);
-    if (keepIndex) {
-        noteIndexed(kept - made);
-    } else {
-        m_indexedCount = -1;
-    }
+    m_stats.objectsFreed += m_dead.size();
+    // What release slots made is listed after the survivors.
+    m_stats.objectsMade += static_cast<std::uint64_t>(manager.count - kept);
+    m_dead.clear();
 }
 
 void Collector::collect(const jint flags) {

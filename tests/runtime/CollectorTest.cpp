@@ -1034,9 +1034,9 @@ struct Recorder : Object {
 };
 
 // Permanent survivors, then Recorders between survivors (every third object a survivor), up to
-// the list's capacity, so what the releases make has to grow the list while the sweep runs.
-// fewNew: all but the last four objects were made and collected before, so the sweep expects
-// few deaths; otherwise nearly the whole list is new.
+// the list's capacity, so what the releases make would not fit a list not yet shortened.
+// fewNew: all but the last four objects were made and collected before (the index is kept);
+// otherwise nearly the whole list is new.
 [[gnu::noinline]] void makeRecordersBetweenSurvivors(ObjectManager* manager, const bool fewNew,
                                                      std::vector<std::uintptr_t>& survivors,
                                                      std::vector<std::uintptr_t>& recorders,
@@ -1073,11 +1073,9 @@ TEST_F(CollectorTest, ReleasesRunLastListedFirstAndWhatTheyMakeIsListedAfterTheS
         std::vector<std::uintptr_t> released;
         std::vector<std::uintptr_t> made;
         makeRecordersBetweenSurvivors(manager(), fewNew, survivors, recorders, &released, &made);
-        const jint capacity = manager()->capacity;
 
         clearDeadStack();
         manager()->gc(0);
-        EXPECT_GT(manager()->capacity, capacity) << "the releases did not grow the list";
         const std::vector<std::uintptr_t> lastFirst(recorders.rbegin(), recorders.rend());
         EXPECT_EQ(released, lastFirst);
         std::vector<std::uintptr_t> expected;
