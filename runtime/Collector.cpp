@@ -125,9 +125,10 @@ private:
 // over the span of the listed objects) with one bit per word, set where a listed object starts.
 // Interface views are found from the nearest object start below them.
 //
-// Over the object heap it is kept from one collection to the next: the list only grows between
-// collections (the sweep alone takes objects off it), so each collection sets the bits of the
-// objects listed since the last one, and the sweep clears the bits of those it frees.
+// Over the object heap it can be kept from one collection to the next (see indexObjects): the
+// list only grows between collections (the sweep alone takes objects off it), so a collection
+// sets the bits of the objects listed since the last one, and the sweep clears the bits of
+// those it frees.
 struct HeapIndex {
     std::uintptr_t low = 0;
     std::uintptr_t span = 0; // bytes covered
