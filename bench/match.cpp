@@ -4,11 +4,15 @@
 //
 // Counters: ticks and frames of the match, and gc_share, the part of the match's time that the
 // per-frame collection takes, estimated as the frames times the pause of a full collection on the
-// heap the match leaves.
+// heap the match leaves; and, counted by the collector itself over the match: collections (its
+// collections), gc_time_share (the part of the match's time spent inside them), objects_made and
+// objects_freed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
+#include "runtime/Application.h"
+#include "runtime/ObjectManager.h"
 #include "runtime/System.h"
 #include "tests/support/HeadlessMatch.h"
 
@@ -18,6 +22,13 @@ using game::testing::MatchResult;
 using game::testing::MatchSettings;
 
 constexpr int kCollectionSamples = 20;
+
+runtime::CollectionStats collectionStats() {
+    const runtime::Application* application = runtime::Application::getInstance();
+    return application != nullptr && application->objectManager != nullptr
+               ? application->objectManager->collectionStats()
+               : runtime::CollectionStats{};
+}
 
 double collectionSeconds() {
     const auto start = std::chrono::steady_clock::now();
@@ -39,6 +50,7 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
     double frames = 0;
     double matchSeconds = 0;
     double collectionShare = 0;
+    runtime::CollectionStats counted;
     for (auto _ : state) {
         state.PauseTiming();
         MatchResult result;
@@ -48,11 +60,17 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
             break;
         }
         const int loadFrames = result.frames;
+        const runtime::CollectionStats before = collectionStats();
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
         game::testing::playLoadedMatch(settings, result);
         state.PauseTiming();
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        const runtime::CollectionStats after = collectionStats();
+        counted.collections += after.collections - before.collections;
+        counted.nanoseconds += after.nanoseconds - before.nanoseconds;
+        counted.objectsMade += after.objectsMade - before.objectsMade;
+        counted.objectsFreed += after.objectsFreed - before.objectsFreed;
         ticks += static_cast<double>(result.ticks);
         frames += result.frames - loadFrames;
         matchSeconds += spent.count();
@@ -65,6 +83,10 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
         state.counters["frames"] = frames / n;
         state.counters["gc_share"] = collectionShare / n;
         state.counters["match_s"] = matchSeconds / n;
+        state.counters["collections"] = static_cast<double>(counted.collections) / n;
+        state.counters["gc_time_share"] = static_cast<double>(counted.nanoseconds) * 1e-9 / matchSeconds;
+        state.counters["objects_made"] = static_cast<double>(counted.objectsMade) / n;
+        state.counters["objects_freed"] = static_cast<double>(counted.objectsFreed) / n;
     }
 }
 BENCHMARK(BM_WholeMatchHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);

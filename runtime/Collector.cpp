@@ -16,12 +16,14 @@
 //   as an object: its virtual table word is still the zero allocObject wrote. It holds nothing
 //   yet, and it is never freed by a normal collection, since a caller is about to construct it.
 //
-// The state that outlives a collection (its number, the buffers of the stack scan's index and
-// of the mark stack, the cache of interface views per class) belongs to the manager's
-// Collector alone. The index itself is rebuilt from the object list by every collection.
+// The state that outlives a collection (its number, the stack scan's index, the buffer of the
+// mark stack, the cache of interface views per class, the counts of what collections did)
+// belongs to the manager's Collector alone. The index over the object heap is brought up to date
+// by each collection (the objects listed since the last one) and by each sweep (the freed ones).
 #include <pthread.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -122,21 +124,38 @@ private:
 // The stack scan's index of exact addresses: a bitmap over the object heap (or, without one,
 // over the span of the listed objects) with one bit per word, set where a listed object starts.
 // Interface views are found from the nearest object start below them.
+//
+// Over the object heap it can be kept from one collection to the next (see indexObjects): the
+// list only grows between collections (the sweep alone takes objects off it), so a collection
+// sets the bits of the objects listed since the last one, and the sweep clears the bits of
+// those it frees.
 struct HeapIndex {
     std::uintptr_t low = 0;
     std::uintptr_t span = 0; // bytes covered
     std::vector<std::uint64_t> starts;
 
+    static std::uintptr_t bytesOf(const std::uintptr_t from, const std::uintptr_t to) {
+        return to < from ? 0 : to - from + kWordSize;
+    }
+    // Whether the bitmap covers exactly [from, to].
+    bool covers(const std::uintptr_t from, const std::uintptr_t to) const {
+        return from == low && bytesOf(from, to) == span;
+    }
+
     // Covers [from, to] (both word addresses) and sets the bit of each of the count objects.
     void build(const std::uintptr_t from, const std::uintptr_t to, Object* const* objects, const jint count) {
-        const std::uintptr_t bytes = to < from ? 0 : to - from + kWordSize;
-        if (from != low || bytes != span) {
+        if (!covers(from, to)) {
             low = from;
-            span = bytes;
+            span = bytesOf(from, to);
             starts.assign((span / kWordSize + 63) / 64, 0);
         } else {
             std::fill(starts.begin(), starts.end(), 0);
         }
+        add(objects, count);
+    }
+
+    // Sets the bit of each of the count objects.
+    void add(Object* const* objects, const jint count) {
         // Objects are mostly listed in address order, so the bits of one bitmap word are
         // gathered in a register and stored once.
         std::uint64_t* const words = starts.data();
@@ -157,6 +176,14 @@ struct HeapIndex {
         }
         if (gathered != 0) {
             words[wordIndex] |= gathered;
+        }
+    }
+
+    // Clears the bit of a freed object.
+    void remove(const Object* object) {
+        const std::ptrdiff_t bit = bitOf(reinterpret_cast<std::uintptr_t>(object));
+        if (bit >= 0) {
+            starts[static_cast<std::size_t>(bit) / 64] &= ~(std::uint64_t{1} << (bit % 64));
         }
     }
 
@@ -317,10 +344,17 @@ public:
     void mark(Object* object);
     // The conservative scan of the words between from and to.
     void scanStack(const void* from, const void* to);
+    // The stats, with the objects listed since the last sweep counted as made.
+    CollectionStats stats() const {
+        CollectionStats stats = m_stats;
+        stats.objectsMade += listedSince(m_listedAfterSweep);
+        return stats;
+    }
 
 private:
     void prepare();
     void indexObjects();
+    void noteIndexed(jint count);
     void loadRefLayouts();
     // The layout of an object marking must look inside (reference arrays and classes with
     // reference fields), or null. Ids outside the table, like a freed object's, have none.
@@ -330,6 +364,10 @@ private:
     }
     void markRoots(jint flags);
     void sweep(bool freeAll);
+    // The objects listed since the list held count objects (all of them if it shrank).
+    std::uint64_t listedSince(const jint count) const {
+        return static_cast<std::uint64_t>(m_manager.count >= count ? m_manager.count - count : m_manager.count);
+    }
     void growMarkStack(jint capacity);
 
     ObjectManager& m_manager;
@@ -338,6 +376,10 @@ private:
     bool m_deepMarkReported = false;
     // Set while a collection's index is in place for its stack scan.
     bool m_indexReady = false;
+    // How much of the list the index holds: its first m_indexedCount objects, the last of them
+    // m_lastIndexed; -1 when the index must be built anew (it covers no heap, or freeAll ran).
+    jint m_indexedCount = -1;
+    const Object* m_lastIndexed = nullptr;
     // The number of the running collection, or of the last one between collections.
     std::uint8_t m_collectionMark = kFirstCollectionMark;
     HeapIndex m_index;
@@ -350,17 +392,24 @@ private:
     jint m_stackCapacity = 0;
     // The sweep's list of dead objects, kept for its capacity.
     std::vector<Object*> m_dead;
+    CollectionStats m_stats;
+    jint m_listedAfterSweep = 0; // the list's length when the last sweep ended
 };
 
 namespace {
 
 // The range the index must cover: the object heap, or (without one) the listed objects' span.
-std::pair<std::uintptr_t, std::uintptr_t> indexRange(const ObjectManager& manager) {
+struct IndexRange {
+    std::uintptr_t low = 0;
+    std::uintptr_t high = 0;
+    bool heap = false; // the object heap's: the same from one collection to the next
+};
+IndexRange indexRange(const ObjectManager& manager) {
     const Application* application = manager.application;
     if (application != nullptr && application->objectHeap != nullptr &&
         application->objectHeap->base() != nullptr) {
         const auto base = reinterpret_cast<std::uintptr_t>(application->objectHeap->base());
-        return {base, base + static_cast<std::uintptr_t>(application->objectHeap->size()) - kWordSize};
+        return {base, base + static_cast<std::uintptr_t>(application->objectHeap->size()) - kWordSize, true};
     }
     std::uintptr_t low = UINTPTR_MAX;
     std::uintptr_t high = 0;
@@ -369,7 +418,7 @@ std::pair<std::uintptr_t, std::uintptr_t> indexRange(const ObjectManager& manage
         low = std::min(low, address);
         high = std::max(high, address);
     }
-    return {low & ~(kWordSize - 1), high & ~(kWordSize - 1)};
+    return {low & ~(kWordSize - 1), high & ~(kWordSize - 1), false};
 }
 
 // Spills the callee-saved registers into this frame, then scans from here up to the stack
@@ -386,9 +435,37 @@ std::pair<std::uintptr_t, std::uintptr_t> indexRange(const ObjectManager& manage
 } // namespace
 
 // Indexes every listed object for the stack scan (their addresses only: no object is read).
+//
+// The index over the object heap is kept (the sweep then clears the bit of each object it
+// frees) while few objects are new since the last sweep: then few are likely to die. When most
+// of the list is new, most of it is likely garbage, and building the index from the survivors
+// next time costs less than clearing a bit per freed object. A kept index takes only the
+// objects listed since it was last brought up to date, as long as what it holds is still the
+// list's start (it is, unless something other than the sweep took objects off the list; then,
+// and for any other range, it is built anew).
 void Collector::indexObjects() {
-    const auto [low, high] = indexRange(m_manager);
-    m_index.build(low, high, m_manager.objects, m_manager.count);
+    const IndexRange range = indexRange(m_manager);
+    Object* const* objects = m_manager.objects;
+    const jint count = m_manager.count;
+    const jint indexed = m_indexedCount;
+    const bool current = range.heap && indexed >= 0 && indexed <= count && m_index.covers(range.low, range.high) &&
+                         (indexed == 0 || objects[indexed - 1] == m_lastIndexed);
+    if (current) {
+        m_index.add(objects + indexed, count - indexed);
+    } else {
+        m_index.build(range.low, range.high, objects, count);
+    }
+    if (range.heap && listedSince(m_listedAfterSweep) <= static_cast<std::uint64_t>(count) / 2) {
+        noteIndexed(count);
+    } else {
+        m_indexedCount = -1;
+    }
+}
+
+// Records that the index holds the list's first count objects.
+void Collector::noteIndexed(const jint count) {
+    m_indexedCount = count;
+    m_lastIndexed = count > 0 ? m_manager.objects[count - 1] : nullptr;
 }
 
 // Takes the next collection number (clearing every mark when the numbers start over) and
@@ -679,7 +756,10 @@ void Collector::sweep(const bool freeAll) {
     jint kept = 0;
     if (freeAll) {
         m_dead.assign(objects, objects + count);
+        m_indexedCount = -1;
     } else {
+        // The index kept over the heap loses the bits of the dead (it held the whole list).
+        const bool keepIndex = m_indexedCount >= 0;
         for (jint i = 0; i < count; ++i) {
             Object* object = objects[i];
             // Kept: what a caller is about to construct (not yet an object to read), what this
@@ -687,12 +767,18 @@ void Collector::sweep(const bool freeAll) {
             if (!isConstructed(object) || object->mark == collectionMark || object->collectable == 0) {
                 objects[kept++] = object;
             } else {
+                if (keepIndex) {
+                    m_index.remove(object);
+                }
                 m_dead.push_back(object);
             }
         }
     }
     std::fill(objects + kept, objects + count, nullptr);
     manager.count = kept;
+    if (m_indexedCount >= 0) {
+        noteIndexed(kept);
+    }
     // The heaps merge what the sweep frees in one pass over each when it ends.
     Application* application = manager.application;
     const VirtualMemoryManager::BulkFree objectFrees(application != nullptr ? application->objectHeap
@@ -704,6 +790,9 @@ void Collector::sweep(const bool freeAll) {
     for (auto dead = m_dead.rbegin(); dead != m_dead.rend(); ++dead) {
         freer.free(*dead);
     }
+    m_stats.objectsFreed += m_dead.size();
+    // What release slots made is listed after the survivors.
+    m_stats.objectsMade += static_cast<std::uint64_t>(manager.count - kept);
     m_dead.clear();
 }
 
@@ -714,6 +803,8 @@ void Collector::collect(const jint flags) {
     }
     m_collecting = true;
     m_deepMarkReported = false;
+    const auto start = std::chrono::steady_clock::now();
+    m_stats.objectsMade += listedSince(m_listedAfterSweep);
     Application* application = m_manager.application;
     if (application != nullptr) {
         application->pushName("ObjectManager::gc()");
@@ -729,6 +820,10 @@ void Collector::collect(const jint flags) {
     }
     m_indexReady = false;
     sweep(freeAll);
+    m_listedAfterSweep = m_manager.count;
+    ++m_stats.collections;
+    m_stats.nanoseconds += static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
     if (application != nullptr) {
         application->popName();
     }
@@ -787,6 +882,13 @@ void ObjectManager::mark(Object* object) {
 
 void ObjectManager::scanStack(const void* from, const void* to) {
     collector().scanStack(from, to);
+}
+
+CollectionStats ObjectManager::collectionStats() const {
+    if (m_collector == nullptr) {
+        return {.objectsMade = static_cast<std::uint64_t>(count)};
+    }
+    return m_collector->stats();
 }
 
 } // namespace runtime

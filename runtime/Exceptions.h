@@ -5,6 +5,7 @@
 // caller. The host clears what no method caught when control comes back to it.
 #pragma once
 
+#include "runtime/Application.h"
 #include "runtime/JavaTypes.h"
 #include "runtime/Object.h"
 
@@ -27,8 +28,10 @@ jint checkException(jint region);
 // The pending exception, or null.
 java_lang_Throwable* getPendingException();
 // Whether an exception is pending: a translated method returns at once when a call left one.
+// Inline, since translated code asks after nearly every call: one load of the running
+// Application and one of its field.
 inline bool exceptionPending() {
-    return getPendingException() != nullptr;
+    return Application::getInstance()->pendingException != nullptr;
 }
 // Index of the first entry whose region range holds the try region and whose class catches the
 // pending exception (interface cast or subclass); the exception is then no longer pending.

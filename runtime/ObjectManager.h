@@ -29,6 +29,14 @@ inline constexpr jint kGcKeepNewest = 8; // the newest registered object is a ro
 // the little one collection leaves to the next, kept where nothing else can write it.
 class Collector;
 
+// What the collections of one manager have done, for benchmarks and reports.
+struct CollectionStats {
+    std::uint64_t collections = 0;
+    std::uint64_t nanoseconds = 0;  // spent inside them
+    std::uint64_t objectsMade = 0;  // objects listed since the manager was made
+    std::uint64_t objectsFreed = 0; // objects the sweeps freed
+};
+
 class ObjectManager {
 public:
     ObjectManager();
@@ -46,6 +54,10 @@ public:
     void mark(Object* object);
     // Conservative scan of the native stack words between from and to, both ends included.
     void scanStack(const void* from, const void* to);
+    // Counted by the collections, which are timed; allocation itself counts nothing (the
+    // objects made are read off the list's growth). Assumes the list changes only by appends
+    // and sweeps.
+    CollectionStats collectionStats() const;
 
     // Object list.
     Object** objects = nullptr;

@@ -932,6 +932,176 @@ TEST_F(CollectorTest, ObjectsMadeByReleaseSlotsAreFreedByTheNextCollection) {
     statics()->second = nullptr;
 }
 
+// Memory of the object heap that holds no object (raw bytes placed where an object lay) must
+// never be read as one, though a stack word names it: the stack scan's index, kept from one
+// collection to the next, has to lose an object when it leaves the list.
+struct LostPlaceCase {
+    const char* name;
+    // Takes the listed object off the list: by a collection, or by hand (as a caller that gives
+    // the memory back itself does), followed by enough new objects to make the list as long.
+    bool byCollection;
+};
+
+[[gnu::noinline]] std::uintptr_t makeLastListed(ObjectManager* manager, jint* releases) {
+    const std::uintptr_t hidden = makeHiddenNode(releases);
+    EXPECT_EQ(manager->objects[manager->count - 1], reveal(hidden));
+    return hidden;
+}
+
+[[gnu::noinline]] void makePermanentNodes(std::vector<std::uintptr_t>& kept, const jint count) {
+    for (jint i = 0; i < count; ++i) {
+        auto* node = newObject<Node>();
+        node->collectable = 0;
+        kept.push_back(hide(node));
+    }
+}
+
+TEST_F(CollectorTest, AStackWordNamingTheMemoryOfAnObjectNoLongerListedReadsNothingThere) {
+    // Survivors enough that the collections below, each with one new object, keep the index.
+    std::vector<std::uintptr_t> survivors;
+    makePermanentNodes(survivors, 20);
+    clearDeadStack();
+    manager()->gc(0);
+    const LostPlaceCase cases[] = {{"freed by a collection", true}, {"taken off the list by hand", false}};
+    for (const LostPlaceCase& lost : cases) {
+        SCOPED_TRACE(lost.name);
+        const std::uintptr_t hidden = makeLastListed(manager(), &releases);
+        clearDeadStack();
+        manager()->gc(kGcKeepNewest); // indexes it, and keeps it as the newest object
+        ASSERT_TRUE(isListed(manager(), hidden));
+        if (lost.byCollection) {
+            clearDeadStack();
+            manager()->gc(0);
+        } else {
+            manager()->objects[--manager()->count] = nullptr;
+            ASSERT_EQ(application.objectHeap->free(reveal(hidden)), 1);
+        }
+        ASSERT_FALSE(isListed(manager(), hidden));
+        // The lowest-address best fit hands the same place back for the same size.
+        void* raw = application.objectHeap->allocate(static_cast<jint>(sizeof(Node)));
+        ASSERT_EQ(raw, static_cast<void*>(reveal(hidden)));
+        std::memset(raw, 0x5A, sizeof(Node));
+        void* volatile held = raw;
+        if (!lost.byCollection) {
+            makeGarbage(&moreReleases, 3);
+        }
+
+        clearDeadStack();
+        manager()->gc(0);
+        unsigned char expected[sizeof(Node)];
+        std::memset(expected, 0x5A, sizeof expected);
+        EXPECT_EQ(std::memcmp(held, expected, sizeof expected), 0) << "the collector wrote into the bytes";
+        application.objectHeap->free(held);
+        held = nullptr;
+    }
+    for (const std::uintptr_t hidden : survivors) {
+        reveal(hidden)->collectable = 1;
+    }
+}
+
+TEST_F(CollectorTest, StatsCountCollectionsAndTheObjectsMadeAndFreed) {
+    const CollectionStats before = manager()->collectionStats();
+    makeGarbage(&releases, 10);
+    EXPECT_EQ(manager()->collectionStats().objectsMade, before.objectsMade + 10);
+    makeSpawners(&moreReleases, 2);
+    clearDeadStack();
+    manager()->gc(0);
+    CollectionStats after = manager()->collectionStats();
+    EXPECT_EQ(after.collections, before.collections + 1);
+    EXPECT_EQ(after.objectsFreed, before.objectsFreed + 12);
+    EXPECT_EQ(after.objectsMade, before.objectsMade + 14) << "the two Nodes the spawners' releases made";
+    EXPECT_GT(after.nanoseconds, before.nanoseconds);
+
+    clearDeadStack();
+    manager()->gc(0);
+    after = manager()->collectionStats();
+    EXPECT_EQ(after.collections, before.collections + 2);
+    EXPECT_EQ(after.objectsFreed, before.objectsFreed + 14);
+    EXPECT_EQ(after.objectsMade, before.objectsMade + 14);
+}
+
+// Records the order of its release, and makes a Node from it.
+struct Recorder : Object {
+    std::vector<std::uintptr_t>* released = nullptr;
+    std::vector<std::uintptr_t>* made = nullptr;
+
+    Recorder(std::vector<std::uintptr_t>* releasedOrder, std::vector<std::uintptr_t>* madeOrder)
+        : Object(kObject), released(releasedOrder), made(madeOrder) {}
+    void release() override {
+        released->push_back(hide(this));
+        made->push_back(hide(newObject<Node>()));
+    }
+};
+
+// Permanent survivors, then Recorders between survivors (every third object a survivor), up to
+// the list's capacity, so what the releases make would not fit a list not yet shortened.
+// fewNew: all but the last four objects were made and collected before (the index is kept);
+// otherwise nearly the whole list is new.
+[[gnu::noinline]] void makeRecordersBetweenSurvivors(ObjectManager* manager, const bool fewNew,
+                                                     std::vector<std::uintptr_t>& survivors,
+                                                     std::vector<std::uintptr_t>& recorders,
+                                                     std::vector<std::uintptr_t>* released,
+                                                     std::vector<std::uintptr_t>* made) {
+    const auto survivor = [&] {
+        auto* node = newObject<Node>();
+        node->collectable = 0;
+        survivors.push_back(hide(node));
+    };
+    if (fewNew) {
+        do {
+            survivor();
+        } while (manager->count < manager->capacity - 4);
+        clearDeadStack();
+        manager->gc(0);
+    }
+    jint i = 0;
+    do {
+        if (i++ % 3 == 0) {
+            survivor();
+        } else {
+            recorders.push_back(hide(newObject<Recorder>(released, made)));
+        }
+    } while (manager->count < manager->capacity);
+}
+
+TEST_F(CollectorTest, ReleasesRunLastListedFirstAndWhatTheyMakeIsListedAfterTheSurvivors) {
+    for (const bool fewNew : {false, true}) {
+        SCOPED_TRACE(fewNew ? "few new objects" : "mostly new objects");
+        const jint before = manager()->count;
+        std::vector<std::uintptr_t> survivors;
+        std::vector<std::uintptr_t> recorders;
+        std::vector<std::uintptr_t> released;
+        std::vector<std::uintptr_t> made;
+        makeRecordersBetweenSurvivors(manager(), fewNew, survivors, recorders, &released, &made);
+
+        clearDeadStack();
+        manager()->gc(0);
+        const std::vector<std::uintptr_t> lastFirst(recorders.rbegin(), recorders.rend());
+        EXPECT_EQ(released, lastFirst);
+        std::vector<std::uintptr_t> expected;
+        for (jint i = 0; i < before; ++i) {
+            expected.push_back(hide(manager()->objects[i]));
+        }
+        expected.insert(expected.end(), survivors.begin(), survivors.end());
+        expected.insert(expected.end(), made.begin(), made.end());
+        ASSERT_EQ(manager()->count, static_cast<jint>(expected.size()));
+        for (jint i = 0; i < manager()->count; ++i) {
+            ASSERT_EQ(hide(manager()->objects[i]), expected[static_cast<std::size_t>(i)]) << "entry " << i;
+        }
+        for (jint i = manager()->count; i < manager()->capacity; ++i) {
+            ASSERT_EQ(manager()->objects[i], nullptr) << "entry " << i;
+        }
+
+        // What the releases made is garbage for the next collection; the survivors go too.
+        for (const std::uintptr_t hidden : survivors) {
+            reveal(hidden)->collectable = 1;
+        }
+        clearDeadStack();
+        manager()->gc(0);
+        EXPECT_EQ(manager()->count, before);
+    }
+}
+
 TEST_F(CollectorTest, IndexFollowsObjectsFreedAndMadeBetweenCollections) {
     // Every round frees the last round's garbage and makes new objects where it lay; only the
     // one a local holds survives each time.
