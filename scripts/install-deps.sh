@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only when some are missing.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config
+packages=(build-essential cmake ninja-build pkg-config lld
           libgtest-dev libgmock-dev libbenchmark-dev
           libsdl1.2-dev libpng-dev zlib1g-dev libvorbisidec-dev libogg-dev
           libfreetype-dev fonts-dejavu-core xdg-utils)
