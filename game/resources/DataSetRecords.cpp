@@ -423,6 +423,16 @@ void packInbox(ByteArray* const record) {
     putByte(record, 0, written);
 }
 
+// Every pool record free (0xFF), as the main menu leaves them.
+void freeInboxPool() {
+    ObjectArray* const pool = s()->inboxPool;
+    for (jint i = 0; pool != nullptr && i < pool->length; ++i) {
+        if (ByteArray* message = arrayOf<ByteArray>((*pool)[i])) {
+            std::fill_n(message->data(), message->length, runtime::i2b(kByteMask));
+        }
+    }
+}
+
 void unpackInbox(ByteArray* const record) {
     GameStatics* block = s();
     const jint stored = byteAt(record, 0) & kByteMask;
@@ -434,23 +444,24 @@ void unpackInbox(ByteArray* const record) {
     block->inboxStart = 0;
     block->inboxWrite = 0;
     block->inboxCount = 0;
+    freeInboxPool();
     ObjectArray* pool = block->inboxPool;
-    for (jint i = 0; pool != nullptr && i < pool->length; ++i) {
-        if (ByteArray* message = arrayOf<ByteArray>((*pool)[i])) {
-            std::fill_n(message->data(), message->length, runtime::i2b(kByteMask));
-        }
-    }
     for (jint i = 0; i < count; ++i) {
         ByteArray* message = pool != nullptr && pool->inBounds(i) ? arrayOf<ByteArray>((*pool)[i]) : nullptr;
         if (message == nullptr || message->length < kInboxMessageBytes) {
             runtime::log("inbox: no pool record %d to read a message into", i);
-            return;
+            break;
         }
         for (jint k = 0; k < kInboxMessageBytes; ++k) {
             (*message)[k] = runtime::i2b(byteAt(record, 1 + kInboxMessageBytes * i + k));
         }
         clubDatabaseServices().storeRecentRecord(message);
     }
+    // The ring holds its own copies. A new message starts from a free pool record, so the pool is
+    // left free as the main menu leaves it: after a load of a full ring no record would be free and
+    // every new message would start from the last loaded one, keeping its bytes where its type
+    // writes none, unlike the game that was never reloaded.
+    freeInboxPool();
 }
 
 // ---- The state record: its fields after the first six words ----

@@ -1,5 +1,6 @@
-// A career saved at the home screen in the middle of the season and continued by a fresh runtime
-// is the same game as the one that was never reloaded. From the reload point, run A (the runtime
+// A career saved in the middle of the season, once a day has been closed (at the home screen, or
+// in the day advance between two days), and continued by a fresh runtime is the same game as the
+// one that was never reloaded. From the reload point, run A (the runtime
 // that saved plays on) and run B (a fresh runtime on a copy of the saved stores continues the
 // career) have gameRandom re-seeded alike and play on: frame by frame they take the same steps
 // of the generator, every day ends with the same saved state, and at the stop every store's
@@ -18,7 +19,6 @@
 #include "game/resources/DataSetStore.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/SavedGame.h"
-#include "game/screens/menus/SquadSettings.h"
 #include "game/season/SaveRecord.h"
 #include "runtime/Random.h"
 #include "tests/runtime/LogCapture.h"
@@ -170,11 +170,32 @@ std::string firstPartingFrame(const PlayedOn& a, const PlayedOn& b) {
 
 struct ReloadCase {
     const char* name;
-    jint month; // the home screen after this day is the reload point
-    jint day;
-    std::function<bool()> stop; // empty: play to the next season's first day
-    jint finalYear;             // seasonYear at the stop
+    std::function<bool()> reloadPoint; // true on the frame to save and reload at
+    std::function<bool()> stop;        // empty: play to the next season's first day
+    jint finalYear;                    // seasonYear at the stop
 };
+
+constexpr jint kMonthDays = 8;
+
+// The first home screen on or after a day: the days that stop at the home screen follow the
+// guide and the season's messages, so the reload point does not hang on one of them.
+std::function<bool()> homeScreenFrom(const jint month, const jint day) {
+    return [month, day] {
+        const GameStatics* const s = statics();
+        return s->menuState == kHomeScreen && s->monthIndex * kMonthDays + s->matchDayIndex >= month * kMonthDays + day;
+    };
+}
+
+// The day advance between two days: the day it names has been played and closed (`finishDay`,
+// as a day that stops at the home screen is), and the next frame starts the following day, as the
+// first frame after a continue does.
+std::function<bool()> betweenDaysAfter(const jint month, const jint day) {
+    return [month, day] {
+        const GameStatics* const s = statics();
+        return s->menuState == kDayAdvance && s->screenCounter == 0 && s->monthIndex == month &&
+               s->matchDayIndex == day;
+    };
+}
 
 std::string firstPartingDay(const SeasonResult& a, const SeasonResult& b) {
     for (std::size_t d = 0; d < a.trace.size() && d < b.trace.size(); ++d) {
@@ -197,20 +218,16 @@ void reloadAndPlayOn(const ReloadCase& c) {
         {
             // Half a season of frames to the reload point: with the collector's stress mode paused.
             const testing_support::StressMode paused(false);
-            driver.stopBefore = [&c, s] {
-                return s->menuState == kHomeScreen && s->monthIndex == c.month && s->matchDayIndex == c.day;
-            };
+            driver.stopBefore = c.reloadPoint;
             const SeasonResult toReload = driver.play();
             ASSERT_EQ(toReload.stop, SeasonStop::Requested) << describeStop(toReload);
-            // The harness's career keeps settingsFlagA in the statics only; the game's own career
-            // start reads the squad settings from the club plan, as the continue finds them.
-            menus::loadSquadSettings();
             ASSERT_TRUE(resources::saveOrLoadGame(1));
             copyStores(folderA.path(), folderB.path());
         }
-        // Run A goes on as the continue does, into the next day's advance, with the choice the
-        // scripted player makes on the first day-advance frame of run B: the days follow one
-        // another until an event. Neither flag is saved.
+        // Run A goes on as the continue does, into the next day's advance (from the home screen
+        // it enters it directly), with the choice the scripted player makes on the first
+        // day-advance frame of run B: the days follow one another until an event. Neither flag is
+        // saved.
         s->autoAdvance = 1;
         s->advanceUntilEvent = 1;
         // The inbox screen's list of shown messages is a view built when the inbox is shown,
@@ -218,7 +235,9 @@ void reloadAndPlayOn(const ReloadCase& c) {
         // advance reads it (its event stop and pending-message search), so run A drops its own
         // as the reload does.
         s->inboxListCount = 0;
-        core::menuStateServices().setMenuState(kDayAdvance);
+        if (s->menuState != kDayAdvance) {
+            core::menuStateServices().setMenuState(kDayAdvance);
+        }
         a = playOn(driver, c.stop);
     }
     SeasonDriver driver({.seed = kCareerSeed, .team = kCareerTeam, .programsFolder = folderB.path()});
@@ -248,10 +267,14 @@ TEST(ReloadedSeasonTest, AReloadedCareerPlaysOnAsTheCareerThatWasNeverReloaded) 
     runtime::LogCapture log;
     TARNWICK_SKIP_IN_STRESSED_RUN();
     const std::vector<ReloadCase> cases = {
-        {"saved in December, played to the next season", 5, 0, {}, 2010},
-        // The reloaded game's first calendar step moves into January and the new year.
-        {"saved on December's last day, played into January", 5, 7,
+        {"saved at a home screen in December, played to the next season", homeScreenFrom(5, 0), {}, 2010},
+        // The reloaded game's first calendar step moves into January and the new year. No home
+        // screen stops December's last day, so the game is saved in the day advance after it.
+        {"saved after December's last day, played into January", betweenDaysAfter(5, 7),
          [] { return statics()->monthIndex == 6 && statics()->matchDayIndex == 3; }, 2010},
+        // A month's last day at a home screen: the first calendar step moves into February.
+        {"saved at a home screen on January's last day, played into February", homeScreenFrom(6, 7),
+         [] { return statics()->monthIndex == 7 && statics()->matchDayIndex == 2; }, 2010},
     };
     for (const ReloadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,7 +286,7 @@ TEST(ReloadedSeasonTest, AReloadedCareerPlaysOnAsTheCareerThatWasNeverReloaded) 
 // fixtures under collection at every allocation in a stressed run.
 TEST(ReloadedSeasonTest, TheFirstDaysAfterAReloadAreTheSameInTheRunsMode) {
     runtime::LogCapture log;
-    reloadAndPlayOn({"saved in December, two days played", 5, 0,
+    reloadAndPlayOn({"saved in December, two days played", homeScreenFrom(5, 0),
                      [] { return statics()->monthIndex > 5 || statics()->matchDayIndex >= 3; }, 2009});
 }
 

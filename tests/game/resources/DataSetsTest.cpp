@@ -352,6 +352,33 @@ TEST_F(DataSetsTest, AStoredMessageCountAboveTheRingIsCutToIt) {
     EXPECT_EQ(s()->inboxCount, 100);
 }
 
+// The pool records a load reads the messages through are free again afterwards, as the main menu
+// leaves them: a new message starts from a free record. With a full ring read, none was free and
+// the next message started from the last loaded one.
+TEST_F(DataSetsTest, ALoadLeavesEveryPoolRecordFree) {
+    for (const jint count : {3, 99, 100}) {
+        SCOPED_TRACE(count);
+        Bytes record(2728, 0);
+        record[0] = static_cast<std::uint8_t>(count);
+        for (jint i = 0; i < count; ++i) {
+            for (jint k = 0; k < 27; ++k) {
+                record[1 + 27 * i + k] = static_cast<std::uint8_t>(k == 0 ? 18 : i + k);
+            }
+        }
+        writeStore("inbox", record);
+        setRing({});
+        persistInbox(0);
+        ASSERT_EQ(s()->inboxCount, count);
+        ByteArray* newest = static_cast<ByteArray*>((*s()->inboxRing)[(count - 1) % 100]);
+        EXPECT_EQ(testing_support::bytesOf(newest),
+                  Bytes(record.begin() + 1 + 27 * (count - 1), record.begin() + 1 + 27 * count));
+        for (jint r = 0; r < s()->inboxPool->length; ++r) {
+            EXPECT_EQ(testing_support::bytesOf(static_cast<ByteArray*>((*s()->inboxPool)[r])), Bytes(27, 0xFF))
+                << "pool record " << r;
+        }
+    }
+}
+
 TEST_F(DataSetsTest, AnEmptyInboxStoreGetsAZeroRecordAndTheInboxStaysAsItIs) {
     setRing({message(4, 1)});
     persistInbox(0);
