@@ -98,6 +98,46 @@ std::string findIgnoringCase(const std::string& directory, std::string_view comp
     return found;
 }
 
+// The POSIX path of a handset path, component by component; while resolving, a component that
+// does not exist as written takes the directory's entry that equals it ignoring case.
+std::string resolveComponents(std::string_view handsetPath, bool resolving) {
+    std::string resolved;
+    std::size_t position = 0;
+    const bool absolute = !handsetPath.empty() && (handsetPath[0] == '\\' || handsetPath[0] == '/');
+    if (absolute) {
+        resolved = "/";
+    }
+    while (position < handsetPath.size()) {
+        std::size_t end = handsetPath.find_first_of("\\/", position);
+        if (end == std::string_view::npos) {
+            end = handsetPath.size();
+        }
+        const std::string_view component = handsetPath.substr(position, end - position);
+        position = end + 1;
+        if (component.empty()) {
+            continue;
+        }
+        const std::string directory = resolved;
+        if (!resolved.empty() && resolved.back() != '/') {
+            resolved += '/';
+        }
+        std::string candidate = resolved + std::string(component);
+        if (resolving && !exists(candidate)) {
+            const std::string match = component == "." || component == ".."
+                                          ? std::string()
+                                          : findIgnoringCase(directory, component);
+            if (match.empty()) {
+                // Nothing below a missing component can exist either.
+                resolving = false;
+            } else {
+                candidate = resolved + match;
+            }
+        }
+        resolved = std::move(candidate);
+    }
+    return resolved;
+}
+
 // The mode of files this program creates: what a plain fopen would give, read once at start-up.
 // Reading the mask means setting it, which would race with other threads later on.
 const mode_t creationMode = [] {
@@ -263,42 +303,13 @@ std::string programsFolder() {
 }
 
 std::string toPosixPath(std::string_view handsetPath) {
-    std::string resolved;
-    std::size_t position = 0;
-    const bool absolute = !handsetPath.empty() && (handsetPath[0] == '\\' || handsetPath[0] == '/');
-    if (absolute) {
-        resolved = "/";
+    // The path as written, when it exists, is what the case-blind walk would give (every
+    // component then exists as written): one lookup instead of one per component.
+    std::string straight = resolveComponents(handsetPath, false);
+    if (exists(straight)) {
+        return straight;
     }
-    bool resolving = true;
-    while (position < handsetPath.size()) {
-        std::size_t end = handsetPath.find_first_of("\\/", position);
-        if (end == std::string_view::npos) {
-            end = handsetPath.size();
-        }
-        const std::string_view component = handsetPath.substr(position, end - position);
-        position = end + 1;
-        if (component.empty()) {
-            continue;
-        }
-        const std::string directory = resolved;
-        if (!resolved.empty() && resolved.back() != '/') {
-            resolved += '/';
-        }
-        std::string candidate = resolved + std::string(component);
-        if (resolving && !exists(candidate)) {
-            const std::string match = component == "." || component == ".."
-                                          ? std::string()
-                                          : findIgnoringCase(directory, component);
-            if (match.empty()) {
-                // Nothing below a missing component can exist either.
-                resolving = false;
-            } else {
-                candidate = resolved + match;
-            }
-        }
-        resolved = std::move(candidate);
-    }
-    return resolved;
+    return resolveComponents(handsetPath, true);
 }
 
 std::FILE* openFile(std::string_view handsetPath, const char* mode) {
@@ -332,9 +343,14 @@ std::vector<std::string> regularFilesIn(std::string_view handsetFolder) {
         return names;
     }
     while (const dirent* entry = readdir(listing)) {
-        struct stat info;
-        const std::string path = folder + "/" + entry->d_name;
-        if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        // The listing names each entry's type on most file systems; only an unknown one is looked up.
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            const std::string path = folder + "/" + entry->d_name;
+            regular = lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        }
+        if (regular) {
             names.emplace_back(entry->d_name);
         }
     }

@@ -329,6 +329,8 @@ TEST(FolderFiles, ListsAndDeletesOnlyRegularFiles) {
     root.write("Game/b.rms", "b");
     root.write("Game/a.rms", "a");
     root.write("Game/inner/c.rms", "c");
+    // A link is not a file of the folder's own, even to one.
+    std::filesystem::create_symlink("a.rms", root.path() / "Game/link.rms");
     const std::string folder = handsetForm((root.path() / "Game").string());
     std::vector<std::string> names = regularFilesIn(folder);
     std::sort(names.begin(), names.end());
