@@ -53,14 +53,13 @@ constexpr jint kMovePlayer = 53;
 constexpr jint kMatchPause = 0x800000;
 
 // Keys.
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyLeftOrRight = 68;
-constexpr jint kKeyFire = 256;
-constexpr jint kKeyBack = 4096;
-constexpr jint kKeyLeftSoft = 0x2100;
+using core::kKeyUp;
+using core::kKeyRight;
+using core::kKeyDown;
+using core::kKeyLeft;
+using core::kKeyFire;
+using core::kKeyBack;
+constexpr jint kKeyLeftOrRight = kKeyLeft | kKeyRight;
 
 // Texts and constant strings.
 constexpr jint kEmpty = 1;

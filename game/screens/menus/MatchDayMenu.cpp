@@ -55,14 +55,14 @@ constexpr jint kStateMainMenu = 32;
 constexpr jint kStateFrontOptions = 39;
 constexpr jint kTopStateLoading = 5;
 
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyLeftOrRight = 68;
-constexpr jint kKeyFire = 256;
-constexpr jint kKeySelect = 8448;
-constexpr jint kKeyBack = 4096;
+using core::kKeyUp;
+using core::kKeyRight;
+using core::kKeyDown;
+using core::kKeyLeft;
+using core::kKeyFire;
+using core::kKeyBack;
+using core::kKeySelect;
+constexpr jint kKeyLeftOrRight = kKeyLeft | kKeyRight;
 constexpr jint kAnyKey = -1;
 
 // The period from which entry 1 and the second-half start apply.

@@ -56,12 +56,12 @@ constexpr jint kMovePlayer = 53;
 constexpr jint kSeasonReport = 67;
 
 // Keys.
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyFire = 256;
-constexpr jint kKeyBack = 4096;
-constexpr jint kKeyLeftSoft = 8192;
-constexpr jint kKeySelect = 0x2100;
+using core::kKeyUp;
+using core::kKeyDown;
+using core::kKeyFire;
+using core::kKeyBack;
+using core::kKeyLeftSoft;
+using core::kKeySelect;
 constexpr jint kKeyStepDown = 0x200040;
 constexpr jint kKeyStepUp = 0x800004;
 

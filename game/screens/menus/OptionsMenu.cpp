@@ -30,13 +30,13 @@ constexpr jint kHelpState = 40;
 constexpr jint kHomeState = 134;
 constexpr jint kAdvanceState = 136;
 
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyLeftOrRight = 68;
-constexpr jint kKeyFire = 256;
-constexpr jint kKeyBack = 4096;
+using core::kKeyUp;
+using core::kKeyRight;
+using core::kKeyDown;
+using core::kKeyLeft;
+using core::kKeyFire;
+using core::kKeyBack;
+constexpr jint kKeyLeftOrRight = kKeyLeft | kKeyRight;
 
 // The rows: four actions, then four settings.
 constexpr jint kRows = 8;

@@ -4,6 +4,7 @@
 #include "game/club/SquadLists.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
@@ -43,14 +44,15 @@ constexpr jint kSortWait = 75;
 constexpr jint kMainMenu = 32;
 constexpr jint kMessages = 133;
 
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyLeftOrRight = 68;
-constexpr jint kKeyFire = 256;
+using core::kKeyRight;
+using core::kKeyLeft;
+using core::kKeyFire;
+using core::kKeyBack;
+using core::kKeyLeftSoft;
+using core::kKeySelect;
+constexpr jint kKeyLeftOrRight = kKeyLeft | kKeyRight;
 constexpr jint kKeyViewSwitch = 2048;
-constexpr jint kKeyBack = 4096;
-constexpr jint kKeyLeftSoft = 0x2000;
-constexpr jint kKeyLeave = 0x2100;
+constexpr jint kKeyLeave = kKeySelect;
 
 // The turnover's last step; the report's two pages.
 constexpr jint kLastTurnoverStep = 11;

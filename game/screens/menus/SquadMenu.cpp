@@ -9,6 +9,7 @@
 #include "game/core/DateText.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -74,11 +75,11 @@ constexpr jint kOriginNoTeamOffer = 5;
 constexpr jint kOriginScoutFinds = 7;
 constexpr jint kOriginStaffTask = 9;
 
-constexpr jint kKeyFire = 256;
-constexpr jint kKeySelect = 8448;
-constexpr jint kKeyLeftSoft = 8192;
-constexpr jint kKeyBack = 4096;
-constexpr jint kKeyAnySoftOrFire = 12544;
+using core::kKeyFire;
+using core::kKeyBack;
+using core::kKeyLeftSoft;
+using core::kKeySelect;
+constexpr jint kKeyAnySoftOrFire = kKeySelect | kKeyBack;
 constexpr jint kKeyStaff = 1024;
 constexpr jint kStaffButton = 1;
 

@@ -38,13 +38,13 @@ constexpr jint kStateTransferHub = 1037;   // family 1024: the hub
 constexpr jint kStateOtherSquad = 1048580; // the squad menu's other club
 constexpr jint kOriginSquadMenu = 9;
 
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyFire = 256;
-constexpr jint kKeySelect = 8448;
-constexpr jint kKeyBack = 4096;
+using core::kKeyUp;
+using core::kKeyRight;
+using core::kKeyDown;
+using core::kKeyLeft;
+using core::kKeyFire;
+using core::kKeyBack;
+using core::kKeySelect;
 
 // Rows: x 66 from y 160, 60 apart; the touch band over them.
 constexpr jint kRowX = 66;
