@@ -19,6 +19,7 @@
 #include "runtime/Service.h"
 #include "tests/game/support/FrontEndScript.h"
 #include "tests/support/HeadlessMatch.h"
+#include "tests/support/Fnv1a.h"
 #include "tests/support/StressMode.h"
 #include "tests/support/TemporaryRoot.h"
 
@@ -56,8 +57,6 @@ constexpr jint kContinueEntry = 1;
 // The screens the guide opens, each left with the right soft key.
 constexpr jint kGuideScreens[] = {512, 2055, 1037, 520, 8192, 8200, 16384};
 
-constexpr std::uint64_t kFnvOffset = 14695981039346656037u;
-constexpr std::uint64_t kFnvPrime = 1099511628211u;
 
 // The inbox ring and a message's answer byte (0xFF while the answer is open).
 constexpr jint kRing = 100;
@@ -99,9 +98,9 @@ private:
 };
 
 std::uint64_t fnv1a64(const std::vector<std::uint8_t>& bytes) {
-    std::uint64_t hash = kFnvOffset;
+    std::uint64_t hash = testing_support::kFnv1aOffset;
     for (const std::uint8_t b : bytes) {
-        hash = (hash ^ b) * kFnvPrime;
+        hash = testing_support::fnv1aByte(hash, b);
     }
     return hash;
 }

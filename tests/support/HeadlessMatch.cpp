@@ -21,6 +21,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/Log.h"
 #include "runtime/Random.h"
+#include "tests/support/Fnv1a.h"
 #include "tests/support/HostHarness.h"
 #include "tests/support/TemporaryRoot.h"
 
@@ -28,8 +29,6 @@ namespace game::testing {
 
 namespace {
 
-constexpr std::uint64_t kFnvOffset = 14695981039346656037ULL;
-constexpr std::uint64_t kFnvPrime = 1099511628211ULL;
 constexpr jint kMatchOver = 106;
 // The match load's twenty steps and a few frames of slack.
 constexpr jint kLoadFrameLimit = 30;
@@ -52,13 +51,13 @@ constexpr jint kBallsPlayedStat = 11;
 constexpr std::uint64_t kLoadingFrameLimit = 200;
 
 // The running hash of the committed records; only the driver sets the recorder's observer.
-std::uint64_t recordHash = kFnvOffset;
+std::uint64_t recordHash = testing_support::kFnv1aOffset;
 
 void hashRecord(const runtime::ShortArray* record, const jint length) {
     for (jint i = 0; i < length; ++i) {
         const auto word = static_cast<std::uint16_t>((*record)[i]);
-        recordHash = (recordHash ^ (word & 0xFF)) * kFnvPrime;
-        recordHash = (recordHash ^ (word >> 8)) * kFnvPrime;
+        recordHash = testing_support::fnv1aByte(recordHash, word & 0xFF);
+        recordHash = testing_support::fnv1aByte(recordHash, word >> 8);
     }
 }
 
@@ -191,7 +190,7 @@ runtime::LogSink watchResourceLines(MatchResult& result) {
 
 void loadHeadlessMatch(const MatchSettings& settings, MatchResult& result) {
     prepareMatchDay(settings);
-    recordHash = kFnvOffset;
+    recordHash = testing_support::kFnv1aOffset;
     match::setFrameRecordObserver(&hashRecord);
     runtime::LogSink previous = watchResourceLines(result);
     statics()->gameRandom->setSeed(settings.seed);
