@@ -30,7 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kGameKey[] = "HKEY_LOCAL_MACHINE\\Software\\Brenvale\\Tarnwick";
 // A registry holding the game's key with a value and a key below it, and a neighbour whose name
 // starts like the game's key.
 constexpr char kRegistryWithTheGame[] = "HKEY_LOCAL_MACHINE\\Software\\Brenvale\\Tarnwick\n"
