@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "runtime/Log.h"
 
 namespace platform {
@@ -36,16 +37,12 @@ DataHome dataHome() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
         return {xdg, ProgramsFolderSource::XdgDataHome};
     }
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') {
-        const passwd* user = getpwuid(getuid());
-        home = user != nullptr ? user->pw_dir : nullptr;
-    }
-    if (home == nullptr) {
+    const std::string home = homeFolder();
+    if (home.empty()) {
         runtime::log("programs folder: no home directory, using the current directory");
         return {".", ProgramsFolderSource::CurrentDirectory};
     }
-    return {std::string(home) + "/.local/share", ProgramsFolderSource::HomeDataFolder};
+    return {home + "/.local/share", ProgramsFolderSource::HomeDataFolder};
 }
 
 std::string absolutePath(std::string path) {
@@ -57,22 +54,6 @@ std::string absolutePath(std::string path) {
         return path;
     }
     return std::string(buffer.data()) + "/" + path;
-}
-
-char foldCase(const char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (foldCase(a[i]) != foldCase(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 bool exists(const std::string& path) {
@@ -90,7 +71,7 @@ std::string findIgnoringCase(const std::string& directory, std::string_view comp
     std::string found;
     while (const dirent* entry = readdir(listing)) {
         std::string_view name = entry->d_name;
-        if (equalIgnoringCase(name, component) && (found.empty() || name < found)) {
+        if (equalIgnoringAsciiCase(name, component) && (found.empty() || name < found)) {
             found = name;
         }
     }
@@ -282,6 +263,15 @@ bool sameBytes(const int a, const int b, const off_t size) {
 
 } // namespace
 
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0') {
+        const passwd* user = getpwuid(getuid());
+        home = user != nullptr ? user->pw_dir : nullptr;
+    }
+    return home != nullptr ? home : "";
+}
+
 ProgramsFolderSource programsFolderSource() {
     return dataHome().source;
 }
@@ -366,6 +356,25 @@ bool removeFile(std::string_view handsetPath) {
         return false;
     }
     committedFiles().forget(path);
+    return true;
+}
+
+bool removeFolder(std::string_view handsetFolder) {
+    const std::string path = toPosixPath(handsetFolder);
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0) {
+        runtime::log("cannot remove the folder %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    // A link to a folder is not a folder of its own.
+    if (!S_ISDIR(info.st_mode)) {
+        runtime::log("cannot remove the folder %s: not a folder", path.c_str());
+        return false;
+    }
+    if (rmdir(path.c_str()) != 0) {
+        runtime::log("cannot remove the folder %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
     return true;
 }
 

@@ -26,6 +26,10 @@ enum class ProgramsFolderSource {
 };
 ProgramsFolderSource programsFolderSource();
 
+// The user's home directory (POSIX): $HOME, else the one the user database names; the empty text
+// when there is none.
+std::string homeFolder();
+
 // The programs folder in the handset's form: the POSIX directory with '/' written as '\', no
 // trailing separator (the empty text when it is the file-system root).
 std::string programsFolder();
@@ -45,6 +49,9 @@ std::FILE* openFile(std::string_view handsetPath, const char* mode);
 std::vector<std::string> regularFilesIn(std::string_view handsetFolder);
 // Deletes a regular file; false (logged) when it cannot.
 bool removeFile(std::string_view handsetPath);
+// Removes an empty folder (a trailing separator is accepted); false (logged) when it cannot: a
+// folder that still holds anything stays as it is.
+bool removeFolder(std::string_view handsetFolder);
 
 // A new version of a file, written aside and put in the old one's place only when complete: a crash
 // or a failed write part-way leaves the old file whole. The temporary file lives in the same

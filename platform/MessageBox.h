@@ -16,6 +16,7 @@ namespace platform {
 inline constexpr std::uint32_t kMessageBoxOk = 0x0;
 inline constexpr std::uint32_t kMessageBoxYesNo = 0x4;
 inline constexpr std::uint32_t kMessageBoxButtonMask = 0xF;
+inline constexpr std::uint32_t kMessageBoxIconQuestion = 0x20;
 inline constexpr std::uint32_t kMessageBoxIconExclamation = 0x30;
 
 // Answers.

@@ -2,8 +2,11 @@
 #include "platform/ProcessLauncher.h"
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
+#include "platform/AsciiCase.h"
+#include "platform/Files.h"
 #include "platform/Service.h"
 
 extern char** environ;
@@ -11,10 +14,26 @@ extern char** environ;
 namespace platform {
 
 namespace {
+
 ServiceSlot<ProcessLauncher, SpawnProcessLauncher>& slot() {
     static ServiceSlot<ProcessLauncher, SpawnProcessLauncher> instance;
     return instance;
 }
+
+constexpr std::string_view kWindowsProgramEnding = ".exe";
+
+bool isRegularFile(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// True when name ends in ".exe", in any letter case.
+bool endsInWindowsProgramEnding(std::string_view name) {
+    return name.size() > kWindowsProgramEnding.size() &&
+           equalIgnoringAsciiCase(name.substr(name.size() - kWindowsProgramEnding.size()),
+                                  kWindowsProgramEnding);
+}
+
 } // namespace
 
 bool SpawnProcessLauncher::start(const std::vector<std::string>& arguments) {
@@ -57,6 +76,15 @@ ProcessLauncher* installProcessLauncher(ProcessLauncher* replacement) {
 
 bool openInBrowser(const std::string& url) {
     return processLauncher().start({"xdg-open", url});
+}
+
+std::string programFile(const std::string_view handsetPath) {
+    std::string named = toPosixPath(handsetPath);
+    if (isRegularFile(named) || !endsInWindowsProgramEnding(handsetPath)) {
+        return named;
+    }
+    std::string bare = toPosixPath(handsetPath.substr(0, handsetPath.size() - kWindowsProgramEnding.size()));
+    return isRegularFile(bare) ? bare : named;
 }
 
 } // namespace platform

@@ -1,10 +1,12 @@
-// Starting other programs, for the platform requests that open an address in the browser.
+// Starting other programs: the platform requests that open an address in the browser, and the
+// game started by the setup library.
 //
 // Programs start from an argument list, never through a shell, so an address taken from game
 // data cannot run commands. Tests install a scripted launcher in place of the system's one.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -39,5 +41,10 @@ ProcessLauncher* installProcessLauncher(ProcessLauncher* replacement);
 
 // Opens the address in the desktop's browser (xdg-open); true when the opener started.
 bool openInBrowser(const std::string& url);
+
+// The POSIX path of a program named the handset's way ("...\Tarnwick.exe"). Linux programs carry
+// no ".exe": when the file as named does not exist and the one without that ending does, it is
+// that one. Otherwise the path as named (which then may not start).
+std::string programFile(std::string_view handsetPath);
 
 } // namespace platform

@@ -204,7 +204,7 @@ StartDecision passStartChecks(const ArchiveCheck archiveCheck) {
     }
     selectMessageLanguage(platform::uiLanguage().userDefaultUiLanguage() & platform::kPrimaryLanguageMask);
     if (platform::memoryStatus().availablePhysical() < kMinimumAvailableMemory) {
-        platform::messageBox().show(getLocalizedMessage(kMessageLowMemory), kMessageBoxCaption,
+        platform::messageBox().show(getLocalizedMessage(platform::kMessageLowMemory), kMessageBoxCaption,
                                     platform::kMessageBoxIconExclamation);
         return {false, 0};
     }

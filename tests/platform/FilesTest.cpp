@@ -348,5 +348,32 @@ TEST(FolderFiles, ListsAndDeletesOnlyRegularFiles) {
     EXPECT_TRUE(std::filesystem::exists(root.path() / "Game/inner/c.rms"));
 }
 
+TEST(FolderFiles, RemovesOnlyAnEmptyFolder) {
+    TemporaryRoot root;
+    root.write("Game/Full/a.rms", "a");
+    std::filesystem::create_directories(root.path() / "Game/Empty");
+    std::filesystem::create_directories(root.path() / "Game/Target");
+    std::filesystem::create_directory_symlink(root.path() / "Game/Target", root.path() / "Game/Link");
+    const std::string game = handsetForm((root.path() / "Game").string());
+    struct Case {
+        const char* folder;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"\\Empty\\", true},  {"\\Full", false},    {"\\Link", false},
+        {"\\Full\\a.rms", false}, {"\\Missing", false},
+    };
+    std::vector<std::string> lines;
+    runtime::LogSink previous = runtime::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    for (const Case& c : cases) {
+        EXPECT_EQ(removeFolder(game + c.folder), c.removed) << c.folder;
+    }
+    runtime::setLogSink(previous);
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "Game/Empty"));
+    EXPECT_TRUE(std::filesystem::exists(root.path() / "Game/Full/a.rms"));
+    EXPECT_TRUE(std::filesystem::is_directory(root.path() / "Game/Target"));
+}
+
 } // namespace
 } // namespace platform

@@ -8,9 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "tests/support/TemporaryRoot.h"
 
 namespace platform {
 namespace {
@@ -75,6 +78,35 @@ TEST(SpawnProcessLauncher, TheProgramInheritsNoOpenFiles) {
     ASSERT_TRUE(launcher.start({"sh", "-c", check}));
     EXPECT_EQ(waitForChild(), 0);
     close(file);
+}
+
+// The handset names its programs "...exe"; a Linux program goes without the ending.
+TEST(ProgramFile, DropsTheHandsetsEndingOnlyForAProgramThatLacksIt) {
+    testing_support::TemporaryRoot root;
+    root.write("Both/Tarnwick.exe", "x");
+    root.write("Both/Tarnwick", "x");
+    root.write("Bare/Tarnwick", "x");
+    root.write("Shouting/TARNWICK", "x");
+    root.write("Folder/Tarnwick/inside", "x");
+    const std::string base = root.path().string();
+    std::string handset = base;
+    std::replace(handset.begin(), handset.end(), '/', '\\');
+    struct Case {
+        const char* named;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\\Both\\Tarnwick.exe", "/Both/Tarnwick.exe"},
+        {"\\Bare\\Tarnwick.exe", "/Bare/Tarnwick"},
+        {"\\Bare\\Tarnwick.EXE", "/Bare/Tarnwick"},
+        {"\\Shouting\\Tarnwick.exe", "/Shouting/TARNWICK"},
+        {"\\Folder\\Tarnwick.exe", "/Folder/Tarnwick.exe"},
+        {"\\Missing\\Tarnwick.exe", "/Missing/Tarnwick.exe"},
+        {"\\Bare\\Tarnwick", "/Bare/Tarnwick"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(programFile(handset + c.named), base + c.expected) << c.named;
+    }
 }
 
 } // namespace

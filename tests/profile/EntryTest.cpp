@@ -75,7 +75,7 @@ TEST_F(EntryTest, TheOnlyCopyWithEnoughMemoryStartsInTheUsersLanguage) {
     EXPECT_TRUE(decision.start);
     EXPECT_EQ(windows.claimedFolder, gameFolder());
     EXPECT_TRUE(box.shown.empty());
-    EXPECT_EQ(std::u16string(getLocalizedMessage(kMessageNoticeCaption)), u"Hinweis");
+    EXPECT_EQ(std::u16string(getLocalizedMessage(platform::kMessageNoticeCaption)), u"Hinweis");
 }
 
 TEST_F(EntryTest, ASecondCopyAsksTheFirstToComeForwardAndEndsWithZero) {
