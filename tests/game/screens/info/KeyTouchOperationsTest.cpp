@@ -163,8 +163,13 @@ TEST_F(KeyTouchOperationsTest, SoftKeyZonesAnswerTheirMasksOnARelease) {
             held(c.x, 760);
         }
         s()->pressedKeys = core::kKeyFire | core::kKeyLeftSoft | core::kKeyRightSoft;
+        s()->leftSoftKeyTaken = 0;
+        s()->rightSoftKeyTaken = 0;
         EXPECT_EQ(isKeyPressedWithSound(c.mask), c.answer) << c.name;
         EXPECT_EQ(takeSounds(), c.sounds) << c.name;
+        // Unlike isKeyPressed, a touch on a soft key leaves the taken flags alone.
+        EXPECT_EQ(s()->leftSoftKeyTaken, 0) << c.name;
+        EXPECT_EQ(s()->rightSoftKeyTaken, 0) << c.name;
     }
 }
 
