@@ -37,10 +37,12 @@ protected:
     static GameStatics* s() { return statics(); }
 };
 
-TEST_F(SampleInformationTextsTest, EveryCoachScoutAndTemplateRecordHasAName) {
+// One new game for both checks: the loading is most of their time.
+TEST_F(SampleInformationTextsTest, EveryRecordHasANameAndEveryPlayersValueReadsWithoutAMinusSign) {
     loadNewGame(kTeam);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(s()->setUpRecords.get(), nullptr);
+    GameStatics* const block = s();
+    ASSERT_NE(block->setUpRecords.get(), nullptr);
     for (jint i = 0; i < club::kCoachCount; ++i) {
         EXPECT_FALSE(textOf(getRecord18Name(i)).empty()) << "coach " << i;
         EXPECT_EQ(textOf(getRecord18Code(i)).size(), 2u) << "coach " << i;
@@ -52,17 +54,12 @@ TEST_F(SampleInformationTextsTest, EveryCoachScoutAndTemplateRecordHasAName) {
     for (jint i = 0; i < club::kNewsTemplateCount; ++i) {
         EXPECT_FALSE(textOf(getStridedRecordName(i)).empty()) << "template " << i;
     }
-}
 
-TEST_F(SampleInformationTextsTest, EveryPlayersValueReadsWithoutAMinusSignInEachCurrency) {
-    loadNewGame(kTeam);
-    ASSERT_FALSE(HasFatalFailure());
-    GameStatics* const block = s();
     block->menuState = 0;
     block->ratioDenominatorIndex = 0;
     const std::string minus = textOf(runtime::getConstantString(24));
-    // Under collection at every allocation a sample of the players.
-    const jint step = testing_support::sizeForThisBuild("player step", {1, 3, 40});
+    // Under the sanitizers and under collection at every allocation, a sample of the players.
+    const jint step = testing_support::sizeForThisBuild("player step", {1, 7, 211});
     ASSERT_GT(block->playerCount, 0);
     for (jint currency = 0; currency < block->ratioTable->length; ++currency) {
         block->ratioNumeratorIndex = currency;
