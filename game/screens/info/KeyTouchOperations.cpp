@@ -1,4 +1,4 @@
-// The key and touch tests with click sounds (see KeyTouchOperations.h).
+// The screens' key and touch operations (see KeyTouchOperations.h).
 #include "game/screens/info/KeyTouchOperations.h"
 
 #include "game/core/GameStatics.h"
