@@ -103,6 +103,22 @@ Bytes panel(const int width, const int height, const std::string& text, const st
     return picture(c, {face, edge, edge, 0xFFFFFFFF});
 }
 
+// The fourth page's picture: a thick frame open in the middle, where the glow behind it shows,
+// its label along the top.
+Bytes openFrame(const int width, const int height, const std::string& text) {
+    constexpr int kThickness = 12;
+    SpriteCanvas c(width, height);
+    c.fill(0, 0, width, kThickness * 3, kInk1);
+    c.fill(0, height - kThickness, width, kThickness, kInk1);
+    c.fill(0, 0, kThickness, height, kInk1);
+    c.fill(width - kThickness, 0, kThickness, height, kInk1);
+    c.frame(0, 0, width, height, kInk2);
+    c.frame(kThickness - 1, kThickness * 3 - 1, width - 2 * kThickness + 2, height - 4 * kThickness + 2,
+            kInk2);
+    c.label((width - SpriteCanvas::labelWidth(text, 3)) / 2, kThickness, text, kInk3, 3);
+    return picture(c, {0xFFE67E22, 0xFF7E3F0A, 0xFFFFFFFF});
+}
+
 // A page arrow: a triangle pointing left or right, in its normal or flashed colour.
 Bytes arrow(const bool left, const bool flashed) {
     constexpr int kWidth = 24;
@@ -261,7 +277,7 @@ std::vector<Bytes> promotionContentEntries(const PromotionConfiguration& configu
             putPicture(page, panel(40, 40, key, 0xFF8E44AD, 0xFF4A235A));
         }
     }
-    putPicture(entries[7], panel(200, 200, "OFFER", 0xFFE67E22, 0xFF7E3F0A));
+    putPicture(entries[7], openFrame(200, 200, "OFFER"));
     putPicture(entries[7], panel(160, 60, narrow(sampleConstants()[kFirstExtraLanguageConstant].text),
                                  0xFF16A085, 0xFF0B5345));
     putPicture(entries[7], panel(160, 60, narrow(sampleConstants()[kSecondExtraLanguageConstant].text),

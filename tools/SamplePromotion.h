@@ -20,7 +20,8 @@ inline constexpr int kPromotionSwitches = 8;
 inline constexpr int kPromotionLineHeight = 18;
 inline constexpr int kPromotionGlyphWidth = 12; // the advance, one blank column included
 inline constexpr int kPromotionGlyphHeight = 15;
-inline constexpr std::uint32_t kPromotionFontColour = 0xFF202020;
+// Mid grey: readable on the white pages and on the black ones of switch 1.
+inline constexpr std::uint32_t kPromotionFontColour = 0xFF8C8C8C;
 
 // The configuration entry's text lists, in file order after the version text.
 struct PromotionConfiguration {

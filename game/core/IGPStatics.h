@@ -13,6 +13,10 @@ namespace profile {
 struct Image;
 }
 
+namespace runtime {
+struct javax_microedition_lcdui_Font;
+}
+
 namespace game {
 
 struct IGPStatics {
@@ -143,6 +147,28 @@ struct IGPStatics {
     // Promotion screen: the visited marker's answer, once asked.
     runtime::jboolean promoVisitKnown;
     runtime::jboolean promoVisited;
+
+    // Promotion screen: geometry, the touch the pointer slots hand over, the painters' state.
+    runtime::jboolean promoInitialized; // set up once
+    runtime::jint promoHalfWidth;       // the screen's centre
+    runtime::jint promoHalfHeight;
+    runtime::jint promoTopMargin;          // 5% of the height
+    runtime::jint promoBottomLine;         // 93% of the height
+    runtime::jint promoTouchHeldCode;      // code under the held touch; 0 none
+    runtime::jboolean promoTouchReleased;  // a release's code waits for the update
+    runtime::jboolean promoKeepTouchCode;  // the next update keeps lastKeyCode
+    runtime::jboolean promoLeftArrowFlash; // page arrows flashed after a step
+    runtime::jboolean promoRightArrowFlash;
+    runtime::jint promoFlashFrames;                       // frames a flashed arrow was shown
+    runtime::jboolean promoMeasureOnly;                   // the text painter only measures
+    runtime::jint promoTextWidth;                         // the last text's widest line
+    runtime::jint promoTextHeight;                        // and its height
+    runtime::jboolean promoPageHasButton;                 // the current page has a link button
+    runtime::StaticRef<runtime::String> promoButtonLabel; // the link button's label
+    runtime::jint promoListIndex;                         // list of the current list page
+    runtime::StaticRef<runtime::String> promoDirectLink;  // the direct link, when one is configured
+    runtime::StaticRef<runtime::javax_microedition_lcdui_Font> promoSystemFont; // the loading text's
+    runtime::StaticRef<profile::Image> promoMenuImage; // blinks beside the main menu's entry
 };
 
 } // namespace game

@@ -186,6 +186,7 @@ public:
     void paint(profile::Graphics*) override {}
     void enter() override {}
     void buildText(runtime::String*, jint) override {}
+    void drawMenuImage(profile::Graphics*, jint, jint, jint) override {}
     runtime::jboolean enabled = 0;
     runtime::ByteArray* flags = nullptr;
 };
