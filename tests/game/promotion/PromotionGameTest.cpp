@@ -10,6 +10,9 @@
 #include "game/promotion/IGP.h"
 #include "game/promotion/PromotionPack.h"
 #include "game/promotion/PromotionScreen.h"
+#include "platform/ProcessLauncher.h"
+#include "profile/Host.h"
+#include "profile/PlatformRequest.h"
 #include "runtime/System.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/FrontEndScript.h"
@@ -134,6 +137,28 @@ TEST_F(PromotionGameTest, TheMainMenuOpensTheScreenWhichPagesAndGoesBack) {
     }
     EXPECT_EQ(s->menuState, kMainMenu);
     EXPECT_EQ(s->promoImages.get(), nullptr) << "the screen's data is released";
+}
+
+// A tap on the link button hands the page's link to the browser, and the game ends.
+TEST_F(PromotionGameTest, ATapOnTheLinkButtonOpensTheLinkAndEndsTheGame) {
+    platform::ScriptedProcessLauncher launcher;
+    platform::ProcessLauncher* const previous = platform::installProcessLauncher(&launcher);
+    int endings = 0;
+    profile::setGameEndHook([&endings] { ++endings; });
+    ASSERT_TRUE(runToMainMenu());
+    ASSERT_TRUE(openPromotionScreen());
+    ASSERT_TRUE(runToPages());
+    frames(2);
+    runToShownPhase();
+    GameStatics* s = statics();
+    tap(s->promoTextAreaX + s->promoTextAreaWidth / 2, s->promoTextAreaY + s->promoTextAreaHeight / 2);
+    frames(2);
+    ASSERT_EQ(launcher.started.size(), 1u);
+    EXPECT_EQ(launcher.started[0][1], "http://example.invalid/?g=http://example.invalid/p1");
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(harness.host().isRunning()) << "the game ends after the request";
+    profile::setGameEndHook(nullptr);
+    platform::installProcessLauncher(previous);
 }
 
 // After a visit, the menu image stays away, also in a fresh run over the same folder.
