@@ -179,6 +179,9 @@ TEST_F(PromotionScreenTest, TheListWindowFollowsTheSelection) {
     const jint visible = s->promoListVisibleRows;
     ASSERT_GE(visible, 3);
     ASSERT_LT(visible, 12);
+    // Rows hidden below only: the down arrow (pointing down, white inside) and no up arrow.
+    EXPECT_EQ(pixel(s->promoDownArrowX, s->promoDownArrowY - 3), rgb565(kWhite));
+    EXPECT_EQ(pixel(s->promoUpArrowX, s->promoUpArrowY + 3), rgb565(kBlack));
     press(kActionListUp);
     EXPECT_EQ(s->promoListSelected, 0) << "up at the first row";
     const struct {
@@ -201,6 +204,13 @@ TEST_F(PromotionScreenTest, TheListWindowFollowsTheSelection) {
         EXPECT_EQ(s->promoListSelected, m.selected);
         EXPECT_EQ(s->promoListFirstVisible, m.first);
     }
+    paint(graphics);
+    EXPECT_EQ(pixel(s->promoUpArrowX, s->promoUpArrowY + 3), rgb565(kWhite)) << "rows hidden above";
+    EXPECT_EQ(pixel(s->promoDownArrowX, s->promoDownArrowY - 3), rgb565(kWhite)) << "and below";
+    // The selection frame around the selected row.
+    const jint frameTop =
+        s->promoListTop + (s->promoListSelected - s->promoListFirstVisible) * s->promoListRowHeight;
+    EXPECT_EQ(pixel(s->promoListX, frameTop + 5), rgb565(kSelectionFrame));
     // Select opens the selected row's link.
     press(kActionSelect);
     EXPECT_EQ(s->promotionState, kStateOpenLink);
