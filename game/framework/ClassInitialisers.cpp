@@ -168,8 +168,8 @@ void deviceStaticInit(GameStatics* const s) {
     s->deviceInts3 = runtime::newIntArray(3);
     s->deviceShorts16 = runtime::newShortArray(16);
     s->competitionRecords = runtime::newByteArray(1110);
-    s->table6342 = runtime::newByteArray(6342);
-    s->competitionStateBytes = runtime::newByteArray(21);
+    s->stateRecords302 = runtime::newByteArray(6342);
+    s->stateRecordUsed = runtime::newByteArray(21);
     s->deviceBytes306A = runtime::newByteArray(306);
     s->deviceBytes306B = runtime::newByteArray(306);
     s->deviceBytes12 = runtime::newByteArray(12);

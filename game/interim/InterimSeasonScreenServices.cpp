@@ -8,6 +8,8 @@
 #include "game/match/CPlayer.h"
 #include "game/match/team/LineupTables.h"
 #include "game/match/team/MatchSide.h"
+#include "game/season/CompetitionFixtures.h"
+#include "game/season/CompetitionStates.h"
 
 namespace game::interim {
 
@@ -54,7 +56,7 @@ void InterimSeasonScreenServices::buildLeagueDayFixtures(jint /*dayOffset*/, jbo
 }
 
 void InterimSeasonScreenServices::updateCompetitionStrengths() {
-    logFirstCall(strengthsLogged, "updateCompetitionStrengths");
+    season::updateCompetitionStrengths();
 }
 
 void InterimSeasonScreenServices::prepareTeamSide(const jint side, const jint team, jint /*mode*/) {
@@ -87,16 +89,16 @@ void InterimSeasonScreenServices::prepareTeamSide(const jint side, const jint te
     match::setUpMatchSide(side, team);
 }
 
-void InterimSeasonScreenServices::selectLeagueState(jboolean /*isCup*/, jint /*index*/, jboolean /*save*/) {
-    logFirstCall(stateLogged, "selectLeagueState");
+void InterimSeasonScreenServices::selectLeagueState(const jboolean isCup, const jint index, const jboolean save) {
+    season::selectLeagueState(isCup, index, save);
 }
 
-void InterimSeasonScreenServices::saveCompetitionState370(jint /*k*/) {
-    logFirstCall(recordLogged, "saveCompetitionState370");
+void InterimSeasonScreenServices::saveCompetitionState370(const jint k) {
+    season::saveCompetitionState370(k);
 }
 
-void InterimSeasonScreenServices::storeRoundFixtures(jint /*kind*/, jboolean /*save*/, jint /*round*/) {
-    logFirstCall(storeLogged, "storeRoundFixtures");
+void InterimSeasonScreenServices::storeRoundFixtures(const jint kind, const jboolean save, const jint round) {
+    season::storeRoundFixtures(kind, save, round);
 }
 
 jint InterimSeasonScreenServices::transferInterest(jint /*player*/, jint /*teamA*/, jint /*teamB*/,

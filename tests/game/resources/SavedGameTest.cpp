@@ -143,7 +143,7 @@ TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
     fillPattern(s->tripletTable, 9);
     fillPattern(s->fixtureStore, 11);
     fillPattern(s->competitionRecords, 13);
-    fillPattern(s->table6342, 15);
+    fillPattern(s->stateRecords302, 15);
     fillPattern(s->teamByteTable, 17);
     const Bytes statics = packedStatics();
     saveOrLoadGame(1);
@@ -169,7 +169,7 @@ TEST_F(SavedGameTest, TheSavedBytesAreWhatASaveWritesAndNoStoreChanges) {
     setEveryRecordField();
     fillPattern(s->teamRecords, 3);
     fillPattern(s->playerRecords, 5);
-    fillPattern(s->table6342, 15);
+    fillPattern(s->stateRecords302, 15);
     const std::map<std::string, Bytes> before = storedRecords();
     std::map<std::string, std::filesystem::file_time_type> indexTimes;
     for (const auto& [store, length] : savedGameStores()) {
