@@ -313,9 +313,9 @@ struct DeviceStatics {
     StaticRef<runtime::ByteArray> substitutionLimit;  // changes still allowed, per side (byte[2])
     StaticRef<runtime::ByteArray> substitutionsMade;  // changes made, per side (byte[2])
     StaticRef<runtime::ByteArray> deviceBytes6;       // byte[6]
-    StaticRef<runtime::ByteArray> deviceBytes61;      // byte[61]
-    StaticRef<runtime::ObjectArray> deviceBytes7x61;  // byte[7][61]
-    StaticRef<runtime::ObjectArray> deviceBytes10x61; // byte[10][61]
+    StaticRef<runtime::ByteArray> snapshotCurrent;   // the news fact set being built (byte[61])
+    StaticRef<runtime::ObjectArray> snapshotStack;   // its stack (byte[7][61])
+    StaticRef<runtime::ObjectArray> snapshotHistory; // the fact sets reported (byte[10][61])
     StaticRef<runtime::IntArray> deviceInts30;        // int[30]
     StaticRef<runtime::ByteArray> selectionTable;     // the club plan table: 804 bytes, plus room for every
                                                       // random pick written from byte 800

@@ -183,9 +183,9 @@ void deviceStaticInit(GameStatics* const s) {
     s->substitutionLimit = runtime::newByteArray(2);
     s->substitutionsMade = runtime::newByteArray(2);
     s->deviceBytes6 = runtime::newByteArray(6);
-    s->deviceBytes61 = runtime::newByteArray(61);
-    s->deviceBytes7x61 = multiArray("[[B", {7, 61});
-    s->deviceBytes10x61 = multiArray("[[B", {10, 61});
+    s->snapshotCurrent = runtime::newByteArray(61);
+    s->snapshotStack = multiArray("[[B", {7, 61});
+    s->snapshotHistory = multiArray("[[B", {10, 61});
     s->deviceInts30 = runtime::newIntArray(30);
     s->selectionTable = runtime::newByteArray(818);
     s->values013 = intTable({0, 1, 3});
@@ -217,6 +217,8 @@ void deviceStaticInit(GameStatics* const s) {
     s->touchAreaTable =
         intTable({24, 44,  276, 174, 306, 44,  68,  230, 25,  402, 242, 169, 368, 369, 110, 146, 382, 206,
                   97, 151, 2,   224, 194, 176, 204, 279, 148, 121, 392, 36,  86,  166, 272, 402, 90,  169});
+    // No action-bar button is touched before the first frame.
+    s->touchedActionButton = -1;
     s->coords310 = intTable({0, 310, 0, 310, 0, 307, 0, 306, 0, 305, 0, 305, 0, 306, 0, 309});
     s->colours12 = intTable({0, 3149709, 11184810, 15450368, 8585216, 5035773, 1644825, 6824739, 15070309,
                              4473935, 11272322, 8727810});

@@ -6,6 +6,7 @@
 #include "game/core/GameStatics.h"
 #include "game/interim/InterimLog.h"
 #include "game/match/FrameRecordFormat.h"
+#include "game/season/ScreenDataRoutines.h"
 #include "runtime/ConstantPool.h"
 
 namespace game::interim {
@@ -21,8 +22,8 @@ constexpr runtime::jbyte kOpenWithNotice = 3;
 constexpr runtime::jbyte kSpecialNotice = 8;
 } // namespace
 
-void InterimInfoScreenServices::bookClubMoney(runtime::jint /*amount*/) {
-    logFirstCall(moneyLogged, "bookClubMoney");
+void InterimInfoScreenServices::bookClubMoney(const runtime::jint amount) {
+    season::recordMoneyFlow(amount);
 }
 
 void InterimInfoScreenServices::loadSoundPlayers() {

@@ -22,7 +22,7 @@ public:
     void paintPitchsideFigures(profile::Graphics* g) override;
     // Loads nothing: the pre-match screen then draws no header image.
     void loadHeaderImage() override;
-    // No effect: the season's money stays as it is.
+    // Forwards to the season logic (game/season/ScreenDataRoutines).
     void bookClubMoney(runtime::jint amount) override;
 
 private:
@@ -32,7 +32,6 @@ private:
     bool resetLogged = false;
     bool figuresLogged = false;
     bool headerLogged = false;
-    bool moneyLogged = false;
 };
 
 } // namespace game::interim
