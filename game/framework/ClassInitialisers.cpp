@@ -219,6 +219,10 @@ void deviceStaticInit(GameStatics* const s) {
                   97, 151, 2,   224, 194, 176, 204, 279, 148, 121, 392, 36,  86,  166, 272, 402, 90,  169});
     // No action-bar button is touched before the first frame.
     s->touchedActionButton = -1;
+    // The statistics panel shows match side 0 on the left and side 1 on the right until a screen
+    // chooses otherwise.
+    s->matchTeamIndexA = 0;
+    s->matchTeamIndexB = 1;
     s->coords310 = intTable({0, 310, 0, 310, 0, 307, 0, 306, 0, 305, 0, 305, 0, 306, 0, 309});
     s->colours12 = intTable({0, 3149709, 11184810, 15450368, 8585216, 5035773, 1644825, 6824739, 15070309,
                              4473935, 11272322, 8727810});

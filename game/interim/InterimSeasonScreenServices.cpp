@@ -8,6 +8,7 @@
 #include "game/match/CPlayer.h"
 #include "game/match/team/LineupTables.h"
 #include "game/match/team/MatchSide.h"
+#include "game/screens/info/NameLabels.h"
 #include "game/season/CompetitionFixtures.h"
 #include "game/season/CompetitionStates.h"
 
@@ -108,8 +109,7 @@ jint InterimSeasonScreenServices::transferInterest(jint /*player*/, jint /*teamA
 }
 
 runtime::String* InterimSeasonScreenServices::getPlayerLabel(const jint player) {
-    logFirstCall(labelLogged, "getPlayerLabel");
-    return club::nameOf(player, club::kPlayerName);
+    return info::getPlayerLabel(player);
 }
 
 } // namespace game::interim

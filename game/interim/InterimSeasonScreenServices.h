@@ -40,7 +40,7 @@ public:
     // Neutral: 0 (the player will not talk).
     runtime::jint transferInterest(runtime::jint player, runtime::jint teamA, runtime::jint teamB,
                                    runtime::jint round) override;
-    // The player's name from the name tables, without any decoration.
+    // Forwards to the name labels (game/screens/info/NameLabels).
     runtime::String* getPlayerLabel(runtime::jint player) override;
 
 private:
@@ -51,7 +51,6 @@ private:
     bool fixturesLogged = false;
     bool sideLogged = false;
     bool interestLogged = false;
-    bool labelLogged = false;
 };
 
 } // namespace game::interim

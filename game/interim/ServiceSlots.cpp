@@ -7,7 +7,6 @@
 #include "game/interim/InterimInfoScreenServices.h"
 #include "game/interim/InterimInformationScreenServices.h"
 #include "game/interim/InterimManagementServices.h"
-#include "game/interim/InterimMatchPanelServices.h"
 #include "game/interim/InterimPromotionScreenServices.h"
 #include "game/interim/InterimPromotionServices.h"
 #include "game/interim/InterimSeasonScreenServices.h"
@@ -33,8 +32,6 @@ TARNWICK_INTERIM_SLOT(InformationScreenServices, informationScreenServices, inst
                       InterimInformationScreenServices)
 TARNWICK_INTERIM_SLOT(ManagementServices, managementServices, installManagementServices,
                       InterimManagementServices)
-TARNWICK_INTERIM_SLOT(MatchPanelServices, matchPanelServices, installMatchPanelServices,
-                      InterimMatchPanelServices)
 TARNWICK_INTERIM_SLOT(PromotionScreenServices, promotionScreenServices, installPromotionScreenServices,
                       InterimPromotionScreenServices)
 TARNWICK_INTERIM_SLOT(PromotionServices, promotionServices, installPromotionServices,
