@@ -10,6 +10,7 @@
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
 #include "game/core/RecordBytes.h"
+#include "game/season/Leaderboards.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Log.h"
 #include "runtime/Numbers.h"
@@ -50,6 +51,12 @@ constexpr jint kLineupFirstB = 3;
 // Match events: 6 bytes each, the kind in byte 0, the key in byte 1.
 constexpr jint kEventBytes = 6;
 constexpr jint kEventKeys = 18;
+// The squad view's slot orders hold 30 rows; the statistics pages show three lists a
+// competition.
+constexpr jint kSlotRows = 30;
+constexpr jint kStatisticsKind = 4;
+constexpr jint kListsPerCompetition = 3;
+constexpr jint kLastCompetition = 2;
 
 runtime::ByteArray* rowOf(const runtime::ObjectArray* rows, const jint i) {
     return rows != nullptr && rows->inBounds(i) ? static_cast<runtime::ByteArray*>((*rows)[i]) : nullptr;
@@ -305,6 +312,26 @@ jint mostCommonKey() {
         }
     }
     return bestCount >= 2 ? best : -1;
+}
+
+void resetSquadView() {
+    GameStatics* const s = statics();
+    s->teamViewMode = 0;
+    for (const runtime::ObjectArray* const orders :
+         {s->lineup.get(), s->lineupAtKickOff.get(), s->squadSlotOfPlayer.get()}) {
+        runtime::ByteArray* const order = rowOf(orders, 0);
+        for (jint i = 0; order != nullptr && i < order->length && i < kSlotRows; ++i) {
+            (*order)[i] = static_cast<runtime::jbyte>(i);
+        }
+    }
+    s->rowOffset = 0;
+}
+
+void loadStatsPage(const jint kind, const jint page) {
+    if (kind != kStatisticsKind || page < 0) {
+        return;
+    }
+    buildLeaderboards(std::min(page / kListsPerCompetition, kLastCompetition));
 }
 
 } // namespace game::season

@@ -2,7 +2,8 @@
 // the link fields an open message sets, the action-bar touch taken by a link, the arrow picker and
 // the number-entry field with its step table, the stack and history of news fact sets, the
 // season's finance counters, the line-up settings of the selection table and the most common
-// match-event key. (The inbox ring's deleteMessage lives with the season look-ups.)
+// match-event key, the squad view's reset and the statistics pages. (The inbox ring's
+// deleteMessage lives with the season look-ups.)
 #pragma once
 
 #include "runtime/JavaTypes.h"
@@ -50,5 +51,12 @@ void loadLineupSettings();
 // counted most often, the first to reach the count winning a tie; -1 below a count of 2. Keys
 // outside 0-17 are ignored.
 jint mostCommonKey();
+// The squad screens start over: teamViewMode 0, the own side's three slot orders (lineup,
+// lineupAtKickOff, squadSlotOfPlayer) the identity, rowOffset 0.
+void resetSquadView();
+// The statistics page of the competition screens (kind 4): pages 0-2 show the league's three
+// leaderboards, 3-5 the national cup's, 6-7 the continental cup's first two; the page's
+// competition's leaderboards are built. Other kinds build nothing.
+void loadStatsPage(jint kind, jint page);
 
 } // namespace game::season

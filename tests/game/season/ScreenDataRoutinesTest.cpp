@@ -273,6 +273,42 @@ TEST_F(ScreenDataRoutinesTest, TheMostCommonKeyIsTheFirstToReachTheCount) {
     EXPECT_EQ(mostCommonKey(), 0);
 }
 
+TEST_F(ScreenDataRoutinesTest, TheSquadViewStartsOverWithTheOwnSidesOrdersInRowOrder) {
+    GameStatics* const s = game::statics();
+    for (runtime::ObjectArray* const orders :
+         {s->lineup.get(), s->lineupAtKickOff.get(), s->squadSlotOfPlayer.get()}) {
+        for (jint side = 0; side < 2; ++side) {
+            auto* const order = static_cast<runtime::ByteArray*>((*orders)[side]);
+            for (jint i = 0; i < 30; ++i) {
+                (*order)[i] = static_cast<jbyte>(29 - i);
+            }
+        }
+    }
+    s->teamViewMode = 1;
+    s->rowOffset = 11;
+    resetSquadView();
+    EXPECT_EQ(s->teamViewMode, 0);
+    EXPECT_EQ(s->rowOffset, 0);
+    for (runtime::ObjectArray* const orders :
+         {s->lineup.get(), s->lineupAtKickOff.get(), s->squadSlotOfPlayer.get()}) {
+        const auto* const own = static_cast<runtime::ByteArray*>((*orders)[0]);
+        const auto* const other = static_cast<runtime::ByteArray*>((*orders)[1]);
+        for (jint i = 0; i < 30; ++i) {
+            EXPECT_EQ((*own)[i], i);
+            EXPECT_EQ((*other)[i], 29 - i) << "the other side keeps its order";
+        }
+    }
+}
+
+TEST_F(ScreenDataRoutinesTest, OnlyTheStatisticsKindBuildsAPage) {
+    GameStatics* const s = game::statics();
+    s->leaderboards = nullptr;
+    loadStatsPage(1, 0);
+    EXPECT_EQ(s->leaderboards.get(), nullptr);
+    loadStatsPage(4, 7);
+    EXPECT_NE(s->leaderboards.get(), nullptr);
+}
+
 } // namespace
 
 } // namespace game::season
