@@ -2,7 +2,8 @@
 // competition's search fields (the user's fixture, the backup of the round, the knock-out draw's
 // clubs, the league ranking, the user's group place, the last competition entered), the open
 // message's links and the squad view they open, the number entry, the news fact sets' stack
-// counts, the season's finance counters, the line-up settings and the match events.
+// counts, the season's finance counters, the line-up settings, the match sides' clubs and the
+// match events.
 // The working set itself (competitionTeams, competitionTable, cupBracket, roundFixtures, ...) is
 // the framework's, declared with the device's statics.
 #pragma once
@@ -69,6 +70,11 @@ struct InfoScreenStatics {
     runtime::jint lineupLength;                          // entries of lineupValuesB
     runtime::jint lineupCountA;
     runtime::jint lineupCountB;
+
+    // The clubs loaded into the two match sides.
+    runtime::StaticRef<runtime::ObjectArray> sideTeamNames; // club name per side (String[2])
+    runtime::StaticRef<runtime::IntArray> sideFormations;   // formation per side (int[2])
+    runtime::StaticRef<runtime::ByteArray> sideStyles;      // style value per side (byte[2])
 
     // Match events: 6-byte entries (byte 0 the kind, byte 1 the key 0-17).
     runtime::StaticRef<runtime::ByteArray> eventEntries;

@@ -26,10 +26,7 @@ public:
     void buildLeagueDayFixtures(runtime::jint dayOffset, runtime::jboolean prepareOpponent) override;
     // Forwards to the season logic (game/season/CompetitionFixtures).
     void updateCompetitionStrengths() override;
-    // While a match loads (top-level state 6) the least the match load needs: side 1 takes its
-    // club's own formation, then the side is set up from the club's squad (setUpMatchSide).
-    // Otherwise only the user's squad count (matchSquadCount[0], for side 0) that the day advance
-    // checks; no palette rows are composed.
+    // Forwards to the match sides (game/screens/info/TeamSide).
     void prepareTeamSide(runtime::jint side, runtime::jint team, runtime::jint mode) override;
     // Forwards to the season logic (game/season/CompetitionStates).
     void selectLeagueState(runtime::jboolean isCup, runtime::jint index, runtime::jboolean save) override;
@@ -49,7 +46,6 @@ private:
     bool prepareLogged = false;
     bool loadLogged = false;
     bool fixturesLogged = false;
-    bool sideLogged = false;
     bool interestLogged = false;
 };
 

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/services/SeasonScreenServices.h"
 #include "game/interim/InterimFrameworkServices.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
@@ -145,6 +146,8 @@ TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
     fillPattern(s->competitionRecords, 13);
     fillPattern(s->stateRecords302, 15);
     fillPattern(s->teamByteTable, 17);
+    // A load sets up the user's side, which keeps his squad in line-up order: the records start so.
+    core::seasonScreenServices().prepareTeamSide(0, s->userTeam, 0);
     const Bytes statics = packedStatics();
     saveOrLoadGame(1);
     const std::map<std::string, Bytes> saved = storedRecords();
