@@ -2,6 +2,7 @@
 // stores its scalars, then creates its arrays in a fixed order, filling literal tables as it goes.
 #include "game/framework/ClassInitialisers.h"
 
+#include "game/club/DatabaseFormat.h"
 #include "game/core/GameStatics.h"
 #include "game/core/StaticTables.h"
 #include "game/match/CPlayer.h"
@@ -217,8 +218,9 @@ void deviceStaticInit(GameStatics* const s) {
     s->touchAreaTable =
         intTable({24, 44,  276, 174, 306, 44,  68,  230, 25,  402, 242, 169, 368, 369, 110, 146, 382, 206,
                   97, 151, 2,   224, 194, 176, 204, 279, 148, 121, 392, 36,  86,  166, 272, 402, 90,  169});
-    // No action-bar button is touched before the first frame.
-    s->touchedActionButton = -1;
+    // The news templates' layout, shared with the data set's generator.
+    s->nameTableStride = club::kNewsTemplateStride;
+    s->nameRefOffset = club::kNewsTemplateNameRef;
     // The statistics panel shows match side 0 on the left and side 1 on the right until a screen
     // chooses otherwise.
     s->matchTeamIndexA = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
@@ -51,6 +52,13 @@ constexpr jint kLineupFirstB = 3;
 // Match events: 6 bytes each, the kind in byte 0, the key in byte 1.
 constexpr jint kEventBytes = 6;
 constexpr jint kEventKeys = 18;
+// The news templates: 135 records of nameTableStride bytes; the value and kind bytes follow the
+// key, just before the name reference.
+constexpr jint kNewsTemplates = 135;
+constexpr jint kLeagueCompetition = 1;
+constexpr jint kNationalCup = 2;
+constexpr jint kContinentalCup = 3;
+constexpr jint kFriendly = 5;
 // The squad view's slot orders hold 30 rows; the statistics pages show three lists a
 // competition.
 constexpr jint kSlotRows = 30;
@@ -76,6 +84,22 @@ jint entryValue(GameStatics* const s) {
         return 0;
     }
     return runtime::Integer::parseInt(buffer->toString());
+}
+
+// Whether a template of kind suits the competition being played.
+bool kindSuits(const jint kind, const jint competition) {
+    switch (kind) {
+    case 1:
+        return true;
+    case 2:
+        return competition == kLeagueCompetition;
+    case 3:
+        return competition != kFriendly;
+    case 4:
+        return competition == kNationalCup || competition == kContinentalCup;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -312,6 +336,52 @@ jint mostCommonKey() {
         }
     }
     return bestCount >= 2 ? best : -1;
+}
+
+runtime::IntArray* matchRecordsByKey(const runtime::ObjectArray* const keys) {
+    GameStatics* const s = statics();
+    const jint count = keys != nullptr ? keys->length : 0;
+    runtime::IntArray* const matches = runtime::newIntArray(2 * count);
+    std::fill_n(matches->data(), matches->length, -1);
+    const jint stride = s->nameTableStride;
+    const jint keyBytes = s->nameRefOffset - 2;
+    const runtime::ByteArray* const templates = s->nameTableStrided;
+    if (stride <= 0 || keyBytes <= 0 || keyBytes + 2 > stride ||
+        !holds(templates, 0, kNewsTemplates * stride)) {
+        runtime::log("matchRecordsByKey: no news templates");
+        return matches;
+    }
+    for (jint k = 0; k < count; ++k) {
+        const auto* const key = static_cast<const runtime::ByteArray*>((*keys)[k]);
+        if (key == nullptr || key->length < keyBytes) {
+            continue;
+        }
+        jint first = -1;
+        std::vector<jint> further;
+        for (jint r = 0; r < kNewsTemplates; ++r) {
+            const jint at = r * stride;
+            if (!std::equal(key->data(), key->data() + keyBytes, templates->data() + at) ||
+                !kindSuits((*templates)[at + keyBytes + 1], s->competitionType)) {
+                continue;
+            }
+            if (first < 0) {
+                first = r;
+            } else {
+                further.push_back(r);
+            }
+        }
+        if (first < 0) {
+            continue;
+        }
+        jint valueFrom = first;
+        if (!further.empty()) {
+            valueFrom =
+                further[static_cast<std::size_t>(randomRange(0, static_cast<jint>(further.size()) - 1))];
+        }
+        (*matches)[2 * k] = first;
+        (*matches)[2 * k + 1] = (*templates)[valueFrom * stride + keyBytes] & 0xFF;
+    }
+    return matches;
 }
 
 void resetSquadView() {

@@ -6,6 +6,7 @@
 // deleteMessage lives with the season look-ups.)
 #pragma once
 
+#include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 
 namespace game::season {
@@ -51,6 +52,12 @@ void loadLineupSettings();
 // counted most often, the first to reach the count winning a tie; -1 below a count of 2. Keys
 // outside 0-17 are ignored.
 jint mostCommonKey();
+// For each key (a fact set, byte array) the news templates of nameTableStrided whose key (the
+// first nameRefOffset - 2 bytes) equals the key's and whose kind byte suits competitionType (kind
+// 1 always, 2 in competition 1, 3 unless competition 5, 4 in competitions 2 and 3). Pair k of the
+// result (entries 2k, 2k + 1) is the first such template and its value byte, the value taken from
+// one of the further matches drawn at random when there are any; -1, -1 where none matches.
+runtime::IntArray* matchRecordsByKey(const runtime::ObjectArray* keys);
 // The squad screens start over: teamViewMode 0, the own side's three slot orders (lineup,
 // lineupAtKickOff, squadSlotOfPlayer) the identity, rowOffset 0.
 void resetSquadView();

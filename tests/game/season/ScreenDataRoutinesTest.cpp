@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,52 @@ TEST_F(ScreenDataRoutinesTest, TheMostCommonKeyIsTheFirstToReachTheCount) {
     // A count beyond the entries stops at the end of the table.
     s->eventCount = 100;
     EXPECT_EQ(mostCommonKey(), 0);
+}
+
+TEST_F(ScreenDataRoutinesTest, NewsTemplatesMatchAWholeFactSetOfASuitableKind) {
+    GameStatics* const s = game::statics();
+    ASSERT_EQ(s->nameTableStride, 65);
+    ASSERT_EQ(s->nameRefOffset, 62);
+    s->nameTableStrided = runtime::newByteArray(135 * 65 + 16);
+    // Template r: fact r % 7 set, value 100 + r, kind 1 + r % 4.
+    for (jint r = 0; r < 135; ++r) {
+        (*s->nameTableStrided)[r * 65 + r % 7] = 1;
+        (*s->nameTableStrided)[r * 65 + 60] = static_cast<jbyte>(100 + r);
+        (*s->nameTableStrided)[r * 65 + 61] = static_cast<jbyte>(1 + r % 4);
+    }
+    runtime::ObjectArray* const keys = runtime::newObjectArray(3, runtime::kByteArray);
+    for (jint k = 0; k < 3; ++k) {
+        (*keys)[k] = runtime::newByteArray(61);
+    }
+    // Key 0: fact 0 (templates 0, 7, 14, ... with kinds 1, 4, 3, 2, ...); key 1: fact 3 and 4 (none);
+    // key 2: a short key matches nothing.
+    (*static_cast<runtime::ByteArray*>((*keys)[0]))[0] = 1;
+    (*static_cast<runtime::ByteArray*>((*keys)[1]))[3] = 1;
+    (*static_cast<runtime::ByteArray*>((*keys)[1]))[4] = 1;
+    (*keys)[2] = runtime::newByteArray(10);
+    struct Case {
+        jint competition;
+        std::vector<jint> allowedKinds;
+    };
+    for (const Case& c : {Case{1, {1, 2, 3}}, Case{2, {1, 3, 4}}, Case{5, {1}}}) {
+        SCOPED_TRACE(c.competition);
+        s->competitionType = c.competition;
+        const runtime::IntArray* const m = matchRecordsByKey(keys);
+        ASSERT_EQ(m->length, 6);
+        EXPECT_EQ((*m)[0], 0) << "the first matching template";
+        std::vector<jint> values;
+        for (jint r = 0; r < 135; r += 7) {
+            if (std::find(c.allowedKinds.begin(), c.allowedKinds.end(), 1 + r % 4) != c.allowedKinds.end() &&
+                r > 0) {
+                values.push_back((100 + r) & 0xFF);
+            }
+        }
+        EXPECT_NE(std::find(values.begin(), values.end(), (*m)[1]), values.end())
+            << "a further match's value, drawn: " << (*m)[1];
+        EXPECT_EQ((*m)[2], -1);
+        EXPECT_EQ((*m)[3], -1);
+        EXPECT_EQ((*m)[4], -1);
+    }
 }
 
 TEST_F(ScreenDataRoutinesTest, TheSquadViewStartsOverWithTheOwnSidesOrdersInRowOrder) {
