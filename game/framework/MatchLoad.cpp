@@ -180,6 +180,9 @@ void startLoad() {
     s->periodIntroTicks = 0;
     s->lastScoreSum = 0;
     s->goalBannerStep = kGoalBannerIdle;
+    // No challenge of the last match is credited or decided in this one.
+    s->lastTackler = nullptr;
+    s->tackleFlag = 0;
     // No replay of the last match's goal plays on: the speed keys work from the kick-off.
     s->matchViewLock = 0;
     sprites::loadSpriteSetEntry(kPlayerSprites);

@@ -253,6 +253,13 @@ public:
     void strikeLooseBall();
     // The standing and the sliding challenge on the holder (or receiver), decided once.
     void challenge();
+    // Whether he goes in with a standing challenge this tick: an outfield player within the
+    // challenge's reach of the ball and of its holder (or receiver) of the other team, on the
+    // tick's draw of kStandChallengeDraw. Draws only when he is within reach.
+    bool goesInToChallenge() const;
+    // The standing challenge begun: he stops, faces the ball and takes the challenge pose
+    // (action 5), and its first step runs.
+    void startChallenge();
     void slideChallenge();
     // The foul: a card for a player of the line-up, the restart for the other team, the counts,
     // the bookings (held to 2; at 2 he is sent off).
