@@ -422,6 +422,9 @@ public:
     jint kickTargetY = 0;
     jint kickMode = 0;
     jint kickBallHeight = 0;
+    // The slot of the team-mate whose point the pass target was taken from (-1 none): the
+    // receiver of the pass this player is about to kick.
+    jint passReceiverSlot = -1;
     jboolean unfit = 0; // unavailability above 4: no sprints, never a substitute
     jint settingA = 0;
     jint settingB = 0;
