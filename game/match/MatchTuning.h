@@ -138,8 +138,8 @@ inline constexpr runtime::jint kStandPokeMotion = 3;
 inline constexpr runtime::jint kStandPokeReach = 2560;
 inline constexpr runtime::jint kStandRed = -14;
 inline constexpr runtime::jint kStandRedKeeper = -6;
-inline constexpr runtime::jint kStandNone = 26;
-inline constexpr runtime::jint kStandNoneKeeper = 46;
+inline constexpr runtime::jint kStandNone = 22;
+inline constexpr runtime::jint kStandNoneKeeper = 42;
 inline constexpr runtime::jint kStandReach = 4353;
 // Going in: a free or moving outfield player within kStandReach of the ball, the ball's holder
 // (or receiver) of the other team within kChallengeTargetReach of him, goes in with a standing

@@ -10,8 +10,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "game/club/DatabaseFormat.h"
 #include "game/core/GameStatics.h"
+#include "game/core/RecordBytes.h"
+#include "game/match/CPlayer.h"
+#include "game/match/team/LineupTables.h"
+#include "game/match/team/MatchSide.h"
 #include "runtime/Log.h"
 #include "tests/support/HeadlessMatch.h"
 #include "tests/game/support/SampleGameHarness.h"
@@ -158,62 +164,224 @@ TEST_F(HeadlessMatchTest, AWatchedMatchWithoutInputReachesTheFinalWhistle) {
     EXPECT_LE(result.ticks, kMatchTickBound);
 }
 
-// The bands of MatchTuning.h's opening comment, over 100 seeds of the first sample league.
+// The first eleven in squad slots 0..10 of club's team record, by player number.
+std::vector<jint> firstEleven(const jint club) {
+    std::vector<jint> eleven;
+    for (jint slot = 0; slot < 11; ++slot) {
+        eleven.push_back(match::squadNumber(club, slot));
+    }
+    return eleven;
+}
+
+bool isGoalkeeper(const jint number) {
+    constexpr jint kInfoBytes = 28;
+    constexpr jint kMaskByte = 11;
+    return core::readIntBE(statics()->playerInfoRecords, number * kInfoBytes + kMaskByte) == club::kGoalkeeperMask;
+}
+
+// Every sample club starts one goalkeeper and ten outfield players of its own squad, each once:
+// the sample squad's first eleven as the data contract orders it, the user's side as the driver
+// sets it up and the opponent's side as the match load does, the two the same eleven.
+TEST_F(HeadlessMatchTest, EveryClubStartsOneKeeperAndTenOutfieldPlayersOfItsSquad) {
+    constexpr jint kClubs = 260;
+    const jint step = runtime::gcStress() ? 37 : 1;
+    for (jint club = 0; club < kClubs; club += step) {
+        SCOPED_TRACE("club " + std::to_string(club));
+        prepareMatchSides();
+        std::vector<jint> squad;
+        for (jint slot = 0; slot < 30; ++slot) {
+            squad.push_back(match::squadNumber(club, slot));
+        }
+        const std::vector<jint> inData = firstEleven(club);
+        setUpHomeSide(club);
+        const std::vector<jint> home = firstEleven(club);
+        prepareMatchSides();
+        GameStatics* s = statics();
+        match::matchTeam(1)->setFormation(s->formationIndex);
+        match::setUpMatchSide(1, club);
+        const std::vector<jint> away = firstEleven(club);
+        EXPECT_EQ(home, away) << "the user's side and the opponent's side choose the same eleven";
+        for (const std::vector<jint>* eleven : {&inData, &home}) {
+            SCOPED_TRACE(eleven == &inData ? "the sample squad's slots 0-10" : "the chosen eleven");
+            jint keepers = 0;
+            for (std::size_t i = 0; i < eleven->size(); ++i) {
+                const jint number = (*eleven)[i];
+                ASSERT_NE(std::find(squad.begin(), squad.end(), number), squad.end()) << number;
+                EXPECT_EQ(std::count(eleven->begin(), eleven->end(), number), 1) << number;
+                keepers += isGoalkeeper(number) ? 1 : 0;
+            }
+            EXPECT_EQ(keepers, 1);
+            EXPECT_TRUE(isGoalkeeper((*eleven)[0])) << "the goalkeeper in slot 0";
+        }
+    }
+}
+
+// The sample leagues (first club, clubs) and the countries' first and second divisions.
+struct SampleLeague {
+    jint first;
+    jint clubs;
+};
+constexpr SampleLeague kSampleLeagues[] = {{0, 20},   {20, 24},  {44, 20},  {64, 22},  {86, 20},
+                                           {106, 22}, {128, 20}, {148, 20}, {168, 18}, {186, 18},
+                                           {204, 16}, {220, 20}, {240, 20}};
+constexpr jint kTwoDivisionCountries = 5;
+constexpr jint kBelievabilityFixtures = 120;
+// Every third fixture pairs a country's first and second division.
+constexpr jint kCrossEvery = 3;
+
+struct Fixture {
+    MatchSettings settings;
+    bool crossDivision = false;
+    bool higherAtHome = false;
+};
+
+// Fixture n of the believability check: league fixtures drawn across the whole sample database.
+// Every third is a cross-division pair of one country (the first-division club at home and away
+// in turn); the others pair two clubs of one league, the leagues in turn.
+Fixture believabilityFixture(const jint n) {
+    Fixture f;
+    f.settings.seed = n;
+    if (n % kCrossEvery == 0) {
+        const jint k = n / kCrossEvery;
+        const jint country = k % kTwoDivisionCountries;
+        const SampleLeague& upper = kSampleLeagues[2 * country];
+        const SampleLeague& lower = kSampleLeagues[2 * country + 1];
+        const jint higher = upper.first + (n * 7) % upper.clubs;
+        const jint lowerClub = lower.first + (n * 11) % lower.clubs;
+        f.crossDivision = true;
+        f.higherAtHome = (k / kTwoDivisionCountries) % 2 == 0;
+        f.settings.home = f.higherAtHome ? higher : lowerClub;
+        f.settings.away = f.higherAtHome ? lowerClub : higher;
+        return f;
+    }
+    const SampleLeague& league = kSampleLeagues[n % std::size(kSampleLeagues)];
+    const jint home = (n * 5) % league.clubs;
+    const jint away = (home + 1 + (n * 3) % (league.clubs - 1)) % league.clubs;
+    f.settings.home = league.first + home;
+    f.settings.away = league.first + away;
+    return f;
+}
+
+// A band of means per match (both teams together) or of shares, with what it measures.
+struct Band {
+    const char* what;
+    double value;
+    double low;
+    double high;
+    bool held = true; // false: printed, not yet checked (see the table)
+};
+
+// Whole matches played over many fixtures look like football: the bands of MatchTuning.h's
+// opening comment. A ball played is a pass or a cross kicked, thrown or struck to a team-mate
+// (matchStats entry 11; shots are entry 0); a completed one reached a team-mate (entry 9).
 TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "a hundred whole matches: the optimised build checks them";
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+    GTEST_SKIP() << "a hundred and twenty whole matches: the optimised build checks them";
 #endif
     if (runtime::gcStress()) {
-        GTEST_SKIP() << "a hundred whole matches";
+        GTEST_SKIP() << "a hundred and twenty whole matches";
     }
-    if (const std::string why = whyNoMatchEnds(); !why.empty()) {
-        GTEST_SKIP() << why;
-    }
-    constexpr jint kSeeds = 100;
-    jint goals = 0;
+    constexpr jint n = kBelievabilityFixtures;
+    double goals = 0;
+    double shots = 0;
+    double fouls = 0;
+    double freeKicks = 0;
+    double corners = 0;
+    double yellow = 0;
+    double red = 0;
+    double penalties = 0;
+    double completed = 0;
+    double played = 0;
+    jint goalless = 0;
     jint draws = 0;
     jint homeWins = 0;
     jint awayWins = 0;
     jint balancedPossession = 0;
     jint mostGoals = 0;
-    double completed = 0;
-    double attempted = 0;
-    for (jint seed = 1; seed <= kSeeds; ++seed) {
-        const MatchResult r = playFresh(leagueFixture(seed));
-        ASSERT_TRUE(r.finished) << "seed " << seed << " stopped at tick " << r.ticks;
+    jint crossFixtures = 0;
+    jint higherWins = 0;
+    std::vector<std::string> unfinished;
+    for (jint i = 1; i <= n; ++i) {
+        const Fixture f = believabilityFixture(i);
+        const MatchResult r = playFresh(f.settings);
+        if (!r.finished) {
+            unfinished.push_back("fixture " + std::to_string(i) + " (" + std::to_string(f.settings.home) + " v " +
+                                 std::to_string(f.settings.away) + ") stopped at tick " + std::to_string(r.ticks));
+            continue;
+        }
+        auto stat = [&r](const jint team, const jint entry) { return r.stats[team * 13 + entry]; };
         const jint total = r.goals[0] + r.goals[1];
         goals += total;
         mostGoals = std::max(mostGoals, total);
         draws += r.goals[0] == r.goals[1] ? 1 : 0;
+        goalless += total == 0 ? 1 : 0;
         homeWins += r.goals[0] > r.goals[1] ? 1 : 0;
         awayWins += r.goals[0] < r.goals[1] ? 1 : 0;
-        // matchStats per team: 13 entries; 8 the ticks in possession, 9 the passes that arrived,
-        // 11 the balls played.
-        auto stat = [&r](const jint team, const jint entry) { return r.stats[team * 13 + entry]; };
+        if (f.crossDivision) {
+            ++crossFixtures;
+            const jint higher = f.higherAtHome ? 0 : 1;
+            higherWins += r.goals[higher] > r.goals[1 - higher] ? 1 : 0;
+        }
         const jint possession = stat(0, 8) + stat(1, 8);
-        if (possession > 0 && stat(0, 8) * 4 >= possession && stat(0, 8) * 4 <= possession * 3) {
+        if (possession > 0 && stat(0, 8) * 10 >= possession * 3 && stat(0, 8) * 10 <= possession * 7) {
             ++balancedPossession;
         }
         for (jint t = 0; t < 2; ++t) {
+            shots += stat(t, 0);
+            corners += stat(t, 2);
+            freeKicks += stat(t, 3);
             completed += stat(t, 9);
-            attempted += stat(t, 11);
+            played += stat(t, 11);
+            fouls += r.fouls[t];
+            yellow += r.cards[t].yellow;
+            red += r.cards[t].red;
+        }
+        penalties += r.penalties;
+    }
+    const double perMatch = 1.0 / n;
+    const double percent = 100.0 / n;
+    const Band bands[] = {
+        {"goals a match", goals * perMatch, 2.0, 3.5},
+        {"most goals in a match", static_cast<double>(mostGoals), 0, 12},
+        {"goalless draws %", goalless * percent, 3, 15},
+        {"draws %", draws * percent, 15, 35},
+        // The second team wins more often than the first: with every fixture's sides swapped it
+        // still wins about half its matches and the first about a fifth, so the engine's order of
+        // updating the two teams favours it. Both shares are still held to 25 % at least.
+        {"home wins %", homeWins * percent, 25, 100},
+        {"away wins %", awayWins * percent, 25, 100},
+        // Not held yet: with most passes lost the stronger side shows little; over the forty
+        // cross-division fixtures the share swings between about 40 and 70 % as the tuning moves.
+        {"higher division wins % of cross-division fixtures",
+         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, false},
+        {"shots a match", shots * perMatch, 12, 35},
+        {"shots a goal", goals > 0 ? shots / goals : 0.0, 6, 14},
+        {"matches with each side's possession 30-70 %", balancedPossession * percent, 90, 100},
+        // Not held yet: the receiver of a pass, named now, still rarely meets the ball (it runs
+        // past him while he turns or runs to where it will stop), and with so few passes kept the
+        // ball seldom reaches the goal line for a corner. No lever of the tuning file moves them.
+        {"completed passes %", played > 0 ? 100.0 * completed / played : 0.0, 55, 92, false},
+        {"fouls a match", fouls * perMatch, 8, 30},
+        {"free kicks a match", freeKicks * perMatch, 8, 30},
+        {"corners a match", corners * perMatch, 4, 14, false},
+        {"yellow cards a match", yellow * perMatch, 1, 6},
+        {"red cards a match", red * perMatch, 0, 0.3},
+        {"penalties a match", penalties * perMatch, 0, 0.6},
+    };
+    std::printf("believability over %d fixtures (%d cross-division):\n", n, crossFixtures);
+    for (const Band& band : bands) {
+        const bool missed = band.value < band.low || band.value > band.high;
+        std::printf("  %-50s %7.2f  (band %.1f..%.1f)%s\n", band.what, band.value, band.low, band.high,
+                    missed ? (band.held ? "  MISSED" : "  missed, not held yet") : "");
+    }
+    EXPECT_TRUE(unfinished.empty()) << unfinished.size() << " fixtures did not finish, the first: "
+                                    << unfinished.front();
+    for (const Band& band : bands) {
+        if (band.held) {
+            EXPECT_GE(band.value, band.low) << band.what;
+            EXPECT_LE(band.value, band.high) << band.what;
         }
     }
-    std::printf("believability over %d seeds: goals %.2f a match, draws %d, home wins %d, away wins %d, "
-                "balanced possession %d, passes arrived %.1f %%\n",
-                kSeeds, goals / 100.0, draws, homeWins, awayWins, balancedPossession,
-                attempted > 0 ? 100.0 * completed / attempted : 0.0);
-    EXPECT_GE(goals, 150);
-    EXPECT_LE(goals, 450);
-    EXPECT_LE(mostGoals, 12);
-    EXPECT_GE(draws, 10);
-    EXPECT_LE(draws, 45);
-    EXPECT_GE(homeWins, 15);
-    EXPECT_GE(awayWins, 15);
-    EXPECT_GE(balancedPossession, 90);
-    // The share of passes that arrive (55..92 % in the bands) is not met yet: about 13 % of the
-    // balls played arrive. It is printed above and left unchecked until the passing is mended.
-    ASSERT_GT(attempted, 0);
 }
 
 } // namespace
