@@ -84,7 +84,7 @@ struct Range {
     std::int32_t low;
     std::int32_t high;
 };
-constexpr Range kSkillsByLevel[] = {{70, 90}, {54, 74}, {62, 82}};
+constexpr Range kSkillsByLevel[] = {{68, 88}, {52, 72}, {60, 80}};
 constexpr Range kYouthSkills = {30, 55};
 constexpr std::int32_t kKeeperLift = 6;
 constexpr std::int32_t kTopSkill = 99;

@@ -70,6 +70,11 @@ inline constexpr runtime::jint kShotLaunchMin = 1800;
 inline constexpr runtime::jint kShotLaunchMax = 7000;
 inline constexpr runtime::jint kShotTicksToLine = 30;
 
+// How far the ball must be beyond a touchline or goal line before it is out: its radius (about
+// 0.1 m on the 2,575-units-a-metre pitch), so the whole ball has crossed the line; set by the
+// match load. No band.
+inline constexpr runtime::jint kBallMargin = 256;
+
 // The acceleration ramp of a run from standing: the velocity rises in N steps, N =
 // kMatchAccelFrames plus 0, 1 or 2 by the player's accelRating, so a standing player visibly gets
 // going over 4 to 6 ticks and a quick one sooner than a slow one. Never 0. No band yet.
@@ -128,18 +133,19 @@ inline constexpr runtime::jint kOtherPoseContactFrame = 3;
 // the card r = randomRange(0, 99) + (3 - duel) x 4 is red below kStandRed (kStandRedKeeper when
 // the keeper is nearest to a central ball), none from kStandNone (kStandNoneKeeper). A foul from
 // the front by a middling tackler (duel 3) has odds 4 in 24 (challenge tests); a middling
-// tackler (duel 4) is booked for 3 fouls in 10 and never sent off at once; only the worst
-// (duel 7) is, for 1 foul in 50.
+// tackler (duel 4) is booked for about 1 foul in 5 and never sent off at once; only with his
+// keeper the last man (nearest to a central ball) does the worst (duel 7) see red at once, for 2
+// fouls in 25. Most red cards are second bookings.
 inline constexpr runtime::jint kStandFoulFront = 23;
 inline constexpr runtime::jint kStandFoulBehind = 7;
 inline constexpr runtime::jint kStandFallOdds = 7;
 inline constexpr runtime::jint kStandHardFall = 2;
 inline constexpr runtime::jint kStandPokeMotion = 3;
 inline constexpr runtime::jint kStandPokeReach = 2560;
-inline constexpr runtime::jint kStandRed = -14;
-inline constexpr runtime::jint kStandRedKeeper = -6;
-inline constexpr runtime::jint kStandNone = 22;
-inline constexpr runtime::jint kStandNoneKeeper = 42;
+inline constexpr runtime::jint kStandRed = -16;
+inline constexpr runtime::jint kStandRedKeeper = -8;
+inline constexpr runtime::jint kStandNone = 18;
+inline constexpr runtime::jint kStandNoneKeeper = 38;
 inline constexpr runtime::jint kStandReach = 4353;
 // Going in: a free or moving outfield player within kStandReach of the ball, the ball's holder
 // (or receiver) of the other team within kChallengeTargetReach of him, goes in with a standing

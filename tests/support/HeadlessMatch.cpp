@@ -326,22 +326,39 @@ HeadlessGame::~HeadlessGame() {
     runtime::Application::setStaticSetUp({});
 }
 
+namespace {
+
+// The minute a goal is shown at: the minute it was scored in, counted from 1 (a goal at 0:30 is
+// 1', the first of extra time 91'); a goal of added time, recorded at its period's end, at that end.
+jint shownMinute(const GoalLine& goal) {
+    constexpr jint kPeriodEnds[] = {45, 90, 105, 120};
+    for (const jint end : kPeriodEnds) {
+        if (goal.minute == end && goal.second == 0) {
+            return end;
+        }
+    }
+    return goal.minute + 1;
+}
+
+} // namespace
+
 std::string MatchResult::report() const {
     std::ostringstream out;
-    out << teamNames[0] << " " << goals[0] << " - " << goals[1] << " " << teamNames[1];
+    // The teams' goals count the shoot-out's kicks too: the match's score is without them.
+    jint kicks[2] = {};
+    for (const GoalLine& goal : goalLines) {
+        kicks[goal.team & 1] += goal.minute < 0 ? 1 : 0;
+    }
+    out << teamNames[0] << " " << goals[0] - kicks[0] << " - " << goals[1] - kicks[1] << " " << teamNames[1];
     if (period >= kFirstExtraTimePeriod) {
         out << " after extra time";
     }
-    out << "\n";
     if (period == kShootOutPeriod) {
-        jint kicks[2] = {};
-        for (const GoalLine& goal : goalLines) {
-            kicks[goal.team & 1] += goal.minute < 0 ? 1 : 0;
-        }
-        out << "shoot-out " << kicks[0] << " - " << kicks[1] << "\n";
+        out << ", " << kicks[0] << " - " << kicks[1] << " on penalties";
     }
+    out << "\n";
     for (const GoalLine& goal : goalLines) {
-        out << "goal " << (goal.minute < 0 ? std::string("shoot-out") : std::to_string(goal.minute) + "'")
+        out << "goal " << (goal.minute < 0 ? std::string("shoot-out") : std::to_string(shownMinute(goal)) + "'")
             << " " << goal.scorer << " (" << teamNames[goal.team & 1] << ")\n";
     }
     auto stat = [this](const jint team, const jint entry) {

@@ -32,6 +32,9 @@ constexpr jint kThrowInPhase = 3;
 constexpr jint kByteMask = 0xFF;
 // Actions (and orders) of the kicks.
 constexpr jint kGroundPass = 2;
+// The kick-offs' match phases: after a goal and at a period's start.
+constexpr jint kKickOffAfterGoalPhase = 1;
+constexpr jint kPeriodKickOffPhase = 2;
 constexpr jint kLoftedPass = 3;
 constexpr jint kShot = 4;
 constexpr jint kMovingAction = 1;
@@ -480,7 +483,9 @@ void CPlayer::kickContact() {
     } else {
         return;
     }
-    countMatchStat(t, action == kShot ? kStatShots : kStatBallsPlayed);
+    // The kick-off's tap is played with the shot's kick but is no shot: a ball played.
+    const bool kickOff = s->matchPhase == kKickOffAfterGoalPhase || s->matchPhase == kPeriodKickOffPhase;
+    countMatchStat(t, action == kShot && !kickOff ? kStatShots : kStatBallsPlayed);
 }
 
 void CPlayer::strikeContact() {

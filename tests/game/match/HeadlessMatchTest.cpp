@@ -92,12 +92,22 @@ struct DeterminismCase {
     jint away;
     jint kind;
     jint pitch;
+    bool watched = false; // played at a watching speed rather than skipped
+    jint runs = 2;        // the same match played this many times in a row
 };
+
+// A watched match's stretch: long enough for its first phases and restarts.
+constexpr jlong kWatchedTickBound = 3000;
 
 constexpr DeterminismCase kDeterminismCases[] = {
     {"league, dry pitch", 1, 0, 1, 1, 0},
     {"cup, muddy pitch", 7, 2, 3, 2, 1},
     {"league, snowy pitch", 11, 4, 5, 1, 2},
+    // Level after extra time (1 - 1), then 2 - 3 on penalties.
+    {"cup tie through extra time to a shoot-out", 24, 2, 3, 2, 0},
+    // A match watched after another watched one started from the last one's camera and shown
+    // phase, and ran a tick more early on.
+    {"league, watched, three times", 1, 0, 1, 1, 0, true, 3},
 };
 
 TEST_F(HeadlessMatchTest, TheSameSettingsGiveTheSameTraceAndStatisticsEveryTime) {
@@ -111,13 +121,19 @@ TEST_F(HeadlessMatchTest, TheSameSettingsGiveTheSameTraceAndStatisticsEveryTime)
         settings.away = c.away;
         settings.competitionType = c.kind;
         settings.pitchCondition = c.pitch;
-        settings.tickBound = caseTickBound();
+        settings.skipping = !c.watched;
+        // A watched match is painted, at the slowest speed: the playback paces its ticks.
+        settings.painting = c.watched;
+        settings.tickBound = c.watched ? std::min(caseTickBound(), kWatchedTickBound) : caseTickBound();
         const MatchResult first = playFresh(settings);
         ASSERT_TRUE(first.loaded);
         EXPECT_TRUE(first.loadLog.empty()) << "the sample data misses: " << first.loadLog.front();
-        const MatchResult second = playFresh(settings);
-        expectSamePlay(first, second);
         EXPECT_FALSE(first.trace.empty());
+        for (jint run = 2; run <= c.runs; ++run) {
+            SCOPED_TRACE("run " + std::to_string(run));
+            const MatchResult again = playFresh(settings);
+            expectSamePlay(first, again);
+        }
     }
 }
 
@@ -162,6 +178,49 @@ TEST_F(HeadlessMatchTest, AWatchedMatchWithoutInputReachesTheFinalWhistle) {
     }
     EXPECT_TRUE(result.finished) << "stopped at tick " << result.ticks;
     EXPECT_LE(result.ticks, kMatchTickBound);
+}
+
+// A seeded stretch of a match holding a foul, a card and a penalty: the paths the challenges open
+// (the foul, the restart planner's fouler tasks, the card, the penalty) run in every build, under
+// the sanitizers and in the collector's stress mode too. Should the engine's draws move them out of
+// the stretch, pick a seed whose first kFoulStretchTicks hold all three again.
+constexpr jlong kFoulStretchTicks = 400;
+
+TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
+    MatchSettings settings;
+    settings.seed = 323;
+    settings.home = 3;
+    settings.away = 4;
+    settings.tickBound = kFoulStretchTicks;
+    const MatchResult r = playFresh(settings);
+    ASSERT_TRUE(r.loaded);
+    EXPECT_GE(r.fouls[0] + r.fouls[1], 1) << "a foul";
+    EXPECT_GE(r.cards[0].yellow + r.cards[0].red + r.cards[1].yellow + r.cards[1].red, 1) << "a card";
+    EXPECT_GE(r.penalties, 1) << "a penalty";
+    EXPECT_GE(r.ticks, kFoulStretchTicks);
+}
+
+// The printed result: a shoot-out's kicks apart from the match's score, and goals at the minute
+// they were scored in, counted from 1.
+TEST(HeadlessMatchReportTest, AShootOutPrintsTheScoreAndTheKicksApartAndExtraTimeFrom91) {
+    MatchResult r;
+    r.teamNames[0] = "Home";
+    r.teamNames[1] = "Away";
+    r.period = 5;
+    r.goals[0] = 5;
+    r.goals[1] = 4;
+    r.goalLines = {{0, 0, 30, "A"}, {1, 45, 0, "B"}, {1, 90, 12, "C"}, {0, 119, 59, "D"}};
+    for (jint kick = 0; kick < 3; ++kick) {
+        r.goalLines.push_back({0, -1, 0, "K"});
+        r.goalLines.push_back({1, -1, 0, "K"});
+    }
+    r.goalLines.push_back({0, -1, 0, "K"});
+    const std::string report = r.report();
+    EXPECT_EQ(report.substr(0, report.find('\n')), "Home 1 - 1 Away after extra time, 4 - 3 on penalties");
+    for (const char* line : {"goal 1' A (Home)", "goal 45' B (Away)", "goal 91' C (Away)", "goal 120' D (Home)",
+                             "goal shoot-out K (Home)"}) {
+        EXPECT_NE(report.find(line), std::string::npos) << line << " in\n" << report;
+    }
 }
 
 // The first eleven in squad slots 0..10 of club's team record, by player number.

@@ -234,6 +234,39 @@ TEST_F(KicksHeadersTest, APassNamesItsReceiverAndAShotNobody) {
     EXPECT_EQ(s->receivingPlayer.get(), nullptr);
 }
 
+// A shot's kick counts as a shot in open play and at a free kick or penalty; the kick-off's tap,
+// played with the same kick, is a ball played.
+TEST_F(KicksHeadersTest, TheKickOffsTapIsNoShot) {
+    GameStatics* s = statics();
+    s->topState = 4;
+    kicker->sprite = spriteWithAnimations({6}, 0, 1);
+    struct Case {
+        jint phase;
+        bool shot;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}, Case{2, false}, Case{7, true}, Case{8, true}}) {
+        SCOPED_TRACE(c.phase);
+        s->matchPhase = c.phase;
+        const jint shots = stat(0, 0);
+        const jint played = stat(0, 11);
+        match::placeBall(kKickerX, 0);
+        kicker->takePossession();
+        kicker->action = 4;
+        kicker->kickTargetX = kKickerX + 30000;
+        kicker->kickTargetY = 0;
+        kicker->kickMode = 0;
+        kicker->state = 18;
+        kicker->setAnimation(0, 1);
+        for (jint tick = 0; tick < 10 && s->ballHolder.get() == kicker; ++tick) {
+            kicker->kickContact();
+            kicker->updateAnimation();
+        }
+        ASSERT_EQ(s->ballHolder.get(), nullptr);
+        EXPECT_EQ(stat(0, 0) - shots, c.shot ? 1 : 0);
+        EXPECT_EQ(stat(0, 11) - played, c.shot ? 0 : 1);
+    }
+}
+
 TEST_F(KicksHeadersTest, TheRunUpPullsTheTargetInAndSetsItsVectorAndBraking) {
     CTeam* t = team(0);
     for (const jint runFlag : {1, 2}) {
