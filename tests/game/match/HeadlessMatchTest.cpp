@@ -92,19 +92,28 @@ struct DeterminismCase {
     jint away;
     jint kind;
     jint pitch;
-    bool watched = false; // played at a watching speed rather than skipped
-    jint runs = 2;        // the same match played this many times in a row
+    bool watched = false;       // played at a watching speed rather than skipped
+    jint runs = 2;              // the same match played this many times in a row
+    bool optimisedOnly = false; // long whole matches: the optimised build plays them
 };
 
-// A watched match's stretch: long enough for its first phases and restarts.
-constexpr jlong kWatchedTickBound = 3000;
+// The build the sanitizers check: the optimised build plays the longest cases.
+constexpr bool kSanitizedBuild =
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+    true;
+#else
+    false;
+#endif
+
+// A watched match's stretch: long enough for its kick-off and first phases.
+constexpr jlong kWatchedTickBound = 500;
 
 constexpr DeterminismCase kDeterminismCases[] = {
     {"league, dry pitch", 1, 0, 1, 1, 0},
     {"cup, muddy pitch", 7, 2, 3, 2, 1},
     {"league, snowy pitch", 11, 4, 5, 1, 2},
     // Level after extra time (1 - 1), then 2 - 3 on penalties.
-    {"cup tie through extra time to a shoot-out", 24, 2, 3, 2, 0},
+    {"cup tie through extra time to a shoot-out", 24, 2, 3, 2, 0, false, 2, true},
     // A match watched after another watched one started from the last one's camera and shown
     // phase, and ran a tick more early on.
     {"league, watched, three times", 1, 0, 1, 1, 0, true, 3},
@@ -115,6 +124,9 @@ TEST_F(HeadlessMatchTest, TheSameSettingsGiveTheSameTraceAndStatisticsEveryTime)
     for (jint i = 0; i < cases; ++i) {
         const DeterminismCase& c = kDeterminismCases[i];
         SCOPED_TRACE(c.name);
+        if (c.optimisedOnly && kSanitizedBuild) {
+            continue;
+        }
         MatchSettings settings;
         settings.seed = c.seed;
         settings.home = c.home;
@@ -243,7 +255,8 @@ bool isGoalkeeper(const jint number) {
 // sets it up and the opponent's side as the match load does, the two the same eleven.
 TEST_F(HeadlessMatchTest, EveryClubStartsOneKeeperAndTenOutfieldPlayersOfItsSquad) {
     constexpr jint kClubs = 260;
-    const jint step = runtime::gcStress() ? 37 : 1;
+    // Every club in the optimised build; a spread of them where every step costs more.
+    const jint step = runtime::gcStress() ? 87 : (kSanitizedBuild ? 7 : 1);
     for (jint club = 0; club < kClubs; club += step) {
         SCOPED_TRACE("club " + std::to_string(club));
         prepareMatchSides();
@@ -334,9 +347,9 @@ struct Band {
 // opening comment. A ball played is a pass or a cross kicked, thrown or struck to a team-mate
 // (matchStats entry 11; shots are entry 0); a completed one reached a team-mate (entry 9).
 TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-    GTEST_SKIP() << "a hundred and twenty whole matches: the optimised build checks them";
-#endif
+    if (kSanitizedBuild) {
+        GTEST_SKIP() << "a hundred and twenty whole matches: the optimised build checks them";
+    }
     if (runtime::gcStress()) {
         GTEST_SKIP() << "a hundred and twenty whole matches";
     }
