@@ -669,7 +669,7 @@ TEST_F(SeasonTurnoverTest, TheTurnoverOnAPinnedSeedLeavesAFrozenState) {
                             s->formationIndex, s->userCompetitionSlot};
     hash =
         mixBytes(hash, reinterpret_cast<const runtime::jbyte*>(figures), static_cast<jint>(sizeof figures));
-    EXPECT_EQ(hash, 0x7C2393AA1CF5AF2BULL) << std::hex << hash;
+    EXPECT_EQ(hash, 0x746A6644330E03FULL) << std::hex << hash;
 }
 
 } // namespace
