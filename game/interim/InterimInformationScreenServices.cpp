@@ -9,6 +9,7 @@
 #include "game/resources/SavedGame.h"
 #include "game/season/PlayerComparison.h"
 #include "game/season/SeasonLookups.h"
+#include "profile/RecordStore.h"
 #include "runtime/String.h"
 
 namespace game::interim {
@@ -81,10 +82,12 @@ void InterimInformationScreenServices::runNewGameStep() {
     case 11:
         resources::createRecordStores();
         break;
-    case 13:
+    case 13: {
+        profile::RecordStoreTransaction transaction;
         resources::persistTeamRecords(0);
         resources::persistPlayerRecords(0);
         break;
+    }
     case 14:
         core::menuStateServices().setMenuState(48);
         break;

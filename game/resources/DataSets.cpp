@@ -476,8 +476,11 @@ bool needsFirstRecord(String* const name) {
 } // namespace
 
 void resetDataSets() {
+    // A new game's records replace the old ones all together, or not at all.
+    profile::RecordStoreTransaction transaction;
     for (const GameStore& store : kGameStores) {
         if (!resetStore(store.name(), store.make, store.table, store.length())) {
+            transaction.rollBack();
             break;
         }
     }
@@ -485,6 +488,7 @@ void resetDataSets() {
 }
 
 void createRecordStores() {
+    profile::RecordStoreTransaction transaction;
     for (const GameStore& store : kGameStores) {
         if (needsFirstRecord(store.name())) {
             store.firstRun();

@@ -122,7 +122,38 @@ bool useMainStore(MainStoreGuard& guard, runtime::String* const name, const jboo
     return true;
 }
 
+// The kind of the record stores' last failure.
+SaveProblem currentSaveProblem() {
+    switch (profile::lastRecordStoreProblem()) {
+    case profile::RecordStoreProblem::DiskFull:
+        return kSaveProblemDiskFull;
+    case profile::RecordStoreProblem::ReadOnly:
+        return kSaveProblemReadOnly;
+    case profile::RecordStoreProblem::Damaged:
+        return kSaveProblemDamaged;
+    case profile::RecordStoreProblem::None:
+    case profile::RecordStoreProblem::Other:
+        break;
+    }
+    return kSaveProblemOther;
+}
+
 } // namespace
+
+const char* saveProblemText(const jint problem) {
+    switch (problem) {
+    case kSaveProblemNone:
+        return "";
+    case kSaveProblemDiskFull:
+        return "The game could not be saved: the disk is full. The previous save is kept.";
+    case kSaveProblemReadOnly:
+        return "The game could not be saved: its folder cannot be written. The previous save is kept.";
+    case kSaveProblemDamaged:
+        return "The game could not be saved: the saved data is damaged. The previous save is kept.";
+    default:
+        return "The game could not be saved: the disk reported an error. The previous save is kept.";
+    }
+}
 
 bool saveOrLoadGameRecord(const jboolean save) {
     MainStoreGuard guard;
@@ -139,7 +170,9 @@ bool saveOrLoadGame(const jboolean save) {
     if (save == 0) {
         s()->fixturesReady = 0;
     }
-    // Every store is tried, whatever came of the ones before.
+    // The stores are one save: all of them are written, or none (a failure rolls every store back
+    // to the previous save). Every store is tried, whatever came of the ones before.
+    profile::RecordStoreTransaction transaction;
     bool every = persistCompositeRecord(save);
     every = persistStateRecord(save) && every;
     every = saveOrLoadGameRecord(save) && every;
@@ -154,7 +187,17 @@ bool saveOrLoadGame(const jboolean save) {
     every = persistThreeByteTable(save) && every;
     every = persistInbox(save) && every;
     every = persistEightByteTable(save) && every;
+    if (every) {
+        every = transaction.commit();
+    } else {
+        transaction.rollBack();
+    }
     if (save != 0) {
+        s()->saveProblem = every ? kSaveProblemNone : currentSaveProblem();
+        if (!every) {
+            runtime::log("saved game: the game was not saved, the previous save is kept (%s)",
+                         profile::lastRecordStoreProblemText().c_str());
+        }
         return every;
     }
     applySavedTactics();

@@ -12,6 +12,7 @@
 namespace game::resources {
 
 using runtime::jboolean;
+using runtime::jint;
 
 // Saves (save set) or loads every store, in this order: the composite record, the state record,
 // the game record, the team bytes, the tables of 4,608, 1,110 and 6,342 bytes, the manager
@@ -19,7 +20,8 @@ using runtime::jboolean;
 // transfer table. A load first marks the season's fixtures as not generated, and afterwards
 // gives the user's match team the saved tactics and formation, lays the team out again, and
 // builds the month's fixture list (the fixtures are generated again then).
-// True when every store was written (or read); a store that fails does not stop the others.
+// The stores are written (or read) in one record-store transaction: true when every store was
+// written and the whole save committed; when one fails, none of them is changed.
 bool saveOrLoadGame(jboolean save);
 // The bytes saveOrLoadGame(1) would write, every store's record in its order, taken without
 // writing any store. What a save packs into the statics on its way is packed here too.
@@ -32,5 +34,17 @@ bool saveOrLoadGameRecord(jboolean save);
 // Saves after a game day as autoSaveMode asks: 0 always, 1 on odd match days, 2 on day 7 of the
 // week, 3 never.
 void autoSave();
+
+// Why the last save failed, kept in saveProblem until the player has been told: a save that fails
+// sets it, one that succeeds clears it.
+enum SaveProblem : jint {
+    kSaveProblemNone = 0,
+    kSaveProblemDiskFull,
+    kSaveProblemReadOnly,
+    kSaveProblemDamaged,
+    kSaveProblemOther,
+};
+// The player's message for a save problem (the game's texts have none: fixed English).
+const char* saveProblemText(jint problem);
 
 } // namespace game::resources

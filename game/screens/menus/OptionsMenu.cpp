@@ -30,12 +30,12 @@ constexpr jint kHelpState = 40;
 constexpr jint kHomeState = 134;
 constexpr jint kAdvanceState = 136;
 
-using core::kKeyUp;
-using core::kKeyRight;
-using core::kKeyDown;
-using core::kKeyLeft;
-using core::kKeyFire;
 using core::kKeyBack;
+using core::kKeyDown;
+using core::kKeyFire;
+using core::kKeyLeft;
+using core::kKeyRight;
+using core::kKeyUp;
 constexpr jint kKeyLeftOrRight = kKeyLeft | kKeyRight;
 
 // The rows: four actions, then four settings.
@@ -273,6 +273,9 @@ void updateQuitQuestion() {
 // One frame of whichever pop-up is open; false when none is.
 bool updatePopups() {
     GameStatics* const block = s();
+    if (block->popupActive == 0 && showSaveProblem()) {
+        return true;
+    }
     if (block->popupActive != 0) {
         if (block->savePopupStep == 0) {
             updateQuestion();

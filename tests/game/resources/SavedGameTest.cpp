@@ -1,9 +1,9 @@
 // The saved game: the first load creates every store, a save survives a load byte for byte and
 // can be taken as bytes without writing, the main record of the wrong size or with values outside
-// their tables is replaced while the table stores load, saving fills stores that lack record 1
-// and reports a store it could not write, a save writes only the files whose bytes change (or
-// that were changed on disk), the autosave setting, and the new-game records that the framework's
-// side of the data sets writes.
+// their tables is replaced while the table stores load, saving fills stores that lack record 1,
+// a save that fails at any write leaves the previous save whole and says so, a save writes only
+// the records whose bytes change (or that were changed on disk), the autosave setting, and the
+// new-game records that the framework's side of the data sets writes.
 #include "game/resources/SavedGame.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "game/resources/DatabaseTables.h"
 #include "game/season/SaveRecord.h"
 #include "tests/game/resources/DatabaseFixture.h"
+#include "tests/support/FailingVfs.h"
 
 namespace game::sprites::testing {
 namespace {
@@ -171,15 +172,13 @@ TEST_F(SavedGameTest, TheSavedBytesAreWhatASaveWritesAndNoStoreChanges) {
     fillPattern(s->playerRecords, 5);
     fillPattern(s->table6342, 15);
     const std::map<std::string, Bytes> before = storedRecords();
-    std::map<std::string, std::filesystem::file_time_type> indexTimes;
-    for (const auto& [store, length] : savedGameStores()) {
-        indexTimes[store] = std::filesystem::last_write_time(indexFile(store));
+    Bytes taken;
+    {
+        testing_support::FailingVfs vfs;
+        taken = savedGameBytes();
+        EXPECT_EQ(vfs.writes(), 0) << "taking the bytes writes nothing";
     }
-    const Bytes taken = savedGameBytes();
     EXPECT_EQ(storedRecords(), before) << "taking the bytes writes no store";
-    for (const auto& [store, time] : indexTimes) {
-        EXPECT_EQ(std::filesystem::last_write_time(indexFile(store)), time) << store << "'s index is not written";
-    }
     saveOrLoadGame(1);
     Bytes written;
     for (const auto& [store, length] : savedGameStores()) {
@@ -191,31 +190,13 @@ TEST_F(SavedGameTest, TheSavedBytesAreWhatASaveWritesAndNoStoreChanges) {
     EXPECT_EQ(application.pendingException, nullptr);
 }
 
-// A save writes only the stores whose bytes change: an unchanged store's files keep their inode
-// and time, a changed table's record is put in place, and a record file changed on disk behind
-// the game's back is written again even though the game's table did not change.
-TEST_F(SavedGameTest, ASaveWritesOnlyTheFilesWhoseBytesChangeOrThatWereChangedOnDisk) {
-    struct FileState {
-        ino_t inode;
-        std::int64_t modified;
-        bool operator==(const FileState&) const = default;
-    };
-    const std::filesystem::path folder = indexFile("gamesave").parent_path();
-    const auto files = [&] {
-        std::map<std::string, FileState> states;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            struct stat info {};
-            EXPECT_EQ(stat(entry.path().c_str(), &info), 0);
-            states[entry.path().filename().string()] = {info.st_ino,
-                                                        info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec};
-        }
-        return states;
-    };
+// A save writes only the records whose bytes change: a save that changes nothing writes nothing,
+// a changed table's record is written, and a record changed on disk behind the game's back is
+// written again even though the game's table did not change.
+TEST_F(SavedGameTest, ASaveWritesOnlyTheRecordsWhoseBytesChangeOrThatWereChangedOnDisk) {
     const auto damage = [&](const std::string& store) {
-        Bytes bytes = recordBytes(store);
-        bytes[bytes.size() / 2] ^= 0x5A;
-        std::ofstream(recordFile(store), std::ios::binary | std::ios::in)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        rows().changeRecord(
+            store, 1, [](testing_support::StoreRows::Bytes& bytes) { bytes[bytes.size() / 2] ^= 0x5A; });
     };
     saveOrLoadGame(0);
     fillPattern(s->playerRecords, 5);
@@ -223,7 +204,7 @@ TEST_F(SavedGameTest, ASaveWritesOnlyTheFilesWhoseBytesChangeOrThatWereChangedOn
     struct Case {
         const char* what;
         std::function<void()> change;
-        std::string rewritten; // the record file written again, none when empty
+        std::string rewritten; // the store written again, none when empty
     };
     const Case cases[] = {
         {"nothing changed", [] {}, ""},
@@ -234,13 +215,13 @@ TEST_F(SavedGameTest, ASaveWritesOnlyTheFilesWhoseBytesChangeOrThatWereChangedOn
         SCOPED_TRACE(c.what);
         c.change();
         const Bytes taken = savedGameBytes();
-        const std::map<std::string, FileState> before = files();
+        const std::map<std::string, Bytes> before = storedRecords();
+        testing_support::FailingVfs vfs;
         ASSERT_TRUE(saveOrLoadGame(1));
-        const std::map<std::string, FileState> after = files();
-        ASSERT_EQ(after.size(), before.size()) << "no file is added or left behind";
-        for (const auto& [name, state] : before) {
-            const bool written = !c.rewritten.empty() && name == recordFile(c.rewritten).filename().string();
-            EXPECT_EQ(after.at(name) == state, !written) << name;
+        EXPECT_EQ(vfs.writes() == 0, c.rewritten.empty()) << "a save that changes nothing writes nothing";
+        const std::map<std::string, Bytes> after = storedRecords();
+        for (const auto& [store, bytes] : before) {
+            EXPECT_EQ(after.at(store) == bytes, store != c.rewritten) << store;
         }
         Bytes written;
         for (const auto& [store, length] : savedGameStores()) {
@@ -263,7 +244,7 @@ TEST_F(SavedGameTest, AMainRecordOfTheWrongSizeIsReplacedWhileTheTablesLoad) {
                                 " bytes, not 5736; a new game replaces it"));
         EXPECT_EQ(infoScreens.careerResets, 1) << size;
         EXPECT_EQ(recordBytes("gamesave"), packedStatics()) << size;
-        EXPECT_FALSE(std::filesystem::exists(recordFile("gamesave", 2))) << "the new record is record 1";
+        EXPECT_FALSE(rows().hasRecord("gamesave", 2)) << "the new record is record 1";
         EXPECT_EQ(testing_support::bytesOf(s->teamRecords), teams) << size;
     }
 }
@@ -307,22 +288,65 @@ TEST_F(SavedGameTest, SavingIntoStoresWithoutRecordOneWritesEveryStore) {
     EXPECT_EQ(infoScreens.careerResets, 0) << "a save packs the statics as they are";
 }
 
-TEST_F(SavedGameTest, ASaveReportsAStoreThatCannotBeWrittenAndWritesTheOthers) {
-    for (const auto& [blocked, length] : savedGameStores()) {
-        std::filesystem::remove_all(root.path() / "Brenvale" / "Tarnwick");
-        // A folder where the record is to be renamed to: the write fails for any user.
-        std::filesystem::create_directories(recordFile(blocked));
-        EXPECT_FALSE(saveOrLoadGame(1)) << blocked;
-        EXPECT_EQ(application.pendingException, nullptr) << blocked;
-        for (const auto& [store, storeLength] : savedGameStores()) {
-            if (store != blocked) {
-                EXPECT_TRUE(hasRecord(store)) << store << " beside " << blocked;
-            }
+// A save is all or nothing: whichever write of it fails, and however (a full disk, a read-only
+// folder, a broken disk), the save reports it and every store holds the previous save; with the
+// disk back, the next save writes the whole new one.
+TEST_F(SavedGameTest, ASaveThatFailsAtAnyWriteLeavesThePreviousSaveWhole) {
+    saveOrLoadGame(0);
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::map<std::string, Bytes> previous = storedRecords();
+    const auto change = [&](const jint seed) {
+        fillPattern(s->teamRecords, seed);
+        fillPattern(s->playerRecords, seed + 1);
+        fillPattern(s->table6342, seed + 2);
+        s->seasonYear = 2010 + seed % 5;
+    };
+    int writes = 0;
+    {
+        // How many writes a save makes: the first of them counts the journal's start too.
+        const auto kept = storedRecords();
+        change(1);
+        testing_support::FailingVfs vfs;
+        ASSERT_TRUE(saveOrLoadGame(1));
+        writes = vfs.writes();
+        // Put the previous save back for the failing rounds.
+        for (const auto& [store, bytes] : kept) {
+            rows().setRecord(store, 1, testing_support::StoreRows::Bytes(bytes.begin(), bytes.end()));
         }
     }
-    std::filesystem::remove_all(root.path() / "Brenvale" / "Tarnwick");
-    std::filesystem::create_directories(root.path() / "Brenvale" / "Tarnwick");
+    ASSERT_GT(writes, 2);
+    ASSERT_EQ(storedRecords(), previous);
+    struct Failure {
+        int code;
+        jint problem; // what the player is told
+    };
+    const Failure failures[] = {
+        {SQLITE_FULL, kSaveProblemDiskFull},
+        {SQLITE_READONLY, kSaveProblemReadOnly},
+        {SQLITE_IOERR_WRITE, kSaveProblemOther},
+    };
+    for (const Failure& failure : failures) {
+        for (int k = 1; k <= writes; ++k) {
+            change(k + 7);
+            testing_support::FailingVfs vfs;
+            vfs.failFrom(k, failure.code);
+            EXPECT_FALSE(saveOrLoadGame(1)) << failure.code << " at write " << k;
+            EXPECT_EQ(application.pendingException, nullptr);
+            EXPECT_EQ(s->saveProblem, failure.problem) << failure.code << " at write " << k;
+            vfs.disarm();
+            EXPECT_EQ(storedRecords(), previous) << failure.code << " at write " << k;
+        }
+    }
+    change(3);
+    const Bytes taken = savedGameBytes();
     EXPECT_TRUE(saveOrLoadGame(1)) << "with nothing in the way";
+    EXPECT_EQ(s->saveProblem, kSaveProblemNone);
+    Bytes written;
+    for (const auto& [store, length] : savedGameStores()) {
+        const Bytes record = recordBytes(store);
+        written.insert(written.end(), record.begin(), record.end());
+    }
+    EXPECT_EQ(written, taken);
     EXPECT_TRUE(saveOrLoadGame(0)) << "and read back";
 }
 
@@ -346,8 +370,7 @@ TEST_F(SavedGameTest, AutosaveSavesAsItsModeAsks) {
     };
     for (const auto& [mode, days] : saves) {
         for (jint day = 0; day < 8; ++day) {
-            std::filesystem::remove(recordFile("gamesave"));
-            std::filesystem::remove(indexFile("gamesave"));
+            rows().removeStore("gamesave");
             s->autoSaveMode = static_cast<runtime::jbyte>(mode);
             s->matchDayIndex = day;
             autoSave();
