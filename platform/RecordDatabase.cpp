@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <set>
@@ -564,6 +566,41 @@ bool recordTransactionOpen() {
 
 std::uint64_t recordRollbacks() {
     return rollbacks;
+}
+
+bool setRecordDatabaseAside(const std::string_view handsetIndexPath) {
+    const std::string path = recordDatabasePath(handsetIndexPath);
+    for (std::size_t i = 0; i < databases.size(); ++i) {
+        if (databases[i]->path == path) {
+            if (databases[i]->inTransaction) {
+                setProblem(RecordProblem::Other, "cannot set " + path + " aside: it is being written");
+                return false;
+            }
+            closeDatabase(i);
+            break;
+        }
+    }
+    checkedPaths.erase(path);
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return true;
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string folder = path.substr(0, path.size() - kRecordDatabaseName.size());
+    const std::string aside = folder + "rms_stores-set-aside-" + stamp + ".db";
+    for (const char* const suffix : {"-wal", "-shm", ""}) {
+        const std::string from = path + suffix;
+        if (stat(from.c_str(), &status) == 0 && std::rename(from.c_str(), (aside + suffix).c_str()) != 0) {
+            setProblem(RecordProblem::Other, "cannot set " + from + " aside: " + std::strerror(errno));
+            return false;
+        }
+    }
+    runtime::log("record stores: %s is set aside as %s", path.c_str(), aside.c_str());
+    return true;
 }
 
 void closeRecordDatabases() {

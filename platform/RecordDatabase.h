@@ -88,6 +88,11 @@ std::uint64_t recordRollbacks();
 // so that the files may be copied, changed or removed from outside.
 void closeRecordDatabases();
 
+// Renames the database of the folder of handsetIndexPath, with its "-wal" and "-shm" files, aside
+// as "rms_stores-set-aside-<date and time>.db" (its connection closes first); true when there was
+// none or it was renamed, false (logged) when it could not be.
+bool setRecordDatabaseAside(std::string_view handsetIndexPath);
+
 // The POSIX path of the database of the folder of handsetIndexPath.
 std::string recordDatabasePath(std::string_view handsetIndexPath);
 

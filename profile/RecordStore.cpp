@@ -181,6 +181,11 @@ javax_microedition_rms_RecordStore::openRecordStore(String* const name, const jb
     return openRecordStore(name, createIfNecessary, 0, 1);
 }
 
+bool javax_microedition_rms_RecordStore::setDatabaseAside(String* const name) {
+    return name != nullptr &&
+           platform::setRecordDatabaseAside(pathText(indexPathFor(name, nullptr, nullptr)));
+}
+
 FileInputStream* javax_microedition_rms_RecordStore::openFileInputStream(String* const filePath) {
     return FileInputStream::open(newObject<File>(filePath));
 }

@@ -50,6 +50,9 @@ struct javax_microedition_rms_RecordStore : runtime::Object {
     // The index path openRecordStoreFor uses; the characters / : * ? < > | of the name, vendor
     // and suite become '_'.
     static String* indexPathFor(String* name, String* vendor, String* suite);
+    // Sets the database that holds the store called name aside (renamed with the date), so that
+    // what is written next starts a new one; false when it could not be.
+    static bool setDatabaseAside(String* name);
     // A new file stream on path, or null.
     static FileInputStream* openFileInputStream(String* path);
     // 1 when the file at path opens for reading.

@@ -101,7 +101,13 @@ void InterimInformationScreenServices::runContinueGameStep() {
     switch (statics()->screenCounter) {
     case 11:
         resources::loadDatabaseTables();
-        resources::saveOrLoadGame(0);
+        if (!resources::saveOrLoadGame(0)) {
+            // The saved career is kept as it is; the main menu says why and offers a new one.
+            statics()->saveProblem = resources::kSaveProblemCareerDamaged;
+            statics()->loadingInProgress = 0;
+            statics()->screenCounter = 0;
+            break;
+        }
         statics()->loadingInProgress = 1;
         break;
     case 17:

@@ -86,7 +86,8 @@ void resetDataSets();
 // First run of the saved data: each of those stores that holds no record 1 gets its first one,
 // the first-run record of its persisting routine (the team byte table all 520 bytes) and, for
 // the game's store, a new game's saved-game record (the new-game set-up, then packSaveRecord).
-// Stores that hold a record keep it untouched; a store that fails is skipped. The stores' writes
+// Stores that hold a record keep it untouched; a store that fails is skipped. The composite
+// record is made from the statics as they stand. The stores' writes
 // are one record-store transaction.
 void createRecordStores();
 

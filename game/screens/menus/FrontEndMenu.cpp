@@ -53,12 +53,12 @@ constexpr jint kMovePlayer = 53;
 constexpr jint kMatchPause = 0x800000;
 
 // Keys.
-using core::kKeyUp;
-using core::kKeyRight;
-using core::kKeyDown;
-using core::kKeyLeft;
-using core::kKeyFire;
 using core::kKeyBack;
+using core::kKeyDown;
+using core::kKeyFire;
+using core::kKeyLeft;
+using core::kKeyRight;
+using core::kKeyUp;
 constexpr jint kKeyLeftOrRight = kKeyLeft | kKeyRight;
 
 // Texts and constant strings.
@@ -512,6 +512,9 @@ void updateFrontMenu() {
     paintMainMenu();
     if (block->loadingInProgress != 0) {
         runStagedStart();
+        return;
+    }
+    if (showSaveProblem()) {
         return;
     }
     if (block->popupActive != 0 || block->secondPopupActive != 0) {

@@ -131,7 +131,7 @@ bool showSaveProblem() {
     if (s->saveProblem == resources::kSaveProblemNone) {
         return false;
     }
-    if (oneButtonNoticeWith(runtime::newStringFromCString(resources::saveProblemText(s->saveProblem)),
+    if (oneButtonNoticeWith(runtime::newStringFromCString(resources::saveProblemText(s->saveProblem).c_str()),
                             core::kKeyFire)) {
         s->saveProblem = resources::kSaveProblemNone;
     }

@@ -193,8 +193,10 @@ void updateQuestion() {
     }
     block->popupActive = 0;
     if (!resources::saveOrLoadGame(0)) {
-        runtime::log(
-            "updateMenu16384: the saved game did not load whole; the game goes on with what was read");
+        // Nothing of it was taken: the game goes on as it was, and the player is told why.
+        runtime::log("updateMenu16384: the saved career cannot be loaded; the game goes on as it was");
+        block->saveProblem = resources::kSaveProblemCareerDamaged;
+        return;
     }
     block->pendingMessageFound = 0;
     setMenuState(kAdvanceState);

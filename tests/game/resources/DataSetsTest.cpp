@@ -811,8 +811,9 @@ TEST_F(DataSetsTest, AFirstRunGivesEveryGameStoreItsFirstRecordAndANewGamesSaved
     const Bytes game = recordBytes("gamesave");
     EXPECT_EQ(game, testing_support::bytesOf(s()->saveRecordBuffer));
     EXPECT_EQ((game[4] << 8) | game[5], 123);
-    // Stores that are not the game's own get nothing.
-    EXPECT_FALSE(hasRecord("composite"));
+    // The composite record is the career's too, so a load finds every store of it; the settings
+    // are not the career's and get nothing.
+    EXPECT_TRUE(hasRecord("composite"));
     EXPECT_FALSE(hasRecord(testing_support::textOf(s()->threeStaticsStoreName)));
 }
 

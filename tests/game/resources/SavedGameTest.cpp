@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/club/DatabaseFormat.h"
 #include "game/interim/InterimFrameworkServices.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
@@ -59,6 +60,20 @@ std::vector<std::pair<std::string, std::size_t>> savedGameStores() {
 void fillPattern(runtime::ByteArray* const table, const jint seed) {
     for (jint i = 0; i < table->length; ++i) {
         (*table)[i] = static_cast<runtime::jbyte>(i * 29 + seed);
+    }
+}
+
+// The pattern in the team records, whose squad slots still name players of the database (a load
+// refuses team records that list others).
+void fillTeamRecords(runtime::ByteArray* const table, const jint seed) {
+    fillPattern(table, seed);
+    const jint players = savedGameStatics()->playerCount;
+    for (jint at = 0; at + 64 <= table->length; at += 64) {
+        for (jint slot = 0; slot < club::kSquadSlots; ++slot) {
+            const jint player = (at / 64 * 7 + slot * 3 + seed) % players;
+            (*table)[at + 2 * slot] = static_cast<runtime::jbyte>(player >> 8);
+            (*table)[at + 2 * slot + 1] = static_cast<runtime::jbyte>(player);
+        }
     }
 }
 
@@ -116,12 +131,25 @@ protected:
         season::unpackSaveRecord();
         s->saveRecordBuffer = nullptr;
     }
+    // A new career's stores as the new game's create step makes them, then loaded.
+    void startCareer() {
+        createRecordStores();
+        ASSERT_TRUE(saveOrLoadGame(0));
+    }
+
     GameStatics* s = nullptr;
 };
 
-TEST_F(SavedGameTest, TheFirstLoadCreatesEveryStoreWithANewGame) {
-    saveOrLoadGame(0);
+// With no saved career a load reads and writes nothing; the new game's create step makes every
+// store, and a load then reads them.
+TEST_F(SavedGameTest, ALoadWithoutASavedCareerWritesNothingAndTheCreateStepMakesEveryStore) {
+    s->userTeam = 4;
+    EXPECT_TRUE(saveOrLoadGame(0));
     EXPECT_EQ(application.pendingException, nullptr);
+    EXPECT_TRUE(rows().stores().empty());
+    EXPECT_EQ(infoScreens.careerResets, 0);
+    EXPECT_EQ(s->userTeam, 4);
+    startCareer();
     for (const auto& [store, length] : savedGameStores()) {
         ASSERT_TRUE(hasRecord(store)) << store;
         if (length != 0) {
@@ -136,9 +164,9 @@ TEST_F(SavedGameTest, TheFirstLoadCreatesEveryStoreWithANewGame) {
 }
 
 TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
-    saveOrLoadGame(0);
+    startCareer();
     setEveryRecordField();
-    fillPattern(s->teamRecords, 3);
+    fillTeamRecords(s->teamRecords, 3);
     fillPattern(s->playerRecords, 5);
     fillPattern(s->selectionTable, 7);
     fillPattern(s->tripletTable, 9);
@@ -154,7 +182,7 @@ TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
     // Everything changes before the load brings it back.
     s->userTeam = 3;
     s->seasonYear = 2030;
-    fillPattern(s->teamRecords, 100);
+    fillTeamRecords(s->teamRecords, 100);
     fillPattern(s->selectionTable, 101);
     s->fixturesReady = 0;
     saveOrLoadGame(0);
@@ -166,9 +194,9 @@ TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
 }
 
 TEST_F(SavedGameTest, TheSavedBytesAreWhatASaveWritesAndNoStoreChanges) {
-    saveOrLoadGame(0);
+    startCareer();
     setEveryRecordField();
-    fillPattern(s->teamRecords, 3);
+    fillTeamRecords(s->teamRecords, 3);
     fillPattern(s->playerRecords, 5);
     fillPattern(s->table6342, 15);
     const std::map<std::string, Bytes> before = storedRecords();
@@ -198,7 +226,7 @@ TEST_F(SavedGameTest, ASaveWritesOnlyTheRecordsWhoseBytesChangeOrThatWereChanged
         rows().changeRecord(
             store, 1, [](testing_support::StoreRows::Bytes& bytes) { bytes[bytes.size() / 2] ^= 0x5A; });
     };
-    saveOrLoadGame(0);
+    startCareer();
     fillPattern(s->playerRecords, 5);
     ASSERT_TRUE(saveOrLoadGame(1));
     struct Case {
@@ -208,7 +236,7 @@ TEST_F(SavedGameTest, ASaveWritesOnlyTheRecordsWhoseBytesChangeOrThatWereChanged
     };
     const Case cases[] = {
         {"nothing changed", [] {}, ""},
-        {"a table changed", [&] { fillPattern(s->teamRecords, 9); }, "teams"},
+        {"a table changed", [&] { fillTeamRecords(s->teamRecords, 9); }, "teams"},
         {"a record damaged on disk", [&] { damage("stats"); }, "stats"},
     };
     for (const Case& c : cases) {
@@ -232,40 +260,136 @@ TEST_F(SavedGameTest, ASaveWritesOnlyTheRecordsWhoseBytesChangeOrThatWereChanged
     }
 }
 
-TEST_F(SavedGameTest, AMainRecordOfTheWrongSizeIsReplacedWhileTheTablesLoad) {
-    for (const std::size_t size : {std::size_t{5735}, std::size_t{5737}}) {
-        const Bytes teams(64 * static_cast<std::size_t>(s->teamCount), 7);
-        writeStore("teams", teams);
-        writeStore("gamesave", Bytes(size, 9));
-        log.lines.clear();
-        infoScreens.careerResets = 0;
-        saveOrLoadGame(0);
-        EXPECT_TRUE(logMentions("saved game: record 1 of store gamesave holds " + std::to_string(size) +
-                                " bytes, not 5736; a new game replaces it"));
-        EXPECT_EQ(infoScreens.careerResets, 1) << size;
-        EXPECT_EQ(recordBytes("gamesave"), packedStatics()) << size;
-        EXPECT_FALSE(rows().hasRecord("gamesave", 2)) << "the new record is record 1";
-        EXPECT_EQ(testing_support::bytesOf(s->teamRecords), teams) << size;
+// A saved career that cannot be the game's is kept and not loaded: the load returns false,
+// names the store and what is wrong, writes nothing and leaves the statics as they were.
+TEST_F(SavedGameTest, ADamagedSavedCareerIsKeptAndNotLoaded) {
+    using Row = testing_support::StoreRows::Bytes;
+    using Change = std::function<void(const testing_support::StoreRows&)>;
+    struct Case {
+        const char* what;
+        Change damage;
+        const char* named; // the start of lastSaveProblem
+    };
+    const auto resize = [](const std::string& store, const int delta) -> Change {
+        return [store, delta](const testing_support::StoreRows& rows) {
+            rows.changeRecord(store, 1, [delta](Row& bytes) {
+                bytes.resize(static_cast<std::size_t>(static_cast<int>(bytes.size()) + delta), 7);
+            });
+        };
+    };
+    const Case cases[] = {
+        {"the main record cut", resize("gamesave", -1), "gamesave: holds 5735 bytes"},
+        {"the main record longer", resize("gamesave", 1), "gamesave: holds 5737 bytes"},
+        {"the team records cut", resize("teams", -64), "teams: holds"},
+        {"the player records longer", resize("players", 37), "players: holds"},
+        {"the results emptied",
+         [](const testing_support::StoreRows& rows) { rows.setRecord("results", 1, {}); },
+         "results: holds 0 bytes"},
+        {"the player records missing",
+         [](const testing_support::StoreRows& rows) { rows.removeRecord("players"); },
+         "players: the store is missing"},
+        {"the inbox store removed", [](const testing_support::StoreRows& rows) { rows.removeStore("inbox"); },
+         "inbox: the store is missing"},
+        {"a user team outside the database",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("gamesave", 1, [](Row& bytes) {
+                 bytes[4] = 0x01; // team 300
+                 bytes[5] = 0x2C;
+             });
+         },
+         "gamesave: the user's team is not a team of the database"},
+        {"a squad slot outside the players",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("teams", 1, [](Row& bytes) {
+                 bytes[2] = 0x7F;
+                 bytes[3] = 0x00;
+             });
+         },
+         "teams: lists a player that is not a player of the database"},
+        {"a save of other game data",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("gamedata", 1, [](Row& bytes) { bytes[12] ^= 1; });
+         },
+         "gamedata: the career was saved with other game data"},
+    };
+    startCareer();
+    setEveryRecordField();
+    fillTeamRecords(s->teamRecords, 3);
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::map<std::string, Row> saved = rows().everything();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const testing_support::StoreRows stores = rows();
+        c.damage(stores);
+        const std::map<std::string, Row> damaged = stores.everything();
+        s->userTeam = 5;
+        fillTeamRecords(s->teamRecords, 40);
+        const Bytes statics = packedStatics();
+        const Bytes teams = testing_support::bytesOf(s->teamRecords);
+        s->fixturesReady = 1;
+        {
+            testing_support::FailingVfs vfs;
+            EXPECT_FALSE(saveOrLoadGame(0));
+            EXPECT_EQ(vfs.writes(), 0) << "the load writes nothing";
+        }
+        EXPECT_EQ(lastSaveProblem().rfind(c.named, 0), 0u) << lastSaveProblem();
+        EXPECT_EQ(stores.everything(), damaged);
+        EXPECT_EQ(packedStatics(), statics) << "the statics are as they were";
+        EXPECT_EQ(testing_support::bytesOf(s->teamRecords), teams);
+        EXPECT_EQ(s->fixturesReady, 1);
+        EXPECT_EQ(application.pendingException, nullptr);
+        // The save as it was loads again.
+        for (const auto& [key, bytes] : saved) {
+            const std::size_t colon = key.find(':');
+            const std::string store = key.substr(4, colon - 8); // "rms_" name ".rms"
+            stores.setRecord(store, std::stoi(key.substr(colon + 1)), bytes);
+        }
+        ASSERT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
     }
 }
 
-TEST_F(SavedGameTest, AMainRecordWithValuesOutsideTheirTablesLoadsANewGame) {
-    saveOrLoadGame(0);
+// A damaged career stays in place until a new career starts: its database is then set aside
+// under a name that keeps "rms_", and the new career's stores are made afresh.
+TEST_F(SavedGameTest, ANewCareerSetsADamagedCareerAside) {
+    startCareer();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    rows().removeRecord("players");
+    EXPECT_FALSE(saveOrLoadGame(0));
+    const auto before = rows().everything();
+    EXPECT_FALSE(saveOrLoadGame(0)) << "still damaged, still there";
+    EXPECT_EQ(rows().everything(), before);
+    createRecordStores();
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(rows().databaseFile().parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("set-aside") != std::string::npos) {
+            aside.push_back(name);
+        }
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].rfind("rms_", 0), 0u);
+    EXPECT_TRUE(hasRecord("players")) << "the new career's stores";
+    EXPECT_TRUE(saveOrLoadGame(0));
+}
+
+// The title screen's read of the main record keeps a record it cannot load.
+TEST_F(SavedGameTest, AMainRecordWithValuesOutsideTheirTablesIsKept) {
+    startCareer();
     Bytes record = recordBytes("gamesave");
     record[4] = 0x01; // team 300
     record[5] = 0x2C;
     writeStore("gamesave", record);
     log.lines.clear();
     s->userTeam = 4;
-    saveOrLoadGameRecord(0);
+    EXPECT_FALSE(saveOrLoadGameRecord(0));
     EXPECT_TRUE(logMentions("saved game: store gamesave cannot be loaded (the user's team is not a team of "
-                            "the database); a new game replaces it"));
-    EXPECT_EQ(s->userTeam, 17);
-    EXPECT_EQ(recordBytes("gamesave"), packedStatics());
+                            "the database); it is kept and not loaded"));
+    EXPECT_EQ(s->userTeam, 4);
+    EXPECT_EQ(recordBytes("gamesave"), record);
 }
 
 TEST_F(SavedGameTest, TheLastDayCarryLoadsAsTheLastDay) {
-    saveOrLoadGame(0);
+    startCareer();
     s->monthIndex = 11;
     s->matchDayIndex = 7;
     s->dayFixtureReady = 0;
@@ -292,11 +416,11 @@ TEST_F(SavedGameTest, SavingIntoStoresWithoutRecordOneWritesEveryStore) {
 // folder, a broken disk), the save reports it and every store holds the previous save; with the
 // disk back, the next save writes the whole new one.
 TEST_F(SavedGameTest, ASaveThatFailsAtAnyWriteLeavesThePreviousSaveWhole) {
-    saveOrLoadGame(0);
+    startCareer();
     ASSERT_TRUE(saveOrLoadGame(1));
     const std::map<std::string, Bytes> previous = storedRecords();
     const auto change = [&](const jint seed) {
-        fillPattern(s->teamRecords, seed);
+        fillTeamRecords(s->teamRecords, seed);
         fillPattern(s->playerRecords, seed + 1);
         fillPattern(s->table6342, seed + 2);
         s->seasonYear = 2010 + seed % 5;

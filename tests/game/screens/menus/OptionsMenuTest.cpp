@@ -166,6 +166,30 @@ TEST_F(OptionsMenuTest, TheLoadReadsTheSavedGameAndStartsTheDay) {
     EXPECT_EQ(s->seasonYear, 2030);
 }
 
+// A load that finds the saved career damaged takes nothing of it: the menu stays, the game goes on
+// as it was, and the player is told which part is damaged.
+TEST_F(OptionsMenuTest, ALoadOfADamagedCareerStaysAndSaysWhichPart) {
+    GameStatics* const s = block();
+    s->seasonYear = 2011;
+    s->teamCount = kTeams;
+    ASSERT_TRUE(resources::saveOrLoadGame(1));
+    rows().changeRecord("gamesave", 1, [](testing_support::StoreRows::Bytes& bytes) { bytes.pop_back(); });
+    s->seasonYear = 2030;
+    confirmRow(1);
+    s->menuChoice = 0;
+    frameWithKeys(256);
+    EXPECT_EQ(s->menuState, kOptions);
+    EXPECT_EQ(s->seasonYear, 2030) << "nothing of the damaged career is taken";
+    const std::vector<std::string> told = frameWithKeys(0);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(
+        told[0].rfind("The saved career cannot be loaded, it is damaged (gamesave: holds 5735 bytes", 0), 0u)
+        << told[0];
+    frameWithKeys(256);
+    EXPECT_EQ(s->saveProblem, 0);
+    EXPECT_EQ(rows().bytes("gamesave").size(), 5735u) << "the damaged career is kept";
+}
+
 TEST_F(OptionsMenuTest, QuitOffersTwoChoicesAfterASaveAndThreeWithout) {
     GameStatics* const s = block();
     struct Case {
