@@ -1,6 +1,7 @@
 // The record databases: connections, the process's transaction, and the rows of stores and records.
 #include "platform/RecordDatabase.h"
 
+#include <dirent.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -236,6 +237,155 @@ std::unique_ptr<Database> openDatabase(const std::string& path, const bool creat
     return database;
 }
 
+// A name's ASCII letters in lower case.
+std::string lowerCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+std::vector<std::uint8_t> fileBytes(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (std::FILE* const file = std::fopen(path.c_str(), "rb")) {
+        std::uint8_t buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+            bytes.insert(bytes.end(), buffer, buffer + n);
+        }
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+// A name of the older layout's files: "rms_<store>.rms" (an index), "rms_<store>.rms_r<id>.rms"
+// (a record), or one of those with a temporary ending (a write that was cut short).
+bool oldLayoutFile(const std::string& lowerName) {
+    const bool ending = lowerName.size() > 4 && lowerName.compare(lowerName.size() - 4, 4, ".rms") == 0;
+    return lowerName.rfind("rms_", 0) == 0 && (ending || lowerName.find(".rms.") != std::string::npos) &&
+           lowerName.rfind(kRecordDatabaseName, 0) != 0;
+}
+
+// The store listings and records of the older layout's index and record files in folder, into
+// the database being made; false (problem set) when a write failed.
+bool copyOldStores(sqlite3* const handle, const std::string& folder, const std::vector<std::string>& names) {
+    std::unordered_map<std::string, std::string> byLowerName;
+    for (const std::string& name : names) {
+        byLowerName.emplace(lowerCase(name), name);
+    }
+    const auto run = [&](const char* sql, const std::string& store, const std::int64_t number,
+                         const std::vector<std::uint8_t>* bytes) {
+        sqlite3_stmt* statement = nullptr;
+        bool done = sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK;
+        if (done) {
+            sqlite3_bind_text(statement, 1, store.data(), static_cast<int>(store.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(statement, 2, number);
+            if (bytes != nullptr) {
+                sqlite3_bind_blob64(statement, 3,
+                                    bytes->empty() ? "" : static_cast<const void*>(bytes->data()),
+                                    bytes->size(), SQLITE_TRANSIENT);
+            }
+            done = sqlite3_step(statement) == SQLITE_DONE;
+        }
+        sqlite3_finalize(statement);
+        return done;
+    };
+    for (const auto& [lower, name] : byLowerName) {
+        if (lower.size() < 4 || lower.compare(lower.size() - 4, 4, ".rms") != 0 ||
+            lower.find(".rms_r") != std::string::npos) {
+            continue;
+        }
+        // The index: the last id, the count, the ids; what a damaged one still holds is kept.
+        const std::vector<std::uint8_t> index = fileBytes(folder + "/" + name);
+        const auto word = [&](const std::size_t at) {
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(index[at]) << 24 |
+                                             index[at + 1] << 16 | index[at + 2] << 8 | index[at + 3]);
+        };
+        std::int64_t lastId = index.size() >= 4 ? std::max(word(0), 0) : 0;
+        const std::int64_t count = index.size() >= 8 ? word(4) : 0;
+        for (std::int64_t i = 0; i < count && 12 + 4 * i <= static_cast<std::int64_t>(index.size()); ++i) {
+            const std::int32_t id = word(static_cast<std::size_t>(8 + 4 * i));
+            const auto record = byLowerName.find(lower + "_r" + std::to_string(id) + ".rms");
+            if (id < 1 || record == byLowerName.end()) {
+                continue;
+            }
+            const std::vector<std::uint8_t> bytes = fileBytes(folder + "/" + record->second);
+            if (!run("INSERT OR REPLACE INTO records(store, id, bytes) VALUES(?1, ?2, ?3)", lower, id,
+                     &bytes)) {
+                return false;
+            }
+            lastId = std::max<std::int64_t>(lastId, id);
+        }
+        if (!run("INSERT OR REPLACE INTO stores(name, last_id) VALUES(?1, ?2)", lower, lastId, nullptr)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The date and time for the names of files set aside.
+std::string stampNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return stamp;
+}
+
+// A career saved by an older build, as index and record files in the database's folder, goes
+// into a new database at path in one transaction, bytes as they are; the old files then move
+// into a dated folder whose name keeps "rms_". True when there was something to import and it
+// was imported; false when there was none or the import failed (problem set; nothing is left
+// of the new database and the old files stay).
+bool importOldStores(const std::string& path) {
+    const std::string folder = path.substr(0, path.size() - kRecordDatabaseName.size() - 1);
+    std::vector<std::string> names;
+    if (DIR* const directory = opendir(folder.c_str())) {
+        while (const dirent* const entry = readdir(directory)) {
+            const std::string name = entry->d_name;
+            struct stat status {};
+            if (oldLayoutFile(lowerCase(name)) && stat((folder + "/" + name).c_str(), &status) == 0 &&
+                S_ISREG(status.st_mode)) {
+                names.push_back(name);
+            }
+        }
+        closedir(directory);
+    }
+    if (names.empty()) {
+        return false;
+    }
+    sqlite3* handle = nullptr;
+    const std::string sql = std::string("PRAGMA journal_mode=WAL;BEGIN IMMEDIATE;") + kCreateTables +
+                            "PRAGMA user_version=" + std::to_string(kRecordDatabaseLayout) + ";";
+    bool imported = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                    nullptr) == SQLITE_OK &&
+                    sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+                    copyOldStores(handle, folder, names) &&
+                    sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!imported) {
+        setProblem(RecordProblem::Other, "cannot import the saved data of " + folder + ": " +
+                                             (handle != nullptr ? sqlite3_errmsg(handle) : "out of memory"));
+    }
+    sqlite3_close_v2(handle);
+    if (!imported) {
+        for (const char* const suffix : {"", "-wal", "-shm"}) {
+            std::remove((path + suffix).c_str());
+        }
+        return false;
+    }
+    const std::string aside = folder + "/rms_imported-" + stampNow();
+    mkdir(aside.c_str(), 0777);
+    for (const std::string& name : names) {
+        std::rename((folder + "/" + name).c_str(), (aside + "/" + name).c_str());
+    }
+    runtime::log("record stores: %zu files of an older build imported into %s; they are kept in %s",
+                 names.size(), path.c_str(), aside.c_str());
+    return true;
+}
+
 // Keeps at most kKeptConnections open: the least recently used one that no transaction needs goes.
 void trimConnections() {
     while (databases.size() > kKeptConnections) {
@@ -278,7 +428,7 @@ Database* databaseFor(const std::string_view handsetIndexPath, const bool create
     if (database == nullptr) {
         dev_t device = 0;
         ino_t inode = 0;
-        if (!create && !fileIdentity(path, device, inode)) {
+        if (!fileIdentity(path, device, inode) && !importOldStores(path) && !create) {
             return nullptr;
         }
         std::unique_ptr<Database> opened = openDatabase(path, create);
@@ -585,13 +735,8 @@ bool setRecordDatabaseAside(const std::string_view handsetIndexPath) {
     if (stat(path.c_str(), &status) != 0) {
         return true;
     }
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     const std::string folder = path.substr(0, path.size() - kRecordDatabaseName.size());
-    const std::string aside = folder + "rms_stores-set-aside-" + stamp + ".db";
+    const std::string aside = folder + "rms_stores-set-aside-" + stampNow() + ".db";
     for (const char* const suffix : {"-wal", "-shm", ""}) {
         const std::string from = path + suffix;
         if (stat(from.c_str(), &status) == 0 && std::rename(from.c_str(), (aside + suffix).c_str()) != 0) {

@@ -24,6 +24,7 @@
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/season/SaveRecord.h"
+#include "platform/RecordDatabase.h"
 #include "tests/game/resources/DatabaseFixture.h"
 #include "tests/support/FailingVfs.h"
 
@@ -386,6 +387,86 @@ TEST_F(SavedGameTest, AMainRecordWithValuesOutsideTheirTablesIsKept) {
                             "the database); it is kept and not loaded"));
     EXPECT_EQ(s->userTeam, 4);
     EXPECT_EQ(recordBytes("gamesave"), record);
+}
+
+// A career saved by an older build, as one index file and one file per record, is imported
+// whole into the database, bytes as they are, and loads and saves on as the same career; its
+// files move into a dated folder that keeps "rms_". Where a database is already, it wins and the
+// old files stay where they are.
+TEST_F(SavedGameTest, ACareerOfTheOlderFileLayoutIsImportedAndPlaysOn) {
+    using Row = testing_support::StoreRows::Bytes;
+    startCareer();
+    setEveryRecordField();
+    fillTeamRecords(s->teamRecords, 3);
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::map<std::string, Row> saved = rows().everything();
+    const Bytes statics = packedStatics();
+    const std::filesystem::path folder = rows().databaseFile().parent_path();
+    // The older layout, as the test writes it: "rms_<store>.rms" lists the last id, the count and
+    // the ids (big-endian); "rms_<store>.rms_r<id>.rms" holds a record.
+    const auto writeOldLayout = [&] {
+        std::map<std::string, std::vector<std::int32_t>> ids;
+        for (const auto& [key, bytes] : saved) {
+            const std::size_t colon = key.find(':');
+            const std::int32_t id = std::stoi(key.substr(colon + 1));
+            ids[key.substr(0, colon)].push_back(id);
+            root.write("Brenvale/Tarnwick/" + key.substr(0, colon) + "_r" + std::to_string(id) + ".rms",
+                       Bytes(bytes.begin(), bytes.end()));
+        }
+        for (const auto& [store, list] : ids) {
+            Bytes index;
+            for (const std::int32_t value : {list.back(), static_cast<std::int32_t>(list.size())}) {
+                for (int shift = 24; shift >= 0; shift -= 8) {
+                    index.push_back(static_cast<std::uint8_t>(value >> shift));
+                }
+            }
+            for (const std::int32_t value : list) {
+                for (int shift = 24; shift >= 0; shift -= 8) {
+                    index.push_back(static_cast<std::uint8_t>(value >> shift));
+                }
+            }
+            root.write("Brenvale/Tarnwick/" + store, index);
+        }
+    };
+    const auto oldFiles = [&] {
+        std::size_t n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            n += entry.is_regular_file() && entry.path().extension() == ".rms" ? 1 : 0;
+        }
+        return n;
+    };
+    platform::closeRecordDatabases();
+    for (const char* const suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(rows().databaseFile(suffix));
+    }
+    writeOldLayout();
+    const std::size_t written = oldFiles();
+    ASSERT_GT(written, 28u);
+
+    s->userTeam = 5;
+    ASSERT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+    EXPECT_EQ(packedStatics(), statics);
+    EXPECT_EQ(rows().everything(), saved) << "imported bytes as they were";
+    EXPECT_EQ(oldFiles(), 0u);
+    std::size_t kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_directory()) {
+            EXPECT_EQ(entry.path().filename().string().rfind("rms_imported-", 0), 0u);
+            kept += static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(entry.path()),
+                                                           std::filesystem::directory_iterator()));
+        }
+    }
+    EXPECT_EQ(kept, written);
+    ASSERT_TRUE(saveOrLoadGame(1));
+    EXPECT_EQ(rows().everything(), saved) << "the imported career saves on as the same one";
+
+    // Old files beside a database: the database wins, the files stay.
+    writeOldLayout();
+    rows().changeRecord("history", 1, [](Row& bytes) { bytes[0] ^= 1; });
+    const auto withDatabase = rows().everything();
+    ASSERT_TRUE(saveOrLoadGame(0));
+    EXPECT_EQ(rows().everything(), withDatabase);
+    EXPECT_EQ(oldFiles(), written);
 }
 
 TEST_F(SavedGameTest, TheLastDayCarryLoadsAsTheLastDay) {
