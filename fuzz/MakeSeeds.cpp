@@ -257,6 +257,10 @@ void dataSetSeeds() {
         }
         seed("data_sets", "set-" + std::to_string(set), joined({set, 0}, record));
     }
+    // An inbox that counts more messages than the ring holds.
+    Bytes inbox(kInboxRecordBytes, 0x11);
+    inbox[0] = 135;
+    seed("data_sets", "inbox-counts-135", joined({4, 0}, inbox));
     // The settings store that lost record 1, and one that holds record 2 instead.
     seed("data_sets", "settings-record-lost", {0, 1, 2, 1, 3});
     seed("data_sets", "settings-other-record", {0, 3, 2, 1, 3});

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/Files.h"
 #include "runtime/Log.h"
@@ -53,6 +54,7 @@ struct Database {
     dev_t device = 0;
     ino_t inode = 0;
     bool inTransaction = false; // BEGIN was run for the open process transaction
+    int changesAtBegin = 0;     // sqlite3_total_changes when it was
     std::uint64_t lastUse = 0;
     std::unordered_map<const char*, sqlite3_stmt*> statements;
 
@@ -73,6 +75,7 @@ int transactionDepth = 0;
 bool transactionFailed = false;
 std::uint64_t rollbacks = 0;
 RecordProblem problem = RecordProblem::None;
+std::function<void(const std::string&)> commitObserver;
 std::string problemText;
 
 RecordProblem classify(const int code, const int systemError) {
@@ -447,6 +450,7 @@ Database* databaseFor(const std::string_view handsetIndexPath, const bool create
             return nullptr;
         }
         database->inTransaction = true;
+        database->changesAtBegin = sqlite3_total_changes(database->handle);
     }
     trimConnections();
     return database;
@@ -680,8 +684,12 @@ bool endRecordTransaction(const bool commit) {
         }
         database->inTransaction = false;
         if (!transactionFailed) {
+            const int changesBefore = sqlite3_total_changes(database->handle);
             const int code = sqlite3_exec(database->handle, "COMMIT", nullptr, nullptr, nullptr);
             if (code == SQLITE_OK) {
+                if (commitObserver && database->changesAtBegin != changesBefore) {
+                    commitObserver(database->path);
+                }
                 continue;
             }
             reportFailure(*database, "write", code);
@@ -746,6 +754,10 @@ bool setRecordDatabaseAside(const std::string_view handsetIndexPath) {
     }
     runtime::log("record stores: %s is set aside as %s", path.c_str(), aside.c_str());
     return true;
+}
+
+void setRecordCommitObserver(std::function<void(const std::string& databasePath)> observer) {
+    commitObserver = std::move(observer);
 }
 
 void closeRecordDatabases() {

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,10 @@ void failRecordTransaction();
 bool recordTransactionOpen();
 // Counts the roll-backs of this process: a store that read its ids before one reads them again.
 std::uint64_t recordRollbacks();
+
+// For tests: called after every commit that changed a database, with the database's path (null:
+// none).
+void setRecordCommitObserver(std::function<void(const std::string& databasePath)> observer);
 
 // Closes every connection that no transaction needs (the WAL is then checkpointed into the file),
 // so that the files may be copied, changed or removed from outside.

@@ -143,6 +143,30 @@ public:
         setRecord(store, id, bytes);
     }
 
+    // FNV-1a 64 over every store's key, last id and records (key, id, bytes) in order: two
+    // databases hold the same save when their hashes are equal. The empty folder's is that of
+    // no rows.
+    std::uint64_t hash() const {
+        std::uint64_t value = 0xCBF29CE484222325ULL;
+        const auto add = [&value](const Bytes& bytes) {
+            for (const std::uint8_t byte : bytes) {
+                value = (value ^ byte) * 0x100000001B3ULL;
+            }
+            value = (value ^ 0xFF) * 0x100000001B3ULL;
+        };
+        if (!databaseExists()) {
+            return value;
+        }
+        for (const Bytes& row : query("SELECT name || ':' || last_id FROM stores ORDER BY name", "")) {
+            add(row);
+        }
+        for (const auto& [key, bytes] : everything()) {
+            add(Bytes(key.begin(), key.end()));
+            add(bytes);
+        }
+        return value;
+    }
+
     // Every record of every store by "key:id", for comparing two whole saves.
     std::map<std::string, Bytes> everything() const {
         std::map<std::string, Bytes> records;

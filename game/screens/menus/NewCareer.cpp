@@ -723,6 +723,8 @@ void startNewCareer(const jint entry) {
         runtime::log("startNewCareer: no team at entry %d of the team list", entry);
         return;
     }
+    // The new career's stores are written as one save: a kill part-way leaves none of it.
+    profile::RecordStoreTransaction transaction;
     // 1. The team, its league and its own formation for the user's match team.
     const jint team = (*list)[entry];
     block->menuSelection = entry;
@@ -773,12 +775,9 @@ void startNewCareer(const jint entry) {
     block->userWageTotal = squadWageTotal(team);
     // 9. The pre-season's opponents; the game record, the history and the manager's profile.
     core::informationScreenServices().pickPreseasonOpponents();
-    {
-        profile::RecordStoreTransaction transaction; // the new career's stores are one save
-        core::clubServices().saveOrLoadGameRecord(1);
-        resources::persistStateRecord(1);
-        resources::persistManagerProfile(1, 0);
-    }
+    core::clubServices().saveOrLoadGameRecord(1);
+    resources::persistStateRecord(1);
+    resources::persistManagerProfile(1, 0);
     setMenuState(kCareerLoadingState);
 }
 
