@@ -27,6 +27,7 @@ public:
         state().vfs.pAppData = nullptr;
         state().writes = 0;
         state().syncs = 0;
+        state().bytes = 0;
         state().failAt = 0;
         sqlite3_vfs_register(&state().vfs, 1);
     }
@@ -48,6 +49,8 @@ public:
     int writes() const { return state().writes; }
     // The syncs counted since it was installed.
     int syncs() const { return state().syncs; }
+    // The bytes written since it was installed.
+    long long bytesWritten() const { return state().bytes; }
 
 private:
     struct File {
@@ -59,6 +62,7 @@ private:
         sqlite3_vfs vfs{};
         int writes = 0;
         int syncs = 0;
+        long long bytes = 0;
         int failAt = 0;
         int code = SQLITE_IOERR_WRITE;
     };
@@ -84,6 +88,7 @@ private:
         if (failing()) {
             return state().code;
         }
+        state().bytes += amount;
         return real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
     }
     static int truncate(sqlite3_file* file, sqlite3_int64 size) {
