@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/resources/ArchiveResource.h"
 #include "platform/RecordDatabase.h"
 #include "runtime/Log.h"
 #include "tests/season/SeasonDriver.h"
@@ -90,6 +91,16 @@ int main(int argc, char** argv) {
     }
     const game::headless::SeasonOptions& options = command.options;
     runtime::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    // Game data that does not fit is refused before anything is played or written.
+    if (!options.sampleRoot.empty()) {
+        if (const std::string problem = game::resources::findArchiveFileProblem(
+                (options.sampleRoot / "Brenvale" / "Tarnwick" / "data.bar").string());
+            !problem.empty()) {
+            std::fprintf(stderr, "%s: the game data in %s cannot be used: %s\n", argv[0],
+                         options.sampleRoot.c_str(), problem.c_str());
+            return 4;
+        }
+    }
     if (!options.programsFolder.empty()) {
         std::filesystem::create_directories(options.programsFolder);
     }
