@@ -230,8 +230,9 @@ std::string readPlainPool(const PlainArchive& archive, const ArchiveDirectoryEnt
 }
 
 // Why the pack named name cannot be read by the start-up loading, naming the part file's entry;
-// the empty text when its header and every offset table read whole.
-std::string findPackProblem(const PlainArchive& archive, std::string name, const std::string& partSuffix) {
+// the empty text when its header and every offset table read whole (into layoutRead when given).
+std::string findPackProblem(const PlainArchive& archive, std::string name, const std::string& partSuffix,
+                            sprites::PackLayout* const layoutRead = nullptr) {
     if (!name.empty() && name[0] == kArchiveNamePrefix) {
         name.erase(0, 1);
     }
@@ -240,7 +241,8 @@ std::string findPackProblem(const PlainArchive& archive, std::string name, const
         lastPart = part;
         return archive.find(part == 0 ? name : name + partSuffix + std::to_string(part));
     };
-    sprites::PackLayout layout;
+    sprites::PackLayout own;
+    sprites::PackLayout& layout = layoutRead != nullptr ? *layoutRead : own;
     std::string problem;
     const bool whole = sprites::readPackLayout(
         [&](const std::int32_t part) {
@@ -290,27 +292,13 @@ std::int32_t wordAt(const std::vector<std::uint8_t>& bytes, const std::size_t at
 // bytes; the empty text when they fit.
 std::string findDatabaseProblem(const PlainArchive& archive, std::string name,
                                 const std::string& partSuffix) {
-    if (const std::string problem = findPackProblem(archive, name, partSuffix); !problem.empty()) {
+    sprites::PackLayout layout;
+    if (const std::string problem = findPackProblem(archive, name, partSuffix, &layout); !problem.empty()) {
         return problem;
     }
     if (!name.empty() && name[0] == kArchiveNamePrefix) {
         name.erase(0, 1);
     }
-    sprites::PackLayout layout;
-    std::string problem;
-    const auto partEntry = [&](const std::int32_t part) {
-        return archive.find(part == 0 ? name : name + partSuffix + std::to_string(part));
-    };
-    sprites::readPackLayout(
-        [&](const std::int32_t part) {
-            const ArchiveDirectoryEntry* entry = partEntry(part);
-            return entry != nullptr ? std::int64_t{entry->size} : -1;
-        },
-        [&](const std::int32_t part, const std::int64_t position, std::uint8_t* into, const std::size_t n) {
-            const ArchiveDirectoryEntry* entry = partEntry(part);
-            return entry != nullptr && archive.read(*entry, position, into, n);
-        },
-        layout, problem);
     std::vector<std::uint8_t> teams;
     std::vector<std::uint8_t> players;
     std::vector<std::uint8_t> names;
