@@ -6,7 +6,7 @@
 // game folder's record database, the hash of all its rows (tests/support/StoreRows.h) as a hex
 // line to FILE. The game's own log lines go to standard error. Exits 0 when the next season (or
 // the day limit) was reached, 1 when the run failed, 2 on a bad command line and 4 when the game
-// did not start on the data set.
+// did not start (game data that cannot be used, or a folder another copy plays in).
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>

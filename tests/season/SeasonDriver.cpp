@@ -14,6 +14,7 @@
 #include "game/interim/InterimInformationScreenServices.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/menus/MenuToolkit.h"
+#include "platform/Windows.h"
 #include "runtime/Application.h"
 #include "runtime/Random.h"
 #include "runtime/Service.h"
@@ -141,6 +142,19 @@ SeasonDriver::SeasonDriver(const SeasonOptions& runOptions)
     } else {
         folder = options.programsFolder;
         setenv("TARNWICK_ROOT", folder.c_str(), 1);
+    }
+    folderLock = std::make_unique<platform::SystemWindows>();
+    std::string lockProblem;
+    const std::filesystem::path gameFolder = folder / "Brenvale" / "Tarnwick";
+    switch (folderLock->claimSingleInstance(gameFolder.string(), lockProblem)) {
+    case platform::InstanceClaim::Claimed:
+        break;
+    case platform::InstanceClaim::OtherCopyRunning:
+        startFailure = "another copy of the game plays in " + gameFolder.string();
+        return;
+    case platform::InstanceClaim::Unavailable:
+        startFailure = lockProblem;
+        return;
     }
     // The game's generator is seeded from the clock when the game's statics are set up.
     host.clock.now = options.seed;

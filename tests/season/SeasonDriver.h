@@ -38,6 +38,10 @@ namespace testing_support {
 class TemporaryRoot;
 }
 
+namespace platform {
+class SystemWindows;
+}
+
 namespace game::testing {
 class FrontEndScript;
 }
@@ -143,6 +147,8 @@ private:
     std::unique_ptr<ClubPicker> picker;
     std::unique_ptr<testing_support::TemporaryRoot> root;
     std::filesystem::path folder;
+    // The game folder's lock, taken as the game takes it: two runs never play in one folder.
+    std::unique_ptr<platform::SystemWindows> folderLock;
     profile::testing::HostHarness host;
     bool started = false;
     bool careerStarted = false;
