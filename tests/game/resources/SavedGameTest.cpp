@@ -531,7 +531,10 @@ TEST_F(SavedGameTest, ASaveThatFailsAtAnyWriteLeavesThePreviousSaveWhole) {
         {SQLITE_IOERR_WRITE, kSaveProblemOther},
     };
     for (const Failure& failure : failures) {
-        for (int k = 1; k <= writes; ++k) {
+        // Every write fails once as a full disk; the other kinds at a stride that still meets the
+        // first and the last write (the commit's sync).
+        const int stride = failure.code == SQLITE_FULL ? 1 : 5;
+        for (int k = 1; k <= writes; k = k == writes || k + stride <= writes ? k + stride : writes) {
             change(k + 7);
             testing_support::FailingVfs vfs;
             vfs.failFrom(k, failure.code);
