@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "game/resources/DatabaseTables.h"
 #include "game/season/SaveRecord.h"
 #include "platform/RecordDatabase.h"
+#include "runtime/Collector.h"
 #include "tests/game/resources/DatabaseFixture.h"
 #include "tests/support/FailingVfs.h"
 
@@ -532,8 +534,11 @@ TEST_F(SavedGameTest, ASaveThatFailsAtAnyWriteLeavesThePreviousSaveWhole) {
     };
     for (const Failure& failure : failures) {
         // Every write fails once as a full disk; the other kinds at a stride that still meets the
-        // first and the last write (the commit's sync).
-        const int stride = failure.code == SQLITE_FULL ? 1 : 5;
+        // first and the last write (the commit's sync). Collecting at every allocation, a few
+        // writes of each kind show the collector's side: the rest is the unstressed runs'.
+        const int stride = runtime::gcStress()           ? std::max(writes / 4, 1)
+                           : failure.code == SQLITE_FULL ? 1
+                                                         : 5;
         for (int k = 1; k <= writes; k = k == writes || k + stride <= writes ? k + stride : writes) {
             change(k + 7);
             testing_support::FailingVfs vfs;
