@@ -51,20 +51,6 @@ const DataSet kDataSets[] = {
     {&game::resources::persistThreeByteTable, [] { return constantName(80); }},
 };
 
-// The inbox's ring and pool are arrays the set-up made: a load files messages into them, and
-// what it files would outlive the input. Each input gets arrays of its own, of the same shape.
-runtime::ObjectArray* freshMessageArray(runtime::ObjectArray* const shape) {
-    if (shape == nullptr) {
-        return nullptr;
-    }
-    runtime::ObjectArray* const fresh = runtime::newObjectArray(shape->length);
-    for (jint i = 0; i < shape->length; ++i) {
-        const auto* const element = static_cast<runtime::ByteArray*>((*shape)[i]);
-        (*fresh)[i] = runtime::newByteArray(element != nullptr ? element->length : 0);
-    }
-    return fresh;
-}
-
 enum StoreState { kWhole, kRecordLost, kMissing, kOtherRecord, kStoreStates };
 
 void fuzzDataSets(const std::uint8_t* data, const std::size_t size) {
@@ -78,8 +64,8 @@ void fuzzDataSets(const std::uint8_t* data, const std::size_t size) {
     if (s->inboxStoreName == nullptr) {
         s->inboxStoreName = runtime::newStringFromCString("fzinbox");
     }
-    s->inboxRing = freshMessageArray(s->inboxRing);
-    s->inboxPool = freshMessageArray(s->inboxPool);
+    s->inboxRing = fuzzing::freshMessageArray(s->inboxRing);
+    s->inboxPool = fuzzing::freshMessageArray(s->inboxPool);
     const DataSet& set = kDataSets[data[0] % std::size(kDataSets)];
     const jint state = data[1] % kStoreStates;
     runtime::String* name = set.storeName();

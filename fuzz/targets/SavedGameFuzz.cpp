@@ -78,6 +78,8 @@ void fuzzSavedGame(const std::uint8_t* data, const std::size_t size) {
     runtime::catchException(runtime::kException);
     game::GameStatics* const s = game::statics();
     s->inboxStoreName = runtime::newStringFromCString("fzinbox");
+    s->inboxRing = fuzzing::freshMessageArray(s->inboxRing);
+    s->inboxPool = fuzzing::freshMessageArray(s->inboxPool);
     const testing_support::StoreRows rows(folder);
     const std::vector<std::uint8_t> rest(data + 1, data + size);
     const jint mode = data[0] % 6;
