@@ -2,8 +2,8 @@
 // competition's search fields (the user's fixture, the backup of the round, the knock-out draw's
 // clubs, the league ranking, the user's group place, the last competition entered), the open
 // message's links and the squad view they open, the number entry, the news fact sets' stack
-// counts, the season's finance counters, the line-up settings, the match sides' clubs and the
-// match events.
+// counts, the season's finance counters and options, the line-up settings, the match sides'
+// clubs and the match events.
 // The working set itself (competitionTeams, competitionTable, cupBracket, roundFixtures, ...) is
 // the framework's, declared with the device's statics.
 #pragma once
@@ -63,6 +63,14 @@ struct InfoScreenStatics {
     runtime::jint transferIncome;
     runtime::jint transferSpent;
     runtime::jint transferBudget; // mirrors transferIncome
+
+    // Season options that resetSeasonOptions sets (the flag arrays, the order table and the club
+    // upgrade table are the static set-up's; see resetSeasonOptions).
+    runtime::jint optionBase;  // the price text every ticket row takes on a reset
+    runtime::jint optionA;     // 1 on a reset
+    runtime::jint optionB;     // 15 on a reset
+    runtime::jint optionC;     // 1000 on a reset
+    runtime::jint upgradeCost; // the price of the next ground upgrade (100000 on a reset)
 
     // Line-up settings read from the selection table.
     runtime::StaticRef<runtime::IntArray> lineupValuesA; // bytes 796-799
