@@ -3,7 +3,7 @@
 // clubs, the league ranking, the user's group place, the last competition entered), the open
 // message's links and the squad view they open, the number entry, the news fact sets' stack
 // counts, the season's finance counters and options, the line-up settings, the match sides'
-// clubs and the match events.
+// clubs, the match events and the upgrade pages' two animations.
 // The working set itself (competitionTeams, competitionTable, cupBracket, roundFixtures, ...) is
 // the framework's, declared with the device's statics.
 #pragma once
@@ -11,6 +11,10 @@
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 #include "runtime/StaticRef.h"
+
+namespace game::sprites {
+struct ASpriteInstance;
+}
 
 namespace game {
 
@@ -87,6 +91,10 @@ struct InfoScreenStatics {
     // Match events: 6-byte entries (byte 0 the kind, byte 1 the key 0-17).
     runtime::StaticRef<runtime::ByteArray> eventEntries;
     runtime::jint eventCount;
+
+    // The upgrade pages' two animations (made by createScreenSprites, dropped by the pages).
+    runtime::StaticRef<sprites::ASpriteInstance> pageAnimA;
+    runtime::StaticRef<sprites::ASpriteInstance> pageAnimB;
 };
 
 } // namespace game
