@@ -126,8 +126,8 @@ void setStateStatics(const jint seed) {
     s()->stateIntE = -100000;
     s()->stateIntF = seed << 8;
     s()->stateIntG = seed + 1;
-    s()->menuBytes16 = patterned(16, seed);
-    s()->menuBytes32 = patterned(32, seed + 1);
+    s()->orderTable = patterned(16, seed);
+    s()->orderMarks = patterned(32, seed + 1);
 }
 
 // One data set: its store, how to fill its statics with content of a seed, and its routine.
@@ -672,8 +672,8 @@ TEST_F(DataSetsTest, TheStateRecordPutsEachFieldAtItsPosition) {
     EXPECT_EQ(record[30], 200);
     EXPECT_EQ(record[63], 207);
     EXPECT_EQ(Bytes(record.begin() + 64, record.begin() + 68), (Bytes{0, 0, 0x02, 0x58}));
-    EXPECT_EQ(record[72], testing_support::bytesOf(s()->menuBytes16)[0]);
-    EXPECT_EQ(record[119], testing_support::bytesOf(s()->menuBytes32)[31]);
+    EXPECT_EQ(record[72], testing_support::bytesOf(s()->orderTable)[0]);
+    EXPECT_EQ(record[119], testing_support::bytesOf(s()->orderMarks)[31]);
     EXPECT_EQ(Bytes(record.begin() + 120, record.begin() + 124), (Bytes{0x11, 0x22, 0x33, 0x44}));
     EXPECT_EQ(record[140], 201);
     // Reading back: the int arrays' bytes come back sign-extended.
