@@ -802,6 +802,7 @@ void Collector::collect(const jint flags) {
         return;
     }
     m_collecting = true;
+    detail::activeCollections = detail::activeCollections + 1;
     m_deepMarkReported = false;
     const auto start = std::chrono::steady_clock::now();
     m_stats.objectsMade += listedSince(m_listedAfterSweep);
@@ -827,6 +828,7 @@ void Collector::collect(const jint flags) {
     if (application != nullptr) {
         application->popName();
     }
+    detail::activeCollections = detail::activeCollections - 1;
     m_collecting = false;
 }
 

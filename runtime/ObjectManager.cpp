@@ -58,6 +58,7 @@ void zero(void* memory, const std::size_t bytes) {
 } // namespace
 
 void* allocateZeroedBuffer(const std::size_t bytes) {
+    const detail::AllocationWork work;
     NoAllocationScope::check("an allocation");
     VirtualMemoryManager* heap = secondaryHeap();
     if (heap != nullptr && bytes <= static_cast<std::size_t>(std::numeric_limits<jint>::max())) {
@@ -76,6 +77,7 @@ void* allocateZeroedBuffer(const std::size_t bytes) {
 }
 
 void* allocObject(const jint size, const jint kind) {
+    const detail::AllocationWork work;
     NoAllocationScope::check("an allocation");
     const std::size_t bytes = size > 0 ? static_cast<std::size_t>(size) : 0;
     if (kind != 0) {
@@ -129,6 +131,7 @@ void* zrl_malloc(jint size) {
 }
 
 void zrl_free(void* buffer) {
+    const detail::AllocationWork work;
     if (buffer == nullptr) {
         log("zrl_free null");
         dumpStackTrace();
@@ -144,6 +147,7 @@ void zrl_free(void* buffer) {
 }
 
 void registerBufferOwner(void** ownerSlot) {
+    const detail::AllocationWork work;
     if (ownerSlot == nullptr || *ownerSlot == nullptr) {
         return;
     }

@@ -71,6 +71,23 @@ private:
     Collector* m_collector = nullptr;
 };
 
+namespace detail {
+// Nonzero while the runtime allocates or frees memory (activeAllocations) or collects
+// (activeCollections), for a sampling profiler whose signal handler reads them on the same
+// thread (the match and season benchmarks). Plain stores: they cost an allocation next to
+// nothing.
+inline volatile int activeAllocations = 0;
+inline volatile int activeCollections = 0;
+// Counts its scope as allocation work.
+class AllocationWork {
+public:
+    AllocationWork() { activeAllocations = activeAllocations + 1; }
+    ~AllocationWork() { activeAllocations = activeAllocations - 1; }
+    AllocationWork(const AllocationWork&) = delete;
+    AllocationWork& operator=(const AllocationWork&) = delete;
+};
+} // namespace detail
+
 // kind 0: zeroed memory from the object heap, registered with the ObjectManager.
 // kind 1: zeroed memory from the secondary heap (or the system allocator), never collected.
 void* allocObject(jint size, jint kind);
