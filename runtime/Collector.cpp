@@ -308,7 +308,7 @@ public:
 private:
     // What Array::release does.
     void releaseStorage(Array* array) const {
-        if (array->elements == nullptr) {
+        if (array->elements == nullptr || array->hasInlineStorage()) {
             return;
         }
         if (m_bufferHeap == nullptr || m_bufferHeap->free(array->elements) == 0) {

@@ -38,10 +38,13 @@ VirtualMemoryManager* objectHeap() {
 }
 
 // Zeroes memory: blocks of 8 to 64 bytes (most objects) with two overlapping stores of a fixed
-// width each instead of a library call.
-void zero(void* memory, const std::size_t bytes) {
+// width each, and blocks up to kZeroedByStores bytes (arrays with their storage inside) 32 bytes
+// at a time, instead of a library call.
+constexpr std::size_t kZeroedByStores = 320;
+
+[[gnu::always_inline]] inline void zero(void* memory, const std::size_t bytes) {
     auto* block = static_cast<char*>(memory);
-    if (bytes < kSmallBlock || bytes > 8 * kSmallBlock) {
+    if (bytes < kSmallBlock || bytes > kZeroedByStores) {
         std::memset(block, 0, bytes);
     } else if (bytes <= 2 * kSmallBlock) {
         std::memset(block, 0, kSmallBlock);
@@ -50,7 +53,10 @@ void zero(void* memory, const std::size_t bytes) {
         std::memset(block, 0, 2 * kSmallBlock);
         std::memset(block + bytes - 2 * kSmallBlock, 0, 2 * kSmallBlock);
     } else {
-        std::memset(block, 0, 4 * kSmallBlock);
+        // The last store may overlap the one before it.
+        for (std::size_t offset = 0; offset + 4 * kSmallBlock < bytes; offset += 4 * kSmallBlock) {
+            std::memset(block + offset, 0, 4 * kSmallBlock);
+        }
         std::memset(block + bytes - 4 * kSmallBlock, 0, 4 * kSmallBlock);
     }
 }

@@ -125,9 +125,8 @@ template <typename T> constexpr ReleaseWork releaseWorkOf() {
 }
 } // namespace detail
 
-// Allocates a T (kind 0) and constructs it with the given arguments.
-template <typename T, typename... Args> T* newObject(Args&&... args) {
-    void* memory = allocObject(static_cast<jint>(sizeof(T)), 0);
+// Constructs a T with the given arguments in memory that allocObject(at least sizeof(T), 0) gave.
+template <typename T, typename... Args> T* constructObject(void* memory, Args&&... args) {
     T* object = ::new (memory) T(std::forward<Args>(args)...);
     // The object list, the collector and every reference field take an object's address to be
     // its header's. The compiler knows the offset, so this costs nothing when it holds.
@@ -143,6 +142,11 @@ template <typename T, typename... Args> T* newObject(Args&&... args) {
     }();
     static_cast<void>(recorded);
     return object;
+}
+
+// Allocates a T (kind 0) and constructs it with the given arguments.
+template <typename T, typename... Args> T* newObject(Args&&... args) {
+    return constructObject<T>(allocObject(static_cast<jint>(sizeof(T)), 0), std::forward<Args>(args)...);
 }
 
 // Zeroed buffer from the secondary heap, else the system allocator.

@@ -38,8 +38,12 @@
 namespace runtime {
 
 // 64-bit sizes: the handset had 5 MiB and 8 MiB with 32-bit pointers and 8-byte object headers.
-inline constexpr jint kObjectHeapSize = 10 * 1024 * 1024;
-inline constexpr jint kSecondaryHeapSize = 16 * 1024 * 1024;
+// The two make 26 MiB; 192 KiB of it moved from the secondary heap to the object heap with the
+// small arrays' storage (a whole season or match then peaks about 0.15 MB higher in the object
+// heap and 0.25 MB lower in the secondary heap), so each keeps the headroom it had.
+inline constexpr jint kHeapCapacityMoved = 192 * 1024;
+inline constexpr jint kObjectHeapSize = 10 * 1024 * 1024 + kHeapCapacityMoved;
+inline constexpr jint kSecondaryHeapSize = 16 * 1024 * 1024 - kHeapCapacityMoved;
 
 class VirtualMemoryManager {
 public:
