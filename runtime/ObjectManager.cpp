@@ -91,13 +91,17 @@ void* allocObject(const jint size, const jint kind) {
         return allocateZeroedBuffer(bytes);
     }
     Application* application = Application::getInstance();
-    VirtualMemoryManager* heap = application != nullptr ? application->objectHeap : nullptr;
-    void* memory = heap != nullptr ? heap->allocate(static_cast<jint>(bytes)) : nullptr;
-    ObjectManager* manager = application != nullptr ? application->objectManager : nullptr;
-    if (memory == nullptr || manager == nullptr) {
+    if (application == nullptr || application->objectHeap == nullptr ||
+        application->objectManager == nullptr) {
+        fatalOutOfMemory("Malloc returned null");
+    }
+    ObjectManager* const manager = application->objectManager;
+    void* memory = application->objectHeap->allocate(static_cast<jint>(bytes));
+    if (memory == nullptr) {
         // Objects cannot live anywhere else: the collector and the stack scan only know the heap.
         fatalOutOfMemory("Malloc returned null");
     }
+    VirtualMemoryManager::tagAsObject(memory);
     zero(memory, bytes);
     // Listed before the constructor runs, so a collection started by an allocation inside the
     // constructor keeps it as the newest object.
