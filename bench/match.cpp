@@ -6,11 +6,14 @@
 // per-frame collection takes, estimated as the frames times the pause of a full collection on the
 // heap the match leaves; and, counted by the collector itself over the match: collections (its
 // collections), gc_time_share (the part of the match's time spent inside them), objects_made and
-// objects_freed.
+// objects_freed; and (bench/RuntimeCounters.h) alloc_share, sampled, the part of the match's time
+// spent allocating and freeing outside collections, alloc_gc_share, allocation and collection
+// together, and the heaps' peaks.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
+#include "bench/RuntimeCounters.h"
 #include "runtime/Application.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/System.h"
@@ -22,13 +25,6 @@ using game::testing::MatchResult;
 using game::testing::MatchSettings;
 
 constexpr int kCollectionSamples = 20;
-
-runtime::CollectionStats collectionStats() {
-    const runtime::Application* application = runtime::Application::getInstance();
-    return application != nullptr && application->objectManager != nullptr
-               ? application->objectManager->collectionStats()
-               : runtime::CollectionStats{};
-}
 
 double collectionSeconds() {
     const auto start = std::chrono::steady_clock::now();
@@ -50,7 +46,7 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
     double frames = 0;
     double matchSeconds = 0;
     double collectionShare = 0;
-    runtime::CollectionStats counted;
+    bench_support::RuntimeCounters counters;
     for (auto _ : state) {
         state.PauseTiming();
         MatchResult result;
@@ -60,17 +56,13 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
             break;
         }
         const int loadFrames = result.frames;
-        const runtime::CollectionStats before = collectionStats();
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
+        counters.begin();
         game::testing::playLoadedMatch(settings, result);
+        counters.end();
         state.PauseTiming();
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        const runtime::CollectionStats after = collectionStats();
-        counted.collections += after.collections - before.collections;
-        counted.nanoseconds += after.nanoseconds - before.nanoseconds;
-        counted.objectsMade += after.objectsMade - before.objectsMade;
-        counted.objectsFreed += after.objectsFreed - before.objectsFreed;
         ticks += static_cast<double>(result.ticks);
         frames += result.frames - loadFrames;
         matchSeconds += spent.count();
@@ -83,11 +75,8 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
         state.counters["frames"] = frames / n;
         state.counters["gc_share"] = collectionShare / n;
         state.counters["match_s"] = matchSeconds / n;
-        state.counters["collections"] = static_cast<double>(counted.collections) / n;
-        state.counters["gc_time_share"] = static_cast<double>(counted.nanoseconds) * 1e-9 / matchSeconds;
-        state.counters["objects_made"] = static_cast<double>(counted.objectsMade) / n;
-        state.counters["objects_freed"] = static_cast<double>(counted.objectsFreed) / n;
     }
+    counters.report(state, matchSeconds, n);
 }
 BENCHMARK(BM_WholeMatchHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -4,7 +4,9 @@
 // s on one core. Reported beside it: the frames and days of the run and the frames per second of the whole
 // run and of its day advance (the frames of state 136 over the run's time); and, counted by the collector
 // itself over the season: collections, gc_time_share (the part of the season's time spent inside them),
-// objects_made and objects_freed. The record stores' side, per save (a commit of the game folder's
+// objects_made and objects_freed; and (bench/RuntimeCounters.h) alloc_share, sampled, the part of
+// the season's time spent allocating and freeing outside collections, alloc_gc_share, allocation
+// and collection together, and the heaps' peaks. The record stores' side, per save (a commit of the game folder's
 // database): bytes_per_save and syncs_per_save as SQLite hands them to the file system, and
 // saves; run with the programs folder on disk (/var/tmp) and on a memory file system (/dev/shm),
 // the goal being the disk run at most 1.3 times the memory run.
@@ -16,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/RuntimeCounters.h"
 #include "platform/RecordDatabase.h"
 #include "runtime/Application.h"
 #include "runtime/Log.h"
@@ -31,13 +34,6 @@ using game::headless::SeasonStop;
 
 constexpr std::uint32_t kSeed = 1977;
 constexpr runtime::jint kTeam = 3;
-
-runtime::CollectionStats collectionStats() {
-    const runtime::Application* application = runtime::Application::getInstance();
-    return application != nullptr && application->objectManager != nullptr
-               ? application->objectManager->collectionStats()
-               : runtime::CollectionStats{};
-}
 
 // A fresh programs folder below base, removed when it goes.
 class ProgramsFolder {
@@ -66,7 +62,7 @@ void BM_WholeSeason(benchmark::State& state, const std::string& base) {
     long long syncs = 0;
     SeasonResult result;
     double playSeconds = 0;
-    runtime::CollectionStats counted;
+    bench_support::RuntimeCounters counters;
     for (auto _ : state) {
         state.PauseTiming();
         ProgramsFolder folder(base);
@@ -77,22 +73,18 @@ void BM_WholeSeason(benchmark::State& state, const std::string& base) {
             state.SkipWithError(("the career did not start: " + driver->failure()).c_str());
             break;
         }
-        const runtime::CollectionStats before = collectionStats();
         std::optional<testing_support::FailingVfs> counting(std::in_place);
         platform::setRecordCommitObserver([&saves](const std::string&) { ++saves; });
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        counters.begin();
         result = driver->play();
+        counters.end();
         playSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         platform::setRecordCommitObserver({});
         bytes += counting->bytesWritten();
         syncs += counting->syncs();
-        const runtime::CollectionStats after = collectionStats();
-        counted.collections += after.collections - before.collections;
-        counted.nanoseconds += after.nanoseconds - before.nanoseconds;
-        counted.objectsMade += after.objectsMade - before.objectsMade;
-        counted.objectsFreed += after.objectsFreed - before.objectsFreed;
         driver.reset();
         counting.reset();
         state.ResumeTiming();
@@ -108,18 +100,13 @@ void BM_WholeSeason(benchmark::State& state, const std::string& base) {
         state.counters["frames_per_s"] = static_cast<double>(result.frames) * runs / playSeconds;
         state.counters["advance_frames_per_s"] =
             static_cast<double>(result.advanceFrames) * runs / playSeconds;
-        state.counters["gc_time_share"] = static_cast<double>(counted.nanoseconds) * 1e-9 / playSeconds;
     }
     if (saves > 0) {
         state.counters["saves"] = static_cast<double>(saves) / runs;
         state.counters["bytes_per_save"] = static_cast<double>(bytes) / static_cast<double>(saves);
         state.counters["syncs_per_save"] = static_cast<double>(syncs) / static_cast<double>(saves);
     }
-    if (runs > 0) {
-        state.counters["collections"] = static_cast<double>(counted.collections) / runs;
-        state.counters["objects_made"] = static_cast<double>(counted.objectsMade) / runs;
-        state.counters["objects_freed"] = static_cast<double>(counted.objectsFreed) / runs;
-    }
+    counters.report(state, playSeconds, runs);
 }
 BENCHMARK_CAPTURE(BM_WholeSeason, disk, std::string("/var/tmp"))
     ->Unit(benchmark::kMillisecond)

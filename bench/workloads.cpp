@@ -3,8 +3,8 @@
 // references as the game would, so the collector reclaims the garbage inside the measurement.
 //
 // Each benchmark iteration is one whole workload; the "ns_per_op" counter is the wall time per
-// operation (collections included). Goals on one core: int[16] <= 10 ns, a label <= 50 ns, a
-// Hashtable put + get <= 55 ns, a Vector add + read <= 8 ns.
+// operation (collections included). Goals on one core: int[16] <= 10 ns, a label <= 40 ns, a
+// Hashtable put + get <= 45 ns, a Vector add + read <= 8 ns.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

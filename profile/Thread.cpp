@@ -12,6 +12,15 @@ namespace profile {
 
 namespace {
 constexpr jint kYieldMilliseconds = 5;
+
+// A negative wait is no wait; a huge one is capped where the pump's counter ends.
+jint boundedWait(const jlong milliseconds) {
+    if (milliseconds < 0) {
+        return 0;
+    }
+    return milliseconds > std::numeric_limits<jint>::max() ? std::numeric_limits<jint>::max()
+                                                           : static_cast<jint>(milliseconds);
+}
 } // namespace
 
 java_lang_Thread::java_lang_Thread(runtime::Object* const runTarget, const jint id)
@@ -41,16 +50,16 @@ void java_lang_Thread::start() {
 }
 
 void java_lang_Thread::sleep(const jlong milliseconds) {
-    // A negative wait is no wait; a huge one is capped where the pump's counter ends.
-    jlong wait = milliseconds < 0 ? 0 : milliseconds;
-    if (wait > std::numeric_limits<jint>::max()) {
-        wait = std::numeric_limits<jint>::max();
-    }
+    const jint wait = boundedWait(milliseconds);
     if (Host* host = Host::getInstance()) {
-        host->pumpEvents(static_cast<jint>(wait));
+        host->pumpEvents(wait);
         return;
     }
     platform::clock().delay(static_cast<std::uint32_t>(wait));
+}
+
+void java_lang_Thread::sleepWithoutEvents(const jlong milliseconds) {
+    platform::clock().delay(static_cast<std::uint32_t>(boundedWait(milliseconds)));
 }
 
 void java_lang_Thread::yield() {

@@ -27,6 +27,9 @@ struct java_lang_Thread : runtime::Object, runtime::java_lang_Runnable {
     static void sleep(jlong milliseconds);
     // Pumps the host's events, waiting at most 5 milliseconds.
     static void yield();
+    // Waits the given milliseconds without pumping the host's events (the frame loop's wait for
+    // its next frame, where the handset spun).
+    static void sleepWithoutEvents(jlong milliseconds);
 
     runtime::Object* target = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "runtime/Application.h"
+#include "runtime/Collector.h"
 #include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/String.h"
@@ -29,10 +30,10 @@ void Array::allocateStorage(const jint elementBytes) {
 }
 
 void Array::release() {
-    if (elements == nullptr) {
-        return;
+    // Storage in the array's own fragment goes with the array.
+    if (elements != nullptr && !hasInlineStorage()) {
+        zrl_free(elements);
     }
-    zrl_free(elements);
     elements = nullptr;
 }
 
@@ -60,32 +61,48 @@ String* CharArray::toString() {
     return text;
 }
 
+namespace {
+
+// A new array of length elements, its storage in its own fragment when it is small enough and
+// stress mode is off, else in the secondary heap.
+template <typename ArrayType> ArrayType* makeArray(const jint length) {
+    static_assert(sizeof(ArrayType) == sizeof(Array), "the inline storage starts right after an Array");
+    constexpr auto kElementBytes = static_cast<jint>(sizeof(typename ArrayType::ElementType));
+    if (length > 0 && length <= kInlineStorageBytes / kElementBytes && !gcStress()) {
+        void* memory = allocObject(static_cast<jint>(sizeof(ArrayType)) + length * kElementBytes, 0);
+        return constructObject<ArrayType>(memory, length, Array::InlineStorage{});
+    }
+    return newObject<ArrayType>(length);
+}
+
+} // namespace
+
 ObjectArray* newObjectArray(const jint length, jint /*elementClassId*/) {
-    return newObject<ObjectArray>(length);
+    return makeArray<ObjectArray>(length);
 }
 BoolArray* newBoolArray(const jint length) {
-    return newObject<BoolArray>(length);
+    return makeArray<BoolArray>(length);
 }
 ByteArray* newByteArray(const jint length) {
-    return newObject<ByteArray>(length);
+    return makeArray<ByteArray>(length);
 }
 CharArray* newCharArray(const jint length) {
-    return newObject<CharArray>(length);
+    return makeArray<CharArray>(length);
 }
 ShortArray* newShortArray(const jint length) {
-    return newObject<ShortArray>(length);
+    return makeArray<ShortArray>(length);
 }
 IntArray* newIntArray(const jint length) {
-    return newObject<IntArray>(length);
+    return makeArray<IntArray>(length);
 }
 Long64Array* newLongArray(const jint length) {
-    return newObject<Long64Array>(length);
+    return makeArray<Long64Array>(length);
 }
 FloatArray* newFloatArray(const jint length) {
-    return newObject<FloatArray>(length);
+    return makeArray<FloatArray>(length);
 }
 DoubleArray* newDoubleArray(const jint length) {
-    return newObject<DoubleArray>(length);
+    return makeArray<DoubleArray>(length);
 }
 
 namespace {

@@ -1,9 +1,12 @@
 // The nine array classes and their allocators.
 //
-// An array is a header, a length and a pointer to its element storage in the secondary heap.
-// The elements field is the storage's registered owner, so compaction may move the storage and
-// rewrite the field: never keep a raw element pointer across anything that can allocate; read
-// it again from the array.
+// An array is a header, a length and a pointer to its element storage. Storage of at most
+// kInlineStorageBytes lives right after the array in the array's own fragment of the object heap
+// (one allocation, one free, one list entry: most of the game's arrays are that small); larger
+// storage lives in the secondary heap, and the elements field is its registered owner, so
+// compaction may move the storage and rewrite the field. Never keep a raw element pointer across
+// anything that can allocate; read it again from the array. Stress mode gives every array its
+// storage in the secondary heap, so that such a pointer fails whatever the array's size.
 //
 // Indexing is unchecked in release builds, as the translated code expects. Checked builds
 // (TARNWICK_CHECKED) stop with a message on a null array or an index outside it, so an index
@@ -15,20 +18,37 @@
 
 namespace runtime {
 
+// The most element bytes an array keeps in its own fragment (chosen by measurement: the game's
+// small tables and the runtime's short arrays fit, and larger storage gains nothing from it).
+inline constexpr jint kInlineStorageBytes = 256;
+
 struct Array : Object {
+    // Chooses the constructor that points the elements at the storage right after the array.
+    struct InlineStorage {};
+
     // Bytes per element: the array classes' seventh slot.
     virtual jint elementSize() const = 0;
     // Gives the element storage back to whichever heap (or the system allocator) owns it.
     void release() override;
+
+    // Whether the storage lives in the array's own fragment, right after the array.
+    bool hasInlineStorage() const { return elements != nullptr && elements == inlineStorage(); }
 
     jint length = 0;
     void* elements = nullptr; // null when length is 0
 
 protected:
     explicit Array(const jint id, const jint n) : Object(id), length(n) {}
+    // The storage right after the array, which was allocated with room for it (n > 0).
+    Array(const jint id, const jint n, InlineStorage) : Object(id), length(n), elements(inlineStorage()) {}
     // Zeroed storage for length elements of elementBytes each, owned by the elements field. A
     // negative length is logged and becomes 0.
     void allocateStorage(jint elementBytes);
+
+private:
+    void* inlineStorage() const {
+        return const_cast<char*>(reinterpret_cast<const char*>(this)) + sizeof(Array);
+    }
 };
 
 // Checked builds: logs and stops when array is null or index lies outside it.
@@ -45,6 +65,7 @@ template <typename Element, jint Id> struct TypedArray : Array {
     using ElementType = Element;
 
     explicit TypedArray(const jint n) : Array(Id, n) { allocateStorage(static_cast<jint>(sizeof(Element))); }
+    TypedArray(const jint n, InlineStorage tag) : Array(Id, n, tag) {}
     jint elementSize() const override { return static_cast<jint>(sizeof(Element)); }
 
     Element* data() { return static_cast<Element*>(elements); }

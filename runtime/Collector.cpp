@@ -16,10 +16,12 @@
 //   as an object: its virtual table word is still the zero allocObject wrote. It holds nothing
 //   yet, and it is never freed by a normal collection, since a caller is about to construct it.
 //
-// The state that outlives a collection (its number, the stack scan's index, the buffer of the
-// mark stack, the cache of interface views per class, the counts of what collections did)
-// belongs to the manager's Collector alone. The index over the object heap is brought up to date
-// by each collection (the objects listed since the last one) and by each sweep (the freed ones).
+// The state that outlives a collection (its number, the buffer of the mark stack, the cache of
+// interface views per class, the counts of what collections did) belongs to the manager's
+// Collector alone. The stack scan asks the object heap which words are object addresses: its
+// boundary bitmaps and the tag allocObject puts on each listed object's fragment answer without
+// an index of their own. Only objects listed without an object heap are indexed, anew for each
+// scan.
 #include <pthread.h>
 
 #include <algorithm>
@@ -121,14 +123,27 @@ private:
     Entry m_entries[kSize];
 };
 
-// The stack scan's index of exact addresses: a bitmap over the object heap (or, without one,
-// over the span of the listed objects) with one bit per word, set where a listed object starts.
-// Interface views are found from the nearest object start below them.
-//
-// Over the object heap it can be kept from one collection to the next (see indexObjects): the
-// list only grows between collections (the sweep alone takes objects off it), so a collection
-// sets the bits of the objects listed since the last one, and the sweep clears the bits of
-// those it frees.
+// Whether a word names an object through one of its interface views: object is the object whose
+// memory holds the word, if any.
+bool namesView(Object* object, const std::uintptr_t word, ViewCache& views) {
+    // An object whose constructor has not started yet has no table to ask.
+    const void* vtable = vtableOf(object);
+    if (vtable == nullptr) {
+        return false;
+    }
+    const ViewCache::Entry& entry = views.offsetsOf(object, vtable);
+    const std::uintptr_t offset = word - reinterpret_cast<std::uintptr_t>(object);
+    for (std::uint8_t v = 0; v < entry.count; ++v) {
+        if (entry.offsets[v] == offset) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The stack scan's index of exact addresses where the listed objects do not live in an object
+// heap: a bitmap over the span of the listed objects with one bit per word, set where a listed
+// object starts. Interface views are found from the nearest object start below them.
 struct HeapIndex {
     std::uintptr_t low = 0;
     std::uintptr_t span = 0; // bytes covered
@@ -179,14 +194,6 @@ struct HeapIndex {
         }
     }
 
-    // Clears the bit of a freed object.
-    void remove(const Object* object) {
-        const std::ptrdiff_t bit = bitOf(reinterpret_cast<std::uintptr_t>(object));
-        if (bit >= 0) {
-            starts[static_cast<std::size_t>(bit) / 64] &= ~(std::uint64_t{1} << (bit % 64));
-        }
-    }
-
     // The bit index of address, or -1 when it lies outside or off the word grid.
     std::ptrdiff_t bitOf(const std::uintptr_t address) const {
         const std::uintptr_t offset = address - low;
@@ -228,21 +235,23 @@ struct HeapIndex {
             return nullptr;
         }
         auto* object = reinterpret_cast<Object*>(low + static_cast<std::uintptr_t>(start) * kWordSize);
-        // An object whose constructor has not started yet has no table to ask.
-        const void* vtable = vtableOf(object);
-        if (vtable == nullptr) {
-            return nullptr;
-        }
-        const ViewCache::Entry& entry = views.offsetsOf(object, vtable);
-        const std::uintptr_t offset = word - reinterpret_cast<std::uintptr_t>(object);
-        for (std::uint8_t v = 0; v < entry.count; ++v) {
-            if (entry.offsets[v] == offset) {
-                return object;
-            }
-        }
-        return nullptr;
+        return namesView(object, word, views) ? object : nullptr;
     }
 };
+
+// The object a word names in the object heap: the object at that address, or the one holding
+// an interface view at it.
+Object* findInHeap(const VirtualMemoryManager& heap, const std::uintptr_t word, ViewCache& views) {
+    const auto* pointer = reinterpret_cast<const void*>(word);
+    if (!heap.contains(pointer) || word % kWordSize != 0) {
+        return nullptr;
+    }
+    if (void* data = heap.objectAt(pointer)) {
+        return static_cast<Object*>(data);
+    }
+    auto* object = static_cast<Object*>(heap.objectHolding(pointer, kMaxViewOffset));
+    return object != nullptr && namesView(object, word, views) ? object : nullptr;
+}
 
 // What marking needs of each class: where its reference fields lie. Copied from the class table
 // once per collection (and per direct call of mark outside one), so marking reads one small
@@ -308,7 +317,7 @@ public:
 private:
     // What Array::release does.
     void releaseStorage(Array* array) const {
-        if (array->elements == nullptr) {
+        if (array->elements == nullptr || array->hasInlineStorage()) {
             return;
         }
         if (m_bufferHeap == nullptr || m_bufferHeap->free(array->elements) == 0) {
@@ -353,8 +362,8 @@ public:
 
 private:
     void prepare();
-    void indexObjects();
-    void noteIndexed(jint count);
+    // Makes the stack scan ready: the object heap's, or an index of the listed objects.
+    void prepareScan();
     void loadRefLayouts();
     // The layout of an object marking must look inside (reference arrays and classes with
     // reference fields), or null. Ids outside the table, like a freed object's, have none.
@@ -366,7 +375,8 @@ private:
     void sweep(bool freeAll);
     // The objects listed since the list held count objects (all of them if it shrank).
     std::uint64_t listedSince(const jint count) const {
-        return static_cast<std::uint64_t>(m_manager.count >= count ? m_manager.count - count : m_manager.count);
+        return static_cast<std::uint64_t>(m_manager.count >= count ? m_manager.count - count
+                                                                   : m_manager.count);
     }
     void growMarkStack(jint capacity);
 
@@ -374,12 +384,10 @@ private:
     bool m_collecting = false;
     // The deep-marking message is logged once per collection.
     bool m_deepMarkReported = false;
-    // Set while a collection's index is in place for its stack scan.
-    bool m_indexReady = false;
-    // How much of the list the index holds: its first m_indexedCount objects, the last of them
-    // m_lastIndexed; -1 when the index must be built anew (it covers no heap, or freeAll ran).
-    jint m_indexedCount = -1;
-    const Object* m_lastIndexed = nullptr;
+    // Set while a collection's stack scan is prepared.
+    bool m_scanReady = false;
+    // The object heap the stack scan asks, or null: m_index is used instead.
+    const VirtualMemoryManager* m_scanHeap = nullptr;
     // The number of the running collection, or of the last one between collections.
     std::uint8_t m_collectionMark = kFirstCollectionMark;
     HeapIndex m_index;
@@ -398,27 +406,13 @@ private:
 
 namespace {
 
-// The range the index must cover: the object heap, or (without one) the listed objects' span.
-struct IndexRange {
-    std::uintptr_t low = 0;
-    std::uintptr_t high = 0;
-    bool heap = false; // the object heap's: the same from one collection to the next
-};
-IndexRange indexRange(const ObjectManager& manager) {
+// The object heap of the manager's Application, or null.
+const VirtualMemoryManager* objectHeapOf(const ObjectManager& manager) {
     const Application* application = manager.application;
-    if (application != nullptr && application->objectHeap != nullptr &&
-        application->objectHeap->base() != nullptr) {
-        const auto base = reinterpret_cast<std::uintptr_t>(application->objectHeap->base());
-        return {base, base + static_cast<std::uintptr_t>(application->objectHeap->size()) - kWordSize, true};
-    }
-    std::uintptr_t low = UINTPTR_MAX;
-    std::uintptr_t high = 0;
-    for (jint i = 0; i < manager.count; ++i) {
-        const auto address = reinterpret_cast<std::uintptr_t>(manager.objects[i]);
-        low = std::min(low, address);
-        high = std::max(high, address);
-    }
-    return {low & ~(kWordSize - 1), high & ~(kWordSize - 1), false};
+    return application != nullptr && application->objectHeap != nullptr &&
+                   application->objectHeap->base() != nullptr
+               ? application->objectHeap
+               : nullptr;
 }
 
 // Spills the callee-saved registers into this frame, then scans from here up to the stack
@@ -434,43 +428,25 @@ IndexRange indexRange(const ObjectManager& manager) {
 
 } // namespace
 
-// Indexes every listed object for the stack scan (their addresses only: no object is read).
-//
-// The index over the object heap is kept (the sweep then clears the bit of each object it
-// frees) while few objects are new since the last sweep: then few are likely to die. When most
-// of the list is new, most of it is likely garbage, and building the index from the survivors
-// next time costs less than clearing a bit per freed object. A kept index takes only the
-// objects listed since it was last brought up to date, as long as what it holds is still the
-// list's start (it is, unless something other than the sweep took objects off the list; then,
-// and for any other range, it is built anew).
-void Collector::indexObjects() {
-    const IndexRange range = indexRange(m_manager);
-    Object* const* objects = m_manager.objects;
-    const jint count = m_manager.count;
-    const jint indexed = m_indexedCount;
-    const bool current = range.heap && indexed >= 0 && indexed <= count && m_index.covers(range.low, range.high) &&
-                         (indexed == 0 || objects[indexed - 1] == m_lastIndexed);
-    if (current) {
-        m_index.add(objects + indexed, count - indexed);
-    } else {
-        m_index.build(range.low, range.high, objects, count);
+void Collector::prepareScan() {
+    m_scanHeap = objectHeapOf(m_manager);
+    if (m_scanHeap == nullptr) {
+        // The listed objects' span, indexed by address only: no object is read.
+        std::uintptr_t low = UINTPTR_MAX;
+        std::uintptr_t high = 0;
+        for (jint i = 0; i < m_manager.count; ++i) {
+            const auto address = reinterpret_cast<std::uintptr_t>(m_manager.objects[i]);
+            low = std::min(low, address);
+            high = std::max(high, address);
+        }
+        m_index.build(low & ~(kWordSize - 1), high & ~(kWordSize - 1), m_manager.objects, m_manager.count);
     }
-    if (range.heap && listedSince(m_listedAfterSweep) <= static_cast<std::uint64_t>(count) / 2) {
-        noteIndexed(count);
-    } else {
-        m_indexedCount = -1;
-    }
-}
-
-// Records that the index holds the list's first count objects.
-void Collector::noteIndexed(const jint count) {
-    m_indexedCount = count;
-    m_lastIndexed = count > 0 ? m_manager.objects[count - 1] : nullptr;
+    m_scanReady = true;
 }
 
 // Takes the next collection number (clearing every mark when the numbers start over) and
-// indexes the list. Kept out of gc's own frame: the object pointers it leaves behind in dead
-// stack slots must not be mistaken for roots.
+// prepares the stack scan. Kept out of gc's own frame: the object pointers it leaves behind in
+// dead stack slots must not be mistaken for roots.
 [[gnu::noinline]] void Collector::prepare() {
     if (m_collectionMark == kLastCollectionMark) {
         for (jint i = 0; i < m_manager.count; ++i) {
@@ -483,8 +459,7 @@ void Collector::noteIndexed(const jint count) {
     } else {
         ++m_collectionMark;
     }
-    indexObjects();
-    m_indexReady = true;
+    prepareScan();
 }
 
 void Collector::loadRefLayouts() {
@@ -700,9 +675,9 @@ void Collector::mark(Object* object) {
 // Reads every 8-byte aligned word between from and to. Stack memory holds redzones and dead
 // frames that the address sanitizer would report, so this one function is not instrumented.
 [[gnu::no_sanitize_address]] [[gnu::noinline]] void Collector::scanStack(const void* from, const void* to) {
-    // Inside a collection the list was indexed as it began; a direct call indexes it here.
-    if (!m_indexReady) {
-        indexObjects();
+    // Inside a collection the scan was prepared as it began; a direct call prepares it here.
+    if (!m_scanReady) {
+        prepareScan();
     }
     auto low = reinterpret_cast<std::uintptr_t>(from);
     auto high = reinterpret_cast<std::uintptr_t>(to);
@@ -712,7 +687,9 @@ void Collector::mark(Object* object) {
     low = (low + kWordSize - 1) & ~(kWordSize - 1);
     for (std::uintptr_t address = low; address <= high && address >= low; address += kWordSize) {
         const std::uintptr_t word = *reinterpret_cast<const std::uintptr_t*>(address);
-        if (Object* object = m_index.find(word, m_views)) {
+        Object* object =
+            m_scanHeap != nullptr ? findInHeap(*m_scanHeap, word, m_views) : m_index.find(word, m_views);
+        if (object != nullptr) {
             mark(object);
         }
     }
@@ -756,10 +733,7 @@ void Collector::sweep(const bool freeAll) {
     jint kept = 0;
     if (freeAll) {
         m_dead.assign(objects, objects + count);
-        m_indexedCount = -1;
     } else {
-        // The index kept over the heap loses the bits of the dead (it held the whole list).
-        const bool keepIndex = m_indexedCount >= 0;
         for (jint i = 0; i < count; ++i) {
             Object* object = objects[i];
             // Kept: what a caller is about to construct (not yet an object to read), what this
@@ -767,18 +741,12 @@ void Collector::sweep(const bool freeAll) {
             if (!isConstructed(object) || object->mark == collectionMark || object->collectable == 0) {
                 objects[kept++] = object;
             } else {
-                if (keepIndex) {
-                    m_index.remove(object);
-                }
                 m_dead.push_back(object);
             }
         }
     }
     std::fill(objects + kept, objects + count, nullptr);
     manager.count = kept;
-    if (m_indexedCount >= 0) {
-        noteIndexed(kept);
-    }
     // The heaps merge what the sweep frees in one pass over each when it ends.
     Application* application = manager.application;
     const VirtualMemoryManager::BulkFree objectFrees(application != nullptr ? application->objectHeap
@@ -802,6 +770,7 @@ void Collector::collect(const jint flags) {
         return;
     }
     m_collecting = true;
+    detail::activeCollections = detail::activeCollections + 1;
     m_deepMarkReported = false;
     const auto start = std::chrono::steady_clock::now();
     m_stats.objectsMade += listedSince(m_listedAfterSweep);
@@ -818,15 +787,17 @@ void Collector::collect(const jint flags) {
         loadRefLayouts();
         markRoots(flags);
     }
-    m_indexReady = false;
+    m_scanReady = false;
     sweep(freeAll);
     m_listedAfterSweep = m_manager.count;
     ++m_stats.collections;
     m_stats.nanoseconds += static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+            .count());
     if (application != nullptr) {
         application->popName();
     }
+    detail::activeCollections = detail::activeCollections - 1;
     m_collecting = false;
 }
 

@@ -84,23 +84,48 @@ void FragmentBitmap::unsetRange(const std::uint32_t from, const std::uint32_t to
     }
     const std::uint32_t first = from / kBits;
     const std::uint32_t last = (to - 1) / kBits;
-    // Only the non-zero words: a long range is mostly one free fragment's empty inside.
-    for (std::uint32_t index = nextWord(first); index != kNone && index <= last;
-         index = nextWord(index + 1)) {
-        std::uint64_t mask = ~std::uint64_t{0};
-        if (index == first) {
-            mask &= fromBit(from % kBits);
+    // The words are visited through the summary, a summary word at a time: only the non-zero
+    // ones are read (a long range is mostly one free fragment's empty inside), and the summary
+    // loses them all with one store.
+    for (std::uint32_t summary = first / kBits; summary <= last / kBits; ++summary) {
+        std::uint64_t inRange = ~std::uint64_t{0};
+        if (summary == first / kBits) {
+            inRange &= fromBit(first % kBits);
         }
-        if (index == last) {
-            mask &= throughBit((to - 1) % kBits);
+        if (summary == last / kBits) {
+            inRange &= throughBit(last % kBits);
         }
-        std::uint64_t& word = bits(index);
-        if ((word & mask) == 0) {
+        std::uint64_t words = m_words[summary] & inRange;
+        if (words == 0) {
+            // Skip to the next summary word with anything in it.
+            const std::uint32_t next = nextIn(m_groups, summary + 1);
+            if (next == kNone || next > last / kBits) {
+                return;
+            }
+            summary = next - 1;
             continue;
         }
-        word &= ~mask;
-        if (word == 0) {
-            unmarkWord(index);
+        std::uint64_t emptied = 0;
+        for (; words != 0; words &= words - 1) {
+            const std::uint32_t index = summary * kBits + lowest(words);
+            std::uint64_t mask = ~std::uint64_t{0};
+            if (index == first) {
+                mask &= fromBit(from % kBits);
+            }
+            if (index == last) {
+                mask &= throughBit((to - 1) % kBits);
+            }
+            std::uint64_t& word = bits(index);
+            word &= ~mask;
+            if (word == 0) {
+                emptied |= words & -words;
+            }
+        }
+        if (emptied != 0) {
+            m_words[summary] &= ~emptied;
+            if (m_words[summary] == 0) {
+                m_groups[summary / kBits] &= ~(std::uint64_t{1} << (summary % kBits));
+            }
         }
     }
 }

@@ -38,10 +38,13 @@ VirtualMemoryManager* objectHeap() {
 }
 
 // Zeroes memory: blocks of 8 to 64 bytes (most objects) with two overlapping stores of a fixed
-// width each instead of a library call.
-void zero(void* memory, const std::size_t bytes) {
+// width each, and blocks up to kZeroedByStores bytes (arrays with their storage inside) 32 bytes
+// at a time, instead of a library call.
+constexpr std::size_t kZeroedByStores = 320;
+
+[[gnu::always_inline]] inline void zero(void* memory, const std::size_t bytes) {
     auto* block = static_cast<char*>(memory);
-    if (bytes < kSmallBlock || bytes > 8 * kSmallBlock) {
+    if (bytes < kSmallBlock || bytes > kZeroedByStores) {
         std::memset(block, 0, bytes);
     } else if (bytes <= 2 * kSmallBlock) {
         std::memset(block, 0, kSmallBlock);
@@ -50,7 +53,10 @@ void zero(void* memory, const std::size_t bytes) {
         std::memset(block, 0, 2 * kSmallBlock);
         std::memset(block + bytes - 2 * kSmallBlock, 0, 2 * kSmallBlock);
     } else {
-        std::memset(block, 0, 4 * kSmallBlock);
+        // The last store may overlap the one before it.
+        for (std::size_t offset = 0; offset + 4 * kSmallBlock < bytes; offset += 4 * kSmallBlock) {
+            std::memset(block + offset, 0, 4 * kSmallBlock);
+        }
         std::memset(block + bytes - 4 * kSmallBlock, 0, 4 * kSmallBlock);
     }
 }
@@ -58,6 +64,7 @@ void zero(void* memory, const std::size_t bytes) {
 } // namespace
 
 void* allocateZeroedBuffer(const std::size_t bytes) {
+    const detail::AllocationWork work;
     NoAllocationScope::check("an allocation");
     VirtualMemoryManager* heap = secondaryHeap();
     if (heap != nullptr && bytes <= static_cast<std::size_t>(std::numeric_limits<jint>::max())) {
@@ -76,6 +83,7 @@ void* allocateZeroedBuffer(const std::size_t bytes) {
 }
 
 void* allocObject(const jint size, const jint kind) {
+    const detail::AllocationWork work;
     NoAllocationScope::check("an allocation");
     const std::size_t bytes = size > 0 ? static_cast<std::size_t>(size) : 0;
     if (kind != 0) {
@@ -83,13 +91,17 @@ void* allocObject(const jint size, const jint kind) {
         return allocateZeroedBuffer(bytes);
     }
     Application* application = Application::getInstance();
-    VirtualMemoryManager* heap = application != nullptr ? application->objectHeap : nullptr;
-    void* memory = heap != nullptr ? heap->allocate(static_cast<jint>(bytes)) : nullptr;
-    ObjectManager* manager = application != nullptr ? application->objectManager : nullptr;
-    if (memory == nullptr || manager == nullptr) {
+    if (application == nullptr || application->objectHeap == nullptr ||
+        application->objectManager == nullptr) {
+        fatalOutOfMemory("Malloc returned null");
+    }
+    ObjectManager* const manager = application->objectManager;
+    void* memory = application->objectHeap->allocate(static_cast<jint>(bytes));
+    if (memory == nullptr) {
         // Objects cannot live anywhere else: the collector and the stack scan only know the heap.
         fatalOutOfMemory("Malloc returned null");
     }
+    VirtualMemoryManager::tagAsObject(memory);
     zero(memory, bytes);
     // Listed before the constructor runs, so a collection started by an allocation inside the
     // constructor keeps it as the newest object.
@@ -129,6 +141,7 @@ void* zrl_malloc(jint size) {
 }
 
 void zrl_free(void* buffer) {
+    const detail::AllocationWork work;
     if (buffer == nullptr) {
         log("zrl_free null");
         dumpStackTrace();
@@ -144,6 +157,7 @@ void zrl_free(void* buffer) {
 }
 
 void registerBufferOwner(void** ownerSlot) {
+    const detail::AllocationWork work;
     if (ownerSlot == nullptr || *ownerSlot == nullptr) {
         return;
     }

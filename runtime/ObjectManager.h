@@ -71,6 +71,23 @@ private:
     Collector* m_collector = nullptr;
 };
 
+namespace detail {
+// Nonzero while the runtime allocates or frees memory (activeAllocations) or collects
+// (activeCollections), for a sampling profiler whose signal handler reads them on the same
+// thread (the match and season benchmarks). Plain stores: they cost an allocation next to
+// nothing.
+inline volatile int activeAllocations = 0;
+inline volatile int activeCollections = 0;
+// Counts its scope as allocation work.
+class AllocationWork {
+public:
+    AllocationWork() { activeAllocations = activeAllocations + 1; }
+    ~AllocationWork() { activeAllocations = activeAllocations - 1; }
+    AllocationWork(const AllocationWork&) = delete;
+    AllocationWork& operator=(const AllocationWork&) = delete;
+};
+} // namespace detail
+
 // kind 0: zeroed memory from the object heap, registered with the ObjectManager.
 // kind 1: zeroed memory from the secondary heap (or the system allocator), never collected.
 void* allocObject(jint size, jint kind);
@@ -108,9 +125,8 @@ template <typename T> constexpr ReleaseWork releaseWorkOf() {
 }
 } // namespace detail
 
-// Allocates a T (kind 0) and constructs it with the given arguments.
-template <typename T, typename... Args> T* newObject(Args&&... args) {
-    void* memory = allocObject(static_cast<jint>(sizeof(T)), 0);
+// Constructs a T with the given arguments in memory that allocObject(at least sizeof(T), 0) gave.
+template <typename T, typename... Args> T* constructObject(void* memory, Args&&... args) {
     T* object = ::new (memory) T(std::forward<Args>(args)...);
     // The object list, the collector and every reference field take an object's address to be
     // its header's. The compiler knows the offset, so this costs nothing when it holds.
@@ -126,6 +142,11 @@ template <typename T, typename... Args> T* newObject(Args&&... args) {
     }();
     static_cast<void>(recorded);
     return object;
+}
+
+// Allocates a T (kind 0) and constructs it with the given arguments.
+template <typename T, typename... Args> T* newObject(Args&&... args) {
+    return constructObject<T>(allocObject(static_cast<jint>(sizeof(T)), 0), std::forward<Args>(args)...);
 }
 
 // Zeroed buffer from the secondary heap, else the system allocator.

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <memory>
 
+#include "runtime/Arrays.h"
 #include "runtime/CheckFailed.h"
+#include "runtime/Collector.h"
 #include "runtime/Numbers.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/String.h"
@@ -25,6 +27,16 @@ constexpr jchar kNullText[] = {'n', 'u', 'l', 'l'};
 } // namespace
 
 StringBuffer* newStringBuffer(const jint capacity) {
+    // A small first buffer lives in the StringBuffer's own fragment, as a small array's storage
+    // does (not in stress mode, where every buffer lives apart and moves).
+    if (capacity > 0 && capacity <= kInlineStorageBytes / static_cast<jint>(sizeof(jchar)) && !gcStress()) {
+        void* memory = allocObject(
+            static_cast<jint>(sizeof(StringBuffer)) + capacity * static_cast<jint>(sizeof(jchar)), 0);
+        auto* buffer = constructObject<StringBuffer>(memory);
+        buffer->chars = buffer->inlineChars();
+        buffer->capacity = capacity;
+        return buffer;
+    }
     StringBuffer* buffer = newObject<StringBuffer>();
     buffer->init(capacity);
     return buffer;
@@ -61,7 +73,7 @@ void StringBuffer::grow(const jint newCapacity) {
     // The old buffer is read only now: the allocation may have moved it.
     if (chars != nullptr) {
         std::memcpy(buffer, chars, capacity * sizeof(jchar));
-        zrl_free(chars);
+        freeChars();
     }
     chars = buffer;
     registerBufferOwner(reinterpret_cast<void**>(&chars));
@@ -236,10 +248,17 @@ String* StringBuffer::toString() {
 
 void StringBuffer::release() {
     if (chars != nullptr) {
-        zrl_free(chars);
+        freeChars();
     }
     chars = nullptr;
     capacity = 0;
+}
+
+void StringBuffer::freeChars() {
+    // A first buffer in the StringBuffer's own fragment goes with the StringBuffer.
+    if (chars != inlineChars()) {
+        zrl_free(chars);
+    }
 }
 
 } // namespace runtime

@@ -2,9 +2,10 @@
 //
 // The characters live in a secondary-heap buffer owned by the chars field (null while the
 // capacity is 0); a compaction may move it, so read `chars` again after anything that can
-// allocate. The unit at index length is kept 0. Growth doubles the capacity (or takes what is
-// needed when that is more); the buffer never shrinks. Bad offsets are logged with the stack
-// trace and change nothing; nothing raises.
+// allocate. The first buffer of newStringBuffer, when small, lives right after the StringBuffer
+// in its own fragment instead, until the buffer grows. The unit at index length is kept 0. Growth doubles the
+// capacity (or takes what is needed when that is more); the buffer never shrinks. Bad offsets are logged with
+// the stack trace and change nothing; nothing raises.
 #pragma once
 
 #include "runtime/JavaTypes.h"
@@ -17,7 +18,7 @@ struct String;
 struct StringBuffer : Object {
     static constexpr jint kClassId = kStringBuffer;
 
-    jchar* chars = nullptr; // owned secondary-heap buffer of capacity units
+    jchar* chars = nullptr; // owned buffer of capacity units
     jint capacity = 0;
     jint currentLength = 0;
 
@@ -60,8 +61,16 @@ struct StringBuffer : Object {
     void release() override;
 
 private:
+    friend StringBuffer* newStringBuffer(jint capacity);
+
     // Moves the characters into a new buffer of newCapacity units.
     void grow(jint newCapacity);
+    // Gives chars back, unless it is the first buffer in the StringBuffer's own fragment.
+    void freeChars();
+    // Where a first buffer in the StringBuffer's own fragment lives.
+    jchar* inlineChars() {
+        return reinterpret_cast<jchar*>(reinterpret_cast<char*>(this) + sizeof(StringBuffer));
+    }
     // Appends an 8-bit text, one character per byte.
     void appendCString(const char* text);
 };

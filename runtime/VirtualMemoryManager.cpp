@@ -26,6 +26,7 @@ constexpr std::size_t kStaleEntrySlack = 64;
 // The words are read and written through memcpy because one place holds different types over
 // time.
 constexpr std::size_t kSizeOffset = 0;
+constexpr std::size_t kTagOffset = 4;
 constexpr std::size_t kOwnerOffset = 8;
 constexpr std::uint32_t kNone = FragmentBitmap::kNone;
 constexpr std::size_t kCacheLineWords = 8;
@@ -306,6 +307,7 @@ char* VirtualMemoryManager::splitOff(char* fragment, const jint need) {
 
 void VirtualMemoryManager::markUsed(char* fragment, const jint size) {
     setSize(fragment, -size);
+    store(fragment, kTagOffset, std::uint32_t{0});
     if (m_relocatable) {
         setOwner(fragment, nullptr);
     }
@@ -842,6 +844,36 @@ char* VirtualMemoryManager::usedFragmentOf(const void* pointer) const {
     char* fragment = m_base + (data - m_base) - m_headerSize;
     const std::uint32_t unit = unitOf(fragment);
     return m_starts.test(unit) && !m_freeStarts.test(unit) && !m_pending.test(unit) ? fragment : nullptr;
+}
+
+void* VirtualMemoryManager::objectAt(const void* pointer) const {
+    materializeCuts();
+    const char* fragment = usedFragmentOf(pointer);
+    return fragment != nullptr && load<std::uint32_t>(fragment, kTagOffset) == kObjectTag
+               ? const_cast<void*>(pointer)
+               : nullptr;
+}
+
+void* VirtualMemoryManager::objectHolding(const void* pointer, const std::size_t maxOffset) const {
+    const auto* address = static_cast<const char*>(pointer);
+    if (!contains(address) || address < m_base + m_headerSize) {
+        return nullptr;
+    }
+    materializeCuts();
+    // The data starts a header after its fragment, so the fragment starts at or below this.
+    const std::uint32_t unit = m_starts.previous(unitOf(address - m_headerSize));
+    if (unit == kNone || m_freeStarts.test(unit) || m_pending.test(unit)) {
+        return nullptr;
+    }
+    char* fragment = fragmentAt(unit);
+    char* data = fragment + m_headerSize;
+    const std::uint32_t next = m_starts.next(unit + 1);
+    if (address < data || static_cast<std::size_t>(address - data) > maxOffset ||
+        (next != kNone && fragmentAt(next) <= address) ||
+        load<std::uint32_t>(fragment, kTagOffset) != kObjectTag) {
+        return nullptr;
+    }
+    return data;
 }
 
 std::vector<VirtualMemoryManager::FragmentInfo> VirtualMemoryManager::fragments() const {

@@ -6,9 +6,10 @@
 // moved) and the secondary heap (array storage and character buffers, relocatable).
 //
 // Fragments tile the region. A free fragment starts with its size (> 0); a used one with its
-// negated size, followed in a relocatable heap by the owner slot (the address of the one field
-// that holds the buffer's data address). Data is 8-aligned. A used fragment without an owner is
-// pinned: compaction never moves it.
+// negated size and a 32-bit tag (set on listed objects, so that the collector's stack scan can
+// tell them from other data), followed in a relocatable heap by the owner slot (the address of
+// the one field that holds the buffer's data address). Data is 8-aligned. A used fragment
+// without an owner is pinned: compaction never moves it.
 //
 // The answers are those of a free list kept in address order and walked for every request; the
 // structures that find them are faster: bitmaps of fragment starts and free-fragment starts find
@@ -38,8 +39,12 @@
 namespace runtime {
 
 // 64-bit sizes: the handset had 5 MiB and 8 MiB with 32-bit pointers and 8-byte object headers.
-inline constexpr jint kObjectHeapSize = 10 * 1024 * 1024;
-inline constexpr jint kSecondaryHeapSize = 16 * 1024 * 1024;
+// The two make 26 MiB; 192 KiB of it moved from the secondary heap to the object heap with the
+// small arrays' storage (a whole season or match then peaks about 0.15 MB higher in the object
+// heap and 0.25 MB lower in the secondary heap), so each keeps the headroom it had.
+inline constexpr jint kHeapCapacityMoved = 192 * 1024;
+inline constexpr jint kObjectHeapSize = 10 * 1024 * 1024 + kHeapCapacityMoved;
+inline constexpr jint kSecondaryHeapSize = 16 * 1024 * 1024 - kHeapCapacityMoved;
 
 class VirtualMemoryManager {
 public:
@@ -61,6 +66,10 @@ public:
     static constexpr jint kMaxCompactionPasses = 20;
     // What stress mode writes over freed and vacated bytes: no test data is made of it.
     static constexpr unsigned char kPoison = 0xDB;
+    // The object heap's tag of a listed object: the header word after the size, kTagBack bytes
+    // before the data.
+    static constexpr std::uint32_t kObjectTag = 0x4F626A21;
+    static constexpr jint kTagBack = 4;
 
     // A fragment as the tests and the benchmark see it.
     struct FragmentInfo {
@@ -81,33 +90,43 @@ public:
     void* allocate(const jint n) {
         // Most requests are cut from the fragment the last one was cut from: nothing in the
         // index fits them better, and enough of it is left to stay split. Only the new header is
-        // written; the bitmaps learn of the cut when something asks them.
-        if (m_split == nullptr || n < 0 || n >= m_splitSize || m_pendingCount != 0) {
+        // written; the bitmaps learn of the cut when something asks them. (Without a split
+        // fragment its size is 0.)
+        if (n < 0 || n >= m_splitSize) {
             return allocateSlowly(n);
         }
-        const jint need =
-            std::max((n + kAlignment - 1) / kAlignment * kAlignment + m_headerSize, kMinFragmentSize);
-        if (need <= m_splitBound || need >= m_splitSize - (m_headerSize + kTakeWholeSlack) || gcStress()) {
+        const auto rounded = static_cast<jint>((static_cast<std::uint32_t>(n) + kAlignment - 1) &
+                                               ~std::uint32_t{kAlignment - 1});
+        const jint need = std::max(rounded + m_headerSize, kMinFragmentSize);
+        if (need >= m_splitSize - (m_headerSize + kTakeWholeSlack) || need <= m_splitBound ||
+            m_pendingCount != 0 || gcStress()) {
             return allocateSlowly(n);
         }
-        char* fragment = m_split;
-        m_split += need;
+        // The heap's fields first, the header last: a store through the fragment's bytes could
+        // alias any of them.
+        char* const fragment = m_split;
+        m_split = fragment + need;
         m_splitSize -= need;
         ++m_fragmentCount;
-        const jint usedSize = -need;
-        std::memcpy(fragment, &usedSize, sizeof usedSize);
-        if (m_relocatable) {
+        const jint used = m_heapUsed + need;
+        m_heapUsed = used;
+        m_peakUsed = std::max(m_peakUsed, used);
+        m_lastCut = fragment;
+        const bool materialize = m_split - m_cutFrom >= kCutBatchBytes;
+        const bool relocatable = m_relocatable;
+        const jint headerSize = m_headerSize;
+        // The size word and, cleared with it, the object tag.
+        const auto header = static_cast<std::uint64_t>(static_cast<std::uint32_t>(-need));
+        std::memcpy(fragment, &header, sizeof header);
+        if (relocatable) {
             void* const noOwner = nullptr;
             std::memcpy(fragment + kPlainHeaderSize, &noOwner, sizeof noOwner);
         }
-        m_heapUsed += need;
-        m_peakUsed = std::max(m_peakUsed, m_heapUsed);
-        m_lastCut = fragment;
-        if (m_split - m_cutFrom >= kCutBatchBytes) {
+        if (materialize) {
             // Into the bitmaps while the headers are still in the cache.
             materializeCuts();
         }
-        return fragment + m_headerSize;
+        return fragment + headerSize;
     }
     // Frees the fragment whose data is at pointer: 0 when pointer is outside this heap. A pointer
     // inside the heap that is not the data of a used fragment is logged and left alone (still 1,
@@ -176,6 +195,17 @@ public:
         const auto* p = static_cast<const char*>(pointer);
         return p >= m_base && p < m_base + m_heapSize && m_base != nullptr;
     }
+
+    // Marks the object heap's used fragment whose data is at data as a listed object (allocObject
+    // does); every allocation starts a fragment unmarked.
+    static void tagAsObject(void* data) {
+        std::memcpy(static_cast<char*>(data) - kTagBack, &kObjectTag, sizeof kObjectTag);
+    }
+    // The collector's stack scan: the data address of the used fragment tagged as an object
+    // whose data starts at pointer, or null; and of such a fragment whose data holds pointer at
+    // most maxOffset bytes in, or null.
+    void* objectAt(const void* pointer) const;
+    void* objectHolding(const void* pointer, std::size_t maxOffset) const;
 
     // Inspection for tests, the benchmark and the collector.
     jint size() const { return m_heapSize; }

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <iterator>
-#include <thread>
 
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
@@ -38,6 +37,8 @@ constexpr jint kBackBufferHeight = 800;
 // it; a paused game polls its events every 200 ms.
 constexpr jlong kFrameMilliseconds = 50;
 constexpr jlong kFrameSleep = 2;
+// A wake-up at most this late still counts as on time.
+constexpr jlong kLateWakeSlack = 5;
 constexpr jlong kPausedSleep = 200;
 constexpr jlong kResumeSleep = 100;
 constexpr jboolean kUnconditional = 1;
@@ -337,13 +338,22 @@ void Device::run() {
             profile::Thread::sleep(kPausedSleep);
             continue;
         }
-        // Busy-wait for the frame's start; a clock that went backwards does not hold it back.
+        // Sleep until the frame's start (the handset spun here, which burns a desktop's core);
+        // the clock is read again after each sleep, since a sleep may end early. The host's
+        // events wait for the pump after the frame, as they did while the loop spun. A clock that
+        // went backwards does not hold the frame back.
         jlong now = runtime::System::currentTimeMillis();
+        bool slept = false;
         while (now - frameStart < kFrameMilliseconds && now - frameStart >= 0) {
-            std::this_thread::yield();
+            profile::Thread::sleepWithoutEvents(kFrameMilliseconds - (now - frameStart));
+            slept = true;
             now = runtime::System::currentTimeMillis();
         }
-        frameStart = now;
+        // A sleep that ends a little late (the system wakes the game after the time asked for)
+        // does not push the following frames back, so frames keep the period the spinning loop
+        // kept; a frame whose own work ran late starts the next period, as it did there.
+        const jlong late = now - frameStart - kFrameMilliseconds;
+        frameStart = slept && late >= 0 && late < kLateWakeSlack ? frameStart + kFrameMilliseconds : now;
         if (profile::Host* host = profile::Host::getInstance()) {
             host->repaint();
         }

@@ -5,8 +5,10 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "runtime/Collector.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/OperandStack.h"
 #include "runtime/String.h"
@@ -38,42 +40,72 @@ TEST_F(ArraysTest, EveryAllocatorMakesAZeroedArrayOfItsClass) {
         {"Double", [](jint n) { return newDoubleArray(n); }, kDoubleArray, 8},
     };
     for (const AllocatorCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Array* array = c.allocate(5);
-        EXPECT_EQ(array->classId, c.classId);
-        EXPECT_EQ(array->collectable, 1);
-        EXPECT_EQ(array->elementSize(), c.elementSize);
-        EXPECT_EQ(array->length, 5);
-        ASSERT_NE(array->elements, nullptr);
-        EXPECT_TRUE(application.objectHeap->contains(array));
-        EXPECT_TRUE(application.secondaryHeap->contains(array->elements));
-        const auto* bytes = static_cast<const unsigned char*>(array->elements);
-        for (jint i = 0; i < 5 * c.elementSize; ++i) {
-            ASSERT_EQ(bytes[i], 0) << "byte " << i;
+        // The longest array whose storage lives in its own fragment, and the shortest whose
+        // storage lives in the secondary heap (stress mode puts every array's there).
+        const jint longestInline = kInlineStorageBytes / c.elementSize;
+        for (const jint length : {5, longestInline, longestInline + 1}) {
+            SCOPED_TRACE(std::string(c.name) + "[" + std::to_string(length) + "]");
+            const bool inlineStorage = length <= longestInline && !gcStress();
+            Array* array = c.allocate(length);
+            EXPECT_EQ(array->classId, c.classId);
+            EXPECT_EQ(array->collectable, 1);
+            EXPECT_EQ(array->elementSize(), c.elementSize);
+            EXPECT_EQ(array->length, length);
+            ASSERT_NE(array->elements, nullptr);
+            EXPECT_TRUE(application.objectHeap->contains(array));
+            EXPECT_EQ(array->hasInlineStorage(), inlineStorage);
+            if (inlineStorage) {
+                EXPECT_EQ(array->elements, reinterpret_cast<char*>(array) + sizeof(Array));
+            } else {
+                EXPECT_TRUE(application.secondaryHeap->contains(array->elements));
+            }
+            const auto* bytes = static_cast<const unsigned char*>(array->elements);
+            for (jint i = 0; i < length * c.elementSize; ++i) {
+                ASSERT_EQ(bytes[i], 0) << "byte " << i;
+            }
+            EXPECT_EQ(application.objectManager->objects[application.objectManager->count - 1], array);
         }
-        EXPECT_EQ(application.objectManager->objects[application.objectManager->count - 1], array);
     }
     EXPECT_TRUE(logLines().empty());
+    EXPECT_TRUE(application.objectHeap->checkInvariants());
+    EXPECT_TRUE(application.secondaryHeap->checkInvariants());
 }
 
 TEST_F(ArraysTest, StorageRequestsAreLengthTimesElementSize) {
-    // The secondary heap rounds a request up to 8 bytes and adds its 16-byte header: a byte
-    // array of length 3 asks for 3 bytes and takes 24.
+    // An array is 24 bytes. Storage in its own fragment makes the object heap's request that
+    // much longer (rounded up to 8 bytes, plus the 8-byte header); storage apart is a secondary
+    // heap request of its own (rounded up to 8 bytes, plus the 16-byte header), beside a 32-byte
+    // fragment for the array. A byte array of length 3 takes 40 bytes, or 32 and 24.
     const struct {
         const char* name;
         std::function<Array*()> allocate;
-        jint taken;
+        jint ownFragment; // object heap bytes with the storage inside
+        jint apart;       // secondary heap bytes with the storage apart
     } cases[] = {
-        {"byte[3]", [] { return newByteArray(3); }, 24},
-        {"short[3]", [] { return newShortArray(3); }, 24},
-        {"int[3]", [] { return newIntArray(3); }, 32},
-        {"long[3]", [] { return newLongArray(3); }, 40},
-        {"Object[3]", [] { return newObjectArray(3); }, 40},
+        {"byte[3]", [] { return newByteArray(3); }, 40, 24},
+        {"short[3]", [] { return newShortArray(3); }, 40, 24},
+        {"int[3]", [] { return newIntArray(3); }, 48, 32},
+        {"long[3]", [] { return newLongArray(3); }, 56, 40},
+        {"Object[3]", [] { return newObjectArray(3); }, 56, 40},
+        {"int[64]", [] { return newIntArray(64); }, 288, 272},
+        {"int[65]", [] { return newIntArray(65); }, 0, 280},
     };
+    constexpr jint kArrayFragment = 32;
     for (const auto& c : cases) {
-        const jint before = application.secondaryHeap->used();
+        SCOPED_TRACE(c.name);
+        const jint objectBytes = application.objectHeap->used();
+        const jint secondaryBytes = application.secondaryHeap->used();
         c.allocate();
-        EXPECT_EQ(application.secondaryHeap->used() - before, c.taken) << c.name;
+        if (c.ownFragment != 0 && !gcStress()) {
+            EXPECT_EQ(application.objectHeap->used() - objectBytes, c.ownFragment);
+            EXPECT_EQ(application.secondaryHeap->used(), secondaryBytes);
+            continue;
+        }
+        // A stressed allocation collects first, which may free what the object heap held.
+        if (!gcStress()) {
+            EXPECT_EQ(application.objectHeap->used() - objectBytes, kArrayFragment);
+        }
+        EXPECT_EQ(application.secondaryHeap->used() - secondaryBytes, c.apart);
     }
 }
 
@@ -93,12 +125,49 @@ TEST_F(ArraysTest, ANegativeLengthIsLoggedAndGivesAnEmptyArray) {
 }
 
 TEST_F(ArraysTest, ReleaseGivesTheStorageBack) {
-    IntArray* array = newIntArray(10);
+    constexpr jint kApart = kInlineStorageBytes / 4 + 1;
+    IntArray* array = newIntArray(kApart);
     void* storage = array->elements;
     array->release();
     EXPECT_EQ(array->elements, nullptr);
     // The same request finds the freed place again.
-    EXPECT_EQ(newIntArray(10)->elements, storage);
+    EXPECT_EQ(newIntArray(kApart)->elements, storage);
+}
+
+TEST_F(ArraysTest, EveryByteOfStorageInTheArraysOwnFragmentIsItsOwn) {
+    // Filled to the last byte between two neighbours: neither neighbour nor the heap's own
+    // records change.
+    for (const jint length : {1, 7, kInlineStorageBytes}) {
+        SCOPED_TRACE(length);
+        ByteArray* before = newByteArray(length);
+        ByteArray* array = newByteArray(length);
+        ByteArray* after = newByteArray(length);
+        std::memset(array->data(), 0xFF, static_cast<std::size_t>(length));
+        EXPECT_TRUE(application.objectHeap->checkInvariants());
+        for (const ByteArray* neighbour : {before, after}) {
+            EXPECT_EQ(neighbour->length, length);
+            for (jint i = 0; i < length; ++i) {
+                ASSERT_EQ((*neighbour)[i], 0) << i;
+            }
+        }
+        newByteArray(length); // a fragment cut after them reads its neighbours' headers
+        EXPECT_TRUE(application.objectHeap->checkInvariants());
+    }
+}
+
+TEST_F(ArraysTest, StorageInTheArraysOwnFragmentGoesWithTheArray) {
+    if (gcStress()) {
+        GTEST_SKIP() << "stress mode keeps every array's storage apart";
+    }
+    IntArray* array = newIntArray(10);
+    ASSERT_TRUE(array->hasInlineStorage());
+    const jint objectBytes = application.objectHeap->used();
+    const jint secondaryBytes = application.secondaryHeap->used();
+    array->release();
+    EXPECT_EQ(array->elements, nullptr);
+    EXPECT_EQ(application.objectHeap->used(), objectBytes);
+    EXPECT_EQ(application.secondaryHeap->used(), secondaryBytes);
+    EXPECT_TRUE(logLines().empty());
 }
 
 TEST_F(ArraysTest, StorageFromTheSystemAllocatorIsReleasedThere) {

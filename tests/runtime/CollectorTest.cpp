@@ -142,7 +142,9 @@ const void* vtableOf(const Object* object) {
             newObject<Quiet>();
             newObject<Loud>(releases);
             newObject<Node>(releases);
+            // Storage in the array's own fragment and in the secondary heap.
             newIntArray(round + 1);
+            newIntArray(kInlineStorageBytes / 4 + round);
             newIntArray(0);
             counted += 2;
         }
@@ -164,6 +166,7 @@ TEST_F(CollectorTest, ReleaseWorkIsKnownPerDynamicTypeNotPerClassId) {
 TEST_F(CollectorTest, SweepRunsEveryReleaseOfTypesSharingAClassIdAndReturnsArrayStorage) {
     const jint before = manager()->count;
     const jint usedBefore = application.secondaryHeap->used();
+    const jint objectBytesBefore = application.objectHeap->used();
     releases = 0;
     const jint counted = makeMixedGarbage(&releases);
     ASSERT_GT(application.secondaryHeap->used(), usedBefore);
@@ -173,6 +176,7 @@ TEST_F(CollectorTest, SweepRunsEveryReleaseOfTypesSharingAClassIdAndReturnsArray
     EXPECT_EQ(releases, counted);
     EXPECT_EQ(manager()->count, before);
     EXPECT_EQ(application.secondaryHeap->used(), usedBefore);
+    EXPECT_EQ(application.objectHeap->used(), objectBytesBefore);
     EXPECT_TRUE(application.secondaryHeap->checkInvariants());
     EXPECT_TRUE(application.objectHeap->checkInvariants());
 }

@@ -44,31 +44,39 @@ protected:
     }
 };
 
-TEST_F(ElementPointerTest, AStaleElementPointerReadsPoisonUnderStress) {
-    IntArray* kept = newIntArray(kLength);
-    for (jint i = 0; i < kLength; ++i) {
-        (*kept)[i] = 1000 + i;
-    }
-    const jint* stale = kept->data();
-    // The first slide may leave the storage where it is (nothing free below it); the next one
-    // goes the other way.
-    setGcStress(true);
-    for (jint i = 0; i < 2 && kept->data() == stale; ++i) {
-        newIntArray(1);
-    }
-    setGcStress(false);
-    ASSERT_NE(kept->data(), stale) << "the storage never moved";
-    jint vacated = 0;
-    jint poison = 0;
-    std::memset(&poison, VirtualMemoryManager::kPoison, sizeof poison);
-    for (jint i = 0; i < kLength; ++i) {
-        EXPECT_EQ((*kept)[i], 1000 + i);
-        if (isVacated(*application.secondaryHeap, stale + i)) {
-            ++vacated;
-            EXPECT_EQ(stale[i], poison) << i;
+TEST_F(ElementPointerTest, AStaleElementPointerReadsPoisonUnderStressWhateverTheArraysSize) {
+    // Stress mode gives small arrays their storage apart too, so it moves like any other.
+    const bool stressWasOn = gcStress();
+    for (const jint length : {4, kInlineStorageBytes / 4, kLength + 100}) {
+        SCOPED_TRACE(length);
+        setGcStress(true);
+        IntArray* kept = newIntArray(length);
+        EXPECT_FALSE(kept->hasInlineStorage());
+        for (jint i = 0; i < length; ++i) {
+            (*kept)[i] = 1000 + i;
         }
+        const jint* stale = kept->data();
+        // The first slide may leave the storage where it is (nothing free below it); the next
+        // one goes the other way.
+        for (jint i = 0; i < 2 && kept->data() == stale; ++i) {
+            newIntArray(1);
+        }
+        setGcStress(false);
+        ASSERT_NE(kept->data(), stale) << "the storage never moved";
+        jint vacated = 0;
+        jint poison = 0;
+        std::memset(&poison, VirtualMemoryManager::kPoison, sizeof poison);
+        for (jint i = 0; i < length; ++i) {
+            EXPECT_EQ((*kept)[i], 1000 + i);
+            if (isVacated(*application.secondaryHeap, stale + i)) {
+                ++vacated;
+                EXPECT_EQ(stale[i], poison) << i;
+            }
+        }
+        // A short array's new place may overlap part of its old one.
+        EXPECT_GE(vacated, length / 2);
     }
-    EXPECT_GT(vacated, kLength / 2);
+    setGcStress(stressWasOn);
 }
 
 #if TARNWICK_CHECKED

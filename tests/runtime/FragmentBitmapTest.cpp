@@ -58,6 +58,7 @@ TEST(FragmentBitmapTest, AnswersAsAPlainSetOfUnits) {
                     std::min(units, unit + static_cast<std::uint32_t>(random() % 100000));
                 bitmap.unsetRange(unit, to);
                 plain.erase(plain.lower_bound(unit), plain.lower_bound(to));
+                ASSERT_TRUE(bitmap.summariesHold()) << units << " step " << step;
             }
             const auto probe = static_cast<std::uint32_t>(random() % (units + 2));
             ASSERT_EQ(bitmap.next(probe), plainNext(plain, probe)) << units << " step " << step;

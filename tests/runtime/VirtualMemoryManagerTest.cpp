@@ -40,6 +40,45 @@ jint offsetOf(const Heap& heap, const void* pointer) {
     return static_cast<jint>(static_cast<const char*>(pointer) - static_cast<const char*>(heap.base()));
 }
 
+TEST_F(VirtualMemoryManagerTest, TheStackScanFindsTaggedUsedFragmentsOnly) {
+    Heap heap;
+    ASSERT_TRUE(heap.init(1 << 16, false));
+    auto* object = static_cast<char*>(heap.allocate(64));
+    auto* untagged = static_cast<char*>(heap.allocate(64));
+    auto* freed = static_cast<char*>(heap.allocate(64));
+    auto* last = static_cast<char*>(heap.allocate(64));
+    for (char* data : {object, freed, last}) {
+        VirtualMemoryManager::tagAsObject(data);
+    }
+    heap.free(freed);
+    // The place of a freed object is handed out again without its tag.
+    auto* reused = static_cast<char*>(heap.allocate(64));
+    ASSERT_EQ(reused, freed);
+    heap.free(last);
+    const struct {
+        const char* what;
+        const void* word;
+        const void* exact;   // objectAt's answer
+        const void* holding; // objectHolding's answer, 16 bytes in at most
+    } cases[] = {
+        {"a tagged object", object, object, object},
+        {"inside it", object + 8, nullptr, object},
+        {"too far inside it", object + 24, nullptr, nullptr},
+        {"an untagged fragment", untagged, nullptr, nullptr},
+        {"inside it", untagged + 8, nullptr, nullptr},
+        {"a tagged object's place, reused", reused, nullptr, nullptr},
+        {"a freed tagged object", last, nullptr, nullptr},
+        {"inside it", last + 8, nullptr, nullptr},
+        {"outside the heap", &heap, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(heap.objectAt(c.word), c.exact);
+        EXPECT_EQ(heap.objectHolding(c.word, 16), c.holding);
+    }
+    EXPECT_TRUE(heap.checkInvariants());
+}
+
 // A buffer of the relocatable heap together with the field that owns it.
 struct Buffer {
     void* data = nullptr;

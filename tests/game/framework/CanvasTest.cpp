@@ -406,16 +406,48 @@ protected:
 
 TEST_F(GameLoopTest, FramesStartEveryFiftyMillisecondsAndAClockGoingBackDoesNotHoldThemBack) {
     startLoopGame();
-    // Start 1000; frame 1 waits for 1050 (1020 and 1049 are too early); frame 2's wait sees the
-    // clock jump back to 10 and goes at once; frame 3 waits from 10 to 60.
+    // Start 1000; frame 1 sleeps until 1050: 30 ms at 1020, then the 1 ms a sleep that ended
+    // early at 1049 left; frame 2's wait sees the clock jump back to 10 and goes at once; frame 3
+    // sleeps from 30 to 60. Each frame is followed by the 2 ms sleep that pumps the events.
     script.readings = {1000, 1020, 1049, 1050, 10, 30, 60};
-    script.sleepsLeft = 3;
+    script.sleepsLeft = 6;
     block()->frameCount = 0;
     block()->canvas->run();
     EXPECT_EQ(block()->frameCount, 3);
-    EXPECT_EQ(sleeps.sleeps, (std::vector<std::uint32_t>{2, 2, 2}));
+    EXPECT_EQ(sleeps.sleeps, (std::vector<std::uint32_t>{30, 1, 2, 2, 30, 2}));
     EXPECT_EQ(script.next, script.readings.size());
 }
+
+struct FramePeriodCase {
+    const char* what;
+    std::vector<jlong> readings;
+    std::vector<std::uint32_t> sleeps;
+};
+
+class GameLoopPeriodTest : public GameLoopTest, public ::testing::WithParamInterface<FramePeriodCase> {};
+
+TEST_P(GameLoopPeriodTest, ASleepThatEndsLateKeepsTheFramePeriodAndALateFrameStartsTheNext) {
+    const FramePeriodCase& c = GetParam();
+    startLoopGame();
+    script.readings = c.readings;
+    script.sleepsLeft = static_cast<int>(c.sleeps.size());
+    block()->frameCount = 0;
+    block()->canvas->run();
+    EXPECT_EQ(block()->frameCount, 2);
+    EXPECT_EQ(sleeps.sleeps, c.sleeps);
+    EXPECT_EQ(script.next, script.readings.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameLoopPeriodTest,
+    ::testing::Values(
+        // Frame 1 is due at 1050 and woken at 1053: frame 2 is still due at 1100.
+        FramePeriodCase{"LateWakeUp", {1000, 1010, 1053, 1060, 1100}, {40, 2, 40, 2}},
+        // Frame 1's wait wakes 5 ms late, past the slack: frame 2 is due 50 ms after 1055.
+        FramePeriodCase{"WakeUpPastTheSlack", {1000, 1010, 1055, 1060, 1105}, {40, 2, 45, 2}},
+        // Frame 1 starts at once at 1080 (the work before it ran late): frame 2 is due at 1130.
+        FramePeriodCase{"LateWork", {1000, 1080, 1090, 1130}, {2, 40, 2}}),
+    [](const ::testing::TestParamInfo<FramePeriodCase>& info) { return std::string(info.param.what); });
 
 TEST_F(GameLoopTest, APausedLoopSleepsTwoHundredMillisecondsAndPaintsNothing) {
     startLoopGame();
