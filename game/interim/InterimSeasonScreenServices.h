@@ -8,8 +8,7 @@ namespace game::interim {
 
 class InterimSeasonScreenServices : public core::SeasonScreenServices {
 public:
-    // Neutral: a draw (2) that decides no tie, counted in resultCount with resultSkipFlag clear;
-    // no goals and no results list are kept.
+    // Forwards to the season logic (game/season/MatchResults).
     runtime::jint simulateFixture(runtime::jint home, runtime::jint away, runtime::jboolean played,
                                   runtime::jboolean homeBonus, runtime::jboolean drawAllowed,
                                   runtime::jboolean recordStats, runtime::jint kind,
@@ -41,7 +40,6 @@ public:
     runtime::String* getPlayerLabel(runtime::jint player) override;
 
 private:
-    bool fixtureLogged = false;
     bool dayLogged = false;
     bool prepareLogged = false;
     bool loadLogged = false;
