@@ -7,6 +7,7 @@
 #include "game/screens/info/TeamSide.h"
 #include "game/season/CompetitionFixtures.h"
 #include "game/season/CompetitionStates.h"
+#include "game/season/LeagueRounds.h"
 #include "game/season/MatchResults.h"
 
 namespace game::interim {
@@ -35,8 +36,9 @@ void InterimSeasonScreenServices::loadLeagueData(jint /*league*/, jboolean /*fre
     logFirstCall(loadLogged, "loadLeagueData");
 }
 
-void InterimSeasonScreenServices::buildLeagueDayFixtures(jint /*dayOffset*/, jboolean /*prepareOpponent*/) {
-    logFirstCall(fixturesLogged, "buildLeagueDayFixtures");
+void InterimSeasonScreenServices::buildLeagueDayFixtures(const jint dayOffset,
+                                                         const jboolean prepareOpponent) {
+    season::buildLeagueDayFixtures(dayOffset, prepareOpponent);
 }
 
 void InterimSeasonScreenServices::updateCompetitionStrengths() {

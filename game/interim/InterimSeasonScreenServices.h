@@ -21,7 +21,7 @@ public:
     // No effect.
     void loadLeagueData(runtime::jint league, runtime::jboolean fresh,
                         runtime::jboolean skipDaySetup) override;
-    // No effect.
+    // Forwards to the season logic (game/season/LeagueRounds).
     void buildLeagueDayFixtures(runtime::jint dayOffset, runtime::jboolean prepareOpponent) override;
     // Forwards to the season logic (game/season/CompetitionFixtures).
     void updateCompetitionStrengths() override;
@@ -43,7 +43,6 @@ private:
     bool dayLogged = false;
     bool prepareLogged = false;
     bool loadLogged = false;
-    bool fixturesLogged = false;
     bool interestLogged = false;
 };
 

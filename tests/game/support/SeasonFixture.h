@@ -101,6 +101,10 @@ protected:
     // The first team of country c in those leagues.
     static jint firstTeamOfCountry(jint c);
     void setCompetitionTeams(const std::vector<jint>& teams) const;
+    // A round-robin schedule of n teams by the circle method (fixtureSchedule, scheduleTeamCount,
+    // scheduleRoundCount): row i, column r holds i's opponent in round r, with bit 6 set on the
+    // side that plays away.
+    void buildSchedule(jint n) const;
     void reseed(runtime::jlong seed) const;
 
 private:
