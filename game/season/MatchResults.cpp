@@ -210,10 +210,11 @@ jint margin(const jint z) {
     return m;
 }
 
-// A second leg of a tie that this match may decide.
+// A match of a cup's two-legged knock-out steps (the season's step of the event, competitionStep:
+// the continental cup's from 6, the national cup's from 3), which a second leg decides.
 bool decidesTie(const GameStatics* const s, const jint kind) {
-    return (kind == kContinentalKind && s->competitionRound >= kContinentalTieRound) ||
-           (kind == kNationalCupKind && s->competitionRound >= kNationalCupTieRound);
+    return (kind == kContinentalKind && s->competitionStep >= kContinentalTieRound) ||
+           (kind == kNationalCupKind && s->competitionStep >= kNationalCupTieRound);
 }
 
 // Each player of the squad goes through the morale step after the match.
@@ -229,9 +230,9 @@ void recordSquadPlayed(const MatchSquad& squad, const jint column) {
 void lowerLosersRatings(const GameStatics* const s, const jint club, const jint kind) {
     jint fall = 0;
     if (s->competitionType == kNationalCupType) {
-        fall = 5 * ((s->competitionRound - 2) / 2);
+        fall = 5 * ((s->competitionStep - 2) / 2);
     } else if (s->competitionType == kContinentalType) {
-        fall = 5 * ((s->competitionRound - 3) / 2);
+        fall = 5 * ((s->competitionStep - 3) / 2);
     }
     for (jint slot = 0; slot < kSquadSlots; ++slot) {
         const jint player = squadPlayer(club, slot);
@@ -432,9 +433,9 @@ jint simulateFixture(const jint home, const jint away, const jboolean played, co
 
     const bool forceLevel = homeGoals == awayGoals && !drawAllowed;
     const bool mirrorsFirstLeg =
-        ((kind == kContinentalKind && s->competitionRound >= kContinentalTieRound &&
-          s->competitionRound <= kContinentalLastTieRound) ||
-         (kind == kNationalCupKind && s->competitionRound >= kNationalCupTieRound)) &&
+        ((kind == kContinentalKind && s->competitionStep >= kContinentalTieRound &&
+          s->competitionStep <= kContinentalLastTieRound) ||
+         (kind == kNationalCupKind && s->competitionStep >= kNationalCupTieRound)) &&
         s->cupSecondLeg && homeGoals == goalsByte(awayRow) && awayGoals == goalsByte(homeRow);
     if (forceLevel || mirrorsFirstLeg) {
         if (outcome == kDraw) {

@@ -41,7 +41,9 @@ struct MatchSquad {
 // match events for both squads unless kind is -1 or 3, the rows' goal bytes, the fixture at
 // resultCount (the user's fixture kept free), the featured fixture, and in a knock-out second
 // leg the tie's decision (3 home club through, 1 away club through) with the losers' cup
-// ratings lowered.
+// ratings lowered. The cups' two-legged steps are told by the season's step of the event
+// (competitionStep: the continental cup's 6-11, the national cup's from 3), not by the open
+// competition's stage.
 jint simulateFixture(jint home, jint away, jboolean played, jboolean homeBonus, jboolean drawAllowed,
                      jboolean recordStats, jint kind, jboolean mayNote);
 // The first 14 players of the club's squad slots 0-29 that are filled and not flagged, each

@@ -188,7 +188,7 @@ TEST_F(MatchResultsTest, ALevelScoreWithoutDrawsGoesToTheStrongerClubByOneGoal) 
 
 TEST_F(MatchResultsTest, ASecondLegThatMirrorsTheFirstGetsAWinnerAndDecidesTheTie) {
     GameStatics* const s = statics();
-    s->competitionRound = 3;
+    s->competitionStep = 3;
     s->cupSecondLeg = 1;
     s->competitionType = 2;
     setStrengths(50, 50);

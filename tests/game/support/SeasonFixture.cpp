@@ -109,7 +109,11 @@ void SeasonTest::setCompetitionTeams(const std::vector<jint>& teams) const {
 }
 
 void SeasonTest::buildSchedule(const jint n) const {
-    GameStatics* const s = statics();
+    buildRoundRobinSchedule(n);
+}
+
+void buildRoundRobinSchedule(const jint n) {
+    GameStatics* const s = game::statics();
     const jint rounds = n - 1;
     s->fixtureSchedule = runtime::newByteArray(n * rounds);
     s->scheduleTeamCount = static_cast<runtime::jbyte>(n);
