@@ -311,8 +311,9 @@ Events eventsOf(const MatchSquad& squad, const jint kind) {
 TEST_F(MatchResultsTest, AFullSquadSharesGoalsAssistsAndRatings) {
     jint nines = 0;
     jint tens = 0;
+    runtime::ByteArray* const records = statics()->playerRecords;
     for (jint run = 0; run < 200; ++run) {
-        SetUp();
+        std::fill_n(records->data(), records->length, runtime::jbyte{0});
         reseed(run + 1);
         const jint goalsScored = run % 7;
         const MatchSquad squad = listSquadForMatch(0);
@@ -349,7 +350,6 @@ TEST_F(MatchResultsTest, AFullSquadSharesGoalsAssistsAndRatings) {
             EXPECT_LE(e.assists[static_cast<std::size_t>(i)],
                       goalsScored - e.goals[static_cast<std::size_t>(i)]);
         }
-        TearDown();
     }
     // A rating of 10 or more becomes 9, and 10 only on one draw in 75.
     EXPECT_GT(nines, 0);
