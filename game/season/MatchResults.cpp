@@ -432,11 +432,11 @@ jint simulateFixture(const jint home, const jint away, const jboolean played, co
     jint awayGoals = outcome == kAwayWin ? g + m : g;
 
     const bool forceLevel = homeGoals == awayGoals && !drawAllowed;
-    const bool mirrorsFirstLeg =
-        ((kind == kContinentalKind && s->competitionStep >= kContinentalTieRound &&
-          s->competitionStep <= kContinentalLastTieRound) ||
-         (kind == kNationalCupKind && s->competitionStep >= kNationalCupTieRound)) &&
-        s->cupSecondLeg && homeGoals == goalsByte(awayRow) && awayGoals == goalsByte(homeRow);
+    const bool mirrorsFirstLeg = ((kind == kContinentalKind && s->competitionStep >= kContinentalTieRound &&
+                                   s->competitionStep <= kContinentalLastTieRound) ||
+                                  (kind == kNationalCupKind && s->competitionStep >= kNationalCupTieRound)) &&
+                                 s->cupSecondLeg && homeGoals == goalsByte(awayRow) &&
+                                 awayGoals == goalsByte(homeRow);
     if (forceLevel || mirrorsFirstLeg) {
         if (outcome == kDraw) {
             outcome = strongerAway ? kAwayWin : kHomeWin;
