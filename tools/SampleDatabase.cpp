@@ -614,6 +614,7 @@ void checkTeams(const Bytes& teamInfo, const Bytes& nameBytes, std::vector<std::
     if (first != kMaxTeams) {
         problems.push_back("database: " + std::to_string(first) + " teams, the game needs 260");
     }
+    checkPairRounds(teamInfo, problems);
     for (std::int32_t t = 0; t < kMaxTeams; ++t) {
         const std::size_t base = place(kTeamStride * t);
         if (teamInfo[base + place(kTeamFormationBase)] >= kFormationCount) {
@@ -738,6 +739,25 @@ void checkSampleDatabasePack(const Bytes& archive, const std::vector<DirectoryEn
     }
     if (entries[place(kDevelopmentEntry)]->size() < place(kDevelopmentClasses * kDevelopmentStride)) {
         problems.push_back("database: the development table is cut short");
+    }
+}
+
+// A two-division country's second early cup step takes the top division from its entry limit on,
+// the lower division's first clubs and half of the first step's.
+void checkPairRounds(const Bytes& teamInfo, std::vector<std::string>& problems) {
+    constexpr std::int32_t kPairedLeagues = 10;
+    for (std::int32_t top = 0; top < kPairedLeagues; top += 2) {
+        const std::int32_t low = top + 1;
+        const std::int32_t topSize = teamInfo[place(kLeagueEntryBytes * top + kLeagueTeamCount)];
+        const std::int32_t lowSize = teamInfo[place(kLeagueEntryBytes * low + kLeagueTeamCount)];
+        const std::int32_t a0 = kCupEntryLimits[place(3 * low)];
+        const std::int32_t b1 = kCupEntryLimits[place(3 * top + 1)];
+        const std::int32_t count = (lowSize - a0) / 2 - b1 + topSize + a0;
+        if (count > kPairRoundCapacity) {
+            problems.push_back("database: the early cup of leagues " + std::to_string(top) + " and " +
+                               std::to_string(low) + " would pair " + std::to_string(count) +
+                               " clubs, the game holds 32");
+        }
     }
 }
 

@@ -59,5 +59,9 @@ std::vector<ArchiveEntry> sampleDatabasePackEntries();
 // their screens, and the 40 players without a team aged under 18. Adds what is wrong to problems.
 void checkSampleDatabasePack(const Bytes& archive, const std::vector<DirectoryEntry>& directory,
                              std::vector<std::string>& problems);
+// The part of that check about the leagues' sizes against the early cup's entry limits: a
+// country whose second early cup step would pair more than 32 clubs is a problem. teamInfo is
+// the team information table (its 13 league entries at least).
+void checkPairRounds(const Bytes& teamInfo, std::vector<std::string>& problems);
 
 } // namespace tools

@@ -49,6 +49,16 @@ inline constexpr std::int32_t kMaxTeams = 260;
 inline constexpr std::int32_t kPlayersPerTeam = 21;
 inline constexpr std::int32_t kFreePlayers = 40;
 
+// Per league L, entries 3L + s: the clubs at the start of the league's slice of the league order
+// that skip early national-cup step s (the static set-up's cupEntryLimits). A country's pairing
+// rounds hold 32 clubs at most, so its divisions' sizes must keep (lower - e[3 lower]) / 2 -
+// e[3 top + 1] + top + e[3 lower] within 32.
+inline constexpr std::int32_t kCupEntryLimitCount = 3 * kLeagueCount;
+inline constexpr std::int8_t kCupEntryLimits[kCupEntryLimitCount] = {
+    20, 8, 8, 16, 0,  0, 20, 8, 8, 18, 0,  0,  20, 8,  8,  18, 0,  0,  20, 2,
+    20, 0, 0, 20, 18, 4, 18, 2, 0, 18, 16, 16, 16, 16, 16, 16, 16, 16, 16};
+inline constexpr std::int32_t kPairRoundCapacity = 32;
+
 // Team information table (entry 0): league entry i at 5i, team t's fields at their base + 27t.
 inline constexpr std::int32_t kLeagueEntryBytes = 5;
 inline constexpr std::int32_t kLeagueNameOffset = 0;   // 16-bit offset into the name bytes

@@ -35,6 +35,11 @@ struct InfoScreenStatics {
     runtime::jboolean qualificationFlags[4];                   // the group stage's places are settled
     runtime::jint previousTableCompetition;                    // the competition last entered (1..5)
     runtime::jint previousTableStage;                          // its stage when it was entered
+    // The simulated fixture the results display follows.
+    runtime::jboolean featuredFixtureOn;
+    runtime::jint featuredHome;
+    runtime::jint featuredAway;
+    runtime::jint featuredScore; // 16 x home goals + away goals
 
     // Links of the open message and the squad view they open.
     runtime::jint messageOwnTeam;            // the user's club as the message names it; -1 none

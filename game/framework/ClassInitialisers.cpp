@@ -2,6 +2,8 @@
 // stores its scalars, then creates its arrays in a fixed order, filling literal tables as it goes.
 #include "game/framework/ClassInitialisers.h"
 
+#include <algorithm>
+
 #include "game/club/DatabaseFormat.h"
 #include "game/core/GameStatics.h"
 #include "game/core/StaticTables.h"
@@ -239,8 +241,8 @@ void deviceStaticInit(GameStatics* const s) {
     s->extraRoundSteps = byteTable({1, 2, 7, 9, 18, 20, 26, 28});
     s->calendarLeagueRound = byteTable({0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 8, 8});
     s->cupFirstDivisionEntries = byteTable({8, 7, 7, 2, 4, 16, 16, 16});
-    s->cupEntryLimits = byteTable({20, 8, 8, 16, 0,  0, 20, 8, 8, 18, 0,  0,  20, 8,  8,  18, 0,  0,  20, 2,
-                                   20, 0, 0, 20, 18, 4, 18, 2, 0, 18, 16, 16, 16, 16, 16, 16, 16, 16, 16});
+    s->cupEntryLimits = runtime::newByteArray(club::kCupEntryLimitCount);
+    std::copy_n(club::kCupEntryLimits, club::kCupEntryLimitCount, s->cupEntryLimits->data());
     s->countryPairTeams =
         shortTable({0, 7, 44, 45, 86, 95, 128, 129, 168, 169, 204, 205, 220, 221, 240, 241});
     s->leagueClubQuotas = byteTable({6, 5, 6, 5, 5, 5});

@@ -7,26 +7,19 @@
 #include "game/screens/info/TeamSide.h"
 #include "game/season/CompetitionFixtures.h"
 #include "game/season/CompetitionStates.h"
+#include "game/season/LeagueRounds.h"
+#include "game/season/MatchResults.h"
 
 namespace game::interim {
 
 using runtime::jboolean;
 using runtime::jint;
 
-namespace {
-// A draw with no tie decided: the neutral result of a match nobody plays yet.
-constexpr jint kNeutralResult = 2;
-} // namespace
-
-jint InterimSeasonScreenServices::simulateFixture(jint /*home*/, jint /*away*/, jboolean /*played*/,
-                                                  jboolean /*homeBonus*/, jboolean /*drawAllowed*/,
-                                                  jboolean /*recordStats*/, jint /*kind*/,
-                                                  jboolean /*mayNote*/) {
-    logFirstCall(fixtureLogged, "simulateFixture (beyond a neutral draw)");
-    GameStatics* const s = statics();
-    s->resultSkipFlag = 0;
-    s->resultCount += 1;
-    return kNeutralResult;
+jint InterimSeasonScreenServices::simulateFixture(const jint home, const jint away, const jboolean played,
+                                                  const jboolean homeBonus, const jboolean drawAllowed,
+                                                  const jboolean recordStats, const jint kind,
+                                                  const jboolean mayNote) {
+    return season::simulateFixture(home, away, played, homeBonus, drawAllowed, recordStats, kind, mayNote);
 }
 
 void InterimSeasonScreenServices::setupCompetitionDay(jint /*kind*/, jint /*arg*/) {
@@ -43,8 +36,9 @@ void InterimSeasonScreenServices::loadLeagueData(jint /*league*/, jboolean /*fre
     logFirstCall(loadLogged, "loadLeagueData");
 }
 
-void InterimSeasonScreenServices::buildLeagueDayFixtures(jint /*dayOffset*/, jboolean /*prepareOpponent*/) {
-    logFirstCall(fixturesLogged, "buildLeagueDayFixtures");
+void InterimSeasonScreenServices::buildLeagueDayFixtures(const jint dayOffset,
+                                                         const jboolean prepareOpponent) {
+    season::buildLeagueDayFixtures(dayOffset, prepareOpponent);
 }
 
 void InterimSeasonScreenServices::updateCompetitionStrengths() {

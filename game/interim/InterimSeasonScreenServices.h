@@ -8,8 +8,7 @@ namespace game::interim {
 
 class InterimSeasonScreenServices : public core::SeasonScreenServices {
 public:
-    // Neutral: a draw (2) that decides no tie, counted in resultCount with resultSkipFlag clear;
-    // no goals and no results list are kept.
+    // Forwards to the season logic (game/season/MatchResults).
     runtime::jint simulateFixture(runtime::jint home, runtime::jint away, runtime::jboolean played,
                                   runtime::jboolean homeBonus, runtime::jboolean drawAllowed,
                                   runtime::jboolean recordStats, runtime::jint kind,
@@ -22,7 +21,7 @@ public:
     // No effect.
     void loadLeagueData(runtime::jint league, runtime::jboolean fresh,
                         runtime::jboolean skipDaySetup) override;
-    // No effect.
+    // Forwards to the season logic (game/season/LeagueRounds).
     void buildLeagueDayFixtures(runtime::jint dayOffset, runtime::jboolean prepareOpponent) override;
     // Forwards to the season logic (game/season/CompetitionFixtures).
     void updateCompetitionStrengths() override;
@@ -41,11 +40,9 @@ public:
     runtime::String* getPlayerLabel(runtime::jint player) override;
 
 private:
-    bool fixtureLogged = false;
     bool dayLogged = false;
     bool prepareLogged = false;
     bool loadLogged = false;
-    bool fixturesLogged = false;
     bool interestLogged = false;
 };
 

@@ -22,20 +22,18 @@ constexpr jint kFlaggedSlot = 0x8000;
 constexpr jint kStatisticsStart = 19;
 constexpr jint kStatisticStride = 3;
 
-// The player in squad slot `squadSlot` of the team's record, or -1 for none (an empty or
-// flagged slot, or a team or player outside the records).
+} // namespace
+
 jint squadPlayer(const jint team, const jint squadSlot) {
     GameStatics* const s = statics();
     const runtime::ByteArray* const teams = s->teamRecords;
     const jint at = team * kTeamRecordBytes + 2 * squadSlot;
-    if (team < 0 || !holds(teams, at, 2)) {
+    if (team < 0 || squadSlot < 0 || squadSlot >= kSquadSlots || !holds(teams, at, 2)) {
         return -1;
     }
     const jint player = readShortBE(teams, at);
     return (player & kFlaggedSlot) != 0 ? -1 : player;
 }
-
-} // namespace
 
 void buildLeaderboards(const jint statOffset) {
     GameStatics* const s = statics();

@@ -19,5 +19,8 @@ inline constexpr jint kLeaderboardRanked = 6;
 // competition kind: 0 league, 1 national cup, 2 continental cup. Empty (-1) and flagged (0x8000)
 // squad slots never enter.
 void buildLeaderboards(jint statOffset);
+// The player in squad slot squadSlot (0-29) of the team's 64-byte record, or -1 for none (an
+// empty or flagged slot, or a team or slot outside the records).
+jint squadPlayer(jint team, jint squadSlot);
 
 } // namespace game::season

@@ -272,9 +272,10 @@ TEST(ReloadedSeasonTest, AReloadedCareerPlaysOnAsTheCareerThatWasNeverReloaded) 
         // screen stops December's last day, so the game is saved in the day advance after it.
         {"saved after December's last day, played into January", betweenDaysAfter(5, 7),
          [] { return statics()->monthIndex == 6 && statics()->matchDayIndex == 3; }, 2010},
-        // A month's last day at a home screen: the first calendar step moves into February.
+        // A month's last day at a home screen: the first calendar step moves into February (with
+        // the user's next event in February's third position or later, the first day ends there).
         {"saved at a home screen on January's last day, played into February", homeScreenFrom(6, 7),
-         [] { return statics()->monthIndex == 7 && statics()->matchDayIndex == 2; }, 2010},
+         [] { return statics()->monthIndex == 7 && statics()->matchDayIndex >= 5; }, 2010},
     };
     for (const ReloadCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -158,6 +158,11 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
         EXPECT_EQ(first.trace[d].day, d + 1);
     }
     EXPECT_GT(first.generatorSteps, 0);
+    // The other clubs' fixtures and the league days run on the real season logic.
+    for (const std::string& line : log.lines) {
+        EXPECT_NE(line.rfind("interim: simulateFixture", 0), 0u) << line;
+        EXPECT_NE(line.rfind("interim: buildLeagueDayFixtures", 0), 0u) << line;
+    }
     // The turnover ran its twelve steps, paid prizes and bonuses and moved the wage budgets; the
     // user's league is his club's and his expectations of 2010 are set.
     EXPECT_EQ(watch.turnoverSteps, 12);

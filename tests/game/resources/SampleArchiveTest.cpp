@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/club/DatabaseFormat.h"
 #include "tools/SampleData.h"
+#include "tools/SampleDatabase.h"
 
 namespace tools {
 namespace {
@@ -92,6 +94,24 @@ TEST(SampleArchive, TheCheckNamesWhatIsWrong) {
     cut.resize(20);
     ASSERT_EQ(validateSampleArchive(cut).size(), 1u);
     EXPECT_NE(validateSampleArchive(cut)[0].find("cut short"), std::string::npos);
+}
+
+TEST(SampleArchive, ALayoutWhoseEarlyCupPairsMoreThan32ClubsIsRejected) {
+    // The sample layout's league sizes: every country's second early cup step pairs 32 clubs or
+    // fewer (32, 32, 32, 28, 24).
+    const std::uint8_t sizes[] = {20, 24, 20, 22, 20, 22, 20, 20, 18, 18, 16, 20, 20};
+    Bytes teamInfo(static_cast<std::size_t>(game::club::kLeagueEntryBytes * game::club::kLeagueCount), 0);
+    for (std::size_t l = 0; l < std::size(sizes); ++l) {
+        teamInfo[l * game::club::kLeagueEntryBytes + game::club::kLeagueTeamCount] = sizes[l];
+    }
+    std::vector<std::string> problems;
+    checkPairRounds(teamInfo, problems);
+    EXPECT_TRUE(problems.empty());
+    // Two more clubs in the third country's top division make 34.
+    teamInfo[4 * game::club::kLeagueEntryBytes + game::club::kLeagueTeamCount] = 22;
+    checkPairRounds(teamInfo, problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("leagues 4 and 5 would pair 34 clubs"), std::string::npos) << problems[0];
 }
 
 } // namespace

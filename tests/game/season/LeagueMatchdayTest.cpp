@@ -26,35 +26,6 @@ constexpr jint kAway = 0x40;
 
 class LeagueMatchdayTest : public game::testing::SeasonTest {
 protected:
-    // A round-robin schedule of n teams by the circle method: row i, column r holds i's opponent
-    // in round r, with bit 6 set on the side that plays away.
-    void buildSchedule(const jint n) const {
-        GameStatics* const s = statics();
-        const jint rounds = n - 1;
-        s->fixtureSchedule = runtime::newByteArray(n * rounds);
-        s->scheduleTeamCount = static_cast<runtime::jbyte>(n);
-        s->scheduleRoundCount = static_cast<runtime::jbyte>(rounds);
-        auto pair = [s, rounds](const jint home, const jint away, const jint round) {
-            (*s->fixtureSchedule)[home * rounds + round] = static_cast<runtime::jbyte>(away);
-            (*s->fixtureSchedule)[away * rounds + round] = static_cast<runtime::jbyte>(home | kAway);
-        };
-        for (jint r = 0; r < rounds; ++r) {
-            if (r % 2 == 0) {
-                pair(r, n - 1, r);
-            } else {
-                pair(n - 1, r, r);
-            }
-            for (jint k = 1; k < n / 2; ++k) {
-                const jint a = (r + k) % rounds;
-                const jint b = (r - k + rounds) % rounds;
-                if (k % 2 == 0) {
-                    pair(a, b, r);
-                } else {
-                    pair(b, a, r);
-                }
-            }
-        }
-    }
     void setLeague(const jint teams) const {
         std::vector<jint> slots;
         for (jint i = 0; i < teams; ++i) {

@@ -12,6 +12,7 @@ using namespace game::core;
 namespace {
 constexpr jint kLeagues = 13;
 constexpr jint kTeamsPerLeague = 20;
+constexpr jint kAwayBit = 0x40;
 
 void addGoals(runtime::ByteArray* row, const jint scored, const jint conceded) {
     namespace st = season::standings;
@@ -104,6 +105,38 @@ void SeasonTest::setCompetitionTeams(const std::vector<jint>& teams) const {
     for (jint i = 0; i < s->competitionTeams->length; ++i) {
         (*s->competitionTeams)[i] = static_cast<runtime::jshort>(
             i < static_cast<jint>(teams.size()) ? teams[static_cast<std::size_t>(i)] : -1);
+    }
+}
+
+void SeasonTest::buildSchedule(const jint n) const {
+    buildRoundRobinSchedule(n);
+}
+
+void buildRoundRobinSchedule(const jint n) {
+    GameStatics* const s = game::statics();
+    const jint rounds = n - 1;
+    s->fixtureSchedule = runtime::newByteArray(n * rounds);
+    s->scheduleTeamCount = static_cast<runtime::jbyte>(n);
+    s->scheduleRoundCount = static_cast<runtime::jbyte>(rounds);
+    auto pair = [s, rounds](const jint home, const jint away, const jint round) {
+        (*s->fixtureSchedule)[home * rounds + round] = static_cast<runtime::jbyte>(away);
+        (*s->fixtureSchedule)[away * rounds + round] = static_cast<runtime::jbyte>(home | kAwayBit);
+    };
+    for (jint r = 0; r < rounds; ++r) {
+        if (r % 2 == 0) {
+            pair(r, n - 1, r);
+        } else {
+            pair(n - 1, r, r);
+        }
+        for (jint k = 1; k < n / 2; ++k) {
+            const jint a = (r + k) % rounds;
+            const jint b = (r - k + rounds) % rounds;
+            if (k % 2 == 0) {
+                pair(a, b, r);
+            } else {
+                pair(b, a, r);
+            }
+        }
     }
 }
 

@@ -85,6 +85,11 @@ public:
     std::vector<PostedMessage> messages;
 };
 
+// A round-robin schedule of n teams by the circle method (fixtureSchedule, scheduleTeamCount,
+// scheduleRoundCount): row i, column r holds i's opponent in round r, with bit 6 set on the side
+// that plays away.
+void buildRoundRobinSchedule(jint n);
+
 class SeasonTest : public testing_support::GameRuntimeTest {
 protected:
     ScriptedSeasonScreens screens;
@@ -101,6 +106,8 @@ protected:
     // The first team of country c in those leagues.
     static jint firstTeamOfCountry(jint c);
     void setCompetitionTeams(const std::vector<jint>& teams) const;
+    // buildRoundRobinSchedule(n).
+    void buildSchedule(jint n) const;
     void reseed(runtime::jlong seed) const;
 
 private:
