@@ -12,6 +12,7 @@
 #include "game/core/DeviceStatics.h"
 #include "game/core/FrontEndStatics.h"
 #include "game/core/IGPStatics.h"
+#include "game/core/ManagementStatics.h"
 #include "game/core/MatchConstantStatics.h"
 #include "game/core/MatchStatics.h"
 #include "game/core/MatchViewStatics.h"
@@ -38,7 +39,8 @@ struct GameStatics : runtime::StaticClass,
                      SquadMenuStatics,
                      ArchiveStatics,
                      TeamScreenStatics,
-                     FrontEndStatics {};
+                     FrontEndStatics,
+                     ManagementStatics {};
 
 // The block of the running Application (installed by the game's static set-up).
 inline GameStatics* statics() {

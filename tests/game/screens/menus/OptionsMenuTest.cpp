@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
+#include "game/core/TextPackage.h"
 #include "game/screens/menus/MenuFlowServices.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/SavedGame.h"
