@@ -117,16 +117,15 @@ jint recordShortOrZero(ByteArray* const table, const jint index, const jint stri
     return readShortBE(table, offset);
 }
 
-// Decodes length name bytes from offset of data; constant string 1 when they reach outside it.
-String* nameOrEmpty(ByteArray* const data, const jint offset, const jint length) {
+} // namespace
+
+String* decodeNameOrEmpty(ByteArray* const data, const jint offset, const jint length) {
     String* name = decodeName(data, offset, length);
     if (runtime::catchException(runtime::kException) != 0 || name == nullptr) {
         return runtime::getConstantString(kEmptyTextConstant);
     }
     return name;
 }
-
-} // namespace
 
 String* decodeName(ByteArray* const data, const jint offset, const jint length) {
     if (data == nullptr) {
@@ -179,7 +178,7 @@ String* nameOf(const jint index, const jint kind) {
     }
     const jint offset = unsignedShortAt(directory, reference);
     const jint length = (*directory)[reference + 2] & kByteMask;
-    return nameOrEmpty(statics()->nameBytes, offset, length);
+    return decodeNameOrEmpty(statics()->nameBytes, offset, length);
 }
 
 String* extraName(const jint index) {
@@ -190,7 +189,7 @@ String* extraName(const jint index) {
     }
     const jint offset = unsignedShortAt(table, entry) + kStaffNameBase;
     const jint length = (*table)[entry + 2] & kByteMask;
-    return nameOrEmpty(table, offset, length);
+    return decodeNameOrEmpty(table, offset, length);
 }
 
 runtime::ShortArray* nameRecordValues(const jint index) {

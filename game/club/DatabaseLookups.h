@@ -28,6 +28,9 @@ inline constexpr jint kNationalityName = 3;
 // bits. A range (or a form) that runs outside data raises ArrayIndexOutOfBoundsException and gives
 // null; a null array raises NullPointerException.
 runtime::String* decodeName(runtime::ByteArray* data, jint offset, jint length);
+// decodeName, with constant string 1 (and nothing pending) when the bytes reach outside data or
+// there is no data.
+runtime::String* decodeNameOrEmpty(runtime::ByteArray* data, jint offset, jint length);
 // The name of team (kTeamName, kLeagueName) or player (kPlayerName, kNationalityName) index, read
 // through its name reference from nameBytes; constant string 1 when the reference or the bytes
 // lie outside the tables (nothing stays pending).

@@ -59,6 +59,7 @@ struct ASpriteStatics {
     runtime::StaticRef<runtime::ByteArray> keyIconList;    // icons of the current key-icon row, in order
     runtime::jint keyIconCount;                            // entries of keyIconList in use
     runtime::jint actionButtonSet;                         // the mask that row was built from
+    runtime::jint touchedActionButton;
     runtime::StaticRef<runtime::ByteArray> teamColourIds;  // colour id of each match team
     runtime::StaticRef<runtime::IntArray> teamColours;     // colour (0xRRGGBB) by colour id
     runtime::StaticRef<sprites::ASprite> twinSprite;       // the frame-stepping animation's sprite

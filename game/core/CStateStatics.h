@@ -243,6 +243,12 @@ struct CStateStatics {
     runtime::jint touchListHit;       // row or button under the touch; -1 none
     runtime::jint squadListCount;     // entries of squadList
 
+    // Paged tables: the edge the last page scroll reached (1 first page, 2 last, 3 neither) and,
+    // per line of the scrolled table, 255 for a line that page scrolling steps over (null until a
+    // competition's schedule is built).
+    runtime::jint pageScrollEdge;
+    runtime::StaticRef<runtime::ByteArray> pageRowMarkers;
+
     // The squad list's first shown row and the random picks.
     runtime::jint rowScroll;                           // first row of the shown page (a multiple of 13)
     runtime::jint pickCount;                           // how many indices pickRandomIndices draws

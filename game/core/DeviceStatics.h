@@ -663,6 +663,8 @@ struct DeviceStatics {
     StaticRef<runtime::ByteArray> setUpRecords;      // pack entry 4: coach records and names
     StaticRef<runtime::ByteArray> extraNameTable;    // pack entry 6: scout records and names
     StaticRef<runtime::ByteArray> nameTableStrided;  // pack entry 10: news templates
+    jint nameTableStride;                            // bytes of one news template
+    jint nameRefOffset;                              // where a template's name reference starts
     StaticRef<runtime::ByteArray> databaseEntry11;   // pack entry 11, read by nothing yet
     StaticRef<runtime::ByteArray> formationTable;    // pack entry 8: 67 bytes a formation
     jint formationTableLength;

@@ -2,6 +2,7 @@
 // stores its scalars, then creates its arrays in a fixed order, filling literal tables as it goes.
 #include "game/framework/ClassInitialisers.h"
 
+#include "game/club/DatabaseFormat.h"
 #include "game/core/GameStatics.h"
 #include "game/core/StaticTables.h"
 #include "game/match/CPlayer.h"
@@ -217,6 +218,9 @@ void deviceStaticInit(GameStatics* const s) {
     s->touchAreaTable =
         intTable({24, 44,  276, 174, 306, 44,  68,  230, 25,  402, 242, 169, 368, 369, 110, 146, 382, 206,
                   97, 151, 2,   224, 194, 176, 204, 279, 148, 121, 392, 36,  86,  166, 272, 402, 90,  169});
+    // The news templates' layout, shared with the data set's generator.
+    s->nameTableStride = club::kNewsTemplateStride;
+    s->nameRefOffset = club::kNewsTemplateNameRef;
     s->coords310 = intTable({0, 310, 0, 310, 0, 307, 0, 306, 0, 305, 0, 305, 0, 306, 0, 309});
     s->colours12 = intTable({0, 3149709, 11184810, 15450368, 8585216, 5035773, 1644825, 6824739, 15070309,
                              4473935, 11272322, 8727810});

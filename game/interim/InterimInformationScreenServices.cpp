@@ -7,6 +7,8 @@
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedGame.h"
+#include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/info/MoneyTexts.h"
 #include "game/season/PlayerComparison.h"
 #include "game/season/SeasonLookups.h"
 #include "runtime/String.h"
@@ -18,8 +20,6 @@ namespace {
 constexpr jint kNoScore = 0;
 constexpr jint kFirstCheckFailed = 0;
 constexpr jint kSquadFull = 1;
-constexpr jint kNoRow = -1;
-constexpr jint kNoButton = -1;
 constexpr jint kNoChoosableRow = 0;
 } // namespace
 
@@ -146,40 +146,42 @@ void InterimInformationScreenServices::dealGeneratedPlayers(jint) {
     logFirstCall("dealGeneratedPlayers");
 }
 
-jint InterimInformationScreenServices::cycleValueByKeys(jint, jint, const jint value, jint, jboolean) {
-    logFirstCall("cycleValueByKeys");
-    return value;
+jint InterimInformationScreenServices::cycleValueByKeys(const jint keyDown, const jint keyUp,
+                                                        const jint value, const jint count,
+                                                        const jboolean markDirty) {
+    return info::cycleValueByKeys(keyDown, keyUp, value, count, markDirty);
 }
 
-jint InterimInformationScreenServices::stepValueByKeys(jint, jint, const jint value, jint, jboolean) {
-    logFirstCall("stepValueByKeys");
-    return value;
+jint InterimInformationScreenServices::stepValueByKeys(const jint keyDown, const jint keyUp, const jint value,
+                                                       const jint count, const jboolean markDirty) {
+    return info::stepValueByKeys(keyDown, keyUp, value, count, markDirty);
 }
 
-jint InterimInformationScreenServices::listRowAtPointer(jint, jint, jint, jint, jint, jint, jint, jint,
-                                                        jboolean) {
-    logFirstCall("listRowAtPointer");
-    return kNoRow;
+jint InterimInformationScreenServices::listRowAtPointer(const jint x, const jint y, const jint width,
+                                                        const jint rowHeight, const jint pitch,
+                                                        const jint rows, const jint shiftedRow,
+                                                        const jint extra, const jboolean markDirty) {
+    return info::listRowAtPointer(x, y, width, rowHeight, pitch, rows, shiftedRow, extra, markDirty);
 }
 
-jint InterimInformationScreenServices::listRowAtPointerSimple(jint, jint, jint, jint, jint, jint, jboolean) {
-    logFirstCall("listRowAtPointerSimple");
-    return kNoRow;
+jint InterimInformationScreenServices::listRowAtPointerSimple(const jint x, const jint y, const jint width,
+                                                              const jint rowHeight, const jint pitch,
+                                                              const jint rows, const jboolean markDirty) {
+    return info::listRowAtPointerSimple(x, y, width, rowHeight, pitch, rows, markDirty);
 }
 
-jboolean InterimInformationScreenServices::isActionButtonTouched(jint, jint) {
-    logFirstCall("isActionButtonTouched");
-    return 0;
+jboolean InterimInformationScreenServices::isActionButtonTouched(const jint buttonSet, const jint buttonBit) {
+    return info::isActionButtonTouched(buttonSet, buttonBit);
 }
 
-jint InterimInformationScreenServices::pickOfThreeAreas(jint, jint, jint, jint, jint, jint, jint, jint) {
-    logFirstCall("pickOfThreeAreas");
-    return kNoButton;
+jint InterimInformationScreenServices::pickOfThreeAreas(const jint xA, const jint wA, const jint xB,
+                                                        const jint wB, const jint xC, const jint wC,
+                                                        const jint y, const jint h) {
+    return info::pickOfThreeAreas(xA, wA, xB, wB, xC, wC, y, h);
 }
 
 runtime::String* InterimInformationScreenServices::formatMoney(const jint amount) {
-    logFirstCall("formatMoney");
-    return runtime::String::valueOfInt(amount);
+    return info::formatMoney(amount);
 }
 
 void InterimInformationScreenServices::updateUpgradeScreen() {

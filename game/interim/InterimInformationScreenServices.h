@@ -1,6 +1,7 @@
 // Stand-in for the information screens and the season logic kept with them, until they are built.
-// The comparison, the skill mean and the message removal are built and answered by their routines;
-// every other operation does the least its call asks: no effect, or a neutral answer named as such.
+// The comparison, the skill mean, the message removal, the key and touch operations and the money
+// text are built and answered by their routines; every other operation does the least its call
+// asks: no effect, or a neutral answer named as such.
 #pragma once
 
 #include "game/core/services/InformationScreenServices.h"
@@ -51,7 +52,7 @@ public:
     void runContinueGameStep() override;
     // No effect: the chooser's lists stay as they are.
     void buildPreparedClubLists() override;
-    // Neutral: value unchanged; no row (-1); no button (false, -1).
+    // Built: game/screens/info/KeyTouchOperations.h and game/screens/info/MoneyTexts.h.
     jint cycleValueByKeys(jint keyDown, jint keyUp, jint value, jint count, jboolean markDirty) override;
     jint stepValueByKeys(jint keyDown, jint keyUp, jint value, jint count, jboolean markDirty) override;
     jint listRowAtPointer(jint x, jint y, jint width, jint rowHeight, jint pitch, jint rows, jint shiftedRow,
@@ -60,7 +61,6 @@ public:
                                 jboolean markDirty) override;
     jboolean isActionButtonTouched(jint buttonSet, jint buttonBit) override;
     jint pickOfThreeAreas(jint xA, jint wA, jint xB, jint wB, jint xC, jint wC, jint y, jint h) override;
-    // The amount in plain decimal digits.
     runtime::String* formatMoney(jint amount) override;
     // Screens: paint nothing and take no input; the list answers no choosable row (0), the reset
     // question does not take the frame (false), the upgrade section ends at once (0).

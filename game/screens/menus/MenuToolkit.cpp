@@ -1,9 +1,7 @@
 // The menu handlers' shared helpers (see MenuToolkit.h).
 #include "game/screens/menus/MenuToolkit.h"
 
-#include <cstdint>
 #include <iterator>
-#include <limits>
 
 #include "game/club/ClubRecords.h"
 #include "game/club/DatabaseLookups.h"
@@ -221,31 +219,6 @@ jint testArrowSquaresTouch(const jint leftX, const jint rightX, const jint y, co
 
 jboolean pointerPressedInRect(const jint x, const jint y, const jint w, const jint h) {
     return !inputLocked() && core::pointStrictlyInside(s()->pointerPressX, s()->pointerPressY, x, y, w, h);
-}
-
-jint divideBy10Rounded(const jint n) {
-    const jint quotient = n / 10;
-    return n - 10 * quotient >= 5 ? quotient + 1 : quotient;
-}
-
-jint computeRoundedRatio(const jint factor) {
-    const GameStatics* const block = s();
-    const runtime::IntArray* const rates = block->ratioTable;
-    const jint shown = block->ratioNumeratorIndex;
-    const jint reference = block->ratioDenominatorIndex;
-    if (rates == nullptr || !rates->inBounds(shown) || !rates->inBounds(reference) ||
-        (*rates)[reference] == 0) {
-        runtime::log("computeRoundedRatio: no currency entries %d and %d; the amount is kept", shown,
-                     reference);
-        return factor;
-    }
-    const std::int64_t quotient = static_cast<std::int64_t>((*rates)[shown]) * factor * 10 /
-                                  static_cast<std::int64_t>((*rates)[reference]);
-    constexpr std::int64_t kHighest = std::numeric_limits<jint>::max();
-    constexpr std::int64_t kLowest = std::numeric_limits<jint>::min();
-    return divideBy10Rounded(static_cast<jint>(quotient > kHighest  ? kHighest
-                                               : quotient < kLowest ? kLowest
-                                                                    : quotient));
 }
 
 void drawSeparatorLine(profile::Graphics* const g, const jint x1, const jint x2, const jint y) {
@@ -486,7 +459,8 @@ runtime::String* joinTexts(std::initializer_list<runtime::String*> texts) {
     return buffer->toString();
 }
 
-runtime::String* textOfTableEntry(const runtime::IntArray* const table, const jint i, const char* const what) {
+runtime::String* textOfTableEntry(const runtime::IntArray* const table, const jint i,
+                                  const char* const what) {
     if (table == nullptr || !table->inBounds(i)) {
         runtime::log("%s: no text for entry %d", what, i);
         return runtime::getConstantString(1);
@@ -494,7 +468,8 @@ runtime::String* textOfTableEntry(const runtime::IntArray* const table, const ji
     return core::getText((*table)[i]);
 }
 
-void drawMenuText(runtime::String* const text, const jint x, const jint y, const jint anchor, const jint palette) {
+void drawMenuText(runtime::String* const text, const jint x, const jint y, const jint anchor,
+                  const jint palette) {
     if (text != nullptr) {
         sprites::drawFontLine(text, 0, text->length(), x, y, anchor, 0, palette);
     }
@@ -502,9 +477,9 @@ void drawMenuText(runtime::String* const text, const jint x, const jint y, const
 
 jint answerTwoButtonQuestion(const jint confirmMask) {
     GameStatics* const block = s();
-    return answerQuestion(
-        info::pickOfTwoAreas(kYesButtonX, kButtonWidth, kNoButtonX, kButtonWidth, block->touchListRow, kButtonHeight),
-        confirmMask);
+    return answerQuestion(info::pickOfTwoAreas(kYesButtonX, kButtonWidth, kNoButtonX, kButtonWidth,
+                                               block->touchListRow, kButtonHeight),
+                          confirmMask);
 }
 
 jint answerQuestion(const jint touchedButton, const jint confirmMask) {

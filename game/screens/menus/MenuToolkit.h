@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+#include "game/core/CurrencyRatio.h"
 #include "game/core/Input.h"
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
@@ -50,12 +51,9 @@ jint answerQuestion(jint touchedButton, jint confirmMask);
 // One frame of a one-button notice's close, after its box is painted: true on key 8448 or a
 // release on its button (194, touchListRow, 92, 80).
 jboolean oneButtonNoticeClosed();
-// n / 10, plus 1 when the remainder is 5 or more (a negative n is only truncated).
-jint divideBy10Rounded(jint n);
-// factor converted from the reference currency to the one shown, rounded: ratioTable's entries
-// as percentages, the product formed wide and held within the int range; a zero or missing
-// reference entry converts nothing.
-jint computeRoundedRatio(jint factor);
+// The currency conversion and its rounding (game/core/CurrencyRatio.h), under the menus' names.
+using core::computeRoundedRatio;
+using core::divideBy10Rounded;
 // Three lines from x1 to x2: 0x292929 at y + 1, 0xCACCCB at y, 0xA3A7A7 at y + 2.
 void drawSeparatorLine(profile::Graphics* g, jint x1, jint x2, jint y);
 // Starts the season's play: the list positions back to the top, the squad view reset and the

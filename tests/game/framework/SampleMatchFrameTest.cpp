@@ -213,8 +213,8 @@ TEST_F(SampleMatchFrameTest, TheMentalityButtonsChangeTheFirstTeamsSettings) {
         jint defensive;
         jint command;
     };
-    // Down at (217, 598), up at (168, 598); the keys (128 down, 2 up) go through the information
-    // screens' stepper, which still leaves the value as it is.
+    // Down at (217, 598), up at (168, 598); the keys (128 down, 2 up) step through the information
+    // screens' stepper.
     const Step steps[] = {
         {"down button", Input::Touch, SDLK_UNKNOWN, 240, 1, 3, 156},
         {"down button", Input::Touch, SDLK_UNKNOWN, 240, 0, 0, 156},
@@ -222,7 +222,7 @@ TEST_F(SampleMatchFrameTest, TheMentalityButtonsChangeTheFirstTeamsSettings) {
         {"up button", Input::Touch, SDLK_UNKNOWN, 190, 1, 3, 157},
         {"up button", Input::Touch, SDLK_UNKNOWN, 190, 2, 5, 157},
         {"up button", Input::Touch, SDLK_UNKNOWN, 190, 3, 7, 157},
-        {"down key", Input::Key, SDLK_KP1, 0, 3, 7, 157},
+        {"down key", Input::Key, SDLK_KP1, 0, 2, 5, 157},
         {"up key", Input::Key, SDLK_KP3, 0, 3, 7, 156},
         {"up button", Input::Touch, SDLK_UNKNOWN, 190, 4, 10, 157},
         {"up button at the top", Input::Touch, SDLK_UNKNOWN, 190, 4, 10, -1},

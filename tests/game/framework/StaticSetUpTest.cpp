@@ -190,6 +190,8 @@ TEST_F(StaticSetUpTest, StaticsNoInitialiserStoresAreZero) {
     allow(&s->stateRecordField1, sizeof(jint) * 18);
     allow(&s->searchSkillLow, sizeof s->searchSkillLow);
     allow(&s->searchSkillHigh, sizeof s->searchSkillHigh);
+    allow(&s->nameTableStride, sizeof s->nameTableStride);
+    allow(&s->nameRefOffset, sizeof s->nameRefOffset);
     for (jint i = 0; i < s->rootCount; ++i) {
         allow(s->rootTable[i], sizeof(Object*));
     }

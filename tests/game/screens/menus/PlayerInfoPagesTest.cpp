@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/club/RatingRecord.h"
-#include "game/match/CPlayer.h"
 #include "game/core/TextPackage.h"
+#include "game/match/CPlayer.h"
 #include "profile/Image.h"
 #include "runtime/ConstantPool.h"
 #include "tests/game/screens/menus/SquadScreenBench.h"
@@ -261,14 +261,20 @@ TEST_F(PlayerInfoPagesTest, PageFiveWithoutAContractAndWithoutAClub) {
     s->selectedRow = 1;
     std::vector<DrawnLine> drawn = paintPage(-1, 5);
     EXPECT_EQ(linesAt(drawn, 160).at(0).text, text(core::getText(408)));
-    EXPECT_EQ(linesAt(drawn, 328).at(0).text, "0") << "no wage without a club";
+    // Money texts: constant 87, text 167, the amount, constant 96, the unit word, constant 89.
+    const auto money = [](const std::string& amount, const std::string& unit) {
+        return constantText(87) + text(core::getText(167)) + amount + constantText(96) + unit +
+               constantText(89);
+    };
+    EXPECT_EQ(linesAt(drawn, 328).at(0).text, money("0", "")) << "no wage without a club";
     EXPECT_EQ(linesAt(drawn, 384).at(0).text, constantText(210));
     EXPECT_TRUE(linesAt(drawn, 412).empty()) << "no club row";
 
     s->selectedRow = 2;
     drawn = paintPage(-1, 5);
     EXPECT_EQ(linesAt(drawn, 160).at(0).text, text(core::getText(406)));
-    EXPECT_EQ(linesAt(drawn, 328).at(0).text, "3600");
+    EXPECT_EQ(linesAt(drawn, 328).at(0).text, money("3" + constantText(94) + "6", text(core::getText(234))))
+        << "a year's wage of 3600 in thousands";
     EXPECT_EQ(linesAt(drawn, 384).at(0).text, "06" + constantText(97) + "30" + constantText(97) + "2012");
     EXPECT_EQ(linesAt(drawn, 412).size(), 1u);
     EXPECT_EQ(linesAt(drawn, 440).size(), 1u);
@@ -278,7 +284,7 @@ TEST_F(PlayerInfoPagesTest, PageSixShowsTheClubDatabasesBirthYear) {
     GameStatics* const s = block();
     s->menuState = kPagesListState;
     list(100);
-    s->basePlayerCount = 60; // players 60..99 are the generated ones
+    s->basePlayerCount = 60;                     // players 60..99 are the generated ones
     const jint word = (40 << 9) | (3 << 5) | 14; // born 14 March, year code 40 (2000)
     struct Case {
         const char* name;
