@@ -34,7 +34,8 @@ bool skippedRow(const runtime::ByteArray* const markers, const jint row) {
 
 // The row page rows below first, stepping over the skipped rows; -1 when the scan reaches the
 // markers' end or row 2 x count first.
-jint scanPageDown(const runtime::ByteArray* const markers, const jint first, const jint count, const jint page) {
+jint scanPageDown(const runtime::ByteArray* const markers, const jint first, const jint count,
+                  const jint page) {
     const jint end = markers != nullptr ? markers->length : 0;
     const jint limit = 2 * count;
     jint row = first;

@@ -1,7 +1,7 @@
 // Touch areas of the management screens: a rectangle test that may ignore the touch lock, the
-// arrow areas that page through long lists, and the action bar's buttons. They read the touch of the frame (the press point
-// while a touch is held, else the release point) and never change it; a point on a rectangle's
-// edge is outside. The left soft-key zone's test is the input's (core::pointerInLeftSoftKey).
+// arrow areas that page through long lists, and the action bar's buttons. They read the touch of the frame
+// (the press point while a touch is held, else the release point) and never change it; a point on a
+// rectangle's edge is outside. The left soft-key zone's test is the input's (core::pointerInLeftSoftKey).
 #pragma once
 
 #include "runtime/JavaTypes.h"

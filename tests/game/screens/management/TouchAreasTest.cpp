@@ -106,7 +106,8 @@ TEST_F(TouchAreasTest, ArrowPagingMovesByPagesOrOverTheSkippedRowsAndSetsTheEdge
     for (const Case& c : cases) {
         block()->pageScrollEdge = 0;
         releaseAt(150, c.y);
-        EXPECT_EQ(pageByArrowTouch(100, 300, 500, c.value, c.count, 0, c.page, c.skipMode), c.expected) << c.what;
+        EXPECT_EQ(pageByArrowTouch(100, 300, 500, c.value, c.count, 0, c.page, c.skipMode), c.expected)
+            << c.what;
         EXPECT_EQ(block()->pageScrollEdge, c.edge) << c.what;
     }
     releaseAt(150, 500);
