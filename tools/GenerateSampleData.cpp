@@ -2,7 +2,8 @@
 // manifest of its entries beside it, and checks what it wrote by reading it back.
 //
 //   tarnwick_datagen ROOT          ROOT/Brenvale/Tarnwick/data.bar and data.manifest, and the
-//                                  test fixture app-promo.jad beside them
+//                                  test fixtures app-promo.jad and data-promo.bar (the
+//                                  promotion switched on) beside them
 //   tarnwick_datagen --constants   the table of constant strings (tools/README.md)
 //   tarnwick_datagen --texts       the table of every text of the text package
 #include <cstdio>
@@ -45,6 +46,8 @@ int generate(const std::filesystem::path& root) {
     writeFile(archivePath, std::string(archive.begin(), archive.end()));
     writeFile(folder / "data.manifest", tools::manifest(entries));
     writeFile(folder / "app-promo.jad", tools::promotionAppDescriptor());
+    const tools::Bytes promotionOn = tools::buildArchive(tools::promotionOnEntries());
+    writeFile(folder / "data-promo.bar", std::string(promotionOn.begin(), promotionOn.end()));
 
     std::ifstream in(archivePath, std::ios::binary);
     const tools::Bytes written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -30,6 +30,16 @@ constexpr std::int32_t kProductsProperty = 31;
 constexpr std::int32_t kTemplateProperty = 27;
 constexpr char kPromotionProducts[] = "P1=http://example.invalid/p1;P2=http://example.invalid/p2";
 constexpr char kPromotionTemplate[] = "http://example.invalid/?g=%ID%";
+// The promotion-on archive's further properties: the shared link, the lists' and the featured
+// page's keys, the fourth and closing pages and the direct link.
+constexpr std::int32_t kSharedProperty = 28;
+constexpr std::int32_t kListProperty = 21;
+constexpr std::int32_t kFeaturedProperty = 32;
+constexpr std::int32_t kFirstListProperty = 33;
+constexpr std::int32_t kSecondListProperty = 35;
+constexpr std::int32_t kFourthPageProperty = 36;
+constexpr std::int32_t kClosingPageProperty = 37;
+constexpr std::int32_t kDirectLinkProperty = 46;
 constexpr std::int32_t kPromotionFileConstant = 0;
 
 std::string narrow(const std::u16string& text) {
@@ -298,17 +308,49 @@ std::string sampleAppDescriptor() {
     });
 }
 
+namespace {
+
+// app-promo.jad's value for the property of constant index: the product links and their template.
+std::string productPromotionValue(const std::int32_t index) {
+    switch (index) {
+    case 126:
+        return kSampleVersion;
+    case kProductsProperty:
+        return kPromotionProducts;
+    case kTemplateProperty:
+        return kPromotionTemplate;
+    default:
+        return kPromotionOff;
+    }
+}
+
+} // namespace
+
 std::string promotionAppDescriptor() {
+    return appDescriptor(productPromotionValue);
+}
+
+std::string promotionOnAppDescriptor() {
     return appDescriptor([](const std::int32_t index) -> std::string {
         switch (index) {
-        case 126:
-            return kSampleVersion;
-        case kProductsProperty:
-            return kPromotionProducts;
-        case kTemplateProperty:
-            return kPromotionTemplate;
+        case kSharedProperty:
+            return "http://example.invalid/more?id=%ID%";
+        case kListProperty:
+            return "L1=l1;L2=l2";
+        case kFeaturedProperty:
+            return "L3=featured";
+        case kFirstListProperty:
+            return "L1=l1";
+        case kSecondListProperty:
+            return "L2=l2";
+        case kFourthPageProperty:
+            return "http://example.invalid/offer";
+        case kClosingPageProperty:
+            return "http://example.invalid/thanks";
+        case kDirectLinkProperty:
+            return "http://example.invalid/direct";
         default:
-            return kPromotionOff;
+            return productPromotionValue(index);
         }
     });
 }
@@ -343,6 +385,19 @@ std::vector<ArchiveEntry> sampleEntries() {
     }
     for (ArchiveEntry& pack : sampleMatchDataPackEntries()) {
         entries.push_back(std::move(pack));
+    }
+    return entries;
+}
+
+std::vector<ArchiveEntry> promotionOnEntries() {
+    std::vector<ArchiveEntry> entries = sampleEntries();
+    const std::string descriptor = promotionOnAppDescriptor();
+    for (ArchiveEntry& entry : entries) {
+        if (entry.name == profile::kAppDescriptorResource) {
+            entry.bytes = Bytes(descriptor.begin(), descriptor.end());
+        } else if (entry.name == narrow(sampleConstants()[kPromotionFileConstant].text)) {
+            entry.bytes = samplePromotionData(promotionOnConfiguration());
+        }
     }
     return entries;
 }

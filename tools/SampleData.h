@@ -71,9 +71,16 @@ std::string sampleAppDescriptor();
 // The test fixture "app-promo.jad": app.jad with the product links (C31) and the link template
 // (C27) set, so the promotion catalogue offers product P1.
 std::string promotionAppDescriptor();
+// The app.jad of the promotion-on archive "data-promo.bar": app-promo.jad with the shared link
+// (C28), the lists' last members (C21), the featured page (C32), the list pages (C33, C35), the
+// fourth and closing pages (C36, C37) and the direct link (C46) set, so every page is enabled.
+std::string promotionOnAppDescriptor();
 
 // Every entry of the sample archive.
 std::vector<ArchiveEntry> sampleEntries();
+// The promotion-on archive "data-promo.bar": the sample's entries with promotionOnAppDescriptor()
+// and a promotion file whose switch 1 (the closing page) is on.
+std::vector<ArchiveEntry> promotionOnEntries();
 
 // One line per entry: name, size, checksum (FNV-1a, 32 bits, hex) and the code that reads it.
 std::string manifest(const std::vector<ArchiveEntry>& entries);

@@ -619,7 +619,7 @@ struct DeviceStatics {
     StaticRef<runtime::ObjectArray> loadingTextTable; // String[12] prepared in step 1
     StaticRef<runtime::String> inboxStoreName;        // text 545: the inbox's record store
     StaticRef<sprites::ASprite> logoSprite;           // sprite 14 of the menu pack
-    jboolean promotionAvailable;                      // hasPromotionEntries at start-up
+    jboolean promotionEntriesOffered;                 // hasPromotionEntries at start-up
     jboolean promotionReady;                          // the promotion screen's own readiness check
     jint textLineStep;                                // (fontLineHeights[0] + 2) x 3
     // The menus' loading steps (loadMenuResources) and the match's pitch layers.

@@ -1,5 +1,6 @@
 // The statics of the promotion screen IGP: its data file index, its catalogue of entries and
-// links, the start values of its screen fields and the geometry its touch map reads.
+// links, the start values of its screen fields, the geometry its touch map reads, and the screen's
+// own state: its configuration, the data its loading steps read and its visited marker.
 #pragma once
 
 #include "runtime/Arrays.h"
@@ -7,6 +8,14 @@
 #include "runtime/MIDlet.h"
 #include "runtime/StaticRef.h"
 #include "runtime/String.h"
+
+namespace profile {
+struct Image;
+}
+
+namespace runtime {
+struct javax_microedition_lcdui_Font;
+}
 
 namespace game {
 
@@ -98,6 +107,68 @@ struct IGPStatics {
     runtime::jint promoSoftKeyHeight;
     runtime::jint promoSoftKeyMargin; // distance of the soft keys from the screen's sides
     runtime::jboolean promoLeftSoftKeyTouched;
+
+    // Promotion screen: availability and life cycle.
+    runtime::jboolean promotionAvailable; // configuration read and at least one page enabled
+    runtime::jboolean linkAvailable;      // a direct link is configured
+    runtime::jboolean linkMode;           // entered only to open the direct link
+    runtime::jboolean useCommands;        // a command listener was given
+    runtime::jint promotionState;         // 0 loading, 1 pages, 4 finished, 6 open link, 7 link mode
+    runtime::jint lastKeyCode;            // code the update works on
+    runtime::jint currentPage;            // page shown; -1 none
+    runtime::jint loadStep;               // next loading step
+    runtime::jint loadStepCount;          // page count + 4
+    runtime::StaticRef<runtime::String> pendingLink; // opened by the next paint
+
+    // Promotion screen: the pack's configuration (entry 0).
+    runtime::StaticRef<runtime::ObjectArray> promoLanguages;  // language codes
+    runtime::StaticRef<runtime::ObjectArray> promoProducts;   // product identifiers, one page each
+    runtime::StaticRef<runtime::ObjectArray> promoEntryLists; // the three entry lists' keys
+    runtime::StaticRef<runtime::IntArray> promoSwitches;      // configuration switches, 1 = on
+    runtime::jint promoPageCount;                             // products + 4, + 5 with switch 1
+    runtime::jint promoLanguage;                              // language index of the open screen
+    runtime::StaticRef<runtime::String> promoLoadingText;     // drawn while loading
+
+    // Promotion screen: what the loading steps read.
+    runtime::StaticRef<runtime::ObjectArray> promoImages;     // image table: shared images by slot
+    runtime::StaticRef<runtime::ObjectArray> promoPageImages; // one image per page
+    runtime::StaticRef<profile::Image> promoBadgeImage;       // the current language's badge
+    runtime::StaticRef<profile::Image> promoExtraImage;       // the language's own fourth-page image
+    runtime::StaticRef<runtime::ObjectArray> promoFontImages; // font: normal, accent, red
+    runtime::StaticRef<runtime::ByteArray> promoGlyphTable;   // glyph records at their character's code
+    runtime::jint promoGlyphCodes;                            // codes the glyph table covers
+    runtime::jint promoLineHeight;                            // the font's line height
+    runtime::StaticRef<runtime::String> promoFeaturedText;    // featured page text, lines split by '\n'
+    runtime::StaticRef<runtime::ObjectArray> promoListIcons;  // per list page: icon per member
+    runtime::StaticRef<runtime::ObjectArray> promoListTitles; // per list page: title image
+    runtime::StaticRef<runtime::IntArray> promoLineWidths;    // text painter's line widths
+    runtime::StaticRef<runtime::ObjectArray> promoCommands;   // left and right command
+
+    // Promotion screen: the visited marker's answer, once asked.
+    runtime::jboolean promoVisitKnown;
+    runtime::jboolean promoVisited;
+
+    // Promotion screen: geometry, the touch the pointer slots hand over, the painters' state.
+    runtime::jboolean promoInitialized; // set up once
+    runtime::jint promoHalfWidth;       // the screen's centre
+    runtime::jint promoHalfHeight;
+    runtime::jint promoTopMargin;          // 5% of the height
+    runtime::jint promoBottomLine;         // 93% of the height
+    runtime::jint promoTouchHeldCode;      // code under the held touch; 0 none
+    runtime::jboolean promoTouchReleased;  // a release's code waits for the update
+    runtime::jboolean promoKeepTouchCode;  // the next update keeps lastKeyCode
+    runtime::jboolean promoLeftArrowFlash; // page arrows flashed after a step
+    runtime::jboolean promoRightArrowFlash;
+    runtime::jint promoFlashFrames;                       // frames a flashed arrow was shown
+    runtime::jboolean promoMeasureOnly;                   // the text painter only measures
+    runtime::jint promoTextWidth;                         // the last text's widest line
+    runtime::jint promoTextHeight;                        // and its height
+    runtime::jboolean promoPageHasButton;                 // the current page has a link button
+    runtime::StaticRef<runtime::String> promoButtonLabel; // the link button's label
+    runtime::jint promoListIndex;                         // list of the current list page
+    runtime::StaticRef<runtime::String> promoDirectLink;  // the direct link, when one is configured
+    runtime::StaticRef<runtime::javax_microedition_lcdui_Font> promoSystemFont; // the loading text's
+    runtime::StaticRef<profile::Image> promoMenuImage; // blinks beside the main menu's entry
 };
 
 } // namespace game

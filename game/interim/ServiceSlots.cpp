@@ -8,8 +8,6 @@
 #include "game/interim/InterimInformationScreenServices.h"
 #include "game/interim/InterimManagementServices.h"
 #include "game/interim/InterimMatchPanelServices.h"
-#include "game/interim/InterimPromotionScreenServices.h"
-#include "game/interim/InterimPromotionServices.h"
 #include "game/interim/InterimSeasonScreenServices.h"
 #include "runtime/Service.h"
 
@@ -35,10 +33,6 @@ TARNWICK_INTERIM_SLOT(ManagementServices, managementServices, installManagementS
                       InterimManagementServices)
 TARNWICK_INTERIM_SLOT(MatchPanelServices, matchPanelServices, installMatchPanelServices,
                       InterimMatchPanelServices)
-TARNWICK_INTERIM_SLOT(PromotionScreenServices, promotionScreenServices, installPromotionScreenServices,
-                      InterimPromotionScreenServices)
-TARNWICK_INTERIM_SLOT(PromotionServices, promotionServices, installPromotionServices,
-                      InterimPromotionServices)
 TARNWICK_INTERIM_SLOT(SeasonScreenServices, seasonScreenServices, installSeasonScreenServices,
                       InterimSeasonScreenServices)
 

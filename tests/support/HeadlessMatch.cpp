@@ -258,9 +258,9 @@ bool isDatabaseClub(const jint club) {
 }
 
 bool startOnLinkedSample(profile::testing::HostHarness& harness, const std::filesystem::path& programs,
-                         const std::filesystem::path& sampleRoot) {
+                         const std::filesystem::path& sampleRoot, const char* const archiveName) {
     const std::filesystem::path folder = programs / "Brenvale" / "Tarnwick";
-    const std::filesystem::path archive = sampleRoot / "Brenvale" / "Tarnwick" / "data.bar";
+    const std::filesystem::path archive = sampleRoot / "Brenvale" / "Tarnwick" / archiveName;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::exists(archive)) {

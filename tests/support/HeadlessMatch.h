@@ -113,9 +113,10 @@ bool isDatabaseClub(jint club);
 
 // Starts the game's midlet in harness on the programs folder `programs`, whose game folder gets a
 // link to the sample set's archive (made when missing): the archive opener and the game's static
-// set-up installed first. False when the folder, the link or the start fails.
+// set-up installed first. archiveName picks the archive of the sample's game folder that is
+// linked as the run's data.bar. False when the folder, the link or the start fails.
 bool startOnLinkedSample(profile::testing::HostHarness& harness, const std::filesystem::path& programs,
-                         const std::filesystem::path& sampleRoot);
+                         const std::filesystem::path& sampleRoot, const char* archiveName = "data.bar");
 // Runs frames until the loading has brought up the first-run question, while fewer than
 // frameLimit frames have run in all; true when it is up.
 bool runToFirstRunQuestion(profile::testing::HostHarness& harness, std::uint64_t frameLimit = 200);

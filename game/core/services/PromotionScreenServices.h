@@ -1,8 +1,7 @@
-// What the start-up loading and the menu handlers use of the promotion screen, which is built
-// later: its set-up for the screen, its readiness test, its enable flag and its entry flags, and
-// its key, paint, entry and text operations. An interim implementation
-// stands in until then (game/interim/InterimPromotionScreenServices.h); tests script doubles with
-// runtime::ScopedService.
+// What the start-up loading and the menu handlers use of the promotion screen: its set-up for
+// the screen, its readiness test, its enable flag and its entry flags, and its key, paint, entry
+// and text operations. The promotion screen is the default (game/promotion/IGPServices.h); tests
+// script doubles with runtime::ScopedService.
 #pragma once
 
 #include "runtime/Arrays.h"
@@ -39,14 +38,18 @@ public:
     virtual jboolean update(jint keyCode) = 0;
     // IGP::paint: draws the screen into g.
     virtual void paint(profile::Graphics* g) = 0;
-    // IGP::enter: sets the promotion flag and opens the screen when it is available.
+    // IGP::enter: link mode; with a direct link, the next paint opens it.
     virtual void enter() = 0;
-    // IGP::buildText: prepares the screen's text.
+    // IGP::buildText (IGP::open): opens the page view with text as its loading text, for
+    // language flag.
     virtual void buildText(runtime::String* text, jint flag) = 0;
+    // IGP::drawImage with the screen's own entry image: blinks at (x, y) with anchor until the
+    // screen has been visited.
+    virtual void drawMenuImage(profile::Graphics* g, jint x, jint y, jint anchor) = 0;
 };
 
 PromotionScreenServices& promotionScreenServices();
-// Installs service (null restores the interim one); returns the previous one.
+// Installs service (null restores the promotion screen); returns the previous one.
 PromotionScreenServices* installPromotionScreenServices(PromotionScreenServices* service);
 
 } // namespace game::core

@@ -1,7 +1,7 @@
 // What the canvas's pointer slots hand to the promotion screen while it shows (menu state 38):
 // the screen runs its touch hit test on the point and keeps the touched item, its selection flag
-// and its scroll position in its own statics. Built with the promotion screen; an interim
-// implementation stands in until then (game/interim/InterimPromotionServices.h).
+// and its scroll position in its own statics. The promotion screen is the default
+// (game/promotion/IGPServices.h).
 #pragma once
 
 #include "runtime/JavaTypes.h"
@@ -22,7 +22,7 @@ public:
 };
 
 PromotionServices& promotionServices();
-// Installs service (null restores the interim one); returns the previous one.
+// Installs service (null restores the promotion screen); returns the previous one.
 PromotionServices* installPromotionServices(PromotionServices* service);
 
 } // namespace game::core

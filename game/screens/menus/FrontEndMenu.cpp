@@ -53,12 +53,12 @@ constexpr jint kMovePlayer = 53;
 constexpr jint kMatchPause = 0x800000;
 
 // Keys.
-using core::kKeyUp;
-using core::kKeyRight;
-using core::kKeyDown;
-using core::kKeyLeft;
-using core::kKeyFire;
 using core::kKeyBack;
+using core::kKeyDown;
+using core::kKeyFire;
+using core::kKeyLeft;
+using core::kKeyRight;
+using core::kKeyUp;
 constexpr jint kKeyLeftOrRight = kKeyLeft | kKeyRight;
 
 // Texts and constant strings.
@@ -89,6 +89,8 @@ constexpr jint kRowX = 42;
 constexpr jint kRowWidth = 396;
 constexpr jint kRowHeight = 70;
 constexpr jint kFirstRowY = 250;
+constexpr jint kRowImageInset = 16;     // the promotion entry's image from the row's right end
+constexpr jint kAnchorRightMiddle = 10; // right edge, vertical centre
 constexpr jint kRowFrame = 122;
 constexpr jint kHighlightedRowFrame = 123;
 struct PageButton {
@@ -325,6 +327,9 @@ void actOnItem(const jint item) {
     case kLinkItem:
         core::stopAllSounds();
         core::promotionScreenServices().enter();
+        // The promotion screen's paint opens the link, so its menu state runs it; without a link
+        // its update answers at once and the main menu returns.
+        setMenuState(kPromotion);
         return;
     case kOptionsItem:
         setMenuState(kOptions);
@@ -363,6 +368,12 @@ void paintMainMenu() {
             paintFrame(block->interfaceSprite,
                        item == block->menuSelection ? kHighlightedRowFrame : kRowFrame, kButtonFrameX,
                        rowTop(row));
+            if (item == kPromotionItem) {
+                // The promotion entry's image blinks at the row's right end until the screen is seen.
+                core::promotionScreenServices().drawMenuImage(
+                    block->currentGraphics, kRowX + kRowWidth - kRowImageInset, rowTop(row) + kRowHeight / 2,
+                    kAnchorRightMiddle);
+            }
         }
     }
     const bool pressed = block->touchDown != 0;

@@ -159,7 +159,7 @@ void initialisePromotion() {
     PromotionScreenServices& promotion = promotionScreenServices();
     promotion.initialize(kScreenWidth, kScreenHeight);
     GameStatics* const s = block();
-    s->promotionAvailable = hasPromotionEntries();
+    s->promotionEntriesOffered = hasPromotionEntries();
     s->promotionReady = promotion.isLinkAvailable();
 }
 

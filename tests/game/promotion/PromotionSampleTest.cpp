@@ -1,6 +1,6 @@
 // The sample promotion data file and the catalogue over the sample properties: entry 0 reads
-// whole, and the catalogue set-up over "app.jad" offers nothing while over the fixture
-// "app-promo.jad" it offers product P1 alone.
+// whole, the further entries are there, and the catalogue set-up over "app.jad" offers nothing
+// while over the fixture "app-promo.jad" it offers product P1 alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,9 +98,9 @@ TEST_F(PromotionSampleTest, TheSampleFilesConfigurationReadsWhole) {
     const int fontVersionLength = promotion::readU16(entry);
     EXPECT_EQ(statics()->promoReadPosition + fontVersionLength, entry->length);
     EXPECT_NE(sampleText(26), tools::samplePromotionConfiguration().fontVersion);
-    // The further entries are there and empty.
+    // The further entries, which the loading steps read, are there.
     for (int n = 1; n < tools::kPromotionEntryCount; ++n) {
-        EXPECT_EQ(promotion::readDataEntry(n), nullptr) << n;
+        EXPECT_NE(promotion::readDataEntry(n), nullptr) << n;
     }
 }
 

@@ -32,6 +32,9 @@ public:
     void paint(profile::Graphics* /*g*/) override { log.add("IGP::paint"); }
     void enter() override { log.add("IGP::enter"); }
     void buildText(runtime::String* /*text*/, const jint flag) override { log.add("IGP::buildText", {flag}); }
+    void drawMenuImage(profile::Graphics* /*g*/, const jint x, const jint y, const jint anchor) override {
+        log.add("IGP::drawImage", {x, y, anchor});
+    }
 
     runtime::jboolean finished = 0;
     runtime::jboolean available = 0;     // the enable flag

@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         root = std::make_unique<testing_support::TemporaryRoot>();
         const testing_support::StressMode stress(startUnderStress && runtime::gcStress());
-        ASSERT_TRUE(startOnLinkedSample(harness, root->path(), TARNWICK_SAMPLE_ROOT));
+        ASSERT_TRUE(startOnLinkedSample(harness, root->path(), TARNWICK_SAMPLE_ROOT, sampleArchive));
     }
     // Runs frames until the start-up loading has left its state (at most frameLimit); true when it
     // has.
@@ -232,6 +232,9 @@ protected:
     profile::testing::HostHarness harness;
     // Set by the cases about the start itself, which run it in the run's stress mode.
     bool startUnderStress = false;
+    // The archive of the sample's game folder linked as the run's data.bar: "data-promo.bar" for
+    // the promotion switched on.
+    const char* sampleArchive = "data.bar";
     std::unique_ptr<testing_support::TemporaryRoot> root; // the programs folder of the run
 };
 

@@ -12,7 +12,6 @@
 #include "game/club/ClubRecords.h"
 #include "game/interim/InterimManagementServices.h"
 #include "game/screens/menus/MenuFlowServices.h"
-#include "game/interim/InterimPromotionScreenServices.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "runtime/String.h"
 #include "tests/game/support/MenuBench.h"
@@ -378,7 +377,9 @@ TEST_F(MenuToolkitTest, TheStandInScreensEndAtOnceAndTheBenchRecordsTheDoubles) 
     EXPECT_EQ(management.updateSquadList(0), 1);
     EXPECT_EQ(management.updateSquadGrid(0), 1);
     EXPECT_EQ(management.squadSlotsUnchanged(), 1);
-    interim::InterimPromotionScreenServices promotionStandIn;
+    testing::CallLog standInLog;
+    testing::ScriptedPromotionScreen promotionStandIn(standInLog);
+    promotionStandIn.finished = 1;
     EXPECT_EQ(promotionStandIn.update(-5), 1);
     core::managementServices().paintTabList(700, 5, 0, 0x12);
     core::promotionScreenServices().enter();

@@ -84,7 +84,7 @@ TEST_F(StartupLoadingTest, EachFrameRunsItsStepAndFrameTwentyLeavesForTheTitleSc
     EXPECT_EQ(statics()->textLineStep, ((*statics()->fontLineHeights)[0] + 2) * 3);
     runThroughStep(19);
     EXPECT_EQ(statics()->topState, kTopStateLoading);
-    EXPECT_FALSE(statics()->promotionAvailable) << "the interim promotion screen offers nothing";
+    EXPECT_FALSE(statics()->promotionEntriesOffered) << "the interim promotion screen offers nothing";
     statics()->menuSelection = 7;
     harness.runFrames(1);
     EXPECT_EQ(statics()->topState, kTopStateSecondLoading);
@@ -186,6 +186,7 @@ public:
     void paint(profile::Graphics*) override {}
     void enter() override {}
     void buildText(runtime::String*, jint) override {}
+    void drawMenuImage(profile::Graphics*, jint, jint, jint) override {}
     runtime::jboolean enabled = 0;
     runtime::ByteArray* flags = nullptr;
 };
