@@ -161,8 +161,6 @@ struct DeviceStatics {
     jbyte competitionValueA;       // competition record byte 356
     jbyte competitionTail;         // competition record byte 369
     jbyte backgroundPosition;      // last position played for the background competition; -1 none
-    jboolean nationalCupStored;    // competition record 2 holds this season's national cup
-    jboolean continentalCupStored; // competition record 3 holds this season's continental cup
     jbyte scheduleRoundCount;      // rounds of a half season
     StaticRef<runtime::ByteArray> fixtureSchedule; // round-robin table: opponent bits 0-5, home bit 6
     jint secondExcludedSlot;                       // a second slot the season day does not prepare
@@ -298,8 +296,9 @@ struct DeviceStatics {
     StaticRef<runtime::IntArray> deviceInts3; // int[3]
     StaticRef<runtime::ShortArray> deviceShorts16;       // short[16]
     StaticRef<runtime::ByteArray> competitionRecords;    // three 370-byte competition records
-    StaticRef<runtime::ByteArray> table6342;             // stored table of 6,342 bytes
-    StaticRef<runtime::ByteArray> competitionStateBytes; // competition state bytes
+    // 302-byte competition states (store 144): slots 0-12 the leagues, 13-20 the national cups.
+    StaticRef<runtime::ByteArray> stateRecords302;
+    StaticRef<runtime::ByteArray> stateRecordUsed; // per slot: 1 once it holds a state (saved bytes)
     StaticRef<runtime::ByteArray> deviceBytes306A;       // byte[306]
     StaticRef<runtime::ByteArray> deviceBytes306B;       // byte[306]
     StaticRef<runtime::ByteArray> deviceBytes12;         // byte[12]
@@ -314,9 +313,9 @@ struct DeviceStatics {
     StaticRef<runtime::ByteArray> substitutionLimit;  // changes still allowed, per side (byte[2])
     StaticRef<runtime::ByteArray> substitutionsMade;  // changes made, per side (byte[2])
     StaticRef<runtime::ByteArray> deviceBytes6;       // byte[6]
-    StaticRef<runtime::ByteArray> deviceBytes61;      // byte[61]
-    StaticRef<runtime::ObjectArray> deviceBytes7x61;  // byte[7][61]
-    StaticRef<runtime::ObjectArray> deviceBytes10x61; // byte[10][61]
+    StaticRef<runtime::ByteArray> snapshotCurrent;   // the news fact set being built (byte[61])
+    StaticRef<runtime::ObjectArray> snapshotStack;   // its stack (byte[7][61])
+    StaticRef<runtime::ObjectArray> snapshotHistory; // the fact sets reported (byte[10][61])
     StaticRef<runtime::IntArray> deviceInts30;        // int[30]
     StaticRef<runtime::ByteArray> selectionTable;     // the club plan table: 804 bytes, plus room for every
                                                       // random pick written from byte 800
@@ -497,7 +496,9 @@ struct DeviceStatics {
     jint competitionType;     // type 1..5 of the competition being played
     jint playedStep;          // step of the match played
     jshort cupTieSlot;        // the user's slot in the national cup's record; -1 none
-    jboolean roundFlagLeague; // per competition: the new week shows its table (saved byte 11)
+    // Per competition kind: its record of competitionRecords holds this season's state, so the new
+    // week shows its table (saved byte 11).
+    jboolean roundFlagLeague;
     jboolean roundFlagContinental;
     jboolean roundFlagCup;
     // The new week: the news item it shows, the cup boards announced once per run and the

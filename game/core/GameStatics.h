@@ -12,6 +12,7 @@
 #include "game/core/DeviceStatics.h"
 #include "game/core/FrontEndStatics.h"
 #include "game/core/IGPStatics.h"
+#include "game/core/InfoScreenStatics.h"
 #include "game/core/ManagementStatics.h"
 #include "game/core/MatchConstantStatics.h"
 #include "game/core/MatchStatics.h"
@@ -40,6 +41,7 @@ struct GameStatics : runtime::StaticClass,
                      ArchiveStatics,
                      TeamScreenStatics,
                      FrontEndStatics,
+                     InfoScreenStatics,
                      ManagementStatics {};
 
 // The block of the running Application (installed by the game's static set-up).

@@ -169,8 +169,8 @@ void deviceStaticInit(GameStatics* const s) {
     s->deviceInts3 = runtime::newIntArray(3);
     s->deviceShorts16 = runtime::newShortArray(16);
     s->competitionRecords = runtime::newByteArray(1110);
-    s->table6342 = runtime::newByteArray(6342);
-    s->competitionStateBytes = runtime::newByteArray(21);
+    s->stateRecords302 = runtime::newByteArray(6342);
+    s->stateRecordUsed = runtime::newByteArray(21);
     s->deviceBytes306A = runtime::newByteArray(306);
     s->deviceBytes306B = runtime::newByteArray(306);
     s->deviceBytes12 = runtime::newByteArray(12);
@@ -184,9 +184,9 @@ void deviceStaticInit(GameStatics* const s) {
     s->substitutionLimit = runtime::newByteArray(2);
     s->substitutionsMade = runtime::newByteArray(2);
     s->deviceBytes6 = runtime::newByteArray(6);
-    s->deviceBytes61 = runtime::newByteArray(61);
-    s->deviceBytes7x61 = multiArray("[[B", {7, 61});
-    s->deviceBytes10x61 = multiArray("[[B", {10, 61});
+    s->snapshotCurrent = runtime::newByteArray(61);
+    s->snapshotStack = multiArray("[[B", {7, 61});
+    s->snapshotHistory = multiArray("[[B", {10, 61});
     s->deviceInts30 = runtime::newIntArray(30);
     s->selectionTable = runtime::newByteArray(818);
     s->values013 = intTable({0, 1, 3});
@@ -221,6 +221,10 @@ void deviceStaticInit(GameStatics* const s) {
     // The news templates' layout, shared with the data set's generator.
     s->nameTableStride = club::kNewsTemplateStride;
     s->nameRefOffset = club::kNewsTemplateNameRef;
+    // The statistics panel shows match side 0 on the left and side 1 on the right until a screen
+    // chooses otherwise.
+    s->matchTeamIndexA = 0;
+    s->matchTeamIndexB = 1;
     s->coords310 = intTable({0, 310, 0, 310, 0, 307, 0, 306, 0, 305, 0, 305, 0, 306, 0, 309});
     s->colours12 = intTable({0, 3149709, 11184810, 15450368, 8585216, 5035773, 1644825, 6824739, 15070309,
                              4473935, 11272322, 8727810});

@@ -6,13 +6,14 @@
 #include "game/core/GameStatics.h"
 #include "game/interim/InterimLog.h"
 #include "game/match/FrameRecordFormat.h"
+#include "game/screens/info/NameLabels.h"
+#include "game/season/ScreenDataRoutines.h"
 #include "runtime/ConstantPool.h"
 
 namespace game::interim {
 
 namespace {
 // Constant string 1: the empty text.
-constexpr runtime::jint kEmptyTextConstant = 1;
 // The home screen's guide flags of its nine entries (1 open, 2 notice waiting, 8 special notice):
 // the guide begins at entry 7 (index 6).
 constexpr runtime::jint kGuideEntries = 9;
@@ -21,8 +22,8 @@ constexpr runtime::jbyte kOpenWithNotice = 3;
 constexpr runtime::jbyte kSpecialNotice = 8;
 } // namespace
 
-void InterimInfoScreenServices::bookClubMoney(runtime::jint /*amount*/) {
-    logFirstCall(moneyLogged, "bookClubMoney");
+void InterimInfoScreenServices::bookClubMoney(const runtime::jint amount) {
+    season::recordMoneyFlow(amount);
 }
 
 void InterimInfoScreenServices::loadSoundPlayers() {
@@ -34,9 +35,8 @@ runtime::jint InterimInfoScreenServices::parseDataSet(runtime::ByteArray* /*byte
     return 0;
 }
 
-runtime::String* InterimInfoScreenServices::getTeamLabel(runtime::jint /*team*/) {
-    logFirstCall(labelLogged, "getTeamLabel (getCustomTeamName)");
-    return runtime::getConstantString(kEmptyTextConstant);
+runtime::String* InterimInfoScreenServices::getTeamLabel(const runtime::jint team) {
+    return info::getTeamLabel(team);
 }
 
 void InterimInfoScreenServices::resetCareer() {
@@ -68,7 +68,9 @@ void InterimInfoScreenServices::paintPitchsideFigures(profile::Graphics* /*g*/) 
 }
 
 void InterimInfoScreenServices::loadHeaderImage() {
-    logFirstCall(headerLogged, "loadHeaderImage (no header image)");
+    if (statics()->badgeStrip == nullptr) {
+        info::prepareFixtureHeader();
+    }
 }
 
 } // namespace game::interim

@@ -12,7 +12,7 @@ public:
     void loadSoundPlayers() override;
     // 0: nothing parsed.
     runtime::jint parseDataSet(runtime::ByteArray* bytes, runtime::jint arg) override;
-    // Constant string 1, the empty text.
+    // Forwards to the name labels (game/screens/info/NameLabels).
     runtime::String* getTeamLabel(runtime::jint team) override;
     // Only the home screen's guide flags start over (entry 7 open with its notice waiting, the
     // special notices of entries 1 and 2); the rest of the season state stays as it is.
@@ -20,19 +20,16 @@ public:
     // Writes the five empty marker triples (-1) of frame-record words 55..69 and sets frameLength
     // to 110; word 109 and the figures are left alone.
     void paintPitchsideFigures(profile::Graphics* g) override;
-    // Loads nothing: the pre-match screen then draws no header image.
+    // The fixture header (game/screens/info/NameLabels) when badgeStrip is null.
     void loadHeaderImage() override;
-    // No effect: the season's money stays as it is.
+    // Forwards to the season logic (game/season/ScreenDataRoutines).
     void bookClubMoney(runtime::jint amount) override;
 
 private:
     bool soundsLogged = false;
     bool parseLogged = false;
-    bool labelLogged = false;
     bool resetLogged = false;
     bool figuresLogged = false;
-    bool headerLogged = false;
-    bool moneyLogged = false;
 };
 
 } // namespace game::interim

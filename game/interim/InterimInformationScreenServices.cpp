@@ -10,6 +10,7 @@
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/info/MoneyTexts.h"
 #include "game/season/PlayerComparison.h"
+#include "game/season/ScreenDataRoutines.h"
 #include "game/season/SeasonLookups.h"
 #include "runtime/String.h"
 
@@ -40,7 +41,7 @@ void InterimInformationScreenServices::runPlayerSearch() {
 }
 
 void InterimInformationScreenServices::resetSquadView() {
-    logFirstCall("resetSquadView");
+    season::resetSquadView();
 }
 
 void InterimInformationScreenServices::postSeasonNews(jint, jint, jint, jint, jint, jint, jint, jint, jint,
@@ -240,8 +241,8 @@ void InterimInformationScreenServices::paintStandingsTable(jint, jint, jint, jin
     logFirstCall("paintStandingsTable");
 }
 
-void InterimInformationScreenServices::loadStatsPage(jint, jint) {
-    logFirstCall("loadStatsPage");
+void InterimInformationScreenServices::loadStatsPage(const jint kind, const jint page) {
+    season::loadStatsPage(kind, page);
 }
 
 void InterimInformationScreenServices::paintRoundResults(jint, jint) {

@@ -13,14 +13,15 @@ using runtime::jint;
 
 class InterimInformationScreenServices : public core::InformationScreenServices {
 public:
-    // Built: game/season/PlayerComparison.h and game/season/SeasonLookups.h.
+    // Built: game/season/PlayerComparison.h, game/season/SeasonLookups.h and
+    // game/season/ScreenDataRoutines.h (resetSquadView, loadStatsPage).
     jboolean comparePlayers(jint a, jint b, jint column) override;
     jint getPlayerSkillMean(jint player) override;
     void deleteMessage(jint i) override;
-
-    // No effect: the search results and the squad view keep what they hold.
-    void runPlayerSearch() override;
     void resetSquadView() override;
+
+    // No effect: the search results keep what they hold.
+    void runPlayerSearch() override;
     // No effect: no news is posted.
     void postSeasonNews(jint type, jint a1, jint a2, jint a3, jint a4, jint a5, jint a6, jint a7, jint a8,
                         jint a9, jint a10) override;

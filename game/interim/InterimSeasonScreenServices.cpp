@@ -1,25 +1,19 @@
 // The interim season logic of the information screens (see InterimSeasonScreenServices.h).
 #include "game/interim/InterimSeasonScreenServices.h"
 
-#include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
-#include "game/core/TopStates.h"
 #include "game/interim/InterimLog.h"
-#include "game/match/CPlayer.h"
-#include "game/match/team/LineupTables.h"
-#include "game/match/team/MatchSide.h"
+#include "game/screens/info/NameLabels.h"
+#include "game/screens/info/TeamSide.h"
+#include "game/season/CompetitionFixtures.h"
+#include "game/season/CompetitionStates.h"
 
 namespace game::interim {
-
-using namespace game::club;
 
 using runtime::jboolean;
 using runtime::jint;
 
 namespace {
-// The club table: 27 bytes a team; a club's own formation at byte 80 + 27 x team.
-constexpr jint kClubRecordBytes = 27;
-constexpr jint kClubFormationByte = 80;
 // A draw with no tie decided: the neutral result of a match nobody plays yet.
 constexpr jint kNeutralResult = 2;
 } // namespace
@@ -54,49 +48,24 @@ void InterimSeasonScreenServices::buildLeagueDayFixtures(jint /*dayOffset*/, jbo
 }
 
 void InterimSeasonScreenServices::updateCompetitionStrengths() {
-    logFirstCall(strengthsLogged, "updateCompetitionStrengths");
+    season::updateCompetitionStrengths();
 }
 
-void InterimSeasonScreenServices::prepareTeamSide(const jint side, const jint team, jint /*mode*/) {
-    logFirstCall(sideLogged, "prepareTeamSide (the least of it: a match load's sides, the user's squad count)");
-    GameStatics* const s = statics();
-    if (side != 0 && side != 1) {
-        return;
-    }
-    if (s->topState != core::kTopStateMatchStart) {
-        // The day advance counts the user's squad from his side; the rest of the side, and the
-        // other callers' opponents, change nothing yet.
-        runtime::IntArray* const counts = s->matchSquadCount;
-        if (side == 0 && counts != nullptr && counts->inBounds(0)) {
-            jint players = 0;
-            for (jint slot = 0; slot < match::kSquadSlots; ++slot) {
-                players += match::isAvailableNumber(match::squadNumber(team, slot)) ? 1 : 0;
-            }
-            (*counts)[0] = players;
-        }
-        return;
-    }
-    // A match cannot load a side that was never set up.
-    if (side == 1) {
-        const runtime::ByteArray* const clubs = s->teamInfoRecords;
-        const jint at = team * kClubRecordBytes + kClubFormationByte;
-        if (s->secondTeam != nullptr && clubs != nullptr && team >= 0 && clubs->inBounds(at)) {
-            s->secondTeam->setFormation((*clubs)[at] & 0xFF);
-        }
-    }
-    match::setUpMatchSide(side, team);
+void InterimSeasonScreenServices::prepareTeamSide(const jint side, const jint team, const jint mode) {
+    info::prepareTeamSide(side, team, mode);
 }
 
-void InterimSeasonScreenServices::selectLeagueState(jboolean /*isCup*/, jint /*index*/, jboolean /*save*/) {
-    logFirstCall(stateLogged, "selectLeagueState");
+void InterimSeasonScreenServices::selectLeagueState(const jboolean isCup, const jint index,
+                                                    const jboolean save) {
+    season::selectLeagueState(isCup, index, save);
 }
 
-void InterimSeasonScreenServices::saveCompetitionState370(jint /*k*/) {
-    logFirstCall(recordLogged, "saveCompetitionState370");
+void InterimSeasonScreenServices::saveCompetitionState370(const jint k) {
+    season::saveCompetitionState370(k);
 }
 
-void InterimSeasonScreenServices::storeRoundFixtures(jint /*kind*/, jboolean /*save*/, jint /*round*/) {
-    logFirstCall(storeLogged, "storeRoundFixtures");
+void InterimSeasonScreenServices::storeRoundFixtures(const jint kind, const jboolean save, const jint round) {
+    season::storeRoundFixtures(kind, save, round);
 }
 
 jint InterimSeasonScreenServices::transferInterest(jint /*player*/, jint /*teamA*/, jint /*teamB*/,
@@ -106,8 +75,7 @@ jint InterimSeasonScreenServices::transferInterest(jint /*player*/, jint /*teamA
 }
 
 runtime::String* InterimSeasonScreenServices::getPlayerLabel(const jint player) {
-    logFirstCall(labelLogged, "getPlayerLabel");
-    return club::nameOf(player, club::kPlayerName);
+    return info::getPlayerLabel(player);
 }
 
 } // namespace game::interim

@@ -24,23 +24,20 @@ public:
                         runtime::jboolean skipDaySetup) override;
     // No effect.
     void buildLeagueDayFixtures(runtime::jint dayOffset, runtime::jboolean prepareOpponent) override;
-    // No effect.
+    // Forwards to the season logic (game/season/CompetitionFixtures).
     void updateCompetitionStrengths() override;
-    // While a match loads (top-level state 6) the least the match load needs: side 1 takes its
-    // club's own formation, then the side is set up from the club's squad (setUpMatchSide).
-    // Otherwise only the user's squad count (matchSquadCount[0], for side 0) that the day advance
-    // checks; no palette rows are composed.
+    // Forwards to the match sides (game/screens/info/TeamSide).
     void prepareTeamSide(runtime::jint side, runtime::jint team, runtime::jint mode) override;
-    // No effect.
+    // Forwards to the season logic (game/season/CompetitionStates).
     void selectLeagueState(runtime::jboolean isCup, runtime::jint index, runtime::jboolean save) override;
-    // No effect.
+    // Forwards to the season logic (game/season/CompetitionStates).
     void saveCompetitionState370(runtime::jint k) override;
-    // No effect.
+    // Forwards to the season logic (game/season/CompetitionStates).
     void storeRoundFixtures(runtime::jint kind, runtime::jboolean save, runtime::jint round) override;
     // Neutral: 0 (the player will not talk).
     runtime::jint transferInterest(runtime::jint player, runtime::jint teamA, runtime::jint teamB,
                                    runtime::jint round) override;
-    // The player's name from the name tables, without any decoration.
+    // Forwards to the name labels (game/screens/info/NameLabels).
     runtime::String* getPlayerLabel(runtime::jint player) override;
 
 private:
@@ -49,13 +46,7 @@ private:
     bool prepareLogged = false;
     bool loadLogged = false;
     bool fixturesLogged = false;
-    bool strengthsLogged = false;
-    bool sideLogged = false;
-    bool stateLogged = false;
-    bool recordLogged = false;
-    bool storeLogged = false;
     bool interestLogged = false;
-    bool labelLogged = false;
 };
 
 } // namespace game::interim

@@ -7,7 +7,6 @@
 #include "game/interim/InterimInfoScreenServices.h"
 #include "game/interim/InterimInformationScreenServices.h"
 #include "game/interim/InterimManagementServices.h"
-#include "game/interim/InterimMatchPanelServices.h"
 #include "game/interim/InterimSeasonScreenServices.h"
 #include "runtime/Service.h"
 
@@ -31,8 +30,6 @@ TARNWICK_INTERIM_SLOT(InformationScreenServices, informationScreenServices, inst
                       InterimInformationScreenServices)
 TARNWICK_INTERIM_SLOT(ManagementServices, managementServices, installManagementServices,
                       InterimManagementServices)
-TARNWICK_INTERIM_SLOT(MatchPanelServices, matchPanelServices, installMatchPanelServices,
-                      InterimMatchPanelServices)
 TARNWICK_INTERIM_SLOT(SeasonScreenServices, seasonScreenServices, installSeasonScreenServices,
                       InterimSeasonScreenServices)
 

@@ -342,10 +342,10 @@ bool persistTable1110(const jboolean save) {
 }
 
 bool persistTable6342(const jboolean save) {
-    ensureTable(s()->table6342, kTable6342Bytes);
+    ensureTable(s()->stateRecords302, kTable6342Bytes);
     return datasets::persistTable(
-               constantString(kTable6342Store), save != 0, [] { return s()->table6342.get(); },
-               s()->table6342->length) != Outcome::Failed;
+               constantString(kTable6342Store), save != 0, [] { return s()->stateRecords302.get(); },
+               s()->stateRecords302->length) != Outcome::Failed;
 }
 
 bool persistSetupRecord(const jboolean save) {
@@ -437,7 +437,7 @@ constexpr GameStore kGameStores[] = {
      [] { s()->fixtureStore = runtime::newByteArray(kTable4608Bytes); },
      [] { return s()->fixtureStore.get(); }, [] { return kTable4608Bytes; }, [] { persistTable4608(0); }},
     {[] { return constantString(kTable6342Store); },
-     [] { s()->table6342 = runtime::newByteArray(kTable6342Bytes); }, [] { return s()->table6342.get(); },
+     [] { s()->stateRecords302 = runtime::newByteArray(kTable6342Bytes); }, [] { return s()->stateRecords302.get(); },
      [] { return kTable6342Bytes; }, [] { persistTable6342(0); }},
     {[] { return constantString(kSetupStore); },
      [] {

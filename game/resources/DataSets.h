@@ -61,7 +61,7 @@ bool persistThreeStatics(jboolean save);
 bool persistTable4608(jboolean save);
 // The store named table1110StoreName: competitionRecords (its length).
 bool persistTable1110(jboolean save);
-// Store 144: table6342 (its length).
+// Store 144: stateRecords302 (its length).
 bool persistTable6342(jboolean save);
 // Store 155: compositeBytes, the two words of each compositePairs array (little-endian), every
 // byte of compositeGrid, compositeFlag0, compositeFlag1 and compositeInts (little-endian).

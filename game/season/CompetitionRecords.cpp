@@ -12,21 +12,6 @@ using namespace game::core;
 
 namespace {
 
-// Competition record places.
-constexpr jint kRoundByte = 0;
-constexpr jint kUserSlotByte = 1;
-constexpr jint kSizeByte = 2;
-constexpr jint kSecondLegByte = 3;
-constexpr jint kRowsStart = 4;
-constexpr jint kSlots = 32;
-constexpr jint kBracketStart = 260;
-constexpr jint kTeamsStart = 292;
-constexpr jint kValueAByte = 356;
-constexpr jint kValueBByte = 357;
-constexpr jint kValueCByte = 358;
-constexpr jint kShortsStart = 359;
-constexpr jint kShortCount = 5;
-constexpr jint kTailByte = 369;
 // Record 2 holds the national cup.
 constexpr jint kNationalCupRecord = 2;
 
@@ -145,49 +130,15 @@ void recordContinentalProgress(const jint event) {
 
 void loadCompetitionRecord(const jint n) {
     GameStatics* const s = statics();
-    const runtime::ByteArray* const records = s->competitionRecords;
-    const jint base = (n - 1) * kCompetitionRecordBytes;
-    if (n < 1 || !holds(records, base, kCompetitionRecordBytes)) {
+    if (n < 1 || !unpackStateRecord(competitionRecordLayout(), s->competitionRecords,
+                                    (n - 1) * kCompetitionRecordBytes, "loadCompetitionRecord")) {
         runtime::log("loadCompetitionRecord: record %d is not stored", n);
         return;
     }
-    if (s->competitionTable == nullptr || s->competitionTable->length < kSlots ||
-        !holds(s->cupBracket.get(), 0, kSlots) || !holds(s->competitionTeams.get(), 0, kSlots) ||
-        !holds(s->competitionShorts5.get(), 0, kShortCount)) {
-        runtime::log("loadCompetitionRecord: the competition statics are not set up");
-        return;
-    }
-    auto byteAt = [records, base](const jint offset) { return static_cast<jint>((*records)[base + offset]); };
-    s->competitionRound = byteAt(kRoundByte);
-    s->userCompetitionSlot = byteAt(kUserSlotByte);
-    s->competitionSize = byteAt(kSizeByte);
-    s->cupSecondLeg = byteAt(kSecondLegByte) == 1 ? 1 : 0;
     if (n == kNationalCupRecord) {
         // The new week shows the cup's tables only while the user's club has a place in it.
         s->cupTieSlot = static_cast<runtime::jshort>(s->userCompetitionSlot);
     }
-    for (jint slot = 0; slot < kSlots; ++slot) {
-        auto* const row = static_cast<runtime::ByteArray*>((*s->competitionTable)[slot]);
-        if (!holds(row, 0, standings::kRowBytes)) {
-            continue;
-        }
-        for (jint k = 0; k < standings::kRowBytes; ++k) {
-            (*row)[k] = static_cast<runtime::jbyte>(byteAt(kRowsStart + slot * standings::kRowBytes + k));
-        }
-    }
-    for (jint i = 0; i < kSlots; ++i) {
-        (*s->cupBracket)[i] = static_cast<runtime::jbyte>(byteAt(kBracketStart + i));
-        (*s->competitionTeams)[i] =
-            static_cast<runtime::jshort>(readShortBE(records, base + kTeamsStart + 2 * i));
-    }
-    s->competitionValueA = static_cast<runtime::jbyte>(byteAt(kValueAByte));
-    s->competitionValueB = static_cast<runtime::jbyte>(byteAt(kValueBByte));
-    s->competitionValueC = static_cast<runtime::jbyte>(byteAt(kValueCByte));
-    for (jint i = 0; i < kShortCount; ++i) {
-        (*s->competitionShorts5)[i] =
-            static_cast<runtime::jshort>(readShortBE(records, base + kShortsStart + 2 * i));
-    }
-    s->competitionTail = static_cast<runtime::jbyte>(byteAt(kTailByte));
 }
 
 void updateCompetitionFlags() {

@@ -4,6 +4,7 @@
 // list and flag tests.
 #pragma once
 
+#include "game/season/CompetitionStateLayout.h"
 #include "runtime/JavaTypes.h"
 
 namespace game::season {
@@ -11,12 +12,10 @@ namespace game::season {
 using runtime::jboolean;
 using runtime::jint;
 
-// Bytes of one competition record; record n (from 1) starts at (n - 1) x 370.
-inline constexpr jint kCompetitionRecordBytes = 370;
-
-// Unpacks record n: round, user slot, size, second-leg flag, the 32 standings rows, cupBracket,
-// competitionTeams (BE16), competitionValueA..C, competitionShorts5 (BE16) and competitionTail;
-// single bytes signed. A record outside competitionRecords is logged and changes nothing.
+// Unpacks record n (from 1, at (n - 1) x 370) along competitionRecordLayout: round, user slot,
+// size, second-leg flag, the 32 standings rows, cupBracket, competitionTeams (BE16),
+// competitionValueA..C, competitionShorts5 (BE16) and competitionTail; single bytes signed. A
+// record outside competitionRecords, or missing statics, is logged and changes nothing.
 void loadCompetitionRecord(jint n);
 // inCountryPair: userTeam is one of its country's pair in countryPairTeams; cupEntryFlag: the
 // user's league is below 10 or userCompetitionSlot below 16; userInCup: userTeam is among the

@@ -76,7 +76,7 @@ void prepareEventAhead(GameStatics* const s) {
         return;
     }
     if (s->scheduleType == kContinentalEvent && step > kLastGroupStep) {
-        if (s->continentalCupStored) {
+        if (s->roundFlagContinental) {
             loadCompetitionRecord(kContinentalRecord);
             return;
         }
@@ -88,7 +88,7 @@ void prepareEventAhead(GameStatics* const s) {
     }
     if (s->scheduleType == kNationalCupEvent && step > kLastEarlyStep &&
         s->userLeague < kSingleDivisionLeague) {
-        if (s->nationalCupStored) {
+        if (s->roundFlagCup) {
             loadCompetitionRecord(kNationalCupRecord);
             return;
         }

@@ -74,7 +74,7 @@ const SaveRecordRow kLayout[] = {
     {"userFundsIn", 2286, 4, E::intBE, &G::userFundsIn},
     {"userFundsOut", 2290, 4, E::intBE, &G::userFundsOut},
     {"userWageTotal", 2294, 4, E::intBE, &G::userWageTotal},
-    {"competitionStateBytes", 2298, 21, E::byteTable, &G::competitionStateBytes},
+    {"stateRecordUsed", 2298, 21, E::byteTable, &G::stateRecordUsed},
     {"seasonOpeningFlag", 2319, 1, E::flag, &G::seasonOpeningFlag},
     {"ratioNumeratorIndex", 2320, 1, E::writtenOnly, &G::ratioNumeratorIndex},
     {"contractNoticeIndex", 2321, 1, E::lowByte, &G::contractNoticeIndex},

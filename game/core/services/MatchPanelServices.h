@@ -1,7 +1,6 @@
 // What the match statistics panel needs of its neighbours: the match panel set-up of the
 // information screens (the badge strip and the team names) and the match engine's goal count of
-// a team. Built with those subsystems; an interim implementation stands in until then
-// (game/interim/InterimMatchPanelServices.h).
+// a team. The information screens implement it (game/screens/info/MatchPanelScreenServices.h).
 #pragma once
 
 #include "runtime/JavaTypes.h"
@@ -24,7 +23,7 @@ public:
 };
 
 MatchPanelServices& matchPanelServices();
-// Installs service (null restores the interim one); returns the previous one.
+// Installs service (null restores the information screens' one); returns the previous one.
 MatchPanelServices* installMatchPanelServices(MatchPanelServices* service);
 
 } // namespace game::core

@@ -215,7 +215,7 @@ void updateOverview() {
 }
 
 jint stateByte(const jint i) {
-    const runtime::ByteArray* const states = s()->competitionStateBytes;
+    const runtime::ByteArray* const states = s()->stateRecordUsed;
     return states != nullptr && states->inBounds(i) ? (*states)[i] : 0;
 }
 

@@ -108,7 +108,7 @@ void clearSeasonTables() {
     for (runtime::ShortArray* const t : {b->groupTableA.get(), b->groupTableB.get(), b->groupTableC.get()}) {
         fillTable(t, static_cast<runtime::jshort>(0xFF));
     }
-    for (runtime::ByteArray* const t : {b->seasonPositionSeries.get(), b->competitionStateBytes.get()}) {
+    for (runtime::ByteArray* const t : {b->seasonPositionSeries.get(), b->stateRecordUsed.get()}) {
         fillTable(t, runtime::i2b(0xFF));
     }
     for (runtime::IntArray* const t :

@@ -237,12 +237,13 @@ TEST_F(CalendarAdvanceTest, RetirementsAndContractNotices) {
     retirePlayer(10);
     EXPECT_EQ(ringTypes(), (std::vector<jint>{61, 8}));
     EXPECT_EQ(getPlayerField17(10), 0xFFFF);
-    EXPECT_EQ(getTeamPlayerId(5, 0), -1);
-    EXPECT_EQ(getTeamPlayerId(5, 1), 11);
+    EXPECT_FALSE(inSquad(5, 10));
+    EXPECT_TRUE(inSquad(5, 11));
     EXPECT_EQ(getPlayerField0(10), -1);
     retirePlayer(2);
     EXPECT_EQ(ringTypes(), (std::vector<jint>{61, 8, 61}));
-    EXPECT_EQ(getTeamPlayerId(kWorkUser, 2), -1);
+    EXPECT_FALSE(inSquad(kWorkUser, 2));
+    EXPECT_TRUE(inSquad(kWorkUser, 3));
     EXPECT_EQ(s->retiredCount, 2);
 }
 

@@ -288,7 +288,7 @@ TEST_F(PlayerConditionTest, ContractsEndRenewedReleasedOrBackFromLoan) {
     processContractExpiries();
     EXPECT_EQ(getPlayerField17(0), 0xFFFF);
     EXPECT_EQ(getPlayerField0(0), -1);
-    EXPECT_EQ(getTeamPlayerId(kWorkUser, 0), -1);
+    EXPECT_FALSE(inSquad(kWorkUser, 0));
     EXPECT_EQ(core::readShortBE(plan, 108), -1);
     EXPECT_EQ(getPlayerField17(1), 3);
     EXPECT_EQ(getPlayerField0(1), ((2010 + y1 - 2000) << 9) | 0x45);

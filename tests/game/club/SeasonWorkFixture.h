@@ -75,6 +75,16 @@ protected:
         setPlayerByte(player, 16, -1);
         setBirthWord(player, ((statics()->seasonYear - 1960 - age) << 9) | (1 << 5) | 1);
     }
+    // Whether player holds a slot of team's squad (flagged or not). Loading a side puts the squad
+    // in line-up order, so tests ask for membership rather than a slot.
+    static bool inSquad(const jint team, const jint player) {
+        for (jint slot = 0; slot < 30; ++slot) {
+            if ((club::getTeamPlayerId(team, slot) & 0x7FFF) == player) {
+                return true;
+            }
+        }
+        return false;
+    }
     static std::vector<jint> ringTypes() {
         std::vector<jint> out;
         for (jint i = 0; i < season::ringMessageCount(); ++i) {

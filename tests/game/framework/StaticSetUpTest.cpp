@@ -150,6 +150,7 @@ TEST_F(StaticSetUpTest, ScalarsHoldTheirStartValues) {
     EXPECT_EQ(s->menuState, 0);
     EXPECT_EQ(s->messageRecordLimit, 10) << "as many as the rows of messageRecords";
     EXPECT_EQ(s->cupTieSlot, -1) << "no national-cup tie before the cup's record is loaded";
+    EXPECT_EQ(s->matchTeamIndexB, 1) << "the statistics panel shows match side 1 on the right";
     for (const jint sound : {s->lastEffect, s->currentMusic, s->lastSound, s->pendingSound}) {
         EXPECT_EQ(sound, -1);
     }
@@ -181,6 +182,7 @@ TEST_F(StaticSetUpTest, StaticsNoInitialiserStoresAreZero) {
     allow(&s->menuChoice, sizeof s->menuChoice);
     allow(&s->messageRecordLimit, sizeof s->messageRecordLimit);
     allow(&s->cupTieSlot, sizeof s->cupTieSlot);
+    allow(&s->matchTeamIndexB, sizeof s->matchTeamIndexB);
     allow(&s->digitGlyphBase, sizeof s->digitGlyphBase);
     allow(&s->tripletCount, sizeof s->tripletCount);
     allow(&s->pendingSubstitution, sizeof s->pendingSubstitution);

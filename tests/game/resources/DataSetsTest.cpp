@@ -169,7 +169,7 @@ std::vector<DataSet> dataSets() {
         {"table 1110", [] { return testing_support::textOf(s()->table1110StoreName); },
          [](const jint seed) { s()->competitionRecords = patterned(1110, seed); }, &persistTable1110},
         {"table 6342", [] { return constantText(144); },
-         [](const jint seed) { s()->table6342 = patterned(6342, seed); }, &persistTable6342},
+         [](const jint seed) { s()->stateRecords302 = patterned(6342, seed); }, &persistTable6342},
         {"composite", [] { return constantText(155); }, &setCompositeTables, &persistCompositeRecord},
         {"club plan", [] { return constantText(156); },
          [](const jint seed) { s()->selectionTable = patterned(818, seed); }, &persistSetupRecord},

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/services/SeasonScreenServices.h"
 #include "game/interim/InterimFrameworkServices.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
@@ -143,8 +144,10 @@ TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
     fillPattern(s->tripletTable, 9);
     fillPattern(s->fixtureStore, 11);
     fillPattern(s->competitionRecords, 13);
-    fillPattern(s->table6342, 15);
+    fillPattern(s->stateRecords302, 15);
     fillPattern(s->teamByteTable, 17);
+    // A load sets up the user's side, which keeps his squad in line-up order: the records start so.
+    core::seasonScreenServices().prepareTeamSide(0, s->userTeam, 0);
     const Bytes statics = packedStatics();
     saveOrLoadGame(1);
     const std::map<std::string, Bytes> saved = storedRecords();
@@ -169,7 +172,7 @@ TEST_F(SavedGameTest, TheSavedBytesAreWhatASaveWritesAndNoStoreChanges) {
     setEveryRecordField();
     fillPattern(s->teamRecords, 3);
     fillPattern(s->playerRecords, 5);
-    fillPattern(s->table6342, 15);
+    fillPattern(s->stateRecords302, 15);
     const std::map<std::string, Bytes> before = storedRecords();
     std::map<std::string, std::filesystem::file_time_type> indexTimes;
     for (const auto& [store, length] : savedGameStores()) {

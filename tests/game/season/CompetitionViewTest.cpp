@@ -156,8 +156,8 @@ TEST_F(CompetitionViewTest, TeamCountsAndCallsByTypeStepAndSide) {
         s->monthIndex = c.month;
         (*s->cupRoundReached)[c.type - 1] = static_cast<jbyte>(c.roundReached);
         s->cupSecondLeg = 0;
-        s->continentalCupStored = 0;
-        s->nationalCupStored = 0;
+        s->roundFlagContinental = 0;
+        s->roundFlagCup = 0;
         statics()->scheduleType = c.type;
         statics()->competitionStep = c.step;
         const jint today = c.month * 8 + 3;

@@ -230,7 +230,7 @@ TEST_F(SaveRecordTest, TablesLandEntryByEntryInTheirEncodings) {
     const std::vector<ByteTable> bytes = {
         {s->savedByteBlock, 1398, 5},
         {s->clubRecordBytes, 2272, 8},
-        {s->competitionStateBytes, 2298, 21},
+        {s->stateRecordUsed, 2298, 21},
         {s->seasonPositionSeries, 2322, 48},
         {s->leaguePositionHistory, 2379, 50},
         {s->nationalCupHistory, 2430, 50},

@@ -360,7 +360,7 @@ TEST_F(SeasonTurnoverTest, TheNewSeasonsCupTiesShowInTheCompetitionView) {
     for (jint i = 0; i < 32; ++i) {
         (*s->competitionRecords)[370 + 260 + i] = bracket[static_cast<std::size_t>(i)];
     }
-    s->nationalCupStored = 1;
+    s->roundFlagCup = 1;
     // The view's tables of the season screens, which their set-up allocates.
     s->eventDoneByType = runtime::newByteArray(5);
     s->cupRoundReached = runtime::newByteArray(5);

@@ -1,0 +1,84 @@
+// The statics of the information screens' season logic that no other group declares: the open
+// competition's search fields (the user's fixture, the backup of the round, the knock-out draw's
+// clubs, the league ranking, the user's group place, the last competition entered), the open
+// message's links and the squad view they open, the number entry, the news fact sets' stack
+// counts, the season's finance counters, the line-up settings, the match sides' clubs and the
+// match events.
+// The working set itself (competitionTeams, competitionTable, cupBracket, roundFixtures, ...) is
+// the framework's, declared with the device's statics.
+#pragma once
+
+#include "runtime/Arrays.h"
+#include "runtime/JavaTypes.h"
+#include "runtime/StaticRef.h"
+
+namespace game {
+
+struct InfoScreenStatics {
+    // The open competition.
+    runtime::jint competitionIntA;                             // 302-byte slot byte 2 (the season code's)
+    runtime::jint userFixture;                                 // the user's fixture in roundFixtures; -1 none
+    runtime::jint savedHomeIndex;                              // userCompetitionSlot kept across a search
+    runtime::StaticRef<runtime::ByteArray> roundResultsBackup; // roundFixtures kept while a search
+                                                               // overwrites them (byte[64], made on
+                                                               // first use)
+    runtime::StaticRef<runtime::ShortArray> cupClubs;          // clubs of a knock-out draw (short[32],
+                                                               // made on first use)
+    runtime::jint cupClubCount;                                // entries of cupClubs in the draw
+    runtime::StaticRef<runtime::ShortArray> leagueRanking;     // club in bits 0-9, rank above (short[32])
+    runtime::StaticRef<runtime::ByteArray> leagueStrengths;    // strength per leagueRanking entry (byte[32])
+    runtime::jint userGroupRank;                               // the user's place 1..4 in its group
+    runtime::jboolean qualificationFlags[4];                   // the group stage's places are settled
+    runtime::jint previousTableCompetition;                    // the competition last entered (1..5)
+    runtime::jint previousTableStage;                          // its stage when it was entered
+
+    // Links of the open message and the squad view they open.
+    runtime::jint messageOwnTeam;            // the user's club as the message names it; -1 none
+    runtime::jint messageOtherTeam;          // the other club it names; -1 or 65535 none
+    runtime::jboolean messageOwnTeamNamed;   // messageOwnTeam may still be named by the message built
+    runtime::jboolean messageOtherTeamNamed; // messageOtherTeam may still be named
+    runtime::jboolean otherTeamLinkEnabled;  // the message offers the other club's squad view
+    runtime::jboolean ownTeamLinkEnabled;    // the message offers the own club's squad view
+    runtime::jboolean playerLinkEnabled;     // the message offers the player's club's squad view
+    runtime::jboolean playerLinkUsed;        // a player link was followed
+    runtime::jboolean choicePopupPending;    // the inbox's choice pop-up is up
+    runtime::jboolean optionPopupPending;    // the inbox's option pop-up is up
+    runtime::jint teamViewMode;              // the squad view: 0 plain, 1 with a highlighted player
+    runtime::jint teamViewPlayer;            // the player it highlights
+    runtime::jint teamViewPlayerRow;         // the view's row that holds him
+    runtime::jint contractReturnState;       // the menu state the squad view and the offers return to
+    runtime::StaticRef<runtime::String> lastWrappedText; // what fitTextCached made of lastBoxText
+
+    // Number entry (the amount in entryBuffer).
+    runtime::jint entryLimit;            // the largest amount
+    runtime::jint numberStepIndex;       // numberSteps index of the last step
+    runtime::jboolean numberEntryActive; // the entry field takes no steps
+    runtime::jboolean numberEntryLocked; // the entry field is locked
+
+    // News fact sets (snapshotCurrent, snapshotStack, snapshotHistory) in use.
+    runtime::jint snapshotDepth;
+    runtime::jint snapshotHistoryCount;
+
+    // The season's finance counters.
+    runtime::jint transferIncome;
+    runtime::jint transferSpent;
+    runtime::jint transferBudget; // mirrors transferIncome
+
+    // Line-up settings read from the selection table.
+    runtime::StaticRef<runtime::IntArray> lineupValuesA; // bytes 796-799
+    runtime::StaticRef<runtime::IntArray> lineupValuesB; // bytes 800-802, then zeros
+    runtime::jint lineupLength;                          // entries of lineupValuesB
+    runtime::jint lineupCountA;
+    runtime::jint lineupCountB;
+
+    // The clubs loaded into the two match sides.
+    runtime::StaticRef<runtime::ObjectArray> sideTeamNames; // club name per side (String[2])
+    runtime::StaticRef<runtime::IntArray> sideFormations;   // formation per side (int[2])
+    runtime::StaticRef<runtime::ByteArray> sideStyles;      // style value per side (byte[2])
+
+    // Match events: 6-byte entries (byte 0 the kind, byte 1 the key 0-17).
+    runtime::StaticRef<runtime::ByteArray> eventEntries;
+    runtime::jint eventCount;
+};
+
+} // namespace game
