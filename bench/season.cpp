@@ -1,20 +1,27 @@
 // A new career's whole season on the sample data, headless (tests/season/SeasonDriver.h): from the
 // season's first day-advance frame to the next season's first, with the day advance, the season's
-// end, the turnover and the report, and the trace's hash of the saved state taken every day. Goal: at most 5 s on one core. Reported beside it: the
-// frames and days of the run and the frames per second of the whole run and of its day advance
-// (the frames of state 136 over the run's time); and, counted by the collector itself over the
-// season: collections, gc_time_share (the part of the season's time spent inside them),
-// objects_made and objects_freed.
+// end, the turnover and the report, and the trace's hash of the saved state taken every day. Goal: at most 5
+// s on one core. Reported beside it: the frames and days of the run and the frames per second of the whole
+// run and of its day advance (the frames of state 136 over the run's time); and, counted by the collector
+// itself over the season: collections, gc_time_share (the part of the season's time spent inside them),
+// objects_made and objects_freed. The record stores' side, per save (a commit of the game folder's
+// database): bytes_per_save and syncs_per_save as SQLite hands them to the file system, and
+// saves; run with the programs folder on disk (/var/tmp) and on a memory file system (/dev/shm),
+// the goal being the disk run at most 1.3 times the memory run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "platform/RecordDatabase.h"
 #include "runtime/Application.h"
 #include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
 #include "tests/season/SeasonDriver.h"
+#include "tests/support/FailingVfs.h"
 
 namespace {
 
@@ -32,31 +39,62 @@ runtime::CollectionStats collectionStats() {
                : runtime::CollectionStats{};
 }
 
-void BM_WholeSeason(benchmark::State& state) {
+// A fresh programs folder below base, removed when it goes.
+class ProgramsFolder {
+public:
+    explicit ProgramsFolder(const std::string& base) {
+        std::string pattern = base + "/tarnwick-bench-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path = pattern;
+        }
+    }
+    ~ProgramsFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+void BM_WholeSeason(benchmark::State& state, const std::string& base) {
     runtime::setLogSink([](const std::string&) {});
+    if (!std::filesystem::is_directory(base)) {
+        state.SkipWithError((base + " is no folder").c_str());
+        return;
+    }
+    std::uint64_t saves = 0;
+    long long bytes = 0;
+    long long syncs = 0;
     SeasonResult result;
     double playSeconds = 0;
     runtime::CollectionStats counted;
     for (auto _ : state) {
         state.PauseTiming();
+        ProgramsFolder folder(base);
         std::optional<SeasonDriver> driver(
-            std::in_place, game::headless::SeasonOptions{.seed = kSeed, .team = kTeam});
+            std::in_place,
+            game::headless::SeasonOptions{.seed = kSeed, .team = kTeam, .programsFolder = folder.path});
         if (!driver->startCareer()) {
             state.SkipWithError(("the career did not start: " + driver->failure()).c_str());
             break;
         }
         const runtime::CollectionStats before = collectionStats();
+        std::optional<testing_support::FailingVfs> counting(std::in_place);
+        platform::setRecordCommitObserver([&saves](const std::string&) { ++saves; });
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         result = driver->play();
         playSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
+        platform::setRecordCommitObserver({});
+        bytes += counting->bytesWritten();
+        syncs += counting->syncs();
         const runtime::CollectionStats after = collectionStats();
         counted.collections += after.collections - before.collections;
         counted.nanoseconds += after.nanoseconds - before.nanoseconds;
         counted.objectsMade += after.objectsMade - before.objectsMade;
         counted.objectsFreed += after.objectsFreed - before.objectsFreed;
         driver.reset();
+        counting.reset();
         state.ResumeTiming();
         if (result.stop != SeasonStop::NextSeason) {
             state.SkipWithError(game::headless::describeStop(result).c_str());
@@ -68,8 +106,14 @@ void BM_WholeSeason(benchmark::State& state) {
     state.counters["days"] = static_cast<double>(result.days);
     if (playSeconds > 0) {
         state.counters["frames_per_s"] = static_cast<double>(result.frames) * runs / playSeconds;
-        state.counters["advance_frames_per_s"] = static_cast<double>(result.advanceFrames) * runs / playSeconds;
+        state.counters["advance_frames_per_s"] =
+            static_cast<double>(result.advanceFrames) * runs / playSeconds;
         state.counters["gc_time_share"] = static_cast<double>(counted.nanoseconds) * 1e-9 / playSeconds;
+    }
+    if (saves > 0) {
+        state.counters["saves"] = static_cast<double>(saves) / runs;
+        state.counters["bytes_per_save"] = static_cast<double>(bytes) / static_cast<double>(saves);
+        state.counters["syncs_per_save"] = static_cast<double>(syncs) / static_cast<double>(saves);
     }
     if (runs > 0) {
         state.counters["collections"] = static_cast<double>(counted.collections) / runs;
@@ -77,6 +121,11 @@ void BM_WholeSeason(benchmark::State& state) {
         state.counters["objects_freed"] = static_cast<double>(counted.objectsFreed) / runs;
     }
 }
-BENCHMARK(BM_WholeSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_WholeSeason, disk, std::string("/var/tmp"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_WholeSeason, memory, std::string("/dev/shm"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

@@ -229,6 +229,18 @@ runtime::ByteArray* byteArrayOf(const std::uint8_t* data, const std::size_t size
     return bytes;
 }
 
+runtime::ObjectArray* freshMessageArray(runtime::ObjectArray* const shape) {
+    if (shape == nullptr) {
+        return nullptr;
+    }
+    runtime::ObjectArray* const fresh = runtime::newObjectArray(shape->length);
+    for (runtime::jint i = 0; i < shape->length; ++i) {
+        const auto* const element = static_cast<runtime::ByteArray*>((*shape)[i]);
+        (*fresh)[i] = runtime::newByteArray(element != nullptr ? element->length : 0);
+    }
+    return fresh;
+}
+
 runtime::java_io_InputStream* entryStreamOf(const std::uint8_t* data, const std::size_t size) {
     runtime::ByteArray* bytes = byteArrayOf(data, size);
     auto* inner =

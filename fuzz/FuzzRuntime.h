@@ -18,6 +18,7 @@
 namespace runtime {
 class Application;
 struct ByteArray;
+struct ObjectArray;
 struct java_io_InputStream;
 struct String;
 } // namespace runtime
@@ -44,6 +45,10 @@ runtime::Application& application();
 
 // A new byte array holding the bytes.
 runtime::ByteArray* byteArrayOf(const std::uint8_t* data, std::size_t size);
+// A new array of byte arrays shaped as the one given (null stays null). The inbox's ring and pool
+// are arrays the set-up made: a load files messages into them, and what it files would outlive the
+// input, so a target that loads the inbox gives each input arrays of its own.
+runtime::ObjectArray* freshMessageArray(runtime::ObjectArray* shape);
 // A stream over the bytes as the archive hands out an entry: a view limited to the entry's size
 // over a stream that holds the bytes.
 runtime::java_io_InputStream* entryStreamOf(const std::uint8_t* data, std::size_t size);

@@ -143,43 +143,6 @@ void soundSeeds() {
     seed("ogg", "tone-stereo", fixture("sound/tone-stereo.ogg"));
 }
 
-// Byte 0 the index length, bytes 1-4 those of records 1-4 (255: no file), then the files.
-Bytes recordStoreInput(const DataWriter& index, const std::vector<Bytes>& records) {
-    Bytes input = {static_cast<std::uint8_t>(index.bytes().size())};
-    for (std::size_t i = 0; i < 4; ++i) {
-        input.push_back(i < records.size() ? static_cast<std::uint8_t>(records[i].size()) : 255);
-    }
-    input = joined(input, index.bytes());
-    for (const Bytes& record : records) {
-        input = joined(input, record);
-    }
-    return input;
-}
-
-DataWriter recordIndex(const std::int32_t lastId, const std::vector<std::int32_t>& ids) {
-    DataWriter index;
-    index.writeInt(lastId);
-    index.writeInt(static_cast<std::int32_t>(ids.size()));
-    for (const std::int32_t id : ids) {
-        index.writeInt(id);
-    }
-    return index;
-}
-
-void recordStoreSeeds() {
-    seed("record_store", "two-records",
-         recordStoreInput(recordIndex(2, {1, 2}), {bytesOf("abc"), bytesOf("hello")}));
-    seed("record_store", "empty-store", recordStoreInput(recordIndex(0, {}), {}));
-    seed("record_store", "no-index", {255, 255, 255, 255, 255});
-    // A deleted record: listed no more, its file emptied.
-    seed("record_store", "gap", recordStoreInput(recordIndex(3, {1, 3}), {bytesOf("x"), {}, bytesOf("zz")}));
-    DataWriter cut = recordIndex(5, {1, 2, 4});
-    Bytes cutBytes(cut.bytes().begin(), cut.bytes().end() - 6);
-    DataWriter cutIndex;
-    cutIndex.writeBytes(cutBytes);
-    seed("record_store", "index-cut-short", recordStoreInput(cutIndex, {bytesOf("1")}));
-}
-
 // Pieces framed as the game targets read them: a 24-bit little-endian length, then the bytes.
 Bytes framed(const std::vector<Bytes>& pieces) {
     Bytes out;
@@ -190,6 +153,38 @@ Bytes framed(const std::vector<Bytes>& pieces) {
         out.insert(out.end(), piece.begin(), piece.end());
     }
     return out;
+}
+
+// The damage (0 none, 1 cut, 2 bytes changed, 3 not a database, 4 a journal left behind), where
+// it goes, then the records and the bytes the damage puts in, framed.
+Bytes recordStoreInput(const std::uint8_t damage, const std::uint16_t where,
+                       const std::vector<Bytes>& pieces) {
+    return joined({damage, static_cast<std::uint8_t>(where >> 8), static_cast<std::uint8_t>(where)},
+                  framed(pieces));
+}
+
+void recordStoreSeeds() {
+    const std::vector<Bytes> two = {bytesOf("abc"), bytesOf("hello")};
+    seed("record_store", "two-records", recordStoreInput(0, 0, two));
+    seed("record_store", "empty-store", recordStoreInput(0, 0, {}));
+    // Three records, the first deleted.
+    seed("record_store", "gap", recordStoreInput(0, 0, {bytesOf("x"), {}, bytesOf("zz")}));
+    const std::vector<Bytes> four = {bytesOf("1"), Bytes(300, 7), bytesOf("three"), Bytes(5000, 9)};
+    seed("record_store", "file-cut", recordStoreInput(1, 3000, four));
+    seed("record_store", "file-cut-in-header", recordStoreInput(1, 50, four));
+    std::vector<Bytes> changed = four;
+    changed.push_back(bytesOf("\x01\x02\x03\x04"));
+    seed("record_store", "bytes-changed", recordStoreInput(2, 4100, changed));
+    std::vector<Bytes> text = two;
+    text.push_back({});
+    text.push_back({});
+    text.push_back(bytesOf("these are no database's bytes"));
+    seed("record_store", "not-a-database", recordStoreInput(3, 0, text));
+    std::vector<Bytes> journal = two;
+    journal.push_back({});
+    journal.push_back({});
+    journal.push_back(Bytes(64, 0x37));
+    seed("record_store", "journal-left-behind", recordStoreInput(4, 0, journal));
 }
 
 void resourcePackSeeds() {
@@ -252,7 +247,7 @@ void databaseSeeds() {
 
 void dataSetSeeds() {
     using namespace game::resources;
-    // Byte 0 the data set (in the target's order), byte 1 the index state, then record 1.
+    // Byte 0 the data set (in the target's order), byte 1 the store's state, then the record.
     const std::size_t lengths[] = {kThreeStaticsBytes,   kTransferTableBytes, kSetupRecordBytes,
                                    kManagerProfileBytes, kInboxRecordBytes,   kTeamByteTableBytes};
     for (std::uint8_t set = 0; set < std::size(lengths); ++set) {
@@ -262,9 +257,13 @@ void dataSetSeeds() {
         }
         seed("data_sets", "set-" + std::to_string(set), joined({set, 0}, record));
     }
-    // The settings with a count damaged downwards, and a store that lists another record.
-    seed("data_sets", "settings-count-damaged", {0, 1, 2, 1, 3});
-    seed("data_sets", "settings-other-record", {0, 4, 2, 1, 3});
+    // An inbox that counts more messages than the ring holds.
+    Bytes inbox(kInboxRecordBytes, 0x11);
+    inbox[0] = 135;
+    seed("data_sets", "inbox-counts-135", joined({4, 0}, inbox));
+    // The settings store that lost record 1, and one that holds record 2 instead.
+    seed("data_sets", "settings-record-lost", {0, 1, 2, 1, 3});
+    seed("data_sets", "settings-other-record", {0, 3, 2, 1, 3});
 }
 
 } // namespace

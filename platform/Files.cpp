@@ -29,11 +29,9 @@ struct DataHome {
     ProgramsFolderSource source;
 };
 
-// A directory that XDG_DATA_HOME may name must be absolute; a relative one is ignored.
-DataHome dataHome() {
-    if (const char* root = std::getenv("TARNWICK_ROOT"); root != nullptr && root[0] != '\0') {
-        return {root, ProgramsFolderSource::RootVariable};
-    }
+// Without TARNWICK_ROOT: the XDG data folder, else ~/.local/share, else the current directory. A
+// directory that XDG_DATA_HOME may name must be absolute; a relative one is ignored.
+DataHome fallbackDataHome() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
         return {xdg, ProgramsFolderSource::XdgDataHome};
     }
@@ -43,6 +41,20 @@ DataHome dataHome() {
         return {".", ProgramsFolderSource::CurrentDirectory};
     }
     return {home + "/.local/share", ProgramsFolderSource::HomeDataFolder};
+}
+
+// An empty TARNWICK_ROOT keeps the folder the variable's absence would give, for the programs
+// that run without the game's start checks; the start refuses it by its source.
+DataHome dataHome() {
+    const char* const root = std::getenv("TARNWICK_ROOT");
+    if (root != nullptr && root[0] != '\0') {
+        return {root, ProgramsFolderSource::RootVariable};
+    }
+    DataHome home = fallbackDataHome();
+    if (root != nullptr) {
+        home.source = ProgramsFolderSource::EmptyRootVariable;
+    }
+    return home;
 }
 
 std::string absolutePath(std::string path) {
@@ -202,9 +214,10 @@ public:
         dropLocked(path);
         if (files.size() >= kMostKept) {
             // The file committed longest ago goes first.
-            const auto oldest = std::min_element(files.begin(), files.end(), [](const auto& a, const auto& b) {
-                return a.second.order < b.second.order;
-            });
+            const auto oldest =
+                std::min_element(files.begin(), files.end(), [](const auto& a, const auto& b) {
+                    return a.second.order < b.second.order;
+                });
             close(oldest->second.fd);
             files.erase(oldest);
         }

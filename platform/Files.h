@@ -5,7 +5,8 @@
 // system ignored letter case, and the record stores lower-case their file names, so each component that
 // does not exist as written is looked up without regard to ASCII case.
 //
-// The programs folder (the handset's special folder 38) is $TARNWICK_ROOT when set, else
+// The programs folder (the handset's special folder 38) is $TARNWICK_ROOT when set (set but empty
+// names no folder: the start refuses it rather than play in the home folder), else
 // $XDG_DATA_HOME, else ~/.local/share. Tests point TARNWICK_ROOT at a temporary directory.
 #pragma once
 
@@ -19,10 +20,11 @@ namespace platform {
 
 // How the programs folder was chosen, for messages that tell a person where the game looked.
 enum class ProgramsFolderSource {
-    RootVariable,    // $TARNWICK_ROOT
-    XdgDataHome,     // $XDG_DATA_HOME
-    HomeDataFolder,  // ~/.local/share, as XDG_DATA_HOME is unset or not absolute
-    CurrentDirectory // no home directory either
+    RootVariable,      // $TARNWICK_ROOT
+    EmptyRootVariable, // $TARNWICK_ROOT set but empty: the start refuses it (the folder is the fallback's)
+    XdgDataHome,       // $XDG_DATA_HOME
+    HomeDataFolder,    // ~/.local/share, as XDG_DATA_HOME is unset or not absolute
+    CurrentDirectory   // no home directory either
 };
 ProgramsFolderSource programsFolderSource();
 

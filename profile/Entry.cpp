@@ -69,6 +69,8 @@ std::string programsFolderChoice() {
     switch (platform::programsFolderSource()) {
     case platform::ProgramsFolderSource::RootVariable:
         return "the folder that TARNWICK_ROOT names";
+    case platform::ProgramsFolderSource::EmptyRootVariable:
+        return "TARNWICK_ROOT, which is set but empty";
     case platform::ProgramsFolderSource::XdgDataHome:
         return "the XDG data folder that XDG_DATA_HOME names (TARNWICK_ROOT is not set)";
     case platform::ProgramsFolderSource::HomeDataFolder:
@@ -98,6 +100,15 @@ std::string displayProblem() {
 
 // A folder that TARNWICK_ROOT names must be there to be looked in; nothing is made in its place.
 std::string programsFolderProblem() {
+    if (platform::programsFolderSource() == platform::ProgramsFolderSource::EmptyRootVariable) {
+        return std::string(kCannotStart) +
+               "TARNWICK_ROOT is set but empty, so it names no folder.\nThe game looks for its files below "
+               "the "
+               "folder that TARNWICK_ROOT names, else below the XDG data folder.\nTo play, set TARNWICK_ROOT "
+               "to "
+               "the folder that holds " +
+               archiveBelowProgramsFolder() + " (" + kSampleDataHint + "), or unset it.";
+    }
     if (platform::programsFolderSource() != platform::ProgramsFolderSource::RootVariable) {
         return {};
     }
@@ -188,19 +199,25 @@ StartDecision passStartChecks(const ArchiveCheck archiveCheck) {
         return failStart(problem);
     }
     const std::string gameFolder = localGameFolder();
+    // Checked before the lock, whose file would make the game folder: a start that fails makes
+    // no folder.
+    if (const std::string problem = archiveProblem(gameFolder, archiveCheck); !problem.empty()) {
+        return failStart(problem);
+    }
     platform::WindowSystem& windows = platform::windows();
     std::string reason;
     switch (windows.claimSingleInstance(gameFolder, reason)) {
     case platform::InstanceClaim::Claimed:
         break;
     case platform::InstanceClaim::OtherCopyRunning:
+        // The first copy is asked to come forward where the platform can; this one says why it ends.
         windows.bringRunningCopyToFront();
-        return {false, 0};
+        return failStart(
+            std::string(kCannotStart) + "another copy of it is already running on " + gameFolder +
+            ". Two copies would write the same saved games.\nSwitch to that copy, or close it and "
+            "start the game again.");
     case platform::InstanceClaim::Unavailable:
         return failStart(lockProblem(gameFolder, reason));
-    }
-    if (const std::string problem = archiveProblem(gameFolder, archiveCheck); !problem.empty()) {
-        return failStart(problem);
     }
     selectMessageLanguage(platform::uiLanguage().userDefaultUiLanguage() & platform::kPrimaryLanguageMask);
     if (platform::memoryStatus().availablePhysical() < kMinimumAvailableMemory) {

@@ -35,10 +35,11 @@ struct StartDecision {
 void installOutOfStoreHandler();
 
 // The checks in the entry's order: a display to show the game on (or an SDL video driver chosen
-// by hand); the folder TARNWICK_ROOT names, when it names one; the one running copy, keyed by the
-// game folder (another copy is asked to come to the front); data.bar in the game folder, a regular
-// file that archiveCheck accepts; the host messages take the user-interface language; too little
-// memory shows the low-memory message.
+// by hand); the folder TARNWICK_ROOT names, when it is set (set but empty is refused); data.bar in
+// the game folder, a regular file that archiveCheck accepts; the one running copy, keyed by the
+// game folder (a second copy asks the first to come forward and ends non-zero, naming the
+// folder); the host messages take the user-interface language; too little memory shows the
+// low-memory message.
 StartDecision passStartChecks(ArchiveCheck archiveCheck);
 
 // The game folder as a local directory (programs folder + the game's path).

@@ -1,14 +1,17 @@
-// Record stores on files: opening and the index, raw record files, and the record operations.
+// Record stores on the record database: opening, the store's row, raw record rows, the record
+// operations and the transaction scope.
 #include "profile/RecordStore.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/Files.h"
+#include "platform/RecordDatabase.h"
+#include "runtime/Application.h"
 #include "runtime/ClassTable.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
@@ -16,6 +19,7 @@
 #include "runtime/Log.h"
 #include "runtime/NumberWrappers.h"
 #include "runtime/ObjectManager.h"
+#include "runtime/StaticClass.h"
 #include "runtime/StreamsData.h"
 #include "runtime/String.h"
 #include "runtime/StringBuffer.h"
@@ -75,43 +79,9 @@ void insertAt(java_util_Vector* vector, Object* element, const jint index) {
     vector->setElementAt(element, index);
 }
 
-// Where the file name starts in an index path: after its last separator.
-jint fileNameStart(String* const indexPath) {
-    const runtime::jchar separator = runtime::getConstantString(kPathSeparatorText)->charAt(0);
-    for (jint i = indexPath->length() - 1; i >= 0; --i) {
-        if (indexPath->charAt(i) == separator) {
-            return i + 1;
-        }
-    }
-    return 0;
-}
-
-std::string lowerCase(const std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
-
-// The id in a record file's lower-case name (prefix, decimal digits, ending), or 0 when the name
-// is not one of this store's record files.
-jint recordIdOf(const std::string_view name, const std::string_view prefix, const std::string_view ending) {
-    if (name.size() <= prefix.size() + ending.size() || name.substr(0, prefix.size()) != prefix ||
-        name.substr(name.size() - ending.size()) != ending) {
-        return 0;
-    }
-    const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - ending.size());
-    std::int64_t id = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9' || id > std::numeric_limits<jint>::max() / 10) {
-            return 0;
-        }
-        id = id * 10 + (c - '0');
-    }
-    return id <= std::numeric_limits<jint>::max() ? static_cast<jint>(id) : 0;
+// The path as the database layer takes it.
+std::string pathText(String* const path) {
+    return narrowPath(path);
 }
 
 } // namespace
@@ -124,100 +94,32 @@ javax_microedition_rms_RecordStore::javax_microedition_rms_RecordStore(String* c
     recordIds = newObject<java_util_Vector>(kIdVectorCapacity, kIdVectorIncrement);
     open = 1;
     nextRecordId = 0;
-    const bool indexWhole = exists != 0 && readIndex();
-    removeLeftoverFiles(indexWhole);
-    indexCurrent = indexWhole;
+    listedAt = platform::recordRollbacks();
+    indexCurrent = exists != 0 && reload();
 }
 
-bool javax_microedition_rms_RecordStore::readIndex() {
-    const std::string name = narrowPath(path);
-    runtime::java_io_DataInputStream* const in =
-        newObject<runtime::java_io_DataInputStream>(openFileInputStream(path));
-    nextRecordId = in->readInt();
-    jint count = 0;
-    if (runtime::getPendingException() == nullptr) {
-        count = in->readInt();
+bool javax_microedition_rms_RecordStore::reload() {
+    recordIds->removeAllElements();
+    nextRecordId = 0;
+    listedAt = platform::recordRollbacks();
+    const std::optional<platform::StoreListing> listing = platform::readStoreListing(pathText(path));
+    if (!listing) {
+        return false;
     }
-    bool whole = count >= 0;
-    jint read = 0;
-    while (read < count && runtime::getPendingException() == nullptr) {
-        const jint recordId = in->readInt();
-        if (runtime::getPendingException() == nullptr) {
-            recordIds->addElement(newObject<java_lang_Integer>(recordId));
-            ++read;
-        }
-    }
-    if (catchException(runtime::kException)) {
-        runtime::log("RecordStore: index %s cut short, %d ids read", name.c_str(), static_cast<int>(read));
-        whole = false;
-    } else if (const jint extra = in->available(); whole && extra > 0) {
-        // A count damaged downwards leaves ids behind it that the list no longer holds.
-        runtime::log("RecordStore: index %s has %d bytes after its %d ids", name.c_str(),
-                     static_cast<int>(extra), static_cast<int>(read));
-        whole = false;
-    }
-    catchException(runtime::kException);
-    in->close();
-    catchException(runtime::kException);
-    // Ids handed out must stay positive: a damaged negative counter starts again from 0.
-    if (nextRecordId < 0) {
-        whole = false;
-        runtime::log("RecordStore: index %s has a negative last id %d; counting from 0", name.c_str(),
-                     static_cast<int>(nextRecordId));
-        nextRecordId = 0;
-    }
-    // A damaged counter below a listed id would hand that id out again and overwrite its record.
-    for (jint i = 0; i < recordIds->size(); ++i) {
-        const jint recordId = idAt(recordIds, i);
-        if (recordId > nextRecordId) {
-            whole = false;
-            runtime::log("RecordStore: index %s lists id %d beyond its last id %d", name.c_str(),
-                         static_cast<int>(recordId), static_cast<int>(nextRecordId));
-            nextRecordId = recordId;
-        }
-    }
-    return whole;
-}
-
-void javax_microedition_rms_RecordStore::removeLeftoverFiles(const bool indexWhole) {
-    const std::string indexPath = narrowPath(path);
-    const std::size_t nameStart = static_cast<std::size_t>(fileNameStart(path));
-    const std::string folder = indexPath.substr(0, nameStart);
-    const std::string indexName = lowerCase(indexPath.substr(nameStart));
-    const std::string recordPrefix = indexName + narrowPath(runtime::getConstantString(kRecordIdPrefixText));
-    const std::string ending = narrowPath(runtime::getConstantString(kFileEndingText));
-    std::vector<jint> restored;
-    for (const std::string& name : platform::regularFilesIn(folder)) {
-        const std::string_view replaced = platform::FileReplacement::replacedName(name);
-        const std::string own = lowerCase(replaced.empty() ? std::string_view(name) : replaced);
-        const jint recordId = recordIdOf(own, recordPrefix, ending);
-        if (own != indexName && recordId <= 0) {
-            continue;
-        }
-        // A write cut short (the program killed mid-write) leaves its temporary file behind.
-        if (!replaced.empty()) {
-            runtime::log("RecordStore: removing %s, left by an interrupted write", name.c_str());
-            platform::removeFile(folder + name);
-            continue;
-        }
-        // The index is the commit point: a record it does not list was added or deleted only
-        // part-way. A damaged index may have lost ids, so then every record file stays, listed
-        // again, and the repaired index is written with the store's next write.
-        if (recordId > 0 && contains(recordId) == 0) {
-            if (indexWhole) {
-                runtime::log("RecordStore: removing %s, which the index does not list", name.c_str());
-                platform::removeFile(folder + name);
-            } else {
-                restored.push_back(recordId);
-            }
-        }
-    }
-    std::sort(restored.begin(), restored.end());
-    for (const jint recordId : restored) {
-        runtime::log("RecordStore: %s lists record %d again, which its damaged index lost", indexPath.c_str(),
-                     static_cast<int>(recordId));
+    nextRecordId = listing->lastId;
+    for (const std::int32_t recordId : listing->ids) {
         recordIds->addElement(newObject<java_lang_Integer>(recordId));
+        // A damaged counter below a listed id would hand that id out again.
         nextRecordId = std::max(nextRecordId, recordId);
+    }
+    // Ids handed out must stay positive: a damaged negative counter starts again from 0.
+    nextRecordId = std::max(nextRecordId, 0);
+    return true;
+}
+
+void javax_microedition_rms_RecordStore::refresh() {
+    if (listedAt != platform::recordRollbacks()) {
+        indexCurrent = reload();
     }
 }
 
@@ -253,7 +155,13 @@ String* javax_microedition_rms_RecordStore::indexPathFor(String* const name, Str
 javax_microedition_rms_RecordStore* javax_microedition_rms_RecordStore::openRecordStoreFor(
     String* const name, String* const vendor, String* const suite, const jboolean createIfNecessary) {
     String* const indexPath = indexPathFor(name, vendor, suite);
-    const jint exists = fileExists(indexPath);
+    bool failed = false;
+    const jint exists = platform::storeExists(pathText(indexPath), failed) ? 1 : 0;
+    if (failed) {
+        raise<runtime::javax_microedition_rms_RecordStoreException>(
+            runtime::newStringFromCString(platform::lastRecordProblemText().c_str()));
+        return nullptr;
+    }
     if (exists == 0 && createIfNecessary == 0) {
         raise<runtime::javax_microedition_rms_RecordStoreNotFoundException>(indexPath);
         return nullptr;
@@ -273,6 +181,11 @@ javax_microedition_rms_RecordStore::openRecordStore(String* const name, const jb
     return openRecordStore(name, createIfNecessary, 0, 1);
 }
 
+bool javax_microedition_rms_RecordStore::setDatabaseAside(String* const name) {
+    return name != nullptr &&
+           platform::setRecordDatabaseAside(pathText(indexPathFor(name, nullptr, nullptr)));
+}
+
 FileInputStream* javax_microedition_rms_RecordStore::openFileInputStream(String* const filePath) {
     return FileInputStream::open(newObject<File>(filePath));
 }
@@ -281,48 +194,24 @@ jint javax_microedition_rms_RecordStore::fileExists(String* const filePath) {
     return File::exists(newObject<File>(filePath));
 }
 
-File* javax_microedition_rms_RecordStore::recordFile(const jint recordId) {
-    // Beside the index, in the very folder it lies in: only what the store adds to that folder is
-    // lower-cased, so a folder whose name differs only in case never takes the records.
-    const jint nameStart = fileNameStart(path);
-    runtime::StringBuffer* const text = runtime::newStringBuffer(kPathCapacity);
-    text->append(path->substring(0, nameStart));
-    text->append(path->substring(nameStart)->toLowerCase());
-    text->append(runtime::getConstantString(kRecordIdPrefixText));
-    text->appendInt(recordId);
-    text->append(runtime::getConstantString(kFileEndingText));
-    return newObject<File>(text->toString());
-}
-
 jint javax_microedition_rms_RecordStore::getSizeAvailable() {
     return kSizeAvailable;
 }
 
 jint javax_microedition_rms_RecordStore::readRecordFile(const jint recordId, ByteArray* const buffer,
                                                         const jint offset) {
-    File* const file = recordFile(recordId);
-    if (File::exists(file) == 0) {
+    if (buffer == nullptr || offset < 0 || offset > buffer->length) {
         return 0;
     }
-    const jint size = File::size(file);
-    if (!runtime::arrayRangeValid(buffer, offset, size)) {
-        runtime::log("RecordStore: record %d of %d bytes does not fit the buffer at offset %d",
-                     static_cast<int>(recordId), static_cast<int>(size), static_cast<int>(offset));
-        return 0;
+    // The database layer allocates nothing of the collector's, so the span stays put.
+    const std::int64_t size = platform::readRecord(pathText(path), recordId,
+                                                   reinterpret_cast<std::uint8_t*>(buffer->data()) + offset,
+                                                   buffer->length - offset);
+    if (size == -2) {
+        runtime::log("RecordStore: record %d does not fit the buffer at offset %d",
+                     static_cast<int>(recordId), static_cast<int>(offset));
     }
-    FileInputStream* const stream = FileInputStream::open(file);
-    if (stream == nullptr) {
-        return 0;
-    }
-    runtime::java_io_DataInputStream* const in = newObject<runtime::java_io_DataInputStream>(stream);
-    in->readFully(buffer, offset, size);
-    const bool failed = catchException(runtime::kException);
-    in->close();
-    if (failed) {
-        runtime::log("RecordStore: record %d could not be read", static_cast<int>(recordId));
-        return 0;
-    }
-    return size;
+    return size > 0 ? static_cast<jint>(size) : 0;
 }
 
 jint javax_microedition_rms_RecordStore::writeRecordFile(const jint recordId, ByteArray* const data,
@@ -333,19 +222,10 @@ jint javax_microedition_rms_RecordStore::writeRecordFile(const jint recordId, By
                      static_cast<int>(offset), static_cast<int>(length));
         return 0;
     }
-    File* const file = recordFile(recordId);
-    FileOutputStream* const stream = FileOutputStream::open(file);
-    if (stream == nullptr) {
-        return 0;
-    }
-    if (data != nullptr) {
-        stream->write(data, offset, length);
-    }
-    const bool writeFailed = catchException(runtime::kException);
-    // After a failed write the close drops the new version and raises once more.
-    stream->close();
-    const bool closeFailed = catchException(runtime::kException);
-    if (writeFailed || closeFailed) {
+    const std::string key = pathText(path);
+    const auto* const bytes =
+        data != nullptr ? reinterpret_cast<const std::uint8_t*>(data->data()) + offset : nullptr;
+    if (!platform::writeRecord(key, recordId, bytes, data != nullptr ? length : 0)) {
         runtime::log("RecordStore: record %d not written, the old one is kept", static_cast<int>(recordId));
         return 0;
     }
@@ -353,6 +233,7 @@ jint javax_microedition_rms_RecordStore::writeRecordFile(const jint recordId, By
 }
 
 jint javax_microedition_rms_RecordStore::contains(const jint recordId) {
+    refresh();
     for (jint i = 0; i < recordIds->size(); ++i) {
         if (idAt(recordIds, i) == recordId) {
             return 1;
@@ -366,26 +247,18 @@ jint javax_microedition_rms_RecordStore::getRecordSize(const jint recordId) {
         raiseInvalidRecordId(recordId);
         return 0;
     }
-    File* const file = recordFile(recordId);
-    if (File::exists(file) == 0) {
-        runtime::log("RecordStore: listed record %d has no file", static_cast<int>(recordId));
+    const std::int64_t size = platform::recordSize(pathText(path), recordId);
+    if (size < 0) {
+        runtime::log("RecordStore: listed record %d has no row", static_cast<int>(recordId));
         return 0;
     }
-    return File::size(file);
+    return static_cast<jint>(std::min<std::int64_t>(size, std::numeric_limits<jint>::max()));
 }
 
 jint javax_microedition_rms_RecordStore::getSize() {
     jint total = 0;
     for (jint i = 0; i < recordIds->size(); ++i) {
-        const jint recordId = idAt(recordIds, i);
-        if (contains(recordId) == 0) {
-            continue;
-        }
-        const jint size = getRecordSize(recordId);
-        if (catchException(runtime::kInvalidRecordIDException) ||
-            catchException(runtime::kRecordStoreException)) {
-            continue;
-        }
+        const jint size = getRecordSize(idAt(recordIds, i));
         if (catchException(runtime::kException)) {
             return 0;
         }
@@ -405,6 +278,7 @@ jint javax_microedition_rms_RecordStore::getRecord(const jint recordId, ByteArra
 
 jint javax_microedition_rms_RecordStore::addRecord(ByteArray* const data, const jint offset,
                                                    const jint length) {
+    refresh();
     if (getSizeAvailable() < length) {
         raise<runtime::javax_microedition_rms_RecordStoreFullException>(
             runtime::getConstantString(kStoreFullText));
@@ -417,21 +291,18 @@ jint javax_microedition_rms_RecordStore::addRecord(ByteArray* const data, const 
             runtime::getConstantString(kStoreFullText));
         return 0;
     }
-    ++nextRecordId;
-    const jint recordId = nextRecordId;
-    recordIds->addElement(newObject<java_lang_Integer>(recordId));
-    // The record first: until the index lists it, a crash leaves the store as it was.
-    if (writeRecordFile(recordId, data, offset, length) == 0) {
-        recordIds->removeElementAt(recordIds->size() - 1);
+    const jint recordId = nextRecordId + 1;
+    RecordStoreTransaction transaction;
+    const bool written = writeRecordFile(recordId, data, offset, length) != 0 && writeRow(recordId);
+    if (!written || !transaction.commit()) {
+        transaction.rollBack();
         raiseIndexNotWritten();
         return 0;
     }
-    writeIndex();
-    if (runtime::getPendingException() != nullptr) {
-        // The index on disk does not list it, so neither does the store.
-        recordIds->removeElementAt(recordIds->size() - 1);
-        return 0;
-    }
+    // The store changes only once the database took the change.
+    nextRecordId = recordId;
+    recordIds->addElement(newObject<java_lang_Integer>(recordId));
+    noteChange();
     return recordId;
 }
 
@@ -441,20 +312,20 @@ void javax_microedition_rms_RecordStore::setRecord(const jint recordId, ByteArra
         raiseInvalidRecordId(recordId);
         return;
     }
-    const jint old = getRecordSize(recordId);
-    if (getSizeAvailable() < length - old) {
-        raise<runtime::javax_microedition_rms_RecordStoreFullException>(
-            runtime::getConstantString(kStoreFullText));
-        return;
-    }
-    if (writeRecordFile(recordId, data, offset, length) == 0) {
+    RecordStoreTransaction transaction;
+    const bool written =
+        writeRecordFile(recordId, data, offset, length) != 0 && (indexCurrent || writeRow(0));
+    if (!written || !transaction.commit()) {
+        transaction.rollBack();
         raiseIndexNotWritten();
         return;
     }
-    writeIndex();
+    indexCurrent = true;
+    noteChange();
 }
 
 void javax_microedition_rms_RecordStore::deleteRecord(const jint recordId) {
+    refresh();
     jint found = recordIds->size() - 1;
     while (found >= 0 && idAt(recordIds, found) != recordId) {
         --found;
@@ -462,42 +333,51 @@ void javax_microedition_rms_RecordStore::deleteRecord(const jint recordId) {
     if (found < 0) {
         return;
     }
-    Object* const removed = recordIds->elementAt(found);
-    recordIds->removeElementAt(found);
-    // The index first: once it no longer lists the record, deleting the file cannot lose a
-    // record that is still listed.
-    writeIndex();
-    if (runtime::getPendingException() != nullptr) {
-        insertAt(recordIds, removed, found);
+    RecordStoreTransaction transaction;
+    const bool deleted = platform::deleteRecordRow(pathText(path), recordId) && (indexCurrent || writeRow(0));
+    if (!deleted || !transaction.commit()) {
+        transaction.rollBack();
+        raiseIndexNotWritten();
         return;
     }
-    File* const file = recordFile(recordId);
-    if (File::exists(file) != 0) {
-        platform::removeFile(narrowPath(file->path));
+    recordIds->removeElementAt(found);
+    indexCurrent = true;
+    noteChange();
+}
+
+bool javax_microedition_rms_RecordStore::writeRow(const jint lastId) {
+    const std::string key = pathText(path);
+    return platform::createStore(key) && platform::setStoreLastId(key, std::max(lastId, nextRecordId));
+}
+
+void javax_microedition_rms_RecordStore::noteChange() {
+    if (!platform::recordTransactionOpen()) {
+        return;
+    }
+    runtime::StaticClass* const block = runtime::Application::getInstance()->getStaticClass();
+    if (block->changedRecordStores == nullptr) {
+        block->changedRecordStores = newObject<java_util_Vector>(kIdVectorCapacity, kIdVectorIncrement);
+    }
+    if (block->changedRecordStores->indexOf(this, 0) < 0) {
+        block->changedRecordStores->addElement(this);
     }
 }
 
 void javax_microedition_rms_RecordStore::writeIndex() {
-    // Until the write succeeds the file may hold another list than the store.
-    indexCurrent = false;
-    FileOutputStream* const stream = FileOutputStream::open(newObject<File>(path));
-    if (stream == nullptr) {
-        raiseIndexNotWritten();
-        return;
-    }
-    writeIndexTo(newObject<runtime::java_io_DataOutputStream>(stream));
-    if (catchException(runtime::kException)) {
-        // Drop the partial index: the old one stays in place.
-        stream->failed = 1;
-        stream->close();
-        catchException(runtime::kException);
+    refresh();
+    RecordStoreTransaction transaction;
+    if (!writeRow(0) || !transaction.commit()) {
+        transaction.rollBack();
+        indexCurrent = false;
         raiseIndexNotWritten();
         return;
     }
     indexCurrent = true;
+    noteChange();
 }
 
 void javax_microedition_rms_RecordStore::writeIndexIfChanged() {
+    refresh();
     if (!indexCurrent) {
         writeIndex();
     }
@@ -505,20 +385,22 @@ void javax_microedition_rms_RecordStore::writeIndexIfChanged() {
 
 void javax_microedition_rms_RecordStore::restoreRecord(const jint recordId, ByteArray* const data,
                                                        const jint offset, const jint length) {
+    refresh();
     if (recordId < 1 || recordId > nextRecordId || contains(recordId) != 0) {
         raiseInvalidRecordId(recordId);
         return;
     }
-    // The record first, as addRecord does: until the index lists it, a crash loses nothing.
-    if (writeRecordFile(recordId, data, offset, length) == 0) {
+    RecordStoreTransaction transaction;
+    const bool written =
+        writeRecordFile(recordId, data, offset, length) != 0 && (indexCurrent || writeRow(0));
+    if (!written || !transaction.commit()) {
+        transaction.rollBack();
         raiseIndexNotWritten();
         return;
     }
     insertAt(recordIds, newObject<java_lang_Integer>(recordId), 0);
-    writeIndex();
-    if (runtime::getPendingException() != nullptr) {
-        recordIds->removeElementAt(0);
-    }
+    indexCurrent = true;
+    noteChange();
 }
 
 void javax_microedition_rms_RecordStore::writeIndexTo(runtime::java_io_DataOutputStream* const out) {
@@ -539,6 +421,84 @@ void javax_microedition_rms_RecordStore::writeIndexTo(runtime::java_io_DataOutpu
 
 void javax_microedition_rms_RecordStore::closeRecordStore() {
     writeIndex();
+}
+
+RecordStoreProblem lastRecordStoreProblem() {
+    switch (platform::lastRecordProblem()) {
+    case platform::RecordProblem::None:
+        return RecordStoreProblem::None;
+    case platform::RecordProblem::DiskFull:
+        return RecordStoreProblem::DiskFull;
+    case platform::RecordProblem::ReadOnly:
+        return RecordStoreProblem::ReadOnly;
+    case platform::RecordProblem::Damaged:
+        return RecordStoreProblem::Damaged;
+    case platform::RecordProblem::Other:
+        break;
+    }
+    return RecordStoreProblem::Other;
+}
+
+std::string lastRecordStoreProblemText() {
+    return platform::lastRecordProblemText();
+}
+
+namespace {
+
+// Ends one level of the transaction; at the outermost end, the stores changed in it read their
+// ids again when it rolled back.
+bool endTransaction(const bool commit) {
+    const std::uint64_t rollbacksBefore = platform::recordRollbacks();
+    const bool committed = platform::endRecordTransaction(commit);
+    if (platform::recordTransactionOpen()) {
+        return committed;
+    }
+    runtime::StaticClass* const block = runtime::Application::getInstance()->getStaticClass();
+    java_util_Vector* const changed = block->changedRecordStores;
+    block->changedRecordStores = nullptr;
+    if (changed != nullptr && platform::recordRollbacks() != rollbacksBefore) {
+        for (jint i = 0; i < changed->size(); ++i) {
+            static_cast<javax_microedition_rms_RecordStore*>(changed->elementAt(i))->refresh();
+        }
+    }
+    return committed;
+}
+
+} // namespace
+
+RecordStoreTransaction::RecordStoreTransaction() {
+    platform::beginRecordTransaction();
+}
+
+RecordStoreTransaction::~RecordStoreTransaction() {
+    if (!ended) {
+        ended = true;
+        endTransaction(runtime::getPendingException() == nullptr);
+    }
+}
+
+bool RecordStoreTransaction::commit() {
+    if (ended) {
+        return false;
+    }
+    ended = true;
+    return endTransaction(true);
+}
+
+bool RecordStoreTransaction::commitOrRaise() {
+    if (commit()) {
+        return true;
+    }
+    raiseIndexNotWritten();
+    return false;
+}
+
+void RecordStoreTransaction::rollBack() {
+    if (ended) {
+        return;
+    }
+    ended = true;
+    endTransaction(false);
 }
 
 } // namespace profile

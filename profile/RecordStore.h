@@ -1,22 +1,20 @@
-// javax_microedition_rms_RecordStore (100): the profile's record stores, kept as plain files in
-// the game's folder: one index file per store and one file per record.
+// javax_microedition_rms_RecordStore (100): the profile's record stores, kept as rows of the one
+// record database of their folder (platform/RecordDatabase.h), so that the stores of a save commit
+// together.
 //
-// Index file, big-endian: the last record id handed out, the number of ids n, then the n ids in
-// list order. Record file: the record's bytes and nothing else. Index paths are the game folder,
-// "\", "rms_", the store name and ".rms" (constant strings 72, 73, 74); a record's file lies in the
-// index's folder and is named by the lower-cased index file name, constant string 76, the id in
-// decimal and constant string 74, so every store file carries "rms_", which the installer spares
-// when the player keeps the saved data.
+// A store is named by its index path: the game folder, "\", "rms_", the store name and ".rms"
+// (constant strings 72, 73, 74); the folder holds the database and the file name is the store's
+// key there. Every file of the database carries "rms_", which the installer spares when the player
+// keeps the saved data.
 //
-// Saved data is never lost: every file is written aside and renamed over the old one when
-// complete, a record before the index that lists it, so the index is the commit point. A write
-// of the bytes a file already holds, the very file an earlier write of this run put in place and
-// synced, leaves it be (platform::FileReplacement): a save that changes nothing costs no disk
-// flush. A write that fails is reported as RecordStoreException and leaves the store as it was on
-// disk. Opening a store clears what interrupted writes left in its folder: temporary files of its
-// own names, and record files that a whole index does not list (a damaged index lists them again
-// instead).
+// Saved data is never lost: each operation is one transaction of the database, or part of the
+// RecordStoreTransaction that is open, and a write that fails raises RecordStoreException and
+// leaves the database as it was before that transaction. A record whose bytes did not change is
+// not written again, so a save that changes nothing costs no disk flush.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "profile/Files.h"
 #include "runtime/JavaTypes.h"
@@ -33,12 +31,13 @@ struct javax_microedition_rms_RecordStore : runtime::Object {
     static constexpr jint kClassId = runtime::kRecordStore;
     static constexpr jint kSizeAvailable = 0x7FFFFFFF;
 
-    // RecordStore::init: a store over the index file at indexPath, reading it when it exists.
-    // An index cut short or unreadable is logged and gives the ids read before the damage.
+    // RecordStore::init: the store named indexPath, reading its ids and last id when it exists.
     javax_microedition_rms_RecordStore(String* indexPath, runtime::jboolean exists, jint id = kClassId);
 
     // The game's own stores, in the game folder (authmode and writable are ignored). A missing
-    // store without createIfNecessary raises RecordStoreNotFoundException (message: the path).
+    // store without createIfNecessary raises RecordStoreNotFoundException (message: the path); a
+    // database that cannot be read raises RecordStoreException (message: what is wrong). A new
+    // store is written only with its first write.
     static javax_microedition_rms_RecordStore* openRecordStore(String* name,
                                                                runtime::jboolean createIfNecessary,
                                                                jint authmode, runtime::jboolean writable);
@@ -51,6 +50,9 @@ struct javax_microedition_rms_RecordStore : runtime::Object {
     // The index path openRecordStoreFor uses; the characters / : * ? < > | of the name, vendor
     // and suite become '_'.
     static String* indexPathFor(String* name, String* vendor, String* suite);
+    // Sets the database that holds the store called name aside (renamed with the date), so that
+    // what is written next starts a new one; false when it could not be.
+    static bool setDatabaseAside(String* name);
     // A new file stream on path, or null.
     static FileInputStream* openFileInputStream(String* path);
     // 1 when the file at path opens for reading.
@@ -64,19 +66,20 @@ struct javax_microedition_rms_RecordStore : runtime::Object {
     // The record's length; an unlisted id raises InvalidRecordIDException (message: the id).
     jint getRecordSize(jint recordId);
     // Copies the record into buffer at offset and returns its length: 0 (nothing written) when
-    // the file is missing or the record does not fit. An unlisted id raises.
+    // the row is missing or the record does not fit. An unlisted id raises.
     jint getRecord(jint recordId, ByteArray* buffer, jint offset);
     // Stores data[offset .. offset+length) as a new record and returns its id (ids start at 1
     // and are never reused).
     jint addRecord(ByteArray* data, jint offset, jint length);
     // Replaces a listed record's bytes; an unlisted id raises.
     void setRecord(jint recordId, ByteArray* data, jint offset, jint length);
-    // Unlists the record and deletes its file; an unknown id does nothing.
+    // Unlists the record and deletes its row; an unknown id does nothing.
     void deleteRecord(jint recordId);
-    // Writes the index file; RecordStoreException (constant string 75) when it cannot.
+    // Writes the store's row (it then exists) with its last id; RecordStoreException (constant
+    // string 75) when it cannot.
     void writeIndex();
-    // writeIndex unless the file holds the store's list already (read whole, or written since),
-    // so finishing with an unchanged store writes nothing.
+    // writeIndex unless the database holds the store's row as it is, so finishing with an
+    // unchanged store writes nothing.
     void writeIndexIfChanged();
     // Lists again record recordId, an id handed out before and listed no more, with the bytes
     // data[offset .. offset+length), for a table that lives in a fixed record and lost it. An id
@@ -90,33 +93,71 @@ struct javax_microedition_rms_RecordStore : runtime::Object {
     // Always 0x7FFFFFFF.
     jint getSizeAvailable();
 
-    // The file of one record.
-    File* recordFile(jint recordId);
-    // Raw read of a record file into buffer at offset, without the id check: its length, or 0
+    // Raw read of a record's row into buffer at offset, without the id check: its length, or 0
     // when it is missing, does not fit or cannot be read. Nothing raises.
     jint readRecordFile(jint recordId, ByteArray* buffer, jint offset);
-    // Raw write of a record file (null data gives an empty file), without the id check and
-    // without touching the index: 1 when the new bytes are in place, 0 (logged) when the old
-    // file was kept. Nothing raises.
+    // Raw write of a record's row (null data gives an empty record), without the id check and
+    // without changing the store's list in memory: 1 when the new bytes are in place, 0 (logged)
+    // when the old row was kept. Nothing raises.
     jint writeRecordFile(jint recordId, ByteArray* data, jint offset, jint length);
 
-    String* path = nullptr;                         // the index file's path
+    String* path = nullptr;                         // the index path: the store's folder and key
     runtime::java_util_Vector* recordIds = nullptr; // java_lang_Integer ids, in file order
     jint nextRecordId = 0;                          // the last id handed out (0 for a new store)
     jint open = 0;
 
-private:
-    // Reads the ids; true when the index was read whole and consistent, with nothing after its
-    // ids.
-    bool readIndex();
-    // Deletes the leftovers of interrupted writes of this store (see the top of this file):
-    // record files that the index does not list when it was read whole; after a damaged index
-    // they are listed again instead, since the index may have lost them.
-    void removeLeftoverFiles(bool indexWhole);
+    // Reads the ids and last id from the database again when a transaction was rolled back since
+    // they were read.
+    void refresh();
 
-    // True while the index file holds exactly what the store lists.
+private:
+    // Reads the ids and last id from the database; false when the store is not there.
+    bool reload();
+    // Makes the store's row hold the larger of lastId and nextRecordId; false when it cannot.
+    bool writeRow(jint lastId);
+    // Lists the store among those the open transaction changed, to be read again on a roll-back.
+    void noteChange();
+
+    // True while the database holds the store's row as it is.
     bool indexCurrent = false;
+    // The roll-back count of the record databases when the ids were read.
+    std::uint64_t listedAt = 0;
 };
 using RecordStore = javax_microedition_rms_RecordStore;
+
+// Why the last record-store operation failed, for a message to the player.
+enum class RecordStoreProblem {
+    None,
+    DiskFull, // no room left on the disk
+    ReadOnly, // the folder or the saved data cannot be written
+    Damaged,  // the saved data cannot be read
+    Other,
+};
+RecordStoreProblem lastRecordStoreProblem();
+// The last failure as a line for the log (empty before any).
+std::string lastRecordStoreProblemText();
+
+// The stores' writes while one lives are one transaction: they commit together when the
+// outermost one ends, or none of them does. A write that fails, rollBack, or an exception pending
+// at the end rolls every store back to where it was when the outermost one began; the open
+// stores then read their ids again. Nested ones join the outermost.
+class RecordStoreTransaction {
+public:
+    RecordStoreTransaction();
+    // Ends the transaction unless commit or rollBack did.
+    ~RecordStoreTransaction();
+    RecordStoreTransaction(const RecordStoreTransaction&) = delete;
+    RecordStoreTransaction& operator=(const RecordStoreTransaction&) = delete;
+
+    // Ends it now: true when its writes were committed (nested: when nothing has failed so far).
+    bool commit();
+    // commit, raising RecordStoreException (constant string 75) when it fails.
+    bool commitOrRaise();
+    // Ends it now and rolls the whole transaction back.
+    void rollBack();
+
+private:
+    bool ended = false;
+};
 
 } // namespace profile

@@ -20,6 +20,7 @@ struct java_lang_Runtime;
 struct String;
 struct java_io_PrintStream;
 struct java_util_Hashtable;
+struct java_util_Vector;
 struct javax_microedition_midlet_MIDlet;
 
 // Room for every reference static: the game's (683 on the handset) and the class library's.
@@ -53,6 +54,8 @@ struct StaticClass {
     StaticRef<java_io_PrintStream> systemOut;
     StaticRef<java_io_PrintStream> systemErr;
     StaticRef<Object> systemProperties;
+    // The record stores changed inside the open record-store transaction, read again if it rolls back.
+    StaticRef<java_util_Vector> changedRecordStores;
     // The number of midlets constructed, added to the start value the static set-up gives it.
     jlong midletCount = 0;
     ClassRecord classes[kClassCount] = {};

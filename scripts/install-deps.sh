@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config lld
           libgtest-dev libgmock-dev libbenchmark-dev
           libsdl1.2-dev libpng-dev zlib1g-dev libvorbisidec-dev libogg-dev
-          libfreetype-dev fonts-dejavu-core xdg-utils)
+          libfreetype-dev libsqlite3-dev fonts-dejavu-core xdg-utils)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -72,20 +72,22 @@ const std::vector<std::string> kSurnames = {
     "Rhodes",  "Shaw",    "Tetley",  "Uttley",   "Vickers",  "Whiteley", "Brook",   "Cawood",   "Denby",
 };
 
-// Players of a team by line: 3 goalkeepers, 7 defenders, 7 midfielders, 4 attackers, each with
-// a position mask of buildPositionText's bits (the defenders' line bits in the lowest byte).
+// Players of a team by line: 3 goalkeepers, 7 defenders, 7 midfielders, 4 attackers (squadMasks
+// orders them), each with a position mask of buildPositionText's bits (the defenders' line bits
+// in the lowest byte).
 const std::vector<std::int32_t> kDefenderMasks = {4, 4, 2, 8, 4 | 2, 4 | 8, 2 | 64};
 const std::vector<std::int32_t> kMidfielderMasks = {256, 256 | 16, 128, 512, 1024, 256 | 1024, 128 | 512};
 const std::vector<std::int32_t> kAttackerMasks = {8192, 8192 | 2048, 4096, 2048 | 1024};
-constexpr std::int32_t kGoalkeepersPerTeam = 3;
 
 // Skill ranges by level; the 40 players without a team are youths.
 struct Range {
     std::int32_t low;
     std::int32_t high;
 };
-constexpr Range kSkillsByLevel[] = {{55, 85}, {40, 70}, {45, 75}};
+constexpr Range kSkillsByLevel[] = {{68, 88}, {52, 72}, {60, 80}};
 constexpr Range kYouthSkills = {30, 55};
+constexpr std::int32_t kKeeperLift = 6;
+constexpr std::int32_t kTopSkill = 99;
 // Year codes (from 1960) of players aged 17-35 in 2009; the youths' age base 14-16 (15-17 years).
 constexpr Range kBirthYearCodes = {14, 32};
 constexpr Range kYouthAgeBase = {14, 16};
@@ -330,9 +332,52 @@ Bytes teamInformation(const std::vector<SampleTeam>& teams, NamePool& names, Sam
     return table;
 }
 
-// Entry 1 and the players' names in the pool.
+std::vector<std::int32_t> formationSlots(const Family& family, std::int32_t variant);
+
+// The position group of a formation slot (row x 5 + column), as the line-up choice reads it:
+// the back row's left, centre and right; the wing-backs and holding midfielders; the midfield's
+// rows; the forwards.
+std::int32_t positionGroupOfSlot(const std::int32_t formationSlot) {
+    constexpr std::int32_t kGroupByColumn[][kFormationColumns] = {
+        {2, 1, 1, 1, 3}, {4, 6, 6, 6, 5}, {8, 7, 7, 7, 9}, {11, 10, 10, 10, 12}, {13, 13, 13, 13, 13}};
+    return kGroupByColumn[place(formationSlot / kFormationColumns)][place(formationSlot % kFormationColumns)];
+}
+
+// A squad in the data contract's order, for a club playing `formation`: slot 0 a goalkeeper,
+// slots 1-10 the ten outfield players of the formation's places (defenders, midfielders,
+// attackers in the formation's order, each playing his place's position), slot 11 the
+// second goalkeeper, then the other defenders, midfielders and attackers, the third goalkeeper
+// last. Each entry is the position mask of the player in that slot.
+std::vector<std::int32_t> squadMasks(const std::int32_t formation) {
+    const Family& family = kFamilies[place(formation / kVariants)];
+    const std::vector<std::int32_t> places = formationSlots(family, formation % kVariants);
+    std::vector<std::int32_t> masks;
+    masks.push_back(kGoalkeeperMask);
+    std::size_t used[3] = {};
+    const std::vector<std::int32_t>* const lines[] = {&kDefenderMasks, &kMidfielderMasks, &kAttackerMasks};
+    const std::int32_t counts[] = {family.defenders, family.midfielders, family.attackers};
+    std::size_t placeIndex = 0;
+    for (std::size_t line = 0; line < 3; ++line) {
+        for (std::int32_t k = 0; k < counts[line]; ++k) {
+            // The place's position alone: a second position could draw him to an earlier place
+            // and leave his own to a goalkeeper.
+            masks.push_back(1 << positionGroupOfSlot(places[placeIndex++]));
+            ++used[line];
+        }
+    }
+    masks.push_back(kGoalkeeperMask);
+    for (std::size_t line = 0; line < 3; ++line) {
+        while (used[line] < lines[line]->size()) {
+            masks.push_back((*lines[line])[used[line]++]);
+        }
+    }
+    masks.push_back(kGoalkeeperMask);
+    return masks;
+}
+
+// Entry 1 and the players' names in the pool; teamInfo (entry 0) gives each club's formation.
 Bytes playerInformation(std::vector<SamplePlayer>& players, const std::vector<SampleTeam>& teams,
-                        NamePool& names, SampleRandom& random) {
+                        const Bytes& teamInfo, NamePool& names, SampleRandom& random) {
     const std::int32_t teamPlayers = kPlayersPerTeam * kMaxTeams;
     const std::int32_t total = teamPlayers + kFreePlayers;
     Bytes table(place(kPlayerInfoBytes * total));
@@ -357,20 +402,18 @@ Bytes playerInformation(std::vector<SamplePlayer>& players, const std::vector<Sa
                  (year << kBirthYearShift) | (month << kBirthMonthShift) | day);
         table[e + place(kPlayerContractYear)] = static_cast<std::uint8_t>(random.range(kContractYears));
         const std::int32_t slot = i % kPlayersPerTeam;
-        std::int32_t mask = kGoalkeeperMask;
-        const std::int32_t outfield = slot - kGoalkeepersPerTeam;
-        const auto defenders = static_cast<std::int32_t>(kDefenderMasks.size());
-        const auto midfielders = static_cast<std::int32_t>(kMidfielderMasks.size());
-        if (outfield >= 0 && outfield < defenders) {
-            mask = kDefenderMasks[place(outfield)];
-        } else if (outfield >= defenders && outfield < defenders + midfielders) {
-            mask = kMidfielderMasks[place(outfield - defenders)];
-        } else if (outfield >= defenders + midfielders) {
-            mask = kAttackerMasks[place(outfield - defenders - midfielders)];
-        }
-        putInt(table, e + place(kPlayerPositionMask), mask);
-        const Range skills =
+        // The youths have no club: they take the masks of a squad's slots in turn.
+        const std::int32_t formation =
+            youth ? 0 : teamInfo[place(kTeamStride) * place(team) + place(kTeamFormationBase)];
+        putInt(table, e + place(kPlayerPositionMask), squadMasks(formation)[place(slot)]);
+        const Range level =
             youth ? kYouthSkills : kSkillsByLevel[kLeagues[place(teams[place(team)].league)].level];
+        // Goalkeepers stand above their level: from the top quarter of its range to a few points
+        // beyond it.
+        const bool keeper = squadMasks(formation)[place(slot)] == kGoalkeeperMask;
+        const Range skills =
+            keeper ? Range{level.high - (level.high - level.low) / 4, std::min(level.high + kKeeperLift, kTopSkill)}
+                   : level;
         for (std::int32_t k = 0; k < kPlayerSkillCount; ++k) {
             table[e + place(kPlayerSkills + k)] = static_cast<std::uint8_t>(random.range(skills));
         }
@@ -529,7 +572,7 @@ SampleDatabase compile(const std::uint64_t seed) {
     database.teams = makeTeams(random);
     NamePool names;
     Bytes teamInfo = teamInformation(database.teams, names, random);
-    Bytes playerInfo = playerInformation(database.players, database.teams, names, random);
+    Bytes playerInfo = playerInformation(database.players, database.teams, teamInfo, names, random);
     Bytes formationTable;
     Bytes slotTable;
     formations(formationTable, slotTable);

@@ -1,10 +1,11 @@
-// Fuzz target "data_sets": a data set's store as a damaged disk could leave it. Byte 0 picks the
-// data set, byte 1 the state of its index (whole; a count damaged downwards; cut short; missing;
-// or listing another record than 1); the rest is the bytes of its record 1.
+// Fuzz target "data_sets": a data set's store as a damaged disk or an older build could leave it.
+// Byte 0 picks the data set, byte 1 the state of its store (record 1 holds the rest of the input;
+// record 1 was handed out and is gone; no store; or record 2 holds the input and record 1 is
+// gone); the rest is the record's bytes.
 //
 // The data set is loaded as a start loads it, saved, and loaded again. Afterwards the store lists
-// record 1 and holds no record file its index does not list: a store that lost record 1 gets it
-// back instead of one more unread record at every start.
+// record 1, and only besides the record 2 it was given: a store that lost record 1 gets it back
+// instead of one more unread record at every start.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -14,7 +15,10 @@
 #include "fuzz/FuzzRuntime.h"
 #include "game/core/GameStatics.h"
 #include "game/resources/DataSets.h"
+#include "platform/RecordDatabase.h"
+#include "profile/Files.h"
 #include "profile/RecordStore.h"
+#include "runtime/Arrays.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
 #include "runtime/String.h"
@@ -47,35 +51,11 @@ const DataSet kDataSets[] = {
     {&game::resources::persistThreeByteTable, [] { return constantName(80); }},
 };
 
-enum IndexState { kWhole, kCountDamaged, kCutShort, kMissing, kOtherRecord, kIndexStates };
-
-std::vector<std::uint8_t> bigEndian(const std::vector<jint>& values) {
-    std::vector<std::uint8_t> bytes;
-    for (const jint value : values) {
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> shift));
-        }
-    }
-    return bytes;
-}
-
-std::vector<std::uint8_t> indexBytes(const jint state) {
-    switch (state) {
-    case kWhole:
-        return bigEndian({1, 1, 1});
-    case kCountDamaged:
-        return bigEndian({1, 0, 1});
-    case kCutShort:
-        return bigEndian({1, 1});
-    case kOtherRecord:
-        return bigEndian({2, 1, 2});
-    default:
-        return {};
-    }
-}
+enum StoreState { kWhole, kRecordLost, kMissing, kOtherRecord, kStoreStates };
 
 void fuzzDataSets(const std::uint8_t* data, const std::size_t size) {
     std::error_code ignored;
+    platform::closeRecordDatabases();
     std::filesystem::remove_all(std::filesystem::path(fuzzing::programsFolder()) / "Brenvale", ignored);
     if (size < 2) {
         return;
@@ -84,17 +64,21 @@ void fuzzDataSets(const std::uint8_t* data, const std::size_t size) {
     if (s->inboxStoreName == nullptr) {
         s->inboxStoreName = runtime::newStringFromCString("fzinbox");
     }
+    s->inboxRing = fuzzing::freshMessageArray(s->inboxRing);
+    s->inboxPool = fuzzing::freshMessageArray(s->inboxPool);
     const DataSet& set = kDataSets[data[0] % std::size(kDataSets)];
-    const jint state = data[1] % kIndexStates;
+    const jint state = data[1] % kStoreStates;
     runtime::String* name = set.storeName();
+    std::filesystem::create_directories(std::filesystem::path(fuzzing::programsFolder()) / "Brenvale" /
+                                        "Tarnwick");
+    const std::string path = profile::narrowPath(profile::RecordStore::indexPathFor(name, nullptr, nullptr));
     if (state != kMissing) {
-        const std::vector<std::uint8_t> index = indexBytes(state);
-        fuzzing::writeHandsetFile(profile::RecordStore::indexPathFor(name, nullptr, nullptr), index.data(),
-                                  index.size());
+        platform::createStore(path);
+        platform::setStoreLastId(path, state == kOtherRecord ? 2 : 1);
     }
-    // The store's record files are named after its index, wherever it is.
-    profile::RecordStore* files = profile::RecordStore::openRecordStore(name, 1);
-    fuzzing::writeHandsetFile(files->recordFile(1)->path, data + 2, size - 2);
+    if (state == kWhole || state == kOtherRecord) {
+        platform::writeRecord(path, state == kWhole ? 1 : 2, data + 2, static_cast<std::int64_t>(size - 2));
+    }
 
     set.persist(0);
     runtime::catchException(runtime::kException);
@@ -105,15 +89,11 @@ void fuzzDataSets(const std::uint8_t* data, const std::size_t size) {
 
     profile::RecordStore* store = profile::RecordStore::openRecordStore(name, 0);
     if (runtime::getPendingException() != nullptr || store == nullptr || store->contains(1) == 0) {
-        fuzzing::fail("data set %d (index state %d): its store lists no record 1", data[0], state);
+        fuzzing::fail("data set %d (store state %d): its store lists no record 1", data[0], state);
     }
-    for (jint id = 2; id <= store->nextRecordId + 1 && id < 8; ++id) {
-        if (store->contains(id) == 0 && profile::RecordStore::fileExists(store->recordFile(id)->path) != 0) {
-            fuzzing::fail("data set %d (index state %d): record file %d is not listed", data[0], state, id);
-        }
-    }
-    if (state != kOtherRecord && store->recordIds->size() != 1) {
-        fuzzing::fail("data set %d (index state %d): %d records", data[0], state, store->recordIds->size());
+    const jint expected = state == kOtherRecord ? 2 : 1;
+    if (store->recordIds->size() != expected) {
+        fuzzing::fail("data set %d (store state %d): %d records", data[0], state, store->recordIds->size());
     }
 }
 

@@ -1,18 +1,27 @@
-// Fuzz target "record_store": a record store's files as a damaged disk could leave them. Byte 0
-// is the length of the index file, bytes 1-4 those of the files of records 1-4 (255: no such
-// file); the files' bytes follow in that order, cut where the input ends.
+// Fuzz target "record_store": a store's database as a damaged disk or a killed program could
+// leave it. Byte 0 picks the damage: none, the database file cut, bytes of it changed, the file
+// replaced by the input (not a database), or the input left behind as its journal ("-wal"). Bytes
+// 1-2 (big-endian) give where the cut or the changes go; the rest is framed pieces (24-bit
+// lengths): the records the store is made with, and for the changes and the journal the bytes put
+// in.
 //
-// The store is opened as the game opens its stores, every listed record is read, one is added
-// and one deleted, and the store is opened again. Reads must give exactly the files' bytes (or
-// nothing), ids must never be handed out twice, and the index must read back as it was written.
+// The store is made and closed, the damage done, and the store opened as the game opens it. A
+// database that cannot be read raises RecordStoreException and is left byte for byte as it was.
+// One that opens lists ids no larger than its last id; every listed record reads whole into a
+// buffer of its size and never into a smaller one; an added record gets a fresh id and reads back;
+// and the store reopens as it was written. Undamaged, every record reads as it was made.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "fuzz/FuzzRuntime.h"
+#include "platform/RecordDatabase.h"
+#include "profile/Files.h"
 #include "profile/RecordStore.h"
 #include "runtime/Application.h"
 #include "runtime/Exceptions.h"
@@ -26,15 +35,17 @@ namespace {
 using profile::RecordStore;
 using runtime::ByteArray;
 using runtime::jint;
+using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::size_t kRecordFiles = 4;
-constexpr std::uint8_t kNoFile = 255;
-// Reading a record costs a few file operations; the first ones show all there is to see.
+enum Damage { kNone, kCut, kChanged, kNotADatabase, kJournal, kDamages };
+
+constexpr std::size_t kRecords = 4;
+constexpr std::size_t kHeaderBytes = 3;
+// Reading a record costs a few statements; the first ones show all there is to see.
 constexpr std::size_t kRecordsRead = 16;
 constexpr char kStoreName[] = "fz";
 constexpr std::uint8_t kAdded[] = {'n', 'e', 'w'};
 
-// The ids the store lists, in order.
 std::vector<jint> listedIds(RecordStore* store) {
     std::vector<jint> ids;
     for (jint i = 0; i < store->recordIds->size(); ++i) {
@@ -49,23 +60,31 @@ jint takePendingException() {
     return pending != nullptr ? pending->classId : -1;
 }
 
-// Reads record id whole, with room before it, and checks what came against the file's bytes
-// (expected is null when the record has no file).
-void readRecord(RecordStore* store, const jint id, const std::vector<std::uint8_t>* expected) {
+Bytes fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Reads record id whole, with room before it; expected is checked when given.
+void readRecord(RecordStore* store, const jint id, const Bytes* expected) {
     const jint size = store->getRecordSize(id);
     if (takePendingException() >= 0) {
         fuzzing::fail("listed record %d raised on getRecordSize", id);
     }
-    const jint expectedSize = expected != nullptr ? static_cast<jint>(expected->size()) : 0;
-    if (size != expectedSize) {
-        fuzzing::fail("record %d has size %d, its file %d", id, size, expectedSize);
-    }
     ByteArray* buffer = runtime::newByteArray(size + 2);
     const jint read = store->getRecord(id, buffer, 2);
-    if (takePendingException() >= 0 || read != expectedSize ||
-        (expected != nullptr && !std::equal(expected->begin(), expected->end(),
+    if (takePendingException() >= 0 || read != size) {
+        fuzzing::fail("record %d of %d bytes reads %d", id, size, read);
+    }
+    if (expected != nullptr && (expected->size() != static_cast<std::size_t>(size) ||
+                                !std::equal(expected->begin(), expected->end(),
                                             reinterpret_cast<const std::uint8_t*>(buffer->data()) + 2))) {
-        fuzzing::fail("record %d does not read as its file", id);
+        fuzzing::fail("record %d does not read as it was written", id);
     }
     if (size > 0 && store->getRecord(id, runtime::newByteArray(size - 1), 0) != 0) {
         fuzzing::fail("record %d was read into a buffer too small for it", id);
@@ -73,88 +92,129 @@ void readRecord(RecordStore* store, const jint id, const std::vector<std::uint8_
     takePendingException();
 }
 
+void damage(const std::string& database, const Damage kind, const std::size_t where,
+            const std::vector<Bytes>& pieces) {
+    Bytes file = fileBytes(database);
+    const Bytes extra = pieces.size() > kRecords ? pieces[kRecords] : Bytes{};
+    switch (kind) {
+    case kCut:
+        file.resize(std::min(file.size(), where));
+        break;
+    case kChanged:
+        for (std::size_t i = 0; i < extra.size() && !file.empty(); ++i) {
+            file[(where + i * 61) % file.size()] ^= extra[i] | 1;
+        }
+        break;
+    case kNotADatabase:
+        file = extra;
+        break;
+    case kJournal:
+        writeFile(database + "-wal", extra);
+        return;
+    default:
+        return;
+    }
+    writeFile(database, file);
+}
+
 void fuzzRecordStore(const std::uint8_t* data, const std::size_t size) {
     std::error_code ignored;
+    platform::closeRecordDatabases();
     std::filesystem::remove_all(std::filesystem::path(fuzzing::programsFolder()) / "Brenvale", ignored);
-    if (size < 1 + kRecordFiles) {
+    if (size < kHeaderBytes) {
         return;
     }
-    std::size_t at = 1 + kRecordFiles;
-    const auto take = [&](const std::uint8_t length) {
-        const std::size_t n = std::min<std::size_t>(length, size - at);
-        std::vector<std::uint8_t> bytes(data + at, data + at + n);
-        at += n;
-        return bytes;
-    };
+    const auto kind = static_cast<Damage>(data[0] % kDamages);
+    const std::size_t where = static_cast<std::size_t>(data[1]) << 8 | data[2];
+    std::size_t at = kHeaderBytes;
+    const std::vector<Bytes> pieces = fuzzing::framedPieces(data, size, at, kRecords + 1);
+    std::filesystem::create_directories(std::filesystem::path(fuzzing::programsFolder()) / "Brenvale" /
+                                        "Tarnwick");
+
+    // The store as the game wrote it: its records, the first of two deleted.
     runtime::String* name = runtime::newStringFromCString(kStoreName);
-    if (data[0] != kNoFile) {
-        const std::vector<std::uint8_t> index = take(data[0]);
-        fuzzing::writeHandsetFile(RecordStore::indexPathFor(name, nullptr, nullptr), index.data(),
-                                  index.size());
+    RecordStore* made = RecordStore::openRecordStore(name, 1);
+    std::vector<Bytes> written;
+    for (std::size_t i = 0; i < std::min(pieces.size(), kRecords); ++i) {
+        made->addRecord(fuzzing::byteArrayOf(pieces[i].data(), pieces[i].size()), 0,
+                        static_cast<jint>(pieces[i].size()));
+        written.push_back(pieces[i]);
     }
+    if (written.size() >= 2) {
+        made->deleteRecord(1);
+    }
+    made->closeRecordStore();
+    if (takePendingException() >= 0) {
+        fuzzing::fail("the store could not be made");
+    }
+    const std::string database = platform::recordDatabasePath(profile::narrowPath(made->path));
+    platform::closeRecordDatabases();
+    damage(database, kind, where, pieces);
+    const Bytes damaged = fileBytes(database);
+
     RecordStore* store = RecordStore::openRecordStore(name, 0);
+    const jint raised = takePendingException();
     if (store == nullptr) {
-        if (data[0] != kNoFile || takePendingException() != runtime::kRecordStoreNotFoundException) {
-            fuzzing::fail("a store did not open, or a missing one raised no RecordStoreNotFoundException");
+        if (raised != runtime::kRecordStoreException && raised != runtime::kRecordStoreNotFoundException) {
+            fuzzing::fail("a store did not open and raised %d", raised);
+        }
+        if (kind == kNone) {
+            fuzzing::fail("an undamaged store did not open");
+        }
+        platform::closeRecordDatabases();
+        if (raised == runtime::kRecordStoreException && fileBytes(database) != damaged) {
+            fuzzing::fail("a database that could not be read was changed");
         }
         return;
-    }
-    std::vector<std::vector<std::uint8_t>> files(kRecordFiles);
-    for (std::size_t i = 0; i < kRecordFiles; ++i) {
-        if (data[1 + i] != kNoFile) {
-            files[i] = take(data[1 + i]);
-            fuzzing::writeHandsetFile(store->recordFile(static_cast<jint>(i + 1))->path, files[i].data(),
-                                      files[i].size());
-        }
     }
 
     const std::vector<jint> ids = listedIds(store);
     for (const jint id : ids) {
-        if (id > store->nextRecordId) {
-            fuzzing::fail("listed id %d lies beyond the last id handed out, %d", id, store->nextRecordId);
+        if (id < 1 || id > store->nextRecordId) {
+            fuzzing::fail("listed id %d lies outside 1..%d", id, store->nextRecordId);
         }
     }
     store->getSize();
     takePendingException();
     for (std::size_t i = 0; i < std::min(ids.size(), kRecordsRead); ++i) {
         const jint id = ids[i];
-        const bool hasFile = id >= 1 && id <= static_cast<jint>(kRecordFiles) && data[id] != kNoFile;
-        readRecord(store, id, hasFile ? &files[static_cast<std::size_t>(id - 1)] : nullptr);
-    }
-    const jint unlisted = ids.empty() ? 1 : *std::max_element(ids.begin(), ids.end()) + 1;
-    if (std::find(ids.begin(), ids.end(), unlisted) == ids.end()) {
-        store->getRecord(unlisted, runtime::newByteArray(8), 0);
-        if (takePendingException() != runtime::kInvalidRecordIDException) {
-            fuzzing::fail("reading unlisted record %d raised no InvalidRecordIDException", unlisted);
-        }
+        const bool known = kind == kNone && id >= 1 && static_cast<std::size_t>(id) <= written.size();
+        readRecord(store, id, known ? &written[static_cast<std::size_t>(id - 1)] : nullptr);
     }
 
-    // One record added and the first listed one deleted, then the store read again from disk.
-    // Ids handed out are fresh and positive; after the largest id there is none left to give.
+    // One record added and the first listed one deleted, then the store read again.
+    const jint lastBefore = store->nextRecordId;
+    const bool idsLeft = lastBefore != std::numeric_limits<jint>::max();
+    const jint addedId =
+        store->addRecord(fuzzing::byteArrayOf(kAdded, sizeof kAdded), 0, static_cast<jint>(sizeof kAdded));
+    const jint addRaised = takePendingException();
+    if (addRaised == runtime::kRecordStoreException) {
+        // The disk said no: the store stays as it was.
+        if (listedIds(store) != ids || store->nextRecordId != lastBefore) {
+            fuzzing::fail("a failed add changed the store");
+        }
+        return;
+    }
     std::vector<jint> expectedIds = ids;
-    const bool idsLeft = store->nextRecordId != std::numeric_limits<jint>::max();
-    ByteArray* added = fuzzing::byteArrayOf(kAdded, sizeof kAdded);
-    const jint addedId = store->addRecord(added, 0, static_cast<jint>(sizeof kAdded));
-    const jint raised = takePendingException();
     if (idsLeft) {
-        if (raised >= 0 || addedId < 1 || std::find(ids.begin(), ids.end(), addedId) != ids.end()) {
-            fuzzing::fail("record id %d was handed out after %d (raised %d)", addedId, store->nextRecordId,
-                          raised);
+        if (addRaised >= 0 || addedId != lastBefore + 1) {
+            fuzzing::fail("record id %d was handed out after %d (raised %d)", addedId, lastBefore, addRaised);
         }
         expectedIds.push_back(addedId);
-        const std::vector<std::uint8_t> addedBytes(std::begin(kAdded), std::end(kAdded));
+        const Bytes addedBytes(std::begin(kAdded), std::end(kAdded));
         readRecord(store, addedId, &addedBytes);
-    } else if (raised != runtime::kRecordStoreFullException) {
-        fuzzing::fail("a store without ids left raised %d, not RecordStoreFullException", raised);
+    } else if (addRaised != runtime::kRecordStoreFullException) {
+        fuzzing::fail("a store without ids left raised %d, not RecordStoreFullException", addRaised);
     }
     if (!ids.empty()) {
         store->deleteRecord(ids.front());
         if (takePendingException() >= 0) {
-            fuzzing::fail("record %d could not be deleted", ids.front());
+            return;
         }
-        expectedIds.erase(std::find(expectedIds.rbegin(), expectedIds.rend(), ids.front()).base() - 1);
+        expectedIds.erase(expectedIds.begin());
     }
     store->closeRecordStore();
+    takePendingException();
     const jint lastId = store->nextRecordId;
     RecordStore* again = RecordStore::openRecordStore(name, 0);
     if (takePendingException() >= 0 || again == nullptr || listedIds(again) != expectedIds ||

@@ -85,8 +85,8 @@ struct CStateStatics {
     runtime::StaticRef<runtime::ByteArray> menuBytes100;  // byte[100]
     runtime::StaticRef<runtime::ObjectArray> menuRefs20A; // reference[20]
     runtime::StaticRef<runtime::ObjectArray> menuRefs20B; // reference[20]
-    runtime::StaticRef<runtime::ByteArray> menuBytes16;   // byte[16]
-    runtime::StaticRef<runtime::ByteArray> menuBytes32;   // byte[32]
+    runtime::StaticRef<runtime::ByteArray> orderTable;    // season option: an order of 0..15 (byte[16])
+    runtime::StaticRef<runtime::ByteArray> orderMarks;    // season option: 255 where unmarked (byte[32])
     runtime::StaticRef<runtime::ByteArray>
         stateRecord; // the record of store 178; field positions stateRecordField1..17 (byte[141])
 
@@ -123,10 +123,10 @@ struct CStateStatics {
     runtime::StaticRef<runtime::IntArray> texts275;   // int[5]
     runtime::StaticRef<runtime::IntArray> texts229B;  // int[3]
     runtime::StaticRef<runtime::ByteArray> values225; // byte[3]
-    runtime::StaticRef<runtime::IntArray> ones5A;     // int[5]
+    runtime::StaticRef<runtime::IntArray> ones5A;     // season option flags, 1 on a reset (int[5])
     runtime::StaticRef<runtime::IntArray> values321;  // int[3]
-    runtime::StaticRef<runtime::IntArray> ones6A;     // int[6]
-    runtime::StaticRef<runtime::IntArray> ones4A;     // int[4]
+    runtime::StaticRef<runtime::IntArray> ones6A;     // season option flags, 1 on a reset (int[6])
+    runtime::StaticRef<runtime::IntArray> ones4A;     // season option flags, 1 on a reset (int[4])
     runtime::StaticRef<runtime::IntArray> rankingHeaderTexts;  // ranking headings (int[4])
     runtime::StaticRef<runtime::IntArray> rankingColumnX;      // ranking column x (int[5])
     runtime::StaticRef<runtime::IntArray> defaultNameTextsA;   // default given names (int[8])
@@ -145,7 +145,7 @@ struct CStateStatics {
     runtime::StaticRef<runtime::IntArray>
         jobOfferRanges;                               // strength range (max, min) per verdict 3..11 (int[18])
     runtime::StaticRef<runtime::IntArray> values1150; // int[4]
-    runtime::StaticRef<runtime::IntArray> ones7;      // int[7]
+    runtime::StaticRef<runtime::IntArray> ones7;      // season option flags, 1 on a reset (int[7])
     runtime::StaticRef<runtime::IntArray> autoSaveModeTexts; // text per autosave mode (int[4])
     runtime::StaticRef<runtime::IntArray> soundOptionTexts;  // sound option texts: 0 on, 3 off (int[4])
     runtime::StaticRef<runtime::IntArray> ratingLabelsField;  // rating sheet labels, field player (int[20])
@@ -189,11 +189,11 @@ struct CStateStatics {
     runtime::StaticRef<runtime::IntArray> values13;       // int[13]
     runtime::StaticRef<runtime::IntArray> texts886C;      // int[3]
     runtime::StaticRef<runtime::IntArray> texts886D;      // int[4]
-    runtime::StaticRef<runtime::IntArray> ones6B;         // int[6]
-    runtime::StaticRef<runtime::IntArray> ones4B;         // int[4]
+    runtime::StaticRef<runtime::IntArray> ones6B;         // season option flags, 1 on a reset (int[6])
+    runtime::StaticRef<runtime::IntArray> ones4B;         // season option flags, 1 on a reset (int[4])
     runtime::StaticRef<runtime::IntArray> texts474;       // int[3]
     runtime::StaticRef<runtime::IntArray> regionTexts;    // text id per region 0..8 (int[9])
-    runtime::StaticRef<runtime::IntArray> ones8;          // int[8]
+    runtime::StaticRef<runtime::IntArray> ones8;          // season option flags, 1 on a reset (int[8])
     runtime::StaticRef<runtime::IntArray> texts705;       // int[5]
     runtime::StaticRef<runtime::IntArray> order40123;     // int[5]
     runtime::StaticRef<runtime::IntArray> searchRowTexts; // row texts of the player search (int[12])

@@ -2,8 +2,8 @@
 // competition's search fields (the user's fixture, the backup of the round, the knock-out draw's
 // clubs, the league ranking, the user's group place, the last competition entered), the open
 // message's links and the squad view they open, the number entry, the news fact sets' stack
-// counts, the season's finance counters, the line-up settings, the match sides' clubs and the
-// match events.
+// counts, the season's finance counters and options, the line-up settings, the match sides'
+// clubs, the match events and the upgrade pages' two animations.
 // The working set itself (competitionTeams, competitionTable, cupBracket, roundFixtures, ...) is
 // the framework's, declared with the device's statics.
 #pragma once
@@ -11,6 +11,10 @@
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 #include "runtime/StaticRef.h"
+
+namespace game::sprites {
+struct ASpriteInstance;
+}
 
 namespace game {
 
@@ -64,6 +68,14 @@ struct InfoScreenStatics {
     runtime::jint transferSpent;
     runtime::jint transferBudget; // mirrors transferIncome
 
+    // Season options that resetSeasonOptions sets (the flag arrays, the order table and the club
+    // upgrade table are the static set-up's; see resetSeasonOptions).
+    runtime::jint optionBase;  // the price text every ticket row takes on a reset
+    runtime::jint optionA;     // 1 on a reset
+    runtime::jint optionB;     // 15 on a reset
+    runtime::jint optionC;     // 1000 on a reset
+    runtime::jint upgradeCost; // the price of the next ground upgrade (100000 on a reset)
+
     // Line-up settings read from the selection table.
     runtime::StaticRef<runtime::IntArray> lineupValuesA; // bytes 796-799
     runtime::StaticRef<runtime::IntArray> lineupValuesB; // bytes 800-802, then zeros
@@ -79,6 +91,10 @@ struct InfoScreenStatics {
     // Match events: 6-byte entries (byte 0 the kind, byte 1 the key 0-17).
     runtime::StaticRef<runtime::ByteArray> eventEntries;
     runtime::jint eventCount;
+
+    // The upgrade pages' two animations (made by createScreenSprites, dropped by the pages).
+    runtime::StaticRef<sprites::ASpriteInstance> pageAnimA;
+    runtime::StaticRef<sprites::ASpriteInstance> pageAnimB;
 };
 
 } // namespace game

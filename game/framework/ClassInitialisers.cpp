@@ -347,8 +347,8 @@ void cStateStaticInit(GameStatics* const s) {
     s->menuBytes100 = runtime::newByteArray(100);
     s->menuRefs20A = runtime::newObjectArray(20);
     s->menuRefs20B = runtime::newObjectArray(20);
-    s->menuBytes16 = runtime::newByteArray(16);
-    s->menuBytes32 = runtime::newByteArray(32);
+    s->orderTable = runtime::newByteArray(16);
+    s->orderMarks = runtime::newByteArray(32);
     s->stateRecord = runtime::newByteArray(141);
     s->titleTextTable = intRows(
         {{51, 52, 92, 53, 54, 110, 193, 197, 198, 199, -1, 55, 56, 57, 58, 110, 771, 772, 868, 915, 924, 915},
@@ -527,6 +527,9 @@ void cStateStaticInit(GameStatics* const s) {
     s->ticketPriceTexts = intTable({17, 34, 50});
     s->ticketPrices = intTable({1, 1, 1, 1, 1});
     s->ticketPriceLabels = intTable({34, 34, 34, 34, 34});
+    // The price text a season-options reset gives every ticket row: the one the rows start with
+    // (no routine sets it, and text 0 is no price).
+    s->optionBase = 34;
     s->profileRowTexts = intRows({{130, 96, 407, 756, 67, 171}, {457, 459, 171}});
     // Free shortlist places hold -1, so player 0 is never found in an empty list.
     s->shortlist = runtime::newIntArray(menus::kShortlistCapacity);

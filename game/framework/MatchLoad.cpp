@@ -181,6 +181,22 @@ void startLoad() {
     s->periodIntroTicks = 0;
     s->lastScoreSum = 0;
     s->goalBannerStep = kGoalBannerIdle;
+    // The ball is out once it has wholly crossed a line.
+    s->ballMargin = match::kBallMargin;
+    // No challenge of the last match is credited or decided in this one.
+    s->lastTackler = nullptr;
+    s->tackleFlag = 0;
+    // The playback starts as in a fresh game: the last match's final phase (its period over)
+    // would make the first shown phase look like a change and cost a watched match a tick.
+    s->lastShownPhase = 0;
+    // Nor does the camera carry the last match's pan or steps into this one.
+    s->cameraMode = 0;
+    s->cameraAtTarget = 0;
+    s->cameraMoving = 0;
+    s->cameraStepX = 0;
+    s->cameraStepY = 0;
+    s->cameraLastStepX = 0;
+    s->cameraLastStepY = 0;
     // No replay of the last match's goal plays on: the speed keys work from the kick-off.
     s->matchViewLock = 0;
     sprites::loadSpriteSetEntry(kPlayerSprites);

@@ -12,6 +12,7 @@
 #include "game/season/PlayerComparison.h"
 #include "game/season/ScreenDataRoutines.h"
 #include "game/season/SeasonLookups.h"
+#include "profile/RecordStore.h"
 #include "runtime/String.h"
 
 namespace game::interim {
@@ -82,10 +83,12 @@ void InterimInformationScreenServices::runNewGameStep() {
     case 11:
         resources::createRecordStores();
         break;
-    case 13:
+    case 13: {
+        profile::RecordStoreTransaction transaction;
         resources::persistTeamRecords(0);
         resources::persistPlayerRecords(0);
         break;
+    }
     case 14:
         core::menuStateServices().setMenuState(48);
         break;
@@ -99,7 +102,13 @@ void InterimInformationScreenServices::runContinueGameStep() {
     switch (statics()->screenCounter) {
     case 11:
         resources::loadDatabaseTables();
-        resources::saveOrLoadGame(0);
+        if (!resources::saveOrLoadGame(0)) {
+            // The saved career is kept as it is; the main menu says why and offers a new one.
+            statics()->saveProblem = resources::kSaveProblemCareerDamaged;
+            statics()->loadingInProgress = 0;
+            statics()->screenCounter = 0;
+            break;
+        }
         statics()->loadingInProgress = 1;
         break;
     case 17:

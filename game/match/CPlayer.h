@@ -253,6 +253,13 @@ public:
     void strikeLooseBall();
     // The standing and the sliding challenge on the holder (or receiver), decided once.
     void challenge();
+    // Whether he goes in with a standing challenge this tick: an outfield player within the
+    // challenge's reach of the ball and of its holder (or receiver) of the other team, on the
+    // tick's draw of kStandChallengeDraw. Draws only when he is within reach.
+    bool goesInToChallenge() const;
+    // The standing challenge begun: he stops, faces the ball and takes the challenge pose
+    // (action 5), and its first step runs.
+    void startChallenge();
     void slideChallenge();
     // The foul: a card for a player of the line-up, the restart for the other team, the counts,
     // the bookings (held to 2; at 2 he is sent off).
@@ -415,6 +422,9 @@ public:
     jint kickTargetY = 0;
     jint kickMode = 0;
     jint kickBallHeight = 0;
+    // The slot of the team-mate whose point the pass target was taken from (-1 none): the
+    // receiver of the pass this player is about to kick.
+    jint passReceiverSlot = -1;
     jboolean unfit = 0; // unavailability above 4: no sprints, never a substitute
     jint settingA = 0;
     jint settingB = 0;

@@ -5,13 +5,24 @@
 // - Launch bands of a kick (kick tests): a ground pass, a lofted pass and a shot each reach their
 //   landing point within the distance, height and flight time of their kind.
 // - Match-statistics bands of a whole match played headless (the headless match driver's
-//   believability check, 100 seeds, the clubs of the first sample league paired by the seed, as
-//   league fixtures): every match ends within kMatchTickBound engine ticks; mean goals per match
-//   1.5..4.5 and no match above 12; 10..45 % of matches drawn and each side wins at least 15 %; in
-//   at least 90 % of matches each side's possession (matchStats entry 8) is 25..75 % of the total.
-//   Means per match, both teams together: fouls 6..35, yellow cards 0.5..6, red cards at most
-//   0.3, penalties at most 0.6, shots 8..40; completed passes (matchStats entry 9 over entry 11)
-//   55..92 %.
+//   believability check: 120 seeded league fixtures drawn across the whole sample database, a
+//   third of them a country's first-division club against a second-division one, the line-ups
+//   chosen as the game chooses them): every match ends within kMatchTickBound engine ticks; mean
+//   goals per match 2.0..3.5 and no match above 12; goalless draws 3..15 %; draws 15..35 % and each
+//   side wins at least 25 %; the higher division wins at least 55 % of the cross-division
+//   fixtures; shots 12..35 a match and 6..14 a goal; in at least 90 % of matches each side's
+//   possession (matchStats entry 8) is 30..70 % of the total. Means per match, both teams
+//   together: fouls and free kicks 8..30, corners 4..14, yellow cards 1..6, red cards at most
+//   0.3, penalties at most 0.6; completed passes (matchStats entry 9 over entry 11) 55..92 %.
+// - Which lever moves which band, calibrated on that check (its printed table): the standing
+//   challenge's going-in chance and reaches (kStandChallengeChance, kStandReach,
+//   kChallengeTargetReach) move fouls, free kicks, cards and penalties together; its foul odds
+//   (kStandFoulFront, kStandFoulBehind) the share of challenges that are fouls, and its card
+//   bands (kStandRed, kStandNone) yellow against red; the sample players' skills (written by the
+//   sample generator, by division) and the team level table (kRatingLevelTop, kRatingLevelWidth)
+//   move how often the stronger side wins. The pass error (kPassLevelBase .. kPassErrorPerPower)
+//   barely moves completed passes: an exact pass is lost as often as an inexact one, the ball
+//   running past a receiver who is still turning or running to where it will stop.
 // Where a number has no band yet, its comment says so; the issue that adds the band cites it.
 #pragma once
 
@@ -58,6 +69,11 @@ inline constexpr runtime::jint kStrongLandingMin = 8192;
 inline constexpr runtime::jint kShotLaunchMin = 1800;
 inline constexpr runtime::jint kShotLaunchMax = 7000;
 inline constexpr runtime::jint kShotTicksToLine = 30;
+
+// How far the ball must be beyond a touchline or goal line before it is out: its radius (about
+// 0.1 m on the 2,575-units-a-metre pitch), so the whole ball has crossed the line; set by the
+// match load. No band.
+inline constexpr runtime::jint kBallMargin = 256;
 
 // The acceleration ramp of a run from standing: the velocity rises in N steps, N =
 // kMatchAccelFrames plus 0, 1 or 2 by the player's accelRating, so a standing player visibly gets
@@ -116,18 +132,30 @@ inline constexpr runtime::jint kOtherPoseContactFrame = 3;
 // T's point plus kStandPokeMotion x the challenger's motion plus kStandPokeReach along his facing;
 // the card r = randomRange(0, 99) + (3 - duel) x 4 is red below kStandRed (kStandRedKeeper when
 // the keeper is nearest to a central ball), none from kStandNone (kStandNoneKeeper). A foul from
-// the front by a middling tackler (duel 3) has odds 4 in 48 (challenge tests).
-inline constexpr runtime::jint kStandFoulFront = 47;
-inline constexpr runtime::jint kStandFoulBehind = 11;
+// the front by a middling tackler (duel 3) has odds 4 in 24 (challenge tests); a middling
+// tackler (duel 4) is booked for about 1 foul in 5 and never sent off at once; only with his
+// keeper the last man (nearest to a central ball) does the worst (duel 7) see red at once, for 2
+// fouls in 25. Most red cards are second bookings.
+inline constexpr runtime::jint kStandFoulFront = 23;
+inline constexpr runtime::jint kStandFoulBehind = 7;
 inline constexpr runtime::jint kStandFallOdds = 7;
 inline constexpr runtime::jint kStandHardFall = 2;
 inline constexpr runtime::jint kStandPokeMotion = 3;
 inline constexpr runtime::jint kStandPokeReach = 2560;
-inline constexpr runtime::jint kStandRed = 2;
-inline constexpr runtime::jint kStandRedKeeper = 8;
-inline constexpr runtime::jint kStandNone = 15;
-inline constexpr runtime::jint kStandNoneKeeper = 35;
-inline constexpr runtime::jint kStandReach = 2049;
+inline constexpr runtime::jint kStandRed = -16;
+inline constexpr runtime::jint kStandRedKeeper = -8;
+inline constexpr runtime::jint kStandNone = 18;
+inline constexpr runtime::jint kStandNoneKeeper = 38;
+inline constexpr runtime::jint kStandReach = 4353;
+// Going in: a free or moving outfield player within kStandReach of the ball, the ball's holder
+// (or receiver) of the other team within kChallengeTargetReach of him, goes in with a standing
+// challenge when randomRange(0, kStandChallengeDraw) is below kStandChallengeChance, a draw each
+// tick he is within reach. The same target reach bounds every challenge: a receiver farther off
+// (a pass still on its way) is neither fouled nor felled; the slide reaches kSlideReach further.
+// Moves the fouls, free kicks and cards bands, and the possession won in open play.
+inline constexpr runtime::jint kStandChallengeDraw = 99;
+inline constexpr runtime::jint kStandChallengeChance = 20;
+inline constexpr runtime::jint kChallengeTargetReach = 5120;
 
 // A shot's lengths: with D the distance to the aim point, the driven shot's carrierStage is
 // randomRange(kShotStageMin, kShotStageMax) in match phases 5 and 7, else drawn from the band of

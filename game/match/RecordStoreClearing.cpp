@@ -1,7 +1,6 @@
 // clearRecordStore (see RecordStoreClearing.h).
 #include "game/match/RecordStoreClearing.h"
 
-#include "profile/Files.h"
 #include "profile/RecordStore.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Log.h"
@@ -17,6 +16,8 @@ void clearRecordStore(runtime::String* const name) {
     if (runtime::exceptionPending() || store == nullptr) {
         return;
     }
+    // All of the records go, or none.
+    profile::RecordStoreTransaction transaction;
     for (runtime::jint i = store->recordIds->size() - 1; i >= 0; --i) {
         runtime::Object* const element = store->recordIds->elementAt(i);
         if (element == nullptr || element->classId != runtime::kInteger) {
@@ -28,9 +29,10 @@ void clearRecordStore(runtime::String* const name) {
             return;
         }
     }
-    auto* const index = runtime::newObject<profile::File>(store->path->substring(0));
-    if (profile::File::create(index) == 0) {
-        runtime::log("clearRecordStore: the index file could not be emptied");
+    // The store stays, empty; its ids are never handed out again.
+    store->writeIndexIfChanged();
+    if (!runtime::exceptionPending()) {
+        transaction.commitOrRaise();
     }
 }
 

@@ -1,10 +1,15 @@
 // The archive resource opener.
 #include "game/resources/ArchiveResource.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/club/DatabaseFormat.h"
 #include "game/core/GameStatics.h"
 #include "game/resources/ArchiveFormat.h"
 #include "game/sprites/PackFormat.h"
@@ -225,8 +230,9 @@ std::string readPlainPool(const PlainArchive& archive, const ArchiveDirectoryEnt
 }
 
 // Why the pack named name cannot be read by the start-up loading, naming the part file's entry;
-// the empty text when its header and every offset table read whole.
-std::string findPackProblem(const PlainArchive& archive, std::string name, const std::string& partSuffix) {
+// the empty text when its header and every offset table read whole (into layoutRead when given).
+std::string findPackProblem(const PlainArchive& archive, std::string name, const std::string& partSuffix,
+                            sprites::PackLayout* const layoutRead = nullptr) {
     if (!name.empty() && name[0] == kArchiveNamePrefix) {
         name.erase(0, 1);
     }
@@ -235,7 +241,8 @@ std::string findPackProblem(const PlainArchive& archive, std::string name, const
         lastPart = part;
         return archive.find(part == 0 ? name : name + partSuffix + std::to_string(part));
     };
-    sprites::PackLayout layout;
+    sprites::PackLayout own;
+    sprites::PackLayout& layout = layoutRead != nullptr ? *layoutRead : own;
     std::string problem;
     const bool whole = sprites::readPackLayout(
         [&](const std::int32_t part) {
@@ -252,6 +259,99 @@ std::string findPackProblem(const PlainArchive& archive, std::string name, const
     }
     const std::string entry = lastPart == 0 ? name : name + partSuffix + std::to_string(lastPart);
     return "its pack entry " + entry + ": " + problem;
+}
+
+// The content of entry `entry` of the pack whose layout was read; false when it cannot be read.
+bool readPackEntry(const PlainArchive& archive, const std::string& name, const std::string& partSuffix,
+                   const sprites::PackLayout& layout, const std::int32_t entry,
+                   std::vector<std::uint8_t>& bytes) {
+    for (std::size_t part = 0; part < layout.partOffsets.size(); ++part) {
+        const std::int32_t first = layout.partStarts[part];
+        const std::vector<std::int64_t>& offsets = layout.partOffsets[part];
+        if (entry < first || entry - first + 1 >= static_cast<std::int32_t>(offsets.size())) {
+            continue;
+        }
+        const std::int64_t from = offsets[static_cast<std::size_t>(entry - first)];
+        const std::int64_t to = offsets[static_cast<std::size_t>(entry - first + 1)];
+        const ArchiveDirectoryEntry* const file =
+            archive.find(part == 0 ? name : name + partSuffix + std::to_string(part));
+        // A non-empty entry's lead byte is the pack reader's.
+        const std::int64_t start = std::min(from + sprites::kPackLeadBytes, to);
+        bytes.assign(static_cast<std::size_t>(std::max<std::int64_t>(to - start, 0)), 0);
+        return file != nullptr && (bytes.empty() || archive.read(*file, start, bytes.data(), bytes.size()));
+    }
+    return false;
+}
+
+std::int32_t wordAt(const std::vector<std::uint8_t>& bytes, const std::size_t at) {
+    return static_cast<std::int32_t>(bytes[at]) << 8 | bytes[at + 1];
+}
+
+// Why the club database pack cannot serve a career: its team table against its league counts,
+// its player table against the teams' players, and every name reference against the name
+// bytes; the empty text when they fit.
+std::string findDatabaseProblem(const PlainArchive& archive, std::string name,
+                                const std::string& partSuffix) {
+    sprites::PackLayout layout;
+    if (const std::string problem = findPackProblem(archive, name, partSuffix, &layout); !problem.empty()) {
+        return problem;
+    }
+    if (!name.empty() && name[0] == kArchiveNamePrefix) {
+        name.erase(0, 1);
+    }
+    std::vector<std::uint8_t> teams;
+    std::vector<std::uint8_t> players;
+    std::vector<std::uint8_t> names;
+    if (!readPackEntry(archive, name, partSuffix, layout, club::kTeamInfoEntry, teams) ||
+        !readPackEntry(archive, name, partSuffix, layout, club::kPlayerInfoEntry, players) ||
+        !readPackEntry(archive, name, partSuffix, layout, club::kNameBytesEntry, names)) {
+        return "its database " + name + " lacks its team, player or name table";
+    }
+    const std::string where = "its database " + name + ": ";
+    if (teams.size() < static_cast<std::size_t>(club::kLeagueEntryBytes * club::kLeagueCount)) {
+        return where + "the team table holds " + std::to_string(teams.size()) +
+               " bytes, too few for its leagues";
+    }
+    std::int32_t teamCount = 0;
+    for (std::int32_t league = 0; league < club::kLeagueCount; ++league) {
+        teamCount +=
+            teams[static_cast<std::size_t>(club::kLeagueEntryBytes * league + club::kLeagueTeamCount)];
+    }
+    if (teamCount < 1 || teamCount > club::kMaxTeams) {
+        return where + "its leagues count " + std::to_string(teamCount) + " teams";
+    }
+    if (teams.size() < static_cast<std::size_t>(club::teamInfoBytes(teamCount))) {
+        return where + "the team table holds " + std::to_string(teams.size()) + " bytes, " +
+               std::to_string(teamCount) + " teams need " + std::to_string(club::teamInfoBytes(teamCount));
+    }
+    const std::int64_t playerCount = std::int64_t{club::kPlayersPerTeam} * teamCount;
+    if (players.size() < static_cast<std::size_t>(club::kPlayerInfoBytes * playerCount)) {
+        return where + "the player table holds " + std::to_string(players.size()) + " bytes, " +
+               std::to_string(playerCount) + " players need " +
+               std::to_string(club::kPlayerInfoBytes * playerCount);
+    }
+    const auto nameFits = [&](const std::vector<std::uint8_t>& table, const std::size_t at) {
+        return static_cast<std::size_t>(wordAt(table, at)) + table[at + 2] <= names.size();
+    };
+    for (std::int32_t league = 0; league < club::kLeagueCount; ++league) {
+        if (!nameFits(teams,
+                      static_cast<std::size_t>(club::kLeagueEntryBytes * league + club::kLeagueNameOffset))) {
+            return where + "the name of league " + std::to_string(league) + " lies beyond the name bytes";
+        }
+    }
+    for (std::int32_t team = 0; team < teamCount; ++team) {
+        if (!nameFits(teams, static_cast<std::size_t>(club::kTeamNameBase + club::kTeamStride * team))) {
+            return where + "the name of team " + std::to_string(team) + " lies beyond the name bytes";
+        }
+    }
+    for (std::int64_t player = 0; player < playerCount; ++player) {
+        const auto at = static_cast<std::size_t>(club::kPlayerInfoBytes * player);
+        if (!nameFits(players, at + club::kPlayerNameOffset) ||
+            !nameFits(players, at + club::kPlayerNationalityOffset)) {
+            return where + "the name of player " + std::to_string(player) + " lies beyond the name bytes";
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -286,7 +386,24 @@ std::string findArchiveProblem(std::FILE* const archive, const std::uint64_t siz
             return problem;
         }
     }
-    return {};
+    // What a career reads later: a database that does not fit its own counts would be found out
+    // only when a saved career is continued on it.
+    return findDatabaseProblem(plain, constant(club::kDatabasePackConstant),
+                               constant(sprites::kPackPartSuffixConstant));
+}
+
+std::string findArchiveFileProblem(const std::string& posixPath) {
+    struct stat info {};
+    if (stat(posixPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return "data.bar is missing or not a plain file";
+    }
+    std::FILE* const file = std::fopen(posixPath.c_str(), "rb");
+    if (file == nullptr) {
+        return "data.bar cannot be read";
+    }
+    const std::string problem = findArchiveProblem(file, static_cast<std::uint64_t>(info.st_size));
+    std::fclose(file);
+    return problem.empty() ? problem : "data.bar is damaged: " + problem;
 }
 
 void installArchiveOpener() {

@@ -29,6 +29,10 @@ runtime::java_io_InputStream* openArchiveResource(runtime::String* name);
 // so damage the start-up loading could not get past is told to the player instead.
 std::string findArchiveProblem(std::FILE* archive, std::uint64_t size);
 
+// findArchiveProblem on the archive file at posixPath, with "data.bar is damaged: " before what is
+// wrong (or why the file cannot be read); the empty text when it serves the game.
+std::string findArchiveFileProblem(const std::string& posixPath);
+
 // Makes openArchiveResource the profile's archive opener (at start-up).
 void installArchiveOpener();
 

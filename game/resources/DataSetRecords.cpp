@@ -516,8 +516,8 @@ void copyStateFields(const bool toRecord) {
             state.*field.value = intBEAt(record, state.*field.position);
         }
     }
-    copyBytesWithStateRecord(state.menuBytes16, state.stateRecordField10, toRecord);
-    copyBytesWithStateRecord(state.menuBytes32, state.stateRecordField11, toRecord);
+    copyBytesWithStateRecord(state.orderTable, state.stateRecordField10, toRecord);
+    copyBytesWithStateRecord(state.orderMarks, state.stateRecordField11, toRecord);
     if (toRecord) {
         putByte(record, state.stateRecordField17, state.stateIntG);
     } else {

@@ -46,6 +46,7 @@ enum class Outcome {
     Read,     // record 1 was read into the table
     FirstRun, // the defaults were built and stored as record 1
     Failed,   // a record store operation failed; the rest was skipped
+    Checked,  // a LoadCheck is open: record 1 was checked, nothing was read into the game
 };
 
 // The store's name as plain text, for log lines.
@@ -77,6 +78,33 @@ private:
 // True while a RecordCapture is open: a store's writes then go to it.
 bool capturingRecords();
 
+// While one is open, a load (persistTable with save false, and the main store's) checks record 1
+// of each store and changes nothing: no store is created or written, no table is read into the
+// game. What it finds is counted here; the first fault is kept, naming the store.
+class LoadCheck {
+public:
+    LoadCheck();
+    ~LoadCheck();
+    LoadCheck(const LoadCheck&) = delete;
+    LoadCheck& operator=(const LoadCheck&) = delete;
+
+    // Notes a fault of the store called name (the first one is kept).
+    void fault(runtime::String* name, const std::string& what);
+
+    int present = 0;                  // stores that hold record 1
+    std::vector<std::string> missing; // stores that do not exist or hold no record 1
+    std::string problem;              // the first fault: "store: what is wrong"; empty when none
+
+private:
+    LoadCheck* previous = nullptr;
+};
+
+// The open LoadCheck, or null.
+LoadCheck* loadCheck();
+
+// A check of a record's values: null when they can be, else what is wrong.
+using Validate = std::function<const char*(runtime::ByteArray* record)>;
+
 // The table of a data set, fetched after its defaults are built (they may create it).
 using TableOf = std::function<runtime::ByteArray*()>;
 // Builds a table's first-run contents; empty when the table as it stands is the first run's.
@@ -88,6 +116,9 @@ using Defaults = std::function<void()>;
 // the end only when it changed. A table shorter than length is logged and nothing is stored. keep, when
 // given, receives the open store.
 Outcome persistTable(runtime::String* name, bool save, const TableOf& table, jint length,
-                     const Defaults& defaults = {}, Store** keep = nullptr);
+                     const Defaults& defaults = {}, Store** keep = nullptr, const Validate& validate = {});
+// The LoadCheck step of persistTable for the store called name: its record 1 exists with exactly
+// length bytes and passes validate. Checked, or Failed when the store could not be read.
+Outcome checkTable(runtime::String* name, jint length, const Validate& validate = {});
 
 } // namespace game::resources::datasets

@@ -12,6 +12,7 @@
 #include "game/core/services/InfoScreenServices.h"
 #include "game/resources/DataSetStore.h"
 #include "game/resources/DatabaseTables.h"
+#include "game/resources/SavedGame.h"
 #include "game/season/SaveRecord.h"
 #include "game/sprites/SharedRoutines.h"
 #include "profile/RecordStore.h"
@@ -60,8 +61,70 @@ Store* openStore(String* const name) {
 namespace {
 
 RecordCapture* openCapture = nullptr;
+LoadCheck* openCheck = nullptr;
 
 } // namespace
+
+LoadCheck::LoadCheck() : previous(openCheck) {
+    openCheck = this;
+}
+
+LoadCheck::~LoadCheck() {
+    openCheck = previous;
+}
+
+void LoadCheck::fault(String* const name, const std::string& what) {
+    runtime::log("saved career: store %s %s", storeText(name).c_str(), what.c_str());
+    if (problem.empty()) {
+        problem = storeText(name) + ": " + what;
+    }
+}
+
+LoadCheck* loadCheck() {
+    return openCheck;
+}
+
+Outcome checkTable(String* const name, const jint length, const Validate& validate) {
+    if (name == nullptr) {
+        return Outcome::Failed;
+    }
+    Store* const store = Store::openRecordStore(name, 0);
+    if (runtime::catchException(runtime::kRecordStoreNotFoundException)) {
+        openCheck->missing.push_back(storeText(name));
+        return Outcome::Checked;
+    }
+    if (failed() || store == nullptr) {
+        openCheck->fault(name, "cannot be read (" + profile::lastRecordStoreProblemText() + ")");
+        return Outcome::Failed;
+    }
+    if (store->contains(kDataSetRecord) == 0) {
+        openCheck->missing.push_back(storeText(name));
+        return Outcome::Checked;
+    }
+    ++openCheck->present;
+    const jint size = store->getRecordSize(kDataSetRecord);
+    if (failed()) {
+        openCheck->fault(name, "cannot be read");
+        return Outcome::Failed;
+    }
+    if (size != length) {
+        openCheck->fault(name, "holds " + std::to_string(size) + " bytes, the game needs " +
+                                   std::to_string(length));
+        return Outcome::Checked;
+    }
+    if (validate) {
+        ByteArray* const record = runtime::newByteArray(length);
+        store->getRecord(kDataSetRecord, record, 0);
+        if (failed()) {
+            openCheck->fault(name, "cannot be read");
+            return Outcome::Failed;
+        }
+        if (const char* const what = validate(record)) {
+            openCheck->fault(name, what);
+        }
+    }
+    return Outcome::Checked;
+}
 
 RecordCapture::RecordCapture() : previous(openCapture) {
     openCapture = this;
@@ -115,7 +178,10 @@ bool storeFirstRun(Store* const store, const TableOf& table, const jint length, 
 } // namespace
 
 Outcome persistTable(String* const name, const bool save, const TableOf& table, const jint length,
-                     const Defaults& defaults, Store** const keep) {
+                     const Defaults& defaults, Store** const keep, const Validate& validate) {
+    if (!save && openCheck != nullptr) {
+        return checkTable(name, length, validate);
+    }
     Store* store = openStore(name);
     if (store == nullptr) {
         return Outcome::Failed;
@@ -162,8 +228,11 @@ Outcome persistTable(String* const name, const bool save, const TableOf& table, 
         }
     }
     // Finishing with the store writes its index only when it changed: a start that only reads
-    // costs no write, so a full disk does not keep the settings from being used.
-    store->writeIndexIfChanged();
+    // costs no write, so a full disk does not keep the settings from being used. A save taken as
+    // bytes writes nothing.
+    if (!capturingRecords()) {
+        store->writeIndexIfChanged();
+    }
     return failed() ? Outcome::Failed : outcome;
 }
 
@@ -274,10 +343,30 @@ bool persistThreeByteTable(const jboolean save) {
                &clearThreeByteTable) != Outcome::Failed;
 }
 
+namespace {
+
+// A team record's squad slots hold players of the database or none.
+const char* teamRecordsFault(ByteArray* const records) {
+    const jint players = s()->playerCount;
+    for (jint at = 0; at + kTeamRecordBytes <= records->length; at += kTeamRecordBytes) {
+        for (jint slot = 0; slot < kSquadSlots; ++slot) {
+            const jint player = runtime::i2s(((*records)[at + 2 * slot] & kByteMask) << 8 |
+                                             ((*records)[at + 2 * slot + 1] & kByteMask));
+            if (player != kEmptySlot && (player < 0 || player >= players)) {
+                return "lists a player that is not a player of the database";
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool persistTeamRecords(const jboolean save) {
     return datasets::persistTable(
                constantString(kTeamStore), save != 0, [] { return s()->teamRecords.get(); },
-               kTeamRecordBytes * s()->teamCount, &buildDefaultTeamRecords) != Outcome::Failed;
+               kTeamRecordBytes * s()->teamCount, &buildDefaultTeamRecords, nullptr,
+               &teamRecordsFault) != Outcome::Failed;
 }
 
 bool persistPlayerRecords(const jboolean save) {
@@ -291,6 +380,9 @@ bool persistEightByteTable(const jboolean save) {
     const Outcome outcome = datasets::persistTable(
         constantString(kTransferStore), save != 0, [] { return s()->transferHistory.get(); },
         kTransferTableBytes, &buildDefaultEightByteTable, &store);
+    if (outcome == Outcome::Checked) {
+        return true;
+    }
     s()->eightByteTableStore = store;
     // The count follows the table whether it was read or built afresh.
     if (outcome != Outcome::Read && outcome != Outcome::FirstRun) {
@@ -476,8 +568,12 @@ bool needsFirstRecord(String* const name) {
 } // namespace
 
 void resetDataSets() {
+    setDamagedCareerAside();
+    // A new game's records replace the old ones all together, or not at all.
+    profile::RecordStoreTransaction transaction;
     for (const GameStore& store : kGameStores) {
         if (!resetStore(store.name(), store.make, store.table, store.length())) {
+            transaction.rollBack();
             break;
         }
     }
@@ -485,10 +581,17 @@ void resetDataSets() {
 }
 
 void createRecordStores() {
+    setDamagedCareerAside();
+    profile::RecordStoreTransaction transaction;
     for (const GameStore& store : kGameStores) {
         if (needsFirstRecord(store.name())) {
             store.firstRun();
         }
+    }
+    // The composite record too, from the statics as they stand: a load finds every store of a
+    // career, or none.
+    if (needsFirstRecord(constantString(kCompositeStore))) {
+        persistCompositeRecord(0);
     }
 }
 

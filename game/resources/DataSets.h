@@ -80,13 +80,15 @@ bool persistTeamByteTable(jboolean save);
 // Store 178: stateRecord (stateRecordLength bytes, made when missing), packed before a write
 // and unpacked after a read.
 bool persistStateRecord(jboolean save);
-// Rewrites record 1 of every store that holds one with a new game's contents, in a fixed order;
-// the first failure ends the sequence.
+// Rewrites record 1 of every store that holds one with a new game's contents, in a fixed order,
+// in one record-store transaction: the first failure ends the sequence and rolls every store back.
 void resetDataSets();
 // First run of the saved data: each of those stores that holds no record 1 gets its first one,
 // the first-run record of its persisting routine (the team byte table all 520 bytes) and, for
 // the game's store, a new game's saved-game record (the new-game set-up, then packSaveRecord).
-// Stores that hold a record keep it untouched; a store that fails is skipped.
+// Stores that hold a record keep it untouched; a store that fails is skipped. The composite
+// record is made from the statics as they stand. The stores' writes
+// are one record-store transaction.
 void createRecordStores();
 
 // First-run team records: team t holds players 21t..21t+20, nine empty slots, then the wage

@@ -1,7 +1,9 @@
 // The saved game's main store and the pass over all of the game's stores (see SavedGame.h).
 #include "game/resources/SavedGame.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "game/core/GameStatics.h"
 #include "game/core/services/InfoScreenServices.h"
@@ -15,6 +17,7 @@
 #include "profile/RecordStore.h"
 #include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
+#include "runtime/String.h"
 
 namespace game::resources {
 
@@ -59,13 +62,6 @@ public:
     Store* store = nullptr;
 };
 
-// Deletes every record of the store, the last first.
-void deleteAllRecords(Store* const store) {
-    for (jint id = store->nextRecordId; id >= datasets::kDataSetRecord; --id) {
-        store->deleteRecord(id);
-    }
-}
-
 // A new game's record, from the new-game set-up, as record 1; false when it was not written.
 bool writeNewGameRecord(Store* const store) {
     core::infoScreenServices().resetCareer();
@@ -83,48 +79,209 @@ bool useMainStore(MainStoreGuard& guard, runtime::String* const name, const jboo
         season::packSaveRecord();
         return datasets::writeRecord(guard.store, s()->saveRecordBuffer, season::kSaveRecordSize);
     }
-    if (guard.store->contains(datasets::kDataSetRecord) != 0) {
-        const jint size = guard.store->getRecordSize(datasets::kDataSetRecord);
-        if (datasets::failed()) {
-            return false;
-        }
-        if (size != season::kSaveRecordSize) {
-            runtime::log("saved game: record %d of store %s holds %d bytes, not %d; a new game replaces it",
-                         datasets::kDataSetRecord, datasets::storeText(name).c_str(), size,
-                         season::kSaveRecordSize);
-            Store* const emptied = guard.store;
-            if (!guard.close()) {
-                return false;
-            }
-            deleteAllRecords(emptied);
-            if (datasets::failed()) {
-                return false;
-            }
-            guard.store = datasets::openStore(name);
-            if (guard.store == nullptr) {
-                return false;
-            }
-        }
-    }
+    // A first start: the new game's record is the first one.
     if (guard.store->contains(datasets::kDataSetRecord) == 0) {
         return writeNewGameRecord(guard.store);
+    }
+    // A record that cannot be the game's is kept as it is, for the player to decide.
+    const jint size = guard.store->getRecordSize(datasets::kDataSetRecord);
+    if (datasets::failed()) {
+        return false;
+    }
+    if (size != season::kSaveRecordSize) {
+        runtime::log("saved game: record %d of store %s holds %d bytes, not %d; it is kept and not loaded",
+                     datasets::kDataSetRecord, datasets::storeText(name).c_str(), size,
+                     season::kSaveRecordSize);
+        return false;
     }
     guard.store->getRecord(datasets::kDataSetRecord, s()->saveRecordBuffer, 0);
     if (datasets::failed()) {
         return false;
     }
     if (const char* const fault = season::saveRecordFault(*s()->saveRecordBuffer)) {
-        runtime::log("saved game: store %s cannot be loaded (%s); a new game replaces it",
+        runtime::log("saved game: store %s cannot be loaded (%s); it is kept and not loaded",
                      datasets::storeText(name).c_str(), fault);
-        return writeNewGameRecord(guard.store);
+        return false;
     }
     season::unpackSaveRecord();
     return true;
 }
 
+const char* saveRecordFault(runtime::ByteArray* const record) {
+    return season::saveRecordFault(*record);
+}
+
+// The store that ties a save to the game data it was played on: the database's team and player
+// counts and a hash of its tables.
+constexpr char kDataFitStore[] = "gamedata";
+constexpr jint kDataFitBytes = 16;
+
+std::uint64_t hashTable(std::uint64_t hash, const runtime::ByteArray* const table) {
+    constexpr std::uint64_t kPrime = 0x100000001B3ULL;
+    for (jint i = 0; table != nullptr && i < table->length; ++i) {
+        hash = (hash ^ static_cast<std::uint8_t>((*table)[i])) * kPrime;
+    }
+    return hash;
+}
+
+// The fit record of the game data in use.
+runtime::ByteArray* dataFitRecord() {
+    GameStatics* const block = s();
+    std::uint64_t hash = 0xCBF29CE484222325ULL;
+    hash = hashTable(hash, block->teamInfoRecords);
+    hash = hashTable(hash, block->playerInfoRecords);
+    hash = hashTable(hash, block->nameBytes);
+    runtime::ByteArray* const record = runtime::newByteArray(kDataFitBytes);
+    const std::uint64_t values[] = {static_cast<std::uint32_t>(block->teamCount),
+                                    static_cast<std::uint32_t>(block->playerCount)};
+    for (jint i = 0; i < 4; ++i) {
+        (*record)[i] = static_cast<runtime::jbyte>(values[0] >> (24 - 8 * i));
+        (*record)[4 + i] = static_cast<runtime::jbyte>(values[1] >> (24 - 8 * i));
+    }
+    for (jint i = 0; i < 8; ++i) {
+        (*record)[8 + i] = static_cast<runtime::jbyte>(hash >> (56 - 8 * i));
+    }
+    return record;
+}
+
+// Writes the fit record with a save; false when it failed.
+bool saveDataFit() {
+    if (datasets::capturingRecords()) {
+        return true;
+    }
+    Store* const store = datasets::openStore(runtime::newStringFromCString(kDataFitStore));
+    runtime::ByteArray* const record = dataFitRecord();
+    if (store == nullptr || !datasets::writeRecord(store, record, record->length)) {
+        return false;
+    }
+    store->writeIndexIfChanged();
+    return !datasets::failed();
+}
+
+// Under the open LoadCheck: a save that keeps a fit record must fit the game data in use. A save
+// without one (from before it was kept) is taken as it is.
+void checkDataFit() {
+    runtime::ByteArray* const expected = dataFitRecord();
+    datasets::checkTable(runtime::newStringFromCString(kDataFitStore), expected->length,
+                         [expected](runtime::ByteArray* const record) -> const char* {
+                             for (jint i = 0; i < record->length; ++i) {
+                                 if ((*record)[i] != (*expected)[i]) {
+                                     return "the career was saved with other game data";
+                                 }
+                             }
+                             return nullptr;
+                         });
+}
+
+// The stores of a save, in their order.
+using PersistStore = bool (*)(jboolean save);
+constexpr PersistStore kSavedStores[] = {
+    &persistCompositeRecord, &persistStateRecord,
+    &saveOrLoadGameRecord,   &persistTeamByteTable,
+    &persistTable4608,       &persistTable1110,
+    &persistTable6342,       [](const jboolean save) { return persistManagerProfile(save, 0); },
+    &persistTeamRecords,     &persistSetupRecord,
+    &persistPlayerRecords,   &persistThreeByteTable,
+    &persistInbox,           &persistEightByteTable,
+};
+
+// Every store of the save in one direction; true when every one was written (or read). Every
+// store is tried, whatever came of the ones before.
+bool persistEveryStore(const jboolean save) {
+    bool every = true;
+    for (const PersistStore persist : kSavedStores) {
+        every = persist(save) && every;
+    }
+    return every;
+}
+
+std::string lastProblem;
+bool careerDamaged = false;
+
+enum class CareerCheck { Whole, Nothing, Damaged };
+
+// Checks every store of the saved career before anything is read into the game.
+CareerCheck checkSavedCareer() {
+    datasets::LoadCheck check;
+    {
+        // One view of every store.
+        profile::RecordStoreTransaction transaction;
+        persistEveryStore(0);
+        const int present = check.present;
+        const std::vector<std::string> missing = check.missing;
+        checkDataFit();
+        check.present = present;
+        check.missing = missing;
+        transaction.commit();
+    }
+    if (check.problem.empty() && check.present == 0) {
+        return CareerCheck::Nothing;
+    }
+    if (check.problem.empty() && !check.missing.empty()) {
+        check.problem = check.missing.front() + ": the store is missing";
+    }
+    if (check.problem.empty()) {
+        return CareerCheck::Whole;
+    }
+    lastProblem = check.problem;
+    runtime::log("saved game: the saved career cannot be loaded (%s); it is kept as it is",
+                 lastProblem.c_str());
+    return CareerCheck::Damaged;
+}
+
+// The kind of the record stores' last failure.
+SaveProblem currentSaveProblem() {
+    switch (profile::lastRecordStoreProblem()) {
+    case profile::RecordStoreProblem::DiskFull:
+        return kSaveProblemDiskFull;
+    case profile::RecordStoreProblem::ReadOnly:
+        return kSaveProblemReadOnly;
+    case profile::RecordStoreProblem::Damaged:
+        return kSaveProblemDamaged;
+    case profile::RecordStoreProblem::None:
+    case profile::RecordStoreProblem::Other:
+        break;
+    }
+    return kSaveProblemOther;
+}
+
 } // namespace
 
+const std::string& lastSaveProblem() {
+    return lastProblem;
+}
+
+void setDamagedCareerAside() {
+    if (!careerDamaged) {
+        return;
+    }
+    careerDamaged = false;
+    profile::RecordStore::setDatabaseAside(s()->gameRecordStoreName);
+}
+
+std::string saveProblemText(const jint problem) {
+    switch (problem) {
+    case kSaveProblemNone:
+        return "";
+    case kSaveProblemCareerDamaged:
+        return "The saved career cannot be loaded, it is damaged (" + lastProblem +
+               "). It is kept as it is; starting a new career sets it aside.";
+    case kSaveProblemDiskFull:
+        return "The game could not be saved: the disk is full. The previous save is kept.";
+    case kSaveProblemReadOnly:
+        return "The game could not be saved: its folder cannot be written. The previous save is kept.";
+    case kSaveProblemDamaged:
+        return "The game could not be saved: the saved data is damaged. The previous save is kept.";
+    default:
+        return "The game could not be saved: the disk reported an error. The previous save is kept.";
+    }
+}
+
 bool saveOrLoadGameRecord(const jboolean save) {
+    if (save == 0 && datasets::loadCheck() != nullptr) {
+        return datasets::checkTable(s()->gameRecordStoreName, season::kSaveRecordSize, &saveRecordFault) !=
+               datasets::Outcome::Failed;
+    }
     MainStoreGuard guard;
     runtime::String* const name = s()->gameRecordStoreName;
     guard.store = datasets::openStore(name);
@@ -137,24 +294,40 @@ bool saveOrLoadGameRecord(const jboolean save) {
 
 bool saveOrLoadGame(const jboolean save) {
     if (save == 0) {
+        // A load reads first and decides after: nothing of a career it cannot read is taken, and
+        // with no saved career there is nothing to read.
+        switch (checkSavedCareer()) {
+        case CareerCheck::Damaged:
+            careerDamaged = true;
+            return false;
+        case CareerCheck::Nothing:
+            lastProblem.clear();
+            return true;
+        case CareerCheck::Whole:
+            break;
+        }
+        careerDamaged = false;
+        lastProblem.clear();
         s()->fixturesReady = 0;
     }
-    // Every store is tried, whatever came of the ones before.
-    bool every = persistCompositeRecord(save);
-    every = persistStateRecord(save) && every;
-    every = saveOrLoadGameRecord(save) && every;
-    every = persistTeamByteTable(save) && every;
-    every = persistTable4608(save) && every;
-    every = persistTable1110(save) && every;
-    every = persistTable6342(save) && every;
-    every = persistManagerProfile(save, 0) && every;
-    every = persistTeamRecords(save) && every;
-    every = persistSetupRecord(save) && every;
-    every = persistPlayerRecords(save) && every;
-    every = persistThreeByteTable(save) && every;
-    every = persistInbox(save) && every;
-    every = persistEightByteTable(save) && every;
+    // The stores are one save: all of them are written, or none (a failure rolls every store back
+    // to the previous save).
+    profile::RecordStoreTransaction transaction;
+    bool every = persistEveryStore(save);
     if (save != 0) {
+        every = saveDataFit() && every;
+    }
+    if (every) {
+        every = transaction.commit();
+    } else {
+        transaction.rollBack();
+    }
+    if (save != 0) {
+        s()->saveProblem = every ? kSaveProblemNone : currentSaveProblem();
+        if (!every) {
+            runtime::log("saved game: the game was not saved, the previous save is kept (%s)",
+                         profile::lastRecordStoreProblemText().c_str());
+        }
         return every;
     }
     applySavedTactics();

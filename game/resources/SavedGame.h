@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "runtime/JavaTypes.h"
@@ -12,25 +13,51 @@
 namespace game::resources {
 
 using runtime::jboolean;
+using runtime::jint;
 
+// A load first checks every store of the saved career and changes nothing when one is missing,
+// of the wrong length, holds values that cannot be (the main record's and the team records'
+// checks) or the save was made with other game data: it returns false, lastSaveProblem names the
+// store and what is wrong, and the career is kept until a new one sets it aside. With no saved
+// career at all it reads and writes nothing and returns true.
 // Saves (save set) or loads every store, in this order: the composite record, the state record,
 // the game record, the team bytes, the tables of 4,608, 1,110 and 6,342 bytes, the manager
 // profile, the team records, the club plan, the player records, the triplets, the inbox and the
 // transfer table. A load first marks the season's fixtures as not generated, and afterwards
 // gives the user's match team the saved tactics and formation, lays the team out again, and
 // builds the month's fixture list (the fixtures are generated again then).
-// True when every store was written (or read); a store that fails does not stop the others.
+// The stores are written (or read) in one record-store transaction: true when every store was
+// written and the whole save committed; when one fails, none of them is changed.
 bool saveOrLoadGame(jboolean save);
 // The bytes saveOrLoadGame(1) would write, every store's record in its order, taken without
 // writing any store. What a save packs into the statics on its way is packed here too.
 std::vector<std::uint8_t> savedGameBytes();
 // The main store. Saving packs the statics into record 1 (adding it when the store has none).
-// Loading reads record 1 into the statics; a record of another size, or one whose values would
-// index outside their tables, is dropped (logged) and, like a missing one, replaced by a new
-// game's record packed from the new-game set-up. False when the store failed.
+// Loading reads record 1 into the statics; a missing one (a first start) is made from the new-game
+// set-up. A record of another size, or one whose values would index outside their tables, is kept
+// as it is and not loaded (logged). False when the store failed or was not loaded.
 bool saveOrLoadGameRecord(jboolean save);
 // Saves after a game day as autoSaveMode asks: 0 always, 1 on odd match days, 2 on day 7 of the
 // week, 3 never.
 void autoSave();
+
+// Why the last load could not read the saved career ("store: what is wrong"); empty after a good one.
+const std::string& lastSaveProblem();
+// The new career's first step: a saved career that the last load found damaged is set aside (its
+// database renamed with the date), so nothing of it is overwritten. Nothing otherwise.
+void setDamagedCareerAside();
+
+// Why the last save failed, kept in saveProblem until the player has been told: a save that fails
+// sets it, one that succeeds clears it.
+enum SaveProblem : jint {
+    kSaveProblemNone = 0,
+    kSaveProblemDiskFull,
+    kSaveProblemReadOnly,
+    kSaveProblemDamaged,
+    kSaveProblemOther,
+    kSaveProblemCareerDamaged, // a load found the saved career damaged (lastSaveProblem)
+};
+// The player's message for a save problem (the game's texts have none: fixed English).
+std::string saveProblemText(jint problem);
 
 } // namespace game::resources

@@ -65,6 +65,28 @@ constexpr jint kSlotRows = 30;
 constexpr jint kStatisticsKind = 4;
 constexpr jint kListsPerCompetition = 3;
 constexpr jint kLastCompetition = 2;
+// The season options: their reset values, the five ticket rows, the club upgrade table (two
+// bytes a club) and the order table with its marks.
+constexpr jint kOptionA = 1;
+constexpr jint kOptionB = 15;
+constexpr jint kOptionC = 1000;
+constexpr jint kFirstUpgradeCost = 100000;
+constexpr jint kTicketRows = 5;
+constexpr jint kClubUpgradeBytes = 520;
+constexpr jint kOrderEntries = 16;
+constexpr jint kOrderMarks = 32;
+constexpr runtime::jbyte kUnmarked = -1;
+// The seven option flag arrays of the static set-up (saved with the state record, in this
+// order) and their lengths; a reset sets every flag.
+struct FlagArray {
+    runtime::StaticRef<runtime::IntArray> GameStatics::*array;
+    jint length;
+};
+constexpr FlagArray kOptionFlags[] = {
+    {&GameStatics::ones6A, 6}, {&GameStatics::ones5A, 5}, {&GameStatics::ones6B, 6},
+    {&GameStatics::ones4A, 4}, {&GameStatics::ones7, 7},  {&GameStatics::ones4B, 4},
+    {&GameStatics::ones8, 8},
+};
 
 runtime::ByteArray* rowOf(const runtime::ObjectArray* rows, const jint i) {
     return rows != nullptr && rows->inBounds(i) ? static_cast<runtime::ByteArray*>((*rows)[i]) : nullptr;
@@ -402,6 +424,52 @@ void loadStatsPage(const jint kind, const jint page) {
         return;
     }
     buildLeaderboards(std::min(page / kListsPerCompetition, kLastCompetition));
+}
+
+void resetSeasonOptions() {
+    GameStatics* const s = statics();
+    if (s->ticketPriceLabels == nullptr) {
+        s->ticketPriceLabels = runtime::newIntArray(kTicketRows);
+    }
+    runtime::IntArray* const labels = s->ticketPriceLabels;
+    std::fill_n(labels->data(), labels->length, s->optionBase);
+    s->optionA = kOptionA;
+    s->optionB = kOptionB;
+    s->optionC = kOptionC;
+    s->upgradeCost = kFirstUpgradeCost;
+    s->upgradeSizeSquared = 0;
+    s->transferIncome = 0;
+    s->transferSpent = 0;
+    s->transferBudget = 0;
+    for (const FlagArray& flags : kOptionFlags) {
+        if (s->*flags.array == nullptr) {
+            s->*flags.array = runtime::newIntArray(flags.length);
+        }
+        runtime::IntArray* const array = s->*flags.array;
+        std::fill_n(array->data(), array->length, 1);
+    }
+    if (s->teamByteTable == nullptr) {
+        s->teamByteTable = runtime::newByteArray(kClubUpgradeBytes);
+    }
+    runtime::ByteArray* const upgrades = s->teamByteTable;
+    std::fill_n(upgrades->data(), upgrades->length, runtime::jbyte{0});
+    resetOrderTable();
+}
+
+void resetOrderTable() {
+    GameStatics* const s = statics();
+    if (s->orderMarks == nullptr) {
+        s->orderMarks = runtime::newByteArray(kOrderMarks);
+    }
+    runtime::ByteArray* const marks = s->orderMarks;
+    std::fill_n(marks->data(), marks->length, kUnmarked);
+    if (s->orderTable == nullptr) {
+        s->orderTable = runtime::newByteArray(kOrderEntries);
+    }
+    runtime::ByteArray* const order = s->orderTable;
+    for (jint i = 0; i < order->length && i < kOrderEntries; ++i) {
+        (*order)[i] = static_cast<runtime::jbyte>(i);
+    }
 }
 
 } // namespace game::season

@@ -2,7 +2,8 @@
 // the link fields an open message sets, the action-bar touch taken by a link, the arrow picker and
 // the number-entry field with its step table, the stack and history of news fact sets, the
 // season's finance counters, the line-up settings of the selection table and the most common
-// match-event key, the squad view's reset and the statistics pages. (The inbox ring's
+// match-event key, the squad view's reset, the statistics pages and the reset of the season
+// options. (The inbox ring's
 // deleteMessage lives with the season look-ups.)
 #pragma once
 
@@ -65,5 +66,12 @@ void resetSquadView();
 // leaderboards, 3-5 the national cup's, 6-7 the continental cup's first two; the page's
 // competition's leaderboards are built. Other kinds build nothing.
 void loadStatsPage(jint kind, jint page);
+// The season options to their start values: every ticket row's label optionBase, optionA 1,
+// optionB 15, optionC 1000, upgradeCost 100000, upgradeSizeSquared and the three finance
+// counters 0, every flag of the seven option flag arrays (ones6A ... ones8) 1, the club upgrade
+// table (teamByteTable) cleared; then resetOrderTable.
+void resetSeasonOptions();
+// orderMarks all 255, orderTable 0, 1, ..., 15.
+void resetOrderTable();
 
 } // namespace game::season

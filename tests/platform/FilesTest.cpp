@@ -48,7 +48,7 @@ TEST(ProgramsFolder, ComesFromTheRootThenXdgThenHome) {
         {"/srv/games/", "/xdg", "/home/u", "\\srv\\games", RootVariable},
         {"/", "/xdg", "/home/u", "", RootVariable},
         {nullptr, "/xdg/data", "/home/u", "\\xdg\\data", XdgDataHome},
-        {"", "/xdg/data", "/home/u", "\\xdg\\data", XdgDataHome},
+        {"", "/xdg/data", "/home/u", "\\xdg\\data", EmptyRootVariable}, // the start refuses it
         {nullptr, "relative/xdg", "/home/u", "\\home\\u\\.local\\share", HomeDataFolder},
         {nullptr, nullptr, "/home/u", "\\home\\u\\.local\\share", HomeDataFolder},
     };
@@ -232,9 +232,9 @@ TEST(FileReplacement, FailuresAreLoggedAndLeaveNoTrace) {
 TEST(FileReplacement, TheSameBytesOverAFileItCommittedKeepThatFile) {
     struct Case {
         const char* what;
-        const char* written;              // by the second replacement
+        const char* written; // by the second replacement
         void (*behindTheBack)(const std::string& path);
-        const char* onDiskBefore;         // what the file holds before the second commit
+        const char* onDiskBefore; // what the file holds before the second commit
         bool kept;
     };
     const Case cases[] = {

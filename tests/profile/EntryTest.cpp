@@ -78,13 +78,32 @@ TEST_F(EntryTest, TheOnlyCopyWithEnoughMemoryStartsInTheUsersLanguage) {
     EXPECT_EQ(std::u16string(getLocalizedMessage(platform::kMessageNoticeCaption)), u"Hinweis");
 }
 
-TEST_F(EntryTest, ASecondCopyAsksTheFirstToComeForwardAndEndsWithZero) {
+// Two copies on one folder would write the same saved games: the second asks the first to come
+// forward and ends non-zero, naming the folder.
+TEST_F(EntryTest, ASecondCopyAsksTheFirstToComeForwardAndEndsNamingTheFolder) {
     windows.otherCopyRunning = true;
+    display.set(":0");
     const StartDecision decision = passStartChecks(&acceptArchive);
     EXPECT_FALSE(decision.start);
-    EXPECT_EQ(decision.exitCode, 0);
+    EXPECT_EQ(decision.exitCode, kStartFailedExitCode);
     EXPECT_EQ(windows.frontRequests, 1);
-    EXPECT_TRUE(box.shown.empty());
+    EXPECT_NE(boxText().find("another copy of it is already running on " + gameFolder() + "."),
+              std::string::npos)
+        << boxText();
+}
+
+// A start that fails makes no folder, and an empty TARNWICK_ROOT names none (it is not the home
+// folder).
+TEST_F(EntryTest, AFailedStartMakesNoFolderAndAnEmptyRootIsRefused) {
+    display.set(":0");
+    std::filesystem::remove_all(root.path() / "Brenvale");
+    EXPECT_EQ(passStartChecks(&acceptArchive).exitCode, kStartFailedExitCode);
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "Brenvale")) << "no folder made";
+    box.shown.clear();
+    setenv("TARNWICK_ROOT", "", 1); // the root object puts the old value back
+    EXPECT_EQ(passStartChecks(&acceptArchive).exitCode, kStartFailedExitCode);
+    EXPECT_EQ(boxText().rfind("The game cannot start: TARNWICK_ROOT is set but empty", 0), 0u) << boxText();
+    EXPECT_TRUE(windows.claimedFolder.empty()) << "no lock taken";
 }
 
 TEST_F(EntryTest, TooLittleMemoryShowsTheLocalizedWarningAndEndsWithZero) {

@@ -107,8 +107,11 @@ TEST_F(ProgramTest, ASecondCopyEndsAtOnce) {
     std::string problem;
     ASSERT_EQ(firstCopy.claimSingleInstance(gameFolder.string(), problem), platform::InstanceClaim::Claimed);
     const Outcome outcome = runProgram(kHeadless, "3");
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
     EXPECT_NE(outcome.output.find("Tarnwick is already running"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("another copy of it is already running on " + gameFolder.string()),
+              std::string::npos)
+        << outcome.output;
     EXPECT_EQ(outcome.output.find("Application::startApp"), std::string::npos) << outcome.output;
 }
 

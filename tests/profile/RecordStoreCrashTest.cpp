@@ -1,7 +1,7 @@
 // A store killed at random points while records are added, replaced and deleted always reopens
-// with a whole index, and every listed record holds one whole version of its bytes, never older
-// than the last version seen committed. Once it has reopened, its folder holds the index and the
-// listed records' files and nothing else: no temporary file, no file of a record it does not list.
+// whole: every record holds one whole version of its bytes, never older than the last version
+// seen committed, and its last id covers its ids. Its folder holds the database's files and
+// nothing else.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -100,30 +100,18 @@ protected:
         }
     }
 
-    // Reads the store's files as they lie on disk and checks them; returns the versions found.
+    // Reads the store's rows as they lie on disk and checks them; returns the versions found.
     // A committed record may be missing only when the writer was deleting it.
-    std::map<jint, std::int32_t> checkFiles(const std::map<jint, std::int32_t>& committed,
-                                            const std::set<jint>& deleting) {
+    std::map<jint, std::int32_t> checkRows(const std::map<jint, std::int32_t>& committed,
+                                           const std::set<jint>& deleting) {
         std::map<jint, std::int32_t> found;
-        const Bytes index = readBytes(indexFile(kStoreName));
-        EXPECT_GE(index.size(), 8u);
-        EXPECT_EQ(index.size() % 4, 0u);
-        if (index.size() < 8 || index.size() % 4 != 0) {
-            return found;
-        }
-        std::vector<jint> words;
-        for (std::size_t at = 0; at < index.size(); at += 4) {
-            words.push_back(static_cast<jint>(static_cast<std::uint32_t>(index[at]) << 24 |
-                                              index[at + 1] << 16 | index[at + 2] << 8 | index[at + 3]));
-        }
-        const jint lastId = words[0];
-        EXPECT_EQ(words[1], static_cast<jint>(words.size()) - 2) << "count against the index size";
-        const std::vector<jint> ids(words.begin() + 2, words.end());
-        EXPECT_EQ(std::set<jint>(ids.begin(), ids.end()).size(), ids.size()) << "an id listed twice";
+        const testing_support::StoreRows stored = rows();
+        const jint lastId = stored.lastId(kStoreName);
+        const std::vector<jint> ids = stored.ids(kStoreName);
         for (const jint id : ids) {
             EXPECT_GE(id, 1);
             EXPECT_LE(id, lastId);
-            const std::int32_t version = versionOf(readBytes(recordFileOf(kStoreName, id)), id);
+            const std::int32_t version = versionOf(stored.bytes(kStoreName, id), id);
             EXPECT_GE(version, 0) << "record " << id << " is not one whole version";
             found[id] = version;
         }
@@ -134,26 +122,23 @@ protected:
             }
             EXPECT_GE(found[id], version) << "record " << id << " went back to an older version";
         }
-        // The store reads the same from its files.
+        // The store reads the same from the database.
         RecordStore* store = open(kStoreName, false);
         EXPECT_NE(store, nullptr);
         if (store != nullptr) {
             EXPECT_EQ(idsOf(store), ids);
             EXPECT_EQ(store->nextRecordId, lastId);
             for (const jint id : ids) {
-                EXPECT_EQ(recordOf(store, id), readBytes(recordFileOf(kStoreName, id))) << id;
+                EXPECT_EQ(recordOf(store, id), stored.bytes(kStoreName, id)) << id;
             }
         }
-        // Reopened, the folder holds exactly the index and the listed records' files.
-        std::set<std::string> expected = {indexFile(kStoreName).filename().string()};
-        for (const jint id : ids) {
-            expected.insert(recordFileOf(kStoreName, id).filename().string());
-        }
-        std::set<std::string> present;
+        // The child's connection is gone with it: nothing is open on the files when it forks again.
+        platform::closeRecordDatabases();
         for (const auto& entry : std::filesystem::directory_iterator(gameFolder())) {
-            present.insert(entry.path().filename().string());
+            EXPECT_EQ(entry.path().filename().string().rfind(stored.databaseFile().filename().string(), 0),
+                      0u)
+                << entry.path();
         }
-        EXPECT_EQ(present, expected);
         return found;
     }
 };
@@ -165,6 +150,7 @@ TEST_F(RecordStoreCrashTest, AKilledWriterLeavesAWholeStore) {
     for (int round = 1; round <= kRounds && !HasFailure(); ++round) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
+        platform::closeRecordDatabases(); // a connection must not cross a fork
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -190,7 +176,7 @@ TEST_F(RecordStoreCrashTest, AKilledWriterLeavesAWholeStore) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer failed, status " << status;
         ++killed;
-        committed = checkFiles(committed, deleting);
+        committed = checkRows(committed, deleting);
     }
     EXPECT_EQ(killed, kRounds);
     EXPECT_FALSE(committed.empty());

@@ -1,4 +1,5 @@
-// Record stores on files: paths, the index, raw record files and the record operations.
+// Record stores on the record database: paths, the store's row, raw record rows, the record
+// operations, transactions and what a failing disk does to them.
 #include "profile/RecordStore.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "runtime/StreamsData.h"
 #include "runtime/System.h"
 #include "tests/profile/RecordStoreTestSupport.h"
+#include "tests/support/FailingVfs.h"
 
 namespace profile {
 namespace {
@@ -93,37 +96,38 @@ TEST_F(RecordStoreTest, AFolderOfThisMachineKeepsItsOwnCharacters) {
     EXPECT_EQ(text(store->path), programs() + "\\Brenvale\\Tarnwick\\rms_x_y.rms");
     EXPECT_NE(programs().find("saves:one*"), std::string::npos);
     EXPECT_EQ(add(store, {1, 2}), 1);
-    EXPECT_TRUE(std::filesystem::exists(odd / "Brenvale" / "Tarnwick" / "rms_x_y.rms"));
-    EXPECT_TRUE(std::filesystem::exists(odd / "Brenvale" / "Tarnwick" / "rms_x_y.rms_r1.rms"));
+    EXPECT_EQ(testing_support::StoreRows(odd / "Brenvale" / "Tarnwick").bytes("x_y"), (Bytes{1, 2}));
 }
 
-// Every store of the sample set gets index and record file names that carry "rms_", in the game
-// folder, so the installer spares them when the player keeps the saved data.
+// Every store of the sample set lives in the game folder's database, whose files all carry "rms_",
+// so the installer spares them when the player keeps the saved data.
 TEST_F(RecordStoreTest, EverySampleStoreFileCarriesTheInstallersMark) {
     for (const jint storeName : {52, 80, 81, 82, 83, 84, 130, 144, 155, 156, 159, 160, 161, 178, 179, 180}) {
         RecordStore* store = RecordStore::openRecordStore(runtime::getConstantString(storeName), 1);
         ASSERT_NE(store, nullptr) << storeName;
         const std::string index = text(store->path);
-        const std::string record = text(store->recordFile(12)->path);
         EXPECT_EQ(index.substr(0, game().size()), game()) << storeName;
         EXPECT_EQ(fileName(index).substr(0, 4), "rms_") << index;
-        EXPECT_EQ(fileName(record).substr(0, 4), "rms_") << record;
         EXPECT_EQ(add(store, {static_cast<std::uint8_t>(storeName)}), 1);
     }
+    EXPECT_EQ(rows().stores().size(), 16u);
+    std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(gameFolder())) {
-        EXPECT_NE(entry.path().filename().string().find("rms_"), std::string::npos) << entry.path();
+        EXPECT_EQ(entry.path().filename().string().substr(0, 4), "rms_") << entry.path();
+        ++files;
     }
+    EXPECT_GE(files, 1u);
     EXPECT_EQ(sampleText(72), "\\"); // '/' would become '_'
 }
 
-TEST_F(RecordStoreTest, ARecordsFileLiesBesideItsIndexUnderTheLowerCasedIndexNameAndItsId) {
-    RecordStore* teams = RecordStore::openRecordStore(runtime::getConstantString(81), 1);
-    EXPECT_EQ(text(teams->recordFile(1)->path), game() + "\\rms_teams.rms_r1.rms");
+// The handset's file system ignored letter case: so does a store's name.
+TEST_F(RecordStoreTest, AStoresNameIgnoresLetterCase) {
     RecordStore* mixed = open("Mixed");
-    EXPECT_EQ(text(mixed->recordFile(-20)->path), game() + "\\rms_mixed.rms_r-20.rms");
     EXPECT_EQ(add(mixed, {9}), 1);
-    EXPECT_EQ(readBytes(recordFileOf("mixed", 1)), Bytes{9});
-    EXPECT_TRUE(std::filesystem::exists(gameFolder() / "rms_Mixed.rms"));
+    EXPECT_EQ(rows().stores(), std::vector<std::string>{"rms_mixed.rms"});
+    RecordStore* lower = open("mIXED", false);
+    ASSERT_NE(lower, nullptr);
+    EXPECT_EQ(recordOf(lower, 1), Bytes{9});
 }
 
 // A programs folder whose name has capitals, with a folder beside it that differs only in case:
@@ -151,8 +155,8 @@ TEST_F(RecordStoreTest, RecordsNeverLandInAFolderThatDiffersOnlyInCase) {
         EXPECT_EQ(add(store, {1, 2}), 1) << c.name;
         EXPECT_EQ(takePending().first, 0) << c.name;
         const std::filesystem::path folder = programsFolder / "Brenvale" / "Tarnwick";
-        EXPECT_EQ(readBytes(folder / "rms_Career.rms"), bigEndian({1, 1, 1})) << c.name;
-        EXPECT_EQ(readBytes(folder / "rms_career.rms_r1.rms"), (Bytes{1, 2})) << c.name;
+        EXPECT_EQ(testing_support::StoreRows(folder).bytes("career"), (Bytes{1, 2})) << c.name;
+        EXPECT_EQ(testing_support::StoreRows(folder).lastId("career"), 1) << c.name;
         RecordStore* reopened = open("Career", false);
         ASSERT_NE(reopened, nullptr) << c.name;
         EXPECT_EQ(recordOf(reopened, 1), (Bytes{1, 2})) << c.name;
@@ -174,57 +178,44 @@ TEST_F(RecordStoreTest, AMissingStoreWithoutCreateRaisesWithItsPath) {
     ASSERT_NE(created, nullptr);
     EXPECT_TRUE(std::filesystem::is_empty(gameFolder()));
     created->closeRecordStore();
-    EXPECT_EQ(readBytes(indexFile("absent")), bigEndian({0, 0}));
+    EXPECT_TRUE(rows().hasStore("absent"));
+    EXPECT_EQ(rows().lastId("absent"), 0);
     EXPECT_NE(open("absent", false), nullptr);
     EXPECT_EQ(takePending().first, 0);
 }
 
-TEST_F(RecordStoreTest, TheIndexIsReadUpToItsFirstDamage) {
+// A last id below a listed id or below zero would hand out an id again: it is raised.
+TEST_F(RecordStoreTest, ALastIdThatCannotBeIsRaisedToTheIdsItMustCover) {
     struct Case {
         const char* what;
-        Bytes index;
-        jint lastId;
+        jint storedLastId;
         std::vector<jint> ids;
-        const char* logLine; // null: nothing logged
+        jint lastId;
     };
     const Case cases[] = {
-        {"empty store", bigEndian({0, 0}), 0, {}, nullptr},
-        {"three of three", bigEndian({9, 3, 4, 9, 2}), 9, {4, 9, 2}, nullptr},
-        {"two of three", bigEndian({5, 3, 1, 2}), 5, {1, 2}, "cut short, 2 ids read"},
-        {"half an id",
-         [] {
-             Bytes b = bigEndian({5, 2, 1});
-             b.push_back(0);
-             return b;
-         }(),
-         5,
-         {1},
-         "cut short, 1 ids read"},
-        {"no count", Bytes{0, 0, 0, 7, 0}, 7, {}, "cut short, 0 ids read"},
-        {"empty file", Bytes{}, 0, {}, "cut short, 0 ids read"},
-        {"negative count", bigEndian({3, -1, 1}), 3, {}, nullptr},
-        {"id beyond the last", bigEndian({2, 2, 1, 7}), 7, {1, 7}, "lists id 7 beyond its last id 2"},
-        {"negative last id", bigEndian({-5, 0}), 0, {}, "has a negative last id -5; counting from 0"},
+        {"empty store", 0, {}, 0},
+        {"three ids", 9, {2, 4, 9}, 9},
+        {"an id beyond the last", 2, {1, 7}, 7},
+        {"a negative last id", -5, {}, 0},
     };
     for (const Case& c : cases) {
-        clearLog();
-        writeBytes(indexFile("damaged"), c.index);
-        const int descriptors = openDescriptors();
-        RecordStore* store = open("damaged", false);
+        const std::string name = std::string("damaged") + std::to_string(&c - cases);
+        rows().createStore(name);
+        for (const jint id : c.ids) {
+            rows().setRecord(name, id, {1});
+        }
+        rows().setLastId(name, c.storedLastId);
+        RecordStore* store = open(name, false);
         ASSERT_NE(store, nullptr) << c.what;
         EXPECT_EQ(takePending().first, 0) << c.what;
-        EXPECT_EQ(openDescriptors(), descriptors) << c.what << ": the index file stays open";
         EXPECT_EQ(store->nextRecordId, c.lastId) << c.what;
         EXPECT_EQ(idsOf(store), c.ids) << c.what;
-        const std::string expected =
-            c.logLine != nullptr ? "RecordStore: index " + game() + "\\rms_damaged.rms " + c.logLine : "";
-        EXPECT_EQ(logLines().empty() ? "" : logLines().front(), expected) << c.what;
     }
 }
 
 TEST_F(RecordStoreTest, RawReadsNeverWritePastTheBuffer) {
     RecordStore* store = open("raw");
-    writeBytes(recordFileOf("raw", 3), Bytes(10, 0x5A));
+    rows().setRecord("raw", 3, Bytes(10, 0x5A));
     struct Case {
         jint id, bufferSize, offset, result;
     };
@@ -242,27 +233,26 @@ TEST_F(RecordStoreTest, RawReadsNeverWritePastTheBuffer) {
         EXPECT_EQ(bytesOf(buffer), expected) << c.id << "@" << c.offset;
     }
     EXPECT_EQ(store->readRecordFile(3, nullptr, 0), 0);
-    EXPECT_TRUE(logged("RecordStore: record 3 of 10 bytes does not fit the buffer at offset 3"));
+    EXPECT_TRUE(logged("RecordStore: record 3 does not fit the buffer at offset 3"));
     EXPECT_EQ(takePending().first, 0);
-    // The raw read does not ask the index.
+    // The raw read does not ask the store's list.
     EXPECT_EQ(store->getRecord(3, byteArrayOf(Bytes(12)), 0), 0);
     EXPECT_EQ(takePending(), std::make_pair(jint{runtime::kInvalidRecordIDException}, std::string("3")));
 }
 
-TEST_F(RecordStoreTest, RawWritesReplaceTheFileAndLeaveTheIndexAlone) {
+TEST_F(RecordStoreTest, RawWritesReplaceTheRowAndLeaveTheListAlone) {
     RecordStore* store = open("raw");
     EXPECT_EQ(store->writeRecordFile(2, byteArrayOf({1, 2, 3, 4}), 1, 2), 1);
-    EXPECT_EQ(readBytes(recordFileOf("raw", 2)), (Bytes{2, 3}));
+    EXPECT_EQ(rows().record("raw", 2), (Bytes{2, 3}));
     EXPECT_EQ(store->writeRecordFile(2, nullptr, 0, 5), 1);
-    EXPECT_TRUE(std::filesystem::exists(recordFileOf("raw", 2)));
-    EXPECT_EQ(std::filesystem::file_size(recordFileOf("raw", 2)), 0u);
+    EXPECT_EQ(rows().record("raw", 2), Bytes{});
     EXPECT_EQ(idsOf(store), std::vector<jint>{});
     EXPECT_EQ(store->nextRecordId, 0);
-    EXPECT_FALSE(std::filesystem::exists(indexFile("raw")));
+    EXPECT_FALSE(rows().hasStore("raw"));
     // A range outside the data keeps the old record instead of emptying it.
-    writeBytes(recordFileOf("raw", 5), {7, 7});
+    rows().setRecord("raw", 5, {7, 7});
     EXPECT_EQ(store->writeRecordFile(5, byteArrayOf({1, 2, 3}), 2, 2), 0);
-    EXPECT_EQ(readBytes(recordFileOf("raw", 5)), (Bytes{7, 7}));
+    EXPECT_EQ(rows().record("raw", 5), (Bytes{7, 7}));
     EXPECT_TRUE(logged("RecordStore: record 5 not written: bad range 2+2"));
     EXPECT_EQ(takePending().first, 0);
 }
@@ -282,23 +272,27 @@ TEST_F(RecordStoreTest, IdsStartAtOneAndAreNeverReused) {
 }
 
 TEST_F(RecordStoreTest, AStoreWhoseLastIdIsTheLargestIsFull) {
-    writeBytes(indexFile("exhausted"), bigEndian({std::numeric_limits<jint>::max(), 1, 3}));
+    rows().setRecord("exhausted", 3, {});
+    rows().setLastId("exhausted", std::numeric_limits<jint>::max());
     RecordStore* store = open("exhausted", false);
     EXPECT_EQ(add(store, {1}), 0);
     EXPECT_EQ(takePending().first, runtime::kRecordStoreFullException);
     EXPECT_EQ(idsOf(store), std::vector<jint>{3});
 }
 
-TEST_F(RecordStoreTest, EveryChangeWritesTheWholeIndex) {
+TEST_F(RecordStoreTest, EveryChangeIsInTheDatabaseAtOnce) {
     RecordStore* store = open("index");
     add(store, {});
     add(store, {1, 2, 3});
     add(store, Bytes(300, 9));
-    EXPECT_EQ(readBytes(indexFile("index")), bigEndian({3, 3, 1, 2, 3}));
+    EXPECT_EQ(rows().ids("index"), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(rows().lastId("index"), 3);
     store->deleteRecord(2);
-    EXPECT_EQ(readBytes(indexFile("index")), bigEndian({3, 2, 1, 3}));
+    EXPECT_EQ(rows().ids("index"), (std::vector<std::int32_t>{1, 3}));
+    EXPECT_FALSE(rows().hasRecord("index", 2));
     set(store, 3, {5});
-    EXPECT_EQ(readBytes(indexFile("index")), bigEndian({3, 2, 1, 3}));
+    EXPECT_EQ(rows().record("index", 3), Bytes{5});
+    EXPECT_EQ(rows().lastId("index"), 3);
 
     RecordStore* reopened = open("index", false);
     EXPECT_EQ(idsOf(reopened), (std::vector<jint>{1, 3}));
@@ -306,103 +300,13 @@ TEST_F(RecordStoreTest, EveryChangeWritesTheWholeIndex) {
     EXPECT_EQ(recordOf(reopened, 3), Bytes{5});
     EXPECT_EQ(reopened->getRecordSize(3), 1);
     EXPECT_EQ(reopened->getSize(), 1);
-}
-
-TEST_F(RecordStoreTest, ADeletedRecordLosesItsFile) {
-    RecordStore* store = open("deleted");
-    add(store, {1, 2, 3});
-    add(store, {4});
-    store->deleteRecord(1);
-    EXPECT_FALSE(std::filesystem::exists(recordFileOf("deleted", 1)));
-    EXPECT_TRUE(std::filesystem::exists(recordFileOf("deleted", 2)));
-    EXPECT_EQ(store->contains(1), 0);
-    EXPECT_EQ(store->contains(2), 1);
     // Deleting what is not there changes nothing and raises nothing.
-    const Bytes index = readBytes(indexFile("deleted"));
-    std::filesystem::remove(indexFile("deleted"));
-    store->deleteRecord(1);
+    store->deleteRecord(2);
     store->deleteRecord(99);
     EXPECT_EQ(takePending().first, 0);
-    EXPECT_FALSE(std::filesystem::exists(indexFile("deleted")));
-    writeBytes(indexFile("deleted"), index);
+    EXPECT_EQ(rows().ids("index"), (std::vector<std::int32_t>{1, 3}));
 }
 
-// What writes cut short by a kill leave in the folder goes when the store opens again: the
-// temporary files of its own file names, and record files a whole index does not list. Files of
-// other stores, other files and every record a damaged index might have lost stay.
-TEST_F(RecordStoreTest, OpeningAStoreClearsWhatInterruptedWritesLeft) {
-    const std::vector<std::string> leftovers = {
-        "rms_club.rms.a1B2c3",        // the index, written part-way
-        "RMS_Club.rms.zzzzzz",        // the same in another case
-        "rms_club.rms_r2.rms.000000", // a record, written part-way
-        "rms_club.rms_r3.rms",        // added, but the index was never written
-        "rms_club.rms_r9.rms",        // deleted from the index, the file not yet
-    };
-    const std::vector<std::string> kept = {
-        "rms_club.rms",         "rms_club.rms_r1.rms", "rms_club.rms_r2.rms", "rms_other.rms.a1B2c3",
-        "rms_other.rms_r3.rms", "rms_club.rms_rx.rms", "rms_club.rms.a1B2c",  "notes.txt",
-    };
-    const auto makeFolder = [&] {
-        std::filesystem::remove_all(gameFolder());
-        std::filesystem::create_directories(gameFolder());
-        for (const std::string& name : leftovers) {
-            writeBytes(gameFolder() / name, {7});
-        }
-        for (const std::string& name : kept) {
-            writeBytes(gameFolder() / name, {7});
-        }
-        writeBytes(indexFile("club"), bigEndian({9, 2, 1, 2}));
-    };
-    const auto names = [&] {
-        std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(gameFolder())) {
-            found.push_back(entry.path().filename().string());
-        }
-        std::sort(found.begin(), found.end());
-        return found;
-    };
-    std::vector<std::string> expected = kept;
-    std::sort(expected.begin(), expected.end());
-
-    makeFolder();
-    RecordStore* store = open("Club", false);
-    ASSERT_NE(store, nullptr);
-    EXPECT_EQ(idsOf(store), (std::vector<jint>{1, 2}));
-    EXPECT_EQ(names(), expected);
-
-    // A damaged index may have lost ids: only the temporary files go.
-    makeFolder();
-    writeBytes(indexFile("club"), bigEndian({9, 3, 1, 2}));
-    ASSERT_NE(open("club", false), nullptr);
-    expected.push_back("rms_club.rms_r3.rms");
-    expected.push_back("rms_club.rms_r9.rms");
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(names(), expected);
-}
-
-// A count damaged downwards leaves ids behind the list it ends: the index counts as damaged, and
-// the record files it lost are listed again instead of deleted.
-TEST_F(RecordStoreTest, RecordFilesADamagedIndexLostAreListedAgain) {
-    writeBytes(indexFile("lost"), bigEndian({3, 1, 1, 3}));
-    writeBytes(recordFileOf("lost", 1), {1});
-    writeBytes(recordFileOf("lost", 3), {3, 3});
-    writeBytes(recordFileOf("lost", 5), {5});
-    RecordStore* store = open("lost", false);
-    EXPECT_EQ(idsOf(store), (std::vector<jint>{1, 3, 5}));
-    EXPECT_EQ(store->nextRecordId, 5);
-    EXPECT_EQ(recordOf(store, 3), (Bytes{3, 3}));
-    // The repaired index goes to disk with the next write; an unchanged one is not written again.
-    store->writeIndexIfChanged();
-    EXPECT_EQ(readBytes(indexFile("lost")), bigEndian({5, 3, 1, 3, 5}));
-    std::filesystem::remove(indexFile("lost"));
-    store->writeIndexIfChanged();
-    EXPECT_FALSE(std::filesystem::exists(indexFile("lost")));
-    writeBytes(indexFile("lost"), bigEndian({5, 3, 1, 3, 5}));
-    EXPECT_EQ(idsOf(open("lost", false)), (std::vector<jint>{1, 3, 5}));
-}
-
-// A table that lives in record 1 gets it back once it was lost; only an id handed out before and
-// listed no more can come back.
 TEST_F(RecordStoreTest, ARestoredRecordIsListedFirstUnderItsOldId) {
     RecordStore* store = open("restore");
     add(store, {1});
@@ -421,18 +325,11 @@ TEST_F(RecordStoreTest, ARestoredRecordIsListedFirstUnderItsOldId) {
     EXPECT_EQ(recordOf(reopened, 1), (Bytes{7, 7}));
 }
 
-TEST_F(RecordStoreTest, DeleteSearchesFromTheEnd) {
-    writeBytes(indexFile("twice"), bigEndian({5, 3, 5, 4, 5}));
-    RecordStore* store = open("twice", false);
-    store->deleteRecord(5);
-    EXPECT_EQ(idsOf(store), (std::vector<jint>{5, 4}));
-}
-
 TEST_F(RecordStoreTest, AShorterRecordLeavesExactlyTheNewLength) {
     RecordStore* store = open("shorter");
     const jint id = add(store, Bytes(100, 1));
     set(store, id, {7, 8});
-    EXPECT_EQ(readBytes(recordFileOf("shorter", id)), (Bytes{7, 8}));
+    EXPECT_EQ(rows().record("shorter", id), (Bytes{7, 8}));
     EXPECT_EQ(store->getRecordSize(id), 2);
     EXPECT_EQ(recordOf(store, id), (Bytes{7, 8}));
     store->setRecord(id, nullptr, 0, 0);
@@ -451,7 +348,7 @@ TEST_F(RecordStoreTest, UnknownIdsRaiseInvalidRecordIdWithTheId) {
     EXPECT_EQ(takePending(), invalid(-4));
     set(store, 0, {1});
     EXPECT_EQ(takePending(), invalid(0));
-    EXPECT_FALSE(std::filesystem::exists(recordFileOf("unknown", 0)));
+    EXPECT_FALSE(rows().hasRecord("unknown", 0));
 }
 
 TEST_F(RecordStoreTest, SizesOfListedRecordsAddUp) {
@@ -460,87 +357,188 @@ TEST_F(RecordStoreTest, SizesOfListedRecordsAddUp) {
     add(store, Bytes(32));
     add(store, Bytes(0));
     EXPECT_EQ(store->getSize(), 42);
-    // A listed record whose file went missing counts as empty.
-    std::filesystem::remove(recordFileOf("sizes", 2));
+    // A listed record whose row went missing counts as empty.
+    rows().removeRecord("sizes", 2);
     EXPECT_EQ(store->getRecordSize(2), 0);
-    EXPECT_TRUE(logged("RecordStore: listed record 2 has no file"));
+    EXPECT_TRUE(logged("RecordStore: listed record 2 has no row"));
     EXPECT_EQ(store->getSize(), 10);
     EXPECT_EQ(recordOf(store, 2), Bytes{});
     EXPECT_EQ(takePending().first, 0);
 }
 
 TEST_F(RecordStoreTest, WriteIndexToWritesTheFieldsAndCloses) {
-    writeBytes(indexFile("fields"), bigEndian({17, 2, 16, -3}));
+    rows().setRecord("fields", 16, {});
+    rows().setRecord("fields", 3, {});
+    rows().setRecord("fields", -3, {}); // damage: never listed
+    rows().setLastId("fields", 17);
     RecordStore* store = open("fields", false);
     auto* bytes = newObject<runtime::java_io_ByteArrayOutputStream>();
     store->writeIndexTo(newObject<runtime::java_io_DataOutputStream>(bytes));
     EXPECT_EQ(bytes->isClosed, 1);
-    EXPECT_EQ(bytesOf(bytes->toByteArray()), bigEndian({17, 2, 16, -3}));
+    EXPECT_EQ(bytesOf(bytes->toByteArray()), bigEndian({17, 2, 3, 16}));
 }
 
-// The failure tests put a directory where a file is to be renamed to: that fails for any user.
-TEST_F(RecordStoreTest, ClosingWritesTheIndexAndAFailureRaisesWithoutSpoilingTheStore) {
-    RecordStore* store = open("closing");
-    add(store, {1});
-    add(store, {2, 3});
-    store->deleteRecord(1);
-    std::filesystem::remove(indexFile("closing"));
-    store->closeRecordStore();
-    EXPECT_EQ(readBytes(indexFile("closing")), bigEndian({2, 1, 2}));
+// A write that fails, whatever the disk says, raises RecordStoreException with its message and
+// leaves the store, in memory and in the database, as it was; the store works again once the disk
+// does.
+TEST_F(RecordStoreTest, AFailedWriteRaisesAndLeavesTheStoreAsItWas) {
+    struct Failure {
+        int code;
+        RecordStoreProblem problem;
+    };
+    const Failure failures[] = {
+        {SQLITE_FULL, RecordStoreProblem::DiskFull},
+        {SQLITE_IOERR_WRITE, RecordStoreProblem::Other},
+        {SQLITE_READONLY, RecordStoreProblem::ReadOnly},
+    };
+    struct Operation {
+        const char* what;
+        void (*run)(RecordStore*);
+    };
+    const Operation operations[] = {
+        {"add",
+         [](RecordStore* store) {
+             add(store, {4, 4});
+         }},
+        {"set",
+         [](RecordStore* store) {
+             set(store, 2, {9, 9, 9});
+         }},
+        {"delete", [](RecordStore* store) { store->deleteRecord(1); }},
+        {"restore", [](RecordStore* store) { store->restoreRecord(3, byteArrayOf({3}), 0, 1); }},
+    };
+    int round = 0;
+    for (const Failure& failure : failures) {
+        for (const Operation& operation : operations) {
+            const std::string name = "failing" + std::to_string(++round);
+            RecordStore* store = open(name);
+            add(store, {1});
+            add(store, {2});
+            add(store, {3});
+            store->deleteRecord(3);
+            const auto before = rows().everything();
+            testing_support::FailingVfs vfs;
+            vfs.failFrom(1, failure.code);
+            operation.run(store);
+            EXPECT_EQ(takePending(), std::make_pair(jint{runtime::kRecordStoreException}, sampleText(75)))
+                << operation.what << " " << failure.code;
+            EXPECT_EQ(lastRecordStoreProblem(), failure.problem) << operation.what << " " << failure.code;
+            EXPECT_EQ(idsOf(store), (std::vector<jint>{1, 2})) << operation.what << " " << failure.code;
+            EXPECT_EQ(store->nextRecordId, 3) << operation.what << " " << failure.code;
+            EXPECT_EQ(recordOf(store, 2), Bytes{2}) << operation.what << " " << failure.code;
+            vfs.disarm();
+            EXPECT_EQ(rows().everything(), before) << operation.what << " " << failure.code;
+            EXPECT_EQ(add(store, {5}), 4) << operation.what << " " << failure.code;
+            EXPECT_EQ(takePending().first, 0) << operation.what << " " << failure.code;
+        }
+    }
+}
 
-    std::filesystem::remove(indexFile("closing"));
-    std::filesystem::create_directory(indexFile("closing"));
-    store->closeRecordStore();
-    EXPECT_EQ(takePending(), std::make_pair(jint{runtime::kRecordStoreException}, sampleText(75)));
-    // The store goes on as it was.
-    EXPECT_EQ(store->contains(2), 1);
-    EXPECT_EQ(store->getRecordSize(2), 2);
-    EXPECT_EQ(recordOf(store, 2), (Bytes{2, 3}));
-    std::filesystem::remove(indexFile("closing"));
-    store->closeRecordStore();
+// The writes of a transaction commit together or not at all, over every store they touch; a store
+// open through a roll-back reads its ids again.
+TEST_F(RecordStoreTest, ATransactionCommitsItsStoresTogetherOrNotAtAll) {
+    RecordStore* first = open("first");
+    RecordStore* second = open("second");
+    add(first, {1});
+    add(second, {2});
+    const auto before = rows().everything();
+    {
+        RecordStoreTransaction transaction;
+        set(first, 1, {7});
+        add(second, {8});
+        second->deleteRecord(1);
+        {
+            RecordStoreTransaction nested;
+            add(first, {9});
+            EXPECT_TRUE(nested.commit()); // joins the outer one
+        }
+        transaction.rollBack();
+    }
+    EXPECT_EQ(rows().everything(), before);
+    EXPECT_EQ(idsOf(first), std::vector<jint>{1});
+    EXPECT_EQ(first->nextRecordId, 1);
+    EXPECT_EQ(idsOf(second), std::vector<jint>{1});
+    EXPECT_EQ(recordOf(first, 1), Bytes{1});
+
+    testing_support::FailingVfs vfs;
+    {
+        RecordStoreTransaction transaction;
+        set(first, 1, {7});
+        EXPECT_EQ(add(second, {8}), 2);
+        vfs.failFrom(1, SQLITE_FULL); // the commit itself fails
+        EXPECT_FALSE(transaction.commit());
+    }
+    vfs.disarm();
+    EXPECT_EQ(rows().everything(), before);
+    EXPECT_EQ(idsOf(second), std::vector<jint>{1});
+    EXPECT_EQ(lastRecordStoreProblem(), RecordStoreProblem::DiskFull);
+
+    {
+        RecordStoreTransaction transaction;
+        set(first, 1, {7});
+        EXPECT_EQ(add(second, {8}), 2);
+        EXPECT_TRUE(transaction.commit());
+    }
+    EXPECT_EQ(rows().bytes("first"), Bytes{7});
+    EXPECT_EQ(rows().ids("second"), (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(takePending().first, 0);
-    EXPECT_EQ(readBytes(indexFile("closing")), bigEndian({2, 1, 2}));
 }
 
-TEST_F(RecordStoreTest, AnIndexThatCannotBeWrittenUndoesTheAdd) {
-    RecordStore* store = open("blocked");
-    std::filesystem::create_directory(indexFile("blocked"));
-    EXPECT_EQ(add(store, {1, 2}), 0);
-    EXPECT_EQ(takePending(), std::make_pair(jint{runtime::kRecordStoreException}, sampleText(75)));
-    EXPECT_EQ(idsOf(store), std::vector<jint>{});
-    std::filesystem::remove(indexFile("blocked"));
-    EXPECT_EQ(add(store, {3}), 2);
-    EXPECT_EQ(readBytes(indexFile("blocked")), bigEndian({2, 1, 2}));
+// A record whose bytes did not change is not written again: a save that changes nothing syncs
+// nothing.
+TEST_F(RecordStoreTest, UnchangedBytesCostNoWrite) {
+    RecordStore* store = open("same");
+    add(store, Bytes(5000, 3));
+    testing_support::FailingVfs vfs;
+    {
+        RecordStoreTransaction transaction;
+        set(store, 1, Bytes(5000, 3));
+        store->closeRecordStore();
+        EXPECT_TRUE(transaction.commit());
+    }
+    EXPECT_EQ(vfs.writes(), 0);
+    // A change costs one sync (the first after the journal starts afresh syncs its header too).
+    for (const std::uint8_t value : {4, 5}) {
+        const int syncs = vfs.syncs();
+        RecordStoreTransaction transaction;
+        set(store, 1, Bytes(5000, value));
+        EXPECT_TRUE(transaction.commit());
+        EXPECT_LE(vfs.syncs() - syncs, value == 4 ? 2 : 1);
+    }
 }
 
-TEST_F(RecordStoreTest, ARecordThatCannotBeWrittenIsNotListed) {
-    RecordStore* store = open("blocked");
-    add(store, {1});
-    std::filesystem::create_directory(recordFileOf("blocked", 2));
-    EXPECT_EQ(add(store, {2}), 0);
-    EXPECT_EQ(takePending(), std::make_pair(jint{runtime::kRecordStoreException}, sampleText(75)));
-    EXPECT_EQ(idsOf(store), std::vector<jint>{1});
-    EXPECT_EQ(readBytes(indexFile("blocked")), bigEndian({1, 1, 1}));
-    // A bad range fails the same way and keeps the old bytes.
-    store->setRecord(1, byteArrayOf({1, 2}), 1, 5);
-    EXPECT_EQ(takePending().first, runtime::kRecordStoreException);
-    EXPECT_EQ(recordOf(store, 1), Bytes{1});
-    // The failed add used up id 2.
-    EXPECT_EQ(add(store, {}), 3);
-    EXPECT_EQ(takePending().first, 0);
-}
-
-TEST_F(RecordStoreTest, ADeleteThatCannotWriteTheIndexKeepsTheRecord) {
-    RecordStore* store = open("blocked");
-    add(store, {1});
-    add(store, {2});
-    add(store, {3});
-    std::filesystem::remove(indexFile("blocked"));
-    std::filesystem::create_directory(indexFile("blocked"));
-    store->deleteRecord(2);
-    EXPECT_EQ(takePending(), std::make_pair(jint{runtime::kRecordStoreException}, sampleText(75)));
-    EXPECT_EQ(idsOf(store), (std::vector<jint>{1, 2, 3}));
-    EXPECT_EQ(readBytes(recordFileOf("blocked", 2)), Bytes{2});
+// A database that is no database, or of a layout newer than this build knows, is refused and
+// left as it is.
+TEST_F(RecordStoreTest, ADatabaseThatCannotBeReadIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"not a database", [&] { writeBytes(rows().databaseFile(), Bytes(4096, 0x41)); }},
+        {"a newer layout",
+         [&] {
+             rows().createStore("career");
+             platform::closeRecordDatabases();
+             sqlite3* handle = nullptr;
+             sqlite3_open(rows().databaseFile().c_str(), &handle);
+             sqlite3_exec(handle, "PRAGMA user_version=99", nullptr, nullptr, nullptr);
+             sqlite3_close(handle);
+         }},
+    };
+    for (const Case& c : cases) {
+        platform::closeRecordDatabases();
+        std::filesystem::remove_all(gameFolder());
+        std::filesystem::create_directories(gameFolder());
+        c.damage();
+        platform::closeRecordDatabases();
+        const Bytes file = readBytes(rows().databaseFile());
+        EXPECT_EQ(open("career"), nullptr) << c.what;
+        EXPECT_EQ(takePending().first, runtime::kRecordStoreException) << c.what;
+        EXPECT_EQ(lastRecordStoreProblem(), RecordStoreProblem::Damaged) << c.what;
+        platform::closeRecordDatabases();
+        EXPECT_EQ(readBytes(rows().databaseFile()), file) << c.what;
+    }
 }
 
 [[gnu::noinline]] RecordStore* storeWithRecords() {

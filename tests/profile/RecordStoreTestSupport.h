@@ -1,5 +1,5 @@
 // Shared support of the record-store tests: a runtime with the sample constant pool, a temporary
-// programs folder with the game folder in it, and the store's files as plain bytes.
+// programs folder with the game folder in it, and the rows of its record database.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +14,14 @@
 #include "runtime/Vector.h"
 #include "tests/runtime/SamplePoolFixture.h"
 #include "tests/support/RuntimeValues.h"
+#include "tests/support/StoreRows.h"
 #include "tests/support/TemporaryRoot.h"
 
 namespace profile {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Big-endian 32-bit values, as the index file holds them.
+// Big-endian 32-bit values, as writeIndexTo writes them.
 inline Bytes bigEndian(const std::vector<std::int32_t>& values) {
     Bytes bytes;
     bytes.reserve(values.size() * 4);
@@ -42,13 +43,8 @@ protected:
     }
 
     std::filesystem::path gameFolder() const { return root.path() / "Brenvale" / "Tarnwick"; }
-    // The files of store name in the game folder.
-    std::filesystem::path indexFile(const std::string& name) const {
-        return gameFolder() / ("rms_" + name + ".rms");
-    }
-    std::filesystem::path recordFileOf(const std::string& name, const jint id) const {
-        return gameFolder() / ("rms_" + name + ".rms_r" + std::to_string(id) + ".rms");
-    }
+    // The rows of the game folder's record database.
+    testing_support::StoreRows rows() const { return testing_support::StoreRows(gameFolder()); }
 
     static Bytes readBytes(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);

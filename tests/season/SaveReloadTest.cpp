@@ -18,6 +18,7 @@
 #include "game/season/SaveRecord.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/season/SeasonDriver.h"
+#include "tests/support/StoreRows.h"
 #include "tests/support/StressMode.h"
 #include "tests/support/TemporaryRoot.h"
 
@@ -33,20 +34,11 @@ constexpr int kOptionsFrames = 12;
 constexpr int kSaveRowX = 240;
 constexpr int kSaveRowY = 110;
 
-using Files = std::map<std::string, std::vector<char>>;
+using Files = std::map<std::string, testing_support::StoreRows::Bytes>;
 
-// Every file of the game's folder but the archive: the record stores' indexes and records.
+// Every record of the game folder's stores, by "store:id".
 Files storeFiles(const std::filesystem::path& programs) {
-    Files files;
-    for (const auto& entry : std::filesystem::directory_iterator(programs / "Brenvale" / "Tarnwick")) {
-        if (entry.is_symlink() || !entry.is_regular_file()) {
-            continue;
-        }
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in),
-                                                    std::istreambuf_iterator<char>()};
-    }
-    return files;
+    return testing_support::StoreRows(programs / "Brenvale" / "Tarnwick").everything();
 }
 
 // The home screen in month 5, between two days.
@@ -85,7 +77,7 @@ std::set<std::string> differences(const Files& a, const Files& b) {
             }
             continue;
         }
-        if (name.find("gamesave") == std::string::npos || name.find(".rms_r1") == std::string::npos) {
+        if (name != testing_support::StoreRows::key("gamesave") + ":1") {
             names.insert(name);
             continue;
         }
@@ -123,7 +115,8 @@ TEST(SaveReloadTest, AGameSavedInTheSeasonAndContinuedByAFreshRuntimeSavesTheSam
     resources::saveOrLoadGame(1);
     const Files again = storeFiles(programs.path());
     EXPECT_EQ(again.size(), firstSave.size());
-    EXPECT_EQ(differences(firstSave, again), std::set<std::string>{}) << "saving at once writes the first save again";
+    EXPECT_EQ(differences(firstSave, again), std::set<std::string>{})
+        << "saving at once writes the first save again";
     // The continued career plays on.
     b.stopBefore = [] { return statics()->monthIndex > kSaveMonth; };
     const SeasonResult on = b.play();

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cinttypes>
-#include <iterator>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "game/core/GameStatics.h"
@@ -14,12 +14,13 @@
 #include "game/interim/InterimInformationScreenServices.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/menus/MenuToolkit.h"
+#include "platform/Windows.h"
 #include "runtime/Application.h"
 #include "runtime/Random.h"
 #include "runtime/Service.h"
 #include "tests/game/support/FrontEndScript.h"
-#include "tests/support/HeadlessMatch.h"
 #include "tests/support/Fnv1a.h"
+#include "tests/support/HeadlessMatch.h"
 #include "tests/support/StressMode.h"
 #include "tests/support/TemporaryRoot.h"
 
@@ -57,7 +58,6 @@ constexpr jint kContinueEntry = 1;
 // The screens the guide opens, each left with the right soft key.
 constexpr jint kGuideScreens[] = {512, 2055, 1037, 520, 8192, 8200, 16384};
 
-
 // The inbox ring and a message's answer byte (0xFF while the answer is open).
 constexpr jint kRing = 100;
 constexpr jint kAnswerByte = 20;
@@ -77,7 +77,8 @@ public:
             if (s->pendingMessageFound == 0) {
                 return;
             }
-            const jint slot = (((*s->inboxListOffsets)[s->pendingMessageIndex] + s->inboxStart) % kRing + kRing) % kRing;
+            const jint slot =
+                (((*s->inboxListOffsets)[s->pendingMessageIndex] + s->inboxStart) % kRing + kRing) % kRing;
             (*static_cast<runtime::ByteArray*>((*s->inboxRing)[slot]))[kAnswerByte] = kAnswerNo;
         }
     }
@@ -111,8 +112,8 @@ std::uint64_t savedStateHash() {
 
 std::string formatDay(const DayRecord& day) {
     char line[96];
-    std::snprintf(line, sizeof line, "day %" PRIu64 " %d-%02d-%d state %d hash %016" PRIx64, day.day, day.year,
-                  day.month, day.matchDay, day.state, day.hash);
+    std::snprintf(line, sizeof line, "day %" PRIu64 " %d-%02d-%d state %d hash %016" PRIx64, day.day,
+                  day.year, day.month, day.matchDay, day.state, day.hash);
     return line;
 }
 
@@ -142,10 +143,25 @@ SeasonDriver::SeasonDriver(const SeasonOptions& runOptions)
         folder = options.programsFolder;
         setenv("TARNWICK_ROOT", folder.c_str(), 1);
     }
+    folderLock = std::make_unique<platform::SystemWindows>();
+    std::string lockProblem;
+    const std::filesystem::path gameFolder = folder / "Brenvale" / "Tarnwick";
+    switch (folderLock->claimSingleInstance(gameFolder.string(), lockProblem)) {
+    case platform::InstanceClaim::Claimed:
+        break;
+    case platform::InstanceClaim::OtherCopyRunning:
+        startFailure = "another copy of the game plays in " + gameFolder.string();
+        return;
+    case platform::InstanceClaim::Unavailable:
+        startFailure = lockProblem;
+        return;
+    }
     // The game's generator is seeded from the clock when the game's statics are set up.
     host.clock.now = options.seed;
     const testing_support::StressMode paused(false);
-    started = testing::startOnLinkedSample(host, folder, TARNWICK_SAMPLE_ROOT);
+    const std::filesystem::path sample =
+        options.sampleRoot.empty() ? std::filesystem::path(TARNWICK_SAMPLE_ROOT) : options.sampleRoot;
+    started = testing::startOnLinkedSample(host, folder, sample);
     if (!started) {
         startFailure = "the game did not start";
     }
@@ -366,7 +382,8 @@ SeasonResult SeasonDriver::play() {
         if (afterFrame) {
             afterFrame(stateBefore);
         }
-        unchangedFrames = s->menuState == stateBefore && s->screenCounter == stepBefore ? unchangedFrames + 1 : 0;
+        unchangedFrames =
+            s->menuState == stateBefore && s->screenCounter == stepBefore ? unchangedFrames + 1 : 0;
         if (unchangedFrames >= kStuckFrames) {
             fail("menu state " + std::to_string(s->menuState) + " did not move in " +
                  std::to_string(kStuckFrames) + " frames of the script's input");

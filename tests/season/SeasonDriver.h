@@ -38,6 +38,10 @@ namespace testing_support {
 class TemporaryRoot;
 }
 
+namespace platform {
+class SystemWindows;
+}
+
 namespace game::testing {
 class FrontEndScript;
 }
@@ -58,6 +62,8 @@ struct SeasonOptions {
     // The programs folder to run in; empty: a temporary one of the driver's own. A given folder
     // keeps the record stores of a run for the next.
     std::filesystem::path programsFolder = {};
+    // The sample data set to link into the programs folder; empty: the build's own.
+    std::filesystem::path sampleRoot = {};
 };
 
 // One day of the season, taken on the frame that ended it.
@@ -82,12 +88,12 @@ enum class SeasonStop {
 
 struct SeasonResult {
     SeasonStop stop = SeasonStop::Failure;
-    std::string failure;            // why the run failed
-    std::uint64_t frames = 0;       // frames run from the season's first day-advance frame
+    std::string failure;             // why the run failed
+    std::uint64_t frames = 0;        // frames run from the season's first day-advance frame
     std::uint64_t advanceFrames = 0; // of those, frames of the day advance (state 136)
     std::uint64_t days = 0;
-    jint finalState = 0;            // the menu state at the stop
-    jint finalYear = 0;             // seasonYear, monthIndex and matchDayIndex at the stop
+    jint finalState = 0; // the menu state at the stop
+    jint finalYear = 0;  // seasonYear, monthIndex and matchDayIndex at the stop
     jint finalMonth = 0;
     jint finalMatchDay = 0;
     std::vector<DayRecord> trace;
@@ -141,6 +147,8 @@ private:
     std::unique_ptr<ClubPicker> picker;
     std::unique_ptr<testing_support::TemporaryRoot> root;
     std::filesystem::path folder;
+    // The game folder's lock, taken as the game takes it: two runs never play in one folder.
+    std::unique_ptr<platform::SystemWindows> folderLock;
     profile::testing::HostHarness host;
     bool started = false;
     bool careerStarted = false;

@@ -11,6 +11,7 @@
 #include "game/framework/StaticSetUp.h"
 #include "game/match/CPlayer.h"
 #include "game/match/MatchConstants.h"
+#include "game/match/team/MatchSide.h"
 #include "game/match/view/FrameRecorder.h"
 #include "game/resources/ArchiveResource.h"
 #include "game/resources/DataSets.h"
@@ -37,6 +38,9 @@ constexpr jint kSquad = 18;
 // second, assist); the clubs' records of the team table.
 constexpr jint kGoalRecordBytes = 6;
 constexpr jint kClubRecordBytes = 64;
+// The club information records: 27 bytes a club from byte 65, the formation at 80.
+constexpr jint kClubInfoBytes = 27;
+constexpr jint kClubFormationByte = 80;
 constexpr jint kShootOutPeriod = 5;
 constexpr jint kFirstExtraTimePeriod = 3;
 // matchStats entries: shots (ball played at goal), corners, free kicks, possession ticks, passes
@@ -49,6 +53,7 @@ constexpr jint kPossessionStat = 8;
 constexpr jint kPassesArrivedStat = 9;
 constexpr jint kBallsPlayedStat = 11;
 constexpr std::uint64_t kLoadingFrameLimit = 200;
+constexpr jint kPenaltyPhase = 8;
 
 // The running hash of the committed records; only the driver sets the recorder's observer.
 std::uint64_t recordHash = testing_support::kFnv1aOffset;
@@ -71,6 +76,7 @@ void prepareMatchDay(const MatchSettings& settings) {
     prepareMatchSides();
     resources::loadExtraTables();
     match::initMatchTables(statics());
+    setUpHomeSide(settings.home);
     GameStatics* s = statics();
     s->userTeam = static_cast<runtime::jshort>(settings.home);
     s->opponentTeam = settings.away;
@@ -125,6 +131,7 @@ void collect(MatchResult& result) {
     }
     jint side = 0;
     for (match::CTeam* team : {s->firstTeam.get(), s->secondTeam.get()}) {
+        result.fouls[side] = team != nullptr ? team->foulCount : 0;
         for (jint slot = 0; slot < kSquad; ++slot) {
             const auto* player = team != nullptr && team->players != nullptr && slot < team->players->length
                                      ? static_cast<match::CPlayer*>((*team->players)[slot])
@@ -219,8 +226,13 @@ void playLoadedMatch(const MatchSettings& settings, MatchResult& result) {
             // The interval or a substitution screen: entry 0 of the match-day menu goes back.
             core::setTopState(core::kTopStateMatch);
         }
+        const bool penaltyBefore = statics()->matchPhase == kPenaltyPhase;
         runFrame(settings, result);
         traceFrame(result);
+        // A penalty's phase lasts far longer than a frame: its start is seen on the frame it begins.
+        if (!penaltyBefore && statics()->matchPhase == kPenaltyPhase && statics()->matchPeriod < kShootOutPeriod) {
+            ++result.penalties;
+        }
     }
     result.finished = statics()->topState == core::kTopStateSecondLoading || statics()->matchEndMarker == kMatchOver;
     collect(result);
@@ -242,7 +254,7 @@ void prepareMatchSides() {
     resources::persistTeamRecords(0);
     resources::persistPlayerRecords(0);
     s = statics();
-    for (runtime::ObjectArray* table : {s->lineup.get(), s->lineupAtKickOff.get()}) {
+    for (runtime::ObjectArray* table : {s->lineup.get(), s->lineupAtKickOff.get(), s->squadSlotOfPlayer.get()}) {
         for (jint t = 0; t < 2; ++t) {
             auto* row = static_cast<runtime::ByteArray*>((*table)[t]);
             for (jint k = 0; k < row->length; ++k) {
@@ -250,6 +262,22 @@ void prepareMatchSides() {
             }
         }
     }
+}
+
+void setUpHomeSide(const jint club) {
+    GameStatics* s = statics();
+    const runtime::ByteArray* const clubs = s->teamInfoRecords;
+    const jint at = club * kClubInfoBytes + kClubFormationByte;
+    if (clubs != nullptr && club >= 0 && clubs->inBounds(at)) {
+        s->formationIndex = static_cast<runtime::jbyte>((*clubs)[at] & 0xFF);
+        // The team the line-up choice reads the formation's places from.
+        if (match::CTeam* const team = match::matchTeam(0); team != nullptr) {
+            team->setFormation(s->formationIndex);
+        }
+    }
+    s->rebuildSide = 1;
+    match::setUpMatchSide(0, club);
+    statics()->rebuildSide = 0;
 }
 
 bool isDatabaseClub(const jint club) {
@@ -298,22 +326,39 @@ HeadlessGame::~HeadlessGame() {
     runtime::Application::setStaticSetUp({});
 }
 
+namespace {
+
+// The minute a goal is shown at: the minute it was scored in, counted from 1 (a goal at 0:30 is
+// 1', the first of extra time 91'); a goal of added time, recorded at its period's end, at that end.
+jint shownMinute(const GoalLine& goal) {
+    constexpr jint kPeriodEnds[] = {45, 90, 105, 120};
+    for (const jint end : kPeriodEnds) {
+        if (goal.minute == end && goal.second == 0) {
+            return end;
+        }
+    }
+    return goal.minute + 1;
+}
+
+} // namespace
+
 std::string MatchResult::report() const {
     std::ostringstream out;
-    out << teamNames[0] << " " << goals[0] << " - " << goals[1] << " " << teamNames[1];
+    // The teams' goals count the shoot-out's kicks too: the match's score is without them.
+    jint kicks[2] = {};
+    for (const GoalLine& goal : goalLines) {
+        kicks[goal.team & 1] += goal.minute < 0 ? 1 : 0;
+    }
+    out << teamNames[0] << " " << goals[0] - kicks[0] << " - " << goals[1] - kicks[1] << " " << teamNames[1];
     if (period >= kFirstExtraTimePeriod) {
         out << " after extra time";
     }
-    out << "\n";
     if (period == kShootOutPeriod) {
-        jint kicks[2] = {};
-        for (const GoalLine& goal : goalLines) {
-            kicks[goal.team & 1] += goal.minute < 0 ? 1 : 0;
-        }
-        out << "shoot-out " << kicks[0] << " - " << kicks[1] << "\n";
+        out << ", " << kicks[0] << " - " << kicks[1] << " on penalties";
     }
+    out << "\n";
     for (const GoalLine& goal : goalLines) {
-        out << "goal " << (goal.minute < 0 ? std::string("shoot-out") : std::to_string(goal.minute) + "'")
+        out << "goal " << (goal.minute < 0 ? std::string("shoot-out") : std::to_string(shownMinute(goal)) + "'")
             << " " << goal.scorer << " (" << teamNames[goal.team & 1] << ")\n";
     }
     auto stat = [this](const jint team, const jint entry) {

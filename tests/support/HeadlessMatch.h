@@ -88,6 +88,8 @@ struct MatchResult {
     jint period = 0; // the last period played: 3 or 4 extra time, 5 a shoot-out
     std::vector<GoalLine> goalLines;
     TeamCards cards[2];
+    jint fouls[2] = {};  // the teams' foul counts
+    jint penalties = 0;  // penalty kicks awarded in play (the shoot-out's kicks are not counted)
 
     // The result without its trace, one value group a line; the trace, one frame a line.
     std::string summary() const;
@@ -106,8 +108,13 @@ void loadHeadlessMatch(const MatchSettings& settings, MatchResult& result);
 void playLoadedMatch(const MatchSettings& settings, MatchResult& result);
 
 // The database and the first run's team and player records, as the game's loading makes them,
-// and both sides in squad order, as the match day's line-up reset leaves them.
+// and both sides' line-up and slot tables in squad order, as the match day's line-up reset leaves
+// them.
 void prepareMatchSides();
+// The user's side of club set up as the game's automatic line-up choice sets it before a match
+// (the club's formation, the line-up chosen from the squad by chooseLineup and the squad written
+// back in line-up order), the way the match load sets up the opponent's side; never squad order.
+void setUpHomeSide(jint club);
 // Whether club is a club of the loaded database.
 bool isDatabaseClub(jint club);
 

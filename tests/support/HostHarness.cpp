@@ -180,6 +180,11 @@ HostHarness& HostHarness::beforeEachFrame(std::function<void(std::uint64_t frame
     return *this;
 }
 
+HostHarness& HostHarness::afterEachFrame(std::function<void(std::uint64_t frame)> callback) {
+    frameEndCallback = std::move(callback);
+    return *this;
+}
+
 void HostHarness::post(SDL_Event event) {
     SDL_PushEvent(&event);
 }
@@ -208,6 +213,9 @@ void HostHarness::runFrames(const std::uint64_t n) {
         const std::uint32_t spent = clock.now - frameStart;
         if (spent < kFrameMilliseconds) {
             clock.advance(kFrameMilliseconds - spent);
+        }
+        if (frameEndCallback) {
+            frameEndCallback(frame);
         }
     }
 }

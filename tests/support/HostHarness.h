@@ -72,6 +72,8 @@ public:
     // player sees the game as the last frame left it and may script keys for this very frame.
     // An empty function removes it.
     HostHarness& beforeEachFrame(std::function<void(std::uint64_t frame)> callback);
+    // Runs after each frame is presented, with its number. An empty function removes it.
+    HostHarness& afterEachFrame(std::function<void(std::uint64_t frame)> callback);
 
     // Runs n more frames.
     void runFrames(std::uint64_t n);
@@ -110,6 +112,7 @@ private:
     std::multimap<std::uint64_t, SDL_Event> events;
     std::multimap<std::uint64_t, std::string> captures;
     std::function<void(std::uint64_t)> frameCallback;
+    std::function<void(std::uint64_t)> frameEndCallback;
     std::uint64_t nextFrame = 0;
     bool started = false;
 };

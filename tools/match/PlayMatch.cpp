@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/resources/ArchiveResource.h"
 #include "runtime/Log.h"
 #include "tests/support/HeadlessMatch.h"
 
@@ -59,7 +60,8 @@ bool parseArguments(const int argc, char** argv, Options& options) {
         const std::string_view argument = argv[i];
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
-        const std::string_view value = equals == std::string_view::npos ? std::string_view() : argument.substr(equals + 1);
+        const std::string_view value =
+            equals == std::string_view::npos ? std::string_view() : argument.substr(equals + 1);
         bool good = equals != std::string_view::npos;
         if (name == "--trace" && equals == std::string_view::npos) {
             options.trace = true;
@@ -102,6 +104,14 @@ int main(int argc, char** argv) {
     }
     // The game's log goes to standard error: standard output holds the result alone.
     runtime::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    // Game data that does not fit is refused here, as the game's start refuses it.
+    if (const std::string problem = game::resources::findArchiveFileProblem(
+            (options.root / "Brenvale" / "Tarnwick" / "data.bar").string());
+        !problem.empty()) {
+        std::fprintf(stderr, "tarnwick_match: the game data in %s cannot be used: %s\n", options.root.c_str(),
+                     problem.c_str());
+        return kLoadFailed;
+    }
     game::testing::HeadlessGame game(options.root);
     if (!game.ready()) {
         std::fprintf(stderr, "tarnwick_match: the game cannot be started on the sample data in %s\n",
@@ -119,7 +129,8 @@ int main(int argc, char** argv) {
     const game::testing::MatchResult result = game::testing::playHeadlessMatch(options.settings);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     if (!result.loaded || !result.loadLog.empty()) {
-        std::fprintf(stderr, "tarnwick_match: the match cannot be loaded%s%s\n", result.loadLog.empty() ? "" : ": ",
+        std::fprintf(stderr, "tarnwick_match: the match cannot be loaded%s%s\n",
+                     result.loadLog.empty() ? "" : ": ",
                      result.loadLog.empty() ? "" : result.loadLog.front().c_str());
         return kLoadFailed;
     }

@@ -287,11 +287,14 @@ void freeOrMovingStep(CPlayer* p) {
     if (interruptible(p)) {
         if (p->order == kSaveOrder) {
             p->save(0);
-        } else if (p->canChallengeCarrier() && (p->order == kTackleOrder || p->order == kSlideOrder)) {
+        } else if (p->canChallengeCarrier() && (p->order == kTackleOrder || p->order == kSlideOrder ||
+                                                p->goesInToChallenge())) {
             if (p->order == kTackleOrder) {
                 p->tackle();
-            } else {
+            } else if (p->order == kSlideOrder) {
                 p->startSlideChallenge();
+            } else {
+                p->startChallenge();
             }
         } else if (p->wantedDirection != p->direction) {
             if (!goForLooseBall(p)) {
@@ -307,10 +310,17 @@ void freeOrMovingStep(CPlayer* p) {
     keeperReaction(p);
 }
 
-// The end of an action whose pose has run out: the recovery before his next order.
+// The end of an action whose pose has run out: the recovery before his next order. A player who
+// came out of it with the ball (a standing challenge that won it) plays on from a stand instead;
+// left in the action he would hold the ball for ever.
 void endAction(CPlayer* p, const jint ticks) {
-    if (p->animFinished != 0 && statics()->ballHolder.get() != p) {
+    if (p->animFinished == 0) {
+        return;
+    }
+    if (statics()->ballHolder.get() != p) {
         p->recover(ticks);
+    } else if (p->action == kTackleAction) {
+        p->idle();
     }
 }
 

@@ -189,6 +189,8 @@ void CPlayer::setPassTarget(const jint px, const jint py, const jint flag) {
         targetX = attacker->x;
         targetY = attacker->y;
     }
+    // The pass is meant for the attacker whose point it leads (see namePassReceiver).
+    passReceiverSlot = attacker != nullptr && attacker != this ? attacker->slot : -1;
     if (s->matchPhase == kOpenPlay) {
         jint lead = 0;
         if (s->carrierStage >= kLateStage) {

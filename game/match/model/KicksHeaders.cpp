@@ -32,6 +32,9 @@ constexpr jint kThrowInPhase = 3;
 constexpr jint kByteMask = 0xFF;
 // Actions (and orders) of the kicks.
 constexpr jint kGroundPass = 2;
+// The kick-offs' match phases: after a goal and at a period's start.
+constexpr jint kKickOffAfterGoalPhase = 1;
+constexpr jint kPeriodKickOffPhase = 2;
 constexpr jint kLoftedPass = 3;
 constexpr jint kShot = 4;
 constexpr jint kMovingAction = 1;
@@ -299,6 +302,49 @@ jint sideOf(const CPlayer* player) {
     return player != nullptr && player->team != nullptr ? player->team->teamIndex : -1;
 }
 
+namespace {
+
+// Who a pass is meant for, named as the ball leaves the kicker's foot (receivingPlayer):
+// - the team-mate whose point the pass target was taken from (setPassTarget's first attacker);
+// - else the slot the pass choice named (a ground pass's kickMode 0..10, namedSlot here);
+// - else the team-mate nearest the target point.
+// Shots, clearances and kicks to no one never name one (their callers do not come here). The
+// name is cleared where a player takes the ball and where play stops, as before.
+void namePassReceiver(CPlayer* kicker, const jint namedSlot) {
+    GameStatics* const s = statics();
+    CTeam* const team = kicker->team;
+    const jint pointed = kicker->passReceiverSlot;
+    kicker->passReceiverSlot = -1;
+    if (team == nullptr) {
+        return;
+    }
+    auto mate = [&](const jint slot) -> CPlayer* {
+        CPlayer* const p = slot >= 0 && slot < CTeam::kOnPitch ? teamPlayer(team, slot) : nullptr;
+        return p != nullptr && p != kicker && p->outOfPlay == 0 ? p : nullptr;
+    };
+    CPlayer* receiver = mate(pointed);
+    if (receiver == nullptr) {
+        receiver = mate(namedSlot);
+    }
+    if (receiver == nullptr) {
+        jint best = -1;
+        for (jint i = 0; i < CTeam::kOnPitch; ++i) {
+            const CPlayer* const p = mate(i);
+            if (p == nullptr) {
+                continue;
+            }
+            const jint d = approxDistance(kicker->kickTargetX - p->x, kicker->kickTargetY - p->y);
+            if (receiver == nullptr || d < best) {
+                receiver = mate(i);
+                best = d;
+            }
+        }
+    }
+    s->receivingPlayer = receiver;
+}
+
+} // namespace
+
 jint kickContactFrame(const jint state) {
     switch (state) {
     case 12:
@@ -417,6 +463,7 @@ void CPlayer::kickContact() {
     dropPossession();
     if (state == kThrowIn) {
         kickBall(kKickGround, kickTargetX, std::clamp(kickTargetY, -kThrowInMaxY, kThrowInMaxY), 0, -1, -1);
+        namePassReceiver(this, kickMode);
         countMatchStat(t, kStatBallsPlayed);
         return;
     }
@@ -425,15 +472,20 @@ void CPlayer::kickContact() {
         jint ty = kickTargetY;
         aimGroundPass(this, tx, ty);
         kickBall(kKickGround, tx, ty, 0, -1, -1);
+        namePassReceiver(this, kickMode);
     } else if (action == kLoftedPass) {
         kickBall(kKickLofted, kickTargetX, kickTargetY, kickMode, -1, -1);
+        namePassReceiver(this, -1);
     } else if (action == kShot) {
         kickShot(this);
+        passReceiverSlot = -1;
         core::playSound(kShotSound);
     } else {
         return;
     }
-    countMatchStat(t, action == kShot ? kStatShots : kStatBallsPlayed);
+    // The kick-off's tap is played with the shot's kick but is no shot: a ball played.
+    const bool kickOff = s->matchPhase == kKickOffAfterGoalPhase || s->matchPhase == kPeriodKickOffPhase;
+    countMatchStat(t, action == kShot && !kickOff ? kStatShots : kStatBallsPlayed);
 }
 
 void CPlayer::strikeContact() {
@@ -448,11 +500,14 @@ void CPlayer::strikeContact() {
     if (kind == kGroundPass) {
         kickPower() = kStrikePassPower;
         kickBall(kKickGround, kickTargetX, kickTargetY, 0, -1, -1);
+        namePassReceiver(this, kickMode);
     } else if (kind == kLoftedPass) {
         kickBall(kKickLofted, kickTargetX, kickTargetY, kickMode, -1, -1);
+        namePassReceiver(this, -1);
     } else {
         kickPower() = shotPower;
         kickBall(kKickShot, kickTargetX, kickTargetY, kickMode, -1, -1);
+        passReceiverSlot = -1;
     }
     countMatchStat(t, kind == kShot ? kStatShots : kStatBallsPlayed);
     core::playSound(kStrikeSound);

@@ -361,8 +361,10 @@ void CPlayer::slideChallenge() {
         return;
     }
     const Actor* const ball = s->ball;
+    // A receiver far from him (the pass still on its way) is out of the slide's reach.
     if (isNeighbourDirection(defaultDirection, direction) && distanceToBall < kSlideReach &&
-        ball != nullptr && ball->z < kBallTooHigh && s->tackleFlag == 0) {
+        ball != nullptr && ball->z < kBallTooHigh && s->tackleFlag == 0 &&
+        approxDistance(t->x - x, t->y - y) < kSlideReach) {
         const bool inArea = team->isInPenaltyArea(t->x, t->y);
         const bool foul = drawFoul(this, t, inArea, kSlideFoulFront, kSlideFoulBehind);
         setState(kSlideChallenge);
@@ -395,8 +397,9 @@ void CPlayer::challenge() {
         return;
     }
     const Actor* const ball = s->ball;
+    // A receiver far from him (the pass still on its way) is out of the challenge's reach.
     if (s->tackleFlag == 0 && distanceToBall < kStandReach && ball != nullptr && ball->z < kBallTooHigh &&
-        !isDown(t)) {
+        !isDown(t) && approxDistance(t->x - x, t->y - y) < kChallengeTargetReach) {
         const bool inArea = team->isInPenaltyArea(t->x, t->y);
         if (drawFoul(this, t, inArea, kStandFoulFront, kStandFoulBehind)) {
             giveFoul(this, t, inArea, CardBands{kStandRed, kStandRedKeeper, kStandNone, kStandNoneKeeper});
@@ -415,6 +418,35 @@ void CPlayer::challenge() {
     if (animFinished != 0) {
         order = 0;
     }
+}
+
+bool CPlayer::goesInToChallenge() const {
+    const GameStatics* const s = statics();
+    const CPlayer* const t = challengeTarget();
+    const Actor* const ball = s->ball;
+    if (slot == kKeeperSlot || team == nullptr || t == nullptr || t->team == team || ball == nullptr ||
+        distanceToBall >= kStandReach || ball->z >= kBallTooHigh || isDown(t) ||
+        approxDistance(t->x - x, t->y - y) >= kChallengeTargetReach) {
+        return false;
+    }
+    return randomRange(0, kStandChallengeDraw) < kStandChallengeChance;
+}
+
+void CPlayer::startChallenge() {
+    GameStatics* const s = statics();
+    const Actor* const ball = s->ball;
+    vx = 0;
+    vy = 0;
+    if (ball != nullptr) {
+        direction = directionFromVector(ball->x - x, ball->y - y);
+        wantedDirection = direction;
+    }
+    setState(kSlideChallenge);
+    action = kTackleAction;
+    // A fresh challenge: decided on one of its frames.
+    s->tackleFlag = 0;
+    addEffort(1);
+    challenge();
 }
 
 void CPlayer::commitFoul(jint card, const jboolean inArea) {

@@ -316,6 +316,8 @@ void placePlayersForKickOff() {
         releaseBall(holder);
     }
     s->receivingPlayer = nullptr;
+    // A challenge before the kick-off (of this match or the last) wins no ball after it.
+    s->lastTackler = nullptr;
     releaseTeamBallPlayers();
     s->setPieceKind = 0;
     s->ballHiddenB = 0;

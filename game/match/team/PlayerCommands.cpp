@@ -125,6 +125,8 @@ void CTeam::startCommand(const jint i) {
         p->setPassTarget(a, b, -1);
         break;
     case kLongBall:
+        // A long ball into space: no pass target taken from a team-mate's point.
+        p->passReceiverSlot = -1;
         p->order = kLongBallOrder;
         p->targetX = a;
         p->targetY = b;

@@ -147,6 +147,11 @@ void prepareTeamSide(const jint side, const jint team, const jint mode) {
     if (matchLoads) {
         dealVariants(s, side, styles);
     }
+    // The opponent's roles are chosen afresh from the squad just set up (the user's side keeps
+    // those its own screens chose).
+    if (side == 1 && sideTeam(s, side) != nullptr) {
+        match::updateTeamRoles(side, 1, -1);
+    }
 }
 
 } // namespace game::info

@@ -1,7 +1,8 @@
 // Loading a club into match side 0 or 1: its name, its style values and formation from the club
 // table (27 bytes a club from byte 72; bytes 76-79 eight 4-bit style values, byte 80 the
 // formation), the side's squad list, and, while a match loads (top-level state 6), the kit
-// palettes of the side: the keeper's row and one row per appearance variant of its players.
+// palettes of the side: the keeper's row and one row per appearance variant of its players; last,
+// side 1's four role players are chosen from its new squad.
 //
 // Palette rows: 2 + side is the side's keeper; the outfield variants of side s count up from
 // row s x 30 + 6, and each player's match record takes its variant's row in byte 13, which the

@@ -522,6 +522,9 @@ void updateFrontMenu() {
         runStagedStart();
         return;
     }
+    if (showSaveProblem()) {
+        return;
+    }
     if (block->popupActive != 0 || block->secondPopupActive != 0) {
         updateMainMenuPopup();
         return;

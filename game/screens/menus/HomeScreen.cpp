@@ -11,6 +11,7 @@
 #include "game/resources/SavedGame.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/menus/DayAdvance.h"
+#include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
@@ -348,7 +349,12 @@ void updateExitQuestion() {
     block->menuChoice = 1;
     switch (choice) {
     case kSaveAndQuit:
-        resources::saveOrLoadGame(1);
+        // A save that failed keeps the player here, told why, with quitting still offered.
+        if (!resources::saveOrLoadGame(1)) {
+            runtime::log("updateHomeScreen: the game was not saved; the home screen stays");
+            block->secondPopupActive = 0;
+            break;
+        }
         [[fallthrough]];
     case kQuit:
         setMenuState(kMainMenuState);
@@ -674,6 +680,9 @@ void updateHomeScreen() {
                           !hasFlag(8, kNoticePending);
     updateCursor();
     paintScreen();
+    if (showSaveProblem()) {
+        return;
+    }
     if (block->popupActive != 0) {
         updateContinueQuestion();
         return;

@@ -3,15 +3,18 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
+#include "game/resources/SavedGame.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "game/sprites/TextBoxes.h"
 #include "runtime/ConstantPool.h"
+#include "runtime/String.h"
 
 namespace game::menus {
 
@@ -121,6 +124,18 @@ void drawMenuText(runtime::String* const value, const jint x, const jint y, cons
 runtime::String* pageLabel(const jint page, const jint pages) {
     return joinTexts({runtime::String::valueOfInt(page + 1), runtime::getConstantString(kPageOf),
                       runtime::String::valueOfInt(pages)});
+}
+
+bool showSaveProblem() {
+    GameStatics* const s = statics();
+    if (s->saveProblem == resources::kSaveProblemNone) {
+        return false;
+    }
+    if (oneButtonNoticeWith(runtime::newStringFromCString(resources::saveProblemText(s->saveProblem).c_str()),
+                            core::kKeyFire)) {
+        s->saveProblem = resources::kSaveProblemNone;
+    }
+    return true;
 }
 
 bool oneButtonNoticeWith(runtime::String* const text, const jint closeMask) {

@@ -25,8 +25,8 @@ void paintPanelBackdrop(jint panelFrame);
 void startBackdropAnimation(jint animation);
 
 // The hub's choice step, after its list is painted: hubDelay counts down while positive; with
-// cursorKeys the cursor moves with keys 1 and 16 over `count` entries (wrapping); a touch on one of the `count`
-// rows at x 12, 456 wide, from the layout's first row (listRowTops[layout], pitch
+// cursorKeys the cursor moves with keys 1 and 16 over `count` entries (wrapping); a touch on one of the
+// `count` rows at x 12, 456 wide, from the layout's first row (listRowTops[layout], pitch
 // listRowPitches[layout]) highlights it; `confirmMask` or a released touch on a row arms the
 // delay (8 frames) when idle. When the delay runs out: hubDelay -1, hubChosenEntry := the cursor
 // (when >= 0), the entry's mark in `marks` cleared, and the cursor returned (it may be -1).
@@ -45,5 +45,8 @@ runtime::String* pageLabel(jint page, jint pages);
 // The one-button notice with `text`: painted (unless null: painted elsewhere), and true when
 // closed this frame by `closeMask` or a release on its button (194, touchListRow, 92, 80).
 bool oneButtonNoticeWith(runtime::String* text, jint closeMask);
+// While a failed save has not been shown (saveProblem set): paints its notice, clears it when
+// the player closes it with fire or its button, and returns true (the frame is the notice's).
+bool showSaveProblem();
 
 } // namespace game::menus

@@ -32,6 +32,7 @@
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "game/sprites/MenuDrawing.h"
+#include "profile/RecordStore.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Log.h"
@@ -59,12 +60,12 @@ constexpr jint kMovePlayer = 53;
 constexpr jint kSeasonReport = 67;
 
 // Keys.
-using core::kKeyUp;
+using core::kKeyBack;
 using core::kKeyDown;
 using core::kKeyFire;
-using core::kKeyBack;
 using core::kKeyLeftSoft;
 using core::kKeySelect;
+using core::kKeyUp;
 constexpr jint kKeyStepDown = 0x200040;
 constexpr jint kKeyStepUp = 0x800004;
 
@@ -452,12 +453,14 @@ void runLoadingStep(const jint step) {
         loadSquadSettings();
         season::resetCounters();
         return;
-    case 9:
+    case 9: {
         block->gameStarted = 1;
+        profile::RecordStoreTransaction transaction; // the two stores are one save
         core::clubServices().saveOrLoadGameRecord(1);
         resources::persistSetupRecord(1);
         setMenuState(kSeasonReport);
         return;
+    }
     default:
         return;
     }
@@ -723,6 +726,8 @@ void startNewCareer(const jint entry) {
         runtime::log("startNewCareer: no team at entry %d of the team list", entry);
         return;
     }
+    // The new career's stores are written as one save: a kill part-way leaves none of it.
+    profile::RecordStoreTransaction transaction;
     // 1. The team, its league and its own formation for the user's match team.
     const jint team = (*list)[entry];
     block->menuSelection = entry;

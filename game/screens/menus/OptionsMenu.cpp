@@ -30,12 +30,12 @@ constexpr jint kHelpState = 40;
 constexpr jint kHomeState = 134;
 constexpr jint kAdvanceState = 136;
 
-using core::kKeyUp;
-using core::kKeyRight;
-using core::kKeyDown;
-using core::kKeyLeft;
-using core::kKeyFire;
 using core::kKeyBack;
+using core::kKeyDown;
+using core::kKeyFire;
+using core::kKeyLeft;
+using core::kKeyRight;
+using core::kKeyUp;
 constexpr jint kKeyLeftOrRight = kKeyLeft | kKeyRight;
 
 // The rows: four actions, then four settings.
@@ -193,8 +193,10 @@ void updateQuestion() {
     }
     block->popupActive = 0;
     if (!resources::saveOrLoadGame(0)) {
-        runtime::log(
-            "updateMenu16384: the saved game did not load whole; the game goes on with what was read");
+        // Nothing of it was taken: the game goes on as it was, and the player is told why.
+        runtime::log("updateMenu16384: the saved career cannot be loaded; the game goes on as it was");
+        block->saveProblem = resources::kSaveProblemCareerDamaged;
+        return;
     }
     block->pendingMessageFound = 0;
     setMenuState(kAdvanceState);
@@ -273,6 +275,9 @@ void updateQuitQuestion() {
 // One frame of whichever pop-up is open; false when none is.
 bool updatePopups() {
     GameStatics* const block = s();
+    if (block->popupActive == 0 && showSaveProblem()) {
+        return true;
+    }
     if (block->popupActive != 0) {
         if (block->savePopupStep == 0) {
             updateQuestion();

@@ -21,6 +21,7 @@
 #include "game/season/LeagueTables.h"
 #include "game/sprites/MenuDrawing.h"
 #include "game/sprites/TextBoxes.h"
+#include "profile/RecordStore.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Log.h"
 #include "runtime/String.h"
@@ -44,11 +45,11 @@ constexpr jint kSortWait = 75;
 constexpr jint kMainMenu = 32;
 constexpr jint kMessages = 133;
 
-using core::kKeyRight;
-using core::kKeyLeft;
-using core::kKeyFire;
 using core::kKeyBack;
+using core::kKeyFire;
+using core::kKeyLeft;
 using core::kKeyLeftSoft;
+using core::kKeyRight;
 using core::kKeySelect;
 constexpr jint kKeyLeftOrRight = kKeyLeft | kKeyRight;
 constexpr jint kKeyViewSwitch = 2048;
@@ -152,6 +153,8 @@ void recordHistoryEntry() {
 // history store and the game record once.
 void startSeason() {
     GameStatics* const block = s();
+    // The history store and the game record are one save.
+    profile::RecordStoreTransaction transaction;
     const jint year = block->seasonYear;
     if (year >= kSettledFrom) {
         setMenuState(kSeasonStart);

@@ -374,7 +374,12 @@ TEST_F(SampleMatchFrameTest, ASkippedFirstHalfEndsAtItsMinuteThroughTheLogicAlon
         ASSERT_FALSE(runtime::exceptionPending());
         EXPECT_EQ(s->matchTicks, 100);
         ASSERT_EQ(match::frame::timeOf((*s->frameRecord)[match::frame::kClockWord]), minute * 60);
-        EXPECT_EQ(s->matchPhase, minute == 45 ? 9 : 0);
+        // Before the period's end play goes on (open play, or a restart a challenge gave).
+        if (minute == 45) {
+            EXPECT_EQ(s->matchPhase, 9);
+        } else {
+            EXPECT_NE(s->matchPhase, 9);
+        }
     }
     EXPECT_EQ(s->clockMinute, s->periodEndMinute);
     EXPECT_EQ(s->matchPeriod, 1);

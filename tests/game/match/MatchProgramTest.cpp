@@ -3,6 +3,8 @@
 // bad argument or an unknown club ends it with a message and a non-zero status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/support/HeadlessMatch.h"
 #include "tests/support/StressMode.h"
+#include "tests/support/TemporaryRoot.h"
 
 namespace game::testing {
 namespace {
@@ -27,10 +30,11 @@ struct ProgramRun {
 // run's own; the collector's stress mode is not handed on (a whole match under it takes minutes).
 ProgramRun runProgram(const std::string& arguments) {
     static int runs = 0;
-    const std::string errPath = ::testing::TempDir() + "tarnwick_match_err_" + std::to_string(getpid()) + "_" +
-                                std::to_string(++runs) + ".txt";
+    const std::string errPath = ::testing::TempDir() + "tarnwick_match_err_" + std::to_string(getpid()) +
+                                "_" + std::to_string(++runs) + ".txt";
     const std::string command = "env -u TARNWICK_GC_STRESS SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                std::string(TARNWICK_MATCH_PROGRAM) + "' " + arguments + " 2>'" + errPath + "'";
+                                std::string(TARNWICK_MATCH_PROGRAM) + "' " + arguments + " 2>'" + errPath +
+                                "'";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -108,16 +112,30 @@ TEST(MatchProgram, ABadArgumentOrAnUnknownClubEndsWithAMessageAndAStatus) {
         {"--colour=red", 2, "bad argument '--colour=red'"},
         {"--trace=1", 2, "bad argument '--trace=1'"},
         {"--away=9999", 3, "club 9999 is not in the database"},
-        {"--root=/nonexistent", 4, "cannot be started"},
+        {"--root=/nonexistent", 4, "cannot be used: data.bar is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
         const ProgramRun run = runProgram(c.arguments);
         EXPECT_EQ(run.status, c.status);
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << "status " << run.status << ", standard error:\n"
-                                                              << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos)
+            << "status " << run.status << ", standard error:\n"
+            << run.err;
         EXPECT_EQ(run.out, "");
     }
+}
+
+// Game data that does not fit ends the program with its message and status 4, never a stack trace.
+TEST(MatchProgram, DamagedGameDataEndsWithItsMessage) {
+    testing_support::TemporaryRoot root;
+    root.write("Brenvale/Tarnwick/data.bar", std::vector<unsigned char>{0, 13, 0});
+    const ProgramRun run = runProgram("--root=" + root.path().string());
+    EXPECT_EQ(run.status, 4);
+    EXPECT_NE(run.err.find("cannot be used: data.bar is damaged: its directory is cut short"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line, no stack trace:\n"
+                                                                   << run.err;
 }
 
 } // namespace

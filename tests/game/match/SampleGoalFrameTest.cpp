@@ -92,6 +92,9 @@ protected:
         p->x = x;
         p->y = y;
         p->flags = 0; // a straight driven shot
+        // The shot's speed comes from the shooter's power level: the slowest (7), whatever the
+        // sample player's skills, so that the flights below meet the woodwork where they do.
+        p->shotPower = 7;
         p->direction = directionFromVector(tx - x, ty - y);
         p->wantedDirection = p->direction;
         placeBall(x, y);

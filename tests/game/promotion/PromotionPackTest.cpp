@@ -19,6 +19,7 @@
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/profile/PixelTestSupport.h"
 #include "tests/runtime/CollectorTestSupport.h"
+#include "tests/support/StoreRows.h"
 #include "tests/support/TemporaryRoot.h"
 #include "tools/SamplePromotion.h"
 
@@ -528,14 +529,15 @@ TEST_F(PromotionPackTest, ReleasingThePageDataKeepsTheFontAndTexts) {
 TEST_F(PromotionPackTest, TheVisitedMarkerOutlivesTheRun) {
     testing_support::TemporaryRoot root;
     std::filesystem::create_directories(root.path() / "Brenvale" / "Tarnwick");
+    const testing_support::StoreRows rows(root.path() / "Brenvale" / "Tarnwick");
     EXPECT_FALSE(wasVisited());
     // The answer is kept: a marker made behind its back is not seen in this run.
-    std::ofstream(root.path() / "Brenvale" / "Tarnwick" / "rms_promoseen.rms").put('\0');
+    rows.createStore("promoseen");
     EXPECT_FALSE(wasVisited());
-    std::filesystem::remove(root.path() / "Brenvale" / "Tarnwick" / "rms_promoseen.rms");
+    rows.removeStore("promoseen");
     markVisited();
     EXPECT_TRUE(wasVisited());
-    EXPECT_TRUE(std::filesystem::exists(root.path() / "Brenvale" / "Tarnwick" / "rms_promoseen.rms"));
+    EXPECT_TRUE(rows.hasStore("promoseen"));
     // A fresh run over the same folder knows nothing yet and finds the store.
     statics()->promoVisitKnown = 0;
     statics()->promoVisited = 0;

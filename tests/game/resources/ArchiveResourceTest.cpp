@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "game/club/DatabaseFormat.h"
 #include "profile/Files.h"
 #include "profile/Resources.h"
 #include "runtime/ClassTable.h"
@@ -23,6 +25,8 @@
 #include "tests/support/RuntimeValues.h"
 #include "tests/support/TemporaryRoot.h"
 #include "tools/SampleData.h"
+#include "tools/SampleDatabase.h"
+#include "tools/SamplePacks.h"
 
 namespace game::sprites {
 using namespace game::resources;
@@ -318,6 +322,43 @@ TEST(ArchiveProblemTest, TheTextAndSpritePacksMustReadWhole) {
     }
     // A pack the loading can do without is the game's to log.
     EXPECT_EQ(problemOf(damaged("menu", [](Bytes& b) { b[2] = b[3] = 0; })), "");
+}
+
+// A database that does not fit its own counts is found at the start, before a career is read on
+// it: the check names the table and what is wrong.
+TEST(ArchiveProblemTest, TheDatabaseMustFitItsCounts) {
+    using Entries = std::vector<tools::PackEntry>;
+    const auto withDatabase = [](const std::function<void(Entries&)>& damage) {
+        Entries entries;
+        for (const auto& entry : tools::sampleDatabase().entries) {
+            entries.push_back({true, entry.content, 0});
+        }
+        damage(entries);
+        const std::vector<ArchiveEntry> parts =
+            tools::packArchiveEntries("db", tools::buildPackParts(entries), "");
+        return withEntry(parts.front().name, parts.front().bytes);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Entries&)> damage;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"the sample database", [](Entries&) {}, ""},
+        {"the team table cut", [](Entries& e) { e[club::kTeamInfoEntry].content.resize(200); },
+         "its database db: the team table holds 200 bytes, "},
+        {"a league counting 250 teams", [](Entries& e) { e[club::kTeamInfoEntry].content[4] = 250; },
+         "its database db: its leagues count 490 teams"},
+        {"the player table cut", [](Entries& e) { e[club::kPlayerInfoEntry].content.resize(28 * 21); },
+         "its database db: the player table holds 588 bytes, "},
+        {"the name bytes cut", [](Entries& e) { e[club::kNameBytesEntry].content.resize(3); },
+         "its database db: the name of league 0 lies beyond the name bytes"},
+        {"no team table", [](Entries& e) { e[club::kTeamInfoEntry].content.clear(); },
+         "its database db: the team table holds 0 bytes, too few for its leagues"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(problemOf(withDatabase(c.damage)).substr(0, c.problem.size()), c.problem) << c.name;
+    }
 }
 
 // The start-up check reads the directory as strictly as the game needs it, without a runtime.

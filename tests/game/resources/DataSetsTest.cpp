@@ -15,6 +15,7 @@
 #include "game/resources/DatabaseTables.h"
 #include "game/season/SaveRecord.h"
 #include "tests/game/resources/DatabaseFixture.h"
+#include "tests/support/FailingVfs.h"
 
 namespace game::sprites::testing {
 using namespace game::resources;
@@ -125,8 +126,8 @@ void setStateStatics(const jint seed) {
     s()->stateIntE = -100000;
     s()->stateIntF = seed << 8;
     s()->stateIntG = seed + 1;
-    s()->menuBytes16 = patterned(16, seed);
-    s()->menuBytes32 = patterned(32, seed + 1);
+    s()->orderTable = patterned(16, seed);
+    s()->orderMarks = patterned(32, seed + 1);
 }
 
 // One data set: its store, how to fill its statics with content of a seed, and its routine.
@@ -373,7 +374,8 @@ TEST_F(DataSetsTest, ALoadLeavesEveryPoolRecordFree) {
         EXPECT_EQ(testing_support::bytesOf(newest),
                   Bytes(record.begin() + 1 + 27 * (count - 1), record.begin() + 1 + 27 * count));
         for (jint r = 0; r < s()->inboxPool->length; ++r) {
-            EXPECT_EQ(testing_support::bytesOf(static_cast<ByteArray*>((*s()->inboxPool)[r])), Bytes(27, 0xFF))
+            EXPECT_EQ(testing_support::bytesOf(static_cast<ByteArray*>((*s()->inboxPool)[r])),
+                      Bytes(27, 0xFF))
                 << "pool record " << r;
         }
     }
@@ -451,75 +453,44 @@ TEST_F(DataSetsTest, TheThreeStaticsComeBackSignExtended) {
     EXPECT_EQ(s()->displayOption, -126);
 }
 
-// The settings survive a damaged index: a store that cannot account for record 1 keeps it or
-// makes it again, and never gains one more unread record file at each start.
-TEST_F(DataSetsTest, TheSettingsSurviveAnIndexThatLostRecordOne) {
+// The settings survive a store that lost record 1: the table goes back into record 1, and the
+// store never gains one more unread record at each start.
+TEST_F(DataSetsTest, TheSettingsSurviveAStoreThatLostRecordOne) {
     const std::string store = testing_support::textOf(s()->threeStaticsStoreName);
-    const auto recordFiles = [&] {
-        std::vector<jint> ids;
-        for (jint id = 1; id <= 6; ++id) {
-            if (std::filesystem::exists(recordFile(store, id))) {
-                ids.push_back(id);
-            }
-        }
-        return ids;
-    };
-    struct Case {
-        const char* what;
-        Bytes index;
-        std::vector<jint> files; // record files written besides the index, each holding the settings
-        std::vector<jint> filesAfter;
-        bool settingsKept;
-    };
-    const Case cases[] = {
-        // The count says 0, the id 1 still follows it.
-        {"a count damaged downwards", Bytes{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1}, {1}, {1}, true},
-        // Record 1 listed no more, record 2 an earlier start's unread copy.
-        {"record 1 gone", Bytes{0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 2}, {2}, {1, 2}, false},
-    };
-    for (const Case& c : cases) {
-        std::filesystem::remove_all(root.path() / "Brenvale" / "Tarnwick");
-        root.write("Brenvale/Tarnwick/rms_" + store + ".rms", c.index);
-        for (const jint id : c.files) {
-            root.write("Brenvale/Tarnwick/rms_" + store + ".rms_r" + std::to_string(id) + ".rms",
-                       Bytes{0xFD, 0x05, 0x07});
-        }
-        for (int start = 0; start < 3; ++start) {
-            s()->autoSaveMode = s()->currencyFrameBase = s()->displayOption = 0;
-            persistThreeStatics(0);
-            EXPECT_EQ(application.pendingException, nullptr) << c.what;
-            EXPECT_EQ(recordFiles(), c.filesAfter) << c.what << ", start " << start;
-            EXPECT_EQ(s()->autoSaveMode, c.settingsKept ? -3 : 0) << c.what << ", start " << start;
-        }
-        // The settings saved now are the ones the next start reads.
-        s()->autoSaveMode = 9;
-        persistThreeStatics(1);
-        s()->autoSaveMode = 0;
+    // Record 1 listed no more, record 2 an earlier start's unread copy.
+    rows().setRecord(store, 2, {0xFD, 0x05, 0x07});
+    for (int start = 0; start < 3; ++start) {
+        s()->autoSaveMode = s()->currencyFrameBase = s()->displayOption = 0;
         persistThreeStatics(0);
-        EXPECT_EQ(s()->autoSaveMode, 9) << c.what;
+        EXPECT_EQ(application.pendingException, nullptr) << start;
+        EXPECT_EQ(rows().ids(store), (std::vector<std::int32_t>{1, 2})) << start;
+        EXPECT_EQ(s()->autoSaveMode, 0) << start;
     }
+    // The settings saved now are the ones the next start reads.
+    s()->autoSaveMode = 9;
+    persistThreeStatics(1);
+    s()->autoSaveMode = 0;
+    persistThreeStatics(0);
+    EXPECT_EQ(s()->autoSaveMode, 9);
 }
 
 // A start that only reads the settings writes nothing: on a full disk it still uses them.
-TEST_F(DataSetsTest, ReadingTheSettingsLeavesTheirIndexAsItWas) {
+TEST_F(DataSetsTest, ReadingTheSettingsWritesNothing) {
     const std::string store = testing_support::textOf(s()->threeStaticsStoreName);
     writeStore(store, Bytes{0xFD, 0x05, 0x07});
-    // Every write puts a new file in the old one's place.
-    const auto indexInode = [&] {
-        struct stat info {};
-        return stat(indexFile(store).c_str(), &info) == 0 ? info.st_ino : 0;
-    };
-    const auto before = indexInode();
-    persistThreeStatics(0);
-    EXPECT_EQ(s()->autoSaveMode, -3);
-    EXPECT_EQ(indexInode(), before);
-    // A save still writes its record, and a store made afresh still gets its index.
+    {
+        testing_support::FailingVfs vfs;
+        vfs.failFrom(1, SQLITE_FULL);
+        persistThreeStatics(0);
+        EXPECT_EQ(s()->autoSaveMode, -3);
+        EXPECT_EQ(vfs.writes(), 0);
+    }
+    // A save still writes its record, and a store made afresh is written.
     persistThreeStatics(1);
     EXPECT_EQ(recordBytes(store), (Bytes{0xFD, 0x05, 0x07}));
-    std::filesystem::remove(indexFile(store));
-    std::filesystem::remove(recordFile(store));
+    rows().removeStore(store);
     persistThreeStatics(0);
-    EXPECT_TRUE(std::filesystem::exists(indexFile(store)));
+    EXPECT_TRUE(rows().hasStore(store));
 }
 
 TEST_F(DataSetsTest, TheClubPlanGivesTheFormationAfterARead) {
@@ -701,8 +672,8 @@ TEST_F(DataSetsTest, TheStateRecordPutsEachFieldAtItsPosition) {
     EXPECT_EQ(record[30], 200);
     EXPECT_EQ(record[63], 207);
     EXPECT_EQ(Bytes(record.begin() + 64, record.begin() + 68), (Bytes{0, 0, 0x02, 0x58}));
-    EXPECT_EQ(record[72], testing_support::bytesOf(s()->menuBytes16)[0]);
-    EXPECT_EQ(record[119], testing_support::bytesOf(s()->menuBytes32)[31]);
+    EXPECT_EQ(record[72], testing_support::bytesOf(s()->orderTable)[0]);
+    EXPECT_EQ(record[119], testing_support::bytesOf(s()->orderMarks)[31]);
     EXPECT_EQ(Bytes(record.begin() + 120, record.begin() + 124), (Bytes{0x11, 0x22, 0x33, 0x44}));
     EXPECT_EQ(record[140], 201);
     // Reading back: the int arrays' bytes come back sign-extended.
@@ -840,8 +811,9 @@ TEST_F(DataSetsTest, AFirstRunGivesEveryGameStoreItsFirstRecordAndANewGamesSaved
     const Bytes game = recordBytes("gamesave");
     EXPECT_EQ(game, testing_support::bytesOf(s()->saveRecordBuffer));
     EXPECT_EQ((game[4] << 8) | game[5], 123);
-    // Stores that are not the game's own get nothing.
-    EXPECT_FALSE(hasRecord("composite"));
+    // The composite record is the career's too, so a load finds every store of it; the settings
+    // are not the career's and get nothing.
+    EXPECT_TRUE(hasRecord("composite"));
     EXPECT_FALSE(hasRecord(testing_support::textOf(s()->threeStaticsStoreName)));
 }
 

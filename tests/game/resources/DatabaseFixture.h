@@ -27,6 +27,7 @@
 #include "tests/game/support/MemoryResources.h"
 #include "tests/support/GameRuntime.h"
 #include "tests/support/RuntimeValues.h"
+#include "tests/support/StoreRows.h"
 #include "tests/support/TemporaryRoot.h"
 #include "tools/SampleDatabase.h"
 #include "tools/SamplePacks.h"
@@ -149,23 +150,18 @@ protected:
     }
     static std::string text(runtime::String* value) { return testing_support::textOf(value); }
 
-    // The record files of store name in the temporary game folder.
-    std::filesystem::path indexFile(const std::string& name) const {
-        return root.path() / "Brenvale" / "Tarnwick" / ("rms_" + name + ".rms");
-    }
-    std::filesystem::path recordFile(const std::string& name, const jint id = 1) const {
-        return root.path() / "Brenvale" / "Tarnwick" /
-               ("rms_" + name + ".rms_r" + std::to_string(id) + ".rms");
+    // The rows of the temporary game folder's record database.
+    testing_support::StoreRows rows() const {
+        return testing_support::StoreRows(root.path() / "Brenvale" / "Tarnwick");
     }
     Bytes recordBytes(const std::string& name, const jint id = 1) const {
-        std::ifstream in(recordFile(name, id), std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const testing_support::StoreRows::Bytes bytes = rows().bytes(name, id);
+        return Bytes(bytes.begin(), bytes.end());
     }
-    bool hasRecord(const std::string& name) const { return std::filesystem::exists(recordFile(name)); }
+    bool hasRecord(const std::string& name) const { return rows().hasRecord(name); }
     // Writes a store holding one record.
     void writeStore(const std::string& name, const Bytes& record) const {
-        root.write("Brenvale/Tarnwick/rms_" + name + ".rms", Bytes{0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1});
-        root.write("Brenvale/Tarnwick/rms_" + name + ".rms_r1.rms", record);
+        rows().setRecord(name, 1, testing_support::StoreRows::Bytes(record.begin(), record.end()));
     }
     bool logMentions(const std::string& part) const {
         for (const std::string& line : log.lines) {

@@ -1,15 +1,16 @@
 // The saved game: the first load creates every store, a save survives a load byte for byte and
 // can be taken as bytes without writing, the main record of the wrong size or with values outside
-// their tables is replaced while the table stores load, saving fills stores that lack record 1
-// and reports a store it could not write, a save writes only the files whose bytes change (or
-// that were changed on disk), the autosave setting, and the new-game records that the framework's
-// side of the data sets writes.
+// their tables is replaced while the table stores load, saving fills stores that lack record 1,
+// a save that fails at any write leaves the previous save whole and says so, a save writes only
+// the records whose bytes change (or that were changed on disk), the autosave setting, and the
+// new-game records that the framework's side of the data sets writes.
 #include "game/resources/SavedGame.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,12 +20,16 @@
 #include <utility>
 #include <vector>
 
+#include "game/club/DatabaseFormat.h"
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/interim/InterimFrameworkServices.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/season/SaveRecord.h"
+#include "platform/RecordDatabase.h"
+#include "runtime/Collector.h"
 #include "tests/game/resources/DatabaseFixture.h"
+#include "tests/support/FailingVfs.h"
 
 namespace game::sprites::testing {
 namespace {
@@ -59,6 +64,20 @@ std::vector<std::pair<std::string, std::size_t>> savedGameStores() {
 void fillPattern(runtime::ByteArray* const table, const jint seed) {
     for (jint i = 0; i < table->length; ++i) {
         (*table)[i] = static_cast<runtime::jbyte>(i * 29 + seed);
+    }
+}
+
+// The pattern in the team records, whose squad slots still name players of the database (a load
+// refuses team records that list others).
+void fillTeamRecords(runtime::ByteArray* const table, const jint seed) {
+    fillPattern(table, seed);
+    const jint players = savedGameStatics()->playerCount;
+    for (jint at = 0; at + 64 <= table->length; at += 64) {
+        for (jint slot = 0; slot < club::kSquadSlots; ++slot) {
+            const jint player = (at / 64 * 7 + slot * 3 + seed) % players;
+            (*table)[at + 2 * slot] = static_cast<runtime::jbyte>(player >> 8);
+            (*table)[at + 2 * slot + 1] = static_cast<runtime::jbyte>(player);
+        }
     }
 }
 
@@ -116,12 +135,25 @@ protected:
         season::unpackSaveRecord();
         s->saveRecordBuffer = nullptr;
     }
+    // A new career's stores as the new game's create step makes them, then loaded.
+    void startCareer() {
+        createRecordStores();
+        ASSERT_TRUE(saveOrLoadGame(0));
+    }
+
     GameStatics* s = nullptr;
 };
 
-TEST_F(SavedGameTest, TheFirstLoadCreatesEveryStoreWithANewGame) {
-    saveOrLoadGame(0);
+// With no saved career a load reads and writes nothing; the new game's create step makes every
+// store, and a load then reads them.
+TEST_F(SavedGameTest, ALoadWithoutASavedCareerWritesNothingAndTheCreateStepMakesEveryStore) {
+    s->userTeam = 4;
+    EXPECT_TRUE(saveOrLoadGame(0));
     EXPECT_EQ(application.pendingException, nullptr);
+    EXPECT_TRUE(rows().stores().empty());
+    EXPECT_EQ(infoScreens.careerResets, 0);
+    EXPECT_EQ(s->userTeam, 4);
+    startCareer();
     for (const auto& [store, length] : savedGameStores()) {
         ASSERT_TRUE(hasRecord(store)) << store;
         if (length != 0) {
@@ -136,9 +168,9 @@ TEST_F(SavedGameTest, TheFirstLoadCreatesEveryStoreWithANewGame) {
 }
 
 TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
-    saveOrLoadGame(0);
+    startCareer();
     setEveryRecordField();
-    fillPattern(s->teamRecords, 3);
+    fillTeamRecords(s->teamRecords, 3);
     fillPattern(s->playerRecords, 5);
     fillPattern(s->selectionTable, 7);
     fillPattern(s->tripletTable, 9);
@@ -156,7 +188,7 @@ TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
     // Everything changes before the load brings it back.
     s->userTeam = 3;
     s->seasonYear = 2030;
-    fillPattern(s->teamRecords, 100);
+    fillTeamRecords(s->teamRecords, 100);
     fillPattern(s->selectionTable, 101);
     s->fixturesReady = 0;
     saveOrLoadGame(0);
@@ -168,21 +200,19 @@ TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
 }
 
 TEST_F(SavedGameTest, TheSavedBytesAreWhatASaveWritesAndNoStoreChanges) {
-    saveOrLoadGame(0);
+    startCareer();
     setEveryRecordField();
-    fillPattern(s->teamRecords, 3);
+    fillTeamRecords(s->teamRecords, 3);
     fillPattern(s->playerRecords, 5);
     fillPattern(s->stateRecords302, 15);
     const std::map<std::string, Bytes> before = storedRecords();
-    std::map<std::string, std::filesystem::file_time_type> indexTimes;
-    for (const auto& [store, length] : savedGameStores()) {
-        indexTimes[store] = std::filesystem::last_write_time(indexFile(store));
+    Bytes taken;
+    {
+        testing_support::FailingVfs vfs;
+        taken = savedGameBytes();
+        EXPECT_EQ(vfs.writes(), 0) << "taking the bytes writes nothing";
     }
-    const Bytes taken = savedGameBytes();
     EXPECT_EQ(storedRecords(), before) << "taking the bytes writes no store";
-    for (const auto& [store, time] : indexTimes) {
-        EXPECT_EQ(std::filesystem::last_write_time(indexFile(store)), time) << store << "'s index is not written";
-    }
     saveOrLoadGame(1);
     Bytes written;
     for (const auto& [store, length] : savedGameStores()) {
@@ -194,56 +224,38 @@ TEST_F(SavedGameTest, TheSavedBytesAreWhatASaveWritesAndNoStoreChanges) {
     EXPECT_EQ(application.pendingException, nullptr);
 }
 
-// A save writes only the stores whose bytes change: an unchanged store's files keep their inode
-// and time, a changed table's record is put in place, and a record file changed on disk behind
-// the game's back is written again even though the game's table did not change.
-TEST_F(SavedGameTest, ASaveWritesOnlyTheFilesWhoseBytesChangeOrThatWereChangedOnDisk) {
-    struct FileState {
-        ino_t inode;
-        std::int64_t modified;
-        bool operator==(const FileState&) const = default;
-    };
-    const std::filesystem::path folder = indexFile("gamesave").parent_path();
-    const auto files = [&] {
-        std::map<std::string, FileState> states;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            struct stat info {};
-            EXPECT_EQ(stat(entry.path().c_str(), &info), 0);
-            states[entry.path().filename().string()] = {info.st_ino,
-                                                        info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec};
-        }
-        return states;
-    };
+// A save writes only the records whose bytes change: a save that changes nothing writes nothing,
+// a changed table's record is written, and a record changed on disk behind the game's back is
+// written again even though the game's table did not change.
+TEST_F(SavedGameTest, ASaveWritesOnlyTheRecordsWhoseBytesChangeOrThatWereChangedOnDisk) {
     const auto damage = [&](const std::string& store) {
-        Bytes bytes = recordBytes(store);
-        bytes[bytes.size() / 2] ^= 0x5A;
-        std::ofstream(recordFile(store), std::ios::binary | std::ios::in)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        rows().changeRecord(
+            store, 1, [](testing_support::StoreRows::Bytes& bytes) { bytes[bytes.size() / 2] ^= 0x5A; });
     };
-    saveOrLoadGame(0);
+    startCareer();
     fillPattern(s->playerRecords, 5);
     ASSERT_TRUE(saveOrLoadGame(1));
     struct Case {
         const char* what;
         std::function<void()> change;
-        std::string rewritten; // the record file written again, none when empty
+        std::string rewritten; // the store written again, none when empty
     };
     const Case cases[] = {
         {"nothing changed", [] {}, ""},
-        {"a table changed", [&] { fillPattern(s->teamRecords, 9); }, "teams"},
+        {"a table changed", [&] { fillTeamRecords(s->teamRecords, 9); }, "teams"},
         {"a record damaged on disk", [&] { damage("stats"); }, "stats"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.change();
         const Bytes taken = savedGameBytes();
-        const std::map<std::string, FileState> before = files();
+        const std::map<std::string, Bytes> before = storedRecords();
+        testing_support::FailingVfs vfs;
         ASSERT_TRUE(saveOrLoadGame(1));
-        const std::map<std::string, FileState> after = files();
-        ASSERT_EQ(after.size(), before.size()) << "no file is added or left behind";
-        for (const auto& [name, state] : before) {
-            const bool written = !c.rewritten.empty() && name == recordFile(c.rewritten).filename().string();
-            EXPECT_EQ(after.at(name) == state, !written) << name;
+        EXPECT_EQ(vfs.writes() == 0, c.rewritten.empty()) << "a save that changes nothing writes nothing";
+        const std::map<std::string, Bytes> after = storedRecords();
+        for (const auto& [store, bytes] : before) {
+            EXPECT_EQ(after.at(store) == bytes, store != c.rewritten) << store;
         }
         Bytes written;
         for (const auto& [store, length] : savedGameStores()) {
@@ -254,40 +266,216 @@ TEST_F(SavedGameTest, ASaveWritesOnlyTheFilesWhoseBytesChangeOrThatWereChangedOn
     }
 }
 
-TEST_F(SavedGameTest, AMainRecordOfTheWrongSizeIsReplacedWhileTheTablesLoad) {
-    for (const std::size_t size : {std::size_t{5735}, std::size_t{5737}}) {
-        const Bytes teams(64 * static_cast<std::size_t>(s->teamCount), 7);
-        writeStore("teams", teams);
-        writeStore("gamesave", Bytes(size, 9));
-        log.lines.clear();
-        infoScreens.careerResets = 0;
-        saveOrLoadGame(0);
-        EXPECT_TRUE(logMentions("saved game: record 1 of store gamesave holds " + std::to_string(size) +
-                                " bytes, not 5736; a new game replaces it"));
-        EXPECT_EQ(infoScreens.careerResets, 1) << size;
-        EXPECT_EQ(recordBytes("gamesave"), packedStatics()) << size;
-        EXPECT_FALSE(std::filesystem::exists(recordFile("gamesave", 2))) << "the new record is record 1";
-        EXPECT_EQ(testing_support::bytesOf(s->teamRecords), teams) << size;
+// A saved career that cannot be the game's is kept and not loaded: the load returns false,
+// names the store and what is wrong, writes nothing and leaves the statics as they were.
+TEST_F(SavedGameTest, ADamagedSavedCareerIsKeptAndNotLoaded) {
+    using Row = testing_support::StoreRows::Bytes;
+    using Change = std::function<void(const testing_support::StoreRows&)>;
+    struct Case {
+        const char* what;
+        Change damage;
+        const char* named; // the start of lastSaveProblem
+    };
+    const auto resize = [](const std::string& store, const int delta) -> Change {
+        return [store, delta](const testing_support::StoreRows& rows) {
+            rows.changeRecord(store, 1, [delta](Row& bytes) {
+                bytes.resize(static_cast<std::size_t>(static_cast<int>(bytes.size()) + delta), 7);
+            });
+        };
+    };
+    const Case cases[] = {
+        {"the main record cut", resize("gamesave", -1), "gamesave: holds 5735 bytes"},
+        {"the main record longer", resize("gamesave", 1), "gamesave: holds 5737 bytes"},
+        {"the team records cut", resize("teams", -64), "teams: holds"},
+        {"the player records longer", resize("players", 37), "players: holds"},
+        {"the results emptied",
+         [](const testing_support::StoreRows& rows) { rows.setRecord("results", 1, {}); },
+         "results: holds 0 bytes"},
+        {"the player records missing",
+         [](const testing_support::StoreRows& rows) { rows.removeRecord("players"); },
+         "players: the store is missing"},
+        {"the inbox store removed", [](const testing_support::StoreRows& rows) { rows.removeStore("inbox"); },
+         "inbox: the store is missing"},
+        {"a user team outside the database",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("gamesave", 1, [](Row& bytes) {
+                 bytes[4] = 0x01; // team 300
+                 bytes[5] = 0x2C;
+             });
+         },
+         "gamesave: the user's team is not a team of the database"},
+        {"a squad slot outside the players",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("teams", 1, [](Row& bytes) {
+                 bytes[2] = 0x7F;
+                 bytes[3] = 0x00;
+             });
+         },
+         "teams: lists a player that is not a player of the database"},
+        {"a save of other game data",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("gamedata", 1, [](Row& bytes) { bytes[12] ^= 1; });
+         },
+         "gamedata: the career was saved with other game data"},
+    };
+    startCareer();
+    setEveryRecordField();
+    fillTeamRecords(s->teamRecords, 3);
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::map<std::string, Row> saved = rows().everything();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const testing_support::StoreRows stores = rows();
+        c.damage(stores);
+        const std::map<std::string, Row> damaged = stores.everything();
+        s->userTeam = 5;
+        fillTeamRecords(s->teamRecords, 40);
+        const Bytes statics = packedStatics();
+        const Bytes teams = testing_support::bytesOf(s->teamRecords);
+        s->fixturesReady = 1;
+        {
+            testing_support::FailingVfs vfs;
+            EXPECT_FALSE(saveOrLoadGame(0));
+            EXPECT_EQ(vfs.writes(), 0) << "the load writes nothing";
+        }
+        EXPECT_EQ(lastSaveProblem().rfind(c.named, 0), 0u) << lastSaveProblem();
+        EXPECT_EQ(stores.everything(), damaged);
+        EXPECT_EQ(packedStatics(), statics) << "the statics are as they were";
+        EXPECT_EQ(testing_support::bytesOf(s->teamRecords), teams);
+        EXPECT_EQ(s->fixturesReady, 1);
+        EXPECT_EQ(application.pendingException, nullptr);
+        // The save as it was loads again.
+        for (const auto& [key, bytes] : saved) {
+            const std::size_t colon = key.find(':');
+            const std::string store = key.substr(4, colon - 8); // "rms_" name ".rms"
+            stores.setRecord(store, std::stoi(key.substr(colon + 1)), bytes);
+        }
+        ASSERT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
     }
 }
 
-TEST_F(SavedGameTest, AMainRecordWithValuesOutsideTheirTablesLoadsANewGame) {
-    saveOrLoadGame(0);
+// A damaged career stays in place until a new career starts: its database is then set aside
+// under a name that keeps "rms_", and the new career's stores are made afresh.
+TEST_F(SavedGameTest, ANewCareerSetsADamagedCareerAside) {
+    startCareer();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    rows().removeRecord("players");
+    EXPECT_FALSE(saveOrLoadGame(0));
+    const auto before = rows().everything();
+    EXPECT_FALSE(saveOrLoadGame(0)) << "still damaged, still there";
+    EXPECT_EQ(rows().everything(), before);
+    createRecordStores();
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(rows().databaseFile().parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("set-aside") != std::string::npos) {
+            aside.push_back(name);
+        }
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].rfind("rms_", 0), 0u);
+    EXPECT_TRUE(hasRecord("players")) << "the new career's stores";
+    EXPECT_TRUE(saveOrLoadGame(0));
+}
+
+// The title screen's read of the main record keeps a record it cannot load.
+TEST_F(SavedGameTest, AMainRecordWithValuesOutsideTheirTablesIsKept) {
+    startCareer();
     Bytes record = recordBytes("gamesave");
     record[4] = 0x01; // team 300
     record[5] = 0x2C;
     writeStore("gamesave", record);
     log.lines.clear();
     s->userTeam = 4;
-    saveOrLoadGameRecord(0);
+    EXPECT_FALSE(saveOrLoadGameRecord(0));
     EXPECT_TRUE(logMentions("saved game: store gamesave cannot be loaded (the user's team is not a team of "
-                            "the database); a new game replaces it"));
-    EXPECT_EQ(s->userTeam, 17);
-    EXPECT_EQ(recordBytes("gamesave"), packedStatics());
+                            "the database); it is kept and not loaded"));
+    EXPECT_EQ(s->userTeam, 4);
+    EXPECT_EQ(recordBytes("gamesave"), record);
+}
+
+// A career saved by an older build, as one index file and one file per record, is imported
+// whole into the database, bytes as they are, and loads and saves on as the same career; its
+// files move into a dated folder that keeps "rms_". Where a database is already, it wins and the
+// old files stay where they are.
+TEST_F(SavedGameTest, ACareerOfTheOlderFileLayoutIsImportedAndPlaysOn) {
+    using Row = testing_support::StoreRows::Bytes;
+    startCareer();
+    setEveryRecordField();
+    fillTeamRecords(s->teamRecords, 3);
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::map<std::string, Row> saved = rows().everything();
+    const Bytes statics = packedStatics();
+    const std::filesystem::path folder = rows().databaseFile().parent_path();
+    // The older layout, as the test writes it: "rms_<store>.rms" lists the last id, the count and
+    // the ids (big-endian); "rms_<store>.rms_r<id>.rms" holds a record.
+    const auto writeOldLayout = [&] {
+        std::map<std::string, std::vector<std::int32_t>> ids;
+        for (const auto& [key, bytes] : saved) {
+            const std::size_t colon = key.find(':');
+            const std::int32_t id = std::stoi(key.substr(colon + 1));
+            ids[key.substr(0, colon)].push_back(id);
+            root.write("Brenvale/Tarnwick/" + key.substr(0, colon) + "_r" + std::to_string(id) + ".rms",
+                       Bytes(bytes.begin(), bytes.end()));
+        }
+        for (const auto& [store, list] : ids) {
+            Bytes index;
+            for (const std::int32_t value : {list.back(), static_cast<std::int32_t>(list.size())}) {
+                for (int shift = 24; shift >= 0; shift -= 8) {
+                    index.push_back(static_cast<std::uint8_t>(value >> shift));
+                }
+            }
+            for (const std::int32_t value : list) {
+                for (int shift = 24; shift >= 0; shift -= 8) {
+                    index.push_back(static_cast<std::uint8_t>(value >> shift));
+                }
+            }
+            root.write("Brenvale/Tarnwick/" + store, index);
+        }
+    };
+    const auto oldFiles = [&] {
+        std::size_t n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            n += entry.is_regular_file() && entry.path().extension() == ".rms" ? 1 : 0;
+        }
+        return n;
+    };
+    platform::closeRecordDatabases();
+    for (const char* const suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(rows().databaseFile(suffix));
+    }
+    writeOldLayout();
+    const std::size_t written = oldFiles();
+    ASSERT_GT(written, 28u);
+
+    s->userTeam = 5;
+    ASSERT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+    EXPECT_EQ(packedStatics(), statics);
+    EXPECT_EQ(rows().everything(), saved) << "imported bytes as they were";
+    EXPECT_EQ(oldFiles(), 0u);
+    std::size_t kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_directory()) {
+            EXPECT_EQ(entry.path().filename().string().rfind("rms_imported-", 0), 0u);
+            kept += static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(entry.path()),
+                                                           std::filesystem::directory_iterator()));
+        }
+    }
+    EXPECT_EQ(kept, written);
+    ASSERT_TRUE(saveOrLoadGame(1));
+    EXPECT_EQ(rows().everything(), saved) << "the imported career saves on as the same one";
+
+    // Old files beside a database: the database wins, the files stay.
+    writeOldLayout();
+    rows().changeRecord("history", 1, [](Row& bytes) { bytes[0] ^= 1; });
+    const auto withDatabase = rows().everything();
+    ASSERT_TRUE(saveOrLoadGame(0));
+    EXPECT_EQ(rows().everything(), withDatabase);
+    EXPECT_EQ(oldFiles(), written);
 }
 
 TEST_F(SavedGameTest, TheLastDayCarryLoadsAsTheLastDay) {
-    saveOrLoadGame(0);
+    startCareer();
     s->monthIndex = 11;
     s->matchDayIndex = 7;
     s->dayFixtureReady = 0;
@@ -310,22 +498,71 @@ TEST_F(SavedGameTest, SavingIntoStoresWithoutRecordOneWritesEveryStore) {
     EXPECT_EQ(infoScreens.careerResets, 0) << "a save packs the statics as they are";
 }
 
-TEST_F(SavedGameTest, ASaveReportsAStoreThatCannotBeWrittenAndWritesTheOthers) {
-    for (const auto& [blocked, length] : savedGameStores()) {
-        std::filesystem::remove_all(root.path() / "Brenvale" / "Tarnwick");
-        // A folder where the record is to be renamed to: the write fails for any user.
-        std::filesystem::create_directories(recordFile(blocked));
-        EXPECT_FALSE(saveOrLoadGame(1)) << blocked;
-        EXPECT_EQ(application.pendingException, nullptr) << blocked;
-        for (const auto& [store, storeLength] : savedGameStores()) {
-            if (store != blocked) {
-                EXPECT_TRUE(hasRecord(store)) << store << " beside " << blocked;
-            }
+// A save is all or nothing: whichever write of it fails, and however (a full disk, a read-only
+// folder, a broken disk), the save reports it and every store holds the previous save; with the
+// disk back, the next save writes the whole new one.
+TEST_F(SavedGameTest, ASaveThatFailsAtAnyWriteLeavesThePreviousSaveWhole) {
+    startCareer();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::map<std::string, Bytes> previous = storedRecords();
+    const auto change = [&](const jint seed) {
+        fillTeamRecords(s->teamRecords, seed);
+        fillPattern(s->playerRecords, seed + 1);
+        fillPattern(s->stateRecords302, seed + 2);
+        s->seasonYear = 2010 + seed % 5;
+    };
+    int writes = 0;
+    {
+        // How many writes a save makes: the first of them counts the journal's start too.
+        const auto kept = storedRecords();
+        change(1);
+        testing_support::FailingVfs vfs;
+        ASSERT_TRUE(saveOrLoadGame(1));
+        writes = vfs.writes();
+        // Put the previous save back for the failing rounds.
+        for (const auto& [store, bytes] : kept) {
+            rows().setRecord(store, 1, testing_support::StoreRows::Bytes(bytes.begin(), bytes.end()));
         }
     }
-    std::filesystem::remove_all(root.path() / "Brenvale" / "Tarnwick");
-    std::filesystem::create_directories(root.path() / "Brenvale" / "Tarnwick");
+    ASSERT_GT(writes, 2);
+    ASSERT_EQ(storedRecords(), previous);
+    struct Failure {
+        int code;
+        jint problem; // what the player is told
+    };
+    const Failure failures[] = {
+        {SQLITE_FULL, kSaveProblemDiskFull},
+        {SQLITE_READONLY, kSaveProblemReadOnly},
+        {SQLITE_IOERR_WRITE, kSaveProblemOther},
+    };
+    for (const Failure& failure : failures) {
+        // Every write fails once as a full disk; the other kinds at a stride that still meets the
+        // first and the last write (the commit's sync). Collecting at every allocation, a few
+        // writes of each kind show the collector's side: the rest is the unstressed runs'.
+        const int stride = runtime::gcStress()           ? std::max(writes / 4, 1)
+                           : failure.code == SQLITE_FULL ? 1
+                                                         : 5;
+        for (int k = 1; k <= writes; k = k == writes || k + stride <= writes ? k + stride : writes) {
+            change(k + 7);
+            testing_support::FailingVfs vfs;
+            vfs.failFrom(k, failure.code);
+            EXPECT_FALSE(saveOrLoadGame(1)) << failure.code << " at write " << k;
+            EXPECT_EQ(application.pendingException, nullptr);
+            EXPECT_EQ(s->saveProblem, failure.problem) << failure.code << " at write " << k;
+            vfs.disarm();
+            EXPECT_EQ(storedRecords(), previous) << failure.code << " at write " << k;
+        }
+    }
+    change(3);
+    const Bytes taken = savedGameBytes();
     EXPECT_TRUE(saveOrLoadGame(1)) << "with nothing in the way";
+    EXPECT_EQ(s->saveProblem, kSaveProblemNone);
+    Bytes written;
+    for (const auto& [store, length] : savedGameStores()) {
+        const Bytes record = recordBytes(store);
+        written.insert(written.end(), record.begin(), record.end());
+    }
+    EXPECT_EQ(written, taken);
     EXPECT_TRUE(saveOrLoadGame(0)) << "and read back";
 }
 
@@ -349,8 +586,7 @@ TEST_F(SavedGameTest, AutosaveSavesAsItsModeAsks) {
     };
     for (const auto& [mode, days] : saves) {
         for (jint day = 0; day < 8; ++day) {
-            std::filesystem::remove(recordFile("gamesave"));
-            std::filesystem::remove(indexFile("gamesave"));
+            rows().removeStore("gamesave");
             s->autoSaveMode = static_cast<runtime::jbyte>(mode);
             s->matchDayIndex = day;
             autoSave();

@@ -1,7 +1,8 @@
 // The competitions' working set on the sample data with the real club database (clubs in league
 // order): the continental
 // draw's quotas, pots and country rule, the first load of every background slot with its
-// league's size, and a background week whose touched slots pack and unpack unchanged.
+// league's size, a background week whose touched slots pack and unpack unchanged, and the new
+// week of a cup round, which saves the league as record 1 for the framework's loader.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +11,10 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/services/ClubServices.h"
+#include "game/framework/MenuStates.h"
 #include "game/season/BackgroundCompetitions.h"
 #include "game/season/CompetitionFixtures.h"
+#include "game/season/CompetitionRecords.h"
 #include "game/season/CompetitionStateLayout.h"
 #include "game/season/CompetitionStates.h"
 #include "game/season/LeagueTables.h"
@@ -36,6 +39,21 @@ protected:
         for (jint i = 0; i < s->leagueTeamOrder->length; ++i) {
             (*s->leagueTeamOrder)[i] = static_cast<runtime::jshort>(i);
         }
+    }
+    // Every field of the working set that a competition record carries.
+    static std::vector<jint> workingSet() {
+        GameStatics* const s = game::statics();
+        std::vector<jint> v{s->competitionRound,  s->userCompetitionSlot, s->competitionSize,
+                            s->cupSecondLeg,      s->competitionValueA,   s->competitionValueB,
+                            s->competitionValueC, s->competitionTail};
+        for (jint slot = 0; slot < 32; ++slot) {
+            const auto* const r = static_cast<runtime::ByteArray*>((*s->competitionTable)[slot]);
+            v.insert(v.end(), r->data(), r->data() + 8);
+            v.push_back((*s->cupBracket)[slot]);
+            v.push_back((*s->competitionTeams)[slot]);
+        }
+        v.insert(v.end(), s->competitionShorts5->data(), s->competitionShorts5->data() + 5);
+        return v;
     }
     static std::vector<jint> leagueClubs(const jint league) {
         runtime::ShortArray* const list = runtime::newShortArray(32);
@@ -141,6 +159,57 @@ TEST_F(SampleCompetitionsTest, ABackgroundWeekLeavesEverySlotAsItsStateUnpacks) 
                                        s->stateRecords302->data() + (slot + 1) * 302);
         EXPECT_EQ(after, before);
     }
+}
+
+TEST_F(SampleCompetitionsTest, ANewCupWeekSavesTheLeagueAsRecordOneForTheLoaderToReadBack) {
+    GameStatics* const s = game::statics();
+    // Every day of the calendar a national-cup round the user plays in; the league's record is not
+    // started yet.
+    std::fill_n(s->calendarDays->data(), s->calendarDays->length, static_cast<jbyte>(2 << 6));
+    s->roundFlagLeague = 0;
+    s->roundFlagCup = 1;
+    s->cupTieSlot = 0;
+    s->cupEntryFlag = 1;
+    s->userInCup = 1;
+    s->pendingMessageFound = 0;
+    // What the week leaves alone, set to values that show a slip in the record.
+    s->competitionRound = 4;
+    s->userCompetitionSlot = 2;
+    s->cupSecondLeg = 1;
+    s->competitionValueA = 3;
+    s->competitionValueB = static_cast<jbyte>(-7);
+    s->competitionValueC = 100;
+    s->competitionTail = static_cast<jbyte>(-2);
+    for (jint slot = 0; slot < 32; ++slot) {
+        (*s->cupBracket)[slot] = static_cast<jbyte>(slot == 31 ? -1 : 31 - slot);
+    }
+    for (jint i = 0; i < 5; ++i) {
+        (*s->competitionShorts5)[i] = static_cast<runtime::jshort>(-300 - 1000 * i);
+    }
+    std::fill_n(s->competitionRecords->data(), 370, jbyte{0});
+
+    framework::setMenuState(0x88);
+    ASSERT_EQ(s->scheduleType, 2) << "the week's event is the cup round";
+    const std::vector<jint> league = leagueClubs(s->userLeague);
+    for (std::size_t i = 0; i < league.size(); ++i) {
+        EXPECT_EQ((*s->competitionTeams)[static_cast<jint>(i)], league[i]) << "the user's league is set up";
+    }
+    const std::vector<jint> saved = workingSet();
+
+    // The working set overwritten, then record 1 read back by the framework's loader.
+    s->competitionRound = s->userCompetitionSlot = s->competitionSize = 0;
+    s->cupSecondLeg = 0;
+    s->competitionValueA = s->competitionValueB = s->competitionTail = 0;
+    s->competitionValueC = 0;
+    for (jint slot = 0; slot < 32; ++slot) {
+        auto* const r = static_cast<runtime::ByteArray*>((*s->competitionTable)[slot]);
+        std::fill_n(r->data(), 8, jbyte{0x55});
+        (*s->cupBracket)[slot] = 0;
+        (*s->competitionTeams)[slot] = 0;
+    }
+    std::fill_n(s->competitionShorts5->data(), 5, runtime::jshort{0});
+    loadCompetitionRecord(1);
+    EXPECT_EQ(workingSet(), saved);
 }
 
 } // namespace

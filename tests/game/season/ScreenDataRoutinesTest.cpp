@@ -1,12 +1,14 @@
 // The shared small routines: message links, the action-bar touch a link takes, the arrow picker,
 // the number entry with its step table, the fact-set stack and history with their bounds, the
-// season's money counters, the line-up settings and the most common event key.
+// season's money counters, the line-up settings, the most common event key and the reset of the
+// season options.
 #include "game/season/ScreenDataRoutines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/GameStatics.h"
@@ -354,6 +356,60 @@ TEST_F(ScreenDataRoutinesTest, OnlyTheStatisticsKindBuildsAPage) {
     EXPECT_EQ(s->leaderboards.get(), nullptr);
     loadStatsPage(4, 7);
     EXPECT_NE(s->leaderboards.get(), nullptr);
+}
+
+TEST_F(ScreenDataRoutinesTest, TheSeasonOptionsResetToTheirStartValues) {
+    GameStatics* const s = game::statics();
+    // Everything the reset touches made dirty; some arrays missing altogether.
+    std::fill_n(s->ticketPriceLabels->data(), 5, 50);
+    s->optionA = s->optionB = s->optionC = 7;
+    s->upgradeCost = 225000;
+    s->upgradeSizeSquared = 90000;
+    s->transferIncome = s->transferBudget = 4000;
+    s->transferSpent = 300;
+    std::fill_n(s->ones5A->data(), 5, 0);
+    std::fill_n(s->ones8->data(), 8, 0);
+    s->ones7 = nullptr;
+    s->teamByteTable = runtime::newByteArray(520);
+    std::fill_n(s->teamByteTable->data(), 520, jbyte{7});
+    std::fill_n(s->orderTable->data(), 16, jbyte{9});
+    s->orderMarks = nullptr;
+    const jint moneyBefore = s->upgradeCost;
+
+    resetOrderTable();
+    EXPECT_EQ(s->upgradeCost, moneyBefore) << "the order table's reset touches nothing else";
+    resetSeasonOptions();
+
+    for (jint i = 0; i < 5; ++i) {
+        EXPECT_EQ((*s->ticketPriceLabels)[i], 34) << "every row takes the start price text";
+    }
+    EXPECT_EQ(s->optionA, 1);
+    EXPECT_EQ(s->optionB, 15);
+    EXPECT_EQ(s->optionC, 1000);
+    EXPECT_EQ(s->upgradeCost, 100000);
+    EXPECT_EQ(s->upgradeSizeSquared, 0);
+    EXPECT_EQ(s->transferIncome, 0);
+    EXPECT_EQ(s->transferSpent, 0);
+    EXPECT_EQ(s->transferBudget, 0);
+    const std::vector<std::pair<runtime::IntArray*, jint>> flags = {
+        {s->ones6A, 6}, {s->ones5A, 5}, {s->ones6B, 6}, {s->ones4A, 4},
+        {s->ones7, 7},  {s->ones4B, 4}, {s->ones8, 8}};
+    for (const auto& [array, length] : flags) {
+        ASSERT_NE(array, nullptr);
+        ASSERT_EQ(array->length, length);
+        EXPECT_TRUE(std::all_of(array->data(), array->data() + length, [](const jint v) { return v == 1; }));
+    }
+    ASSERT_EQ(s->teamByteTable->length, 520);
+    EXPECT_TRUE(std::all_of(s->teamByteTable->data(), s->teamByteTable->data() + 520,
+                            [](const jbyte v) { return v == 0; }));
+    ASSERT_EQ(s->orderTable->length, 16);
+    for (jint i = 0; i < 16; ++i) {
+        EXPECT_EQ((*s->orderTable)[i], i);
+    }
+    ASSERT_NE(s->orderMarks.get(), nullptr);
+    EXPECT_EQ(s->orderMarks->length, 32);
+    EXPECT_TRUE(std::all_of(s->orderMarks->data(), s->orderMarks->data() + s->orderMarks->length,
+                            [](const jbyte v) { return (v & 0xFF) == 255; }));
 }
 
 } // namespace

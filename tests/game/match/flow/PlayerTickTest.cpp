@@ -6,6 +6,7 @@
 
 #include "game/core/GameMath.h"
 #include "game/match/Geometry.h"
+#include "game/match/MatchTuning.h"
 #include "game/match/TickSteps.h"
 #include "game/match/model/Ball.h"
 #include "runtime/Random.h"
@@ -93,6 +94,135 @@ TEST_F(PlayerTickTest, EachActionGroupHasItsOwnStep) {
     p->recoverEndTime = 1001;
     match::updatePlayerTick(p);
     EXPECT_EQ(p->action, 9);
+}
+
+// An opposing holder on the ball 1,200 units in front of p, who faces him: p can challenge him.
+class PlayerTickChallengeTest : public PlayerTickTest {
+protected:
+    void SetUp() override {
+        PlayerTickTest::SetUp();
+        holder = player(1, 9);
+        holder->x = 0;
+        holder->y = 0;
+        holder->action = 1;
+        holder->direction = 2;
+        match::placeBall(0, 0);
+        holder->takePossession();
+        p->x = 1200;
+        p->y = 0;
+        p->direction = 6;
+        p->wantedDirection = 6;
+        p->defaultDirection = 6;
+        p->distanceToBall = 1200;
+        p->reactionTime = 5;
+    }
+    // A seed whose first draw of the standing challenge's chance does (or does not) go in.
+    static jlong seedWhereChallengeGoesIn(const bool goesIn) {
+        for (jlong seed = 1;; ++seed) {
+            statics()->gameRandom->setSeed(seed);
+            const bool wins = core::randomRange(0, match::kStandChallengeDraw) < match::kStandChallengeChance;
+            if (wins == goesIn) {
+                return seed;
+            }
+        }
+    }
+    CPlayer* holder = nullptr;
+};
+
+// The free player's dispatch in its order: the save order, then the chance to challenge (order 5
+// the tackle, 6 the slide, any other order the standing challenge on its draw), then the pending
+// turn, then the order's own step. Which routine ran shows in the action and the pose it left.
+TEST_F(PlayerTickChallengeTest, TheChallengeComesAfterTheSaveAndBeforeTheTurnAndTheOrder) {
+    struct Case {
+        const char* name;
+        jint order;
+        bool mateHolds;    // the holder plays for p's team: no chance to challenge
+        bool turnPending;  // wantedDirection differs from direction
+        bool drawGoesIn;   // the standing challenge's draw
+        jint action;       // what p is doing after the tick
+        jint state;        // his pose (-1 not checked)
+        jint tackles;      // his team's tackle count
+    };
+    const Case cases[] = {
+        {"the save order comes first", 7, false, false, true, 7, -1, 0},
+        {"order 5: the tackle, a slide along his facing", 5, false, true, false, 5, 14, 1},
+        {"order 6: the sliding challenge", 6, false, true, false, 6, 90, -1},
+        {"order 0, the draw goes in: the standing challenge", 0, false, true, true, 5, 90, -1},
+        {"order 0, the draw stays out: the pending turn", 0, false, true, false, 1, -1, 0},
+        {"order 0, the draw stays out, no turn: his order's step", 0, false, false, false, 0, 0, 0},
+        {"a team-mate holds the ball: the pending turn", 5, true, true, true, 1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        if (c.mateHolds) {
+            holder = player(0, 9);
+            holder->x = 0;
+            holder->y = 0;
+            holder->takePossession();
+        }
+        p->order = c.order;
+        p->wantedDirection = c.turnPending ? 2 : 6;
+        statics()->gameRandom->setSeed(seedWhereChallengeGoesIn(c.drawGoesIn));
+        match::updatePlayerTick(p);
+        if (c.action == 1) {
+            // The turn step: a turn pose (4 or 5 without the ball), not a challenge.
+            EXPECT_TRUE(p->state == 4 || p->state == 5) << p->state;
+            EXPECT_NE(p->action, 5);
+            EXPECT_NE(p->action, 6);
+        } else {
+            EXPECT_EQ(p->action, c.action);
+        }
+        if (c.state >= 0) {
+            EXPECT_EQ(p->state, c.state);
+        }
+        if (c.tackles >= 0) {
+            EXPECT_EQ(team(0)->tackleCount, c.tackles);
+        }
+    }
+}
+
+// A standing challenge at order 0 decides on the tick it goes in: the holder is felled, poked off
+// the ball or fouled; the tackle at order 5 only sets the tackle flag on that tick.
+TEST_F(PlayerTickChallengeTest, AStandingChallengeIsDecidedOnTheTickItGoesIn) {
+    statics()->gameRandom->setSeed(seedWhereChallengeGoesIn(true));
+    match::updatePlayerTick(p);
+    ASSERT_EQ(p->action, 5);
+    EXPECT_EQ(statics()->tackleFlag, 1);
+    EXPECT_EQ(team(0)->tackleCount, 1) << "a challenge, clean or a foul, counts once";
+    restart();
+    p->order = 5;
+    match::updatePlayerTick(p);
+    EXPECT_EQ(p->state, 14) << "the tackle's slide";
+    EXPECT_EQ(statics()->ballHolder.get(), holder) << "the slide decides on its own later frames";
+}
+
+// A receiver far from the challenger (the pass still on its way) is out of every challenge's
+// reach: neither the chance to go in nor a challenge under way fouls or fells him.
+TEST_F(PlayerTickChallengeTest, AFarReceiverIsNeitherFouledNorFelled) {
+    GameStatics* s = statics();
+    holder->dropPossession();
+    holder->x = 20000;
+    holder->state = 1;
+    s->receivingPlayer = holder;
+    match::placeBall(600, 0);
+    for (jlong seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        s->gameRandom->setSeed(seed);
+        p->order = 0;
+        p->action = 1;
+        p->animLoops = 1;
+        match::updatePlayerTick(p);
+        EXPECT_NE(p->action, 5) << "no standing challenge goes in";
+        // A challenge already under way.
+        p->action = 5;
+        p->animFinished = 0;
+        s->tackleFlag = 0;
+        p->challenge();
+        EXPECT_EQ(holder->state, 1) << "the receiver stays on his feet";
+        EXPECT_EQ(team(0)->foulCount, 0);
+        EXPECT_EQ(s->matchPhase, 0);
+    }
 }
 
 TEST_F(PlayerTickTest, OrdersSevenNineTenAndTwelveShareTheCommonStep) {

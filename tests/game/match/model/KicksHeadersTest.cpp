@@ -175,6 +175,98 @@ TEST_F(KicksHeadersTest, TheBallLeavesOnTheLastTickBeforeTheContactFrame) {
     EXPECT_EQ(s->ballHolder.get(), kicker);
 }
 
+// The receiver of a kick, named as the ball leaves the foot: the team-mate whose point the pass
+// target was taken from, else the slot the pass named, else the team-mate nearest the target; a
+// shot names nobody. The receiver is the one his team sends for the ball, and a team-mate nearer
+// the ball leaves it to him.
+TEST_F(KicksHeadersTest, APassNamesItsReceiverAndAShotNobody) {
+    GameStatics* s = statics();
+    s->topState = 4;
+    kicker->sprite = spriteWithAnimations({6}, 0, 1);
+    CPlayer* const attacker = player(0, 9);
+    CPlayer* const named = player(0, 8);
+    CPlayer* const nearest = player(0, 7);
+    nearest->x = kKickerX + 30000;
+    nearest->y = 2000;
+    struct Case {
+        const char* name;
+        jint action;
+        bool firstAttacker; // the pass target taken from the first attacker's point
+        jint kickMode;      // a ground pass's named slot (-1 none)
+        CPlayer* receiver;
+    };
+    const Case cases[] = {
+        {"a pass leading the first attacker", 2, true, 8, attacker},
+        {"a ground pass to a named slot", 2, false, 8, named},
+        {"a ground pass to no one named: the nearest to the target", 2, false, -1, nearest},
+        {"a lofted ball: the nearest to the target", 3, false, 8, nearest},
+        {"a shot", 4, true, -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->receivingPlayer = nullptr;
+        match::placeBall(kKickerX, 0);
+        kicker->takePossession();
+        s->firstAttacker[0] = c.firstAttacker ? attacker : nullptr;
+        kicker->setPassTarget(kKickerX + 30000, 0, c.kickMode);
+        kicker->action = c.action;
+        kicker->kickTargetX = kKickerX + 30000;
+        kicker->kickTargetY = 0;
+        kicker->kickMode = c.kickMode;
+        kicker->state = c.action == 4 ? 18 : 12;
+        kicker->setAnimation(0, 1);
+        for (jint tick = 0; tick < 10 && s->ballHolder.get() == kicker; ++tick) {
+            kicker->kickContact();
+            kicker->updateAnimation();
+        }
+        ASSERT_EQ(s->ballHolder.get(), nullptr) << "the ball has left his foot";
+        EXPECT_EQ(s->receivingPlayer.get(), c.receiver);
+    }
+    // The ground pass's receiver goes for the ball; a team-mate nearer to it leaves it to him.
+    s->firstAttacker[0] = nullptr;
+    s->receivingPlayer = named;
+    s->touchTicks = 10;
+    nearest->distanceToBall = 500;
+    EXPECT_FALSE(nearest->canCollectBall());
+    EXPECT_EQ(team(0)->choosePlayerForBall(), named->slot);
+    // Once someone takes the ball the name is gone.
+    nearest->takePossession();
+    EXPECT_EQ(s->receivingPlayer.get(), nullptr);
+}
+
+// A shot's kick counts as a shot in open play and at a free kick or penalty; the kick-off's tap,
+// played with the same kick, is a ball played.
+TEST_F(KicksHeadersTest, TheKickOffsTapIsNoShot) {
+    GameStatics* s = statics();
+    s->topState = 4;
+    kicker->sprite = spriteWithAnimations({6}, 0, 1);
+    struct Case {
+        jint phase;
+        bool shot;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}, Case{2, false}, Case{7, true}, Case{8, true}}) {
+        SCOPED_TRACE(c.phase);
+        s->matchPhase = c.phase;
+        const jint shots = stat(0, 0);
+        const jint played = stat(0, 11);
+        match::placeBall(kKickerX, 0);
+        kicker->takePossession();
+        kicker->action = 4;
+        kicker->kickTargetX = kKickerX + 30000;
+        kicker->kickTargetY = 0;
+        kicker->kickMode = 0;
+        kicker->state = 18;
+        kicker->setAnimation(0, 1);
+        for (jint tick = 0; tick < 10 && s->ballHolder.get() == kicker; ++tick) {
+            kicker->kickContact();
+            kicker->updateAnimation();
+        }
+        ASSERT_EQ(s->ballHolder.get(), nullptr);
+        EXPECT_EQ(stat(0, 0) - shots, c.shot ? 1 : 0);
+        EXPECT_EQ(stat(0, 11) - played, c.shot ? 0 : 1);
+    }
+}
+
 TEST_F(KicksHeadersTest, TheRunUpPullsTheTargetInAndSetsItsVectorAndBraking) {
     CTeam* t = team(0);
     for (const jint runFlag : {1, 2}) {

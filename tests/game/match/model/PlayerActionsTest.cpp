@@ -92,7 +92,8 @@ TEST_F(PlayerActionsTest, FoulsAndCardsComeAsOftenAsTheirFormulasSay) {
         jint none;
         jint noneKeeper;
     };
-    for (const Kind& kind : {Kind{true, 36, 8, 8, 20, 20, 40}, Kind{false, 48, 12, 2, 8, 15, 35}}) {
+    for (const Kind& kind : {Kind{true, 36, 8, 8, 20, 20, 40}, Kind{false, match::kStandFoulFront + 1, match::kStandFoulBehind + 1, match::kStandRed,
+                                            match::kStandRedKeeper, match::kStandNone, match::kStandNoneKeeper}}) {
         for (const jint duel : {0, 3, 7}) {
             for (const bool fromBehind : {false, true}) {
                 for (const bool keeperNearest : {false, true}) {

@@ -1,7 +1,8 @@
 // The match statistics panel through a recording sprite-font double: text, position, anchor
 // and palette of every row in both row layouts, the better value per row group, ties, zero
-// divisors and the even possession share; and the game's object set-up (mutable image, default
-// font, the player's fields and their registration with the collector).
+// divisors and the even possession share, also with the information screens' own services; and the
+// game's object set-up (mutable image, default font, the player's fields and their registration
+// with the collector).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "game/core/services/MatchPanelServices.h"
 #include "game/match/CPlayer.h"
 #include "game/match/view/MatchStatsPanel.h"
+#include "game/screens/info/MatchPanelScreenServices.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/TextPackageLoader.h"
 #include "profile/Graphics.h"
@@ -198,6 +200,22 @@ TEST_F(MatchStatsPanelTest, MatchDayLayoutAndSwappedSides) {
     }
     EXPECT_EQ(lines[4 + 3 * 8].text, "50%"); // no possession yet
     EXPECT_EQ(lines[5 + 3 * 8].text, "50%");
+}
+
+// The information screens' services score each side with its match team's goals.
+TEST_F(MatchStatsPanelTest, TheScreensOwnServicesScoreEachSideWithItsTeamsGoals) {
+    info::MatchPanelScreenServices screens;
+    const runtime::ScopedService<core::MatchPanelServices> real{core::installMatchPanelServices, screens};
+    statics()->badgeStrip = core::createMutableImage(42, 56);
+    statics()->firstTeam->goals = 4;
+    statics()->secondTeam->goals = 2;
+    match::paintMatchStats();
+    const std::vector<DrawnLine> lines = recorder.take();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "HOME");
+    EXPECT_EQ(lines[1].text, "AWAY");
+    EXPECT_EQ(lines[2].text, "2   4");
+    EXPECT_EQ(panel.headerCalls, 0);
 }
 
 // Team indices outside the statistics or the names draw the top texts they can and no rows.

@@ -1,6 +1,7 @@
 // Loading a club into a match side on the sample data: the name, the formation (side 1 always,
 // side 0 only in menu state 36), the squad list, and while a match loads the appearance variants
-// (equal looks share a palette row, new ones count up from side x 30 + 6) with their rows composed.
+// (equal looks share a palette row, new ones count up from side x 30 + 6) with their rows composed;
+// side 1's role players chosen afresh from the squad it was given.
 #include "game/screens/info/TeamSide.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "game/core/RecordBytes.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
+#include "game/match/MatchView.h"
 #include "game/resources/DatabaseTables.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/support/RuntimeValues.h"
@@ -104,6 +106,32 @@ TEST_F(TeamSideTest, EqualLooksShareAPaletteRowWhileTheMatchLoads) {
         EXPECT_GT(coloured, 8);
     }
     s->topState = state;
+}
+
+TEST_F(TeamSideTest, TheOpponentsRolesAreChosenFromItsNewSquadAndTheUsersAreKept) {
+    startCareer(kUserTeam);
+    GameStatics* const s = statics();
+    match::CTeam* const own = s->firstTeam;
+    match::CTeam* const other = s->secondTeam;
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(other, nullptr);
+    for (match::CTeam* const team : {own, other}) {
+        team->roleSlotA = team->roleSlotB = team->roleSlotC = team->roleSlotD = 77;
+    }
+    prepareTeamSide(0, kUserTeam, 0);
+    EXPECT_EQ(own->roleSlotA, 77) << "the user's roles are his own screens' choice";
+    EXPECT_EQ(own->roleSlotD, 77);
+    prepareTeamSide(1, kOpponent, 0);
+    // Each role is the best placed outfield player of its kind in the squad just set up.
+    const jint kinds[] = {match::kBestPlayerKind0, match::kBestPlayerKind1, match::kBestPlayerKind2,
+                          match::kBestPlayerKind3};
+    const jint roles[] = {other->roleSlotA, other->roleSlotB, other->roleSlotC, other->roleSlotD};
+    for (jint r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_GE(roles[r], 1);
+        EXPECT_LE(roles[r], 10);
+        EXPECT_EQ(roles[r], match::findBestPlayer(other, kinds[r]));
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "game/sprites/loading/StartupLoading.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/runtime/LogCapture.h"
+#include "tests/support/StoreRows.h"
 #include "tests/support/StressMode.h"
 
 namespace game::menus::day_advance_sample_test {
@@ -54,11 +55,6 @@ template <typename Array> std::uint64_t hashArray(const std::uint64_t hash, cons
         bytes.push_back(static_cast<std::uint8_t>(value >> 8));
     }
     return hashBytes(hash, bytes.data(), bytes.size());
-}
-
-std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The statics as the saved game's main record packs them.
@@ -215,8 +211,8 @@ TEST_F(DayAdvanceSampleTest, SaveAndQuitWritesTheGameRecordAndLeavesForTheMainMe
         harness.runFrames(1);
     }
     ASSERT_EQ(s->menuState, kHome);
-    const std::filesystem::path record = root->path() / "Brenvale" / "Tarnwick" / "rms_gamesave.rms_r1.rms";
-    EXPECT_NE(fileBytes(record), packedStatics()) << "the career is not saved yet";
+    const testing_support::StoreRows rows(root->path() / "Brenvale" / "Tarnwick");
+    EXPECT_NE(rows.bytes("gamesave"), packedStatics()) << "the career is not saved yet";
     // The exit question is open with its first button touched.
     s->secondPopupActive = 1;
     s->menuChoice = 0;
@@ -225,7 +221,7 @@ TEST_F(DayAdvanceSampleTest, SaveAndQuitWritesTheGameRecordAndLeavesForTheMainMe
     harness.runFrames(1);
     EXPECT_EQ(s->menuState, kMainMenu);
     EXPECT_EQ(s->fixturesReady, 0);
-    EXPECT_EQ(fileBytes(record), packedStatics());
+    EXPECT_EQ(rows.bytes("gamesave"), packedStatics());
 }
 
 } // namespace

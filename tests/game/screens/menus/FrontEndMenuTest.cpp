@@ -16,8 +16,9 @@
 #include "game/core/TopStates.h"
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/interim/InterimSeasonScreenServices.h"
-#include "game/screens/menus/MenuFlowServices.h"
 #include "game/resources/ClubRoutines.h"
+#include "game/resources/SavedGame.h"
+#include "game/screens/menus/MenuFlowServices.h"
 #include "game/screens/menus/NewCareer.h"
 #include "game/screens/menus/SeasonTurnover.h"
 #include "runtime/Service.h"
@@ -186,6 +187,29 @@ TEST_F(FrontEndMenuTest, ItemZeroOpensTheCareerPopUpWhoseSecondButtonNeedsACaree
     frame();
     frame();
     EXPECT_EQ(s->screenCounter, 2) << "one step a frame";
+}
+
+// A continue that found the saved career damaged returns to the main menu, which tells the player
+// before it takes any other key; the career pop-up, with its new career, follows.
+TEST_F(FrontEndMenuTest, ADamagedCareerIsToldBeforeTheMenuTakesKeys) {
+    GameStatics* const s = block();
+    setCareer(true);
+    s->saveProblem = resources::kSaveProblemCareerDamaged;
+    neighbours.log.take();
+    keys(kFire);
+    frame();
+    const std::vector<std::string> calls = neighbours.log.take();
+    EXPECT_NE(std::find_if(calls.begin(), calls.end(),
+                           [](const std::string& call) {
+                               return call.find("The saved career cannot be loaded, it is damaged") !=
+                                      std::string::npos;
+                           }),
+              calls.end());
+    EXPECT_EQ(s->saveProblem, 0) << "fire closed the notice";
+    EXPECT_EQ(s->popupActive, 0) << "and did nothing else";
+    keys(kFire);
+    frame();
+    EXPECT_EQ(s->popupActive, 1) << "the career pop-up: a new career or the saved one";
 }
 
 TEST_F(FrontEndMenuTest, CareerLoadingWaitsForItsKeyAndPreparesTheRankTablesOnce) {

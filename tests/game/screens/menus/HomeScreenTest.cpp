@@ -1,11 +1,14 @@
 // The club home screen on the menu bench: the first season's guide walk (7, 3, 9, 1, and from
 // step 5 on 8, 5, 4, 6) with its notices and pending states, its start from a new career's reset,
 // the guide's end, the left soft key held back in the guide's middle phase, the cursor's glide,
-// the direction keys, the list view with its page arrows, the continue rule and the exit question.
+// the direction keys, the list view with its page arrows, the continue rule and the exit question,
+// whose save and quit stays when the save fails and tells the player why.
 #include "game/screens/menus/HomeScreen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +21,9 @@
 #include "game/screens/menus/DayWork.h"
 #include "runtime/Service.h"
 #include "tests/game/support/MenuBench.h"
+#include "tests/support/FailingVfs.h"
+#include "tests/support/StoreRows.h"
+#include "tests/support/TemporaryRoot.h"
 
 namespace game::menus::home_screen_test {
 namespace {
@@ -351,6 +357,41 @@ TEST_F(HomeScreenTest, TheExitQuestionQuitsOrStays) {
     frame(kKeyFire);
     EXPECT_EQ(recorder.take(), (Trace{"state 32"}));
     EXPECT_EQ(s->fixturesReady, 0);
+}
+
+// Save and quit on a full disk: the home screen stays, the player is told why until the notice
+// is closed, and nothing of the save is written.
+TEST_F(HomeScreenTest, SaveAndQuitThatFailsStaysAndSaysWhy) {
+    GameStatics* const s = block();
+    testing_support::TemporaryRoot root;
+    const std::filesystem::path folder = root.path() / "Brenvale" / "Tarnwick";
+    std::filesystem::create_directories(folder);
+    s->gameRecordStoreName = runtime::newStringFromCString("gamesave");
+    s->inboxStoreName = runtime::newStringFromCString("inbox");
+    s->table1110StoreName = runtime::newStringFromCString("competitions");
+    testing_support::FailingVfs vfs;
+    vfs.failFrom(1, SQLITE_FULL);
+    frame(kKeyBack);
+    s->menuSelection = 10;
+    frame(kKeyFire);
+    ASSERT_EQ(s->secondPopupActive, 1);
+    s->menuChoice = 0; // the first button: save and quit
+    recorder.take();
+    frame(kKeyFire);
+    EXPECT_TRUE(recorder.take().empty()) << "no way to the main menu";
+    EXPECT_EQ(s->secondPopupActive, 0);
+    EXPECT_EQ(s->saveProblem, 1);
+    EXPECT_FALSE(testing_support::StoreRows(folder).hasRecord("gamesave"));
+    neighbours.log.take();
+    frame();
+    const std::string told = "The game could not be saved: the disk is full. The previous save is kept.";
+    const std::vector<std::string> calls = neighbours.log.take();
+    EXPECT_NE(std::find_if(calls.begin(), calls.end(),
+                           [&](const std::string& call) { return call.find(told) != std::string::npos; }),
+              calls.end());
+    frame(kKeyFire);
+    EXPECT_EQ(s->saveProblem, 0);
+    EXPECT_EQ(s->secondPopupActive, 0) << "the fire that closed the notice opens nothing";
 }
 
 TEST_F(HomeScreenTest, TheContinueQuestionAdvancesOrStays) {

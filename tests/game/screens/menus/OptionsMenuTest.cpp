@@ -14,13 +14,15 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/TextPackage.h"
-#include "game/screens/menus/MenuFlowServices.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/SavedGame.h"
+#include "game/screens/menus/MenuFlowServices.h"
 #include "runtime/String.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/game/support/SteppingScreens.h"
 #include "tests/runtime/LogCapture.h"
+#include "tests/support/FailingVfs.h"
+#include "tests/support/StoreRows.h"
 #include "tests/support/TemporaryRoot.h"
 
 namespace game::menus::options_menu_test {
@@ -49,10 +51,8 @@ protected:
     }
 
     std::filesystem::path gameFolder() const { return root.path() / "Brenvale" / "Tarnwick"; }
-    std::filesystem::path recordFile(const std::string& store) const {
-        return gameFolder() / ("rms_" + store + ".rms_r1.rms");
-    }
-    bool saved() const { return std::filesystem::exists(recordFile("gamesave")); }
+    testing_support::StoreRows rows() const { return testing_support::StoreRows(gameFolder()); }
+    bool saved() const { return rows().hasRecord("gamesave"); }
 
     // The highlighted row's confirm, acted on: the delay runs out on this frame.
     void confirmRow(const jint row) {
@@ -105,21 +105,31 @@ TEST_F(OptionsMenuTest, ASaveShowsItsQuestionTheSavingMessageAndTheSavedNotice) 
     EXPECT_EQ(s->menuState, kOptions);
 }
 
-TEST_F(OptionsMenuTest, ASaveThatFailsShowsNoSavedNotice) {
+// A save that fails shows no saved notice but tells the player why, until the notice is closed.
+TEST_F(OptionsMenuTest, ASaveThatFailsShowsNoSavedNoticeButWhy) {
     GameStatics* const s = block();
-    // A folder where the inbox's record is to be renamed to: that store cannot be written.
-    std::filesystem::create_directories(recordFile("inbox"));
+    // The disk is full: nothing of the save is written.
+    testing_support::FailingVfs vfs;
+    vfs.failFrom(1, SQLITE_FULL);
     runtime::LogCapture log;
     confirmRow(0);
     frameWithKeys(256);
     EXPECT_EQ(frameWithKeys(0), std::vector<std::string>{gameText(762)});
-    EXPECT_TRUE(saved()) << "the other stores are still written";
+    EXPECT_FALSE(saved()) << "a save is written whole or not at all";
     EXPECT_EQ(s->noticeActive, 0);
     EXPECT_EQ(s->justSaved, 0);
     EXPECT_EQ(s->savePopupStep, 0);
     EXPECT_EQ(s->popupActive, 0);
     EXPECT_TRUE(log.contains("updateMenu16384: the game was not saved whole; no saved notice is shown"));
-    EXPECT_EQ(frameWithKeys(0), std::vector<std::string>{}) << "no notice follows";
+    const std::vector<std::string> problem = {
+        "The game could not be saved: the disk is full. The previous save is kept."};
+    EXPECT_EQ(frameWithKeys(0), problem) << "the save problem's notice follows";
+    EXPECT_EQ(frameWithKeys(0), problem) << "and stays";
+    confirmRow(2);
+    EXPECT_EQ(s->secondPopupActive, 0) << "the notice takes the input";
+    EXPECT_EQ(frameWithKeys(256).back(), problem.back());
+    EXPECT_EQ(s->saveProblem, 0) << "fire closed it";
+    EXPECT_EQ(frameWithKeys(0), std::vector<std::string>{});
 
     // The quit question then still offers to save.
     confirmRow(2);
@@ -155,6 +165,30 @@ TEST_F(OptionsMenuTest, TheLoadReadsTheSavedGameAndStartsTheDay) {
     EXPECT_EQ(s->menuState, kOptions);
     EXPECT_EQ(s->popupActive, 0);
     EXPECT_EQ(s->seasonYear, 2030);
+}
+
+// A load that finds the saved career damaged takes nothing of it: the menu stays, the game goes on
+// as it was, and the player is told which part is damaged.
+TEST_F(OptionsMenuTest, ALoadOfADamagedCareerStaysAndSaysWhichPart) {
+    GameStatics* const s = block();
+    s->seasonYear = 2011;
+    s->teamCount = kTeams;
+    ASSERT_TRUE(resources::saveOrLoadGame(1));
+    rows().changeRecord("gamesave", 1, [](testing_support::StoreRows::Bytes& bytes) { bytes.pop_back(); });
+    s->seasonYear = 2030;
+    confirmRow(1);
+    s->menuChoice = 0;
+    frameWithKeys(256);
+    EXPECT_EQ(s->menuState, kOptions);
+    EXPECT_EQ(s->seasonYear, 2030) << "nothing of the damaged career is taken";
+    const std::vector<std::string> told = frameWithKeys(0);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(
+        told[0].rfind("The saved career cannot be loaded, it is damaged (gamesave: holds 5735 bytes", 0), 0u)
+        << told[0];
+    frameWithKeys(256);
+    EXPECT_EQ(s->saveProblem, 0);
+    EXPECT_EQ(rows().bytes("gamesave").size(), 5735u) << "the damaged career is kept";
 }
 
 TEST_F(OptionsMenuTest, QuitOffersTwoChoicesAfterASaveAndThreeWithout) {
@@ -207,14 +241,32 @@ TEST_F(OptionsMenuTest, QuitOffersTwoChoicesAfterASaveAndThreeWithout) {
     }
 }
 
-TEST_F(OptionsMenuTest, SaveAndQuitThatFailsStaysInTheMenu) {
+TEST_F(OptionsMenuTest, SaveAndQuitThatFailsStaysInTheMenuAndSaysWhy) {
     GameStatics* const s = block();
-    std::filesystem::create_directories(recordFile("inbox"));
-    confirmRow(2);
-    s->menuChoice = 0;
-    frameWithKeys(256);
-    EXPECT_EQ(s->menuState, kOptions);
-    EXPECT_EQ(s->secondPopupActive, 0);
+    struct Case {
+        int code;
+        const char* told;
+    };
+    const Case cases[] = {
+        {SQLITE_FULL, "The game could not be saved: the disk is full. The previous save is kept."},
+        {SQLITE_READONLY,
+         "The game could not be saved: its folder cannot be written. The previous save is kept."},
+        {SQLITE_IOERR_WRITE,
+         "The game could not be saved: the disk reported an error. The previous save is kept."},
+    };
+    for (const Case& c : cases) {
+        testing_support::FailingVfs vfs;
+        vfs.failFrom(1, c.code);
+        confirmRow(2);
+        s->menuChoice = 0;
+        frameWithKeys(256);
+        EXPECT_EQ(s->menuState, kOptions) << c.told;
+        EXPECT_EQ(s->secondPopupActive, 0) << c.told;
+        EXPECT_FALSE(saved()) << c.told;
+        EXPECT_EQ(frameWithKeys(0), std::vector<std::string>{c.told});
+        frameWithKeys(256);
+        EXPECT_EQ(s->saveProblem, 0) << c.told;
+    }
 }
 
 TEST_F(OptionsMenuTest, HelpAndBackLeaveTheMenu) {
@@ -278,13 +330,13 @@ TEST_F(OptionsMenuTest, TheAutosaveRowWrapsOverFourAndIsStoredAtOnce) {
         jbyte before, after;
     };
     for (const Case c : {Case{4, 3, 0}, Case{4, 0, 1}, Case{64, 0, 3}, Case{64, 2, 1}}) {
-        std::filesystem::remove(recordFile("settings"));
+        rows().removeStore("settings");
         s->menuSelection = 6;
         s->autoSaveMode = c.before;
         keys(c.key);
         frame();
         EXPECT_EQ(s->autoSaveMode, c.after) << c.key << " from " << static_cast<int>(c.before);
-        EXPECT_TRUE(std::filesystem::exists(recordFile("settings"))) << "saved at once";
+        EXPECT_TRUE(rows().hasRecord("settings")) << "saved at once";
         EXPECT_EQ(s->hubDelay, -1);
     }
 }

@@ -20,6 +20,7 @@
 #include "game/core/services/MenuStateServices.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/support/StoreRows.h"
 
 namespace game::menus::sample_options_menu_test {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(SampleOptionsMenuTest, ASaveFromTheMenuWritesTheStoresAndShowsTheNotice) 
     }
     EXPECT_EQ(s->noticeActive, 1);
     EXPECT_EQ(s->justSaved, 1);
-    EXPECT_TRUE(std::filesystem::exists(root->path() / "Brenvale" / "Tarnwick" / "rms_gamesave.rms_r1.rms"));
+    EXPECT_TRUE(testing_support::StoreRows(root->path() / "Brenvale" / "Tarnwick").hasRecord("gamesave"));
 }
 
 } // namespace

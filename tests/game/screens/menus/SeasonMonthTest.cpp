@@ -13,6 +13,7 @@
 #include "game/club/PlayerCondition.h"
 #include "game/club/Scouting.h"
 #include "game/core/GameStatics.h"
+#include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/menus/ComputerDevelopment.h"
@@ -33,6 +34,7 @@ protected:
         DatabaseTest::SetUp();
         resources::loadDatabaseTables();
         ASSERT_EQ(application.pendingException, nullptr);
+        resources::createRecordStores();
         resources::saveOrLoadGame(0);
         ASSERT_EQ(application.pendingException, nullptr);
         GameStatics* const s = statics();

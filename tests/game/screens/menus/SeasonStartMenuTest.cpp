@@ -20,6 +20,7 @@
 #include "tests/game/support/MenuBench.h"
 #include "tests/game/support/SteppingScreens.h"
 #include "tests/game/support/TextFixture.h"
+#include "tests/support/StoreRows.h"
 #include "tests/support/TemporaryRoot.h"
 
 namespace game::menus::season_start_test {
@@ -70,8 +71,7 @@ protected:
     }
     void releaseOnRow(const jint row) { releaseAt(200, kRowY0 + kRowPitch * row + 10); }
     bool stored(const std::string& store) const {
-        return std::filesystem::exists(root.path() / "Brenvale" / "Tarnwick" /
-                                       ("rms_" + store + ".rms_r1.rms"));
+        return testing_support::StoreRows(root.path() / "Brenvale" / "Tarnwick").hasRecord(store);
     }
     // The drawn lines' texts joined, without the spaces that wrapping may take.
     std::string drawnText() {

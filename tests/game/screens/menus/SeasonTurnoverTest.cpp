@@ -17,6 +17,7 @@
 #include "game/club/ClubRecords.h"
 #include "game/club/DatabaseLookups.h"
 #include "game/club/SeasonSettlement.h"
+#include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedGame.h"
 #include "game/season/CompetitionRecords.h"
@@ -44,6 +45,7 @@ protected:
         ASSERT_EQ(application.pendingException, nullptr);
         statics()->tripletCount = 4;
         statics()->tripletTable = runtime::newByteArray(12);
+        resources::createRecordStores();
         resources::saveOrLoadGame(0);
         ASSERT_EQ(application.pendingException, nullptr);
         s = statics();
@@ -622,6 +624,7 @@ TEST_F(SeasonMoneyTest, TheUsersPaymentsFollowHisMoney) {
         jint prize;
     };
     for (const Case& c : {Case{550001, 10000, 10000}, Case{599999, 10000, 10000}, Case{600000, 0, 0}}) {
+        resources::createRecordStores();
         resources::saveOrLoadGame(0);
         s = statics();
         prepare(c.money);
@@ -669,7 +672,7 @@ TEST_F(SeasonTurnoverTest, TheTurnoverOnAPinnedSeedLeavesAFrozenState) {
                             s->formationIndex, s->userCompetitionSlot};
     hash =
         mixBytes(hash, reinterpret_cast<const runtime::jbyte*>(figures), static_cast<jint>(sizeof figures));
-    EXPECT_EQ(hash, 0x7C2393AA1CF5AF2BULL) << std::hex << hash;
+    EXPECT_EQ(hash, 0x746A6644330E03FULL) << std::hex << hash;
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/support/RuntimeValues.h"
+#include "tests/support/StoreRows.h"
 #include "tools/SampleData.h"
 #include "tools/SampleImageSets.h"
 
@@ -168,12 +169,11 @@ TEST_F(StartupLoadingTest, StepThreeReadsTheStoredSettingsAndStoresThemOnAFirstR
     runThroughStep(2);
     GameStatics* const s = statics();
     const std::string store = testing_support::textOf(s->threeStaticsStoreName);
-    const std::filesystem::path record =
-        root->path() / "Brenvale" / "Tarnwick" / ("rms_" + store + ".rms_r1.rms");
-    EXPECT_FALSE(std::filesystem::exists(record));
+    const testing_support::StoreRows rows(root->path() / "Brenvale" / "Tarnwick");
+    EXPECT_FALSE(rows.hasRecord(store));
     runThroughStep(3);
-    ASSERT_TRUE(std::filesystem::exists(record));
-    EXPECT_EQ(std::filesystem::file_size(record), 3u);
+    ASSERT_TRUE(rows.hasRecord(store));
+    EXPECT_EQ(rows.bytes(store).size(), 3u);
 }
 
 class PromotionDouble final : public core::PromotionScreenServices {
