@@ -2,6 +2,7 @@
 // animation any menu reader uses, so any binding of names to pack entries stays inside the
 // sprite) with the drawings their role needs, and the badge sheets.
 #include <string>
+#include <vector>
 
 #include "game/sprites/SpriteFormat.h"
 #include "tools/PngWriter.h"
@@ -218,6 +219,121 @@ int labelledBoxFrame(SpriteBuilder& b, const int number) {
     return b.frame(placed);
 }
 
+// The menu frame's own drawings: the screen bars and the status panel of the interface sprite,
+// the header bars and buttons of the icon sprite, the phase banner of the animations.
+constexpr std::uint32_t kBarFill = 0xFF1A2A5A;
+constexpr std::uint32_t kBarEdge = 0xFFE8B020;
+constexpr std::uint32_t kHeaderFill = 0xFF0A1030;
+constexpr std::uint32_t kMatchHeaderFill = 0xFF0C3018;
+constexpr std::uint32_t kKeyFill = 0xFF2A4A9A;
+constexpr std::uint32_t kKeyPressedFill = 0xFF17285A;
+constexpr std::uint32_t kHomeKeyFill = 0xFF6A5A20;
+constexpr std::uint32_t kHomeKeyPressedFill = 0xFF3A3010;
+constexpr std::uint32_t kStatusFill = 0xFF202020;
+constexpr std::uint32_t kBannerFill = 0xFF8A1A1A;
+constexpr int kBarFrames[] = {0, 2, 4, 13, 19, 60, 61, 80, 81};
+constexpr int kBarHeight = 96;
+constexpr int kHeaderHeight = 34;
+constexpr int kKeyWidth = 100;
+constexpr int kTouchKeyWidth = 110;
+constexpr int kTouchKeyHeight = 42;
+constexpr int kStatusWidth = 200;
+constexpr int kStatusHeight = 36;
+constexpr int kBannerWidth = 350; // two halves
+constexpr int kBannerHeight = 40;
+constexpr int kBannerAnimation = 17;
+constexpr int kPauseFrame = 161;
+
+// The frame number's digits placed from (x, y).
+void placeNumber(std::vector<PlacedModule>& placed, const int number, const int x, const int y) {
+    const std::string digits = std::to_string(number);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        placed.push_back({kFirstDigitModule + (digits[i] - '0'), x + static_cast<int>(i) * (kDigitWidth + 1),
+                          y, 0, false, 0});
+    }
+}
+
+// A filled rectangle with its outline and the frame's number in its top-left corner.
+int numberedPanelFrame(SpriteBuilder& b, const int fill, const int line, const int number) {
+    std::vector<PlacedModule> placed = {{fill, 0, 0, 0, false, 0}, {line, 0, 0, 0, false, 0}};
+    placeNumber(placed, number, 4, 4);
+    return b.frame(placed);
+}
+
+// Module widths are one byte: a screen-wide drawing is two halves of kBandWidth.
+std::vector<int> interfaceModules(SpriteBuilder& b) {
+    return {b.filledRect(kBandWidth, kBarHeight, kBarFill), b.filledRect(kBandWidth, 2, kBarEdge),
+            b.filledRect(kStatusWidth, kStatusHeight, kStatusFill),
+            b.outlineRect(kStatusWidth, kStatusHeight, kBarEdge), b.filledRect(8, 24, kBarEdge)};
+}
+
+// The interface sprite's frames of the menu frame (the screen bars, each showing its number, and
+// the status panel's two boxes and pause mark); false for the others.
+bool interfaceFrame(SpriteBuilder& b, const int f, const std::vector<int>& modules) {
+    const auto at = [&](const int i) { return modules[static_cast<std::size_t>(i)]; };
+    for (const int barFrame : kBarFrames) {
+        if (f == barFrame) {
+            std::vector<PlacedModule> placed = {{at(0), 0, 0, 0, false, 0},
+                                                {at(0), kBandWidth, 0, 0, false, 0},
+                                                {at(1), 0, kBarHeight - 2, 0, false, 0},
+                                                {at(1), kBandWidth, kBarHeight - 2, 0, false, 0}};
+            placeNumber(placed, f, 8, kBarHeight - 16);
+            b.frame(placed);
+            return true;
+        }
+    }
+    if (f == 154 || f == 155) {
+        numberedPanelFrame(b, at(2), at(3), f);
+        return true;
+    }
+    if (f == kPauseFrame) {
+        b.frame({{at(4), 6, 6, 0, false, 0}, {at(4), 20, 6, 0, false, 0}});
+        return true;
+    }
+    return false;
+}
+
+// The icon sprite's header bars (1 the match's, 2 the menus'), soft-key buttons (14/15 the home
+// screen's, 16/17 the others', the odd one pressed) and the match touch button (51, 52 pressed).
+bool iconFrame(SpriteBuilder& b, const int f, const std::vector<int>& modules) {
+    const auto at = [&](const int i) { return modules[static_cast<std::size_t>(i)]; };
+    switch (f) {
+    case 1:
+    case 2:
+        b.frame({{at(f == 1 ? 1 : 0), 0, 0, 0, false, 0},
+                 {at(f == 1 ? 1 : 0), kBandWidth, 0, 0, false, 0},
+                 {at(2), 0, kHeaderHeight - 2, 0, false, 0},
+                 {at(2), kBandWidth, kHeaderHeight - 2, 0, false, 0}});
+        return true;
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+        numberedPanelFrame(b, at(3 + (f - 14)), at(7), f);
+        return true;
+    case 51:
+    case 52:
+        numberedPanelFrame(b, at(f == 51 ? 8 : 9), at(10), f);
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::vector<int> iconModules(SpriteBuilder& b) {
+    return {b.filledRect(kBandWidth, kHeaderHeight, kHeaderFill),
+            b.filledRect(kBandWidth, kHeaderHeight, kMatchHeaderFill),
+            b.filledRect(kBandWidth, 2, kBarEdge),
+            b.filledRect(kKeyWidth, kHeaderHeight, kHomeKeyFill),
+            b.filledRect(kKeyWidth, kHeaderHeight, kHomeKeyPressedFill),
+            b.filledRect(kKeyWidth, kHeaderHeight, kKeyFill),
+            b.filledRect(kKeyWidth, kHeaderHeight, kKeyPressedFill),
+            b.outlineRect(kKeyWidth, kHeaderHeight, kBoxLine),
+            b.filledRect(kTouchKeyWidth, kTouchKeyHeight, kKeyFill),
+            b.filledRect(kTouchKeyWidth, kTouchKeyHeight, kKeyPressedFill),
+            b.outlineRect(kTouchKeyWidth, kTouchKeyHeight, kBoxLine)};
+}
+
 int backdropFrame(SpriteBuilder& b) {
     std::vector<PlacedModule> placed;
     for (int row = 0; row < kScreenHeight / kBandHeight; ++row) {
@@ -303,11 +419,30 @@ template <typename Special> void addMenuFrames(SpriteBuilder& b, const MenuSprit
 }
 
 // Animation 1 plays the backdrop; the others step through labelled boxes, 2 to 4 frames of 2 to
-// 6 game frames each.
-void addMenuAnimations(SpriteBuilder& b) {
+// 6 game frames each. With the phase banner, animation 17 slides a 350 x 40 banner in from the
+// left in three frames of 2 game frames (frames after the universal ones).
+void addMenuAnimations(SpriteBuilder& b, const bool withBanner) {
+    std::vector<int> bannerFrames;
+    if (withBanner) {
+        const int half = kBannerWidth / 2;
+        const int banner = b.filledRect(half, kBannerHeight, kBannerFill);
+        const int edge = b.filledRect(half, 2, kBarEdge);
+        for (const int x : {-240, -120, 0}) {
+            bannerFrames.push_back(b.frame({{banner, x, -8, 0, false, 0},
+                                            {banner, x + half, -8, 0, false, 0},
+                                            {edge, x, -8, 0, false, 0},
+                                            {edge, x + half, -8, 0, false, 0},
+                                            {edge, x, kBannerHeight - 10, 0, false, 0},
+                                            {edge, x + half, kBannerHeight - 10, 0, false, 0}}));
+        }
+    }
     for (int a = 0; a < kMenuAnimations; ++a) {
         if (a == 1) {
             b.animation({0, 0}, 6);
+            continue;
+        }
+        if (withBanner && a == kBannerAnimation) {
+            b.animation(bannerFrames, 2);
             continue;
         }
         std::vector<int> frames;
@@ -347,7 +482,16 @@ Bytes menuSprite(const MenuSpriteRole role, const int badgeSheet) {
             own.push_back(b.image(keyIconCanvas(text, colour)));
         }
     }
+    const std::vector<int> frameModules = role == MenuSpriteRole::kInterface ? interfaceModules(b)
+                                          : role == MenuSpriteRole::kIcons   ? iconModules(b)
+                                                                             : std::vector<int>{};
     addMenuFrames(b, role, [&](const int f) {
+        if (badgeSheet < 0 && role == MenuSpriteRole::kInterface && interfaceFrame(b, f, frameModules)) {
+            return true;
+        }
+        if (badgeSheet < 0 && role == MenuSpriteRole::kIcons && iconFrame(b, f, frameModules)) {
+            return true;
+        }
         const int i = f - ownFirst;
         if (i < 0 || i >= static_cast<int>(own.size())) {
             return false;
@@ -361,7 +505,7 @@ Bytes menuSprite(const MenuSpriteRole role, const int badgeSheet) {
         }
         return true;
     });
-    addMenuAnimations(b);
+    addMenuAnimations(b, role == MenuSpriteRole::kAnimations && badgeSheet < 0);
     return b.bytes();
 }
 

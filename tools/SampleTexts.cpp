@@ -16,9 +16,13 @@ struct TextEntry {
 // Every text id the game uses (the rest get stand-ins). Placeholder markers are the constant
 // strings of sampleTextMarkers; '^' breaks a line and '$' is the currency sign.
 constexpr TextEntry kTexts[] = {
-    // Player ratings, match phases and skill flags.
+    // Player ratings, match phases and skill flags; 0, 2 and 4 are the match status panel's pause
+    // text and the announcements of a penalty kick and of a period's end.
+    {0, u"Paused"},
     {1, u"Speed"},
+    {2, u"Penalty kick"},
     {3, u"Agility"},
+    {4, u"Period over"},
     {5, u"Half time"},
     {6, u"Second half"},
     {7, u"Penalties"},

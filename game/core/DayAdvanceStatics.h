@@ -74,8 +74,6 @@ struct DayAdvanceStatics {
     runtime::StaticRef<sprites::ASpriteInstance> homeCursorSprite; // the home screen's cursor
     runtime::StaticRef<sprites::ASpriteInstance> selectionSprite;  // the touch animation of a list row
     runtime::StaticRef<sprites::ASprite> advanceBackground;        // frame 0: the day-advance background
-    runtime::StaticRef<sprites::ASprite> menuBackdrop;             // frame 0: the menu backdrop
-    runtime::StaticRef<sprites::ASprite> menuElementsSprite;       // headers, list rows, page arrows
     runtime::StaticRef<sprites::ASprite> markerSprite;             // frame 0: the new-item marker
 
     // The club home screen.

@@ -13,6 +13,7 @@
 #include "game/core/FrontEndStatics.h"
 #include "game/core/IGPStatics.h"
 #include "game/core/InfoScreenStatics.h"
+#include "game/core/ManagementStatics.h"
 #include "game/core/MatchConstantStatics.h"
 #include "game/core/MatchStatics.h"
 #include "game/core/MatchViewStatics.h"
@@ -40,7 +41,8 @@ struct GameStatics : runtime::StaticClass,
                      ArchiveStatics,
                      TeamScreenStatics,
                      FrontEndStatics,
-                     InfoScreenStatics {};
+                     InfoScreenStatics,
+                     ManagementStatics {};
 
 // The block of the running Application (installed by the game's static set-up).
 inline GameStatics* statics() {

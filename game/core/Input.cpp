@@ -159,6 +159,21 @@ bool isKeyPressed(const jint mask) {
     return pressed;
 }
 
+runtime::jboolean isKeyPressedSimple(const jint mask) {
+    GameStatics* const block = statics();
+    if ((mask == kKeyLeftSoft || mask == kKeySelect) && block->touchReleased != 0 && pointerInLeftSoftKey()) {
+        return 1;
+    }
+    if (mask == kKeyRightSoft && block->touchReleased != 0 && pointerInRightSoftKey()) {
+        block->rightSoftKeyTaken = 1;
+        return 1;
+    }
+    if (block->touchDown == 0 && block->touchReleased == 0) {
+        return (block->pressedKeys & mask) != 0;
+    }
+    return 0;
+}
+
 bool pointerInRect(const jint x, const jint y, const jint w, const jint h) {
     if (statics()->touchRepeatCounter != 0) {
         return false;

@@ -22,6 +22,10 @@ void updateKeys();
 // that mask stands for (left for 0x2000 and 0x2100, right for 0x1000). Records which soft key was
 // taken.
 bool isKeyPressed(jint mask);
+// A key test that moves nothing: the soft keys by a touch released on their zones (0x2000 and
+// 0x2100 the left, 0x1000 the right, which records the right soft key as taken), then the
+// frame's keys unless a touch is held or released this frame (a pending touch masks them).
+runtime::jboolean isKeyPressedSimple(jint mask);
 // Whether the touch point lies strictly inside the rectangle.
 bool pointerInRect(jint x, jint y, jint w, jint h);
 // Whether the touch point lies in the left soft-key zone (x 1..109, y 745..785).

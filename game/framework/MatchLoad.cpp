@@ -23,6 +23,7 @@
 #include "game/resources/DatabaseTables.h"
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/ASprite.h"
+#include "game/sprites/ASpriteInstance.h"
 #include "game/sprites/MenuDrawing.h"
 #include "game/sprites/ResourcePack.h"
 #include "game/sprites/SpriteLoading.h"
@@ -434,7 +435,23 @@ void runLoadStep(const jint step) {
     }
 }
 
-// Loading screen steps 4-12: the menu sprites in their order, each only when not loaded yet.
+// The screens' names for a universal menu sprite that another static already holds.
+void shareSprite(runtime::StaticRef<sprites::ASprite>& name, sprites::ASprite* const loaded) {
+    if (name == nullptr) {
+        name = loaded;
+    }
+}
+
+// A sprite instance on the menu animations, made once.
+void createInstanceOnce(runtime::StaticRef<sprites::ASpriteInstance>& instance, sprites::ASprite* const sprite) {
+    if (instance == nullptr) {
+        instance = runtime::newObject<sprites::ASpriteInstance>(sprite, 0, 0);
+    }
+}
+
+// Loading screen steps 4-12: the menu sprites in their order, each only when not loaded yet; the
+// screens' other names of the universal sprites share them, and the hint pop-up, the phase banner
+// and the animated screen bar get their instances on the menu animations.
 void loadMenuSprite(const jint step) {
     GameStatics* const s = block();
     switch (step) {
@@ -455,12 +472,24 @@ void loadMenuSprite(const jint step) {
         break;
     case 9:
         sprites::loadMenuSpriteOnce(s->markerSprite, kMarkerEntry, kMenuSpriteKind);
+        shareSprite(s->backdropSprite, s->markerSprite);
+        shareSprite(s->weatherSprite, s->markerSprite);
         break;
     case 10:
         sprites::loadMenuSpriteOnce(s->advanceBackground, kAdvanceBackgroundEntry, kMenuSpriteKind);
+        shareSprite(s->matchOverlaySprite, s->advanceBackground);
+        shareSprite(s->categoryIconSprite, s->advanceBackground);
+        shareSprite(s->trophySprite, s->advanceBackground);
+        shareSprite(s->weekSprite, s->advanceBackground);
         break;
     case 11:
         sprites::loadMenuAnimation();
+        if (s->menuSpriteInstance != nullptr) {
+            sprites::ASprite* const animations = s->menuSpriteInstance->sprite;
+            createInstanceOnce(s->hintSprite, animations);
+            createInstanceOnce(s->bannerInstance, animations);
+            createInstanceOnce(s->barAnimation, animations);
+        }
         break;
     case 12:
         sprites::loadMenuBackdrop();

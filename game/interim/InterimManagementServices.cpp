@@ -3,6 +3,9 @@
 
 #include "game/core/GameStatics.h"
 #include "game/interim/InterimLog.h"
+#include "game/screens/management/MatchHeader.h"
+#include "game/screens/management/MenuFrame.h"
+#include "game/screens/management/ScreenBar.h"
 
 namespace game::interim {
 
@@ -12,8 +15,8 @@ void noPainter() {
 }
 } // namespace
 
-void InterimManagementServices::paintScreenHeader(runtime::jint /*mode*/) {
-    noPainter();
+void InterimManagementServices::paintScreenHeader(const runtime::jint mode) {
+    management::paintScreenHeader(mode);
 }
 
 void InterimManagementServices::paintClockPanel(runtime::jint /*mode*/) {
@@ -35,9 +38,10 @@ void InterimManagementServices::paintCutCornerPanel(runtime::jint /*x*/, runtime
     noPainter();
 }
 
-void InterimManagementServices::paintFixtureBadge(runtime::jint /*team*/, runtime::jint /*x*/,
-                                                  runtime::jint /*y*/) {
-    noPainter();
+void InterimManagementServices::paintFixtureBadge(const runtime::jint team, const runtime::jint x,
+                                                  const runtime::jint y) {
+    // The three-argument callers paint the cell at its top-left corner.
+    management::paintFixtureBadge(team, x, y, 0);
 }
 
 void InterimManagementServices::paintCellOutline(profile::Graphics* /*g*/, runtime::jint /*team*/,
@@ -45,12 +49,12 @@ void InterimManagementServices::paintCellOutline(profile::Graphics* /*g*/, runti
     noPainter();
 }
 
-void InterimManagementServices::paintMenuHeader(runtime::jint /*frameIndex*/, runtime::jint /*sub*/) {
-    noPainter();
+void InterimManagementServices::paintMenuHeader(const runtime::jint frameIndex, const runtime::jint sub) {
+    management::paintMenuHeader(frameIndex, sub);
 }
 
-void InterimManagementServices::paintSoftKeys(runtime::jint /*frameIndex*/, runtime::jint /*sub*/) {
-    noPainter();
+void InterimManagementServices::paintSoftKeys(const runtime::jint frameIndex, const runtime::jint sub) {
+    management::paintSoftKeys(frameIndex, sub);
 }
 
 void InterimManagementServices::paintMessageBox(runtime::String* /*text*/, runtime::jint /*unusedA*/,
@@ -162,7 +166,7 @@ void InterimManagementServices::paintValueSelector(runtime::ByteArray* /*series*
 }
 
 void InterimManagementServices::buildValueText() {
-    noPainter();
+    management::paintValueListPage();
 }
 
 void InterimManagementServices::paintResultsTable() {
@@ -177,8 +181,9 @@ void InterimManagementServices::paintCaption() {
     noPainter();
 }
 
-void InterimManagementServices::paintScreenBase(runtime::jint /*unusedA*/, runtime::jboolean /*unusedB*/) {
-    noPainter();
+void InterimManagementServices::paintScreenBase(const runtime::jint unusedA,
+                                                const runtime::jboolean unusedB) {
+    management::paintScreenBase(unusedA, unusedB);
 }
 
 void InterimManagementServices::paintOptionRow(runtime::String* /*label*/, runtime::String* /*value*/,
@@ -207,8 +212,8 @@ void InterimManagementServices::paintCupBracket(runtime::jint /*mode*/, runtime:
     noPainter();
 }
 
-void InterimManagementServices::paintValuePopup(runtime::ByteArray* /*flags*/, runtime::jint /*kind*/) {
-    noPainter();
+void InterimManagementServices::paintValuePopup(runtime::ByteArray* const flags, const runtime::jint kind) {
+    management::paintValuePopup(flags, kind);
 }
 
 void InterimManagementServices::paintDetailPages() {
@@ -236,13 +241,15 @@ void InterimManagementServices::updateHintPopup(runtime::String* /*text*/) {
 }
 
 void InterimManagementServices::paintTextEntryRow(runtime::String* /*label*/, runtime::String* /*text*/,
-                                                  runtime::jint /*x*/, runtime::jint /*y*/, runtime::jint /*valueX*/,
-                                                  runtime::jboolean /*arrows*/, runtime::jboolean /*dropByFont*/,
+                                                  runtime::jint /*x*/, runtime::jint /*y*/,
+                                                  runtime::jint /*valueX*/, runtime::jboolean /*arrows*/,
+                                                  runtime::jboolean /*dropByFont*/,
                                                   runtime::jboolean /*caretAfterLabel*/) {
     noPainter();
 }
 
-void InterimManagementServices::paintTitleText(runtime::jint /*unusedA*/, runtime::jint /*yOffset*/, runtime::jint /*unusedB*/) {
+void InterimManagementServices::paintTitleText(runtime::jint /*unusedA*/, runtime::jint /*yOffset*/,
+                                               runtime::jint /*unusedB*/) {
     noPainter();
 }
 

@@ -1,4 +1,6 @@
-// Stand-in for the management screens' painters until they are built.
+// Stand-in for the management screens' painters until they are built; the built ones (the menu
+// frame, the match screens' header, the fixture badge cell and the value-list texts) are
+// forwarded to game/screens/management.
 #pragma once
 
 #include "game/core/services/ManagementServices.h"
@@ -7,7 +9,8 @@ namespace game::interim {
 
 class InterimManagementServices : public core::ManagementServices {
 public:
-    // Each paints nothing.
+    // paintScreenHeader, paintFixtureBadge (cell at anchor 0), paintMenuHeader and paintSoftKeys
+    // forward to the management screens; the others paint nothing.
     void paintScreenHeader(runtime::jint mode) override;
     void paintClockPanel(runtime::jint mode) override;
     void paintScoreLine(profile::Graphics* g, runtime::jint mode) override;
@@ -23,8 +26,9 @@ public:
     // (menuChoiceShown := menuChoice, menuChoiceMoving cleared), so no key stays frozen.
     void paintMessageBox(runtime::String* text, runtime::jint unusedA, runtime::jint yOffset,
                          runtime::jint unusedB, runtime::jint mode, runtime::jint unusedC) override;
-    // Paint nothing and take no input; the sub-screens that end (the squad picker, list and
-    // grid) end at once (1), and the squad slots count as unchanged.
+    // Paint nothing and take no input, but for buildValueText, paintScreenBase and
+    // paintValuePopup, which forward to the management screens; the sub-screens that end (the
+    // squad picker, list and grid) end at once (1), and the squad slots count as unchanged.
     void paintAnimatedBanner() override;
     void updatePopupArrow() override;
     void paintMessageText(runtime::jint mode) override;

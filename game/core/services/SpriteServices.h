@@ -1,5 +1,5 @@
-// What the framework uses of the sprites and resources code: the sprite instance and painting
-// routines and the start-up loading step. The sprite code's own implementation is installed by
+// What the framework and the screens use of the sprites and resources code: the sprite instance
+// and painting routines and the start-up loading step. The sprite code's own implementation is installed by
 // default (game/sprites/loading/SpriteServiceRoutines.h); tests install a scripted double.
 #pragma once
 
@@ -36,6 +36,13 @@ public:
     // ASprite::paintFrame: paints frame of sprite at (x, y) with transform flags and no hot spot.
     virtual void paintFrame(sprites::ASprite* sprite, profile::Graphics* g, jint frame, jint x, jint y,
                             jint flags) = 0;
+    // ASprite::paintAnimFrame: paints frame aframe of animation anim of sprite at (x, y) with
+    // transform flags and no hot spot.
+    virtual void paintAnimFrame(sprites::ASprite* sprite, profile::Graphics* g, jint anim, jint aframe, jint x,
+                                jint y, jint flags) = 0;
+    // ASprite::paintModule: paints module of sprite with its top-left corner at (x, y).
+    virtual void paintModule(sprites::ASprite* sprite, profile::Graphics* g, jint module, jint x, jint y,
+                             jint flags) = 0;
     // ASprite::drawString: text in sprite font font (sprites[11 + font]) at (x, y), placed by
     // anchor, in palette; a null text draws nothing.
     virtual void drawString(profile::Graphics* g, runtime::String* text, jint x, jint y, jint font,

@@ -35,7 +35,7 @@ void makeAnimation(runtime::StaticRef<sprites::ASpriteInstance>& field, sprites:
 void createScreenSprites() {
     GameStatics* const s = statics();
     makeAnimation(s->pageAnimA, s->interfaceSprite, "pageAnimA");
-    makeAnimation(s->pageAnimB, s->menuElementsSprite, "pageAnimB");
+    makeAnimation(s->pageAnimB, s->interfaceSprite, "pageAnimB");
 }
 
 } // namespace game::info

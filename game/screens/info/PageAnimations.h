@@ -5,7 +5,7 @@
 
 namespace game::info {
 
-// Makes pageAnimA on interfaceSprite and pageAnimB on menuElementsSprite, each only while it is
+// Makes pageAnimA and pageAnimB on interfaceSprite (the menu element frames), each only while it is
 // missing and its sprite is loaded: at (0, 0) on animation 0, played once, its last frame taken
 // from the sprite.
 void createScreenSprites();

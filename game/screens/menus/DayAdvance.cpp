@@ -605,7 +605,7 @@ void updateAdvanceScreen() {
         g->fillRect(0, 0, 480, 800);
     }
     paintSprite(block->advanceBackground, 0, 0, 0);
-    paintSprite(block->menuElementsSprite, 148, 240, 200);
+    paintSprite(block->interfaceSprite, 148, 240, 200);
     core::informationScreenServices().paintSeasonReviewPage();
     if (sprites::ASpriteInstance* const animation = block->advanceSprite) {
         if (block->currentGraphics != nullptr) {
@@ -623,8 +623,8 @@ void updateAdvanceScreen() {
 void updateResultsScreen() {
     GameStatics* const block = s();
     if (block->resultsPage == 0) {
-        paintSprite(block->menuBackdrop, 0, 0, 0);
-        paintSprite(block->menuElementsSprite, 4, 0, 0);
+        paintSprite(block->backgroundSprite, 0, 0, 0);
+        paintSprite(block->interfaceSprite, 4, 0, 0);
         core::managementServices().paintResultsTable();
         block->viewingOwnLeague = 1;
         block->selectedRow = 0;

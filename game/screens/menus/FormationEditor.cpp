@@ -185,8 +185,8 @@ void paintMarkers(CTeam* const team, const ByteArray* const occupancy, runtime::
         }
         const jint bit = core::positionGroup(slot);
         const bool suited = bit >= 0 && bit < 32 && ((mask >> bit) & 1) != 0;
-        if (block->menuElementsSprite != nullptr && block->currentGraphics != nullptr) {
-            block->menuElementsSprite->paintFrame(block->currentGraphics,
+        if (block->interfaceSprite != nullptr && block->currentGraphics != nullptr) {
+            block->interfaceSprite->paintFrame(block->currentGraphics,
                                                   suited ? kSuitedMarker : kOtherMarker, sx, sy, 0, 0, 0);
         }
     }

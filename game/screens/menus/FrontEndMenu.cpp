@@ -239,12 +239,9 @@ bool careerExists() {
 // The front end's sprites and its slot table, each made the first time it is needed.
 void prepareFrontEndSprites() {
     GameStatics* const block = s();
-    sprites::loadMenuSpriteOnce(block->menuElementsSprite, kInterfaceEntry, kMenuSpriteKind);
-    if (block->menuBackdrop == nullptr) {
-        // The hubs' backdrop is the menu pack's full-screen backdrop.
-        sprites::loadMenuBackdrop();
-        block->menuBackdrop = block->backgroundSprite.get();
-    }
+    sprites::loadMenuSpriteOnce(block->interfaceSprite, kInterfaceEntry, kMenuSpriteKind);
+    // The hubs' backdrop is the menu pack's full-screen backdrop.
+    sprites::loadMenuBackdrop();
     if (block->mainMenuSpriteInstance != nullptr && block->selectionSprite != nullptr) {
         return;
     }
@@ -354,7 +351,7 @@ void actOnItem(const jint item) {
 void paintMainMenu() {
     GameStatics* const block = s();
     core::clearScreen(kBlack);
-    paintFrame(block->menuBackdrop, 0, 0, 0);
+    paintFrame(block->backgroundSprite, 0, 0, 0);
     if (sprites::ASpriteInstance* const animation = block->mainMenuSpriteInstance) {
         if (animation->sprite != nullptr && block->currentGraphics != nullptr) {
             animation->paintAt(block->currentGraphics);
@@ -368,7 +365,7 @@ void paintMainMenu() {
         const bool shown = row >= 0 && row < kItemsPerPage;
         (*slots)[item] = static_cast<runtime::jshort>(shown ? row : -1);
         if (shown && mainMenuItemAvailable(item) != 0) {
-            paintFrame(block->menuElementsSprite,
+            paintFrame(block->interfaceSprite,
                        item == block->menuSelection ? kHighlightedRowFrame : kRowFrame, kButtonFrameX,
                        rowTop(row));
             if (item == kPromotionItem) {
@@ -382,13 +379,13 @@ void paintMainMenu() {
     const bool pressed = block->touchDown != 0;
     if (page > 0) {
         const PageButton& b = kUpperPageButton;
-        paintFrame(block->menuElementsSprite,
+        paintFrame(block->interfaceSprite,
                    b.idleFrame + (pressed && core::pointerInRect(b.x, b.y, b.w, b.h) ? 1 : 0), kButtonFrameX,
                    b.frameY);
     }
     if (page < kPages - 1) {
         const PageButton& b = kLowerPageButton;
-        paintFrame(block->menuElementsSprite,
+        paintFrame(block->interfaceSprite,
                    b.idleFrame + (pressed && core::pointerInRect(b.x, b.y, b.w, b.h) ? 1 : 0), kButtonFrameX,
                    b.frameY);
     }
@@ -775,7 +772,7 @@ void paintCareerButtons() {
         const jint y = kCareerButtonY + kCareerButtonPitch * i;
         const bool highlighted = i == block->menuSelection;
         if (!highlighted) {
-            paintFrame(block->menuElementsSprite, kRowFrame, kButtonFrameX, y);
+            paintFrame(block->interfaceSprite, kRowFrame, kButtonFrameX, y);
         } else if (block->selectionAnimating != 0 && selection != nullptr && selection->sprite != nullptr) {
             selection->x = kButtonFrameX;
             selection->y = y;
@@ -784,7 +781,7 @@ void paintCareerButtons() {
             }
             selection->update();
         } else {
-            paintFrame(block->menuElementsSprite, kHighlightedRowFrame, kButtonFrameX, y);
+            paintFrame(block->interfaceSprite, kHighlightedRowFrame, kButtonFrameX, y);
         }
         drawLabel(text(kCareerMenuTexts[i]), kButtonFrameX, y + kCareerLabelDrop, highlighted ? 1 : 0);
     }
@@ -889,7 +886,7 @@ void updateMainMenu() {
     GameStatics* const block = s();
     const jint state = block->menuState;
     if (state == kCareerMenu) {
-        paintFrame(block->menuBackdrop, 0, 0, 0);
+        paintFrame(block->backgroundSprite, 0, 0, 0);
     } else if (state != kMainMenu && state != kCareerStart && state != kPromotion &&
                state != kCareerLoading && !(state == kProfileWait && block->screenCounter == 1)) {
         core::managementServices().paintScreenBase(0, 0);

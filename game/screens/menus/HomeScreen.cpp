@@ -241,7 +241,7 @@ void paintListView() {
         if (highlighted && block->selectionAnimating != 0) {
             paintInstance(block->selectionSprite);
         } else {
-            paintFrame(block->menuElementsSprite, highlighted ? kHighlightFrame : kRowFrame, kListX, y);
+            paintFrame(block->interfaceSprite, highlighted ? kHighlightFrame : kRowFrame, kListX, y);
         }
         drawText(core::getText(tableEntry(block->homeEntryTexts, i)), kListX, kNameY + row * kRowPitch,
                  highlighted ? 1 : 0);
@@ -423,14 +423,14 @@ jint touchListView() {
     const jint page = block->homeListPage;
     const bool released = block->touchReleased != 0;
     if (page > 0) {
-        paintFrame(block->menuElementsSprite, area == kPreviousArea ? kPreviousArrow + 1 : kPreviousArrow,
+        paintFrame(block->interfaceSprite, area == kPreviousArea ? kPreviousArrow + 1 : kPreviousArrow,
                    kListX, kPreviousArrowY);
         if (area == kPreviousArea && released) {
             moveHighlight((page - 1) * kEntriesPerPage + 1);
         }
     }
     if (page < kPages - 1) {
-        paintFrame(block->menuElementsSprite, area == kNextArea ? kNextArrow + 1 : kNextArrow, kListX,
+        paintFrame(block->interfaceSprite, area == kNextArea ? kNextArrow + 1 : kNextArrow, kListX,
                    kNextArrowY);
         if (area == kNextArea && released) {
             moveHighlight((page + 1) * kEntriesPerPage + 1);

@@ -243,8 +243,8 @@ void updateMenu2048() {
     if (state == kHubState) {
         paintAnimatedBackdrop();
     } else if (state == kCalendarState) {
-        if (block->menuBackdrop != nullptr && block->currentGraphics != nullptr) {
-            block->menuBackdrop->paintFrame(block->currentGraphics, 0, 0, 0, 0, 0, 0);
+        if (block->backgroundSprite != nullptr && block->currentGraphics != nullptr) {
+            block->backgroundSprite->paintFrame(block->currentGraphics, 0, 0, 0, 0, 0, 0);
         }
     } else {
         core::managementServices().paintScreenBase(0, 0);

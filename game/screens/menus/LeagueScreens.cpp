@@ -10,7 +10,7 @@
 #include "game/core/services/MenuStateServices.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
-#include "game/screens/menus/PlaceholderFormat.h"
+#include "game/core/PlaceholderFormat.h"
 #include "game/season/Leaderboards.h"
 #include "game/season/LeagueTables.h"
 #include "game/sprites/TextBoxes.h"
@@ -18,6 +18,8 @@
 #include "runtime/String.h"
 
 namespace game::menus {
+
+using core::formatWithValue;
 
 namespace {
 

@@ -48,7 +48,7 @@ jint tableEntry(const runtime::IntArray* const table, const jint i) {
 
 void paintAnimatedBackdrop() {
     GameStatics* const s = statics();
-    paintFrameOf(s->menuBackdrop, 0);
+    paintFrameOf(s->backgroundSprite, 0);
     if (sprites::ASpriteInstance* const animation = s->transitionSprite) {
         if (s->currentGraphics != nullptr) {
             animation->paintAt(s->currentGraphics);
@@ -59,8 +59,8 @@ void paintAnimatedBackdrop() {
 
 void paintPanelBackdrop(const jint panelFrame) {
     GameStatics* const s = statics();
-    paintFrameOf(s->menuBackdrop, 0);
-    paintFrameOf(s->menuElementsSprite, panelFrame);
+    paintFrameOf(s->backgroundSprite, 0);
+    paintFrameOf(s->interfaceSprite, panelFrame);
 }
 
 void startBackdropAnimation(const jint animation) {

@@ -43,11 +43,6 @@ constexpr jint kButtonWidth = 92;
 constexpr jint kButtonHeight = 80;
 constexpr jint kNoticeCloseKeys = 0x2100;
 
-// The soft keys' masks.
-constexpr jint kLeftSoftKey = 0x2000;
-constexpr jint kLeftSoftKeyAlt = 0x2100;
-constexpr jint kRightSoftKey = 0x1000;
-
 // The separator line's three colours, top to bottom as drawn.
 constexpr jint kSeparatorShadow = 0x292929;
 constexpr jint kSeparatorLight = 0xCACCCB;
@@ -224,22 +219,6 @@ jint testArrowSquaresTouch(const jint leftX, const jint rightX, const jint y, co
 
 jboolean pointerPressedInRect(const jint x, const jint y, const jint w, const jint h) {
     return !inputLocked() && core::pointStrictlyInside(s()->pointerPressX, s()->pointerPressY, x, y, w, h);
-}
-
-jboolean isKeyPressedSimple(const jint mask) {
-    GameStatics* const block = s();
-    if ((mask == kLeftSoftKey || mask == kLeftSoftKeyAlt) && block->touchReleased != 0 &&
-        core::pointerInLeftSoftKey()) {
-        return 1;
-    }
-    if (mask == kRightSoftKey && block->touchReleased != 0 && core::pointerInRightSoftKey()) {
-        block->rightSoftKeyTaken = 1;
-        return 1;
-    }
-    if (block->touchDown == 0 && block->touchReleased == 0) {
-        return (block->pressedKeys & mask) != 0;
-    }
-    return 0;
 }
 
 void drawSeparatorLine(profile::Graphics* const g, const jint x1, const jint x2, const jint y) {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "game/core/CurrencyRatio.h"
+#include "game/core/Input.h"
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 #include "runtime/String.h"
@@ -38,9 +39,8 @@ jint testArrowSquaresTouch(jint leftX, jint rightX, jint y, jint value, jint cou
 // The last press lies strictly inside the rectangle (whether or not a touch is held); false
 // while touch input is locked.
 jboolean pointerPressedInRect(jint x, jint y, jint w, jint h);
-// A key test that moves nothing: the soft keys by a released touch on their zones, then the
-// frame's keys unless a touch is held or released this frame (a pending touch masks them).
-jboolean isKeyPressedSimple(jint mask);
+// The key test that moves nothing (game/core/Input.h), under the menus' name.
+using core::isKeyPressedSimple;
 // One frame of the two-button question's answer, after its box is painted: a touch on a button
 // (104 or 286, 92 wide, at touchListRow, 80 high) moves the choice there unless the highlight is
 // moving, and its release arms the touch and ends the frame; confirmMask, or an armed touch once

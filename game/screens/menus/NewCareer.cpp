@@ -23,7 +23,7 @@
 #include "game/resources/SavedTactics.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
-#include "game/screens/menus/PlaceholderFormat.h"
+#include "game/core/PlaceholderFormat.h"
 #include "game/screens/menus/SeasonTurnover.h"
 #include "game/screens/menus/SquadScreen.h"
 #include "game/screens/menus/SquadSettings.h"
@@ -40,6 +40,9 @@
 #include "runtime/StringBuffer.h"
 
 namespace game::menus {
+
+using core::formatWithValue;
+using core::formatWithTwoValues;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/match/team/MatchSide.h"
 #include "game/screens/menus/MenuToolkit.h"
-#include "game/screens/menus/PlaceholderFormat.h"
+#include "game/core/PlaceholderFormat.h"
 #include "game/sprites/TextBoxes.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Log.h"
@@ -16,6 +16,8 @@
 #include "runtime/System.h"
 
 namespace game::menus {
+
+using core::formatWithValue;
 
 namespace {
 

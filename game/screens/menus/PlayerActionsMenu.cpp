@@ -21,7 +21,7 @@
 #include "game/match/team/MatchSide.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/menus/MenuToolkit.h"
-#include "game/screens/menus/PlaceholderFormat.h"
+#include "game/core/PlaceholderFormat.h"
 #include "game/screens/menus/PlayerActionResult.h"
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/TextBoxes.h"
@@ -30,6 +30,8 @@
 #include "runtime/String.h"
 
 namespace game::menus {
+
+using core::formatWithValue;
 
 namespace {
 

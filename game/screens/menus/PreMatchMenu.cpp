@@ -358,7 +358,7 @@ void updateHub() {
     paintHubBackdrop();
     paintTitle();
     core::managementServices().updateHintPopup(core::getText(kHubHint));
-    paintFrame(block->menuElementsSprite, kPanelFrame, 0, kPanelY);
+    paintFrame(block->interfaceSprite, kPanelFrame, 0, kPanelY);
     paintRows();
     if (block->secondPopupActive != 0) {
         updateStartQuestion();
@@ -634,7 +634,7 @@ jboolean hasTiredStarters() {
 
 void paintHubBackdrop() {
     GameStatics* const block = s();
-    paintFrame(block->menuBackdrop, 0, 0, 0);
+    paintFrame(block->backgroundSprite, 0, 0, 0);
     if (sprites::ASpriteInstance* const figure = block->transitionSprite) {
         if (figure->sprite != nullptr && block->currentGraphics != nullptr) {
             figure->paintAt(block->currentGraphics);

@@ -13,7 +13,7 @@
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/match/team/MatchSide.h"
 #include "game/screens/menus/MenuToolkit.h"
-#include "game/screens/menus/PlaceholderFormat.h"
+#include "game/core/PlaceholderFormat.h"
 #include "game/season/CalendarEvents.h"
 #include "game/season/PlayerComparison.h"
 #include "game/season/SeasonLookups.h"

@@ -11,7 +11,7 @@
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/screens/menus/MenuToolkit.h"
-#include "game/screens/menus/PlaceholderFormat.h"
+#include "game/core/PlaceholderFormat.h"
 #include "game/screens/menus/SquadTable.h"
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/TextBoxes.h"
@@ -20,6 +20,8 @@
 #include "runtime/String.h"
 
 namespace game::menus {
+
+using core::formatWithValue;
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/menus/FormationEditor.h"
 #include "game/screens/menus/MenuToolkit.h"
-#include "game/screens/menus/PlaceholderFormat.h"
+#include "game/core/PlaceholderFormat.h"
 #include "game/screens/menus/PreMatchMenu.h"
 #include "game/screens/menus/SquadScreen.h"
 #include "game/screens/menus/SquadSettings.h"
@@ -30,6 +30,9 @@
 #include "runtime/String.h"
 
 namespace game::menus {
+
+using core::formatWithValue;
+using core::formatWithTwoValues;
 
 namespace {
 

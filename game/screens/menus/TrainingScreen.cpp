@@ -226,16 +226,16 @@ void paintRows(const jint count) {
 
 void paintBackdrop() {
     GameStatics* const block = s();
-    paintFrame(block->menuBackdrop, kBackdropFrame, 0, 0);
+    paintFrame(block->backgroundSprite, kBackdropFrame, 0, 0);
     const jint state = block->menuState;
     const bool dropped = state == 0x800001 || state == 0x800002 || state == 260 || state == 261 ||
                          state == 515 || state == 516;
-    paintFrame(block->menuElementsSprite, kPanelFrame, 0, dropped ? kPanelDropY : 0);
+    paintFrame(block->interfaceSprite, kPanelFrame, 0, dropped ? kPanelDropY : 0);
     if (block->selectedRow >= 0) {
-        paintFrame(block->menuElementsSprite, kCursorFrame, 0,
+        paintFrame(block->interfaceSprite, kCursorFrame, 0,
                    (block->selectedRow - block->rowOffset) * kRowPitch);
     }
-    paintFrame(block->menuElementsSprite, kHeaderFrame, 0, 0);
+    paintFrame(block->interfaceSprite, kHeaderFrame, 0, 0);
     drawText(core::getText(kNameHeader), kNameHeaderX, kHeaderY, kCentred, false);
     drawText(core::getText(kValueHeader), kValueHeaderX, kHeaderY, kCentred, false);
     drawText(core::getText(kChoiceHeader), kChoiceHeaderX, kHeaderY, kCentred, false);
@@ -344,7 +344,7 @@ void updateTrainingScreen() {
     GameStatics* const block = s();
     if (block->trainingMarker == nullptr) {
         sprites::ASpriteInstance* const marker =
-            runtime::newObject<sprites::ASpriteInstance>(block->menuElementsSprite.get(), 0, 0);
+            runtime::newObject<sprites::ASpriteInstance>(block->interfaceSprite.get(), 0, 0);
         block->trainingMarker = marker;
         sprites::ASprite* const sprite = marker->sprite;
         marker->lastFrame = sprite != nullptr && sprite->animationCount() > 0

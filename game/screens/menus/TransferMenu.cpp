@@ -18,7 +18,7 @@
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
-#include "game/screens/menus/PlaceholderFormat.h"
+#include "game/core/PlaceholderFormat.h"
 #include "game/screens/menus/SquadTable.h"
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/ASprite.h"
@@ -34,6 +34,9 @@
 #include "runtime/StringBuffer.h"
 
 namespace game::menus {
+
+using core::formatWithValue;
+using core::formatWithTwoValues;
 
 namespace {
 
@@ -820,8 +823,8 @@ void paintTransferRecords() {
                                 : joinTexts({constant(kEmpty), formatThousands(computeRoundedRatio(
                                                                    recordField(record, 6) * 10))});
         drawMenuText(fee, 448, y, 4);
-        if (block->menuElementsSprite != nullptr && block->currentGraphics != nullptr) {
-            block->menuElementsSprite->paintFrame(block->currentGraphics, 19, 176, y, 0, 0, 0);
+        if (block->interfaceSprite != nullptr && block->currentGraphics != nullptr) {
+            block->interfaceSprite->paintFrame(block->currentGraphics, 19, 176, y, 0, 0, 0);
         }
     }
     if (pages > 1) {

@@ -28,6 +28,20 @@ void SpriteServiceRoutines::paintFrame(ASprite* const sprite, profile::Graphics*
     }
 }
 
+void SpriteServiceRoutines::paintAnimFrame(ASprite* const sprite, profile::Graphics* const g, const jint anim,
+                                           const jint aframe, const jint x, const jint y, const jint flags) {
+    if (sprite != nullptr) {
+        sprite->paintAnimFrame(g, anim, aframe, x, y, flags, 0, 0);
+    }
+}
+
+void SpriteServiceRoutines::paintModule(ASprite* const sprite, profile::Graphics* const g, const jint module,
+                                        const jint x, const jint y, const jint flags) {
+    if (sprite != nullptr) {
+        sprite->paintModule(g, module, x, y, flags);
+    }
+}
+
 void SpriteServiceRoutines::drawString(profile::Graphics* const g, runtime::String* const text, const jint x,
                                        const jint y, const jint font, const jint anchor, const jint palette) {
     ASprite::drawString(g, text, x, y, font, anchor, palette);

@@ -18,6 +18,11 @@ public:
                  jboolean flagB, jint valueA, jint valueB) override;
     // ASprite::paintFrame(g, frame, x, y, flags, 0, 0); nothing for a null sprite.
     void paintFrame(ASprite* sprite, profile::Graphics* g, jint frame, jint x, jint y, jint flags) override;
+    // ASprite::paintAnimFrame(g, anim, aframe, x, y, flags, 0, 0); nothing for a null sprite.
+    void paintAnimFrame(ASprite* sprite, profile::Graphics* g, jint anim, jint aframe, jint x, jint y,
+                        jint flags) override;
+    // ASprite::paintModule; nothing for a null sprite.
+    void paintModule(ASprite* sprite, profile::Graphics* g, jint module, jint x, jint y, jint flags) override;
     // ASprite::drawString.
     void drawString(profile::Graphics* g, runtime::String* text, jint x, jint y, jint font, jint anchor,
                     jint palette) override;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "game/club/DatabaseLookups.h"
 #include "game/club/InboxMessages.h"
 #include "game/core/GameStatics.h"
 #include "game/season/SeasonLookups.h"

@@ -166,6 +166,16 @@ void ScriptedSprites::paintFrame(sprites::ASprite* /*sprite*/, profile::Graphics
     log.add("paintFrame", {frame, x, y, flags});
 }
 
+void ScriptedSprites::paintAnimFrame(sprites::ASprite* /*sprite*/, profile::Graphics* /*g*/, const jint anim,
+                                     const jint aframe, const jint x, const jint y, const jint flags) {
+    log.add("paintAnimFrame", {anim, aframe, x, y, flags});
+}
+
+void ScriptedSprites::paintModule(sprites::ASprite* /*sprite*/, profile::Graphics* /*g*/, const jint module,
+                                  const jint x, const jint y, const jint flags) {
+    log.add("paintModule", {module, x, y, flags});
+}
+
 void ScriptedSprites::drawString(profile::Graphics* /*g*/, runtime::String* text, const jint x, const jint y,
                                  const jint font, const jint anchor, const jint palette) {
     log.add("drawString " + textArgument(text), {x, y, font, anchor, palette});

@@ -107,6 +107,10 @@ public:
                  runtime::jboolean flagA, runtime::jboolean flagB, jint valueA, jint valueB) override;
     void paintFrame(sprites::ASprite* sprite, profile::Graphics* g, jint frame, jint x, jint y,
                     jint flags) override;
+    void paintAnimFrame(sprites::ASprite* sprite, profile::Graphics* g, jint anim, jint aframe, jint x, jint y,
+                        jint flags) override;
+    void paintModule(sprites::ASprite* sprite, profile::Graphics* g, jint module, jint x, jint y,
+                     jint flags) override;
     void drawString(profile::Graphics* g, runtime::String* text, jint x, jint y, jint font, jint anchor,
                     jint palette) override;
     void loadResources() override;

@@ -48,6 +48,7 @@ public:
     static constexpr runtime::jint kProfile = 34;
     static constexpr runtime::jint kCareerStart = 36;
     static constexpr runtime::jint kCareerLoading = 43;
+    static constexpr runtime::jint kHelp = 40;
     static constexpr runtime::jint kCareerMenu = 48;
     static constexpr runtime::jint kSeasonReport = 67;
     static constexpr runtime::jint kDayAdvance = 136;
@@ -95,6 +96,19 @@ public:
             frames(1);
         }
         return statics()->popupActive == 1 || fail("the main menu's first item opened no pop-up");
+    }
+    // The main menu's highlight moved down to the help item (on the menu's second page) and
+    // chosen with the select key.
+    bool openHelp() {
+        constexpr runtime::jint kHelpItem = 6;
+        for (int i = 0; i < kHelpItem + 2 && statics()->menuSelection != kHelpItem; ++i) {
+            pressKey(SDLK_DOWN);
+        }
+        if (statics()->menuSelection != kHelpItem) {
+            return fail("the down key did not reach the help item");
+        }
+        pressKey(SDLK_RETURN);
+        return runUntilState(kHelp) || fail("the help item did not open the help page");
     }
     // A tap on the first or the second button of the open two-button pop-up; its answer is taken
     // a frame later.

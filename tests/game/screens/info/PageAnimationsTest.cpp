@@ -1,5 +1,5 @@
-// The upgrade pages' two animations on the sample menu sprites: each made once, only on a loaded
-// sprite, on animation 0 at the origin, played once.
+// The upgrade pages' two animations on the sample interface sprite: each made once, only on a
+// loaded sprite, on animation 0 at the origin, played once.
 #include "game/screens/info/PageAnimations.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,6 @@ TEST_F(PageAnimationsTest, EachAnimationIsMadeOnceAndOnlyOnItsLoadedSprite) {
     s->pageAnimA = nullptr;
     s->pageAnimB = nullptr;
     s->interfaceSprite = nullptr;
-    s->menuElementsSprite = nullptr;
     createScreenSprites();
     EXPECT_EQ(s->pageAnimA.get(), nullptr) << "no sprite, no animation yet";
     EXPECT_EQ(s->pageAnimB.get(), nullptr);
@@ -46,16 +45,17 @@ TEST_F(PageAnimationsTest, EachAnimationIsMadeOnceAndOnlyOnItsLoadedSprite) {
     sprites::loadMenuSpriteOnce(s->interfaceSprite, kInterfaceEntry, 0);
     createScreenSprites();
     expectFreshAnimation(s->pageAnimA, s->interfaceSprite);
-    EXPECT_EQ(s->pageAnimB.get(), nullptr);
+    expectFreshAnimation(s->pageAnimB, s->interfaceSprite);
+    EXPECT_NE(s->pageAnimA.get(), s->pageAnimB.get()) << "two animations on the one sprite";
 
-    // A playing animation is kept as it is; the second is made once its sprite is there.
+    // A playing animation is kept as it is.
     sprites::ASpriteInstance* const first = s->pageAnimA;
+    sprites::ASpriteInstance* const second = s->pageAnimB;
     first->setAnim(4, 0);
-    sprites::loadMenuSpriteOnce(s->menuElementsSprite, kInterfaceEntry, 0);
     createScreenSprites();
     EXPECT_EQ(s->pageAnimA.get(), first);
     EXPECT_EQ(first->anim, 4);
-    expectFreshAnimation(s->pageAnimB, s->menuElementsSprite);
+    EXPECT_EQ(s->pageAnimB.get(), second);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/club/DatabaseLookups.h"
+#include "game/screens/menus/MenuToolkit.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/SeasonScreenServices.h"
@@ -27,6 +28,7 @@
 namespace game::menus {
 namespace {
 
+using runtime::ByteArray;
 using testing::MenuBench;
 
 constexpr jint kMainMenu = 32;

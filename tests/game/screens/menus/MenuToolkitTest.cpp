@@ -115,31 +115,6 @@ TEST_F(MenuToolkitTest, PressedInRectTakesTheLastPressEvenAfterTheRelease) {
     EXPECT_EQ(pointerPressedInRect(40, 40, 20, 20), 0);
 }
 
-TEST_F(MenuToolkitTest, PlainKeyTestTakesSoftKeyZonesAndLetsATouchMaskTheKeys) {
-    releaseAt(109, 785);
-    EXPECT_EQ(isKeyPressedSimple(0x2000), 1);
-    EXPECT_EQ(isKeyPressedSimple(0x2100), 1);
-    releaseAt(110, 785);
-    EXPECT_EQ(isKeyPressedSimple(0x2000), 0);
-    releaseAt(1, 786);
-    EXPECT_EQ(isKeyPressedSimple(0x2000), 0);
-    pressAt(50, 760);
-    EXPECT_EQ(isKeyPressedSimple(0x2000), 0) << "a held touch is not a release";
-    releaseAt(400, 760);
-    block()->rightSoftKeyTaken = 0;
-    EXPECT_EQ(isKeyPressedSimple(0x1000), 1);
-    EXPECT_EQ(block()->rightSoftKeyTaken, 1);
-    keys(0x100);
-    EXPECT_EQ(isKeyPressedSimple(0x100), 1);
-    EXPECT_EQ(isKeyPressedSimple(0x40), 0);
-    // A pending press outside the zones masks every key of the frame.
-    pressAt(240, 400);
-    block()->pressedKeys = 0x100;
-    EXPECT_EQ(isKeyPressedSimple(0x100), 0);
-    EXPECT_EQ(isKeyPressedSimple(0x2000), 0);
-    EXPECT_EQ(block()->selectedRow, 0) << "nothing moves";
-}
-
 TEST_F(MenuToolkitTest, SeparatorLineDrawsThreeColouredRows) {
     drawSeparatorLine(graphics, 10, 20, 100);
     EXPECT_EQ(pixel(10, 100), rgb565(0xCACCCB));

@@ -1,5 +1,5 @@
 // Placeholder formatting (see PlaceholderFormat.h).
-#include "game/screens/menus/PlaceholderFormat.h"
+#include "game/core/PlaceholderFormat.h"
 
 #include <vector>
 
@@ -8,7 +8,7 @@
 #include "runtime/String.h"
 #include "runtime/StringBuffer.h"
 
-namespace game::menus {
+namespace game::core {
 
 namespace {
 
@@ -77,4 +77,4 @@ runtime::String* formatWithTwoValues(runtime::String* text, runtime::String* con
     return text;
 }
 
-} // namespace game::menus
+} // namespace game::core

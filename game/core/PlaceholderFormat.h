@@ -6,7 +6,7 @@ namespace runtime {
 struct String;
 }
 
-namespace game::menus {
+namespace game::core {
 
 // text with every occurrence of marker replaced by value (a null value inserts "null"); an
 // occurrence that only forms where two pieces join after an earlier one is taken out counts too,
@@ -17,4 +17,4 @@ runtime::String* formatWithValue(runtime::String* text, runtime::String* marker,
 runtime::String* formatWithTwoValues(runtime::String* text, runtime::String* marker1, runtime::String* value1,
                                      runtime::String* marker2, runtime::String* value2);
 
-} // namespace game::menus
+} // namespace game::core

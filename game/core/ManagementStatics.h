@@ -1,0 +1,62 @@
+// The statics of the management screens' shared frame: the menu header's freeze and its first
+// paint, the conditions the menu handlers set for the header and the soft keys, the match
+// screens' status panel, the screen bar's and the phase banner's sprite instances, and the menu
+// sprites that several screens share under names of their own.
+#pragma once
+
+#include "runtime/JavaTypes.h"
+#include "runtime/StaticRef.h"
+
+namespace game {
+
+namespace sprites {
+struct ASprite;
+struct ASpriteInstance;
+} // namespace sprites
+
+struct ManagementStatics {
+    // The menu header: while headerFrozen is set (and the previous menu state is not 139) it keeps
+    // the family index and sub-screen it was last drawn with.
+    runtime::jboolean headerFrozen;
+    runtime::jint headerFamilyIndex;
+    runtime::jint headerSubScreen;
+    runtime::jboolean headerTitleSuppressed; // the next header draws an empty title
+    runtime::jboolean headerShownOnce;       // the first header has been painted
+
+    // Conditions the menu handlers set for the header and the soft keys.
+    runtime::jboolean matchDayTitleFlag;   // the match-day menu shows its table title over the fixture
+    runtime::jint tableViewMode;           // the league table screen's view; 1 names the competition
+    runtime::jboolean hideHeaderBadge;     // the header leaves out the user's club badge
+    runtime::jboolean resumeOfferFlags[2]; // both set: the home screen offers to resume
+    runtime::jboolean canContinueFlag;     // the home screen's right soft key continues the season
+    runtime::jboolean matchDayBackAllowed; // the match-day menu's left soft key may go back
+    runtime::jint softKeyHideLevel;        // 2 or more hides the right soft key of sub-screen 0
+    runtime::jboolean keepRightSoftKey;    // keeps it all the same
+    runtime::jboolean leftKeyAllowed;      // state 0x100006 shows its left soft key
+    runtime::jboolean chooserDetailFlag;   // the club chooser shows a club's details
+    runtime::jint searchResultCount;       // players the player search found
+
+    // The match screens: no status panel while set; the phase the announcement saw last (a new
+    // phase restarts the banner); three counters of the match state cleared at sub-phase 11; a
+    // flag that holds back the penalty's announcement while the playback's phase is 5.
+    runtime::jboolean matchStatusHidden;
+    runtime::jint announcedPhase;
+    runtime::jint announcementCounters[3];
+    runtime::jboolean penaltyAnnouncementHeld;
+
+    // The screen bar of code 95 and the match-phase banner (frames shown since it was announced).
+    runtime::StaticRef<sprites::ASpriteInstance> barAnimation;
+    runtime::StaticRef<sprites::ASpriteInstance> bannerInstance;
+    runtime::jint bannerFrames;
+
+    // Menu sprites the screens name apart; each is one of the universal menu sprites, so several
+    // share one loaded sprite (bound by the loading screen's menu steps).
+    runtime::StaticRef<sprites::ASprite> backdropSprite;     // the front-end backdrop's pieces
+    runtime::StaticRef<sprites::ASprite> weatherSprite;      // the backdrop's weather particles
+    runtime::StaticRef<sprites::ASprite> matchOverlaySprite; // the pitch-side decoration (frames 0-3)
+    runtime::StaticRef<sprites::ASprite> categoryIconSprite; // competition category icons
+    runtime::StaticRef<sprites::ASprite> trophySprite;       // trophies of the season review
+    runtime::StaticRef<sprites::ASprite> weekSprite;         // the calendar's week markers
+};
+
+} // namespace game

@@ -1,0 +1,47 @@
+// The management screens' bench: the menu bench with the shared menu sprites as distinct empty
+// sprites and the sprite painting recorded (ScreenRecorder), so table tests read back what a
+// painter drew, where, and with which texts. The bench's world is built outside the collector's
+// stress mode, which costs a second a test there; the tests themselves run under it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/core/TextPackage.h"
+#include "game/sprites/ASprite.h"
+#include "runtime/Collector.h"
+#include "runtime/ObjectManager.h"
+#include "tests/game/support/MenuBench.h"
+#include "tests/game/support/ScreenRecorder.h"
+
+namespace game::testing {
+
+class ManagementBench : public MenuBench {
+protected:
+    void SetUp() override {
+        // The world is the menu bench's, whose own tests run it under the stress mode; the
+        // painters below run under it again.
+        const bool stress = runtime::gcStress();
+        runtime::setGcStress(false);
+        MenuBench::SetUp();
+        GameStatics* const s = block();
+        s->interfaceSprite = runtime::newObject<sprites::ASprite>();
+        s->arrowSprite = runtime::newObject<sprites::ASprite>();
+        s->backgroundSprite = runtime::newObject<sprites::ASprite>();
+        s->matchOverlaySprite = runtime::newObject<sprites::ASprite>();
+        recorder.calls.clear();
+        runtime::setGcStress(stress);
+    }
+
+    // The text of id, as the recorder shows it.
+    static std::string textCall(const jint id, const jint x, const jint y, const jint anchor,
+                                const jint palette) {
+        return "text '" + testing_support::textOf(core::getText(id)) + "' @" + std::to_string(x) + "," +
+               std::to_string(y) + " a" + std::to_string(anchor) + " p" + std::to_string(palette);
+    }
+    static std::string textOf(const jint id) { return testing_support::textOf(core::getText(id)); }
+
+    ScreenRecorder recorder;
+};
+
+} // namespace game::testing
