@@ -152,6 +152,24 @@ void checkHeap(const runtime::VirtualMemoryManager* heap, const char* name) {
     }
 }
 
+// Lets the collector take every object the input made. Its own frame, which holds their
+// addresses while it runs, is below the caller's: the caller wipes it before collecting.
+[[gnu::noinline]] void makeInputObjectsCollectable(runtime::ObjectManager& manager) {
+    for (runtime::jint i = 0; i < manager.count; ++i) {
+        if (!setUpObjects.contains(manager.objects[i])) {
+            manager.objects[i]->collectable = 1;
+        }
+    }
+}
+
+// Zeroes the stack below the caller's frame, where frames that have returned left their words.
+[[gnu::noinline]] [[gnu::no_sanitize_address]] void clearStackBelow() {
+    volatile std::uintptr_t area[4096];
+    for (volatile std::uintptr_t& word : area) {
+        word = 0;
+    }
+}
+
 // Gives back everything the input made: its permanent objects become collectable again, and
 // the statics that may point at them are put back first.
 void endInput() {
@@ -177,11 +195,9 @@ void endInput() {
     game::resources::resetArchiveDirectory();
 
     runtime::ObjectManager* manager = app.objectManager;
-    for (runtime::jint i = 0; i < manager->count; ++i) {
-        if (!setUpObjects.contains(manager->objects[i])) {
-            manager->objects[i]->collectable = 1;
-        }
-    }
+    makeInputObjectsCollectable(*manager);
+    // The loop's frame held the objects' addresses: wiped, so the stack scan does not find them.
+    clearStackBelow();
     manager->gc(0);
     const std::size_t survivors = static_cast<std::size_t>(manager->count) - setUpObjects.size();
     if (survivors > kSurvivorAllowance) {
