@@ -417,8 +417,9 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"most goals in a match", static_cast<double>(mostGoals), 0, 12},
         {"goalless draws %", goalless * percent, 3, 15},
         {"draws %", draws * percent, 15, 35},
-        // The second team still wins somewhat more often than the first (about 41 % against 32 %);
-        // both shares are held to 25 % at least.
+        // The second team wins about 41 % and the first 32 %; with every fixture's sides swapped
+        // 37.5 % and 35 %, so the order of updating the two teams favours neither by much. Both
+        // shares are held to 25 % at least.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
         // Over forty fixtures one result moves the share by 2.5 points: it stands a little above
