@@ -216,6 +216,12 @@ std::vector<int> runFrames(const int view) {
     return {base + 1, base + 2, base + 3, base + 4, base + 1, base};
 }
 
+// The standing pose of view v, held for the two frames an animation has at least.
+std::vector<int> standFrames(const int view) {
+    const int base = view * kPoses;
+    return {base, base};
+}
+
 constexpr int kPlayerModules = 332;
 constexpr int kPlayerAnimations = 259;
 constexpr int kPitchConditionModule = 331;
@@ -243,7 +249,13 @@ Bytes playersSprite() {
     b.frameOf(fallen, -kFigureHeight / 2, 1 - kFigureWidth);
     b.frameOf(cheering, -kFigureWidth / 2, 1 - kFigureHeight);
     for (int a = 0; a < kPlayerAnimations; ++a) {
-        b.animation(runFrames(a % kViews), 1);
+        if (a < kViews) {
+            // The standing pose of each view, two frames long: a standing player does not run on
+            // the spot, and a turn (played in this pose) takes a step of the turn in four ticks.
+            b.animation(standFrames(a), 1);
+        } else {
+            b.animation(runFrames(a % kViews), 1);
+        }
     }
     return b.bytes();
 }

@@ -338,6 +338,11 @@ void playRestartKick(GameStatics* s) {
             kick = {s->kickPowerLevel >= kLoftedPower ? kBallLofted : kBallRolling, s->restartAimX, s->restartAimY};
         }
     }
+    // The ball leaves whoever holds it, the taker or not: a holder left marked with the ball
+    // would never again go for a loose ball or a pass.
+    if (CPlayer* const holder = s->ballHolder; holder != nullptr) {
+        holder->hasBall = 0;
+    }
     s->ballHolder = nullptr;
     if (taker != nullptr) {
         taker->hasBall = 0;

@@ -200,9 +200,9 @@ constexpr jlong kFoulStretchTicks = 400;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 323;
-    settings.home = 3;
-    settings.away = 4;
+    settings.seed = 1046;
+    settings.home = 12;
+    settings.away = 13;
     settings.tickBound = kFoulStretchTicks;
     const MatchResult r = playFresh(settings);
     ASSERT_TRUE(r.loaded);
@@ -417,21 +417,22 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"most goals in a match", static_cast<double>(mostGoals), 0, 12},
         {"goalless draws %", goalless * percent, 3, 15},
         {"draws %", draws * percent, 15, 35},
-        // The second team wins more often than the first: with every fixture's sides swapped it
-        // still wins about half its matches and the first about a fifth, so the engine's order of
-        // updating the two teams favours it. Both shares are still held to 25 % at least.
+        // The second team wins about 41 % and the first 32 %; with every fixture's sides swapped
+        // 37.5 % and 35 %, so the order of updating the two teams favours neither by much. Both
+        // shares are held to 25 % at least.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
-        // Not held yet: with most passes lost the stronger side shows little; over the forty
-        // cross-division fixtures the share swings between about 40 and 70 % as the tuning moves.
+        // Over forty fixtures one result moves the share by 2.5 points: it stands a little above
+        // the band's floor (about 58 %).
         {"higher division wins % of cross-division fixtures",
-         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, false},
+         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100},
         {"shots a match", shots * perMatch, 12, 35},
         {"shots a goal", goals > 0 ? shots / goals : 0.0, 6, 14},
         {"matches with each side's possession 30-70 %", balancedPossession * percent, 90, 100},
-        // Not held yet: the receiver of a pass, named now, still rarely meets the ball (it runs
-        // past him while he turns or runs to where it will stop), and with so few passes kept the
-        // ball seldom reaches the goal line for a corner. No lever of the tuning file moves them.
+        // Not held yet: about one pass in four reaches the team-mate it was meant for. Most are
+        // aimed well ahead of a receiver who stands 20,000 units or more away, and an opponent
+        // nearer the ball's path takes it; with so few passes kept the ball seldom reaches the
+        // goal line for a corner. No lever of the tuning file moves them.
         {"completed passes %", played > 0 ? 100.0 * completed / played : 0.0, 55, 92, false},
         {"fouls a match", fouls * perMatch, 8, 30},
         {"free kicks a match", freeKicks * perMatch, 8, 30},

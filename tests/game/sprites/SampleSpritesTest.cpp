@@ -101,6 +101,11 @@ TEST_F(SampleSpritesTest, ThePlayersHaveEveryAnimationTheMatchIndexes) {
     EXPECT_EQ(players->moduleCount, 332);
     ASSERT_EQ(players->animationCount(), 259);
     for (jint a = 0; a < 259; ++a) {
+        if (a < 5) {
+            // The standing pose of each view: a turn, played in it, is quick.
+            EXPECT_EQ(framesOf(players, a), 2) << "animation " << a;
+            continue;
+        }
         EXPECT_GE(framesOf(players, a), 6) << "animation " << a; // kicks reach their contact frame
         EXPECT_LE(framesOf(players, a), 8) << "animation " << a;
     }

@@ -16,6 +16,12 @@
 namespace game::testing {
 namespace {
 
+// A restart of a phase at a point, named for the messages.
+struct RestartCase {
+    const char* what;
+    jint phase, x, y;
+};
+
 class RestartsTest : public MatchFlowFixture {
 protected:
     // Runs the per-phase update until done() holds (at most limit ticks); the ticks it took, or -1.
@@ -206,12 +212,9 @@ TEST_F(RestartsTest, AFourthPlayerOffAwardsTheMatch3To0) {
 
 TEST_F(RestartsTest, AWatchedFirstTeamsSetPiecesReachPlayWithoutAKey) {
     GameStatics* s = statics();
-    struct Case {
-        const char* what;
-        jint phase, x, y;
-    };
-    for (const Case& c : {Case{"free kick", 6, 60000, 20000}, Case{"penalty", 8, 106496, 0},
-                          Case{"corner", 5, 134400, 85248}, Case{"throw-in", 3, 30000, 87552}}) {
+    for (const RestartCase& c :
+         {RestartCase{"free kick", 6, 60000, 20000}, RestartCase{"penalty", 8, 106496, 0},
+          RestartCase{"corner", 5, 134400, 85248}, RestartCase{"throw-in", 3, 30000, 87552}}) {
         s->matchPhase = 0;
         match::setMatchPhase(c.phase, 0, c.x, c.y);
         bool aimed = false;
@@ -278,12 +281,9 @@ TEST_F(RestartsTest, NeitherTheTakerNorAnOpponentTakesTheRestartStraightBack) {
     // the kick counts as a release he collected his own restart on the next tick.
     GameStatics* s = statics();
     s->matchDayMode = 1;
-    struct Case {
-        const char* what;
-        jint phase, x, y;
-    };
-    for (const Case& c : {Case{"kick-off", 1, 0, 1536}, Case{"throw-in", 3, 20000, 87552},
-                          Case{"goal kick", 4, 121856, 10240}, Case{"corner", 5, 134400, 85248}}) {
+    for (const RestartCase& c :
+         {RestartCase{"kick-off", 1, 0, 1536}, RestartCase{"throw-in", 3, 20000, 87552},
+          RestartCase{"goal kick", 4, 121856, 10240}, RestartCase{"corner", 5, 134400, 85248}}) {
         s->matchPhase = 0;
         s->touchTicks = 500;
         match::setMatchPhase(c.phase, 1, c.x, c.y);
@@ -305,6 +305,37 @@ TEST_F(RestartsTest, NeitherTheTakerNorAnOpponentTakesTheRestartStraightBack) {
         EXPECT_FALSE(taker->canCollectBall()) << c.what;
         EXPECT_FALSE(opponent->canCollectBall()) << c.what;
         EXPECT_TRUE(mate->canCollectBall()) << c.what << ": a team-mate may";
+    }
+}
+
+TEST_F(RestartsTest, TheRestartKickLeavesNobodyMarkedWithTheBall) {
+    // A player other than the taker holding the ball when the restart is kicked kept his
+    // hasBall: the ball gone, he never again went for a loose ball or a pass meant for him.
+    GameStatics* s = statics();
+    s->matchDayMode = 1;
+    for (const RestartCase& c :
+         {RestartCase{"throw-in", 3, 20000, 87552}, RestartCase{"free kick", 6, 60000, 20000},
+          RestartCase{"corner", 5, 134400, 85248}}) {
+        s->matchPhase = 0;
+        match::setMatchPhase(c.phase, 1, c.x, c.y);
+        CPlayer* other = nullptr;
+        const jint ticks = ticksUntil([&other] {
+            GameStatics* st = statics();
+            CPlayer* taker = st->restartActor;
+            if (other == nullptr && st->matchPhase != 0 && taker != nullptr) {
+                other = taker == player(1, 5) ? player(1, 6) : player(1, 5);
+                other->takePossession();
+            }
+            return st->matchPhase == 0;
+        });
+        EXPECT_GT(ticks, 0) << c.what;
+        ASSERT_NE(other, nullptr) << c.what << ": a taker was named before the kick";
+        EXPECT_EQ(s->ballHolder.get(), nullptr) << c.what;
+        for (const jint side : {0, 1}) {
+            for (jint i = 0; i < 11; ++i) {
+                EXPECT_EQ(player(side, i)->hasBall, 0) << c.what << ": side " << side << " slot " << i;
+            }
+        }
     }
 }
 
