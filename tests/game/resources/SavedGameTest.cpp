@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/club/DatabaseFormat.h"
+#include "game/club/RecordLayout.h"
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/interim/InterimFrameworkServices.h"
 #include "game/resources/DataSets.h"
@@ -78,6 +79,18 @@ void fillTeamRecords(runtime::ByteArray* const table, const jint seed) {
             (*table)[at + 2 * slot] = static_cast<runtime::jbyte>(player >> 8);
             (*table)[at + 2 * slot + 1] = static_cast<runtime::jbyte>(player);
         }
+    }
+}
+
+// The pattern in the player records, whose teams are still teams of the database (a load refuses
+// player records of others).
+void fillPlayerRecords(runtime::ByteArray* const table, const jint seed) {
+    fillPattern(table, seed);
+    const jint teams = savedGameStatics()->teamCount;
+    for (jint at = 0; at + club::kPlayerRecordBytes <= table->length; at += club::kPlayerRecordBytes) {
+        const jint team = (at / club::kPlayerRecordBytes + seed) % teams;
+        (*table)[at + club::player::kTeam] = static_cast<runtime::jbyte>(team >> 8);
+        (*table)[at + club::player::kTeam + 1] = static_cast<runtime::jbyte>(team);
     }
 }
 
@@ -171,7 +184,7 @@ TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
     startCareer();
     setEveryRecordField();
     fillTeamRecords(s->teamRecords, 3);
-    fillPattern(s->playerRecords, 5);
+    fillPlayerRecords(s->playerRecords, 5);
     fillPattern(s->selectionTable, 7);
     fillPattern(s->tripletTable, 9);
     fillPattern(s->fixtureStore, 11);
@@ -203,7 +216,7 @@ TEST_F(SavedGameTest, TheSavedBytesAreWhatASaveWritesAndNoStoreChanges) {
     startCareer();
     setEveryRecordField();
     fillTeamRecords(s->teamRecords, 3);
-    fillPattern(s->playerRecords, 5);
+    fillPlayerRecords(s->playerRecords, 5);
     fillPattern(s->stateRecords302, 15);
     const std::map<std::string, Bytes> before = storedRecords();
     Bytes taken;
@@ -233,7 +246,7 @@ TEST_F(SavedGameTest, ASaveWritesOnlyTheRecordsWhoseBytesChangeOrThatWereChanged
             store, 1, [](testing_support::StoreRows::Bytes& bytes) { bytes[bytes.size() / 2] ^= 0x5A; });
     };
     startCareer();
-    fillPattern(s->playerRecords, 5);
+    fillPlayerRecords(s->playerRecords, 5);
     ASSERT_TRUE(saveOrLoadGame(1));
     struct Case {
         const char* what;
@@ -312,6 +325,32 @@ TEST_F(SavedGameTest, ADamagedSavedCareerIsKeptAndNotLoaded) {
              });
          },
          "teams: lists a player that is not a player of the database"},
+        {"an all-zero main record",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("gamesave", 1, [](Row& bytes) { std::fill(bytes.begin(), bytes.end(), 0); });
+         },
+         "gamesave: the date lies outside a season"},
+        {"a date past the season's last month",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("gamesave", 1, [](Row& bytes) { bytes[0] = 97; });
+         },
+         "gamesave: the date lies outside a season"},
+        {"a player of a team outside the database",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("players", 1, [](Row& bytes) {
+                 bytes[37 * 4 + 17] = 0x01; // player 4 of team 300
+                 bytes[37 * 4 + 18] = 0x2C;
+             });
+         },
+         "players: a player's team is not a team of the database"},
+        {"a loaned squad slot outside the players",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("teams", 1, [](Row& bytes) {
+                 bytes[2] = 0xFF; // the flag bit on player 32512
+                 bytes[3] = 0x00 + 1;
+             });
+         },
+         "teams: lists a player that is not a player of the database"},
         {"a save of other game data",
          [](const testing_support::StoreRows& rows) {
              rows.changeRecord("gamedata", 1, [](Row& bytes) { bytes[12] ^= 1; });
@@ -352,6 +391,28 @@ TEST_F(SavedGameTest, ADamagedSavedCareerIsKeptAndNotLoaded) {
         }
         ASSERT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
     }
+}
+
+// Values a save does hold load: a loaned player (the flag bit on his id), the marker the loan
+// ending passes over, a player without a team and the season's last day.
+TEST_F(SavedGameTest, ValuesASaveHoldsPassTheLoadsChecks) {
+    using Row = testing_support::StoreRows::Bytes;
+    startCareer();
+    setEveryRecordField();
+    fillTeamRecords(s->teamRecords, 3);
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const testing_support::StoreRows stores = rows();
+    stores.changeRecord("teams", 1, [](Row& bytes) {
+        bytes[0] = 0x80; // player 5, loaned
+        bytes[1] = 0x05;
+        bytes[2] = 0xFF;
+        bytes[3] = 0x00;
+    });
+    stores.changeRecord("players", 1, [](Row& bytes) { bytes[17] = bytes[18] = 0xFF; });
+    stores.changeRecord("gamesave", 1, [](Row& bytes) { bytes[0] = 96; });
+    EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+    EXPECT_EQ(s->monthIndex, 11);
+    EXPECT_EQ(s->matchDayIndex, 7);
 }
 
 // A damaged career stays in place until a new career starts: its database is then set aside
@@ -507,7 +568,7 @@ TEST_F(SavedGameTest, ASaveThatFailsAtAnyWriteLeavesThePreviousSaveWhole) {
     const std::map<std::string, Bytes> previous = storedRecords();
     const auto change = [&](const jint seed) {
         fillTeamRecords(s->teamRecords, seed);
-        fillPattern(s->playerRecords, seed + 1);
+        fillPlayerRecords(s->playerRecords, seed + 1);
         fillPattern(s->stateRecords302, seed + 2);
         s->seasonYear = 2010 + seed % 5;
     };
