@@ -3,6 +3,7 @@
 #include "game/resources/DataSets.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "game/club/DatabaseFormat.h"
 #include "game/club/DatabaseLookups.h"
@@ -14,6 +15,7 @@
 #include "game/resources/DataSetStore.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedGame.h"
+#include "game/season/CompetitionStateLayout.h"
 #include "game/season/SaveRecord.h"
 #include "game/sprites/SharedRoutines.h"
 #include "profile/RecordStore.h"
@@ -379,6 +381,44 @@ const char* playerRecordsFault(ByteArray* const records) {
     return nullptr;
 }
 
+// The row of a competition record called name.
+const season::StateRecordRow& competitionRow(const char* const name) {
+    for (const season::StateRecordRow& row : season::competitionRecordLayout()) {
+        if (std::string_view(row.name) == name) {
+            return row;
+        }
+    }
+    return season::competitionRecordLayout().front();
+}
+
+// Each competition record's size and the user's slot lie in its slots, and the teams it lists
+// are teams of the database or none.
+const char* competitionRecordsFault(ByteArray* const records) {
+    const season::StateRecordRow& size = competitionRow("competitionSize");
+    const season::StateRecordRow& user = competitionRow("userCompetitionSlot");
+    const season::StateRecordRow& teams = competitionRow("competitionTeams");
+    const jint slots = teams.width / 2;
+    const jint teamCount = s()->teamCount;
+    for (jint at = 0; at + season::kCompetitionRecordBytes <= records->length;
+         at += season::kCompetitionRecordBytes) {
+        const jint entrants = (*records)[at + size.offset];
+        if (entrants < 0 || entrants > slots) {
+            return "a competition's size lies outside its slots";
+        }
+        const jint userSlot = (*records)[at + user.offset];
+        if (userSlot < -1 || userSlot >= slots) {
+            return "the user's competition slot lies outside its slots";
+        }
+        for (jint slot = 0; slot < slots; ++slot) {
+            const jint team = runtime::i2s(unsignedShortAt(records, at + teams.offset + 2 * slot));
+            if (team != -1 && (team < 0 || team >= teamCount)) {
+                return "a competition lists a team that is not a team of the database";
+            }
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool persistTeamRecords(const jboolean save) {
@@ -450,7 +490,7 @@ bool persistTable1110(const jboolean save) {
     ensureTable(s()->competitionRecords, kTable1110Bytes);
     return datasets::persistTable(
                s()->table1110StoreName, save != 0, [] { return s()->competitionRecords.get(); },
-               s()->competitionRecords->length) != Outcome::Failed;
+               s()->competitionRecords->length, {}, nullptr, &competitionRecordsFault) != Outcome::Failed;
 }
 
 bool persistTable6342(const jboolean save) {

@@ -94,6 +94,27 @@ void fillPlayerRecords(runtime::ByteArray* const table, const jint seed) {
     }
 }
 
+// The pattern in the competition records, whose sizes, user slots and teams stay in range (a
+// load refuses records that do not).
+void fillCompetitionRecords(runtime::ByteArray* const table, const jint seed) {
+    fillPattern(table, seed);
+    constexpr jint kRecordBytes = 370;
+    constexpr jint kSizeByte = 2;
+    constexpr jint kUserSlotByte = 1;
+    constexpr jint kTeamsOffset = 292;
+    constexpr jint kSlots = 32;
+    const jint teams = savedGameStatics()->teamCount;
+    for (jint at = 0; at + kRecordBytes <= table->length; at += kRecordBytes) {
+        (*table)[at + kSizeByte] = static_cast<runtime::jbyte>((at / kRecordBytes + seed) % (kSlots + 1));
+        (*table)[at + kUserSlotByte] = static_cast<runtime::jbyte>((at / kRecordBytes + seed) % kSlots);
+        for (jint slot = 0; slot < kSlots; ++slot) {
+            const jint team = (slot * 11 + seed) % teams;
+            (*table)[at + kTeamsOffset + 2 * slot] = static_cast<runtime::jbyte>(team >> 8);
+            (*table)[at + kTeamsOffset + 2 * slot + 1] = static_cast<runtime::jbyte>(team);
+        }
+    }
+}
+
 class SavedGameTest : public DatabaseTest {
 protected:
     void SetUp() override {
@@ -188,7 +209,7 @@ TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
     fillPattern(s->selectionTable, 7);
     fillPattern(s->tripletTable, 9);
     fillPattern(s->fixtureStore, 11);
-    fillPattern(s->competitionRecords, 13);
+    fillCompetitionRecords(s->competitionRecords, 13);
     fillPattern(s->stateRecords302, 15);
     fillPattern(s->teamByteTable, 17);
     // A load sets up the user's side, which keeps his squad in line-up order: the records start so.
@@ -343,6 +364,24 @@ TEST_F(SavedGameTest, ADamagedSavedCareerIsKeptAndNotLoaded) {
              });
          },
          "players: a player's team is not a team of the database"},
+        {"a competition of 33 teams",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("season", 1, [](Row& bytes) { bytes[2] = 33; });
+         },
+         "season: a competition's size lies outside its slots"},
+        {"the user in competition slot 32",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("season", 1, [](Row& bytes) { bytes[370 + 1] = 32; });
+         },
+         "season: the user's competition slot lies outside its slots"},
+        {"a competition team outside the database",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("season", 1, [](Row& bytes) {
+                 bytes[740 + 292 + 6] = 0x01; // slot 3 of the third record: team 260
+                 bytes[740 + 292 + 7] = 0x04;
+             });
+         },
+         "season: a competition lists a team that is not a team of the database"},
         {"a loaned squad slot outside the players",
          [](const testing_support::StoreRows& rows) {
              rows.changeRecord("teams", 1, [](Row& bytes) {
@@ -394,7 +433,8 @@ TEST_F(SavedGameTest, ADamagedSavedCareerIsKeptAndNotLoaded) {
 }
 
 // Values a save does hold load: a loaned player (the flag bit on his id), the marker the loan
-// ending passes over, a player without a team and the season's last day.
+// ending passes over, a player without a team, the season's last day, and a full competition
+// without the user and with an empty slot.
 TEST_F(SavedGameTest, ValuesASaveHoldsPassTheLoadsChecks) {
     using Row = testing_support::StoreRows::Bytes;
     startCareer();
@@ -410,6 +450,13 @@ TEST_F(SavedGameTest, ValuesASaveHoldsPassTheLoadsChecks) {
     });
     stores.changeRecord("players", 1, [](Row& bytes) { bytes[17] = bytes[18] = 0xFF; });
     stores.changeRecord("gamesave", 1, [](Row& bytes) { bytes[0] = 96; });
+    stores.changeRecord("season", 1, [](Row& bytes) {
+        bytes[1] = 0xFF;                // the user plays in no slot
+        bytes[2] = 32;                  // every slot taken
+        bytes[292] = bytes[293] = 0xFF; // no team in slot 0
+        bytes[294] = 0x01;              // the last team of the database
+        bytes[295] = 0x03;
+    });
     EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
     EXPECT_EQ(s->monthIndex, 11);
     EXPECT_EQ(s->matchDayIndex, 7);
