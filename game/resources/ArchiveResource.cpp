@@ -7,12 +7,16 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "game/club/DatabaseFormat.h"
 #include "game/core/GameStatics.h"
+#include "game/match/MatchView.h"
+#include "game/match/model/TacticTableFormat.h"
 #include "game/resources/ArchiveFormat.h"
 #include "game/sprites/PackFormat.h"
+#include "game/sprites/SpriteFormat.h"
 #include "profile/Files.h"
 #include "profile/Resources.h"
 #include "runtime/Application.h"
@@ -167,7 +171,10 @@ namespace {
 
 // Constant strings naming the packs the start-up loading cannot do without: the texts and the
 // sprites with the fonts.
-constexpr jint kStartPackConstants[] = {112, 117};
+constexpr jint kTextPackConstant = 112;
+constexpr jint kMenuPackConstant = 116;
+constexpr jint kSpritePackConstant = 117;
+constexpr jint kStartPackConstants[] = {kTextPackConstant, kSpritePackConstant};
 // A constant string takes at least its 16-bit length.
 constexpr std::uint64_t kPoolCountBytes = 4;
 constexpr std::uint64_t kPoolMinimumStringBytes = 2;
@@ -354,6 +361,179 @@ std::string findDatabaseProblem(const PlainArchive& archive, std::string name,
     return {};
 }
 
+std::int32_t littleEndianAt(const std::vector<std::uint8_t>& bytes, const std::size_t at, const int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) {
+        value |= std::uint32_t{bytes[at + static_cast<std::size_t>(i)]} << (8 * i);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+// The text pack's entry holding the texts, and how many texts the screens read: the highest
+// text id the code uses is 1103.
+constexpr std::int32_t kTextEntry = 0;
+constexpr std::int64_t kTextsTheGameReads = 1104;
+// The sprite pack's font entry, and the glyphs every text needs: frames 0-35 are the letters and
+// digits, one module each.
+constexpr std::int32_t kFontEntry = 11;
+constexpr std::int32_t kFontLetterAndDigitGlyphs = 36;
+// A module record holds at least its marker, width and height.
+constexpr std::int32_t kSmallestModuleRecordBytes = 3;
+// The menu pack's entries the menus and the match read (0-17).
+constexpr std::int32_t kMenuPackEntries = 18;
+// The match data pack's constant string and its tactic table entry.
+constexpr jint kMatchDataPackConstant = 118;
+constexpr std::int32_t kTacticTableEntry = 0;
+// The pitch pack's constant string, its layers' tile maps (the flip map is two entries after its
+// map) and their sizes: 88 rows of cells reach the camera's lowest corner, a flip byte holds four
+// cells.
+constexpr jint kPitchPackConstant = 158;
+constexpr std::int32_t kPitchMapEntries[] = {12, 9, 6};
+constexpr std::int32_t kPitchFlipMapAfter = 2;
+constexpr std::int64_t kPitchMapRows = 88;
+constexpr std::int64_t kPitchCellsPerFlipByte = 4;
+
+// A pack the game reads: its layout read whole into layout, its name without the leading '/'.
+struct ReadPack {
+    std::string name;
+    sprites::PackLayout layout;
+};
+
+// Reads the layout of the pack named name; the empty text, or why it cannot be read.
+std::string readPack(const PlainArchive& archive, const std::string& name, const std::string& partSuffix,
+                     ReadPack& pack) {
+    pack.name = !name.empty() && name[0] == kArchiveNamePrefix ? name.substr(1) : name;
+    return findPackProblem(archive, name, partSuffix, &pack.layout);
+}
+
+// Entry `entry` of a pack read whole; the empty text, or what keeps it from being read.
+std::string readEntry(const PlainArchive& archive, const ReadPack& pack, const std::string& partSuffix,
+                      const std::int32_t entry, std::vector<std::uint8_t>& bytes) {
+    if (entry >= pack.layout.entryCount ||
+        !readPackEntry(archive, pack.name, partSuffix, pack.layout, entry, bytes)) {
+        return "its pack " + pack.name + " lacks entry " + std::to_string(entry);
+    }
+    return {};
+}
+
+// Why the text container cannot give the screens their texts: its count against its size, its end
+// offsets in order and within the entry, and as many texts as the game reads.
+std::string findTextProblem(const std::vector<std::uint8_t>& bytes) {
+    const std::string where = "its text container: ";
+    if (bytes.size() < static_cast<std::size_t>(sprites::kTextCountBytes)) {
+        return where + "it is cut off before its count";
+    }
+    const std::int64_t count = littleEndianAt(bytes, 0, sprites::kTextCountBytes);
+    if (count < 0 || sprites::textContainerHeaderBytes(count) > static_cast<std::int64_t>(bytes.size())) {
+        return where + "its count " + std::to_string(count) + " does not fit its size of " +
+               std::to_string(bytes.size()) + " bytes";
+    }
+    if (count < kTextsTheGameReads) {
+        return where + "it holds " + std::to_string(count) + " texts, the game reads " +
+               std::to_string(kTextsTheGameReads);
+    }
+    std::int64_t end = 0;
+    for (std::int64_t i = 0; i < count; ++i) {
+        const std::int64_t next = littleEndianAt(
+            bytes, static_cast<std::size_t>(sprites::kTextCountBytes + sprites::kTextOffsetBytes * i),
+            sprites::kTextOffsetBytes);
+        if (next < end) {
+            return where + "the end offset of text " + std::to_string(i) + " decreases";
+        }
+        end = next;
+    }
+    if (end > static_cast<std::int64_t>(bytes.size()) - sprites::textContainerHeaderBytes(count)) {
+        return where + "its texts run past the entry";
+    }
+    return {};
+}
+
+// Why the font sprite cannot draw a text: its header cut, too few glyph modules for the letters
+// and digits, or module records cut off.
+std::string findFontProblem(const std::vector<std::uint8_t>& bytes) {
+    const std::string where = "its font sprite: ";
+    if (bytes.size() < static_cast<std::size_t>(sprites::kSpriteHeaderBytes)) {
+        return where + "its header is cut short";
+    }
+    const std::int32_t modules = littleEndianAt(bytes, sprites::kSpriteModuleCountOffset, 2);
+    if (modules < kFontLetterAndDigitGlyphs) {
+        return where + "it holds " + std::to_string(modules) + " glyphs, the letters and digits need " +
+               std::to_string(kFontLetterAndDigitGlyphs);
+    }
+    if (bytes.size() <
+        static_cast<std::size_t>(sprites::kSpriteHeaderBytes) +
+            static_cast<std::size_t>(kSmallestModuleRecordBytes) * static_cast<std::size_t>(modules)) {
+        return where + "its glyphs are cut off";
+    }
+    return {};
+}
+
+// Why the rest of what a career reads cannot serve it: the text container, the font sprite, the
+// menu pack's entries, the match data's tactic table and the pitch's tile and flip maps.
+std::string findCareerDataProblem(const PlainArchive& archive, const std::vector<std::string>& constants) {
+    const auto constant = [&](const jint n) {
+        return static_cast<std::size_t>(n) < constants.size() ? constants[static_cast<std::size_t>(n)] : "";
+    };
+    const std::string suffix = constant(sprites::kPackPartSuffixConstant);
+    std::vector<std::uint8_t> bytes;
+    ReadPack pack;
+    std::string problem;
+    if ((problem = readPack(archive, constant(kTextPackConstant), suffix, pack)).empty() &&
+        (problem = readEntry(archive, pack, suffix, kTextEntry, bytes)).empty()) {
+        problem = findTextProblem(bytes);
+    }
+    if (!problem.empty()) {
+        return problem;
+    }
+    if ((problem = readPack(archive, constant(kSpritePackConstant), suffix, pack)).empty() &&
+        (problem = readEntry(archive, pack, suffix, kFontEntry, bytes)).empty()) {
+        problem = findFontProblem(bytes);
+    }
+    if (!problem.empty()) {
+        return problem;
+    }
+    if (problem = readPack(archive, constant(kMenuPackConstant), suffix, pack); !problem.empty()) {
+        return problem;
+    }
+    if (pack.layout.entryCount < kMenuPackEntries) {
+        return "its pack " + pack.name + " holds " + std::to_string(pack.layout.entryCount) +
+               " entries, the menus read " + std::to_string(kMenuPackEntries);
+    }
+    for (std::int32_t entry = 0; entry < kMenuPackEntries; ++entry) {
+        if (problem = readEntry(archive, pack, suffix, entry, bytes); !problem.empty()) {
+            return problem;
+        }
+    }
+    if ((problem = readPack(archive, constant(kMatchDataPackConstant), suffix, pack)).empty() &&
+        (problem = readEntry(archive, pack, suffix, kTacticTableEntry, bytes)).empty() &&
+        bytes.size() < static_cast<std::size_t>(match::kTacticTableMinimum)) {
+        problem = "its pack " + pack.name + ": the tactic table holds " + std::to_string(bytes.size()) +
+                  " bytes, the match reads " + std::to_string(match::kTacticTableMinimum);
+    }
+    if (!problem.empty()) {
+        return problem;
+    }
+    if (problem = readPack(archive, constant(kPitchPackConstant), suffix, pack); !problem.empty()) {
+        return problem;
+    }
+    const std::int64_t cells = std::int64_t{match::kPitchMapColumns} * kPitchMapRows;
+    for (const std::int32_t entry : kPitchMapEntries) {
+        for (const auto& [at, needed, what] :
+             {std::tuple{entry, cells, "tile map"},
+              std::tuple{entry + kPitchFlipMapAfter, cells / kPitchCellsPerFlipByte, "flip map"}}) {
+            if (problem = readEntry(archive, pack, suffix, at, bytes); !problem.empty()) {
+                return problem;
+            }
+            if (static_cast<std::int64_t>(bytes.size()) < needed) {
+                return "its pack " + pack.name + ": the " + what + " of entry " + std::to_string(at) +
+                       " holds " + std::to_string(bytes.size()) + " bytes, the pitch needs " +
+                       std::to_string(needed);
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 std::string findArchiveProblem(std::FILE* const archive, const std::uint64_t size) {
@@ -387,9 +567,14 @@ std::string findArchiveProblem(std::FILE* const archive, const std::uint64_t siz
         }
     }
     // What a career reads later: a database that does not fit its own counts would be found out
-    // only when a saved career is continued on it.
-    return findDatabaseProblem(plain, constant(club::kDatabasePackConstant),
-                               constant(sprites::kPackPartSuffixConstant));
+    // only when a saved career is continued on it, and damage the game would only log leaves a
+    // career without texts, a font, menus, tactics or a pitch.
+    if (problem = findDatabaseProblem(plain, constant(club::kDatabasePackConstant),
+                                      constant(sprites::kPackPartSuffixConstant));
+        !problem.empty()) {
+        return problem;
+    }
+    return findCareerDataProblem(plain, constants);
 }
 
 std::string findArchiveFileProblem(const std::string& posixPath) {

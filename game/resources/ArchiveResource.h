@@ -24,9 +24,12 @@ runtime::java_io_InputStream* openArchiveResource(runtime::String* name);
 
 // Why the open archive file of size bytes cannot serve the game, in words for a person ("its
 // directory is cut short at entry 3 of 9"), or the empty text when its directory reads whole, its
-// constant pool reads whole and the headers and offset tables of the text pack and the sprite
-// pack read whole. Needs no runtime: the program checks the archive this way before it starts,
-// so damage the start-up loading could not get past is told to the player instead.
+// constant pool reads whole, the headers and offset tables of the text pack and the sprite pack
+// read whole, and what a career reads later fits its readers: the database's tables and name
+// bytes against their counts, the text container, the font sprite, the menu pack's entries, the
+// match data's tactic table and the pitch's tile and flip maps. Needs no runtime: the program
+// checks the archive this way before it starts (and before any saved store is opened), so damage
+// the game could not get past is told to the player instead.
 std::string findArchiveProblem(std::FILE* archive, std::uint64_t size);
 
 // findArchiveProblem on the archive file at posixPath, with "data.bar is damaged: " before what is

@@ -3,9 +3,11 @@
 #include "game/resources/DataSets.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "game/club/DatabaseFormat.h"
 #include "game/club/DatabaseLookups.h"
+#include "game/club/RecordLayout.h"
 #include "game/core/GameStatics.h"
 #include "game/core/WriteBuffer.h"
 #include "game/core/services/FrameworkServices.h"
@@ -13,6 +15,7 @@
 #include "game/resources/DataSetStore.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedGame.h"
+#include "game/season/CompetitionStateLayout.h"
 #include "game/season/SaveRecord.h"
 #include "game/sprites/SharedRoutines.h"
 #include "profile/RecordStore.h"
@@ -246,6 +249,8 @@ using namespace datasets;
 constexpr jint kFormationIndexByte = 604;
 constexpr jint kUnusedByte = 0xFF;
 constexpr jint kEmptySlot = -1;
+// A squad slot value that is neither a player nor none, which the loan ending passes over.
+constexpr jint kMarkedSlot = 0xFF00;
 constexpr jint kByteMask = 0xFF;
 
 String* constantString(const jint n) {
@@ -345,15 +350,69 @@ bool persistThreeByteTable(const jboolean save) {
 
 namespace {
 
-// A team record's squad slots hold players of the database or none.
+jint unsignedShortAt(const ByteArray* const bytes, const jint at) {
+    return ((*bytes)[at] & kByteMask) << 8 | ((*bytes)[at + 1] & kByteMask);
+}
+
+// A team record's squad slots hold players of the database (a loaned one with the flag bit set),
+// none, or the marker the loan ending skips.
 const char* teamRecordsFault(ByteArray* const records) {
     const jint players = s()->playerCount;
     for (jint at = 0; at + kTeamRecordBytes <= records->length; at += kTeamRecordBytes) {
         for (jint slot = 0; slot < kSquadSlots; ++slot) {
-            const jint player = runtime::i2s(((*records)[at + 2 * slot] & kByteMask) << 8 |
-                                             ((*records)[at + 2 * slot + 1] & kByteMask));
-            if (player != kEmptySlot && (player < 0 || player >= players)) {
+            const jint value = unsignedShortAt(records, at + 2 * slot);
+            if (value != club::kNoId && value != kMarkedSlot && (value & ~club::kFlaggedSlotBit) >= players) {
                 return "lists a player that is not a player of the database";
+            }
+        }
+    }
+    return nullptr;
+}
+
+// A player record's team is a team of the database or none.
+const char* playerRecordsFault(ByteArray* const records) {
+    const jint teams = s()->teamCount;
+    for (jint at = 0; at + kPlayerRecordBytes <= records->length; at += kPlayerRecordBytes) {
+        const jint team = unsignedShortAt(records, at + club::player::kTeam);
+        if (team != club::kNoId && team >= teams) {
+            return "a player's team is not a team of the database";
+        }
+    }
+    return nullptr;
+}
+
+// The row of a competition record called name.
+const season::StateRecordRow& competitionRow(const char* const name) {
+    for (const season::StateRecordRow& row : season::competitionRecordLayout()) {
+        if (std::string_view(row.name) == name) {
+            return row;
+        }
+    }
+    return season::competitionRecordLayout().front();
+}
+
+// Each competition record's size and the user's slot lie in its slots, and the teams it lists
+// are teams of the database or none.
+const char* competitionRecordsFault(ByteArray* const records) {
+    const season::StateRecordRow& size = competitionRow("competitionSize");
+    const season::StateRecordRow& user = competitionRow("userCompetitionSlot");
+    const season::StateRecordRow& teams = competitionRow("competitionTeams");
+    const jint slots = teams.width / 2;
+    const jint teamCount = s()->teamCount;
+    for (jint at = 0; at + season::kCompetitionRecordBytes <= records->length;
+         at += season::kCompetitionRecordBytes) {
+        const jint entrants = (*records)[at + size.offset];
+        if (entrants < 0 || entrants > slots) {
+            return "a competition's size lies outside its slots";
+        }
+        const jint userSlot = (*records)[at + user.offset];
+        if (userSlot < -1 || userSlot >= slots) {
+            return "the user's competition slot lies outside its slots";
+        }
+        for (jint slot = 0; slot < slots; ++slot) {
+            const jint team = runtime::i2s(unsignedShortAt(records, at + teams.offset + 2 * slot));
+            if (team != -1 && (team < 0 || team >= teamCount)) {
+                return "a competition lists a team that is not a team of the database";
             }
         }
     }
@@ -372,7 +431,8 @@ bool persistTeamRecords(const jboolean save) {
 bool persistPlayerRecords(const jboolean save) {
     return datasets::persistTable(
                constantString(kPlayerStore), save != 0, [] { return s()->playerRecords.get(); },
-               kPlayerRecordBytes * s()->playerCount, &buildDefaultPlayerRecords) != Outcome::Failed;
+               kPlayerRecordBytes * s()->playerCount, &buildDefaultPlayerRecords, nullptr,
+               &playerRecordsFault) != Outcome::Failed;
 }
 
 bool persistEightByteTable(const jboolean save) {
@@ -430,7 +490,7 @@ bool persistTable1110(const jboolean save) {
     ensureTable(s()->competitionRecords, kTable1110Bytes);
     return datasets::persistTable(
                s()->table1110StoreName, save != 0, [] { return s()->competitionRecords.get(); },
-               s()->competitionRecords->length) != Outcome::Failed;
+               s()->competitionRecords->length, {}, nullptr, &competitionRecordsFault) != Outcome::Failed;
 }
 
 bool persistTable6342(const jboolean save) {
@@ -529,8 +589,8 @@ constexpr GameStore kGameStores[] = {
      [] { s()->fixtureStore = runtime::newByteArray(kTable4608Bytes); },
      [] { return s()->fixtureStore.get(); }, [] { return kTable4608Bytes; }, [] { persistTable4608(0); }},
     {[] { return constantString(kTable6342Store); },
-     [] { s()->stateRecords302 = runtime::newByteArray(kTable6342Bytes); }, [] { return s()->stateRecords302.get(); },
-     [] { return kTable6342Bytes; }, [] { persistTable6342(0); }},
+     [] { s()->stateRecords302 = runtime::newByteArray(kTable6342Bytes); },
+     [] { return s()->stateRecords302.get(); }, [] { return kTable6342Bytes; }, [] { persistTable6342(0); }},
     {[] { return constantString(kSetupStore); },
      [] {
          // The table keeps its room beyond the record for the random picks.

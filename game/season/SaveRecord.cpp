@@ -409,6 +409,12 @@ const char* saveRecordFault(const runtime::ByteArray& record) {
     if (record.length < kSaveRecordSize) {
         return "the record is shorter than the saved game";
     }
+    // The packing writes the day after the one saved in, so a save never holds 0 (an all-zero
+    // record is no save), and nothing past the last month's last day is a day of a season.
+    const jint calendar = record[rowNamed("calendar")->offset] & kByteMask;
+    if (calendar == 0 || calendar - 1 > (kLastMonth << kMonthShift | kDayMask)) {
+        return "the date lies outside a season";
+    }
     for (const RangeCheck& check : kRangeChecks) {
         const SaveRecordRow* const row = rowNamed(check.row);
         const jint value = scalarInRecord(record, *row);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Windows.h"
+#include "tests/support/CommandOutcome.h"
 #include "tests/support/TemporaryRoot.h"
 #include "tools/SampleData.h"
 
@@ -24,10 +25,7 @@ fs::path programPath() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "Tarnwick";
 }
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
+using Outcome = testing_support::CommandOutcome;
 
 // A headless run: SDL's dummy drivers, no desktop.
 constexpr char kHeadless[] = "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
@@ -38,21 +36,9 @@ constexpr char kGuard[] = "timeout -k 10 300";
 // given (env's syntax). The output is standard output and standard error, or standard error only.
 Outcome runProgram(const std::string& environment, const std::string& frameLimit,
                    const bool errorOnly = false) {
-    const std::string command = std::string(kGuard) + " env " + environment +
-                                " TARNWICK_FRAME_LIMIT=" + frameLimit + " '" + programPath().string() + "'" +
-                                (errorOnly ? " 2>&1 >/dev/null" : " 2>&1");
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return outcome;
-    }
-    std::array<char, 4096> buffer;
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-        outcome.output.append(buffer.data(), n);
-    }
-    const int status = pclose(pipe);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    return testing_support::runCommand(std::string(kGuard) + " env " + environment +
+                                       " TARNWICK_FRAME_LIMIT=" + frameLimit + " '" + programPath().string() +
+                                       "'" + (errorOnly ? " 2>&1 >/dev/null" : " 2>&1"));
 }
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
@@ -186,9 +172,9 @@ TEST_F(ProgramTest, EveryStartFailureEndsNonZeroWithOneMessage) {
     }
 }
 
-// Every kind of damage to a pack ends in one clear outcome: the start check refuses a text or
-// sprite pack the loading could not get past, and the game goes on without any other damaged
-// pack's resource, logged, up to the first-run question. Never a loading that stalls.
+// Every kind of damage to a pack ends in one clear outcome: the start check refuses a pack the
+// loading or a career could not get past, and the game goes on without any other damaged pack's
+// resource, logged, up to the first-run question. Never a loading that stalls.
 TEST_F(ProgramTest, APackDamagedAnyWayEndsInTheStartMessageOrTheFirstRunQuestion) {
     const auto patchLE = [](tools::Bytes& b, const std::size_t at, const std::uint32_t value) {
         for (std::size_t i = 0; i < 4; ++i) {
@@ -209,10 +195,10 @@ TEST_F(ProgramTest, APackDamagedAnyWayEndsInTheStartMessageOrTheFirstRunQuestion
          "its pack entry 2"},
         {"sprite pack entry of 2 GiB", "2", [&](tools::Bytes& b) { patchLE(b, 10, 0x7FFFFFF0); }, false,
          "past the end"},
-        {"menu pack header", "menu", [](tools::Bytes& b) { b[2] = b[3] = 0; }, true,
-         "pack menu: part count 0"},
-        {"menu pack missing", "menu", [](tools::Bytes& b) { b.clear(); }, true,
-         "pack menu: the header is cut short"},
+        {"menu pack header", "menu", [](tools::Bytes& b) { b[2] = b[3] = 0; }, false,
+         "its pack entry menu: its part count is 0"},
+        {"menu pack missing", "menu", [](tools::Bytes& b) { b.clear(); }, false,
+         "its pack entry menu: its header is cut short"},
         // Entry 14 (the logo sprite) runs past its file; the table stays in order.
         {"menu pack entry of 2 GiB", "menu",
          [&](tools::Bytes& b) {
@@ -222,7 +208,10 @@ TEST_F(ProgramTest, APackDamagedAnyWayEndsInTheStartMessageOrTheFirstRunQuestion
                  patchLE(b, table + 4 * i, 0x7FFFFFF0);
              }
          },
-         true, "pack menu: entry 14 runs to byte 2147483632"},
+         false, "its pack entry menu: offset 15 of part 0 is 2147483632"},
+        // The badge sheets are drawn where they are found.
+        {"logo pack header", "logo", [](tools::Bytes& b) { b[2] = b[3] = 0; }, true,
+         "pack logo: part count 0"},
     };
     for (const Case& c : cases) {
         fs::remove_all(gameFolder);

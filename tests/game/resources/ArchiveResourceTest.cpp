@@ -22,6 +22,7 @@
 #include "runtime/Throwable.h"
 #include "tests/game/support/GameResourceFixture.h"
 #include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/DamagedArchive.h"
 #include "tests/support/RuntimeValues.h"
 #include "tests/support/TemporaryRoot.h"
 #include "tools/SampleData.h"
@@ -320,8 +321,74 @@ TEST(ArchiveProblemTest, TheTextAndSpritePacksMustReadWhole) {
     for (const Case& c : cases) {
         EXPECT_EQ(problemOf(c.archive).substr(0, c.problem.size()), c.problem) << c.name;
     }
-    // A pack the loading can do without is the game's to log.
-    EXPECT_EQ(problemOf(damaged("menu", [](Bytes& b) { b[2] = b[3] = 0; })), "");
+}
+
+// What a career reads after the start-up loading is checked at the start too: damage the game
+// would only log leaves a career without texts, a font, menus, tactics or a pitch, so the check
+// names the entry instead.
+TEST(ArchiveProblemTest, WhatACareerReadsMustFitItsReaders) {
+    using testing_support::PackEntries;
+    using testing_support::patchLittleEndian;
+    using testing_support::sampleWithPack;
+    const auto texts = [](std::function<void(Bytes&)> damage) {
+        return sampleWithPack("text", [damage](PackEntries& e) { damage(e[0].content); });
+    };
+    const auto font = [](std::function<void(Bytes&)> damage) {
+        return sampleWithPack("2", [damage](PackEntries& e) { damage(e[11].content); });
+    };
+    struct Case {
+        const char* name;
+        Bytes archive;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"the sample set", sampleWithPack("text", [](PackEntries&) {}), ""},
+        {"a text count of 0x7FFFFFFF", texts([](Bytes& b) { patchLittleEndian(b, 0, 0x7FFFFFFF); }),
+         "its text container: its count 2147483647 does not fit its size of "},
+        {"a text count of -5",
+         texts([](Bytes& b) { patchLittleEndian(b, 0, static_cast<std::uint32_t>(-5)); }),
+         "its text container: its count -5 does not fit its size of "},
+        {"too few texts", texts([](Bytes& b) { patchLittleEndian(b, 0, 10); }),
+         "its text container: it holds 10 texts, the game reads 1104"},
+        {"a text end offset that decreases", texts([](Bytes& b) { patchLittleEndian(b, 4 + 4 * 5, 0); }),
+         "its text container: the end offset of text 5 decreases"},
+        {"the texts cut", texts([](Bytes& b) { b.resize(b.size() - 1); }),
+         "its text container: its texts run past the entry"},
+        {"no text container", sampleWithPack("text", [](PackEntries& e) { e.clear(); }),
+         "its pack text lacks entry 0"},
+        {"the font cut in its header", font([](Bytes& b) { b.resize(5); }),
+         "its font sprite: its header is cut short"},
+        {"the font cut in its glyphs", font([](Bytes& b) { b.resize(20); }),
+         "its font sprite: its glyphs are cut off"},
+        {"a font of three glyphs", font([](Bytes& b) { b[6] = 3, b[7] = 0; }),
+         "its font sprite: it holds 3 glyphs, the letters and digits need 36"},
+        {"no font", sampleWithPack("2", [](PackEntries& e) { e.resize(11); }), "its pack 2 lacks entry 11"},
+        {"a menu pack without parts", damaged("menu", [](Bytes& b) { b[2] = b[3] = 0; }),
+         "its pack entry menu: its part count is 0"},
+        {"a menu pack entry of 2 GiB",
+         damaged("menu", [](Bytes& b) { patchLittleEndian(b, 10, 0x7FFFFFF0); }),
+         "its pack entry menu: offset 1 of part 0 is 2147483632, past the end of its"},
+        {"a menu pack of 17 entries", sampleWithPack("menu", [](PackEntries& e) { e.resize(17); }),
+         "its pack menu holds 17 entries, the menus read 18"},
+        {"the tactic table cut",
+         sampleWithPack("matchdata", [](PackEntries& e) { e[0].content.resize(100); }),
+         "its pack matchdata: the tactic table holds 100 bytes, the match reads 324"},
+        {"no match data", sampleWithPack("matchdata", [](PackEntries& e) { e.clear(); }),
+         "its pack matchdata lacks entry 0"},
+        {"a pitch tile map cut", sampleWithPack("pitch", [](PackEntries& e) { e[9].content.resize(180); }),
+         "its pack pitch: the tile map of entry 9 holds 180 bytes, the pitch needs 15840"},
+        {"a pitch flip map cut", sampleWithPack("pitch", [](PackEntries& e) { e[8].content.clear(); }),
+         "its pack pitch: the flip map of entry 8 holds 0 bytes, the pitch needs 3960"},
+        {"a pitch pack of 13 entries", sampleWithPack("pitch", [](PackEntries& e) { e.resize(13); }),
+         "its pack pitch lacks entry 14"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.archive.empty()) << c.name;
+        EXPECT_EQ(problemOf(c.archive).substr(0, c.problem.size()), c.problem) << c.name;
+        if (c.problem.empty()) {
+            EXPECT_EQ(problemOf(c.archive), "") << c.name;
+        }
+    }
 }
 
 // A database that does not fit its own counts is found at the start, before a career is read on

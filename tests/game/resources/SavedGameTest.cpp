@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/club/DatabaseFormat.h"
+#include "game/club/RecordLayout.h"
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/interim/InterimFrameworkServices.h"
 #include "game/resources/DataSets.h"
@@ -77,6 +78,39 @@ void fillTeamRecords(runtime::ByteArray* const table, const jint seed) {
             const jint player = (at / 64 * 7 + slot * 3 + seed) % players;
             (*table)[at + 2 * slot] = static_cast<runtime::jbyte>(player >> 8);
             (*table)[at + 2 * slot + 1] = static_cast<runtime::jbyte>(player);
+        }
+    }
+}
+
+// The pattern in the player records, whose teams are still teams of the database (a load refuses
+// player records of others).
+void fillPlayerRecords(runtime::ByteArray* const table, const jint seed) {
+    fillPattern(table, seed);
+    const jint teams = savedGameStatics()->teamCount;
+    for (jint at = 0; at + club::kPlayerRecordBytes <= table->length; at += club::kPlayerRecordBytes) {
+        const jint team = (at / club::kPlayerRecordBytes + seed) % teams;
+        (*table)[at + club::player::kTeam] = static_cast<runtime::jbyte>(team >> 8);
+        (*table)[at + club::player::kTeam + 1] = static_cast<runtime::jbyte>(team);
+    }
+}
+
+// The pattern in the competition records, whose sizes, user slots and teams stay in range (a
+// load refuses records that do not).
+void fillCompetitionRecords(runtime::ByteArray* const table, const jint seed) {
+    fillPattern(table, seed);
+    constexpr jint kRecordBytes = 370;
+    constexpr jint kSizeByte = 2;
+    constexpr jint kUserSlotByte = 1;
+    constexpr jint kTeamsOffset = 292;
+    constexpr jint kSlots = 32;
+    const jint teams = savedGameStatics()->teamCount;
+    for (jint at = 0; at + kRecordBytes <= table->length; at += kRecordBytes) {
+        (*table)[at + kSizeByte] = static_cast<runtime::jbyte>((at / kRecordBytes + seed) % (kSlots + 1));
+        (*table)[at + kUserSlotByte] = static_cast<runtime::jbyte>((at / kRecordBytes + seed) % kSlots);
+        for (jint slot = 0; slot < kSlots; ++slot) {
+            const jint team = (slot * 11 + seed) % teams;
+            (*table)[at + kTeamsOffset + 2 * slot] = static_cast<runtime::jbyte>(team >> 8);
+            (*table)[at + kTeamsOffset + 2 * slot + 1] = static_cast<runtime::jbyte>(team);
         }
     }
 }
@@ -171,11 +205,11 @@ TEST_F(SavedGameTest, ASaveComesBackFromALoadByteForByte) {
     startCareer();
     setEveryRecordField();
     fillTeamRecords(s->teamRecords, 3);
-    fillPattern(s->playerRecords, 5);
+    fillPlayerRecords(s->playerRecords, 5);
     fillPattern(s->selectionTable, 7);
     fillPattern(s->tripletTable, 9);
     fillPattern(s->fixtureStore, 11);
-    fillPattern(s->competitionRecords, 13);
+    fillCompetitionRecords(s->competitionRecords, 13);
     fillPattern(s->stateRecords302, 15);
     fillPattern(s->teamByteTable, 17);
     // A load sets up the user's side, which keeps his squad in line-up order: the records start so.
@@ -203,7 +237,7 @@ TEST_F(SavedGameTest, TheSavedBytesAreWhatASaveWritesAndNoStoreChanges) {
     startCareer();
     setEveryRecordField();
     fillTeamRecords(s->teamRecords, 3);
-    fillPattern(s->playerRecords, 5);
+    fillPlayerRecords(s->playerRecords, 5);
     fillPattern(s->stateRecords302, 15);
     const std::map<std::string, Bytes> before = storedRecords();
     Bytes taken;
@@ -233,7 +267,7 @@ TEST_F(SavedGameTest, ASaveWritesOnlyTheRecordsWhoseBytesChangeOrThatWereChanged
             store, 1, [](testing_support::StoreRows::Bytes& bytes) { bytes[bytes.size() / 2] ^= 0x5A; });
     };
     startCareer();
-    fillPattern(s->playerRecords, 5);
+    fillPlayerRecords(s->playerRecords, 5);
     ASSERT_TRUE(saveOrLoadGame(1));
     struct Case {
         const char* what;
@@ -312,6 +346,50 @@ TEST_F(SavedGameTest, ADamagedSavedCareerIsKeptAndNotLoaded) {
              });
          },
          "teams: lists a player that is not a player of the database"},
+        {"an all-zero main record",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("gamesave", 1, [](Row& bytes) { std::fill(bytes.begin(), bytes.end(), 0); });
+         },
+         "gamesave: the date lies outside a season"},
+        {"a date past the season's last month",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("gamesave", 1, [](Row& bytes) { bytes[0] = 97; });
+         },
+         "gamesave: the date lies outside a season"},
+        {"a player of a team outside the database",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("players", 1, [](Row& bytes) {
+                 bytes[37 * 4 + 17] = 0x01; // player 4 of team 300
+                 bytes[37 * 4 + 18] = 0x2C;
+             });
+         },
+         "players: a player's team is not a team of the database"},
+        {"a competition of 33 teams",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("season", 1, [](Row& bytes) { bytes[2] = 33; });
+         },
+         "season: a competition's size lies outside its slots"},
+        {"the user in competition slot 32",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("season", 1, [](Row& bytes) { bytes[370 + 1] = 32; });
+         },
+         "season: the user's competition slot lies outside its slots"},
+        {"a competition team outside the database",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("season", 1, [](Row& bytes) {
+                 bytes[740 + 292 + 6] = 0x01; // slot 3 of the third record: team 260
+                 bytes[740 + 292 + 7] = 0x04;
+             });
+         },
+         "season: a competition lists a team that is not a team of the database"},
+        {"a loaned squad slot outside the players",
+         [](const testing_support::StoreRows& rows) {
+             rows.changeRecord("teams", 1, [](Row& bytes) {
+                 bytes[2] = 0xFF; // the flag bit on player 32512
+                 bytes[3] = 0x00 + 1;
+             });
+         },
+         "teams: lists a player that is not a player of the database"},
         {"a save of other game data",
          [](const testing_support::StoreRows& rows) {
              rows.changeRecord("gamedata", 1, [](Row& bytes) { bytes[12] ^= 1; });
@@ -352,6 +430,36 @@ TEST_F(SavedGameTest, ADamagedSavedCareerIsKeptAndNotLoaded) {
         }
         ASSERT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
     }
+}
+
+// Values a save does hold load: a loaned player (the flag bit on his id), the marker the loan
+// ending passes over, a player without a team, the season's last day, and a full competition
+// without the user and with an empty slot.
+TEST_F(SavedGameTest, ValuesASaveHoldsPassTheLoadsChecks) {
+    using Row = testing_support::StoreRows::Bytes;
+    startCareer();
+    setEveryRecordField();
+    fillTeamRecords(s->teamRecords, 3);
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const testing_support::StoreRows stores = rows();
+    stores.changeRecord("teams", 1, [](Row& bytes) {
+        bytes[0] = 0x80; // player 5, loaned
+        bytes[1] = 0x05;
+        bytes[2] = 0xFF;
+        bytes[3] = 0x00;
+    });
+    stores.changeRecord("players", 1, [](Row& bytes) { bytes[17] = bytes[18] = 0xFF; });
+    stores.changeRecord("gamesave", 1, [](Row& bytes) { bytes[0] = 96; });
+    stores.changeRecord("season", 1, [](Row& bytes) {
+        bytes[1] = 0xFF;                // the user plays in no slot
+        bytes[2] = 32;                  // every slot taken
+        bytes[292] = bytes[293] = 0xFF; // no team in slot 0
+        bytes[294] = 0x01;              // the last team of the database
+        bytes[295] = 0x03;
+    });
+    EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+    EXPECT_EQ(s->monthIndex, 11);
+    EXPECT_EQ(s->matchDayIndex, 7);
 }
 
 // A damaged career stays in place until a new career starts: its database is then set aside
@@ -507,7 +615,7 @@ TEST_F(SavedGameTest, ASaveThatFailsAtAnyWriteLeavesThePreviousSaveWhole) {
     const std::map<std::string, Bytes> previous = storedRecords();
     const auto change = [&](const jint seed) {
         fillTeamRecords(s->teamRecords, seed);
-        fillPattern(s->playerRecords, seed + 1);
+        fillPlayerRecords(s->playerRecords, seed + 1);
         fillPattern(s->stateRecords302, seed + 2);
         s->seasonYear = 2010 + seed % 5;
     };

@@ -463,8 +463,7 @@ TEST_F(SaveRecordTest, TheDayByteLoadsAsTheDayTheGameWasSavedIn) {
         {49, 6, 0, true},  // January's first day
         {96, 11, 7, true}, // the season's last day
         {0, 0, 0, false},  // no carry: the season's first day
-        {97, 11, 7, false},
-        {255, 11, 7, false},
+        {97, 11, 7, false}, {255, 11, 7, false},
     };
     GameStatics* const s = statics();
     for (const Case& c : cases) {
@@ -524,9 +523,16 @@ TEST_F(SaveRecordTest, ValuesOutsideTheirTablesMakeTheRecordUnloadable) {
         {"guide step 9", 5735, {9}, true},
         {"guide step 10", 5735, {10}, false},
         {"guide step -1", 5735, {0xFF}, false},
+        // The calendar byte holds the day after the one saved in: never 0 (an all-zero record).
+        {"the season's first day", 0, {1}, true},
+        {"the season's last day", 0, {96}, true},
+        {"a calendar byte of 0", 0, {0}, false},
+        {"a day past the last month", 0, {97}, false},
+        {"a calendar byte of 255", 0, {0xFF}, false},
     };
     for (const Case& c : cases) {
         fillBuffer(0);
+        (*statics()->saveRecordBuffer)[0] = 1; // the season's first day
         for (std::size_t i = 0; i < c.bytes.size(); ++i) {
             (*statics()->saveRecordBuffer)[c.offset + static_cast<jint>(i)] = static_cast<jbyte>(c.bytes[i]);
         }
