@@ -7,6 +7,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/promotion/IGP.h"
+#include "profile/AppDescriptorFormat.h"
 #include "profile/Image.h"
 #include "profile/RecordStore.h"
 #include "runtime/ConstantPool.h"
@@ -45,8 +46,6 @@ constexpr jint kFirstExtraLanguage = 49;
 constexpr jint kSecondExtraLanguage = 50;
 constexpr jint kVisitedStore = 52;
 
-// What the profile answers for a property the descriptor lacks.
-constexpr const char* kMissingProperty = "PROPERTY VALUE EMPTY";
 
 constexpr jint kBufferCapacity = 16;
 constexpr jint kImageSlots = 14;
@@ -178,15 +177,8 @@ bool equalsConstant(String* const text, const jint n) {
 
 // An application property; a missing one reads as the empty text.
 String* appProperty(const jint nameConstant) {
-    runtime::javax_microedition_midlet_MIDlet* const midlet = s()->promoMidlet;
-    if (midlet == nullptr) {
-        return getConstantString(kEmptyText);
-    }
-    String* const value = midlet->getAppProperty(getConstantString(nameConstant));
-    if (value == nullptr || value->equals(runtime::newStringFromCString(kMissingProperty)) != 0) {
-        return getConstantString(kEmptyText);
-    }
-    return value;
+    String* const value = promotionProperty(nameConstant);
+    return value != nullptr ? value : getConstantString(kEmptyText);
 }
 
 jint listLength(const jint list) {
@@ -731,6 +723,18 @@ void loadStep(const jint step) {
         block->promoEntryOffsets = nullptr;
         block->promoEntryCount = 0;
     }
+}
+
+String* promotionProperty(const jint nameConstant) {
+    runtime::javax_microedition_midlet_MIDlet* const midlet = s()->promoMidlet;
+    if (midlet == nullptr) {
+        return nullptr;
+    }
+    String* const value = midlet->getAppProperty(getConstantString(nameConstant));
+    if (value == nullptr || value->equals(runtime::newStringFromCString(profile::kMissingPropertyText)) != 0) {
+        return nullptr;
+    }
+    return value;
 }
 
 ByteArray* readBytes(ByteArray* const data) {

@@ -72,6 +72,9 @@ jint lastLoadStep();
 
 // A 16-bit length and that many bytes at promoReadPosition in data, as a new array; null when the
 // length runs past the end of data (the position then stands at the end).
+// The application property named by a constant string; null when the descriptor lacks it (the
+// profile's missing-property text counts as lacking).
+String* promotionProperty(jint nameConstant);
 ByteArray* readBytes(ByteArray* data);
 // The same bytes decoded as a PNG image; null when they run past the end or do not decode.
 profile::Image* readImage(ByteArray* data);

@@ -34,7 +34,6 @@ constexpr jint kDirectLanguage = 44;
 constexpr jint kLanguageMarker = 45;
 constexpr jint kDirectLinkProperty = 46;
 constexpr jint kLinkLanguageMarker = 51;
-constexpr const char* kMissingProperty = "PROPERTY VALUE EMPTY";
 
 constexpr jint kTopMarginPercent = 5;
 constexpr jint kBottomLinePercent = 93;
@@ -57,15 +56,7 @@ GameStatics* s() {
 
 // An application property; a missing one is null.
 String* property(const jint nameConstant) {
-    runtime::javax_microedition_midlet_MIDlet* const midlet = s()->promoMidlet;
-    if (midlet == nullptr) {
-        return nullptr;
-    }
-    String* const value = midlet->getAppProperty(getConstantString(nameConstant));
-    if (value == nullptr || value->equals(runtime::newStringFromCString(kMissingProperty)) != 0) {
-        return nullptr;
-    }
-    return value;
+    return promotionProperty(nameConstant);
 }
 
 String* languageCode(const jint language) {
