@@ -25,7 +25,7 @@
 //   are aimed well ahead of a receiver who stands far off, and an opponent nearer the ball's path
 //   takes it first. kStandChallengeChance was calibrated on that check at 8 in 100 a tick (at 20
 //   fouls and cards about doubled and red cards reached 0.8 a match).
-// Where a number has no band yet, its comment says so; the issue that adds the band cites it.
+// Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
 #include "runtime/JavaTypes.h"
