@@ -45,6 +45,7 @@ constexpr jint kMarkedBit = static_cast<jint>(0x80000000u);
 
 class MenuEntryTest : public testing::MenuEntryFixture {
 protected:
+    MenuEntryTest() { worldUnderStress = true; }
     static GameStatics* s() { return statics(); }
     Calls sounds() { return neighbours.log.take({"playSound"}); }
     // The calls of entered named name.

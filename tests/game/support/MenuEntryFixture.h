@@ -29,6 +29,7 @@
 #include "tests/game/support/MemoryResources.h"
 #include "tests/support/RuntimeValues.h"
 #include "tests/support/SoundRequests.h"
+#include "tests/support/StressMode.h"
 #include "tools/SampleDatabase.h"
 #include "tools/SamplePacks.h"
 #include "tools/SampleTexts.h"
@@ -133,8 +134,15 @@ protected:
     static constexpr jint kFirstSquadPlayer = 60; // the user's squad: players 60..79 in slots 0..19
     static constexpr jint kSquadPlayers = 20;
 
+    // Set by the fixture's own tests, which build the world in the run's stress mode.
+    bool worldUnderStress = false;
+
     void SetUp() override {
         FrameworkFixture::SetUp();
+        // Building the world costs about a second collecting at every allocation, in every case
+        // of every menu's tests; the cases run their screens under the run's mode, and the
+        // fixture's own tests build it in that mode too.
+        const testing_support::StressMode stress(worldUnderStress && runtime::gcStress());
         GameStatics* s = block();
         framework::deviceStaticInit(s);
         framework::cStateStaticInit(s);

@@ -159,6 +159,9 @@ TEST_F(DayAdvanceSampleTest, TheDaysRunThroughTheCalendarToTheFirstMatchDay) {
 
 TEST_F(DayAdvanceSampleTest, ASecondBootRunsTheSameDays) {
     runtime::LogCapture log;
+    // The case before runs these frames collecting at every allocation; that a second boot runs
+    // them the same way is the optimised and sanitizer runs' to show.
+    TARNWICK_SKIP_IN_STRESSED_RUN();
     const std::vector<std::string> first = runToFirstMatchDay();
     bootAgain();
     const std::vector<std::string> second = runToFirstMatchDay();
