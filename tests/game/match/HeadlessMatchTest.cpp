@@ -340,7 +340,9 @@ struct Band {
     double value;
     double low;
     double high;
-    bool held = true; // false: printed, not yet checked (see the table)
+    // A band the engine does not reach yet (see the table) holds this floor instead, what it
+    // reaches today less a margin, so that it cannot fall back unseen; negative: the band holds.
+    double floorUntilHeld = -1;
 };
 
 // Whole matches played over many fixtures look like football: the bands of MatchTuning.h's
@@ -432,11 +434,11 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // Not held yet: about one pass in four reaches the team-mate it was meant for. Most are
         // aimed well ahead of a receiver who stands 20,000 units or more away, and an opponent
         // nearer the ball's path takes it; with so few passes kept the ball seldom reaches the
-        // goal line for a corner. No lever of the tuning file moves them.
-        {"completed passes %", played > 0 ? 100.0 * completed / played : 0.0, 55, 92, false},
+        // goal line for a corner. No lever of the tuning file moves them. Today: 24 % and 0.67.
+        {"completed passes %", played > 0 ? 100.0 * completed / played : 0.0, 55, 92, 20},
         {"fouls a match", fouls * perMatch, 8, 30},
         {"free kicks a match", freeKicks * perMatch, 8, 30},
-        {"corners a match", corners * perMatch, 4, 14, false},
+        {"corners a match", corners * perMatch, 4, 14, 0.4},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
@@ -445,15 +447,13 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     for (const Band& band : bands) {
         const bool missed = band.value < band.low || band.value > band.high;
         std::printf("  %-50s %7.2f  (band %.1f..%.1f)%s\n", band.what, band.value, band.low, band.high,
-                    missed ? (band.held ? "  MISSED" : "  missed, not held yet") : "");
+                    missed ? (band.floorUntilHeld < 0 ? "  MISSED" : "  missed, only its floor held yet") : "");
     }
     EXPECT_TRUE(unfinished.empty()) << unfinished.size() << " fixtures did not finish, the first: "
                                     << unfinished.front();
     for (const Band& band : bands) {
-        if (band.held) {
-            EXPECT_GE(band.value, band.low) << band.what;
-            EXPECT_LE(band.value, band.high) << band.what;
-        }
+        EXPECT_GE(band.value, band.floorUntilHeld < 0 ? band.low : band.floorUntilHeld) << band.what;
+        EXPECT_LE(band.value, band.high) << band.what;
     }
 }
 
