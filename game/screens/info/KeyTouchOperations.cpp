@@ -76,38 +76,6 @@ void markRedraw(const jboolean markDirty) {
     }
 }
 
-// Whether line i of a paged table is one that page scrolling steps over; lines outside the
-// markers (or without any) are not.
-bool skippedLine(const runtime::ByteArray* const markers, const jint i) {
-    return markers != nullptr && markers->inBounds(i) && ((*markers)[i] & 0xFF) == kSkippedLine;
-}
-
-jint markerCount(const runtime::ByteArray* const markers) {
-    return markers == nullptr ? 0 : markers->length;
-}
-
-// Walks page lines forward from first, stepping over the skipped lines: the line after them, or
-// -1 when the walk reaches the end of the markers or line 2 x count.
-jint walkPageForward(const runtime::ByteArray* const markers, const jint first, const jint count,
-                     const jint page) {
-    const jint end = markerCount(markers);
-    const jint limit = 2 * count;
-    jint i = first;
-    for (jint walked = 0; walked < page; ++walked) {
-        while (i < end && skippedLine(markers, i)) {
-            ++i;
-        }
-        if (i >= end || i >= limit) {
-            return -1;
-        }
-        ++i;
-    }
-    while (i < end && skippedLine(markers, i)) {
-        ++i;
-    }
-    return i >= end || i >= limit ? -1 : i;
-}
-
 // The rank of buttonBit among the set bits of buttonSet, with the number of set bits; false
 // when the bar does not show the button.
 bool actionButtonRank(const jint buttonSet, const jint buttonBit, jint& rank, jint& shown) {
@@ -130,7 +98,53 @@ bool actionButtonRank(const jint buttonSet, const jint buttonBit, jint& rank, ji
     return true;
 }
 
+// Whether line i of a paged table is one that page scrolling steps over; lines outside the
+// markers (or without any) are not.
+bool skippedLine(const runtime::ByteArray* const markers, const jint i) {
+    return markers != nullptr && markers->inBounds(i) && ((*markers)[i] & 0xFF) == kSkippedLine;
+}
+
+jint markerCount(const runtime::ByteArray* const markers) {
+    return markers == nullptr ? 0 : markers->length;
+}
+
 } // namespace
+
+jint walkPageForward(const runtime::ByteArray* const markers, const jint first, const jint count,
+                     const jint page) {
+    const jint end = markerCount(markers);
+    const jint limit = 2 * count;
+    jint i = first;
+    for (jint walked = 0; walked < page; ++walked) {
+        while (i < end && skippedLine(markers, i)) {
+            ++i;
+        }
+        if (i >= end || i >= limit) {
+            return -1;
+        }
+        ++i;
+    }
+    while (i < end && skippedLine(markers, i)) {
+        ++i;
+    }
+    return i >= end || i >= limit ? -1 : i;
+}
+
+jint walkPageBack(const runtime::ByteArray* const markers, const jint first, const jint page) {
+    jint line = first;
+    for (jint walked = 0; walked < page; ++walked) {
+        if (line <= 0) {
+            return 0;
+        }
+        while (skippedLine(markers, line)) {
+            if (--line < 1) {
+                return 0;
+            }
+        }
+        --line;
+    }
+    return line;
+}
 
 bool isKeyPressedWithSound(const jint mask) {
     GameStatics* block = statics();

@@ -13,6 +13,10 @@
 
 #include "runtime/JavaTypes.h"
 
+namespace runtime {
+struct ByteArray;
+}
+
 namespace game::info {
 
 using runtime::jboolean;
@@ -34,6 +38,12 @@ jint stepValueByKeys(jint keyDown, jint keyUp, jint value, jint count, jboolean 
 // Sets pageScrollEdge.
 jint scrollPageByKeys(jint keyUp, jint keyDown, jint first, jint count, jboolean markDirty, jint mode,
                       jint page);
+// The paged table's walks over the lines markers marks 255 (null: no lines marked), shared by
+// the key and touch scrolls. Forward: page lines on from first, stepping over marked ones, the
+// line after them; -1 when the walk reaches the markers' end or line 2 x count.
+jint walkPageForward(const runtime::ByteArray* markers, jint first, jint count, jint page);
+// Back: page lines before first, stepping over marked ones; 0 at the top.
+jint walkPageBack(const runtime::ByteArray* markers, jint first, jint page);
 // The row (0..rowCount-1) under the touch point of a list whose rows start rowStep apart from y,
 // rowHeight high, in the band x..x + w; row specialRow and every row after it lie specialOffset
 // lower. -1 for none. A hit marks the redraw and a release on it clicks.

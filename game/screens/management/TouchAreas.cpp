@@ -25,52 +25,7 @@ bool releasedOnArrowArea(const jint x, const jint y) {
 }
 
 constexpr jint kSkipMode = 1;
-constexpr jint kSkippedRow = 255;
 constexpr jint kActionButtons = 4;
-
-bool skippedRow(const runtime::ByteArray* const markers, const jint row) {
-    return markers != nullptr && markers->inBounds(row) && ((*markers)[row] & 0xFF) == kSkippedRow;
-}
-
-// The row page rows below first, stepping over the skipped rows; -1 when the scan reaches the
-// markers' end or row 2 x count first.
-jint scanPageDown(const runtime::ByteArray* const markers, const jint first, const jint count,
-                  const jint page) {
-    const jint end = markers != nullptr ? markers->length : 0;
-    const jint limit = 2 * count;
-    jint row = first;
-    for (jint step = 0; step < page; ++step) {
-        while (row < end && skippedRow(markers, row)) {
-            ++row;
-        }
-        if (row >= end || row >= limit) {
-            return -1;
-        }
-        ++row;
-    }
-    while (row < end && skippedRow(markers, row)) {
-        ++row;
-    }
-    return row >= end || row >= limit ? -1 : row;
-}
-
-// The row page rows above first, stepping over the skipped rows as the key scroll does, 0 at the
-// top.
-jint scanPageUp(const runtime::ByteArray* const markers, const jint first, const jint page) {
-    jint row = first;
-    for (jint step = 0; step < page; ++step) {
-        if (row <= 0) {
-            return 0;
-        }
-        while (skippedRow(markers, row)) {
-            if (--row < 1) {
-                return 0;
-            }
-        }
-        --row;
-    }
-    return row;
-}
 
 } // namespace
 
@@ -112,11 +67,11 @@ jint pageByArrowTouch(const jint x, const jint yUp, const jint yDown, const jint
     jint result = value;
     bool moved = false;
     if (releasedOnArrowArea(x, yUp) && value >= 1) {
-        result = skip ? scanPageUp(markers, value, page) : (value - page < 0 ? 0 : value - page);
+        result = skip ? info::walkPageBack(markers, value, page) : (value - page < 0 ? 0 : value - page);
         moved = true;
     } else if (releasedOnArrowArea(x, yDown)) {
         if (skip) {
-            const jint next = scanPageDown(markers, value, count, page);
+            const jint next = info::walkPageForward(markers, value, count, page);
             moved = true;
             if (next < 0) {
                 s->pageScrollEdge = info::kLastPageShown;
@@ -130,7 +85,8 @@ jint pageByArrowTouch(const jint x, const jint yUp, const jint yDown, const jint
         }
     }
     if (moved) {
-        const bool lastPage = skip ? scanPageDown(markers, result, count, page) < 0 : result + page >= count;
+        const bool lastPage =
+            skip ? info::walkPageForward(markers, result, count, page) < 0 : result + page >= count;
         s->pageScrollEdge = result == 0 ? info::kFirstPageShown
                             : lastPage  ? info::kLastPageShown
                                         : info::kMiddlePageShown;
