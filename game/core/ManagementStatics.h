@@ -68,10 +68,10 @@ struct ManagementStatics {
     runtime::jint statsTableKind;   // the statistics table's kind 1-3 (its leaderboard: kind - 1)
     runtime::jint resultsListCount; // matches the results list found this frame
     runtime::StaticRef<runtime::ObjectArray> userTeamName; // the entry form's texts; [1] the user club's name
-    runtime::StaticRef<runtime::ShortArray> bracketGeometry; // per round: first line [0-3], pair spacing [4-7]
+    runtime::StaticRef<runtime::ShortArray> bracketGeometry; // rounds' first lines [0-3], pair spacings [4-7]
     runtime::StaticRef<runtime::String> tableTitle;          // the title the final panel shows
-    runtime::jint tableGroup;                                 // the final panel's title index outside 0x400004
-    runtime::StaticRef<runtime::IntArray> finalPanelTitles;   // title text id per tableGroup
+    runtime::jint tableGroup;                                // the final panel's title outside 0x400004
+    runtime::StaticRef<runtime::IntArray> finalPanelTitles;  // title text id per tableGroup
 };
 
 } // namespace game

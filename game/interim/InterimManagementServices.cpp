@@ -209,7 +209,8 @@ void InterimManagementServices::paintScrollTable(runtime::ShortArray* /*clubs*/,
     noPainter();
 }
 
-void InterimManagementServices::paintCupBracket(const runtime::jint mode, runtime::ShortArray* const placeClubs,
+void InterimManagementServices::paintCupBracket(const runtime::jint mode,
+                                                runtime::ShortArray* const placeClubs,
                                                 const runtime::jboolean blink, const runtime::jint round) {
     management::paintCupBracket(mode, placeClubs, blink, round);
 }

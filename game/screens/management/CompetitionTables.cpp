@@ -187,7 +187,8 @@ void paintStatsRow(const jint kind, const jint r, const jint shift) {
         const bool hidden = slot == block->userCompetitionSlot && blinkHidden();
         paintBadgeCell(clubAt(block->competitionTeams, slot), kStatsBadgeX, y - kBadgeAbove, hidden);
     }
-    const jint club = clubAt(review ? block->competitionTeamsCopy.get() : block->competitionTeams.get(), slot);
+    const jint club =
+        clubAt(review ? block->competitionTeamsCopy.get() : block->competitionTeams.get(), slot);
     drawScreenText(tableClubName(club), review ? kReviewClubNameX : kClubNameX, y, kAnchorLeft, kPlain);
     drawScreenText(number(index + 1), kRankX, y, kAnchorCentre, kPlain);
     drawScreenText(info::getPlayerLabel((*entry)[kPlayerEntry]), kPlayerX, y, kAnchorCentre, kPlain);

@@ -118,8 +118,8 @@ jint lineY(const jint base, const jint k, const jint pair) {
     return base + p * kLineScale / kGeometryUnit + kLineBelow;
 }
 
-void paintPlace(const jint mode, const runtime::ShortArray* const placeClubs, const jboolean blink, const jint entry,
-                const bool left, const jint y) {
+void paintPlace(const jint mode, const runtime::ShortArray* const placeClubs, const jboolean blink,
+                const jint entry, const bool left, const jint y) {
     if (placeClubs == nullptr) {
         return;
     }
@@ -160,7 +160,8 @@ jint connectorColour(const jint k, const jint side, const jint pair) {
     const jint perSide = (kCupClubs >> k) / 2;
     const jint place = side * perSide + pair;
     const runtime::ByteArray* const bracket = s()->cupBracket;
-    const bool through = byteAt(bracket, roundStart(k) + place) == byteAt(bracket, roundStart(k + 1) + place / 2);
+    const bool through =
+        byteAt(bracket, roundStart(k) + place) == byteAt(bracket, roundStart(k + 1) + place / 2);
     return through ? kBracketLit : kBracketDark;
 }
 
@@ -202,7 +203,8 @@ void paintTrophy(const jint base) {
     if (frame < 0 || frame >= trophy->frameCount()) {
         return;
     }
-    const jint y = base + kTrophyBelow + (shortAt(block->bracketGeometry, kFinal, 0) - 1) * kTrophyScale / kGeometryUnit;
+    const jint y =
+        base + kTrophyBelow + (shortAt(block->bracketGeometry, kFinal, 0) - 1) * kTrophyScale / kGeometryUnit;
     paintFrameAt(trophy, frame, kTrophyX, y);
 }
 
@@ -226,7 +228,8 @@ bool isCupClub(const jint club) {
     return false;
 }
 
-void paintCupBracket(const jint mode, runtime::ShortArray* const placeClubs, const jboolean blink, const jint round) {
+void paintCupBracket(const jint mode, runtime::ShortArray* const placeClubs, const jboolean blink,
+                     const jint round) {
     GameStatics* const block = s();
     jint base = kFamilyBase;
     if (!inCompetitionFamily()) {

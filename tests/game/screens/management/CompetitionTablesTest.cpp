@@ -57,21 +57,19 @@ TEST_F(CompetitionTablesTest, TheResultsListShowsSixAPageAndPagesByKeysAndArrows
         jint count;
         jint first;
         jint keyMask;
-        jint rows;      // rows drawn
+        jint rows; // rows drawn
         jint firstAfter;
         bool arrows;
         jint arrowY;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0, false, 0},      // the title only
-        {6, 0, 16, 6, 0, false, 0},     // one page: down does nothing
-        {7, 0, 0, 6, 0, true, 0},       // the seventh on a second page: the lower arrow
-        {7, 0, 16, 6, 6, true, 520},    // down: the last page, only the upper arrow
-        {7, 6, 0, 1, 6, true, 520},
-        {13, 6, 0, 6, 6, true, 344},    // a middle page: both arrows
-        {13, 6, 1, 6, 0, true, 0},      // up to the first page
-        {13, 12, 1, 1, 6, true, 344},
-        {13, 40, 0, 6, 0, true, 0},     // a cursor past the list starts it again
+        {0, 0, 0, 0, 0, false, 0},   // the title only
+        {6, 0, 16, 6, 0, false, 0},  // one page: down does nothing
+        {7, 0, 0, 6, 0, true, 0},    // the seventh on a second page: the lower arrow
+        {7, 0, 16, 6, 6, true, 520}, // down: the last page, only the upper arrow
+        {7, 6, 0, 1, 6, true, 520},   {13, 6, 0, 6, 6, true, 344}, // a middle page: both arrows
+        {13, 6, 1, 6, 0, true, 0},                                 // up to the first page
+        {13, 12, 1, 1, 6, true, 344}, {13, 40, 0, 6, 0, true, 0},  // a cursor past the list starts it again
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.count << " from " << c.first << " keys " << c.keyMask);
@@ -225,7 +223,8 @@ TEST_F(CompetitionTablesTest, StarsFollowTheWageBudgetAgainstTheThresholds) {
         jint value;
         jint stars;
     };
-    const Case cases[] = {{0, 1}, {250, 1}, {251, 2}, {600, 2}, {601, 3}, {1001, 4}, {2000, 4}, {2001, 5}, {65000, 5}};
+    const Case cases[] = {{0, 1},    {250, 1},  {251, 2},  {600, 2},  {601, 3},
+                          {1001, 4}, {2000, 4}, {2001, 5}, {65000, 5}};
     for (const Case& c : cases) {
         EXPECT_EQ(rankingStars(c.value), c.stars) << c.value;
     }
@@ -239,7 +238,8 @@ TEST_F(CompetitionTablesTest, StarsFollowTheWageBudgetAgainstTheThresholds) {
             stars.push_back(c);
         }
     }
-    EXPECT_EQ(stars, (Calls{"arrow module 76 @351,130", "arrow module 76 @377,130", "arrow module 76 @403,130"}));
+    EXPECT_EQ(stars,
+              (Calls{"arrow module 76 @351,130", "arrow module 76 @377,130", "arrow module 76 @403,130"}));
 }
 
 TEST_F(CompetitionTablesTest, TheBadgeCellHasAShadowAndAnOutlineAndTheUserBlinks) {

@@ -175,14 +175,30 @@ TEST_F(CupBracketTest, TheFinalPanelScoresThePlayedFinalOnlyOnTheReportScreen) {
     const std::string home = clubName(5);
     const std::string away = clubName(7);
     const Case cases[] = {
-        {0x400004, 1, 3, 1, {textCall(212, 240, 180, 2, 1), "text '-' @240,360 a2 p1",
-                             "text '" + home + "' @90,360 a4 p0", "text '" + away + "' @390,360 a1 p0"}},
-        {0x400004, 1, 4, 1, {textCall(212, 240, 180, 2, 1), "text '2-1' @240,360 a2 p1",
-                             "text '" + home + "' @90,360 a4 p1", "text '" + away + "' @390,360 a1 p0"}},
-        {0x400004, 2, 0, 2, {textCall(212, 240, 180, 2, 1), "text '2-2' @240,360 a2 p1",
-                             "text '" + home + "' @90,360 a4 p0", "text '" + away + "' @390,360 a1 p0"}},
-        {0x400001, 2, 0, 1, {textCall(95, 240, 280, 2, 1), "text '-' @240,400 a2 p1",
-                             "text '" + home + "' @90,400 a4 p0", "text '" + away + "' @390,400 a1 p0"}},
+        {0x400004,
+         1,
+         3,
+         1,
+         {textCall(212, 240, 180, 2, 1), "text '-' @240,360 a2 p1", "text '" + home + "' @90,360 a4 p0",
+          "text '" + away + "' @390,360 a1 p0"}},
+        {0x400004,
+         1,
+         4,
+         1,
+         {textCall(212, 240, 180, 2, 1), "text '2-1' @240,360 a2 p1", "text '" + home + "' @90,360 a4 p1",
+          "text '" + away + "' @390,360 a1 p0"}},
+        {0x400004,
+         2,
+         0,
+         2,
+         {textCall(212, 240, 180, 2, 1), "text '2-2' @240,360 a2 p1", "text '" + home + "' @90,360 a4 p0",
+          "text '" + away + "' @390,360 a1 p0"}},
+        {0x400001,
+         2,
+         0,
+         1,
+         {textCall(95, 240, 280, 2, 1), "text '-' @240,400 a2 p1", "text '" + home + "' @90,400 a4 p0",
+          "text '" + away + "' @390,400 a1 p0"}},
     };
     s->finalPanelTitles = runtime::newIntArray(2);
     (*s->finalPanelTitles)[1] = 95;

@@ -11,7 +11,8 @@
 // winners, the players' goals) before they open each screen.
 //
 // After a deliberate change of what these screens draw, rewrite the goldens with
-//   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_screens_tests --gtest_filter='SampleCompetitionTables*'
+//   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_screens_tests
+//   --gtest_filter='SampleCompetitionTables*'
 // and look at the rewritten images before committing them.
 #include <gtest/gtest.h>
 
@@ -118,9 +119,7 @@ TEST_F(SampleCompetitionTablesTest, TheClubRankingFromTheClubHub) {
     testing::expectBackBufferGolden("management/club_ranking.png");
 }
 
-TEST_F(SampleCompetitionTablesTest, TheCupBracketBeforeAndAfterItsFirstRound) {
-    // The days to the first match day run in the other runs; under the collector's stress mode
-    // the bracket's first frame is enough.
+TEST_F(SampleCompetitionTablesTest, TheCupBracketAfterItsDraw) {
     startCareer(kUserTeam);
     GameStatics* const s = statics();
     openDrawnCup();
@@ -135,10 +134,16 @@ TEST_F(SampleCompetitionTablesTest, TheCupBracketBeforeAndAfterItsFirstRound) {
     ASSERT_EQ(s->menuState, 0x400000);
     harness.runFrames(1);
     testing::expectBackBufferGolden("management/cup_bracket_draw.png");
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+}
 
-    enter(kHome);
+// The days to the first league day, then the cup's first round, the league day's results and the
+// goals table. Under the collector's stress mode the days would take minutes; the screens' first
+// frames run there in the cases above.
+TEST_F(SampleCompetitionTablesTest, TheCupsFirstRoundTheFirstLeagueDaysResultsAndTheGoalsTable) {
+    TARNWICK_SKIP_IN_STRESSED_RUN();
+    startCareer(kUserTeam);
     runToFirstMatchDay();
+    GameStatics* const s = statics();
     openDrawnCup();
     // The first round played: the first club of every tie went through, but for ties 0, 3
     // and 6.
@@ -148,17 +153,12 @@ TEST_F(SampleCompetitionTablesTest, TheCupBracketBeforeAndAfterItsFirstRound) {
     s->currentFixtureKind = kCupKind;
     s->viewingOwnLeague = 1;
     chooseHubEntry(kLeagueHub, 0);
+    ASSERT_EQ(s->menuState, 0x400000);
     harness.runFrames(1);
     testing::expectBackBufferGolden("management/cup_bracket_round.png");
-}
 
-TEST_F(SampleCompetitionTablesTest, TheResultsOfTheFirstLeagueDayAndTheGoalsTable) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
-    startCareer(kUserTeam);
-    runToFirstMatchDay();
-    GameStatics* const s = statics();
     openUserLeague();
-    // The round: position 2i at home to 2i + 1, and the goals of a few of their players.
+    // The round: position 2i at home to 2i + 1.
     const jint matches = s->competitionSize / 2;
     for (jint i = 0; i < 16; ++i) {
         const bool played = i < matches;
@@ -174,10 +174,12 @@ TEST_F(SampleCompetitionTablesTest, TheResultsOfTheFirstLeagueDayAndTheGoalsTabl
     EXPECT_EQ(s->resultsListCount, matches);
     testing::expectBackBufferGolden("management/results_list.png");
 
+    // The goals of a few of the league's players.
     for (jint k = 0; k < 5; ++k) {
         const jint player = season::squadPlayer((*s->competitionTeams)[k], 10 - k);
         ASSERT_GE(player, 0);
-        (*s->playerRecords)[player * season::kPlayerRecordBytes + 19] = static_cast<runtime::jbyte>(3 - k / 2);
+        (*s->playerRecords)[player * season::kPlayerRecordBytes + 19] =
+            static_cast<runtime::jbyte>(3 - k / 2);
     }
     s->currentFixtureKind = kLeagueKind;
     s->viewingOwnLeague = 1;
@@ -190,6 +192,9 @@ TEST_F(SampleCompetitionTablesTest, TheResultsOfTheFirstLeagueDayAndTheGoalsTabl
 }
 
 TEST_F(SampleCompetitionTablesTest, TheFinalPanelOverFixtureStatics) {
+    // The panel's painter runs under the collector's stress mode in the bench's tables; here it
+    // is its pixels that count.
+    TARNWICK_SKIP_IN_STRESSED_RUN();
     startCareer(kUserTeam);
     GameStatics* const s = statics();
     (*s->competitionTeams)[0] = kUserTeam;
