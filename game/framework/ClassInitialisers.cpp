@@ -303,7 +303,8 @@ void deviceStaticInit(GameStatics* const s) {
     // winner goes.
     s->cupRoundStart = byteTable({0, 16, 24, 28, 30});
     // The bracket view's line places: rounds 0-3 start their lines at 1, 2, 4 and 7 and space
-    // their pairs 18, 36, 72 and 144 apart, so each line meets the middle of the two it joins.
+    // their pairs 18, 36, 72 and 144 apart, so round 0's lines meet the badges' middles and each
+    // later line lies near the middle of the two it joins.
     s->bracketGeometry = shortTable({1, 2, 4, 7, 18, 36, 72, 144});
 }
 
