@@ -302,6 +302,10 @@ void deviceStaticInit(GameStatics* const s) {
     // start of the blocks of knockout rounds 3 to 6 in cupBracket, and at [4] where the final's
     // winner goes.
     s->cupRoundStart = byteTable({0, 16, 24, 28, 30});
+    // The bracket view's line places: rounds 0-3 start their lines at 1, 2, 4 and 7 and space
+    // their pairs 18, 36, 72 and 144 apart, so round 0's lines meet the badges' middles and each
+    // later line lies near the middle of the two it joins.
+    s->bracketGeometry = shortTable({1, 2, 4, 7, 18, 36, 72, 144});
 }
 
 void cStateStaticInit(GameStatics* const s) {

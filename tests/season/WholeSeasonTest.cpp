@@ -27,6 +27,7 @@ constexpr std::uint32_t kSeed = 1977;
 constexpr jint kTeam = 3;
 constexpr jint kTurnover = 66;
 constexpr jint kStatistics = 69;
+constexpr jint kResults = 137;
 constexpr jint kTeams = 260;
 
 // What the season showed on the way, frame by frame.
@@ -47,6 +48,10 @@ struct SeasonWatch {
     jint leagueOfUserTeam = -2;
     jint cupExpectation = -1;
     jint continentalExpectation = -1;
+    // Frames on the day's results page and those on which the results list did not count the
+    // round's matches (it writes resultsListCount each frame it paints).
+    jint resultsFrames = 0;
+    jint resultsUncounted = 0;
 };
 
 void snapshot(std::vector<jint>& funds, std::vector<jint>& budgets) {
@@ -89,6 +94,12 @@ SeasonResult playSeason(SeasonWatch& watch) {
             if (s->menuState != kTurnover) {
                 snapshot(watch.fundsAfter, watch.budgetsAfter);
             }
+        }
+        if (stateBefore == kResults && s->menuState == kResults && s->resultsPage == 0) {
+            ++watch.resultsFrames;
+            const bool counted = s->resultsListCount >= 0 && s->resultsListCount <= s->competitionSize / 2;
+            watch.resultsUncounted += counted ? 0 : 1;
+            statics()->resultsListCount = -1;
         }
         watch.userLeague = s->userLeague;
         watch.leagueOfUserTeam = season::leagueOfTeam(s->userTeam);
@@ -173,6 +184,8 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
     EXPECT_LE(watch.cupExpectation, 5);
     EXPECT_GE(watch.continentalExpectation, 0);
     EXPECT_LE(watch.continentalExpectation, 5);
+    // The results page of every league day paints its list through the results table.
+    EXPECT_EQ(watch.resultsUncounted, 0) << "of " << watch.resultsFrames << " frames";
 
     SeasonWatch again;
     const SeasonResult second = playSeason(again);

@@ -249,6 +249,7 @@ inline const TableCase kTables[] = {
     {"developmentRates", [](const GameStatics* s) -> Object* { return s->developmentRates; }, runtime::kByteArray, 11, {}, kNone, -50, 50},
     {"positionGroupTable", [](const GameStatics* s) -> Object* { return s->positionGroupTable; }, runtime::kObjectArray, 8, {1, 1, 1, 2, 1, 2, 2, 3}, runtime::kByteArray, 0, 3},
     {"cupRoundStart", [](const GameStatics* s) -> Object* { return s->cupRoundStart; }, runtime::kByteArray, 5, {}, kNone, 0, 30},
+    {"bracketGeometry", [](const GameStatics* s) -> Object* { return s->bracketGeometry; }, runtime::kShortArray, 8, {}, kNone, 1, 144},
     {"menuInts9A", [](const GameStatics* s) -> Object* { return s->menuInts9A; }, runtime::kIntArray, 9, {}, kNone, 0, 0},
     {"menuInts9B", [](const GameStatics* s) -> Object* { return s->menuInts9B; }, runtime::kIntArray, 9, {}, kNone, 0, 0},
     {"progressFlags", [](const GameStatics* s) -> Object* { return s->progressFlags; }, runtime::kByteArray, 9, {}, kNone, 0, 0},
