@@ -11,7 +11,7 @@
 
 #include "game/club/DatabaseLookups.h"
 #include "game/core/services/SeasonScreenServices.h"
-#include "game/interim/InterimSeasonScreenServices.h"
+#include "game/screens/info/SeasonLogicServices.h"
 #include "runtime/Service.h"
 #include "runtime/String.h"
 #include "tests/game/club/ClubFixture.h"
@@ -20,7 +20,7 @@ namespace game::club {
 namespace {
 
 // Player labels from a table the test sets.
-class NamedPlayers final : public interim::InterimSeasonScreenServices {
+class NamedPlayers final : public info::SeasonLogicServices {
 public:
     runtime::String* getPlayerLabel(const jint player) override {
         return runtime::newStringFromCString(names[player].c_str());
