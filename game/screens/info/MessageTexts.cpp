@@ -195,9 +195,11 @@ String* generalTail(const jint type, const ByteArray* const record, String* text
     before = text;
     if (second != kNone) {
         text = put(text, kClubToken, getTeamLabel(second));
-        text = put(text, kClubNameToken, clubNamed(second));
     }
     block->messageOtherTeamNamed = text != before ? 1 : 0;
+    if (second != kNone) {
+        text = put(text, kClubNameToken, clubNamed(second));
+    }
     if (const jint fourth = clubField(record, kFourthValue); fourth != kNone) {
         text = put(text, kFourthClubToken, clubNamed(fourth));
     }

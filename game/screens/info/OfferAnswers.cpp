@@ -9,7 +9,7 @@
 #include "game/club/RecordLayout.h"
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
-#include "game/screens/info/SeasonNews.h"
+#include "game/core/services/InformationScreenServices.h"
 #include "game/screens/info/Transfers.h"
 #include "game/season/LeagueTables.h"
 #include "runtime/Log.h"
@@ -132,6 +132,8 @@ jint answerBid(ByteArray* const record) {
         return kDeclined;
     }
     GameStatics* const block = statics();
+    // Through the services, as the club database reaches them.
+    core::InformationScreenServices& screens = core::informationScreenServices();
     const jint clubA = u16(record, m::kSender);
     const jint clubB = u16(record, kClubB);
     const jint player = u16(record, m::kPlayer);
@@ -143,7 +145,7 @@ jint answerBid(ByteArray* const record) {
     }
     jint answer = kDeclined;
     if (u8(record, kMode) == kPriceBid) {
-        const jint score = negotiationScore(player, fee, years, clubB, clubA, 0, 0);
+        const jint score = screens.negotiationScore(player, fee, years, clubB, clubA, 0, 0);
         if (score >= kAcceptScore) {
             answer = kAccepted;
         } else if (u8(record, kAnswer) != kWavering) {
@@ -152,8 +154,8 @@ jint answerBid(ByteArray* const record) {
             answer = (block->gameRandom->nextInt() & 1) != 0 ? kAccepted : kDeclined;
         }
     } else {
-        const jint score = negotiationScore(player, kNone, kNone, clubA, clubB, 1,
-                                            club::playerByte(player, club::player::kListing));
+        const jint score = screens.negotiationScore(player, kNone, kNone, clubA, clubB, 1,
+                                                    club::playerByte(player, club::player::kListing));
         answer = score >= kContractAcceptScore ? kAccepted : kDeclined;
     }
     const bool closed = block->monthIndex == kClosedMonthA || block->monthIndex == kClosedMonthB;
@@ -162,8 +164,8 @@ jint answerBid(ByteArray* const record) {
     }
     (*record)[kAnswer] = runtime::i2b(answer);
     if (answer == kAccepted) {
-        postSeasonNews(kNewsAccepted, clubB, player, kNone, kNone, kNone, 1, u8(record, kMode), amount, fee,
-                       years);
+        screens.postSeasonNews(kNewsAccepted, clubB, player, kNone, kNone, kNone, 1, u8(record, kMode),
+                               amount, fee, years);
     } else if (answer == kDeclined) {
         if (!closed) {
             ByteArray* const records = block->playerRecords;
@@ -171,8 +173,8 @@ jint answerBid(ByteArray* const record) {
             if (player >= 0 && holds(records, at, 1)) {
                 (*records)[at] = runtime::i2b(((*records)[at] & kLowNibble) | kStateDeclined);
             }
-            postSeasonNews(kNewsDeclined, clubA, kNone, kNone, player, kNone, kNone, kNone, fee, kNone,
-                           kNone);
+            screens.postSeasonNews(kNewsDeclined, clubA, kNone, kNone, player, kNone, kNone, kNone, fee,
+                                   kNone, kNone);
         }
         // The bid's amount was set aside when it was made; a declined bid gives it back.
         if (clubA == block->userTeam) {

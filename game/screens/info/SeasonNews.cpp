@@ -217,7 +217,16 @@ bool opponentInUserTeamData() {
     return false;
 }
 
+// Whether the open competition holds the user and his opponent: without their positions there is
+// no table or level to compare (a slot of -1 would read as a club of no strength and no points).
+bool placed(const Situation& x) {
+    return x.user >= 0 && x.opponent >= 0;
+}
+
 void leagueTableFacts(const Situation& x) {
+    if (!placed(x)) {
+        return;
+    }
     const Streaks streak = streaks();
     const jint r = x.round;
     const jint us = points(x.user);
@@ -313,9 +322,14 @@ void matchReportFacts(const Situation& x, jint& a4) {
     const bool shareLow = share != kNone && share < kLowShare;
     const jint place = placeAfter(r);
     const jint previous = r >= 1 ? placeAfter(r - 1) : kNone;
+    const bool known = placed(x);
     const jint levelUs = level(x.user);
     const jint levelThem = level(x.opponent);
+    const bool stronger = known && levelUs > levelThem;
+    const bool weaker = known && levelUs < levelThem;
+    const bool equal = known && levelUs == levelThem;
     const jint us = points(x.user);
+    const bool behind = known && us < points(x.opponent);
     const Best ours = bestOf(block->firstTeam);
     const Best theirs = bestOf(block->secondTeam);
     const bool bestPlayerOurs = ours.rating > theirs.rating;
@@ -372,10 +386,10 @@ void matchReportFacts(const Situation& x, jint& a4) {
         if (g == 1) {
             rememberFrom({49});
         }
-        if (levelThem > levelUs) {
+        if (weaker) {
             rememberFrom({34});
         }
-        if (levelThem == levelUs) {
+        if (equal) {
             season::peekSnapshot();
             fact(35);
             if (shareHigh) {
@@ -412,7 +426,7 @@ void matchReportFacts(const Situation& x, jint& a4) {
                 }
                 season::rememberSnapshot();
             }
-            if (levelUs == levelThem) {
+            if (equal) {
                 rememberFrom({35});
             }
             season::popSnapshot();
@@ -435,7 +449,7 @@ void matchReportFacts(const Situation& x, jint& a4) {
         if (block->matchStateFlag != 0) {
             rememberFrom({54, 55});
         }
-        if (levelUs < levelThem) {
+        if (weaker) {
             season::peekSnapshot();
             fact(34);
             if (g == 1) {
@@ -459,16 +473,16 @@ void matchReportFacts(const Situation& x, jint& a4) {
             }
             season::rememberSnapshot();
         }
-        if (us < points(x.opponent) && endsInNine(r)) {
+        if (behind && endsInNine(r)) {
             rememberFrom({7});
         }
-        if (oneOrTwoAbove(pointsAtPlace(x, 3), us) && r >= 3 && endsInNine(r)) {
+        if (known && oneOrTwoAbove(pointsAtPlace(x, 3), us) && r >= 3 && endsInNine(r)) {
             rememberFrom({14});
         }
         if (r > 1 && place >= 0 && place == previous && endsInNine(r)) {
             rememberFrom({12});
         }
-        if (levelUs > levelThem) {
+        if (stronger) {
             season::peekSnapshot();
             fact(36);
             if (opponentInUserTeamData()) {
@@ -492,7 +506,7 @@ void matchReportFacts(const Situation& x, jint& a4) {
         season::peekSnapshot();
         facts({3, 5});
         season::pushSnapshot();
-        if (G < 2 && levelUs < levelThem) {
+        if (G < 2 && weaker) {
             rememberFrom({34, 45});
         }
         rememberFrom({54, 55});
@@ -534,7 +548,7 @@ void matchReportFacts(const Situation& x, jint& a4) {
             }
             season::rememberSnapshot();
         }
-        if (us < points(x.opponent)) {
+        if (behind) {
             rememberFrom({7});
         }
         if (r > 1 && previous >= 0 && previous < 1 && place >= 1 && endsInNine(r)) {
@@ -546,7 +560,7 @@ void matchReportFacts(const Situation& x, jint& a4) {
         if (ourAttempts > 9) {
             rememberFrom({47});
         }
-        if (levelUs > levelThem) {
+        if (stronger) {
             rememberFrom({36});
         }
         if (opponentInUserTeamData()) {
