@@ -71,6 +71,23 @@ protected:
     NamedPlayers named;
 };
 
+TEST_F(SquadListsTest, ListingASquadTakesItsFilledSlotsInOrder) {
+    for (jint slot = 0; slot < 30; ++slot) {
+        setSlot(1, slot, 0xFFFF);
+        setSlot(2, slot, 0xFFFF);
+    }
+    setSlot(1, 0, 5);
+    setSlot(1, 2, 7);
+    setSlot(1, 4, 0x8000 | 9); // away on loan: not listed
+    setSlot(1, 25, 40);
+    statics()->rowScroll = 13;
+    listTeamSquad(1);
+    EXPECT_EQ(list(), (std::vector<jint>{5, 7, 40}));
+    EXPECT_EQ(statics()->rowScroll, 0);
+    listTeamSquad(2);
+    EXPECT_TRUE(list().empty());
+}
+
 TEST_F(SquadListsTest, EachColumnSortsThenReversesThenRestores) {
     // Players 0-4; each column's keys make a different order.
     named.names = {{0, "Dale"}, {1, "Bram"}, {2, "Eske"}, {3, "Alun"}, {4, "Cyd"}};

@@ -13,6 +13,7 @@
 #include "game/screens/info/Transfers.h"
 #include "game/season/LeagueTables.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/game/support/ScriptedClubDatabase.h"
 #include "tests/game/support/ScriptedInformationScreens.h"
 
 namespace game::info::offer_answers_test {
@@ -73,6 +74,10 @@ TEST_F(OfferAnswersTest, APriceOfferScoresByItsRatioToTheValueOnTopOfTheWillingn
         << "formed in 64 bits: no wrap to a negative ratio";
     EXPECT_EQ(negotiationScore(player, 30'000'000, 2, 0x10000 | kBuyer, 0x20000 | kSeller, 0, 0), base + 40)
         << "only the low 16 bits of the clubs count";
+    // A player of no value (an age of 0 makes one) counts as the top ratio, not as a division by 0.
+    const testing::ScriptedClubDatabase ageless;
+    ASSERT_EQ(club::getPlayerValue(player, 1), 0);
+    EXPECT_EQ(negotiationScore(player, 1000, 2, kBuyer, kSeller, 0, 0), base + 40);
 }
 
 TEST_F(OfferAnswersTest, AContractOfferScoresLeaguesCountryStrengthAndFlags) {
