@@ -17,6 +17,7 @@
 #include "game/season/ScreenDataRoutines.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/support/RuntimeValues.h"
+#include "tests/support/StressMode.h"
 
 namespace game::info::message_texts_test {
 namespace {
@@ -48,6 +49,9 @@ class MessageTextsTest : public testing::SampleGameHarness {
 protected:
     void SetUp() override {
         SampleGameHarness::SetUp();
+        // The same bring-up for every case, with the collector's stress paused; the case runs in
+        // the run's mode.
+        const testing_support::StressMode paused(false);
         startMenusOnNewGame(kUser);
         ASSERT_FALSE(HasFatalFailure());
         statics()->menuState = 0;

@@ -15,6 +15,7 @@
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/game/support/ScriptedClubDatabase.h"
 #include "tests/game/support/ScriptedInformationScreens.h"
+#include "tests/support/StressMode.h"
 
 namespace game::info::offer_answers_test {
 namespace {
@@ -33,6 +34,9 @@ class OfferAnswersTest : public testing::SampleGameHarness {
 protected:
     void SetUp() override {
         SampleGameHarness::SetUp();
+        // The same bring-up for every case, with the collector's stress paused; the case runs in
+        // the run's mode.
+        const testing_support::StressMode paused(false);
         startMenusOnNewGame(kUser);
         ASSERT_FALSE(HasFatalFailure());
         s()->menuState = 0;

@@ -18,6 +18,7 @@
 #include "game/season/LeagueTables.h"
 #include "runtime/Service.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/support/StressMode.h"
 
 namespace game::info::season_news_test {
 namespace {
@@ -51,6 +52,9 @@ class SeasonNewsTest : public testing::SampleGameHarness {
 protected:
     void SetUp() override {
         SampleGameHarness::SetUp();
+        // The same bring-up for every case, with the collector's stress paused; the case runs in
+        // the run's mode.
+        const testing_support::StressMode paused(false);
         startMenusOnNewGame(kUser);
         ASSERT_FALSE(HasFatalFailure());
         GameStatics* const block = s();

@@ -22,6 +22,7 @@
 #include "tests/game/support/ClubLedger.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/runtime/LogCapture.h"
+#include "tests/support/StressMode.h"
 
 namespace game::info::transfers_test {
 namespace {
@@ -66,6 +67,9 @@ class TransfersTest : public testing::SampleGameHarness {
 protected:
     void SetUp() override {
         SampleGameHarness::SetUp();
+        // The same bring-up for every case, with the collector's stress paused; the case runs in
+        // the run's mode.
+        const testing_support::StressMode paused(false);
         startMenusOnNewGame(kUser);
         ASSERT_FALSE(HasFatalFailure());
         GameStatics* const block = s();
@@ -296,18 +300,29 @@ TEST_F(TransfersTest, TheUsersDealsKeepHisSidePlanAndCounters) {
 TEST_F(TransfersTest, TheHistoryKeepsTheNewestFiftyAndStoresFeesInTens) {
     squadOf(kSeller, 28);
     squadOf(kBuyer, 18);
-    for (jint k = 0; k < 51; ++k) {
-        const jint from = k % 2 == 0 ? kSeller : kBuyer;
-        const jint to = k % 2 == 0 ? kBuyer : kSeller;
-        const jint player = firstPlayer(from);
-        ASSERT_EQ(transferPlayer(player, from, to, kTransferSale, 1000 * (k + 1), 10, 1), kTransferDone) << k;
+    // 49 entries recorded before, the fee field of entry k holding k + 1.
+    runtime::ByteArray* const history = s()->transferHistory;
+    for (jint k = 0; k < 49; ++k) {
+        for (jint b = 0; b < 8; ++b) {
+            (*history)[1 + 8 * k + b] = 0;
+        }
+        (*history)[1 + 8 * k + 7] = runtime::i2b(k + 1);
     }
-    const runtime::ByteArray* const history = s()->transferHistory;
+    (*history)[0] = 49;
+    s()->transferHistoryCount = 49;
+    ASSERT_EQ(transferPlayer(firstPlayer(kSeller), kSeller, kBuyer, kTransferSale, 5000, 10, 1),
+              kTransferDone);
+    EXPECT_EQ((*history)[0], 50);
+    EXPECT_EQ(core::readShortBE(history, 1 + 8 * 49 + 6), 500) << "the 50th entry, the fee in tens";
+    ASSERT_EQ(transferPlayer(firstPlayer(kBuyer), kBuyer, kSeller, kTransferSale, 51000, 10, 1),
+              kTransferDone);
     EXPECT_EQ((*history)[0], 50);
     EXPECT_EQ(s()->transferHistoryCount, 50);
-    EXPECT_EQ(core::readShortBE(history, 1 + 6), 200) << "the first entry went; the second is first now";
+    EXPECT_EQ(core::readShortBE(history, 1 + 6), 2) << "the first entry went; the second is first now";
+    EXPECT_EQ(core::readShortBE(history, 1 + 8 * 48 + 6), 500);
     EXPECT_EQ(core::readShortBE(history, 1 + 8 * 49 + 6), 5100) << "the 51st is the last";
-    EXPECT_EQ(core::readShortBE(history, 1 + 8 * 49 + 2), kSeller);
+    EXPECT_EQ(core::readShortBE(history, 1 + 8 * 49 + 2), kBuyer) << "its seller";
+    EXPECT_EQ(core::readShortBE(history, 1 + 8 * 49 + 4), kSeller) << "its buyer";
 }
 
 TEST_F(TransfersTest, StoredFundsRoundAndStayWithinTheirField) {
