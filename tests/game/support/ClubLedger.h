@@ -46,20 +46,30 @@ struct ClubLedger {
     // club whose squad does not hold him plainly (or none while a squad does).
     static std::vector<std::string> misplacedPlayers() {
         GameStatics* const s = statics();
-        const ClubLedger ledger = read();
+        std::vector<int> squads(static_cast<std::size_t>(s->playerCount), 0);
+        std::vector<runtime::jint> holder(static_cast<std::size_t>(s->playerCount), 0xFFFF);
+        for (runtime::jint team = 0; team < s->teamCount; ++team) {
+            for (runtime::jint slot = 0; slot < club::kSquadSlots; ++slot) {
+                const runtime::jint value =
+                    core::readShortBE(s->teamRecords, team * club::kTeamRecordBytes + 2 * slot) & 0xFFFF;
+                if ((value & 0x8000) == 0 && value < s->playerCount) {
+                    ++squads[static_cast<std::size_t>(value)];
+                    holder[static_cast<std::size_t>(value)] = team;
+                }
+            }
+        }
         std::vector<std::string> problems;
         for (runtime::jint p = 0; p < s->playerCount; ++p) {
-            const int plain = ledger.plainSlots[static_cast<std::size_t>(p)];
+            const int plain = squads[static_cast<std::size_t>(p)];
             const runtime::jint team = club::getPlayerField17(p);
+            const runtime::jint held = holder[static_cast<std::size_t>(p)];
             if (plain > 1) {
                 problems.push_back("player " + std::to_string(p) + " is in " + std::to_string(plain) +
                                    " squads");
-            } else if (team != 0xFFFF && team < s->teamCount && plain == 0) {
-                problems.push_back("player " + std::to_string(p) + " of team " + std::to_string(team) +
-                                   " is in no squad");
-            } else if (team != 0xFFFF && team < s->teamCount && !inSquad(team, p)) {
-                problems.push_back("player " + std::to_string(p) + " sits outside his team " +
-                                   std::to_string(team));
+            } else if (team != 0xFFFF && team < s->teamCount && held != team) {
+                problems.push_back(
+                    "player " + std::to_string(p) + " of team " + std::to_string(team) +
+                    (plain == 0 ? " is in no squad" : " sits in team " + std::to_string(held)));
             } else if (team == 0xFFFF && plain != 0) {
                 problems.push_back("player " + std::to_string(p) + " without a club is in a squad");
             }
