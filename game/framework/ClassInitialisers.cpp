@@ -249,7 +249,7 @@ void deviceStaticInit(GameStatics* const s) {
     s->drawOrder = byteTable({0, 8, 12, 4, 14, 6, 2, 10});
     s->gameRecordStoreName = runtime::getConstantString(159);
     s->threeStaticsStoreName = runtime::getConstantString(161);
-    s->texts173 = intTable({173, 174, 175, 176, 177, 342, 346, 345});
+    s->leagueNameTexts = intTable({173, 174, 175, 176, 177, 342, 346, 345});
     s->monthTexts = intTable({661, 662, 663, 664, 665, 666, 667, 668, 669, 670, 671, 672});
     s->colours7 = intTable({16777215, 65280, 255, 16776960, 16724855, 1114163, 13073});
     s->competitionNameTexts = intTable({673, 674, 229, 306, 232, 675});

@@ -218,7 +218,7 @@ inline const TableCase kTables[] = {
     {"drawOrder", [](const GameStatics* s) -> Object* { return s->drawOrder; }, runtime::kByteArray, 8, {}, kNone, 0, 10},
     {"gameRecordStoreName", [](const GameStatics* s) -> Object* { return s->gameRecordStoreName; }, runtime::kString, 0, {}, kNone, 159, 159},
     {"threeStaticsStoreName", [](const GameStatics* s) -> Object* { return s->threeStaticsStoreName; }, runtime::kString, 0, {}, kNone, 161, 161},
-    {"texts173", [](const GameStatics* s) -> Object* { return s->texts173; }, runtime::kIntArray, 8, {}, kNone, 173, 345},
+    {"leagueNameTexts", [](const GameStatics* s) -> Object* { return s->leagueNameTexts; }, runtime::kIntArray, 8, {}, kNone, 173, 345},
     {"monthTexts", [](const GameStatics* s) -> Object* { return s->monthTexts; }, runtime::kIntArray, 12, {}, kNone, 661, 672},
     {"colours7", [](const GameStatics* s) -> Object* { return s->colours7; }, runtime::kIntArray, 7, {}, kNone, 16777215, 13073},
     {"competitionNameTexts", [](const GameStatics* s) -> Object* { return s->competitionNameTexts; }, runtime::kIntArray, 6, {}, kNone, 673, 675},
