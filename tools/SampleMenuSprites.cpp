@@ -527,7 +527,7 @@ std::vector<std::vector<int>> hintPopupAnimations(SpriteBuilder& b) {
     for (const int h : {24, 52, 80}) {
         growing.push_back(panelFrame(b, 2, kBottom - h, 476, h, kPopupFill, kPanelEdge));
     }
-    const std::vector<int> open = {growing.back()};
+    const std::vector<int> open = {growing.back(), growing.back()};
     const std::vector<int> closing(growing.rbegin(), growing.rend());
     return {growing, open, closing};
 }

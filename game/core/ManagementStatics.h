@@ -72,6 +72,9 @@ struct ManagementStatics {
     runtime::jboolean messageBoxAltTitle;   // the other modes' boxes take title 743
     runtime::jboolean messageBoxDrawingText; // set while the box draws its text
     runtime::jint confirmStep;              // 0 or 1 in menu state 264: the second button reads 358
+    // The soft-key labels the box emptied while they were the default (null): bit 0 the left,
+    // bit 1 the right; the frame gives them back to the default once no box is painted.
+    runtime::jint messageBoxNullLabels;
     // How the selected list row is marked: the arrow with rowMarkerArrows, else the highlight
     // bar, blinking on rowMarkerBlink's four-frame period when it is not negative.
     runtime::jboolean rowMarkerArrows;

@@ -336,6 +336,8 @@ void paintMessageBox(String* const text, jint /*unusedA*/, jint yOffset, jint /*
                      jint /*unusedC*/) {
     GameStatics* const s = statics();
     s->menuItemCount = mode;
+    s->messageBoxNullLabels |= (s->softKeyLeftLabel == nullptr ? kLeftLabelBit : 0) |
+                               (s->softKeyRightLabel == nullptr ? kRightLabelBit : 0);
     s->softKeyLeftLabel = constantText(kEmptyConstant);
     s->softKeyRightLabel = constantText(kEmptyConstant);
     if (s->menuChoiceShown != s->menuChoice && !s->menuChoiceMoving) {

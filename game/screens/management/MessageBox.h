@@ -27,6 +27,9 @@ inline constexpr jint kTwoButtonBox = 2;
 inline constexpr jint kThreeButtonBox = 3;
 inline constexpr jint kThreeButtonAltBox = 4;
 inline constexpr jint kNoButtonBox = 99;
+// Bits of messageBoxNullLabels.
+inline constexpr jint kLeftLabelBit = 1;
+inline constexpr jint kRightLabelBit = 2;
 // The arrow slides this far a frame for each button between it and the choice.
 inline constexpr jint kArrowStep = 48;
 

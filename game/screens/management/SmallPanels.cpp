@@ -190,6 +190,20 @@ jint cursorAfterKeys(const jint cursor) {
     return cursor;
 }
 
+// Whether the pop-up's animation is the one its mode runs (the closed pop-up runs none).
+bool animationFitsMode(const jint mode, const jint animation) {
+    switch (mode) {
+    case kHintModeOpening:
+        return animation == kHintOpening;
+    case kHintModeOpen:
+        return animation == kHintOpen || animation == kHintOpening;
+    case kHintModeClosing:
+        return animation == kHintClosing;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 void updateHintPopup(String* const hint) {
@@ -203,6 +217,12 @@ void updateHintPopup(String* const hint) {
         return;
     }
     const jlong now = runtime::System::currentTimeMillis();
+    if (!animationFitsMode(s->hintMode, popup->anim)) {
+        // A pop-up whose animation is not the one of its state has never opened (the state starts
+        // at "open" before any animation ran): it waits to show instead of painting a stray one.
+        s->hintMode = kHintModeClosed;
+        s->hintTime = now;
+    }
     if (popup->anim == kHintOpening && popup->holdLastFrame()) {
         s->hintMode = kHintModeOpen;
         popup->setAnim(kHintOpen);

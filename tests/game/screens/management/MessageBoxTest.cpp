@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/core/KeyMasks.h"
+#include "game/screens/management/MenuFrame.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "game/sprites/TextBoxes.h"
 #include "runtime/ConstantPool.h"
@@ -270,6 +271,32 @@ TEST_F(MessageBoxTest, AChoiceThatReturnsToTheArrowEndsTheSlide) {
     restOn(1, 334);
     box(3);
     EXPECT_EQ(block()->menuCursorX, 210) << "an arrow at rest stands on its button";
+}
+
+TEST_F(MessageBoxTest, TheBoxEmptiesTheSoftKeyLabelsAndTheDefaultOnesComeBackAfterIt) {
+    GameStatics* const s = block();
+    String* const hire = runtime::newStringFromCString("Hire");
+    struct Case {
+        String* left;
+        bool leftBack; // the left label is the default again after the box
+        bool boxThisFrame;
+    };
+    for (const Case& c : {Case{nullptr, true, false}, Case{hire, false, false}, Case{nullptr, false, true}}) {
+        s->softKeyLeftLabel = c.left;
+        s->softKeyRightLabel = nullptr;
+        box(1);
+        EXPECT_EQ(testing_support::textOf(s->softKeyLeftLabel.get()), "");
+        EXPECT_EQ(testing_support::textOf(s->softKeyRightLabel.get()), "");
+        s->menuDrawn = c.boxThisFrame ? 0 : 1;
+        paintSoftKeys(1, 1);
+        recorder.calls.clear();
+        EXPECT_EQ(s->softKeyLeftLabel.get() == nullptr, c.leftBack);
+        EXPECT_EQ(s->softKeyRightLabel.get() == nullptr, !c.boxThisFrame);
+    }
+    s->menuDrawn = 1;
+    paintSoftKeys(1, 1);
+    recorder.calls.clear();
+    EXPECT_EQ(s->softKeyLeftLabel.get(), nullptr) << "given back once no box is painted";
 }
 
 TEST_F(MessageBoxTest, TheBoxLeavesTheScreensScrollingTextBoxAsItWas) {

@@ -92,6 +92,14 @@ TEST_F(SmallPanelsTest, TheHintPopupOpensShowsItsTextAndCloses) {
     EXPECT_FALSE(s->hintStepRequested) << "under the first overlay";
     (*s->overlayFlags)[0] = 0;
 
+    // A pop-up that never opened (the state starts at "open" on no animation) waits to show,
+    // from now, and paints nothing.
+    s->hintMode = kHintModeOpen;
+    updateHintPopup(str("Hint"));
+    EXPECT_EQ(s->hintMode, kHintModeClosed);
+    EXPECT_EQ(s->hintTime, now);
+    EXPECT_TRUE(recorder.take().empty());
+
     // Opening: the animation has not ended yet, then it has.
     popup->setAnim(kHintOpening, 0);
     s->hintMode = kHintModeOpening;
