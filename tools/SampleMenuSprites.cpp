@@ -334,7 +334,8 @@ bool smallPanelFrame(SpriteBuilder& b, const int f) {
     case 57:
     case 58: {
         const int widths[] = {62, 102, 140};
-        panelFrame(b, 0, 0, widths[(f - 53) / 2], 28, (f - 53) % 2 == 0 ? kButtonFill : kPressedFill, kButtonEdge);
+        panelFrame(b, 0, 0, widths[(f - 53) / 2], 28, (f - 53) % 2 == 0 ? kButtonFill : kPressedFill,
+                   kButtonEdge);
         return true;
     }
     case 65:

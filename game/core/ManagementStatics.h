@@ -65,13 +65,13 @@ struct ManagementStatics {
     // copy of the scrolling text box's state, the titles some callers ask for, and the menu
     // state 264 variant of the two-button box.
     runtime::StaticRef<sprites::ASpriteInstance> messageBoxArrowInstance;
-    runtime::jint messageBoxScrollOffset;   // the copy of scrollOffset
-    runtime::jint messageBoxScrollPause;    // the copy of scrollPause
+    runtime::jint messageBoxScrollOffset;      // the copy of scrollOffset
+    runtime::jint messageBoxScrollPause;       // the copy of scrollPause
     runtime::jboolean messageBoxScrollRestart; // the copy of scrollRestart
-    runtime::jint messageBoxTitleText;      // title text id of mode 5
-    runtime::jboolean messageBoxAltTitle;   // the other modes' boxes take title 743
-    runtime::jboolean messageBoxDrawingText; // set while the box draws its text
-    runtime::jint confirmStep;              // 0 or 1 in menu state 264: the second button reads 358
+    runtime::jint messageBoxTitleText;         // title text id of mode 5
+    runtime::jboolean messageBoxAltTitle;      // the other modes' boxes take title 743
+    runtime::jboolean messageBoxDrawingText;   // set while the box draws its text
+    runtime::jint confirmStep;                 // 0 or 1 in menu state 264: the second button reads 358
     // The soft-key labels the box emptied while they were the default (null): bit 0 the left,
     // bit 1 the right; the frame gives them back to the default once no box is painted.
     runtime::jint messageBoxNullLabels;

@@ -163,7 +163,7 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
     for (const std::string& line : log.lines) {
         EXPECT_NE(line.rfind("interim: simulateFixture", 0), 0u) << line;
         EXPECT_NE(line.rfind("interim: buildLeagueDayFixtures", 0), 0u) << line;
-        EXPECT_NE(line.rfind("interim: paintMessageBox", 0), 0u) << "the questions are the real boxes: " << line;
+        EXPECT_NE(line.rfind("interim: paintMessageBox", 0), 0u) << line;
     }
     // The turnover ran its twelve steps, paid prizes and bonuses and moved the wage budgets; the
     // user's league is his club's and his expectations of 2010 are set.

@@ -396,8 +396,8 @@ void updateNoticeBox() {
     }
     paintMessageBox(core::getText(kNoticeText), 0, 0, -1, 1, 0);
     if (core::isKeyPressed(core::kKeyFire) ||
-        (s->touchReleased &&
-         info::pointerInRectWithSound(kNoticeButtonX, s->touchListRow, kNoticeButtonWidth, kNoticeButtonHeight))) {
+        (s->touchReleased && info::pointerInRectWithSound(kNoticeButtonX, s->touchListRow, kNoticeButtonWidth,
+                                                          kNoticeButtonHeight))) {
         s->noticePending = 0;
     }
 }
@@ -408,7 +408,8 @@ void paintListRow(String* const text, const jint x, const jint y, const jboolean
         if (s->rowMarkerArrows) {
             const jint gap = isOneOf(s->menuState, kWideArrowStates) ? kWideArrowGap : kArrowGap;
             paintModuleAt(s->arrowSprite, kArrowModule, x - gap, y);
-        } else if (s->rowMarkerBlink < 0 || runtime::irem(s->rowMarkerBlink, kRowBlinkPeriod) < kRowBlinkOnFrames) {
+        } else if (s->rowMarkerBlink < 0 ||
+                   runtime::irem(s->rowMarkerBlink, kRowBlinkPeriod) < kRowBlinkOnFrames) {
             paintFrameAt(s->interfaceSprite, kHighlightBarFrame, kHighlightBarX, y - kHighlightBarLift);
         }
     }

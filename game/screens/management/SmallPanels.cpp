@@ -152,8 +152,9 @@ void paintCaret(String* const text, const jint x, const jint y, const jint place
     }
     const jint length = text->length();
     const jint caretX = x + characterX(text, place);
-    const jint caretLength = place < length ? sprites::getStringWidth(text->substring(place, place + 1), kScreenFont)
-                                            : kEndCaretLength;
+    const jint caretLength = place < length
+                                 ? sprites::getStringWidth(text->substring(place, place + 1), kScreenFont)
+                                 : kEndCaretLength;
     const jint glyphHeight = fontHeight() - byteAt(statics()->fontLeading, kScreenFont);
     g->setColor(kCaretColour);
     g->fillRect(caretX, y + glyphHeight, caretLength, kCaretHeight);
@@ -242,6 +243,10 @@ void updateHintPopup(String* const hint) {
         s->hintPopupDrawingText = 1;
         sprites::drawHintText(hint);
         s->hintPopupDrawingText = 0;
+        if (sprites::countTextLines(s->hintBoxLines) >= 2) {
+            // The scrolling lines move under the pop-up's frame: the next frame repaints whole.
+            s->menuRepaint = 1;
+        }
     }
 }
 
@@ -360,7 +365,8 @@ jint paintIconGrid() {
     if (profile::Graphics* const g = s->currentGraphics) {
         g->setColor(kCursorColour);
         g->drawRect(runtime::irem(cursor, kGridColumns) * kGridPitchX + kCursorLeft,
-                    runtime::idiv(cursor, kGridColumns) * kGridPitchY + kCursorTop, kCursorWidth, kCursorHeight);
+                    runtime::idiv(cursor, kGridColumns) * kGridPitchY + kCursorTop, kCursorWidth,
+                    kCursorHeight);
     }
     if (touched >= 0) {
         s->gridCursor = touched;
@@ -374,8 +380,8 @@ void paintFramedPanel() {
     const jint touched = paintIconGrid();
     GameStatics* const s = statics();
     const bool releasedOnCell = s->touchReleased && touched >= 0;
-    const bool confirmed = (core::isKeyPressed(core::kKeyFire) || releasedOnCell) &&
-                           lockFlag(s->gridCursor) != kLockedFlag;
+    const bool confirmed =
+        (core::isKeyPressed(core::kKeyFire) || releasedOnCell) && lockFlag(s->gridCursor) != kLockedFlag;
     if (!confirmed) {
         return;
     }

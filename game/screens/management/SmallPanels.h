@@ -37,8 +37,8 @@ inline constexpr runtime::jlong kCaretSettleMilliseconds = 1200;
 void updateHintPopup(runtime::String* hint);
 // label at (x, y) and value centred at valueX (one font height lower with dropByFont), between
 // the two arrows with arrows set (which stores the value's width in selectorWidth).
-void paintOptionRow(runtime::String* label, runtime::String* value, jint x, jint y, jint valueX, jboolean arrows,
-                    jboolean dropByFont, jboolean highlighted);
+void paintOptionRow(runtime::String* label, runtime::String* value, jint x, jint y, jint valueX,
+                    jboolean arrows, jboolean dropByFont, jboolean highlighted);
 // label and arrows as paintOptionRow's, and text from the label's end + 24 (caretAfterLabel) or
 // from valueX, with a red caret under its place while it holds fewer than ten characters.
 void paintTextEntryRow(runtime::String* label, runtime::String* text, jint x, jint y, jint valueX,

@@ -92,9 +92,10 @@ TEST_F(MessageBoxTest, TheLayoutAndTheTextYFollowTheLineCount) {
         jint firstLineY; // -1: no line drawn
     };
     const Case cases[] = {
-        {0, 0, frame(15, 48, 188), -1},   {4, 0, frame(15, 48, 188), 250},  {5, 0, frame(17, 48, 151), 313 - 37},
-        {5, -10, frame(17, 48, 141), 313 - 47}, {5, -11, frame(17, 48, 177), 313 - 11},
-        {9, 0, frame(17, 48, 151), 277 - 37},   {10, 0, frame(17, 48, 151), 250 - 37},
+        {0, 0, frame(15, 48, 188), -1},         {4, 0, frame(15, 48, 188), 250},
+        {5, 0, frame(17, 48, 151), 313 - 37},   {5, -10, frame(17, 48, 141), 313 - 47},
+        {5, -11, frame(17, 48, 177), 313 - 11}, {9, 0, frame(17, 48, 151), 277 - 37},
+        {10, 0, frame(17, 48, 151), 250 - 37},
     };
     for (const Case& c : cases) {
         lines.ys.clear();
@@ -131,9 +132,9 @@ TEST_F(MessageBoxTest, EachModeShowsItsButtonsLabelsAndPalettes) {
     const std::string plain = textOf(745);
 
     restOn(1, 334);
-    EXPECT_EQ(box(2), (Calls{frame(15, 48, 188), frame(112, 104, 360), text(yes, 150, 372, 0), frame(112, 286, 360),
-                             text(no, 334, 372, 1), arrowAt(334, 392), text("Sure?", 240, 276, 0),
-                             text(question, 240, 203, 1)}));
+    EXPECT_EQ(box(2), (Calls{frame(15, 48, 188), frame(112, 104, 360), text(yes, 150, 372, 0),
+                             frame(112, 286, 360), text(no, 334, 372, 1), arrowAt(334, 392),
+                             text("Sure?", 240, 276, 0), text(question, 240, 203, 1)}));
     EXPECT_EQ(block()->touchListRow, 341);
     EXPECT_EQ(block()->menuItemCount, 2);
 
@@ -148,9 +149,10 @@ TEST_F(MessageBoxTest, EachModeShowsItsButtonsLabelsAndPalettes) {
     block()->menuState = 32;
 
     restOn(2, 331);
-    EXPECT_EQ(box(3), (Calls{frame(15, 48, 188), frame(112, 66, 360), frame(112, 166, 360), frame(113, 330, 360),
-                             text(yes, 112, 372, 0), text(no, 212, 372, 0), text(cancel, 330, 372, 1),
-                             arrowAt(331, 392), text("Sure?", 240, 276, 0), text(plain, 240, 203, 1)}));
+    EXPECT_EQ(box(3),
+              (Calls{frame(15, 48, 188), frame(112, 66, 360), frame(112, 166, 360), frame(113, 330, 360),
+                     text(yes, 112, 372, 0), text(no, 212, 372, 0), text(cancel, 330, 372, 1),
+                     arrowAt(331, 392), text("Sure?", 240, 276, 0), text(plain, 240, 203, 1)}));
     restOn(0, 112);
     const Calls four = box(4);
     EXPECT_EQ(four[4], text(yes, 112, 372, 1));
@@ -162,8 +164,9 @@ TEST_F(MessageBoxTest, EachModeShowsItsButtonsLabelsAndPalettes) {
 
     for (const jint frameCount : {0, 4, 5, 8}) {
         block()->frameCount = frameCount;
-        EXPECT_EQ(box(1, -20), (Calls{frame(15, 48, 168), frame(112, 194, 340), text(ok, 240, 352, frameCount < 5 ? 3 : 1),
-                                      text("Sure?", 240, 256, 0), text(plain, 240, 183, 1)}))
+        EXPECT_EQ(box(1, -20),
+                  (Calls{frame(15, 48, 168), frame(112, 194, 340), text(ok, 240, 352, frameCount < 5 ? 3 : 1),
+                         text("Sure?", 240, 256, 0), text(plain, 240, 183, 1)}))
             << frameCount;
     }
     recorder.calls.clear();
@@ -183,10 +186,10 @@ TEST_F(MessageBoxTest, TheTitleFollowsTheModeAndTheState) {
         jint title; // -1: none
     };
     const Case cases[] = {
-        {5, 32, false, false, 0, 50},    {2, 32, false, false, 0, 742},  {4, 32, false, false, 0, 742},
-        {2, 256, true, false, 0, 914},   {2, 256, false, false, 0, 742}, {4, 256, true, false, 0, 914},
-        {1, 32, false, false, 0, 745},   {3, 32, false, false, 0, 745},  {1, 32, false, true, 1, 743},
-        {1, 513, false, false, 1, 744},  {1, 513, false, false, 2, 745}, {1, 32, false, false, 1, 745},
+        {5, 32, false, false, 0, 50},      {2, 32, false, false, 0, 742},    {4, 32, false, false, 0, 742},
+        {2, 256, true, false, 0, 914},     {2, 256, false, false, 0, 742},   {4, 256, true, false, 0, 914},
+        {1, 32, false, false, 0, 745},     {3, 32, false, false, 0, 745},    {1, 32, false, true, 1, 743},
+        {1, 513, false, false, 1, 744},    {1, 513, false, false, 2, 745},   {1, 32, false, false, 1, 745},
         {2, 0x10002, false, false, 0, -1}, {1, 0x10002, false, true, 0, -1},
     };
     for (const Case& c : cases) {
@@ -215,11 +218,9 @@ TEST_F(MessageBoxTest, TheArrowSlidesOntoTheChosenButtonWithTheKeysIgnoredMeanwh
         std::vector<jint> xs; // the arrow's x after each frame, the last at rest
     };
     const Case cases[] = {
-        {2, 1, 0, {286, 238, 190, 150}},   {2, 0, 1, {198, 246, 294, 334}},
-        {3, 1, 2, {258, 306, 331}},        {3, 1, 0, {162, 114, 113}},
-        {3, 2, 1, {283, 210}},        {3, 0, 2, {209, 305, 331}},
-        {4, 1, 2, {260, 308, 330}},        {4, 2, 0, {234, 138, 112}},
-        {4, 0, 1, {160, 212}},
+        {2, 1, 0, {286, 238, 190, 150}}, {2, 0, 1, {198, 246, 294, 334}}, {3, 1, 2, {258, 306, 331}},
+        {3, 1, 0, {162, 114, 113}},      {3, 2, 1, {283, 210}},           {3, 0, 2, {209, 305, 331}},
+        {4, 1, 2, {260, 308, 330}},      {4, 2, 0, {234, 138, 112}},      {4, 0, 1, {160, 212}},
     };
     for (const Case& c : cases) {
         restOn(c.from, messageBoxArrowTarget(c.mode, c.from));
@@ -227,7 +228,8 @@ TEST_F(MessageBoxTest, TheArrowSlidesOntoTheChosenButtonWithTheKeysIgnoredMeanwh
         for (std::size_t i = 0; i < c.xs.size(); ++i) {
             keys(core::kKeyLeft | core::kKeyRight);
             box(c.mode);
-            EXPECT_EQ(block()->menuCursorX, c.xs[i]) << c.mode << ": " << c.from << " to " << c.to << " frame " << i;
+            EXPECT_EQ(block()->menuCursorX, c.xs[i])
+                << c.mode << ": " << c.from << " to " << c.to << " frame " << i;
             EXPECT_EQ(block()->menuChoice, c.to) << "keys are ignored while the arrow slides";
         }
         EXPECT_EQ(block()->menuChoiceShown, c.to);
@@ -314,7 +316,8 @@ TEST_F(MessageBoxTest, TheBoxLeavesTheScreensScrollingTextBoxAsItWas) {
         EXPECT_EQ(s->scrollPause, 7);
         EXPECT_EQ(s->scrollRestart, 0);
     }
-    EXPECT_GT(s->messageBoxScrollOffset, -37) << "the box's own copy, restarted at the tall box's offset, ran on";
+    EXPECT_GT(s->messageBoxScrollOffset, -37)
+        << "the box's own copy, restarted at the tall box's offset, ran on";
     EXPECT_FALSE(s->messageBoxDrawingText);
     EXPECT_TRUE(s->menuHandled);
 }
@@ -325,8 +328,11 @@ TEST_F(MessageBoxTest, TheNoticeOfState513ClosesOnFireOrItsButton) {
         std::string input;
         bool open;
     };
-    const Case cases[] = {{513, "none", true}, {513, "fire", false}, {513, "button", false},
-                          {513, "beside", true}, {512, "fire", true}};
+    const Case cases[] = {{513, "none", true},
+                          {513, "fire", false},
+                          {513, "button", false},
+                          {513, "beside", true},
+                          {512, "fire", true}};
     for (const Case& c : cases) {
         block()->menuState = c.state;
         block()->noticePending = 1;
@@ -353,10 +359,14 @@ TEST_F(MessageBoxTest, AListRowMarksTheSelectedRowAndShowsTheFormationCode) {
         jint state;
         std::string marker; // "" none
     };
-    const Case cases[] = {{true, 0, 32, "arrow module 8 @90,200"},     {true, 0, 37, "arrow module 8 @40,200"},
-                          {true, 0, 0x80008, "arrow module 8 @40,200"}, {false, 0, 32, frame(79, 12, 193)},
-                          {false, 1, 32, frame(79, 12, 193)},           {false, 2, 32, ""},
-                          {false, 7, 32, ""},                           {false, -3, 32, frame(79, 12, 193)}};
+    const Case cases[] = {{true, 0, 32, "arrow module 8 @90,200"},
+                          {true, 0, 37, "arrow module 8 @40,200"},
+                          {true, 0, 0x80008, "arrow module 8 @40,200"},
+                          {false, 0, 32, frame(79, 12, 193)},
+                          {false, 1, 32, frame(79, 12, 193)},
+                          {false, 2, 32, ""},
+                          {false, 7, 32, ""},
+                          {false, -3, 32, frame(79, 12, 193)}};
     for (const Case& c : cases) {
         block()->rowMarkerArrows = c.arrows;
         block()->rowMarkerBlink = c.blink;

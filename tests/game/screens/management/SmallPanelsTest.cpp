@@ -30,17 +30,17 @@ String* str(const char* text) {
 
 class SmallPanelsTest : public testing::ManagementBench {
 protected:
-    // Font 0 with every glyph 6 x 14, one pixel apart, in lines of 18.
-    void installFont() {
+    // Font 0 with every glyph glyphWidth x 14, spacing pixels apart, in lines of 18.
+    void installFont(const int glyphWidth = 6, const int spacing = 1) {
         tools::SpriteFile file;
         tools::SpriteModule module;
         module.marker = game::sprites::kModuleMarkerFilled;
         module.colour = static_cast<std::int32_t>(0xFFFFFFFF);
-        module.width = 6;
+        module.width = glyphWidth;
         module.height = 14;
         file.modules.push_back(module);
         for (int glyph = 0; glyph < 128; ++glyph) {
-            file.addFrame({{0, 0, 0}}, {0, 0, 6, 14});
+            file.addFrame({{0, 0, 0}}, {0, 0, glyphWidth, 14});
         }
         auto* const font = runtime::newObject<sprites::ASprite>();
         ASSERT_TRUE(font->load(testing_support::byteArrayOf(tools::spriteFileBytes(file)), 0));
@@ -49,14 +49,15 @@ protected:
             s->sprites = runtime::newObjectArray(12, runtime::kObjectArray);
         }
         (*s->sprites)[11] = font;
-        for (runtime::StaticRef<runtime::ByteArray>* table : {&s->fontLineHeights, &s->fontLeading, &s->fontSpacing}) {
+        for (runtime::StaticRef<runtime::ByteArray>* table :
+             {&s->fontLineHeights, &s->fontLeading, &s->fontSpacing}) {
             if (table->get() == nullptr) {
                 *table = runtime::newByteArray(4);
             }
         }
         (*s->fontLineHeights)[0] = 18;
         (*s->fontLeading)[0] = 4;
-        (*s->fontSpacing)[0] = 1;
+        (*s->fontSpacing)[0] = static_cast<runtime::jbyte>(spacing);
     }
 
     void SetUp() override {
@@ -143,30 +144,26 @@ TEST_F(SmallPanelsTest, TheHintPopupOpensShowsItsTextAndCloses) {
 }
 
 TEST_F(SmallPanelsTest, TheOptionRowPutsItsArrowsAroundTheValue) {
-    for (const char* value : {"", "Normal", "A much longer value"}) {
-        String* const text = str(value);
-        const jint w = sprites::getTextWidth(text, 0);
-        paintOptionRow(str("Label"), text, 20, 300, 240, 1, 0, 1);
-        EXPECT_EQ(block()->selectorWidth, w);
-        const Calls calls = recorder.take();
-        ASSERT_EQ(calls.size(), 4u);
-        EXPECT_EQ(calls[0], "text 'Label' @20,300 a1 p1");
-        EXPECT_EQ(calls[1], "arrow module 9 @" + std::to_string(240 - w / 2 - 16) + ",298");
-        EXPECT_EQ(calls[2], "arrow module 8 @" + std::to_string(240 + w / 2 + 4) + ",298");
-        EXPECT_EQ(calls[3], "text '" + std::string(value) + "' @240,300 a2 p1");
-        if (w == 0) {
-            EXPECT_EQ(calls[1], "arrow module 9 @224,298") << "20 pixels apart around the value";
-            EXPECT_EQ(calls[2], "arrow module 8 @244,298");
-        }
+    installFont(9, 0); // nine characters measure 81
+    struct Case {
+        const char* value;
+        jint width;
+        std::string leftArrow;
+        std::string rightArrow;
+    };
+    // Width 0: the arrows stand 20 pixels apart around the value's centre.
+    for (const Case& c : {Case{"", 0, "arrow module 9 @224,298", "arrow module 8 @244,298"},
+                          Case{"ABCDEFGHI", 81, "arrow module 9 @184,298", "arrow module 8 @284,298"}}) {
+        paintOptionRow(str("Label"), str(c.value), 20, 300, 240, 1, 0, 1);
+        EXPECT_EQ(block()->selectorWidth, c.width) << c.value;
+        EXPECT_EQ(recorder.take(), (Calls{"text 'Label' @20,300 a1 p1", c.leftArrow, c.rightArrow,
+                                          "text '" + std::string(c.value) + "' @240,300 a2 p1"}))
+            << c.value;
     }
-    block()->selectorWidth = 81;
-    paintOptionRow(str("Label"), str("Off"), 20, 300, 240, 0, 0, 0);
-    EXPECT_EQ(recorder.take(), (Calls{"text 'Label' @20,300 a1 p0", "text 'Off' @240,300 a2 p0"}));
+    paintOptionRow(str("Label"), str("Off"), 20, 300, 240, 0, 1, 0);
+    EXPECT_EQ(recorder.take(), (Calls{"text 'Label' @20,300 a1 p0", "text 'Off' @240,318 a2 p0"}))
+        << "one font height lower with dropByFont";
     EXPECT_EQ(block()->selectorWidth, 81) << "without arrows the width stays";
-    // With width 81 the arrows stand 40 pixels either side of the value's centre.
-    const jint shift = 81 / 2;
-    EXPECT_EQ(240 - shift - 16, 184);
-    EXPECT_EQ(240 + shift + 4, 284);
 }
 
 TEST_F(SmallPanelsTest, TheTextEntryCaretStandsUnderItsPlaceAndBlinksOnceSettled) {
@@ -216,8 +213,8 @@ TEST_F(SmallPanelsTest, TheTextEntryCaretStandsUnderItsPlaceAndBlinksOnceSettled
         jint frames;
         bool shown;
     };
-    const Case cases[] = {{1201, false, 0, true}, {1201, false, 5, true}, {1201, false, 6, false},
-                          {1201, false, 14, true}, {0, true, 3, true},    {0, true, 8, false}};
+    const Case cases[] = {{1201, false, 0, true},  {1201, false, 5, true}, {1201, false, 6, false},
+                          {1201, false, 14, true}, {0, true, 3, true},     {0, true, 8, false}};
     for (const Case& c : cases) {
         s->entryKeyTime = now - c.sinceKey;
         s->entryDone = c.done;
@@ -273,15 +270,17 @@ TEST_F(SmallPanelsTest, TheButtonRowChoosesItsCellsByTextWidthAndStaysOnTheScree
     const jint x0 = buttonRowStart(first.width + second.width + 20);
     const jint x1 = x0 + first.width + 20;
     EXPECT_EQ(paintButtonRow(0, ids, 0), -1);
-    EXPECT_EQ(recorder.take(),
-              (Calls{"interface " + std::to_string(first.frame + 1) + " @" + std::to_string(x0) + ",640",
-                     "text '" + textOf(368) + "' @" + std::to_string(x0 + first.width / 2) + ",654 a18 p1",
-                     "interface " + std::to_string(second.frame) + " @" + std::to_string(x1) + ",640",
-                     "text '" + textOf(367) + "' @" + std::to_string(x1 + second.width / 2) + ",654 a18 p0"}));
+    EXPECT_EQ(
+        recorder.take(),
+        (Calls{"interface " + std::to_string(first.frame + 1) + " @" + std::to_string(x0) + ",640",
+               "text '" + textOf(368) + "' @" + std::to_string(x0 + first.width / 2) + ",654 a18 p1",
+               "interface " + std::to_string(second.frame) + " @" + std::to_string(x1) + ",640",
+               "text '" + textOf(367) + "' @" + std::to_string(x1 + second.width / 2) + ",654 a18 p0"}));
     pressAt(x1 + 1, 650);
     EXPECT_EQ(paintButtonRow(0, ids, -1), 1);
     const Calls pressed = recorder.take();
-    EXPECT_EQ(pressed[2], "interface " + std::to_string(second.frame + 1) + " @" + std::to_string(x1) + ",640");
+    EXPECT_EQ(pressed[2],
+              "interface " + std::to_string(second.frame + 1) + " @" + std::to_string(x1) + ",640");
     releaseAt(x1, 650);
     EXPECT_EQ(paintButtonRow(0, ids, -1), -1) << "the edge is outside";
     releaseAt(x0 + 5, 673);
@@ -329,10 +328,10 @@ TEST_F(SmallPanelsTest, TheIconGridDrawsItsCellsAndMovesItsCursor) {
         jint key;
         jint to;
     };
-    const Step steps[] = {{0, core::kKeyLeft, 0},  {11, core::kKeyRight, 11}, {5, core::kKeyRight, 6},
-                          {6, core::kKeyLeft, 5},  {3, core::kKeyDown, 9},    {9, core::kKeyDown, 9},
-                          {9, core::kKeyUp, 3},    {3, core::kKeyUp, 3},
-                          {11, core::kKeyRight | core::kKeyLeft, 10}};
+    const Step steps[] = {
+        {0, core::kKeyLeft, 0}, {11, core::kKeyRight, 11}, {5, core::kKeyRight, 6},
+        {6, core::kKeyLeft, 5}, {3, core::kKeyDown, 9},    {9, core::kKeyDown, 9},
+        {9, core::kKeyUp, 3},   {3, core::kKeyUp, 3},      {11, core::kKeyRight | core::kKeyLeft, 10}};
     for (const Step& step : steps) {
         s->gridCursor = step.from;
         keys(step.key);
@@ -362,7 +361,7 @@ TEST_F(SmallPanelsTest, TheTrainingChoicePanelStoresAConfirmedOfferedCell) {
         jint cursor;
         bool stored;
     };
-    const Case cases[] = {{"none", 5, false}, {"fire", 5, true},       {"fire", 3, false},
+    const Case cases[] = {{"none", 5, false},  {"fire", 5, true},           {"fire", 3, false},
                           {"cell 7", 0, true}, {"locked cell 3", 0, false}, {"press cell 7", 0, false}};
     for (const Case& c : cases) {
         (*static_cast<runtime::ByteArray*>((*s->slotSettings)[1]))[1] = 11;
