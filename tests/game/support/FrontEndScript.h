@@ -124,6 +124,17 @@ public:
     void pressFirstPopupButton() {
         harness.press(harness.framesRun(), kFirstButtonX, statics()->touchListRow + kPopupButtonOffsetY);
     }
+    // The held touch dragged onto the second button and released there; its answer is taken once
+    // the box's arrow rests on it.
+    void releaseOnSecondPopupButton() {
+        const int y = statics()->touchListRow + kPopupButtonOffsetY;
+        harness.drag(harness.framesRun(), kSecondButtonX, y);
+        harness.release(harness.framesRun() + 1, kSecondButtonX, y);
+        frames(2);
+        for (int i = 0; i < kFrameLimit && statics()->menuChoiceMoving; ++i) {
+            frames(1);
+        }
+    }
     // A tap on the first or the second button of the open two-button pop-up; its answer is taken
     // once the box's arrow rests on the button.
     void tapFirstPopupButton() { tapPopupButton(kFirstButtonX); }

@@ -26,7 +26,10 @@ protected:
     Script script{harness};
 };
 
-TEST_F(SampleMessageBoxTest, TheFirstRunAndQuitQuestions) {
+// One run (a boot costs more than the frames): the first-run question, the quit question
+// answered "no" after a touch slid its arrow to the first button and back, then the new-career
+// menu's hint and the manager profile.
+TEST_F(SampleMessageBoxTest, TheQuestionsTheHintAndTheManagerProfile) {
     ASSERT_TRUE(runToFirstRunQuestion());
     script.frames(3);
     testing::expectBackBufferGolden("management/first_run_question.png");
@@ -44,11 +47,16 @@ TEST_F(SampleMessageBoxTest, TheFirstRunAndQuitQuestions) {
     EXPECT_EQ(statics()->menuChoiceShown, 0) << "the arrow has slid onto the first button";
     EXPECT_EQ(statics()->menuCursorX, 150);
     testing::expectBackBufferGolden("management/quit_question_pressed.png");
-}
+    script.releaseOnSecondPopupButton();
+    EXPECT_EQ(statics()->secondPopupActive, 0) << "the second button answers no";
+    ASSERT_EQ(statics()->menuState, Script::kMainMenu);
 
-TEST_F(SampleMessageBoxTest, TheNewCareerMenusHintAndTheManagerProfile) {
-    ASSERT_TRUE(runToFirstRunQuestion());
-    ASSERT_TRUE(script.runToMainMenu()) << script.failure();
+    // Back up to the first page of the main menu, whose first row opens the career pop-up.
+    for (int i = 0; i < 10 && statics()->menuSelection != 0; ++i) {
+        script.pressKey(SDLK_UP);
+    }
+    ASSERT_EQ(statics()->menuSelection, 0);
+    script.frames(2);
     ASSERT_TRUE(script.openCareerPopup()) << script.failure();
     script.tapFirstPopupButton();
     ASSERT_TRUE(script.runUntilState(Script::kCareerMenu));
