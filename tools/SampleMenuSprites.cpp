@@ -1,6 +1,7 @@
 // The menu-side sprites of the sample set: universal menu sprites (every module, frame and
 // animation any menu reader uses, so any binding of names to pack entries stays inside the
 // sprite) with the drawings their role needs, and the badge sheets.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -267,10 +268,107 @@ std::vector<int> interfaceModules(SpriteBuilder& b) {
             b.outlineRect(kStatusWidth, kStatusHeight, kBarEdge), b.filledRect(8, 24, kBarEdge)};
 }
 
+// The message box's and the small panels' drawings: rectangles cut into pieces that fit a module.
+constexpr std::uint32_t kPanelFill = 0xFF16204A;
+constexpr std::uint32_t kPanelEdge = 0xFFE8B020;
+constexpr std::uint32_t kButtonFill = 0xFF2A4A9A;
+constexpr std::uint32_t kButtonEdge = 0xFFE0E4F0;
+constexpr std::uint32_t kCancelFill = 0xFF8A2A2A;
+constexpr std::uint32_t kPressedFill = 0xFF17285A;
+constexpr std::uint32_t kCellFill = 0xFF283050;
+constexpr std::uint32_t kOfferedCellFill = 0xFF3A6A4A;
+constexpr std::uint32_t kListEdge = 0xFF8090B0;
+constexpr std::uint32_t kHighlightFill = 0xFF3A5AB0;
+constexpr std::uint32_t kPopupFill = 0xFF101830;
+constexpr std::uint32_t kArrowFill = 0xFFE8B020;
+constexpr int kPiece = 240;
+constexpr int kEdge = 2;
+
+void addRect(SpriteBuilder& b, std::vector<PlacedModule>& placed, const int x, const int y, const int w,
+             const int h, const std::uint32_t colour) {
+    for (int py = 0; py < h; py += kPiece) {
+        for (int px = 0; px < w; px += kPiece) {
+            const int m = b.filledRect(std::min(kPiece, w - px), std::min(kPiece, h - py), colour);
+            placed.push_back({m, x + px, y + py, 0, false, 0});
+        }
+    }
+}
+
+// A w x h panel at (x, y): filled unless fill is 0, edged with a 2-pixel line.
+int panelFrame(SpriteBuilder& b, const int x, const int y, const int w, const int h, const std::uint32_t fill,
+               const std::uint32_t edge) {
+    std::vector<PlacedModule> placed;
+    if (fill != 0) {
+        addRect(b, placed, x, y, w, h, fill);
+    }
+    addRect(b, placed, x, y, w, kEdge, edge);
+    addRect(b, placed, x, y + h - kEdge, w, kEdge, edge);
+    addRect(b, placed, x, y, kEdge, h, edge);
+    addRect(b, placed, x + w - kEdge, y, kEdge, h, edge);
+    return b.frame(placed);
+}
+
+// The message box (15, 16, 17 by layout, 384 wide), its buttons (112, 113 the third), the button
+// row's cells (53/54 62 wide, 55/56 102, 57/58 140; the even frame pressed), the icon grid's
+// panel (65) and cells (66, 67 offered), the squad lists' panels (76, 128 the wide one) and the
+// list rows' highlight bar (79).
+bool smallPanelFrame(SpriteBuilder& b, const int f) {
+    switch (f) {
+    case 15:
+        panelFrame(b, 0, 0, 384, 236, kPanelFill, kPanelEdge);
+        return true;
+    case 16:
+        panelFrame(b, 0, 0, 384, 190, kPanelFill, kPanelEdge);
+        return true;
+    case 17:
+        panelFrame(b, 0, 0, 384, 330, kPanelFill, kPanelEdge);
+        return true;
+    case 112:
+    case 113:
+        panelFrame(b, 0, 0, 92, 36, f == 112 ? kButtonFill : kCancelFill, kButtonEdge);
+        return true;
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
+    case 58: {
+        const int widths[] = {62, 102, 140};
+        panelFrame(b, 0, 0, widths[(f - 53) / 2], 28, (f - 53) % 2 == 0 ? kButtonFill : kPressedFill,
+                   kButtonEdge);
+        return true;
+    }
+    case 65:
+        panelFrame(b, 20, 100, 440, 256, kPanelFill, kPanelEdge);
+        return true;
+    case 66:
+    case 67:
+        panelFrame(b, 0, 0, 66, 82, f == 66 ? kCellFill : kOfferedCellFill, kListEdge);
+        return true;
+    case 76:
+        panelFrame(b, 14, 116, 452, 382, 0, kListEdge);
+        return true;
+    case 128:
+        panelFrame(b, 4, 116, 472, 382, 0, kListEdge);
+        return true;
+    case 79: {
+        std::vector<PlacedModule> placed;
+        addRect(b, placed, 0, 0, 456, 30, kHighlightFill);
+        b.frame(placed);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 // The interface sprite's frames of the menu frame (the screen bars, each showing its number, and
-// the status panel's two boxes and pause mark); false for the others.
+// the status panel's two boxes and pause mark) and of the small panels; false for the others.
 bool interfaceFrame(SpriteBuilder& b, const int f, const std::vector<int>& modules) {
     const auto at = [&](const int i) { return modules[static_cast<std::size_t>(i)]; };
+    if (smallPanelFrame(b, f)) {
+        return true;
+    }
     for (const int barFrame : kBarFrames) {
         if (f == barFrame) {
             std::vector<PlacedModule> placed = {{at(0), 0, 0, 0, false, 0},
@@ -418,11 +516,44 @@ template <typename Special> void addMenuFrames(SpriteBuilder& b, const MenuSprit
     }
 }
 
+// The hint pop-up's animations (11 opening, 12 open, 13 closing: a 476 x 80 panel at the foot
+// of the screen growing and shrinking) and the message box's arrow (16: a bobbing arrow pointing
+// up, centred on its x).
+constexpr int kHintPopupFirstAnimation = 11;
+constexpr int kMessageBoxArrowAnimation = 16;
+
+std::vector<std::vector<int>> hintPopupAnimations(SpriteBuilder& b) {
+    constexpr int kBottom = 780;
+    std::vector<int> growing;
+    for (const int h : {24, 52, 80}) {
+        growing.push_back(panelFrame(b, 2, kBottom - h, 476, h, kPopupFill, kPanelEdge));
+    }
+    const std::vector<int> open = {growing.back(), growing.back()};
+    const std::vector<int> closing(growing.rbegin(), growing.rend());
+    return {growing, open, closing};
+}
+
+std::vector<int> arrowFrames(SpriteBuilder& b) {
+    std::vector<int> frames;
+    for (const int lift : {0, 4}) {
+        std::vector<PlacedModule> placed;
+        for (int step = 0; step < 5; ++step) {
+            const int w = 4 + step * 4;
+            addRect(b, placed, -w / 2, step * 3 - lift, w, 3, kArrowFill);
+        }
+        frames.push_back(b.frame(placed));
+    }
+    return frames;
+}
+
 // Animation 1 plays the backdrop; the others step through labelled boxes, 2 to 4 frames of 2 to
 // 6 game frames each. With the phase banner, animation 17 slides a 350 x 40 banner in from the
-// left in three frames of 2 game frames (frames after the universal ones).
+// left in three frames of 2 game frames (frames after the universal ones), and the hint pop-up's
+// and the message box arrow's animations have their own drawings.
 void addMenuAnimations(SpriteBuilder& b, const bool withBanner) {
     std::vector<int> bannerFrames;
+    std::vector<std::vector<int>> popupFrames;
+    std::vector<int> arrow;
     if (withBanner) {
         const int half = kBannerWidth / 2;
         const int banner = b.filledRect(half, kBannerHeight, kBannerFill);
@@ -436,6 +567,10 @@ void addMenuAnimations(SpriteBuilder& b, const bool withBanner) {
                                             {edge, x + half, kBannerHeight - 10, 0, false, 0}}));
         }
     }
+    if (withBanner) {
+        popupFrames = hintPopupAnimations(b);
+        arrow = arrowFrames(b);
+    }
     for (int a = 0; a < kMenuAnimations; ++a) {
         if (a == 1) {
             b.animation({0, 0}, 6);
@@ -443,6 +578,14 @@ void addMenuAnimations(SpriteBuilder& b, const bool withBanner) {
         }
         if (withBanner && a == kBannerAnimation) {
             b.animation(bannerFrames, 2);
+            continue;
+        }
+        if (withBanner && a >= kHintPopupFirstAnimation && a < kHintPopupFirstAnimation + 3) {
+            b.animation(popupFrames[static_cast<std::size_t>(a - kHintPopupFirstAnimation)], 2);
+            continue;
+        }
+        if (withBanner && a == kMessageBoxArrowAnimation) {
+            b.animation(arrow, 4);
             continue;
         }
         std::vector<int> frames;

@@ -1,8 +1,9 @@
 // The statics of the management screens' shared frame: the menu header's freeze and its first
 // paint, the conditions the menu handlers set for the header and the soft keys, the match
-// screens' status panel, the screen bar's and the phase banner's sprite instances, and the menu
-// sprites that several screens share under names of their own; the competition tables' kind, count
-// and user club name, the cup bracket's geometry and the final panel's title.
+// screens' status panel, the screen bar's and the phase banner's sprite instances, the menu
+// sprites that several screens share under names of their own, the message box's, list rows' and
+// small panels' own state; the competition tables' kind, count and user club name, the cup
+// bracket's geometry and the final panel's title.
 #pragma once
 
 #include "runtime/Arrays.h"
@@ -63,6 +64,35 @@ struct ManagementStatics {
     runtime::StaticRef<sprites::ASprite> categoryIconSprite; // competition category icons
     runtime::StaticRef<sprites::ASprite> trophySprite;       // trophies of the season review
     runtime::StaticRef<sprites::ASprite> weekSprite;         // the calendar's week markers
+
+    // The message box (its choice and arrow are the framework's menuChoice ... menuCursorY, its
+    // mode menuItemCount, its button row's y touchListRow): the arrow's animation, the box's own
+    // copy of the scrolling text box's state, the titles some callers ask for, and the menu
+    // state 264 variant of the two-button box.
+    runtime::StaticRef<sprites::ASpriteInstance> messageBoxArrowInstance;
+    runtime::jint messageBoxScrollOffset;      // the copy of scrollOffset
+    runtime::jint messageBoxScrollPause;       // the copy of scrollPause
+    runtime::jboolean messageBoxScrollRestart; // the copy of scrollRestart
+    runtime::jint messageBoxTitleText;         // title text id of mode 5
+    runtime::jboolean messageBoxAltTitle;      // the other modes' boxes take title 743
+    runtime::jboolean messageBoxDrawingText;   // set while the box draws its text
+    runtime::jint confirmStep;                 // 0 or 1 in menu state 264: the second button reads 358
+    // The soft-key labels the box emptied while they were the default (null): bit 0 the left,
+    // bit 1 the right; the frame gives them back to the default once no box is painted.
+    runtime::jint messageBoxNullLabels;
+    // How the selected list row is marked: the arrow with rowMarkerArrows, else the highlight
+    // bar, blinking on rowMarkerBlink's four-frame period when it is not negative.
+    runtime::jboolean rowMarkerArrows;
+    runtime::jint rowMarkerBlink;
+
+    // The hint pop-up's text is being drawn; the icon grid's choice shown; the category names
+    // of the icon grid and the search results; the text entry's last key time (ms) and its done
+    // flag, which settle the caret after the last character.
+    runtime::jboolean hintPopupDrawingText;
+    runtime::jint gridShownChoice;
+    runtime::StaticRef<runtime::IntArray> categoryTexts; // text id per category (int[11])
+    runtime::jlong entryKeyTime;
+    runtime::jboolean entryDone;
 
     // The competition tables, the cup bracket and the final panel.
     runtime::jint statsTableKind;   // the statistics table's kind 1-3 (its leaderboard: kind - 1)

@@ -476,6 +476,8 @@ void cStateStaticInit(GameStatics* const s) {
     s->messageBoxLayoutLabelY = shortTable({372, 324, 470});
     s->messageBoxLayoutArrowY = shortTable({20, -28, 118});
     s->messageBoxLayoutButtonY = shortTable({360, 312, 458});
+    // The names of the eleven categories (training kinds) of the icon grid and the search results.
+    s->categoryTexts = intTable({933, 934, 935, 936, 937, 938, 939, 940, 941, 942, 943});
     s->values5to11 = intTable({5, 6, 7, 8, 9, 11, 11, 11, 11});
     s->tacticsRowTexts = intTable({426, 427, 428, 429, 832, 831, 892, 893, 430, 7, 6, 431, 432});
     s->texts886A = intTable({886, 435, 887, 436});

@@ -7,7 +7,9 @@
 #include "game/screens/management/CupBracket.h"
 #include "game/screens/management/MatchHeader.h"
 #include "game/screens/management/MenuFrame.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/management/ScreenBar.h"
+#include "game/screens/management/SmallPanels.h"
 
 namespace game::interim {
 
@@ -59,21 +61,13 @@ void InterimManagementServices::paintSoftKeys(const runtime::jint frameIndex, co
     management::paintSoftKeys(frameIndex, sub);
 }
 
-void InterimManagementServices::paintMessageBox(runtime::String* /*text*/, runtime::jint /*unusedA*/,
-                                                runtime::jint /*yOffset*/, runtime::jint /*unusedB*/,
-                                                const runtime::jint mode, runtime::jint /*unusedC*/) {
-    logFirstCall("paintMessageBox (paints nothing; the highlight arrives at once)");
-    GameStatics* block = statics();
-    block->menuItemCount = mode;
-    block->menuChoiceShown = block->menuChoice;
-    block->menuChoiceMoving = 0;
+void InterimManagementServices::paintMessageBox(runtime::String* const text, const runtime::jint unusedA,
+                                                const runtime::jint yOffset, const runtime::jint unusedB,
+                                                const runtime::jint mode, const runtime::jint unusedC) {
+    management::paintMessageBox(text, unusedA, yOffset, unusedB, mode, unusedC);
 }
 
 void InterimManagementServices::paintAnimatedBanner() {
-    noPainter();
-}
-
-void InterimManagementServices::updatePopupArrow() {
     noPainter();
 }
 
@@ -86,10 +80,10 @@ void InterimManagementServices::paintSquadTable(runtime::jint /*side*/, runtime:
     noPainter();
 }
 
-void InterimManagementServices::paintScrollBar(runtime::jint /*a*/, runtime::jint /*b*/,
-                                               runtime::jint /*side*/, runtime::jint /*c*/,
-                                               runtime::jint /*d*/) {
-    noPainter();
+void InterimManagementServices::paintScrollBar(const runtime::jint a, const runtime::jint b,
+                                               const runtime::jint side, const runtime::jint c,
+                                               const runtime::jint d) {
+    management::paintSquadListPanel(a, b, side, c, d);
 }
 
 void InterimManagementServices::paintDetailScreen(runtime::jint /*side*/) {
@@ -103,7 +97,7 @@ void InterimManagementServices::paintTextColumns(runtime::jint /*mode*/, runtime
 }
 
 void InterimManagementServices::updateConfirmMenu() {
-    noPainter();
+    management::updateNoticeBox();
 }
 
 runtime::jboolean InterimManagementServices::squadSlotsUnchanged() {
@@ -135,16 +129,16 @@ void InterimManagementServices::paintScrollText() {
 }
 
 void InterimManagementServices::paintFramedPanel() {
-    noPainter();
+    management::paintFramedPanel();
 }
 
 void InterimManagementServices::paintProfilePanel(runtime::jint /*member*/) {
     noPainter();
 }
 
-void InterimManagementServices::paintListRows(runtime::String* /*text*/, runtime::jint /*x*/,
-                                              runtime::jint /*y*/, runtime::jboolean /*highlighted*/) {
-    noPainter();
+void InterimManagementServices::paintListRows(runtime::String* const text, const runtime::jint x,
+                                              const runtime::jint y, const runtime::jboolean highlighted) {
+    management::paintListRow(text, x, y, highlighted);
 }
 
 void InterimManagementServices::paintTabList(runtime::jint /*firstText*/, runtime::jint /*count*/,
@@ -180,7 +174,7 @@ void InterimManagementServices::paintOverviewScreen() {
 }
 
 void InterimManagementServices::paintCaption() {
-    noPainter();
+    management::paintCaption();
 }
 
 void InterimManagementServices::paintScreenBase(const runtime::jint unusedA,
@@ -188,12 +182,12 @@ void InterimManagementServices::paintScreenBase(const runtime::jint unusedA,
     management::paintScreenBase(unusedA, unusedB);
 }
 
-void InterimManagementServices::paintOptionRow(runtime::String* /*label*/, runtime::String* /*value*/,
-                                               runtime::jint /*x*/, runtime::jint /*y*/,
-                                               runtime::jint /*valueX*/, runtime::jboolean /*arrows*/,
-                                               runtime::jboolean /*dropByFont*/,
-                                               runtime::jboolean /*highlighted*/) {
-    noPainter();
+void InterimManagementServices::paintOptionRow(runtime::String* const label, runtime::String* const value,
+                                               const runtime::jint x, const runtime::jint y,
+                                               const runtime::jint valueX, const runtime::jboolean arrows,
+                                               const runtime::jboolean dropByFont,
+                                               const runtime::jboolean highlighted) {
+    management::paintOptionRow(label, value, x, y, valueX, arrows, dropByFont, highlighted);
 }
 
 void InterimManagementServices::updateClubChooser(runtime::ShortArray* /*candidates*/) {
@@ -239,21 +233,21 @@ void InterimManagementServices::paintParticlesCondition2() {
     noPainter();
 }
 
-void InterimManagementServices::updateHintPopup(runtime::String* /*text*/) {
-    noPainter();
+void InterimManagementServices::updateHintPopup(runtime::String* const text) {
+    management::updateHintPopup(text);
 }
 
-void InterimManagementServices::paintTextEntryRow(runtime::String* /*label*/, runtime::String* /*text*/,
-                                                  runtime::jint /*x*/, runtime::jint /*y*/,
-                                                  runtime::jint /*valueX*/, runtime::jboolean /*arrows*/,
-                                                  runtime::jboolean /*dropByFont*/,
-                                                  runtime::jboolean /*caretAfterLabel*/) {
-    noPainter();
+void InterimManagementServices::paintTextEntryRow(runtime::String* const label, runtime::String* const text,
+                                                  const runtime::jint x, const runtime::jint y,
+                                                  const runtime::jint valueX, const runtime::jboolean arrows,
+                                                  const runtime::jboolean dropByFont,
+                                                  const runtime::jboolean caretAfterLabel) {
+    management::paintTextEntryRow(label, text, x, y, valueX, arrows, dropByFont, caretAfterLabel);
 }
 
-void InterimManagementServices::paintTitleText(runtime::jint /*unusedA*/, runtime::jint /*yOffset*/,
-                                               runtime::jint /*unusedB*/) {
-    noPainter();
+void InterimManagementServices::paintTitleText(const runtime::jint unusedA, const runtime::jint yOffset,
+                                               const runtime::jint unusedB) {
+    management::paintTitleText(unusedA, yOffset, unusedB);
 }
 
 } // namespace game::interim

@@ -1,6 +1,8 @@
 // Stand-in for the management screens' painters until they are built; the built ones (the menu
-// frame, the match screens' header, the fixture badge cell, the value-list texts and the
-// competition tables and cup bracket) are forwarded to game/screens/management.
+// frame, the match screens' header, the fixture badge cell, the value-list texts, the message
+// box, list rows, squad list panel, hint pop-up, option and text-entry rows, title box, icon
+// grid and caption, the competition tables and the cup bracket) are forwarded to
+// game/screens/management.
 #pragma once
 
 #include "game/core/services/ManagementServices.h"
@@ -22,16 +24,17 @@ public:
                           runtime::jint y) override;
     void paintMenuHeader(runtime::jint frameIndex, runtime::jint sub) override;
     void paintSoftKeys(runtime::jint frameIndex, runtime::jint sub) override;
-    // Paints nothing; stores mode as menuItemCount and lets the highlight arrive at once
-    // (menuChoiceShown := menuChoice, menuChoiceMoving cleared), so no key stays frozen.
+    // Forwards to the management screens' message box.
     void paintMessageBox(runtime::String* text, runtime::jint unusedA, runtime::jint yOffset,
                          runtime::jint unusedB, runtime::jint mode, runtime::jint unusedC) override;
     // Paint nothing and take no input, but for buildValueText, paintScreenBase, paintValuePopup,
-    // paintTableScreen, paintStatsPanel, paintResultsTable, paintOverviewScreen (the club
-    // ranking) and paintCupBracket, which forward to the management screens; the sub-screens that end (the
-    // squad picker, list and grid) end at once (1), and the squad slots count as unchanged.
+    // paintScrollBar (the squad list panel), updateConfirmMenu (the notice of state 513),
+    // paintFramedPanel (the training choice panel), paintListRows, paintCaption, paintOptionRow,
+    // paintTextEntryRow, updateHintPopup, paintTitleText, paintTableScreen, paintStatsPanel,
+    // paintResultsTable, paintOverviewScreen (the club ranking) and paintCupBracket, which forward
+    // to the management screens; the sub-screens that end (the squad picker, list and grid) end at
+    // once (1), and the squad slots count as unchanged.
     void paintAnimatedBanner() override;
-    void updatePopupArrow() override;
     void paintMessageText(runtime::jint mode) override;
     void paintSquadTable(runtime::jint side, runtime::jint visibleRows, runtime::jint mode) override;
     void paintScrollBar(runtime::jint a, runtime::jint b, runtime::jint side, runtime::jint c,
@@ -74,7 +77,7 @@ public:
     void paintDetailPages() override;
     // Takes no snapshot: the interim set-up has nothing to restore from it.
     void copySquadSlots(runtime::ByteArray* record) override;
-    // Each paints nothing.
+    // Each paints nothing but updateHintPopup, paintTextEntryRow and paintTitleText, which forward.
     void paintMatchReport() override;
     void paintParticlesCondition1() override;
     void paintParticlesCondition2() override;

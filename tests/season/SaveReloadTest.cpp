@@ -58,6 +58,12 @@ void saveThroughTheOptions(profile::testing::HostHarness& harness) {
         harness.runFrames(1);
     }
     ASSERT_EQ(s->popupActive, 1) << "the save question is open";
+    // The keys wait while the question's arrow slides onto its first choice (from the frame that
+    // first paints the question).
+    harness.runFrames(1);
+    for (int frame = 0; frame < kOptionsFrames && s->menuChoiceMoving != 0; ++frame) {
+        harness.runFrames(1);
+    }
     harness.key(harness.framesRun(), SDLK_RETURN);
     for (int frame = 0; frame < kOptionsFrames && s->noticeActive == 0; ++frame) {
         harness.runFrames(1);

@@ -192,10 +192,12 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
         EXPECT_EQ(first.trace[d].day, d + 1);
     }
     EXPECT_GT(first.generatorSteps, 0);
-    // The other clubs' fixtures and the league days run on the real season logic.
+    // The other clubs' fixtures and the league days run on the real season logic; every question
+    // on the way is answered through the real message box.
     for (const std::string& line : log.lines) {
         EXPECT_NE(line.rfind("interim: simulateFixture", 0), 0u) << line;
         EXPECT_NE(line.rfind("interim: buildLeagueDayFixtures", 0), 0u) << line;
+        EXPECT_NE(line.rfind("interim: paintMessageBox", 0), 0u) << line;
     }
     // The turnover ran its twelve steps, paid prizes and bonuses and moved the wage budgets; the
     // user's league is his club's and his expectations of 2010 are set.

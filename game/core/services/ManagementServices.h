@@ -49,8 +49,6 @@ public:
     // paintAnimatedBanner: the screen cleared to black, the menu background frame at (0, 0) and, while a
     // background animation kind is set, the running animation.
     virtual void paintAnimatedBanner() = 0;
-    // updatePopupArrow: advances and paints the animated selection arrow of a pop-up list.
-    virtual void updatePopupArrow() = 0;
     // paintMessageText: the current message text panel.
     virtual void paintMessageText(jint mode) = 0;
     // paintSquadTable: the side's squad table from squadGridFirstRow, with the selection and the marked row.

@@ -10,6 +10,7 @@
 #include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
 #include "game/screens/management/MatchHeader.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/management/ScreenBar.h"
 #include "game/screens/management/ScreenDrawing.h"
 #include "game/sprites/widgets/Widgets.h"
@@ -246,6 +247,23 @@ bool anyOverlayOpen() {
     return false;
 }
 
+// A message box empties both labels while it is open; the labels it found at their default go
+// back to it in the first frame without a box, so that the screens after a question keep their
+// soft keys.
+void restoreLabelsAfterMessageBox() {
+    GameStatics* const s = statics();
+    if (!s->menuDrawn || s->messageBoxNullLabels == 0) {
+        return;
+    }
+    if ((s->messageBoxNullLabels & kLeftLabelBit) != 0 && isEmptyText(s->softKeyLeftLabel)) {
+        s->softKeyLeftLabel = nullptr;
+    }
+    if ((s->messageBoxNullLabels & kRightLabelBit) != 0 && isEmptyText(s->softKeyRightLabel)) {
+        s->softKeyRightLabel = nullptr;
+    }
+    s->messageBoxNullLabels = 0;
+}
+
 } // namespace
 
 HeaderTexts chooseHeaderTexts(const jint familyIndex, const jint subScreen) {
@@ -354,6 +372,7 @@ SoftKeys chooseSoftKeys(const jint familyIndex, const jint subScreen) {
 }
 
 void paintSoftKeys(const jint familyIndex, const jint subScreen) {
+    restoreLabelsAfterMessageBox();
     const SoftKeys keys = chooseSoftKeys(familyIndex, subScreen);
     resetClip();
     if (anyOverlayOpen()) {

@@ -32,6 +32,13 @@ void paintFrameAt(sprites::ASprite* const sprite, const jint frame, const jint x
     core::spriteServices().paintFrame(sprite, statics()->currentGraphics, frame, x, y, 0);
 }
 
+void paintModuleAt(sprites::ASprite* const sprite, const jint module, const jint x, const jint y) {
+    if (sprite == nullptr) {
+        return;
+    }
+    core::spriteServices().paintModule(sprite, statics()->currentGraphics, module, x, y, 0);
+}
+
 void drawScreenText(runtime::String* const text, const jint x, const jint y, const jint anchor,
                     const jint palette) {
     if (text == nullptr) {

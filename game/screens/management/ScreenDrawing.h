@@ -31,6 +31,9 @@ inline constexpr jint kAnchorCentre = 2;
 void resetClip();
 // Paints frame of sprite at (x, y) into currentGraphics; nothing for a null sprite.
 void paintFrameAt(sprites::ASprite* sprite, jint frame, jint x, jint y);
+// Paints module of sprite with its top-left corner at (x, y) into currentGraphics; nothing for a
+// null sprite.
+void paintModuleAt(sprites::ASprite* sprite, jint module, jint x, jint y);
 // Draws text in sprite font 0 at (x, y) into currentGraphics; nothing for a null text.
 void drawScreenText(runtime::String* text, jint x, jint y, jint anchor, jint palette);
 // Whether the menu state is one of the six whose bar is drawn 60 pixels lower.

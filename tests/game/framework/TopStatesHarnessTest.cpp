@@ -67,7 +67,7 @@ TEST_F(TopStatesHarnessTest, FromTheLoadingScreensThroughTheQuestionAndTheTitleT
     EXPECT_EQ(drawn(240 - 150 + 20, 400 - 60 + 20), rgb(0x141E48));
 
     // The question: a tap on the first button (touches count from the state's first frame) moves
-    // the highlight there, and the next frame confirms it: sound on.
+    // the highlight there; once the box's arrow rests on it the answer is taken: sound on.
     EXPECT_EQ(step(), kTopStateQuestion);
     EXPECT_EQ(drawn(10, 10), rgb(0x000000));
     const jint row = statics()->touchListRow;
@@ -75,7 +75,12 @@ TEST_F(TopStatesHarnessTest, FromTheLoadingScreensThroughTheQuestionAndTheTitleT
     EXPECT_EQ(step(), kTopStateQuestion);
     EXPECT_EQ(statics()->menuChoice, 0);
     EXPECT_TRUE(statics()->questionTouched);
-    EXPECT_EQ(step(), kTopStateTitle);
+    jint state = step();
+    for (int frame = 0; frame < 8 && state == kTopStateQuestion; ++frame) {
+        EXPECT_TRUE(statics()->menuChoiceMoving) << "the arrow still slides";
+        state = step();
+    }
+    EXPECT_EQ(state, kTopStateTitle);
     EXPECT_TRUE(statics()->soundEnabled);
     EXPECT_EQ(statics()->soundVolumeStep, 0);
 

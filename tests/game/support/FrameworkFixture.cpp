@@ -313,10 +313,6 @@ void ScriptedManagement::paintAnimatedBanner() {
     log.add("paintAnimatedBanner");
 }
 
-void ScriptedManagement::updatePopupArrow() {
-    log.add("updatePopupArrow");
-}
-
 void ScriptedManagement::paintMessageText(const jint mode) {
     log.add("paintMessageText", {mode});
 }

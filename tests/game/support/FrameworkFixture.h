@@ -167,7 +167,6 @@ public:
     void paintMessageBox(runtime::String* text, jint unusedA, jint yOffset, jint unusedB, jint mode,
                          jint unusedC) override;
     void paintAnimatedBanner() override;
-    void updatePopupArrow() override;
     void paintMessageText(jint mode) override;
     void paintSquadTable(jint side, jint visibleRows, jint mode) override;
     void paintScrollBar(jint a, jint b, jint side, jint c, jint d) override;

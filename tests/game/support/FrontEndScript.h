@@ -4,9 +4,9 @@
 // career start, the career's loading and the season report up to the season's first day. The
 // front-end tests check each step; the headless season driver runs them in a row.
 //
-// The pop-ups and the club chooser are the management screens' painters, which paint nothing and
-// take no input yet: the chooser is a double (PickingChooser) that highlights the player's club
-// and confirms it with a second touch, as a player who knows his club at once.
+// The club chooser is a management screen's painter that paints nothing and takes no input yet:
+// the chooser is a double (PickingChooser) that highlights the player's club and confirms it with
+// a second touch, as a player who knows his club at once.
 #pragma once
 
 #include <SDL.h>
@@ -95,23 +95,48 @@ public:
         for (int i = 0; i < kFrameLimit && statics()->popupActive == 0; ++i) {
             frames(1);
         }
+        // One frame more paints the pop-up, which places its buttons.
+        frames(1);
         return statics()->popupActive == 1 || fail("the main menu's first item opened no pop-up");
     }
     // The main menu's highlight moved down to the help item (on the menu's second page) and
     // chosen with the select key.
     bool openHelp() {
         constexpr runtime::jint kHelpItem = 6;
-        for (int i = 0; i < kHelpItem + 2 && statics()->menuSelection != kHelpItem; ++i) {
-            pressKey(SDLK_DOWN);
-        }
-        if (statics()->menuSelection != kHelpItem) {
+        if (!chooseMainMenuItem(kHelpItem)) {
             return fail("the down key did not reach the help item");
         }
-        pressKey(SDLK_RETURN);
         return runUntilState(kHelp) || fail("the help item did not open the help page");
     }
+    // The same for the quit item: the quit question opens.
+    bool openQuitQuestion() {
+        constexpr runtime::jint kQuitItem = 7;
+        if (!chooseMainMenuItem(kQuitItem)) {
+            return fail("the down key did not reach the quit item");
+        }
+        for (int i = 0; i < kFrameLimit && statics()->secondPopupActive == 0; ++i) {
+            frames(1);
+        }
+        frames(1);
+        return statics()->secondPopupActive != 0 || fail("the quit item opened no question");
+    }
+    // A touch held on the first button of the open two-button pop-up.
+    void pressFirstPopupButton() {
+        harness.press(harness.framesRun(), kFirstButtonX, statics()->touchListRow + kPopupButtonOffsetY);
+    }
+    // The held touch dragged onto the second button and released there; its answer is taken once
+    // the box's arrow rests on it.
+    void releaseOnSecondPopupButton() {
+        const int y = statics()->touchListRow + kPopupButtonOffsetY;
+        harness.drag(harness.framesRun(), kSecondButtonX, y);
+        harness.release(harness.framesRun() + 1, kSecondButtonX, y);
+        frames(2);
+        for (int i = 0; i < kFrameLimit && statics()->menuChoiceMoving; ++i) {
+            frames(1);
+        }
+    }
     // A tap on the first or the second button of the open two-button pop-up; its answer is taken
-    // a frame later.
+    // once the box's arrow rests on the button.
     void tapFirstPopupButton() { tapPopupButton(kFirstButtonX); }
     void tapSecondPopupButton() { tapPopupButton(kSecondButtonX); }
     // A tap on the left soft key.
@@ -170,9 +195,25 @@ private:
     static constexpr int kLeftSoftKeyX = 50;
     static constexpr int kSoftKeyY = 765;
 
+    // The main menu's highlight moved down to item with the down key and chosen with the select
+    // key; false when the down key does not reach it.
+    bool chooseMainMenuItem(const runtime::jint item) {
+        for (int i = 0; i < item + 2 && statics()->menuSelection != item; ++i) {
+            pressKey(SDLK_DOWN);
+        }
+        if (statics()->menuSelection != item) {
+            return false;
+        }
+        pressKey(SDLK_RETURN);
+        return true;
+    }
     void tapPopupButton(const int x) {
         harness.tap(harness.framesRun(), x, statics()->touchListRow + kPopupButtonOffsetY);
         frames(2);
+        // A tap on the other button first slides the box's arrow onto it; the answer follows.
+        for (int i = 0; i < kFrameLimit && statics()->menuChoiceMoving; ++i) {
+            frames(1);
+        }
     }
     bool fail(std::string reason) {
         why = std::move(reason) + " (menu state " + std::to_string(statics()->menuState) + ")";

@@ -347,6 +347,7 @@ inline const TableCase kTables[] = {
     {"messageBoxLayoutLabelY", [](const GameStatics* s) -> Object* { return s->messageBoxLayoutLabelY; }, runtime::kShortArray, 3, {}, kNone, 372, 470},
     {"messageBoxLayoutArrowY", [](const GameStatics* s) -> Object* { return s->messageBoxLayoutArrowY; }, runtime::kShortArray, 3, {}, kNone, 20, 118},
     {"messageBoxLayoutButtonY", [](const GameStatics* s) -> Object* { return s->messageBoxLayoutButtonY; }, runtime::kShortArray, 3, {}, kNone, 360, 458},
+    {"categoryTexts", [](const GameStatics* s) -> Object* { return s->categoryTexts; }, runtime::kIntArray, 11, {}, kNone, 933, 943},
     {"values5to11", [](const GameStatics* s) -> Object* { return s->values5to11; }, runtime::kIntArray, 9, {}, kNone, 5, 11},
     {"tacticsRowTexts", [](const GameStatics* s) -> Object* { return s->tacticsRowTexts; }, runtime::kIntArray, 13, {}, kNone, 426, 432},
     {"texts886A", [](const GameStatics* s) -> Object* { return s->texts886A; }, runtime::kIntArray, 4, {}, kNone, 886, 436},

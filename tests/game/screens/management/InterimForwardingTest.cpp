@@ -1,7 +1,7 @@
-// The interim management class forwards the built painters of the menu frame to the management
-// screens (so the framework, the match engine and the menu handlers reach them through the
-// service) and writes no interim log line for them, nor for the competition tables and the cup
-// bracket, which it forwards as well.
+// The interim management class forwards the built painters of the menu frame, the message box
+// and the small panels to the management screens (so the framework, the match engine and the
+// menu handlers reach them through the service) and writes no interim log line for them, nor for
+// the competition tables and the cup bracket, which it forwards as well.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,6 +71,42 @@ TEST_F(InterimForwardingTest, TheCompetitionTablesPaintThroughTheService) {
     s->menuState = 136;
     service.paintCupBracket(1, nullptr, 0, 2);
     EXPECT_EQ(recorder.takeTexts(), (Calls{textCall(688, 240, 110, 2, 1)}));
+    for (const std::string& line : log.lines) {
+        EXPECT_EQ(line.find("interim:"), std::string::npos) << line;
+    }
+}
+
+TEST_F(InterimForwardingTest, TheMessageBoxAndTheSmallPanelsPaintThroughTheService) {
+    GameStatics* const s = block();
+    s->overlayFlags = runtime::newBoolArray(4);
+    s->menuState = 32;
+    s->categoryIconSprite = s->matchOverlaySprite;
+    runtime::LogCapture log;
+    service.paintMessageBox(core::getText(49), 0, 0, -1, 2, 1);
+    EXPECT_EQ(recorder.take().at(0), "interface 15 @48,188");
+    EXPECT_EQ(s->menuItemCount, 2);
+    s->menuState = 513;
+    s->noticePending = 1;
+    service.updateConfirmMenu();
+    EXPECT_EQ(recorder.take().at(0), "interface 15 @48,188");
+    service.paintListRows(core::getText(169), 30, 40, 0);
+    EXPECT_EQ(recorder.take(), (Calls{textCall(169, 30, 40, 1, 0)}));
+    s->menuState = 32;
+    service.paintScrollBar(1, 0, -1, 0, 3);
+    EXPECT_EQ(recorder.take().back(), "interface 128 @0,0");
+    service.paintOptionRow(core::getText(169), core::getText(171), 10, 20, 240, 0, 0, 0);
+    EXPECT_EQ(recorder.take().size(), 2u);
+    service.paintTextEntryRow(core::getText(169), core::getText(171), 10, 20, 240, 0, 0, 0);
+    EXPECT_EQ(recorder.take().size(), 2u);
+    service.paintTitleText(0, 0, 1);
+    EXPECT_EQ(recorder.take().at(0), "interface 15 @48,188");
+    service.paintFramedPanel();
+    EXPECT_EQ(recorder.take().at(0), "interface 65 @0,0");
+    s->hintSprite = nullptr;
+    s->hintStepRequested = 0;
+    service.updateHintPopup(core::getText(169));
+    EXPECT_TRUE(s->hintStepRequested);
+    service.paintCaption(); // the text box draws with the sprite font itself
     for (const std::string& line : log.lines) {
         EXPECT_EQ(line.find("interim:"), std::string::npos) << line;
     }

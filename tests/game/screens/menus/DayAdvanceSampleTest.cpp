@@ -219,6 +219,8 @@ TEST_F(DayAdvanceSampleTest, SaveAndQuitWritesTheGameRecordAndLeavesForTheMainMe
     // The exit question is open with its first button touched.
     s->secondPopupActive = 1;
     s->menuChoice = 0;
+    s->menuChoiceShown = 0; // the box's arrow rests on it
+    s->menuCursorX = 150;
     s->questionTouched = 1;
     s->menuChoiceMoving = 0;
     harness.runFrames(1);

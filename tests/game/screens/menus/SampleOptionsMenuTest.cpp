@@ -60,6 +60,12 @@ TEST_F(SampleOptionsMenuTest, ASaveFromTheMenuWritesTheStoresAndShowsTheNotice) 
         harness.runFrames(1);
     }
     ASSERT_EQ(s->popupActive, 1);
+    // The keys wait while the question's arrow slides onto its first choice (from the frame that
+    // first paints the question).
+    harness.runFrames(1);
+    for (int frame = 0; frame < 12 && s->menuChoiceMoving != 0; ++frame) {
+        harness.runFrames(1);
+    }
     harness.key(harness.framesRun(), SDLK_RETURN);
     for (int frame = 0; frame < 4 && s->noticeActive == 0; ++frame) {
         harness.runFrames(1);

@@ -92,7 +92,10 @@ TEST_F(SamplePlayerMenusTest, AStarterIsReleasedThroughTheActionList) {
     const jint buttonY = s->touchListRow + 40;
     harness.press(harness.framesRun(), kYesButtonX, buttonY);
     harness.release(harness.framesRun() + 1, kYesButtonX, buttonY);
-    harness.runFrames(4);
+    harness.runFrames(2);
+    for (int frame = 0; frame < 12 && s->popupActive != 0; ++frame) {
+        harness.runFrames(1);
+    }
     EXPECT_EQ(s->popupActive, 0);
     EXPECT_FALSE(runtime::exceptionPending());
 
