@@ -1,6 +1,6 @@
 // Stand-in for the management screens' painters until they are built; the built ones (the menu
-// frame, the match screens' header, the fixture badge cell and the value-list texts) are
-// forwarded to game/screens/management.
+// frame, the match screens' header, the fixture badge cell, the value-list texts, the team set-up
+// snapshot and the tactics editor pages) are forwarded to game/screens/management.
 #pragma once
 
 #include "game/core/services/ManagementServices.h"
@@ -27,8 +27,9 @@ public:
     void paintMessageBox(runtime::String* text, runtime::jint unusedA, runtime::jint yOffset,
                          runtime::jint unusedB, runtime::jint mode, runtime::jint unusedC) override;
     // Paint nothing and take no input, but for buildValueText, paintScreenBase and
-    // paintValuePopup, which forward to the management screens; the sub-screens that end (the
-    // squad picker, list and grid) end at once (1), and the squad slots count as unchanged.
+    // paintValuePopup, which forward to the management screens, and the snapshot's comparison
+    // and restore and the tactics pages (updateSquadPicker the formation page, updateSquadList
+    // the player instructions, updateSquadGrid the team tactics), which forward to the editor.
     void paintAnimatedBanner() override;
     void updatePopupArrow() override;
     void paintMessageText(runtime::jint mode) override;
@@ -71,7 +72,7 @@ public:
                          runtime::jint round) override;
     void paintValuePopup(runtime::ByteArray* flags, runtime::jint kind) override;
     void paintDetailPages() override;
-    // Takes no snapshot: the interim set-up has nothing to restore from it.
+    // Forwards to the team set-up snapshot.
     void copySquadSlots(runtime::ByteArray* record) override;
     // Each paints nothing.
     void paintMatchReport() override;
