@@ -166,7 +166,7 @@ jint wrap(const jint value, const jint count) {
 
 void takeSnapshotWhenNone() {
     if (s()->tacticsSnapshotTaken == 0) {
-        core::managementServices().copySquadSlots(s()->savedSetup);
+        copySquadSlots(s()->savedSetup);
     }
 }
 
@@ -185,7 +185,7 @@ void setOverlay(const jint flag, const bool open) {
 // Step 4: whether the set-up differs from the snapshot; the soft-key labels follow it.
 bool compareWithSnapshot() {
     GameStatics* const block = s();
-    const bool changed = core::managementServices().squadSlotsUnchanged() == 0;
+    const bool changed = squadSlotsUnchanged() == 0;
     block->setupChanged = changed ? 1 : 0;
     block->softKeyLeftLabel = changed ? text(kKeepLabel) : constantText(kEmptyConstant);
     block->softKeyRightLabel = text(kBackLabel);

@@ -2,9 +2,9 @@
 #include "game/screens/management/TeamSetupSnapshot.h"
 
 #include "game/core/GameStatics.h"
+#include "game/core/services/SeasonScreenServices.h"
 #include "game/match/CPlayer.h"
 #include "game/match/team/LineupSwap.h"
-#include "game/screens/info/TeamSide.h"
 #include "runtime/Log.h"
 
 namespace game::management {
@@ -275,7 +275,7 @@ void updateLineupAfterFormation() {
     if (CTeam* const team = userTeam()) {
         team->setFormation(block->formationIndex);
     }
-    info::prepareTeamSide(kUserSide, block->userTeam, 0);
+    core::seasonScreenServices().prepareTeamSide(kUserSide, block->userTeam, 0);
 }
 
 } // namespace game::management
