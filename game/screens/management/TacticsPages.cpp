@@ -1,6 +1,8 @@
 // The tactics editor pages (see TacticsPages.h).
 #include "game/screens/management/TacticsPages.h"
 
+#include <algorithm>
+
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
@@ -175,10 +177,33 @@ bool overlayOpen(const jint flag) {
     return flags != nullptr && flags->inBounds(flag) && (*flags)[flag] != 0;
 }
 
+// Opens or closes an overlay; the screen under it is drawn again in full.
 void setOverlay(const jint flag, const bool open) {
     runtime::BoolArray* const flags = s()->overlayFlags;
     if (flags != nullptr && flags->inBounds(flag)) {
         (*flags)[flag] = open ? 1 : 0;
+    }
+    s()->redrawAll = 1;
+}
+
+// What a list page shows of its input: the cursor, the first row, the player and the set-up.
+struct ListView {
+    jint cursor;
+    jint first;
+    jint player;
+    jint value;
+};
+
+// The page's own input, after which a changed cursor, window, player or value (which the value
+// steppers of the team's mentality do not mark) draws the screen again in full.
+template <typename Input> void runListInput(const Input input, jint (*valueOf)()) {
+    GameStatics* const block = s();
+    const ListView before{block->selectedRow, block->rowOffset, block->selectedLineupPlayer, valueOf()};
+    input();
+    const ListView after{block->selectedRow, block->rowOffset, block->selectedLineupPlayer, valueOf()};
+    if (before.cursor != after.cursor || before.first != after.first || before.player != after.player ||
+        before.value != after.value) {
+        block->redrawAll = 1;
     }
 }
 
@@ -187,7 +212,8 @@ bool compareWithSnapshot() {
     GameStatics* const block = s();
     const bool changed = squadSlotsUnchanged() == 0;
     block->setupChanged = changed ? 1 : 0;
-    block->softKeyLeftLabel = changed ? text(kKeepLabel) : constantText(kEmptyConstant);
+    // Without a change the left soft key has no label, so only the right one shows.
+    block->softKeyLeftLabel = changed ? text(kKeepLabel) : nullptr;
     block->softKeyRightLabel = text(kBackLabel);
     return changed;
 }
@@ -220,15 +246,13 @@ jint answerDiscardQuestion(const bool simpleBox) {
     return block->menuChoice;
 }
 
-// Keeps a list's first row and cursor inside the list (another screen may have left them
-// anywhere): the first row within 0..rows - shown, the cursor within -1..rows - 1.
+// Keeps a list's first row and cursor inside the list (the menu's entry, or another screen, may
+// have left them anywhere): the first row within 0..rows - shown, the cursor on a row.
 void clampList(const jint rows, const jint shown) {
     GameStatics* const block = s();
     const jint lastFirst = rows > shown ? rows - shown : 0;
-    block->rowOffset =
-        block->rowOffset < 0 ? 0 : (block->rowOffset > lastFirst ? lastFirst : block->rowOffset);
-    block->selectedRow =
-        block->selectedRow < -1 ? -1 : (block->selectedRow >= rows ? rows - 1 : block->selectedRow);
+    block->rowOffset = std::clamp<jint>(block->rowOffset, 0, lastFirst);
+    block->selectedRow = std::clamp<jint>(block->selectedRow, 0, rows > 0 ? rows - 1 : 0);
 }
 
 // Steps 4 to 6 of the two list pages: the comparison, the discard question (its first answer
@@ -587,9 +611,10 @@ void changeInstructionValue() {
 String* playerRowText() {
     const jint player = s()->selectedLineupPlayer;
     const CPlayer* const p = match::teamPlayer(userTeam(), player);
-    const jint code = p != nullptr ? p->formationSlot : -1;
+    // The goalkeeper's place (the line-up's first) has no formation slot to name.
+    const bool placed = p != nullptr && player != 0 && p->formationSlot >= 0;
     runtime::StringBuffer* const line = runtime::newStringBuffer();
-    line->append(text(p != nullptr && code >= 0 ? positionTextId(code) : kKeeperLabel));
+    line->append(text(placed ? positionTextId(p->formationSlot) : kKeeperLabel));
     line->append(constantText(kNameJoinConstant));
     line->append(lineupName(player));
     return line->toString();
@@ -867,8 +892,12 @@ jint updateTeamTacticsPage(jint /*side*/) {
     const bool dialog = overlayOpen(kTacticsOverlay);
     CTeam* const team = userTeam();
     if (!dialog && team != nullptr) {
-        moveTacticsCursor(rows);
-        changeTacticsValue(team);
+        runListInput(
+            [rows, team] {
+                moveTacticsCursor(rows);
+                changeTacticsValue(team);
+            },
+            [] { return tacticsValue(s()->selectedRow); });
     }
     paintTacticsRows(rows);
     const jint result = finishListPage(dialog, kTeamTacticsSection, -1);
@@ -888,8 +917,12 @@ jint updatePlayerInstructionsPage(jint /*side*/) {
     clampList(rows, kInstructionSlots + 1);
     const bool dialog = overlayOpen(kTacticsOverlay);
     if (!dialog) {
-        moveInstructionsCursor(rows);
-        changeInstructionValue();
+        runListInput(
+            [rows] {
+                moveInstructionsCursor(rows);
+                changeInstructionValue();
+            },
+            [] { return instructionValue(s()->selectedLineupPlayer, s()->selectedRow); });
     }
     paintInstructionRows(rows);
     return finishListPage(dialog, kInstructionsSection, 0);
