@@ -517,22 +517,8 @@ void paintTacticsRows(const jint rows) {
 
 // ---- The player instructions page ----
 
-jint CPlayer::*const kInstructionFields[kTacticsRows] = {
-    nullptr,
-    &CPlayer::runStyle,
-    &CPlayer::shiftInstruction,
-    &CPlayer::instruction3,
-    &CPlayer::styleSetting,
-    &CPlayer::advanceSetting,
-    &CPlayer::dribbleInstruction,
-    &CPlayer::shootInstruction,
-    &CPlayer::throughBallInstruction,
-    &CPlayer::settingA,
-    &CPlayer::spareInstruction,
-    nullptr, // instructionK: the team's groupSetting
-    &CPlayer::settingB,
-};
-constexpr jint kSharedInstructionRow = 11;
+// The instruction rows 1-12 are the record's instructions 0-11.
+constexpr jint kSharedInstructionRow = kSharedInstruction + 1;
 
 // The value text of instruction row `row`: the option tables of the static set-up by option
 // count; the first row is the team's mentalities with "as the team" last, the third the team
@@ -812,7 +798,8 @@ jint instructionValue(const jint player, const jint row) {
         return s()->groupSetting;
     }
     const CPlayer* const p = match::teamPlayer(userTeam(), player);
-    return p != nullptr && row > 0 && row < kTacticsRows ? p->*kInstructionFields[row] : 0;
+    jint CPlayer::*const field = instructionField(row - 1);
+    return p != nullptr && field != nullptr ? p->*field : 0;
 }
 
 void setInstructionValue(const jint player, const jint row, const jint value) {
@@ -821,8 +808,9 @@ void setInstructionValue(const jint player, const jint row, const jint value) {
         return;
     }
     CPlayer* const p = match::teamPlayer(userTeam(), player);
-    if (p != nullptr && row > 0 && row < kTacticsRows) {
-        p->*kInstructionFields[row] = value;
+    jint CPlayer::*const field = instructionField(row - 1);
+    if (p != nullptr && field != nullptr) {
+        p->*field = value;
     }
 }
 

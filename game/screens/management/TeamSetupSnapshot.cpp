@@ -32,7 +32,6 @@ jint CTeam::*const kTacticsAfter[] = {&CTeam::tactic5,   &CTeam::tactic6,   &CTe
                                       &CTeam::roleSlotA, &CTeam::roleSlotB, &CTeam::roleSlotC,
                                       &CTeam::roleSlotD, &CTeam::tacticH};
 // A player's instructions in the saved tactics' order; the eleventh is the team's groupSetting.
-constexpr jint kSharedInstruction = 10;
 jint CPlayer::*const kInstructions[kInstructionsPerPlayer] = {
     &CPlayer::runStyle,
     &CPlayer::shiftInstruction,
@@ -192,6 +191,10 @@ void restoreInstructions(const ByteArray& saved) {
 }
 
 } // namespace
+
+jint CPlayer::*instructionField(const jint i) {
+    return i >= 0 && i < kInstructionsPerPlayer ? kInstructions[i] : nullptr;
+}
 
 void initSetupSnapshot(GameStatics* const block) {
     block->savedSetup = runtime::newByteArray(kSetupSnapshotBytes);

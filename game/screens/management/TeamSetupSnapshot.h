@@ -17,6 +17,10 @@ namespace game {
 struct GameStatics;
 }
 
+namespace game::match {
+struct CPlayer;
+}
+
 namespace game::management {
 
 using runtime::jboolean;
@@ -34,6 +38,12 @@ inline constexpr jint kSnapshotFormationByte = 30;
 inline constexpr jint kSnapshotTeamTactics = 53;
 inline constexpr jint kSnapshotInstructions = 67;
 inline constexpr jint kInstructionsPerPlayer = 12;
+// The eleventh instruction is one value for the whole team (groupSetting).
+inline constexpr jint kSharedInstruction = 10;
+
+// The player field of instruction i (0..11) in the record's and the saved tactics' order; null
+// for the shared one and outside 0..11.
+jint match::CPlayer::*instructionField(jint i);
 
 // The snapshot statics as the static set-up leaves them: savedSetup, currentSetup and
 // squadOrderCopy made at their sizes, no snapshot taken.

@@ -20,6 +20,7 @@
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/FrontEndScript.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/support/StressMode.h"
 
 namespace game::management::sample_tactics_editor_test {
 namespace {
@@ -54,38 +55,23 @@ protected:
         EXPECT_TRUE(script.runUntilState(kHome)) << "the season's first day ends at the home screen";
         core::menuStateServices().setMenuState(kTeamHub);
         script.frames(1);
+        openHubEntry(entry);
+        return script.runUntilState(page);
+    }
+    // The team and staff menu's entry opened: the up or down key to it, then fire.
+    void openHubEntry(const jint entry) {
+        GameStatics* const s = statics();
         for (int k = 0; k < 8 && s->menuSelection != entry; ++k) {
             script.pressKey(s->menuSelection < entry ? SDLK_DOWN : SDLK_UP);
         }
         script.pressKey(SDLK_RETURN);
-        return script.runUntilState(page);
     }
     static match::CTeam* team() { return match::matchTeam(0); }
 
     testing::FrontEndScript script{harness};
 };
 
-TEST_F(SampleTacticsEditorTest, TheTeamTacticsPageAndItsLastRows) {
-    ASSERT_TRUE(openTeamEntry(kTeamTacticsEntry, kTeamTacticsPage)) << statics()->menuState;
-    GameStatics* const s = statics();
-    script.frames(2);
-    EXPECT_EQ(s->selectedRow, 0);
-    testing::expectBackBufferGolden("management/team_tactics.png");
-    for (int k = 0; k < 12; ++k) {
-        script.pressKey(SDLK_DOWN);
-    }
-    EXPECT_EQ(s->selectedRow, 12);
-    EXPECT_EQ(s->rowOffset, 6);
-    testing::expectBackBufferGolden("management/team_tactics_bottom.png");
-}
-
-TEST_F(SampleTacticsEditorTest, ThePlayerInstructionsPage) {
-    ASSERT_TRUE(openTeamEntry(kInstructionsEntry, kInstructionsPage)) << statics()->menuState;
-    script.frames(2);
-    testing::expectBackBufferGolden("management/player_instructions.png");
-}
-
-TEST_F(SampleTacticsEditorTest, TheFormationFamiliesAndAFamilysVariants) {
+TEST_F(SampleTacticsEditorTest, TheFormationFamiliesAFamilysVariantsAndThePlayerInstructions) {
     ASSERT_TRUE(openTeamEntry(kFormationEntry, kFormationPage)) << statics()->menuState;
     GameStatics* const s = statics();
     script.frames(2);
@@ -97,13 +83,34 @@ TEST_F(SampleTacticsEditorTest, TheFormationFamiliesAndAFamilysVariants) {
     EXPECT_EQ(s->selectedRow, formation % 3);
     EXPECT_EQ(s->actionButtonSet, 4);
     testing::expectBackBufferGolden("management/formation_variants.png");
+    // Nothing changed: the right soft key leaves for the menu, whose next entry is the player's.
+    script.pressKey(SDLK_F2);
+    ASSERT_TRUE(script.runUntilState(kTeamHub));
+    EXPECT_EQ(s->formationPageMode, -1);
+    openHubEntry(kInstructionsEntry);
+    ASSERT_TRUE(script.runUntilState(kInstructionsPage));
+    script.frames(2);
+    testing::expectBackBufferGolden("management/player_instructions.png");
 }
 
-TEST_F(SampleTacticsEditorTest, AKeptTacticReachesTheMatchAndASavedGame) {
+// A career's days and a match load: too long for the stressed run, which plays the pages above.
+TEST_F(SampleTacticsEditorTest, TheTeamTacticsPagesAKeptTacticInTheMatchAndASavedGame) {
+    TARNWICK_SKIP_IN_STRESSED_RUN();
     ASSERT_TRUE(openTeamEntry(kTeamTacticsEntry, kTeamTacticsPage)) << statics()->menuState;
     GameStatics* const s = statics();
+    script.frames(2);
+    EXPECT_EQ(s->selectedRow, 0);
+    testing::expectBackBufferGolden("management/team_tactics.png");
+    for (int k = 0; k < 12; ++k) {
+        script.pressKey(SDLK_DOWN);
+    }
+    EXPECT_EQ(s->selectedRow, 12);
+    EXPECT_EQ(s->rowOffset, 6);
+    testing::expectBackBufferGolden("management/team_tactics_bottom.png");
+    for (int k = 0; k < 11; ++k) {
+        script.pressKey(SDLK_UP);
+    }
     // Row 1 one option on; then the right soft key asks whether to discard the change.
-    script.pressKey(SDLK_DOWN);
     ASSERT_EQ(s->selectedRow, 1);
     const jint before = team()->tactic1;
     script.pressKey(SDLK_RIGHT);
