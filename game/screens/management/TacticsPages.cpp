@@ -380,7 +380,10 @@ jint CTeam::*const kTacticsFields[kTacticsRows] = {
     &CTeam::roleSlotB, &CTeam::roleSlotC, &CTeam::roleSlotD,
 };
 
-// The value text of tactics row `row` at value.
+// The value text of tactics row `row` at value: the static set-up's option tables in their order,
+// matched by option count (row 0 the five-entry table, rows 2-7 the six tables that follow the
+// row labels, the switch the two-entry one), row 1 its own three texts, the taker rows the
+// chosen player's name.
 String* tacticsValueText(const jint row, const jint value) {
     GameStatics* const block = s();
     switch (row) {

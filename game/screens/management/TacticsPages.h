@@ -21,7 +21,8 @@ using runtime::jint;
 inline constexpr jint kTacticsRows = 13;
 inline constexpr jint kTacticsVisibleRows = 7;
 inline constexpr jint kInstructionSlots = 5;
-// The option counts of the team tactics rows 1-12 and the instruction rows 1-12 (index = row).
+// The option counts by row: the team tactics rows (row 0 the mentality) and the instruction rows
+// (row 0 the player).
 inline constexpr jint kTacticsOptions[kTacticsRows] = {5, 3, 4, 7, 3, 2, 3, 3, 2, 11, 11, 11, 11};
 inline constexpr jint kInstructionOptions[kTacticsRows] = {11, 6, 4, 5, 4, 3, 3, 3, 3, 3, 3, 3, 4};
 
@@ -29,8 +30,13 @@ inline constexpr jint kInstructionOptions[kTacticsRows] = {11, 6, 4, 5, 4, 3, 3,
 // taken, the formation page on its list of families (formationPageMode -1).
 void initTacticsEditor(GameStatics* block);
 
+// The formation page: the families, a family's variants, each move applied at once (menu states
+// 258, 514, 0x800003).
 jint updateFormationPage(jint side);
+// The team tactics page: 13 settings, 7 rows shown (menu states 260, 515, 0x800001).
 jint updateTeamTacticsPage(jint side);
+// The player instructions page: the player row, his 12 instructions, 5 shown, and his rating line
+// (menu states 261, 516, 0x800002).
 jint updatePlayerInstructionsPage(jint side);
 
 // The number of the instructions page's rating line for cursor row `row` and line-up player
