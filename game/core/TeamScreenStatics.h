@@ -57,6 +57,12 @@ struct TeamScreenStatics {
                                                                  // [12] the number offered (byte[13])
     runtime::jint gridCursor;                                    // first offered type, 11 when none
     runtime::StaticRef<sprites::ASpriteInstance> trainingMarker; // marks the selected value
+
+    // The tactics editor: the snapshot taken for the per-frame comparison, the copy of the user's
+    // squadSlotOfPlayer row taken with the saved snapshot, and the player the instructions page edits.
+    runtime::StaticRef<runtime::ByteArray> currentSetup;
+    runtime::StaticRef<runtime::ByteArray> squadOrderCopy; // byte[30]
+    runtime::jint selectedLineupPlayer;                    // 0..10
 };
 
 } // namespace game

@@ -21,6 +21,7 @@
 #include "game/match/view/MatchSetUp.h"
 #include "game/match/view/ViewSetUp.h"
 #include "game/resources/DatabaseTables.h"
+#include "game/resources/SavedTactics.h"
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
@@ -353,6 +354,9 @@ void rateSide(const jint side) {
     const jint formation = side == 0 ? block()->formationIndex : clubByte(block()->opponentTeam, kClubFormationByte);
     if (formation >= 0) {
         team->setFormation(formation);
+        if (side == 0) {
+            resources::reapplySavedTactics();
+        }
     }
     jint sum = 0;
     for (jint slot = 0; slot < kSquad; ++slot) {
@@ -553,6 +557,7 @@ void finishAfterMatch() {
     block()->matchEndMarker = -1;
     if (first != nullptr) {
         first->setFormation(block()->formationIndex);
+        resources::reapplySavedTactics();
     }
     runtime::System::gc();
     setTopState(kTopStateMenus);

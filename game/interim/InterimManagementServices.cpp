@@ -10,6 +10,8 @@
 #include "game/screens/management/MessageBox.h"
 #include "game/screens/management/ScreenBar.h"
 #include "game/screens/management/SmallPanels.h"
+#include "game/screens/management/TacticsPages.h"
+#include "game/screens/management/TeamSetupSnapshot.h"
 
 namespace game::interim {
 
@@ -101,27 +103,23 @@ void InterimManagementServices::updateConfirmMenu() {
 }
 
 runtime::jboolean InterimManagementServices::squadSlotsUnchanged() {
-    noPainter();
-    return 1;
+    return management::squadSlotsUnchanged();
 }
 
-void InterimManagementServices::checkSquadSlotChanges(runtime::jint /*answer*/) {
-    noPainter();
+void InterimManagementServices::checkSquadSlotChanges(const runtime::jint answer) {
+    management::checkSquadSlotChanges(answer);
 }
 
-runtime::jint InterimManagementServices::updateSquadPicker(runtime::jint /*side*/) {
-    noPainter();
-    return 1;
+runtime::jint InterimManagementServices::updateSquadPicker(const runtime::jint side) {
+    return management::updateFormationPage(side);
 }
 
-runtime::jint InterimManagementServices::updateSquadList(runtime::jint /*side*/) {
-    noPainter();
-    return 1;
+runtime::jint InterimManagementServices::updateSquadList(const runtime::jint side) {
+    return management::updatePlayerInstructionsPage(side);
 }
 
-runtime::jint InterimManagementServices::updateSquadGrid(runtime::jint /*side*/) {
-    noPainter();
-    return 1;
+runtime::jint InterimManagementServices::updateSquadGrid(const runtime::jint side) {
+    return management::updateTeamTacticsPage(side);
 }
 
 void InterimManagementServices::paintScrollText() {
@@ -217,8 +215,8 @@ void InterimManagementServices::paintDetailPages() {
     noPainter();
 }
 
-void InterimManagementServices::copySquadSlots(runtime::ByteArray* /*record*/) {
-    noPainter();
+void InterimManagementServices::copySquadSlots(runtime::ByteArray* const record) {
+    management::copySquadSlots(record);
 }
 
 void InterimManagementServices::paintMatchReport() {

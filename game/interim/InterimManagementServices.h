@@ -1,8 +1,8 @@
 // Stand-in for the management screens' painters until they are built; the built ones (the menu
 // frame, the match screens' header, the fixture badge cell, the value-list texts, the message
 // box, list rows, squad list panel, hint pop-up, option and text-entry rows, title box, icon
-// grid and caption, the competition tables and the cup bracket) are forwarded to
-// game/screens/management.
+// grid and caption, the competition tables and the cup bracket, the team set-up snapshot and the
+// tactics editor pages) are forwarded to game/screens/management.
 #pragma once
 
 #include "game/core/services/ManagementServices.h"
@@ -32,8 +32,9 @@ public:
     // paintFramedPanel (the training choice panel), paintListRows, paintCaption, paintOptionRow,
     // paintTextEntryRow, updateHintPopup, paintTitleText, paintTableScreen, paintStatsPanel,
     // paintResultsTable, paintOverviewScreen (the club ranking) and paintCupBracket, which forward
-    // to the management screens; the sub-screens that end (the squad picker, list and grid) end at
-    // once (1), and the squad slots count as unchanged.
+    // to the management screens, and the snapshot's comparison and restore and the tactics pages
+    // (updateSquadPicker the formation page, updateSquadList the player instructions,
+    // updateSquadGrid the team tactics), which forward to the editor.
     void paintAnimatedBanner() override;
     void paintMessageText(runtime::jint mode) override;
     void paintSquadTable(runtime::jint side, runtime::jint visibleRows, runtime::jint mode) override;
@@ -75,7 +76,7 @@ public:
                          runtime::jint round) override;
     void paintValuePopup(runtime::ByteArray* flags, runtime::jint kind) override;
     void paintDetailPages() override;
-    // Takes no snapshot: the interim set-up has nothing to restore from it.
+    // Forwards to the team set-up snapshot.
     void copySquadSlots(runtime::ByteArray* record) override;
     // Each paints nothing but updateHintPopup, paintTextEntryRow and paintTitleText, which forward.
     void paintMatchReport() override;

@@ -336,6 +336,7 @@ bool saveOrLoadGame(const jboolean save) {
             teams != nullptr && teams->length > 0 ? static_cast<match::CTeam*>((*teams)[0]) : nullptr) {
         team->setFormation(s()->formationIndex);
     }
+    reapplySavedTactics();
     core::seasonScreenServices().prepareTeamSide(0, s()->userTeam, 0);
     // The month's fixture list is not saved: it is built here rather than by the first day's
     // fixture step, which comes after the steps that need it (the other competitions, the

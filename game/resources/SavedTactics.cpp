@@ -279,4 +279,14 @@ void applySavedTactics() {
     }
 }
 
+void reapplySavedTactics() {
+    const GameStatics* const s = statics();
+    const runtime::ByteArray* const table = s->selectionTable;
+    if (table == nullptr || table->length < kTacticsBlock + kTacticsBlockBytes ||
+        (*table)[kTacticsBlock] != s->formationIndex) {
+        return;
+    }
+    applySavedTactics();
+}
+
 } // namespace game::resources

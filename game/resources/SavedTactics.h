@@ -19,6 +19,10 @@ void writeTacticsToRecord(jint menuState);
 // formation of the table, or a formation slot outside 0..24, is logged and the team keeps its
 // own formation and places; the settings are read either way.
 void applySavedTactics();
+// After the user's match team took formationIndex afresh, which gives it that formation's default
+// settings and instructions, the block goes back over them when it holds that formation (the
+// user's own set-up of it); otherwise the defaults stand.
+void reapplySavedTactics();
 // The first byte of the block and its length.
 inline constexpr jint kTacticsBlock = 604;
 inline constexpr jint kTacticsBlockBytes = 168;

@@ -61,15 +61,16 @@ public:
     virtual void paintTextColumns(jint mode, jint kind, jint x, jint y, jint width, jboolean goalkeeper) = 0;
     // updateConfirmMenu: runs the confirmation menu open over the squad screen.
     virtual void updateConfirmMenu() = 0;
-    // squadSlotsUnchanged: true while the user club's squad slots equal their backup.
+    // squadSlotsUnchanged: true while the user's set-up equals its snapshot in savedSetup.
     virtual jboolean squadSlotsUnchanged() = 0;
-    // checkSquadSlotChanges: the keep-changes question's answer for the changed line-up.
+    // checkSquadSlotChanges: writes section 0-4 of the snapshot back (0 the squad order, 1 the
+    // formation, 2 nothing, 3 the team tactics, 4 the player instructions).
     virtual void checkSquadSlotChanges(jint answer) = 0;
-    // updateSquadPicker: the formation choice screen; non-zero on the frame it is finished.
+    // updateSquadPicker: the formation page; non-zero on the frame it is finished.
     virtual jint updateSquadPicker(jint side) = 0;
-    // updateSquadList: the player settings screen; non-zero on the frame it is finished.
+    // updateSquadList: the player instructions page; non-zero on the frame it is finished.
     virtual jint updateSquadList(jint side) = 0;
-    // updateSquadGrid: the squad grid of a match; non-zero on the frame it is finished.
+    // updateSquadGrid: the team tactics page; non-zero on the frame it is finished.
     virtual jint updateSquadGrid(jint side) = 0;
     // paintScrollText: the scrolling text page of the training screen's value column.
     virtual void paintScrollText() = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/core/GameStatics.h"
+#include "game/core/services/SpriteServices.h"
 #include "game/core/services/WidgetServices.h"
 #include "game/match/CPlayer.h"
 #include "game/match/FrameRecordFormat.h"
@@ -61,6 +62,15 @@ constexpr jint kTeams = 2;
 constexpr jint kKeyIcons = 4;
 constexpr jint kKeyIconStep = 74;
 constexpr jint kKeyIconRowY = 595;
+
+// The highlight bar: the list rows' frame, drawn from x 12 three pixels above its band, and the
+// band's height and place against the text.
+constexpr jint kHighlightBarFrame = 79;
+constexpr jint kHighlightBarX = 12;
+constexpr jint kBarFrameAbove = 3;
+constexpr jint kBarHeight = 26;
+constexpr jint kBarAboveText = 4;
+constexpr jint kBarCentred = 1;
 
 // Scene list: element 1 bit 15 asks for a full redraw; the scroll position at elements 5 and 6;
 // entries of four elements from element 7.
@@ -303,6 +313,19 @@ void paintKeyIconRow(const jint mask) {
         sprite->paintFrame(s->currentGraphics, (*s->keyIconList)[k], start + kKeyIconStep * k, kKeyIconRowY,
                            0, 0, 0);
     }
+}
+
+void paintHighlightBar(const jint x, const jint y, const jint width, const jint flag) {
+    GameStatics* const s = statics();
+    profile::Graphics* const g = s->currentGraphics;
+    if (g == nullptr || s->interfaceSprite == nullptr) {
+        return;
+    }
+    const jint top = flag == kBarCentred ? y - kBarHeight / 2 : y - kBarAboveText;
+    g->setClip(x - width / 2, top, width, kBarHeight);
+    core::spriteServices().paintFrame(s->interfaceSprite, g, kHighlightBarFrame, kHighlightBarX,
+                                      top - kBarFrameAbove, 0);
+    g->setClip(0, 0, kScreenWidth, kScreenHeight);
 }
 
 void paintSceneList() {

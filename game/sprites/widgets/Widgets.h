@@ -1,7 +1,7 @@
 // Sprite-drawn widgets the screens share: club badges, the animated scroll-arrow pairs, the two
-// possession share bars, the soft-key icon row, a scene of sprite frames read from the frame
-// record, and the twin-figure frame-stepping animation. Each draws into currentGraphics (or the
-// Graphics passed) and keeps its state in statics.
+// possession share bars, the soft-key icon row, the selected row's highlight bar, a scene of
+// sprite frames read from the frame record, and the twin-figure frame-stepping animation. Each
+// draws into currentGraphics (or the Graphics passed) and keeps its state in statics.
 #pragma once
 
 #include "runtime/JavaTypes.h"
@@ -39,6 +39,10 @@ void paintKeyIconRow(jint mask);
 // firstRow; nothing for a list that shows all its rows. flag is kept for the callers' form and
 // has no effect.
 void paintListScrollBar(jint x, jint y, jint length, jint flag, jint visibleRows, jint rowCount, jint firstRow);
+// The highlight bar of a selected row (interfaceSprite frame 79) clipped to a band width wide
+// centred on x and 26 pixels high: its top 4 above y when flag is 0 (a row whose text top is y),
+// centred on y when flag is 1 (a text centred on y). The clip is reset to the screen afterwards.
+void paintHighlightBar(jint x, jint y, jint width, jint flag);
 // The scene of the frame record: the pitch background at its scroll position, then its sprite
 // entries of four elements from element 7.
 void paintSceneList();

@@ -58,7 +58,9 @@ protected:
             // The club menus' marks, graph scales and showcase arrays.
             &s->hubEntryMarks, &s->leagueHubMarks, &s->clubHubMarks, &s->financeHubMarks,
             &s->graphScale, &s->showcaseAvailable, &s->trophyCounts, &s->sparkleActive, &s->sparkleStart,
-            &s->sparkleFrame};
+            &s->sparkleFrame,
+            // The tactics editor's set-up snapshots.
+            &s->savedSetup, &s->currentSetup, &s->squadOrderCopy};
         for (const void* field : objectFields) {
             created.insert(*static_cast<Object* const*>(field));
         }

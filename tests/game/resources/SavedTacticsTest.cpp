@@ -1,7 +1,8 @@
 // The club plan's tactics block: every section written, saved, loaded and read back into the
 // user's match team gives the same bytes again; the formation points of the saved slots, with
 // and without a centre player in a row; a saved formation or slot outside its table leaves the
-// team's own places; the team instruction read back mod 4.
+// team's own places; the team instruction read back mod 4; the block put back over a formation's
+// defaults only when it holds that formation.
 #include "game/resources/SavedTactics.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,28 @@ TEST_F(SavedTacticsTest, TheTeamInstructionIsReadModFour) {
     (*statics()->selectionTable)[629] = 6;
     applySavedTactics();
     EXPECT_EQ(team->teamInstruction, 2);
+}
+
+// After the team takes its formation afresh, the block goes back over the formation's defaults
+// only when it holds that formation.
+TEST_F(SavedTacticsTest, TheBlockGoesBackOverTheDefaultsOfItsOwnFormationOnly) {
+    struct Case {
+        const char* name;
+        jint formation;
+        jint tactic1;
+    };
+    const Case cases[] = {
+        {"the block's formation", 8, 8 % 3},
+        {"another formation", 9, 1},
+    };
+    for (const Case& c : cases) {
+        setTactics(8, kFourFourTwo);
+        writeAll();
+        statics()->formationIndex = static_cast<runtime::jbyte>(c.formation);
+        team->tactic1 = 1; // what the formation's defaults gave
+        reapplySavedTactics();
+        EXPECT_EQ(team->tactic1, c.tactic1) << c.name;
+    }
 }
 
 } // namespace

@@ -166,6 +166,11 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
+        runDaysToPreMatchMenu(frameLimit);
+    }
+    // The days of a started career from where it stands to the pre-match menu of the user's next
+    // fixture, as runToPreMatchMenu runs them.
+    void runDaysToPreMatchMenu(const int frameLimit = 6000) {
         constexpr runtime::jint kHome = 134;
         constexpr runtime::jint kMessages = 133;
         constexpr runtime::jint kInbox = 1030;

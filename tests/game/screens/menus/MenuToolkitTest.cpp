@@ -353,12 +353,10 @@ TEST_F(MenuToolkitTest, TheMenuServicesAnimateAndStopTheSoundsThroughTheToolkit)
     EXPECT_EQ(block()->lastSound, -1) << "the event list's update stops the sounds";
 }
 
-TEST_F(MenuToolkitTest, TheStandInScreensEndAtOnceAndTheBenchRecordsTheDoubles) {
+TEST_F(MenuToolkitTest, TheInterimForwardsTheSnapshotAndTheBenchRecordsTheDoubles) {
     interim::InterimManagementServices management;
-    EXPECT_EQ(management.updateSquadPicker(0), 1);
-    EXPECT_EQ(management.updateSquadList(0), 1);
-    EXPECT_EQ(management.updateSquadGrid(0), 1);
-    EXPECT_EQ(management.squadSlotsUnchanged(), 1);
+    block()->tacticsSnapshotTaken = 0;
+    EXPECT_EQ(management.squadSlotsUnchanged(), 1) << "nothing changed while no snapshot is taken";
     testing::CallLog standInLog;
     testing::ScriptedPromotionScreen promotionStandIn(standInLog);
     promotionStandIn.finished = 1;
