@@ -1,6 +1,7 @@
 // Stand-in for the management screens' painters until they are built; the built ones (the menu
-// frame, the match screens' header, the fixture badge cell and the value-list texts) are
-// forwarded to game/screens/management.
+// frame, the match screens' header, the fixture badge cell, the value-list texts and the match
+// screens' clock, score line, pop-up box, line-up panel and detail pages) are forwarded to
+// game/screens/management.
 #pragma once
 
 #include "game/core/services/ManagementServices.h"
@@ -9,8 +10,9 @@ namespace game::interim {
 
 class InterimManagementServices : public core::ManagementServices {
 public:
-    // paintScreenHeader, paintFixtureBadge (cell at anchor 0), paintMenuHeader and paintSoftKeys
-    // forward to the management screens; the others paint nothing.
+    // paintScreenHeader, paintClockPanel, paintScoreLine, paintPopupBox, paintFixtureBadge (cell
+    // at anchor 0), paintMenuHeader and paintSoftKeys forward to the management screens (the modes
+    // have no effect); the others paint nothing.
     void paintScreenHeader(runtime::jint mode) override;
     void paintClockPanel(runtime::jint mode) override;
     void paintScoreLine(profile::Graphics* g, runtime::jint mode) override;
@@ -28,7 +30,8 @@ public:
                          runtime::jint unusedB, runtime::jint mode, runtime::jint unusedC) override;
     // Paint nothing and take no input, but for buildValueText, paintScreenBase and
     // paintValuePopup, which forward to the management screens; the sub-screens that end (the
-    // squad picker, list and grid) end at once (1), and the squad slots count as unchanged.
+    // squad picker, list and grid) end at once (1), and the squad slots count as unchanged;
+    // paintDetailPages forwards to the management screens.
     void paintAnimatedBanner() override;
     void updatePopupArrow() override;
     void paintMessageText(runtime::jint mode) override;
@@ -73,8 +76,9 @@ public:
     void paintDetailPages() override;
     // Takes no snapshot: the interim set-up has nothing to restore from it.
     void copySquadSlots(runtime::ByteArray* record) override;
-    // Each paints nothing.
+    // The line-up panel of both sides.
     void paintMatchReport() override;
+    // Each paints nothing.
     void paintParticlesCondition1() override;
     void paintParticlesCondition2() override;
     void updateHintPopup(runtime::String* text) override;
