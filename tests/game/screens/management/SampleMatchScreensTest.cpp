@@ -1,9 +1,9 @@
 // The match screens on the generated sample data, in the game booted under the headless host:
 // the user's first fixture started from the pre-match menu and watched from its kick-off (the
-// match screen's header, status panel, clock and score line) to a fixed frame later; then the
-// same fixture played through, its half-time in-match menu (the clock stopped at 45:00) and, after
-// the final whistle, the result pages' three detail pages: statistics, events and line-ups, with
-// the match's result in their header. Each frame is compared pixel for pixel with
+// match screen's header, status panel, clock and score line) to a fixed frame later; then played
+// through (one season's run serves every frame), its half-time in-match menu (the clock stopped
+// at 45:00) and, after the final whistle, the result pages' three detail pages: statistics,
+// events and line-ups, with the match's result in their header. Each frame is compared pixel for pixel with
 // tests/fixtures/management/<name>.png.
 //
 // After a deliberate change of what these screens draw, rewrite the goldens with
@@ -38,7 +38,7 @@ constexpr jint kInMatchMenu = 0x800000;
 // mean a stuck match.
 constexpr std::uint64_t kMatchFrameLimit = 600;
 // The watched match's later frame.
-constexpr std::uint64_t kMinuteFrames = 120;
+constexpr std::uint64_t kMinuteFrames = 40;
 
 class SampleMatchScreensTest : public testing::SampleGameHarness {
 protected:
@@ -58,11 +58,11 @@ protected:
     }
 };
 
-TEST_F(SampleMatchScreensTest, TheKickOffAndAFrameLater) {
+TEST_F(SampleMatchScreensTest, AMatchFromItsKickOffToItsDetailPages) {
     runToPreMatchMenu(kUserTeam);
+    GameStatics* const s = statics();
     ASSERT_TRUE(inMenu(kPreMatch));
     ASSERT_TRUE(startFixtureFromPreMatchMenu());
-    GameStatics* const s = statics();
     harness.runFrames(1);
     ASSERT_EQ(s->topState, core::kTopStateMatch);
     EXPECT_EQ(clockText(), "00:00");
@@ -71,14 +71,9 @@ TEST_F(SampleMatchScreensTest, TheKickOffAndAFrameLater) {
     ASSERT_EQ(s->topState, core::kTopStateMatch);
     ASSERT_FALSE(runtime::exceptionPending());
     testing::expectBackBufferGolden("management/match_minute.png");
-}
 
-TEST_F(SampleMatchScreensTest, AMatchPlayedThroughShowsItsDetailPagesAfterTheFinalWhistle) {
-    runToPreMatchMenu(kUserTeam);
-    GameStatics* const s = statics();
-    ASSERT_TRUE(inMenu(kPreMatch));
+    // The rest of the match is played through, as a match day the player does not watch.
     s->matchDayMode = 1;
-    ASSERT_TRUE(startFixtureFromPreMatchMenu());
     const std::uint64_t kickOff = harness.framesRun();
     bool halfTimeSeen = false;
     // What the last frame of the match showed.
