@@ -119,7 +119,7 @@ struct CStateStatics {
     runtime::StaticRef<runtime::IntArray> homeGuideTexts; // guide text of home entries 1..10 (int[10])
     runtime::StaticRef<runtime::IntArray>
         guideEntryByStep;                             // home entry the guide leads to, per step (int[9])
-    runtime::StaticRef<runtime::IntArray> texts76;    // int[4]
+    runtime::StaticRef<runtime::IntArray> detailColumnTexts; // the event table's column headings (int[4])
     runtime::StaticRef<runtime::IntArray> texts275;   // int[5]
     runtime::StaticRef<runtime::IntArray> texts229B;  // int[3]
     runtime::StaticRef<runtime::ByteArray> values225; // byte[3]

@@ -51,6 +51,13 @@ struct ManagementStatics {
     runtime::jint announcementCounters[3];
     runtime::jboolean penaltyAnnouncementHeld;
 
+    // The match detail pages: the sub-page of the events and line-up pages (the line-up ratings
+    // read it too), whether the line-ups have a second sub-page, and whether the header paints the
+    // clubs' badges live rather than from the fixture's badge image (no screen asks for it yet).
+    runtime::jint lineupPage;
+    runtime::jboolean lineupMorePages;
+    runtime::jboolean liveBadgesFlag;
+
     // The screen bar of code 95 and the match-phase banner (frames shown since it was announced).
     runtime::StaticRef<sprites::ASpriteInstance> barAnimation;
     runtime::StaticRef<sprites::ASpriteInstance> bannerInstance;

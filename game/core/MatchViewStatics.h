@@ -12,6 +12,10 @@ struct Graphics;
 struct Image;
 } // namespace profile
 
+namespace runtime {
+struct StringBuffer;
+}
+
 namespace game {
 
 namespace match {
@@ -146,6 +150,7 @@ struct MatchViewStatics {
     // particle field is drawn).
     runtime::StaticRef<profile::Image> boardImage;
     runtime::StaticRef<profile::Graphics> clockImageGraphics; // draws into boardImage
+    runtime::StaticRef<runtime::StringBuffer> clockText;      // the clock panel's time text, reused
     runtime::jint boardSlide;
     runtime::jint periodIntroTicks;
     runtime::jlong periodIntroTime;

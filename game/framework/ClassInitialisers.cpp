@@ -421,7 +421,7 @@ void cStateStaticInit(GameStatics* const s) {
     s->homeEntryTexts = intTable({237, 73, 76, 846, 96, 841, 55, 82, 197, 69});
     s->homeGuideTexts = intTable({239, 921, 240, 920, 918, 919, 242, 241, 243, 244});
     s->guideEntryByStep = intTable({7, 3, 9, 1, 2, 8, 5, 4, 6});
-    s->texts76 = intTable({76, 252, 25, 24});
+    s->detailColumnTexts = intTable({76, 252, 25, 24});
     s->texts275 = intTable({275, 276, 277, 278, 279});
     s->texts229B = intTable({229, 230, 232});
     s->values225 = byteTable({2, 2, 5});

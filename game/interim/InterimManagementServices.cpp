@@ -5,7 +5,10 @@
 #include "game/interim/InterimLog.h"
 #include "game/screens/management/CompetitionTables.h"
 #include "game/screens/management/CupBracket.h"
+#include "game/screens/management/DetailPages.h"
+#include "game/screens/management/LineupPanels.h"
 #include "game/screens/management/MatchHeader.h"
+#include "game/screens/management/MatchTopLine.h"
 #include "game/screens/management/MenuFrame.h"
 #include "game/screens/management/MessageBox.h"
 #include "game/screens/management/ScreenBar.h"
@@ -26,15 +29,15 @@ void InterimManagementServices::paintScreenHeader(const runtime::jint mode) {
 }
 
 void InterimManagementServices::paintClockPanel(runtime::jint /*mode*/) {
-    noPainter();
+    management::paintClockPanel();
 }
 
-void InterimManagementServices::paintScoreLine(profile::Graphics* /*g*/, runtime::jint /*mode*/) {
-    noPainter();
+void InterimManagementServices::paintScoreLine(profile::Graphics* const g, runtime::jint /*mode*/) {
+    management::paintScoreLine(g);
 }
 
-void InterimManagementServices::paintPopupBox(runtime::jint /*box*/) {
-    noPainter();
+void InterimManagementServices::paintPopupBox(const runtime::jint box) {
+    management::paintPopupBox(box);
 }
 
 void InterimManagementServices::paintCutCornerPanel(runtime::jint /*x*/, runtime::jint /*y*/,
@@ -212,7 +215,7 @@ void InterimManagementServices::paintValuePopup(runtime::ByteArray* const flags,
 }
 
 void InterimManagementServices::paintDetailPages() {
-    noPainter();
+    management::paintDetailPages();
 }
 
 void InterimManagementServices::copySquadSlots(runtime::ByteArray* const record) {
@@ -220,7 +223,7 @@ void InterimManagementServices::copySquadSlots(runtime::ByteArray* const record)
 }
 
 void InterimManagementServices::paintMatchReport() {
-    noPainter();
+    management::paintLineupPanel();
 }
 
 void InterimManagementServices::paintParticlesCondition1() {

@@ -2,7 +2,8 @@
 // frame, the match screens' header, the fixture badge cell, the value-list texts, the message
 // box, list rows, squad list panel, hint pop-up, option and text-entry rows, title box, icon
 // grid and caption, the competition tables and the cup bracket, the team set-up snapshot and the
-// tactics editor pages) are forwarded to game/screens/management.
+// tactics editor pages, and the match screens' clock, score line, pop-up box, line-up panel and
+// detail pages) are forwarded to game/screens/management.
 #pragma once
 
 #include "game/core/services/ManagementServices.h"
@@ -11,8 +12,9 @@ namespace game::interim {
 
 class InterimManagementServices : public core::ManagementServices {
 public:
-    // paintScreenHeader, paintFixtureBadge (cell at anchor 0), paintMenuHeader and paintSoftKeys
-    // forward to the management screens; the others paint nothing.
+    // paintScreenHeader, paintClockPanel, paintScoreLine, paintPopupBox, paintFixtureBadge (cell
+    // at anchor 0), paintMenuHeader and paintSoftKeys forward to the management screens (the modes
+    // have no effect); the others paint nothing.
     void paintScreenHeader(runtime::jint mode) override;
     void paintClockPanel(runtime::jint mode) override;
     void paintScoreLine(profile::Graphics* g, runtime::jint mode) override;
@@ -34,7 +36,8 @@ public:
     // paintResultsTable, paintOverviewScreen (the club ranking) and paintCupBracket, which forward
     // to the management screens, and the snapshot's comparison and restore and the tactics pages
     // (updateSquadPicker the formation page, updateSquadList the player instructions,
-    // updateSquadGrid the team tactics), which forward to the editor.
+    // updateSquadGrid the team tactics), which forward to the editor; paintDetailPages forwards to the
+    // management screens.
     void paintAnimatedBanner() override;
     void paintMessageText(runtime::jint mode) override;
     void paintSquadTable(runtime::jint side, runtime::jint visibleRows, runtime::jint mode) override;
@@ -78,8 +81,9 @@ public:
     void paintDetailPages() override;
     // Forwards to the team set-up snapshot.
     void copySquadSlots(runtime::ByteArray* record) override;
-    // Each paints nothing but updateHintPopup, paintTextEntryRow and paintTitleText, which forward.
+    // Forwards to the line-up panel of both sides.
     void paintMatchReport() override;
+    // Each paints nothing but updateHintPopup, paintTextEntryRow and paintTitleText, which forward.
     void paintParticlesCondition1() override;
     void paintParticlesCondition2() override;
     void updateHintPopup(runtime::String* text) override;

@@ -218,10 +218,16 @@ void loadTeamSquadView(const jint team, const jint kind, const jint mode) {
     s->inboxTopSaved = s->inboxTop;
 }
 
+jint fixtureSideClub(const jint side) {
+    const GameStatics* const s = statics();
+    return side == 0 ? fixtureClub(s, s->userCompetitionSlot, s->userTeam)
+                     : fixtureClub(s, s->secondExcludedSlot, s->opponentTeam);
+}
+
 void prepareFixtureHeader() {
     GameStatics* const s = statics();
-    const jint home = fixtureClub(s, s->userCompetitionSlot, s->userTeam);
-    const jint away = fixtureClub(s, s->secondExcludedSlot, s->opponentTeam);
+    const jint home = fixtureSideClub(0);
+    const jint away = fixtureSideClub(1);
     runtime::ObjectArray* const names = runtime::newObjectArray(kHeaderNames, runtime::kString);
     s->matchTeamNames = names;
     (*s->matchTeamNames)[0] = isClub(home) ? club::nameOf(home, club::kTeamName) : getText(kNoClubText);

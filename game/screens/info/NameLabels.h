@@ -34,6 +34,10 @@ void openTeamView(jint team, jint kind, jint mode);
 // the team record in that order, loads the club into match side kind, finds teamViewPlayer's
 // row in mode 1 and keeps the inbox's place.
 void loadTeamSquadView(jint team, jint kind, jint mode);
+// The club of match side 0 (the user's) or 1 (the opponent's): the club at userCompetitionSlot or
+// secondExcludedSlot of competitionTeams, or userTeam / opponentTeam where the position is not in
+// the competition.
+jint fixtureSideClub(jint side);
 // matchTeamNames := the home and away clubs' names and labels; badgeStrip := a new 42 x 56 image
 // with the home club's badge at (0, 0) and the away club's at (0, 28). The clubs are those at
 // userCompetitionSlot and secondExcludedSlot of competitionTeams, or the match's sides

@@ -272,7 +272,7 @@ void updateTalkPages(GameStatics* const s) {
     step = testArrowPointsTouch(kSliderLeftX, kSliderRightX, kSliderY, step, kSliderPositions, 1);
     s->screenCounter = step;
     if (step != before && step != 0) {
-        s->rowScroll = 0;
+        s->lineupPage = 0;
     }
     s->softKeyLeftLabel = core::getText(kPagesContinue);
     s->softKeyRightLabel = constant(kEmpty);

@@ -7,14 +7,28 @@
 // The match is played through (matchDayMode), as a match day is when the player does not watch
 // it: a watched match would take thousands of painted frames. No screen sets that mode yet, so the
 // case sets it before the fixture starts.
+//
+// On the way the match screens are compared pixel for pixel with tests/fixtures/management/: the
+// kick-off and a fixed frame later (header, comparison bar, status panel, clock and score line),
+// the half-time in-match menu with the clock stopped at 45:00, and the result pages' three detail
+// pages (statistics, events, line-ups) with the match's result. After a deliberate change of what
+// they draw, rewrite the goldens with
+//   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_match_tests --gtest_filter='SampleMatchThroughMenus*'
+// and look at the rewritten images before committing them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
+#include <string>
+
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
+#include "game/match/FrameRecordFormat.h"
 #include "runtime/Exceptions.h"
+#include "runtime/StringBuffer.h"
+#include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/support/RuntimeValues.h"
 
 namespace game::match {
 namespace sample_match_through_menus {
@@ -29,11 +43,24 @@ constexpr jint kSecondPeriod = 2;
 // A match played through runs up to 100 ticks a frame; five times the 12,000 running ticks of
 // 90 minutes mean a stuck match.
 constexpr std::uint64_t kMatchFrameLimit = 600;
+// The later frame of the match screen's golden.
+constexpr std::uint64_t kLaterFrames = 20;
 
 class SampleMatchThroughMenusTest : public testing::SampleGameHarness {
 protected:
     static bool inMenu(const jint state) {
         return statics()->topState == core::kTopStateMenus && statics()->menuState == state;
+    }
+    // The clock panel's time text as last drawn.
+    static std::string clockText() {
+        runtime::StringBuffer* const text = statics()->clockText;
+        return text != nullptr ? testing_support::textOf(text->toString()) : "";
+    }
+    // Presses key once the screen takes keys, then one more frame to paint what it changed.
+    void pressAndPaint(const SDLKey key) {
+        pressKey(key);
+        harness.runFrames(1);
+        ASSERT_FALSE(runtime::exceptionPending());
     }
 };
 
@@ -42,14 +69,28 @@ TEST_F(SampleMatchThroughMenusTest, AFixtureStartedFromThePreMatchMenuIsPlayedTo
     GameStatics* const s = statics();
     ASSERT_TRUE(inMenu(kPreMatch));
     s->matchDayMode = 1;
-    ASSERT_TRUE(startFixtureFromPreMatchMenu()) << "top state " << s->topState << ", menu state " << s->menuState;
+    ASSERT_TRUE(startFixtureFromPreMatchMenu())
+        << "top state " << s->topState << ", menu state " << s->menuState;
     EXPECT_EQ(s->previousTopState, core::kTopStateBlank) << "the match load's blank frame came first";
 
     const std::uint64_t kickOff = harness.framesRun();
+    harness.runFrames(1);
+    EXPECT_EQ(clockText(), "00:00");
+    testing::expectBackBufferGolden("management/kick_off.png");
+    harness.runFrames(kLaterFrames);
+    ASSERT_EQ(s->topState, core::kTopStateMatch);
+    testing::expectBackBufferGolden("management/match_minute.png");
     jint intervals = 0;
+    // What the last frame of the match showed.
+    jint shownScore = -1;
+    std::string shownClock;
     while (!inMenu(kResultScreen) && harness.framesRun() - kickOff < kMatchFrameLimit) {
         if (inMenu(kInMatchMenu)) {
             ++intervals;
+            if (intervals == 1) {
+                EXPECT_EQ(clockText(), "45:00") << "the clock stopped at the first half's limit";
+                testing::expectBackBufferGolden("management/match_day_menu.png");
+            }
             ASSERT_GE(s->periodCopy, kSecondPeriod) << "the engine is in the second half";
             ASSERT_TRUE(continueFromInMatchMenu()) << "menu state " << s->menuState;
             EXPECT_EQ(s->periodCopy, -1) << "the menus' period copy is spent on the way back";
@@ -57,20 +98,40 @@ TEST_F(SampleMatchThroughMenusTest, AFixtureStartedFromThePreMatchMenuIsPlayedTo
         }
         harness.runFrames(1);
         ASSERT_FALSE(runtime::exceptionPending());
+        if (s->topState == core::kTopStateMatch && s->frameRecord != nullptr) {
+            shownScore = (*s->frameRecord)[frame::kScoreWord];
+            shownClock = clockText();
+        }
     }
-    ASSERT_TRUE(inMenu(kResultScreen)) << "top state " << s->topState << ", menu state " << s->menuState
-                                       << ", phase " << s->matchPhase << ", period " << s->matchPeriod
-                                       << ", minute " << s->clockMinute << ", ticks " << s->matchTicks;
+    ASSERT_TRUE(inMenu(kResultScreen))
+        << "top state " << s->topState << ", menu state " << s->menuState << ", phase " << s->matchPhase
+        << ", period " << s->matchPeriod << ", minute " << s->clockMinute << ", ticks " << s->matchTicks;
     EXPECT_EQ(intervals, 1) << "half time";
     EXPECT_EQ(s->matchPeriod, kSecondPeriod) << "a league match ends after the second half";
     EXPECT_EQ(s->previousTopState, core::kTopStateSecondLoading) << "the loading screen opened the result";
     EXPECT_EQ(s->matchEndMarker, -1);
     EXPECT_EQ(s->matchInterrupted, 0);
     EXPECT_EQ(s->periodCopy, -1);
-    // The result screen runs in the menus.
+    // The score line followed the match to its result, the clock to its end.
+    const jint goals0 = matchTeam(0)->goals;
+    const jint goals1 = matchTeam(1)->goals;
+    EXPECT_EQ(frame::goals0Of(shownScore), goals0);
+    EXPECT_EQ(frame::goals1Of(shownScore), goals1);
+    EXPECT_EQ(s->lastScoreSum, goals0 + goals1);
+    EXPECT_EQ(shownClock, "90:00");
+    // The result screen runs in the menus: its detail pages, turned by the right key.
     harness.runFrames(5);
     EXPECT_TRUE(inMenu(kResultScreen));
     EXPECT_FALSE(runtime::exceptionPending());
+    ASSERT_EQ(s->screenCounter, 0);
+    testing::expectBackBufferGolden("management/detail_statistics.png");
+    pressAndPaint(SDLK_RIGHT);
+    ASSERT_EQ(s->screenCounter, 1);
+    testing::expectBackBufferGolden("management/detail_events.png");
+    pressAndPaint(SDLK_RIGHT);
+    ASSERT_EQ(s->screenCounter, 2);
+    testing::expectBackBufferGolden("management/detail_lineups.png");
+    EXPECT_TRUE(inMenu(kResultScreen));
 }
 
 } // namespace sample_match_through_menus

@@ -27,6 +27,7 @@
 #include "tests/support/HeadlessMatch.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/support/SoundRequests.h"
+#include "tests/support/StressMode.h"
 
 namespace game::testing {
 namespace match_screen_golden {
@@ -154,8 +155,11 @@ TEST_F(MatchScreenGoldenTest, TheRestartMarkerShowsWhereTheRestartIsTaken) {
     loadMatch(kRestartSpeedLevel);
     ASSERT_FALSE(HasFatalFailure());
     GameStatics* s = statics();
-    // Play on until a restart's marker shows and the picture has caught up with its phase.
+    // Play on until a restart's marker shows and the picture has caught up with its phase. The
+    // frames on the way run with the collector's stress paused: the kick-off case and the whole
+    // match through the menus paint and play such frames under it.
     jint frames = 0;
+    const testing_support::StressMode paused(false);
     for (; frames < kRestartFrameLimit; ++frames) {
         if (s->topState != core::kTopStateMatch) {
             // A screen the match opened: back to the match, as the match-day menu does.

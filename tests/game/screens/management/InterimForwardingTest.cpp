@@ -1,13 +1,14 @@
-// The interim management class forwards the built painters of the menu frame, the message box
-// and the small panels to the management screens (so the framework, the match engine and the
-// menu handlers reach them through the service) and writes no interim log line for them, nor for
-// the competition tables and the cup bracket, which it forwards as well.
+// The interim management class forwards the built painters of the menu frame, the message box,
+// the small panels and the match screens to the management screens (so the framework, the match
+// engine and the menu handlers reach them through the service) and writes no interim log line for
+// them, nor for the competition tables and the cup bracket, which it forwards as well.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/interim/InterimManagementServices.h"
+#include "game/match/FrameRecordFormat.h"
 #include "tests/game/screens/management/ManagementBench.h"
 #include "tests/runtime/LogCapture.h"
 
@@ -107,6 +108,28 @@ TEST_F(InterimForwardingTest, TheMessageBoxAndTheSmallPanelsPaintThroughTheServi
     service.updateHintPopup(core::getText(169));
     EXPECT_TRUE(s->hintStepRequested);
     service.paintCaption(); // the text box draws with the sprite font itself
+    for (const std::string& line : log.lines) {
+        EXPECT_EQ(line.find("interim:"), std::string::npos) << line;
+    }
+}
+
+TEST_F(InterimForwardingTest, TheMatchScreensPaintThroughTheService) {
+    GameStatics* const s = block();
+    s->frameRecord = runtime::newShortArray(match::frame::kShortestRecord);
+    (*s->frameRecord)[match::frame::kClockWord] =
+        static_cast<runtime::jshort>(match::frame::packClockWord(1, 61));
+    runtime::LogCapture log;
+    service.paintClockPanel(0);
+    EXPECT_EQ(recorder.takeTexts(), (Calls{"text '01:01' @440,6 a2 p0"}));
+    service.paintScoreLine(graphics, 1);
+    EXPECT_EQ(recorder.takeTexts().size(), 1u) << "the score; the bench has no club names";
+    service.paintPopupBox(1);
+    EXPECT_EQ(recorder.take(), Calls{}) << "the pop-up box draws nothing";
+    s->screenCounter = 3;
+    service.paintDetailPages();
+    EXPECT_EQ(recorder.take().at(0), "background 0 @0,0");
+    service.paintMatchReport();
+    EXPECT_EQ(recorder.take().at(0), "arrow 6 @22,179") << "the line-up panel's goalkeeper";
     for (const std::string& line : log.lines) {
         EXPECT_EQ(line.find("interim:"), std::string::npos) << line;
     }
