@@ -21,10 +21,11 @@
 //   bands (kStandRed, kStandNone) yellow against red; the sample players' skills (written by the
 //   sample generator, by division) and the team level table (kRatingLevelTop, kRatingLevelWidth)
 //   move how often the stronger side wins. The pass error (kPassLevelBase .. kPassErrorPerPower)
-//   barely moves completed passes: an exact pass is lost as often as an inexact one. Most passes
-//   are aimed well ahead of a receiver who stands far off, and an opponent nearer the ball's path
-//   takes it first. kStandChallengeChance was calibrated on that check at 8 in 100 a tick (at 20
-//   fouls and cards about doubled and red cards reached 0.8 a match).
+//   barely moves completed passes: an exact pass is lost as often as an inexact one; what keeps a
+//   pass is its receiver running to meet it on its path and passes led only late in an attack.
+//   kStandChallengeChance was calibrated on that check at 6 in 100 a tick (at 8, once passes
+//   reached their man, fouls rose to 14 a match and red cards to 0.47; at 20 fouls and cards
+//   about doubled).
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
@@ -156,7 +157,7 @@ inline constexpr runtime::jint kStandReach = 4353;
 // (a pass still on its way) is neither fouled nor felled; the slide reaches kSlideReach further.
 // Moves the fouls, free kicks and cards bands, and the possession won in open play.
 inline constexpr runtime::jint kStandChallengeDraw = 99;
-inline constexpr runtime::jint kStandChallengeChance = 8;
+inline constexpr runtime::jint kStandChallengeChance = 6;
 inline constexpr runtime::jint kChallengeTargetReach = 5120;
 
 // A shot's lengths: with D the distance to the aim point, the driven shot's carrierStage is

@@ -200,9 +200,9 @@ constexpr jlong kFoulStretchTicks = 400;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 1046;
-    settings.home = 12;
-    settings.away = 13;
+    settings.seed = 1024;
+    settings.home = 16;
+    settings.away = 17;
     settings.tickBound = kFoulStretchTicks;
     const MatchResult r = playFresh(settings);
     ASSERT_TRUE(r.loaded);
@@ -431,13 +431,13 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"shots a match", shots * perMatch, 12, 35},
         {"shots a goal", goals > 0 ? shots / goals : 0.0, 6, 14},
         {"matches with each side's possession 30-70 %", balancedPossession * percent, 90, 100},
-        // Not held yet: about one pass in four reaches the team-mate it was meant for. Most are
-        // aimed well ahead of a receiver who stands 20,000 units or more away, and an opponent
-        // nearer the ball's path takes it; with so few passes kept the ball seldom reaches the
-        // goal line for a corner. No lever of the tuning file moves them. Today: 24 % and 0.67.
-        {"completed passes %", played > 0 ? 100.0 * completed / played : 0.0, 55, 92, 20},
+        {"completed passes %", played > 0 ? 100.0 * completed / played : 0.0, 55, 92},
         {"fouls a match", fouls * perMatch, 8, 30},
         {"free kicks a match", freeKicks * perMatch, 8, 30},
+        // Not held yet: the ball seldom goes out over a defending side's goal line. Most shots
+        // that miss go wide for a goal kick, the keeper holds most that he reaches, and no
+        // defender blocks or clears a ball behind. No lever of the tuning file moves it. Today:
+        // 0.68.
         {"corners a match", corners * perMatch, 4, 14, 0.4},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
