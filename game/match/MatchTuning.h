@@ -166,7 +166,10 @@ inline constexpr runtime::jint kChallengeTargetReach = 5120;
 // aim at D x (kShotReachFacing + stage) / 16, or D x (kShotReachAcross + stage) / 16 when the turn
 // from the facing to the aim is beyond one step. Without a shot window the lofted ball (height
 // kWingBallHeight) goes to the wing point (kWingPointX, +-kWingPointY) in the team's view on the
-// ball's side. No band yet: the match harness's shot bands will hold them.
+// ball's side. The longer the reach, the quicker the shot reaches the keeper, the more of those
+// he reaches he parries rather than holds (over the bar or wide: corners) and the more beat him:
+// calibrated on the believability check at 10 and 8 (at 8 and 6: corners 0.68 a match, shots a
+// goal 6.4; at 12 and 10: corners 1.34 but 5.6 shots a goal, below the band).
 inline constexpr runtime::jint kShotStageMin = 6;
 inline constexpr runtime::jint kShotStageMax = 12;
 inline constexpr runtime::jint kShotNearD = 40960;
@@ -175,8 +178,8 @@ inline constexpr runtime::jint kShotNearStageMax = 9;
 inline constexpr runtime::jint kShotMidStageMin = 8;
 inline constexpr runtime::jint kShotMidStageMax = 11;
 inline constexpr runtime::jint kShotFarStageMin = 10;
-inline constexpr runtime::jint kShotReachFacing = 8;
-inline constexpr runtime::jint kShotReachAcross = 6;
+inline constexpr runtime::jint kShotReachFacing = 10;
+inline constexpr runtime::jint kShotReachAcross = 8;
 inline constexpr runtime::jint kWingBallHeight = 5120;
 inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;

@@ -419,9 +419,10 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"most goals in a match", static_cast<double>(mostGoals), 0, 12},
         {"goalless draws %", goalless * percent, 3, 15},
         {"draws %", draws * percent, 15, 35},
-        // The second team wins about 41 % and the first 32 %; with every fixture's sides swapped
-        // 37.5 % and 35 %, so the order of updating the two teams favours neither by much. Both
-        // shares are held to 25 % at least.
+        // The second team wins about 38 % and the first 33 %; with every fixture's sides swapped
+        // 40 % and 27.5 %: the second team (the computer-managed side of the match, whose
+        // management runs in play) is favoured a little, whichever club it is. Both shares are
+        // held to 25 % at least.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
         // Over forty fixtures one result moves the share by 2.5 points: it stands a little above
@@ -435,10 +436,10 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"fouls a match", fouls * perMatch, 8, 30},
         {"free kicks a match", freeKicks * perMatch, 8, 30},
         // Not held yet: the ball seldom goes out over a defending side's goal line. Most shots
-        // that miss go wide for a goal kick, the keeper holds most that he reaches, and no
-        // defender blocks or clears a ball behind. No lever of the tuning file moves it. Today:
-        // 0.68.
-        {"corners a match", corners * perMatch, 4, 14, 0.4},
+        // that miss go wide for a goal kick, the keeper holds most of those he reaches, and no
+        // defender blocks a shot or clears a ball behind. The shot's reach (MatchTuning.h)
+        // moves it only with the goals a shot. Today: 1.07.
+        {"corners a match", corners * perMatch, 4, 14, 0.85},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
