@@ -136,9 +136,11 @@ inline constexpr runtime::jint kOtherPoseContactFrame = 3;
 // the card r = randomRange(0, 99) + (3 - duel) x 4 is red below kStandRed (kStandRedKeeper when
 // the keeper is nearest to a central ball), none from kStandNone (kStandNoneKeeper). A foul from
 // the front by a middling tackler (duel 3) has odds 4 in 24 (challenge tests); a middling
-// tackler (duel 4) is booked for about 1 foul in 5 and never sent off at once; only with his
+// tackler (duel 4) is booked for 18 fouls in 100 and never sent off at once; only with his
 // keeper the last man (nearest to a central ball) does the worst (duel 7) see red at once, for 2
-// fouls in 25. Most red cards are second bookings.
+// fouls in 25. Most red cards are second bookings: kStandNone was calibrated on the
+// believability check at 14 (at 18, red cards stood at 0.24 to 0.38 a match over three sets of
+// 120 fixtures, against a band of 0.3; at 14, 0.16 to 0.24, and yellow cards about 2).
 inline constexpr runtime::jint kStandFoulFront = 23;
 inline constexpr runtime::jint kStandFoulBehind = 7;
 inline constexpr runtime::jint kStandFallOdds = 7;
@@ -147,7 +149,7 @@ inline constexpr runtime::jint kStandPokeMotion = 3;
 inline constexpr runtime::jint kStandPokeReach = 2560;
 inline constexpr runtime::jint kStandRed = -16;
 inline constexpr runtime::jint kStandRedKeeper = -8;
-inline constexpr runtime::jint kStandNone = 18;
+inline constexpr runtime::jint kStandNone = 14;
 inline constexpr runtime::jint kStandNoneKeeper = 38;
 inline constexpr runtime::jint kStandReach = 4353;
 // Going in: a free or moving outfield player within kStandReach of the ball, the ball's holder
