@@ -895,6 +895,9 @@ public:
     jint holdMode = 0;
     jbyte holdFlag = 0;
     jint longBallReach = 0;
+    // The team-mate the pass of the last pass choice is meant for (its lane's receiver slot, -1
+    // none), which the plan choice hands on as its chosen receiver; the pass variants' two are
+    // never drawn (the pass choice leaves their plans unavailable) and stay -1.
     jint passReceiverSlot = -1;
     jint secondReceiverSlot = -1;
     jint thirdReceiverSlot = -1;

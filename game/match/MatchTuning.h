@@ -21,10 +21,11 @@
 //   bands (kStandRed, kStandNone) yellow against red; the sample players' skills (written by the
 //   sample generator, by division) and the team level table (kRatingLevelTop, kRatingLevelWidth)
 //   move how often the stronger side wins. The pass error (kPassLevelBase .. kPassErrorPerPower)
-//   barely moves completed passes: an exact pass is lost as often as an inexact one. Most passes
-//   are aimed well ahead of a receiver who stands far off, and an opponent nearer the ball's path
-//   takes it first. kStandChallengeChance was calibrated on that check at 8 in 100 a tick (at 20
-//   fouls and cards about doubled and red cards reached 0.8 a match).
+//   barely moves completed passes: an exact pass is lost as often as an inexact one; what keeps a
+//   pass is its receiver running to meet it on its path and passes led only late in an attack.
+//   kStandChallengeChance was calibrated on that check at 6 in 100 a tick (at 8, once passes
+//   reached their man, fouls rose to 14 a match and red cards to 0.47; at 20 fouls and cards
+//   about doubled).
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
@@ -135,9 +136,11 @@ inline constexpr runtime::jint kOtherPoseContactFrame = 3;
 // the card r = randomRange(0, 99) + (3 - duel) x 4 is red below kStandRed (kStandRedKeeper when
 // the keeper is nearest to a central ball), none from kStandNone (kStandNoneKeeper). A foul from
 // the front by a middling tackler (duel 3) has odds 4 in 24 (challenge tests); a middling
-// tackler (duel 4) is booked for about 1 foul in 5 and never sent off at once; only with his
+// tackler (duel 4) is booked for 18 fouls in 100 and never sent off at once; only with his
 // keeper the last man (nearest to a central ball) does the worst (duel 7) see red at once, for 2
-// fouls in 25. Most red cards are second bookings.
+// fouls in 25. Most red cards are second bookings: kStandNone was calibrated on the
+// believability check at 14 (at 18, red cards stood at 0.24 to 0.38 a match over three sets of
+// 120 fixtures, against a band of 0.3; at 14, 0.16 to 0.24, and yellow cards about 2).
 inline constexpr runtime::jint kStandFoulFront = 23;
 inline constexpr runtime::jint kStandFoulBehind = 7;
 inline constexpr runtime::jint kStandFallOdds = 7;
@@ -146,7 +149,7 @@ inline constexpr runtime::jint kStandPokeMotion = 3;
 inline constexpr runtime::jint kStandPokeReach = 2560;
 inline constexpr runtime::jint kStandRed = -16;
 inline constexpr runtime::jint kStandRedKeeper = -8;
-inline constexpr runtime::jint kStandNone = 18;
+inline constexpr runtime::jint kStandNone = 14;
 inline constexpr runtime::jint kStandNoneKeeper = 38;
 inline constexpr runtime::jint kStandReach = 4353;
 // Going in: a free or moving outfield player within kStandReach of the ball, the ball's holder
@@ -156,7 +159,7 @@ inline constexpr runtime::jint kStandReach = 4353;
 // (a pass still on its way) is neither fouled nor felled; the slide reaches kSlideReach further.
 // Moves the fouls, free kicks and cards bands, and the possession won in open play.
 inline constexpr runtime::jint kStandChallengeDraw = 99;
-inline constexpr runtime::jint kStandChallengeChance = 8;
+inline constexpr runtime::jint kStandChallengeChance = 6;
 inline constexpr runtime::jint kChallengeTargetReach = 5120;
 
 // A shot's lengths: with D the distance to the aim point, the driven shot's carrierStage is
@@ -165,7 +168,10 @@ inline constexpr runtime::jint kChallengeTargetReach = 5120;
 // aim at D x (kShotReachFacing + stage) / 16, or D x (kShotReachAcross + stage) / 16 when the turn
 // from the facing to the aim is beyond one step. Without a shot window the lofted ball (height
 // kWingBallHeight) goes to the wing point (kWingPointX, +-kWingPointY) in the team's view on the
-// ball's side. No band yet: the match harness's shot bands will hold them.
+// ball's side. The longer the reach, the quicker the shot reaches the keeper, the more of those
+// he reaches he parries rather than holds (over the bar or wide: corners) and the more beat him:
+// calibrated on the believability check at 10 and 8 (at 8 and 6: corners 0.68 a match, shots a
+// goal 6.4; at 12 and 10: corners 1.34 but 5.6 shots a goal, below the band).
 inline constexpr runtime::jint kShotStageMin = 6;
 inline constexpr runtime::jint kShotStageMax = 12;
 inline constexpr runtime::jint kShotNearD = 40960;
@@ -174,8 +180,8 @@ inline constexpr runtime::jint kShotNearStageMax = 9;
 inline constexpr runtime::jint kShotMidStageMin = 8;
 inline constexpr runtime::jint kShotMidStageMax = 11;
 inline constexpr runtime::jint kShotFarStageMin = 10;
-inline constexpr runtime::jint kShotReachFacing = 8;
-inline constexpr runtime::jint kShotReachAcross = 6;
+inline constexpr runtime::jint kShotReachFacing = 10;
+inline constexpr runtime::jint kShotReachAcross = 8;
 inline constexpr runtime::jint kWingBallHeight = 5120;
 inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;

@@ -614,8 +614,10 @@ bool updateRestart(GameStatics* s) {
 }
 
 // The shoot-out's fill rule before kick 10: entries n+1..9 alternate the current result and its
-// opposite; then whether the scored entries decide it for the team of kick n.
-bool decidedEarly(const GameStatics* s, runtime::jbyte* results, const jint n) {
+// opposite; then whether the scored entries decide it for the team of kick n. Entry j is that
+// team's kick when it has n's parity: the kicks alternate from whichever side took the first, so
+// the parity of j alone (team j mod 2) holds only when the first side opened the shoot-out.
+bool decidedEarly(runtime::jbyte* results, const jint n) {
     const runtime::jbyte current = results[n];
     for (jint j = n + 1; j < kShootoutSlots; ++j) {
         results[j] = static_cast<runtime::jbyte>((j - n) % 2 == 1 ? current : 1 - current);
@@ -624,7 +626,7 @@ bool decidedEarly(const GameStatics* s, runtime::jbyte* results, const jint n) {
     jint b = 0;
     for (jint j = 0; j < kShootoutSlots; ++j) {
         if (results[j] != 0) {
-            (j % 2 == s->phaseTeam ? a : b) += 1;
+            ((j - n) % 2 == 0 ? a : b) += 1;
         }
     }
     return (current == 0 && a < b) || (current != 0 && a > b);
@@ -650,7 +652,7 @@ void judgeShootoutKick(GameStatics* s) {
     if (n >= kShootoutSlots) {
         decided = n % 2 == 1 && results[n % kShootoutSlots] != results[(n - 1) % kShootoutSlots];
     } else {
-        decided = decidedEarly(s, results, n);
+        decided = decidedEarly(results, n);
     }
     const Actor* const ball = s->ball;
     if (decided) {

@@ -238,6 +238,8 @@ void kickBall(const jint kind, const jint x, const jint y, const jint h, const j
     s->ballDirY = idiv(dy << kFixedShift, d);
     s->ballDips = 0;
     s->ballGrounded = 0;
+    // A kick starts a new flight: the bounce of the last one no longer holds.
+    s->ballBounced = 0;
     s->kickLaunchFlag = 0;
     s->ballState = kind;
     switch (kind) {

@@ -9,6 +9,7 @@
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
 #include "game/match/model/Ball.h"
+#include "game/match/model/Possession.h"
 
 namespace game::match {
 
@@ -22,6 +23,8 @@ constexpr jint kOpenPlay = 0;
 constexpr jint kFixedShift = 8;
 constexpr jint kScreenUnit = 480;
 constexpr jint kPathLast = 199;
+// The last path entry the interception scan reads.
+constexpr jint kLastScanEntry = 189;
 // Where the ball leaves the pitch area for a run.
 constexpr jint kPitchEndX = 135168;
 constexpr jint kPitchSideY = 86016;
@@ -227,6 +230,32 @@ jint stepsToReach(const jint speed, const jint x0, const jint y0, const jint x1,
         ++n;
     }
     return n;
+}
+
+BallInterception interceptBallPath(const CPlayer* p, const jint speed) {
+    const GameStatics* const s = statics();
+    const Actor* const ball = s->ball;
+    const runtime::IntArray* const pathX = s->ballPathX;
+    const runtime::IntArray* const pathY = s->ballPathY;
+    BallInterception found;
+    if (p == nullptr || ball == nullptr || pathX == nullptr || pathY == nullptr) {
+        return found;
+    }
+    const jint first = s->ballPathIndex < 0 ? 0 : s->ballPathIndex;
+    for (jint j = first; j <= kLastScanEntry && pathX->inBounds(j) && pathY->inBounds(j); ++j) {
+        const jint k = j - first;
+        if (isNearBallPath(ball->aimX, ball->aimY, k)) {
+            break;
+        }
+        const jint t = k + 1;
+        if (stepsToReach(speed, p->x, p->y, (*pathX)[j], (*pathY)[j]) < t) {
+            found.t = t;
+            found.x = (*pathX)[j];
+            found.y = (*pathY)[j];
+            break;
+        }
+    }
+    return found;
 }
 
 jint CPlayer::carryBall() {

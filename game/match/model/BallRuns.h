@@ -8,6 +8,7 @@
 namespace game::match {
 
 class Actor;
+class CPlayer;
 
 using runtime::jint;
 
@@ -15,6 +16,17 @@ using runtime::jint;
 // when already there, 200 ("not within the planned path") when it takes that long or never
 // gets there (a speed that is not positive or a step that rounds to nothing).
 jint stepsToReach(jint speed, jint x0, jint y0, jint x1, jint y1);
+// The first entry of the ball's planned path, from the current one up to entry 189 and no
+// further than where the ball comes down, that a runner at `speed` from p reaches in fewer ticks
+// than the ball: its tick count t from now and its point; t is kNoInterception (and the point
+// 0, 0) when there is none.
+inline constexpr jint kNoInterception = 200;
+struct BallInterception {
+    jint t = kNoInterception;
+    jint x = 0;
+    jint y = 0;
+};
+BallInterception interceptBallPath(const CPlayer* p, jint speed);
 // The ball against the four boards around the pitch: the first board it hits turns it back at
 // 200/256 and its flight is planned again.
 void ballHitsBoards(Actor* ball);

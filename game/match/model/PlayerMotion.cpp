@@ -74,15 +74,6 @@ constexpr jint kAccelBandB = 4;
 constexpr jint kHardFallBrakeFrames = 9;
 constexpr jint kSoftFallBrakeFrames = 20;
 
-// The sprint speed: the carrier's (and the receiver's) or the plain one; the run speed when tired.
-jint sprintSpeedOf(const CPlayer* p) {
-    const bool carrier = p->hasBall != 0 || p == statics()->receivingPlayer.get();
-    if (p->fatigue > kFitnessLimit) {
-        return carrier ? p->ballRunSpeed : p->runSpeed;
-    }
-    return carrier ? p->ballSprintSpeed : p->sprintSpeed;
-}
-
 // Whether the next step moves the player away from the target (summed over both axes).
 bool stepsAway(const CPlayer* p) {
     const jlong dx = static_cast<jlong>(p->targetX) - p->x;
@@ -274,6 +265,14 @@ void applyRamp(CPlayer* p, const bool standing) {
 }
 
 } // namespace
+
+jint sprintSpeedOf(const CPlayer* p) {
+    const bool carrier = p->hasBall != 0 || p == statics()->receivingPlayer.get();
+    if (p->fatigue > kFitnessLimit) {
+        return carrier ? p->ballRunSpeed : p->runSpeed;
+    }
+    return carrier ? p->ballSprintSpeed : p->sprintSpeed;
+}
 
 jint rescaleToScreen(const jint speed, const jint radius) {
     GameStatics* const s = statics();

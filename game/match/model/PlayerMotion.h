@@ -7,6 +7,8 @@
 
 namespace game::match {
 
+class CPlayer;
+
 using runtime::jint;
 
 // vectorX, vectorY := the move of speed `speed` along direction dir (directionToVector),
@@ -18,6 +20,9 @@ jint screenVectorTowards(jint speed, jint dx, jint dy, jint radius);
 // The rescale itself, on the move already in vectorX, vectorY; returns radius rescaled. A move
 // whose approxPitchDistance is 0 becomes (0, 0) with radius 0, so nothing divides by 0.
 jint rescaleToScreen(jint speed, jint radius);
+// A player's sprint speed: the carrier's (and the receiver's) or the plain one; the run speed
+// when he is tired.
+jint sprintSpeedOf(const CPlayer* p);
 // The turn from direction a to direction b, brought into -3..4.
 jint turnBetween(jint a, jint b);
 

@@ -38,6 +38,11 @@ void setPossession(const jint teamIndex) {
 void noteAttack(GameStatics* s, const jint teamIndex) {
     s->newAttack = teamIndex != s->lastAttackingTeam;
     s->lastAttackingTeam = teamIndex;
+    // carrierStage counts the current attack (a shot leaves its stage in it): the other team's
+    // attack starts from nothing, so its passes are not led as if it were late in the last one.
+    if (s->newAttack != 0) {
+        s->carrierStage = 0;
+    }
 }
 
 // Steps 1-3: the team with the ball, and the phase team's outside open play.

@@ -30,9 +30,8 @@ constexpr jint kSaveTask = 17;
 constexpr jint kFirstOutfield = 1;
 constexpr jint kShootOutPeriod = 5;
 constexpr jint kFreeAction = 0;
-// The interception scan: the last path entry it reads, and the arrival frame of "never".
-constexpr jint kLastScanEntry = 189;
-constexpr jint kNever = 200;
+// The arrival frame of "never" of the interception scan.
+constexpr jint kNever = kNoInterception;
 // The chaser's place behind an opponent who gets to the ball first: cells back and across.
 constexpr jint kBehindCellsX = 2;
 constexpr jint kAcrossCellsY = 1;
@@ -44,41 +43,6 @@ constexpr jint kTrackHeight = 12;
 constexpr jint kMaxTargetX = 135168;
 constexpr jint kMaxTargetY = 86016;
 constexpr jint kLastForwardDirection = 4;
-
-// The first entry of the ball's path that a runner at `speed` from p reaches in fewer ticks than
-// the ball, up to entry 189 and no further than where the ball comes down; t is kNever (and the
-// point untouched) when there is none.
-struct Interception {
-    jint t = kNever;
-    jint x = 0;
-    jint y = 0;
-};
-
-Interception scanBallPath(const CPlayer* p, const jint speed) {
-    const GameStatics* const s = statics();
-    const Actor* const ball = s->ball;
-    const runtime::IntArray* const pathX = s->ballPathX;
-    const runtime::IntArray* const pathY = s->ballPathY;
-    Interception found;
-    if (p == nullptr || ball == nullptr || pathX == nullptr || pathY == nullptr) {
-        return found;
-    }
-    const jint first = s->ballPathIndex < 0 ? 0 : s->ballPathIndex;
-    for (jint j = first; j <= kLastScanEntry && pathX->inBounds(j) && pathY->inBounds(j); ++j) {
-        const jint k = j - first;
-        if (isNearBallPath(ball->aimX, ball->aimY, k)) {
-            break;
-        }
-        const jint t = k + 1;
-        if (stepsToReach(speed, p->x, p->y, (*pathX)[j], (*pathY)[j]) < t) {
-            found.t = t;
-            found.x = (*pathX)[j];
-            found.y = (*pathY)[j];
-            break;
-        }
-    }
-    return found;
-}
 
 // The chaser of a loose ball or of the opponent's ball: the landing point while his reaction
 // time runs, else the first point of the path he reaches before the ball, unless the opponent's
@@ -96,8 +60,8 @@ void chaseLooseBall(CTeam* team, CPlayer* c) {
     const CPlayer* const challenger = s->lastTackler;
     const CPlayer* const last = s->lastTouchPlayer;
     const bool predict = s->noBallPrediction == 0;
-    Interception ours;
-    Interception theirs;
+    BallInterception ours;
+    BallInterception theirs;
     ours.t = predict ? kNever : 0;
     ours.x = ball->aimX;
     ours.y = ball->aimY;
@@ -106,11 +70,11 @@ void chaseLooseBall(CTeam* team, CPlayer* c) {
                                 challenger->action == kFreeAction;
     if (predict && s->ballState == kBallRolling && !challengerFree && last != nullptr &&
         last->team == team->opponent) {
-        if (const Interception scan = scanBallPath(c, c->runSpeed); scan.t != kNever) {
+        if (const BallInterception scan = interceptBallPath(c, c->runSpeed); scan.t != kNever) {
             ours = scan;
         }
         if (o != nullptr) {
-            theirs = scanBallPath(o, o->runSpeed);
+            theirs = interceptBallPath(o, o->runSpeed);
         }
     }
     if (ours.t > theirs.t && o != nullptr) {
@@ -137,7 +101,7 @@ void chaseOwnBall(CTeam* team, CPlayer* c) {
     jint y = ball->aimY;
     if (s->ballState == kBallRolling &&
         team->orientDirection(directionFromVector(ball->x - c->x, ball->y - c->y)) <= kLastForwardDirection) {
-        if (const Interception scan = scanBallPath(c, c->runSpeed); scan.t != kNever) {
+        if (const BallInterception scan = interceptBallPath(c, c->runSpeed); scan.t != kNever) {
             x = scan.x;
             y = scan.y;
         }

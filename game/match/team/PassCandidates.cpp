@@ -121,6 +121,7 @@ void setUnavailable(ObjectArray* plans, const jint slot) {
 void CTeam::preparePasses(CPlayer* const p) {
     GameStatics* const s = statics();
     s->designatedPlayer = -1;
+    passReceiverSlot = -1;
     ObjectArray* const tables[] = {s->shortPassCandidates, s->mediumPassCandidates, s->throughPassCandidates};
     for (ObjectArray* const table : tables) {
         for (jint d = 0; d < kDirections; ++d) {
@@ -213,6 +214,7 @@ void CTeam::preparePasses(CPlayer* const p) {
         (*plan)[kPlanX] = (*entry)[kCandidateX];
         (*plan)[kPlanY] = (*entry)[kCandidateY];
     }
+    passReceiverSlot = (*entry)[kCandidateSlot];
     if (k / kDirections == 2) {
         s->designatedPlayer = (*entry)[kCandidateSlot];
     }

@@ -12,6 +12,7 @@
 #include "game/match/TeamLogicCalls.h"
 #include "game/match/model/BallRuns.h"
 #include "game/match/model/MatchRecords.h"
+#include "game/match/model/PlayerMotion.h"
 #include "game/match/team/CommandKinds.h"
 
 namespace game::match {
@@ -669,6 +670,15 @@ void offBallPlay(const Turn& t) {
         return;
     }
     t.empty();
+    if (receiver == p && ballMoving && s->ballBounced == 0) {
+        // The pass is meant for him: he runs to meet it where its path first comes within his
+        // reach, else to where it is aimed, rather than after the ball itself (a chase that ends
+        // behind the ball, where an opponent nearer its path takes it).
+        const BallInterception meet = interceptBallPath(p, sprintSpeedOf(p));
+        const bool meets = meet.t != kNoInterception;
+        t.move(meets ? meet.x : ball->aimX, meets ? meet.y : ball->aimY, kRun);
+        return;
+    }
     t.move(ball->x, ball->y, kRun);
 }
 

@@ -200,7 +200,7 @@ constexpr jlong kFoulStretchTicks = 400;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 1046;
+    settings.seed = 1347;
     settings.home = 12;
     settings.away = 13;
     settings.tickBound = kFoulStretchTicks;
@@ -420,25 +420,26 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"goalless draws %", goalless * percent, 3, 15},
         {"draws %", draws * percent, 15, 35},
         // The second team wins about 41 % and the first 32 %; with every fixture's sides swapped
-        // 37.5 % and 35 %, so the order of updating the two teams favours neither by much. Both
-        // shares are held to 25 % at least.
+        // the second 40 % and the first 26 %: the second team is favoured a little, whichever
+        // club it is (the tick updates the first team's players before the second's; which step
+        // gives the edge is not known). Both shares are held to 25 % at least.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
-        // Over forty fixtures one result moves the share by 2.5 points: it stands a little above
-        // the band's floor (about 58 %).
+        // Over forty fixtures one result moves the share by 2.5 points: it stands at 70 %, and
+        // at 50 % with every fixture's sides swapped (the second team's edge above counts here).
         {"higher division wins % of cross-division fixtures",
          crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100},
         {"shots a match", shots * perMatch, 12, 35},
         {"shots a goal", goals > 0 ? shots / goals : 0.0, 6, 14},
         {"matches with each side's possession 30-70 %", balancedPossession * percent, 90, 100},
-        // Not held yet: about one pass in four reaches the team-mate it was meant for. Most are
-        // aimed well ahead of a receiver who stands 20,000 units or more away, and an opponent
-        // nearer the ball's path takes it; with so few passes kept the ball seldom reaches the
-        // goal line for a corner. No lever of the tuning file moves them. Today: 24 % and 0.67.
-        {"completed passes %", played > 0 ? 100.0 * completed / played : 0.0, 55, 92, 20},
+        {"completed passes %", played > 0 ? 100.0 * completed / played : 0.0, 55, 92},
         {"fouls a match", fouls * perMatch, 8, 30},
         {"free kicks a match", freeKicks * perMatch, 8, 30},
-        {"corners a match", corners * perMatch, 4, 14, 0.4},
+        // Not held yet: the ball seldom goes out over a defending side's goal line. Most shots
+        // that miss go wide for a goal kick, the keeper holds most of those he reaches, and no
+        // defender blocks a shot or clears a ball behind. The shot's reach (MatchTuning.h)
+        // moves it only with the goals a shot. Today: 1.03.
+        {"corners a match", corners * perMatch, 4, 14, 0.85},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},

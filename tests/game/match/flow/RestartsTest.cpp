@@ -1,7 +1,8 @@
 // The per-phase update's restarts and shoot-out: the waits of step 0 (25, 50, 150, a touch from 10,
 // the goal scene's cap at 300), the set-piece choice and its keys, the shoot-out's judging (the
-// first kick never decides, the early decisions, sudden death), the 3-0 award, and restarts that
-// reach play without a key: the first team's in a watched match, and both teams' while skipping.
+// first kick never decides, the early decisions whichever side opens, a level five each going on
+// to sudden death, sudden death), the 3-0 award, and restarts that reach play without a key: the
+// first team's in a watched match, and both teams' while skipping.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -58,6 +59,16 @@ protected:
         match::updatePhase();
     }
     static bool shootoutDecided() { return statics()->matchPhase == 9; }
+    // A shoot-out about to begin, side `first` to kick first, no goals yet.
+    static void startShootout(const jint first) {
+        GameStatics* s = statics();
+        s->matchPeriod = 5;
+        s->matchPhase = 0;
+        s->kickOffTeam = first;
+        s->shootoutKicks = 0;
+        team(0)->goals = 0;
+        team(1)->goals = 0;
+    }
 };
 
 TEST_F(RestartsTest, EachRestartWaitsItsTicksBeforeItBegins) {
@@ -151,21 +162,45 @@ TEST_F(RestartsTest, TheFirstShootOutKickNeverDecides) {
     }
 }
 
+// Whichever side kicks first: the sides' kicks are told apart by the kick's number against the
+// one just taken, not by the number alone (a shoot-out the second side opens would else count
+// each side's kicks for the other and end level).
 TEST_F(RestartsTest, TheShootOutEndsAsSoonAsOneSideCannotCatchUp) {
     GameStatics* s = statics();
-    s->matchPeriod = 5;
-    s->kickOffTeam = 0;
-    // 0 scores, 1 misses, three times: after the sixth kick the second side can reach 2 only.
-    const bool kicks[] = {true, false, true, false, true, false};
-    for (jint n = 0; n < 6; ++n) {
-        ASSERT_FALSE(shootoutDecided()) << "before kick " << n;
-        shootoutKick(kicks[n]);
+    for (const jint first : {0, 1}) {
+        SCOPED_TRACE(first == 0 ? "the first side kicks first" : "the second side kicks first");
+        startShootout(first);
+        // The opener scores, the other misses, three times: after the sixth kick the other side
+        // can reach 2 only.
+        const bool kicks[] = {true, false, true, false, true, false};
+        for (jint n = 0; n < 6; ++n) {
+            ASSERT_FALSE(shootoutDecided()) << "before kick " << n;
+            shootoutKick(kicks[n]);
+        }
+        EXPECT_TRUE(shootoutDecided());
+        EXPECT_EQ(s->matchEndMarker, 106);
+        EXPECT_EQ(s->shootoutKicks, 6);
+        EXPECT_EQ(team(first)->goals, 3);
+        EXPECT_EQ(team(1 - first)->goals, 0);
     }
-    EXPECT_TRUE(shootoutDecided());
-    EXPECT_EQ(s->matchEndMarker, 106);
-    EXPECT_EQ(s->shootoutKicks, 6);
-    EXPECT_EQ(team(0)->goals, 3);
-    EXPECT_EQ(team(1)->goals, 0);
+}
+
+TEST_F(RestartsTest, AShootOutLevelAfterFiveKicksEachGoesOn) {
+    GameStatics* s = statics();
+    for (const jint first : {0, 1}) {
+        SCOPED_TRACE(first == 0 ? "the first side kicks first" : "the second side kicks first");
+        startShootout(first);
+        // Both sides score their first two and miss their last three: 2 - 2.
+        const bool kicks[] = {true, true, true, true, false, false, false, false, false, false};
+        for (jint n = 0; n < 10; ++n) {
+            ASSERT_FALSE(shootoutDecided()) << "before kick " << n;
+            shootoutKick(kicks[n]);
+        }
+        EXPECT_FALSE(shootoutDecided()) << "level: sudden death";
+        EXPECT_EQ(s->shootoutKicks, 10);
+        EXPECT_EQ(team(0)->goals, 2);
+        EXPECT_EQ(team(1)->goals, 2);
+    }
 }
 
 TEST_F(RestartsTest, SuddenDeathIsDecidedByAPairThatDiffers) {

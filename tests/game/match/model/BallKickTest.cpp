@@ -254,10 +254,13 @@ TEST_F(BallKickTest, LaunchInvariantsOfEachKind) {
     match::kickBall(match::kBallKick5, 0, 3000, 0, -1, -1);
     EXPECT_EQ(s->ballDips, 0);
     EXPECT_EQ(s->ballGrounded, 1);
-    // Direction of octagonal length about 256 for every kind.
+    // Direction of octagonal length about 256 for every kind; every kick starts a flight that has
+    // not bounced, whatever the last one did.
     for (const jint kind : {0, 1, 2, 4, 5, 9, 10}) {
         putBall(-20000, 10000);
+        s->ballBounced = 1;
         match::kickBall(kind, 40000, -15000, 0, -1, -1);
+        EXPECT_EQ(s->ballBounced, 0) << kind;
         // Kinds 0, 1 and 10 measure the kick by its true length, the others octagonally.
         const bool trueLength = kind == 0 || kind == 1 || kind == 10;
         const jint length = trueLength

@@ -89,6 +89,8 @@ TEST_F(PossessionLinesTest, EveryPlayerOnThePitchFacesAndMeasuresTheBall) {
 
 TEST_F(PossessionLinesTest, TheHolderOrThePhaseTeamHasTheBall) {
     GameStatics* s = statics();
+    s->lastAttackingTeam = 0;
+    s->carrierStage = 9;
     s->ballHolder = player(1, 7);
     player(1, 7)->x = 3000;
     player(1, 7)->y = -2000;
@@ -96,11 +98,13 @@ TEST_F(PossessionLinesTest, TheHolderOrThePhaseTeamHasTheBall) {
     EXPECT_EQ(s->possessionTeam, 1);
     EXPECT_EQ(s->possessionChanged, 1);
     EXPECT_EQ(s->lastAttackingTeam, 1); // newAttack is the shape's to take
+    EXPECT_EQ(s->carrierStage, 0) << "the other team's attack starts from nothing";
     EXPECT_EQ(s->firstTeamInPossession, 0);
     EXPECT_EQ(team(1)->possession, 1);
     EXPECT_EQ(team(0)->possession, -1);
     EXPECT_EQ(s->possessionStartX, 3000);
     EXPECT_EQ(s->possessionStartY, -2000);
+    s->carrierStage = 9; // a shot of this attack
     match::updatePossession();
     EXPECT_EQ(s->possessionChanged, 0);
     // The ball comes loose: its landing point is noted, the possession stays.
@@ -111,6 +115,7 @@ TEST_F(PossessionLinesTest, TheHolderOrThePhaseTeamHasTheBall) {
     EXPECT_EQ(s->possessionTeam, 2);
     EXPECT_EQ(s->loosePointX, 44000);
     EXPECT_EQ(team(1)->possession, 1);
+    EXPECT_EQ(s->carrierStage, 9) << "the attack goes on while the ball is loose";
     // A restart belongs to its team whoever touched the ball last.
     s->matchPhase = 3;
     s->phaseTeam = 0;

@@ -72,6 +72,7 @@ TEST_F(PassCandidatesTest, OnlyTheBestGradeSurvivesWhateverItsKind) {
     EXPECT_EQ(plan(1, 0), 4);
     EXPECT_TRUE(plan(1, 2) == 20000 || plan(1, 2) == 28192) << plan(1, 2);
     EXPECT_EQ(s->designatedPlayer, plan(1, 2) == 28192 ? 3 : -1);
+    EXPECT_EQ(team(0)->passReceiverSlot, 3) << "the drawn lane's receiver, short pass or into space";
     EXPECT_EQ(plan(5, 1), -1);
     EXPECT_EQ(plan(7, 1), -1);
 }
@@ -173,6 +174,7 @@ TEST_F(PassCandidatesTest, WithoutAnOpenLaneThereIsNoPassAndThePassLevelStays) {
     EXPECT_EQ(plan(1, 1), -1) << "the only lane is blocked";
     EXPECT_EQ(team(0)->tacticLevel, 2);
     EXPECT_EQ(s->designatedPlayer, -1);
+    EXPECT_EQ(team(0)->passReceiverSlot, -1) << "no pass, no receiver";
 }
 
 } // namespace

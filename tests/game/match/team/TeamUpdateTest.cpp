@@ -2,7 +2,8 @@
 // its exact draws), the formation task's offside step-back on the ticks whose bits 1-3 are clear,
 // closing down to a tackle, a shot plan off the facing giving only a turn, an END held until the
 // player is ready, the celebration and reaction tasks, the screened opponent placed again through
-// his own team, the bound on a full queue, and a sent-off player leaving on the next frame.
+// his own team, the bound on a full queue, a sent-off player leaving on the next frame, and the
+// receiver's run to meet a pass.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -400,6 +401,90 @@ TEST_F(TeamUpdateTest, AScreenedOpponentIsPlacedAgainThroughHisOwnTeam) {
     clearGrid(other);
     match::simulateMatchPlayers(t);
     EXPECT_EQ((*other->newOrders)[8], 0);
+}
+
+// The player a pass on its way is meant for runs to meet it on its path, where he gets there
+// first, else to where it is aimed; once it has bounced (or for the chaser of a ball with no
+// receiver of his side) the run goes at the ball itself, and a team-mate chasing it stays on the
+// run he was given.
+TEST_F(TeamUpdateTest, TheReceiverRunsToMeetThePassOnItsPath) {
+    GameStatics* s = statics();
+    // The ball path tables among the match boxes.
+    match::initMatchBoxes(s);
+    allOffThePitch();
+    CTeam* t = team(0);
+    CPlayer* receiver = player(0, 9);
+    CPlayer* mate = player(0, 8);
+    struct Case {
+        const char* what;
+        jint step;         // the ball's path: one entry a tick this far along +x from (0, 0)
+        jbyte bounced;
+        CPlayer* chaser;   // who chases (task 1)
+        bool meetsOnPath;  // MOVE to a point of the path ahead
+        bool atAim;        // MOVE to the aim point
+        bool atBall;       // MOVE to the ball
+    };
+    const Case cases[] = {
+        {"a pass he can meet", 1500, 0, receiver, true, false, false},
+        {"a pass too quick for him", 30000, 0, receiver, false, true, false},
+        {"a bounced pass", 1500, 1, receiver, false, false, true},
+        {"a team-mate stays on his run", 1500, 0, mate, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t->clearCommandQueues();
+        for (jint j = 0; j < 200; ++j) {
+            (*s->ballPathX)[j] = c.step * (j + 1);
+            (*s->ballPathY)[j] = 0;
+        }
+        s->ballPathIndex = 0;
+        s->ball->x = 0;
+        s->ball->y = 0;
+        s->ball->vx = c.step;
+        s->ball->vy = 0;
+        s->ball->z = 0;
+        s->ball->aimX = 60 * c.step;
+        s->ball->aimY = 0;
+        s->ballState = 0;
+        s->ballBounced = c.bounced;
+        s->receivingPlayer = receiver;
+        s->lastTouchPlayer = player(0, 4);
+        s->touchTicks = 10;
+        for (CPlayer* p : {receiver, mate}) {
+            p->outOfPlay = 0;
+            p->x = 40000;
+            p->y = 12000;
+            p->distanceToBall = core::approxDistance(p->x, p->y);
+            p->task = p == c.chaser ? 1 : 0;
+            p->plannedTask = p->task;
+            p->runSpeed = 400;
+            p->sprintSpeed = 500;
+            p->ballSprintSpeed = 480;
+        }
+        t->possession = 1;
+        t->runActive = 0;
+        match::simulateMatchPlayers(t);
+        const std::vector<Command> commands = waiting(0, c.chaser->slot);
+        if (!c.meetsOnPath && !c.atAim && !c.atBall) {
+            EXPECT_TRUE(commands.empty());
+            continue;
+        }
+        ASSERT_EQ(commands.size(), 1U);
+        EXPECT_EQ(commands[0].kind, kMove);
+        if (c.meetsOnPath) {
+            EXPECT_EQ(commands[0].b, 0);
+            EXPECT_GT(commands[0].a, 0) << "ahead of the ball";
+            EXPECT_LT(commands[0].a, s->ball->aimX) << "short of where it is aimed";
+        }
+        if (c.atAim) {
+            EXPECT_EQ(commands[0].a, s->ball->aimX);
+            EXPECT_EQ(commands[0].b, s->ball->aimY);
+        }
+        if (c.atBall) {
+            EXPECT_EQ(commands[0].a, 0);
+            EXPECT_EQ(commands[0].b, 0);
+        }
+    }
 }
 
 TEST_F(TeamUpdateTest, AFourthWaitingCommandIsRefused) {
