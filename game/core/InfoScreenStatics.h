@@ -100,6 +100,13 @@ struct InfoScreenStatics {
     // The upgrade pages' two animations (made by createScreenSprites, dropped by the pages).
     runtime::StaticRef<sprites::ASpriteInstance> pageAnimA;
     runtime::StaticRef<sprites::ASpriteInstance> pageAnimB;
+
+    // Competition days and the booking of the user's match.
+    runtime::jboolean resumeLeagueState;  // the league's day set-up resumes record 1
+    runtime::jboolean chooserDetailFlagB; // the club chooser shows a club's details (second flag)
+    runtime::jboolean bookingFlagB;       // cleared by each booking of the user's match
+    runtime::jboolean resultTableMode;    // the booking opens the results table (137), else 136
+    runtime::jint previousStreaks[3];     // winStreak, unbeatenStreak, lossStreak before the match
 };
 
 } // namespace game

@@ -9,6 +9,8 @@
 #include "game/resources/SavedGame.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/info/MoneyTexts.h"
+#include "game/season/MatchBooking.h"
+#include "game/season/OtherFixtures.h"
 #include "game/season/PlayerComparison.h"
 #include "game/season/ScreenDataRoutines.h"
 #include "game/season/SeasonLookups.h"
@@ -141,11 +143,11 @@ void InterimInformationScreenServices::updatePlayerPotential(jint) {
 }
 
 void InterimInformationScreenServices::recordMatchResult() {
-    logFirstCall("recordMatchResult");
+    season::recordMatchResult();
 }
 
-void InterimInformationScreenServices::playOtherFixtures(jboolean) {
-    logFirstCall("playOtherFixtures");
+void InterimInformationScreenServices::playOtherFixtures(const jboolean storeResults) {
+    season::playOtherFixtures(storeResults);
 }
 
 void InterimInformationScreenServices::setSeasonVerdict() {

@@ -5,6 +5,7 @@
 #include "game/interim/InterimLog.h"
 #include "game/screens/info/NameLabels.h"
 #include "game/screens/info/TeamSide.h"
+#include "game/season/CompetitionDays.h"
 #include "game/season/CompetitionFixtures.h"
 #include "game/season/CompetitionStates.h"
 #include "game/season/LeagueRounds.h"
@@ -22,18 +23,18 @@ jint InterimSeasonScreenServices::simulateFixture(const jint home, const jint aw
     return season::simulateFixture(home, away, played, homeBonus, drawAllowed, recordStats, kind, mayNote);
 }
 
-void InterimSeasonScreenServices::setupCompetitionDay(jint /*kind*/, jint /*arg*/) {
-    logFirstCall(dayLogged, "setupCompetitionDay");
+void InterimSeasonScreenServices::setupCompetitionDay(const jint kind, const jint arg) {
+    season::setupCompetitionDay(kind, arg);
 }
 
-void InterimSeasonScreenServices::prepareLeague(jint /*league*/, jboolean /*fresh*/,
-                                                jboolean /*skipDaySetup*/) {
-    logFirstCall(prepareLogged, "prepareLeague");
+void InterimSeasonScreenServices::prepareLeague(const jint league, const jboolean fresh,
+                                                const jboolean skipDaySetup) {
+    season::prepareLeague(league, fresh, skipDaySetup);
 }
 
-void InterimSeasonScreenServices::loadLeagueData(jint /*league*/, jboolean /*fresh*/,
-                                                 jboolean /*skipDaySetup*/) {
-    logFirstCall(loadLogged, "loadLeagueData");
+void InterimSeasonScreenServices::loadLeagueData(const jint league, const jboolean fresh,
+                                                 const jboolean skipDaySetup) {
+    season::loadLeagueData(league, fresh, skipDaySetup);
 }
 
 void InterimSeasonScreenServices::buildLeagueDayFixtures(const jint dayOffset,

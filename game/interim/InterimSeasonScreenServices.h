@@ -13,12 +13,12 @@ public:
                                   runtime::jboolean homeBonus, runtime::jboolean drawAllowed,
                                   runtime::jboolean recordStats, runtime::jint kind,
                                   runtime::jboolean mayNote) override;
-    // No effect.
+    // Forwards to the season logic (game/season/CompetitionDays).
     void setupCompetitionDay(runtime::jint kind, runtime::jint arg) override;
-    // No effect.
+    // Forwards to the season logic (game/season/CompetitionDays).
     void prepareLeague(runtime::jint league, runtime::jboolean fresh,
                        runtime::jboolean skipDaySetup) override;
-    // No effect.
+    // Forwards to the season logic (game/season/CompetitionDays).
     void loadLeagueData(runtime::jint league, runtime::jboolean fresh,
                         runtime::jboolean skipDaySetup) override;
     // Forwards to the season logic (game/season/LeagueRounds).
@@ -40,9 +40,6 @@ public:
     runtime::String* getPlayerLabel(runtime::jint player) override;
 
 private:
-    bool dayLogged = false;
-    bool prepareLogged = false;
-    bool loadLogged = false;
     bool interestLogged = false;
 };
 
