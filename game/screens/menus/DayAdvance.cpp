@@ -971,6 +971,13 @@ void finishDay() {
         // Nothing to book or play.
     } else if (block->autoAdvance != 0 && block->userEventNow != 0) {
         block->matchShown = 0;
+        // The rest of the user's round is played too: a league day's before the user's match is
+        // booked, so that the position booked is the table's after the whole round; a cup's
+        // after, as its ties and pairings carry the user's by the result just booked.
+        const bool leagueDay = block->competitionType == kLeague;
+        if (leagueDay && block->silentDay == 0) {
+            run(DayTask::simulateDayMatches);
+        }
         if (block->userTablePosition != kNone) {
             block->resultClosing = 1;
             block->resultTeamA = kNone;
@@ -978,9 +985,7 @@ void finishDay() {
             run(DayTask::closeFixture);
             block->resultClosing = 0;
         }
-        // The user's match settled unseen, the rest of its round is played too: the cups carry
-        // the user's tie by the result just booked.
-        if (block->silentDay == 0) {
+        if (!leagueDay && block->silentDay == 0) {
             run(DayTask::simulateDayMatches);
         }
     } else if (block->silentDay == 0) {
