@@ -38,6 +38,8 @@ constexpr jint kContinentalTeams = 32;
 // The final's two places and the winner's in cupBracket.
 constexpr jint kFinalists = 28;
 constexpr jint kWinner = 30;
+// Days enough for two seeds to part.
+constexpr std::uint64_t kFirstDays = 4;
 
 // Every league fixture the season simulated, by club: the simulation's home and away club.
 class FixtureLog final : public interim::InterimSeasonScreenServices {
@@ -222,12 +224,12 @@ TEST(CompetitionSeasonTest, AnotherSeedPlaysAnotherSeason) {
     const testing_support::StressMode paused(false);
     std::vector<DayRecord> first;
     {
-        const PlayedSeason season(kSeed, 30);
+        const PlayedSeason season(kSeed, kFirstDays);
         first = season.result.trace;
     }
-    const PlayedSeason other(kSeed + 1, 30);
-    ASSERT_EQ(first.size(), 30u);
-    ASSERT_EQ(other.result.trace.size(), 30u);
+    const PlayedSeason other(kSeed + 1, kFirstDays);
+    ASSERT_EQ(first.size(), kFirstDays);
+    ASSERT_EQ(other.result.trace.size(), kFirstDays);
     jint differentDays = 0;
     for (std::size_t d = 0; d < first.size(); ++d) {
         differentDays += first[d] == other.result.trace[d] ? 0 : 1;

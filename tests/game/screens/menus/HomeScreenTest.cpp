@@ -338,7 +338,12 @@ TEST_F(HomeScreenTest, TheContinueRuleGoesToTheInboxThePreMatchMenuOrTheNextDay)
         {"a pending message opens the inbox", 1, 1, 0, 0, {"state 1030"}},
         {"holding at home passes the pending message by", 1, 0, 0, 1, {"state 136"}},
         {"a match today leads to the pre-match menu", 0, 1, 0, 0, {"state 256"}},
-        {"autoAdvance closes the day at once", 0, 1, 1, 0, {"closeFixture", "simulateDayMatches", "state 136"}},
+        {"autoAdvance closes the day at once",
+         0,
+         1,
+         1,
+         0,
+         {"closeFixture", "simulateDayMatches", "state 136"}},
         {"a plain day advances", 0, 0, 0, 0, {"state 136"}},
     };
     for (const Case& c : cases) {
