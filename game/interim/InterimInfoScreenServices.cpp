@@ -40,7 +40,8 @@ runtime::String* InterimInfoScreenServices::getTeamLabel(const runtime::jint tea
 }
 
 void InterimInfoScreenServices::resetCareer() {
-    logFirstCall(resetLogged, "resetCareer (initNewGameState; only the league order and the home screen's guide flags)");
+    logFirstCall(resetLogged,
+                 "resetCareer (initNewGameState; only the league order and the home screen's guide flags)");
     // The leagues hold the clubs in their own order (club i at entry i): without it every league
     // lists club 0 only and no competition has the user's club.
     if (runtime::ShortArray* const order = statics()->leagueTeamOrder) {

@@ -170,8 +170,8 @@ TEST_F(DayAdvanceSampleTest, ASecondBootRunsTheSameDays) {
 }
 
 // A whole season with the matches closed unseen: the 96 days run, each but the turnover's marked
-// in the calendar as done or with the user's booked match, the new year from month 6, and the same records and statics after a second
-// boot.
+// in the calendar as done or with the user's booked match, the new year from month 6, and the
+// same records and statics after a second boot.
 TEST_F(DayAdvanceSampleTest, ASeasonOfDaysEndsAtTheTurnoverTheSameWayTwice) {
     runtime::LogCapture log;
     // Two seasons of frames would take hours collecting at every allocation; the cases to the
