@@ -183,6 +183,10 @@ TEST(CompetitionSeasonTest, EveryCompetitionIsPlayedThroughAndAddsUp) {
     const jint lastRound = 2 * userSize - 3;
     EXPECT_EQ((*s->seasonPositionSeries)[lastRound],
               std::find(order->data(), order->data() + userSize, s->userCompetitionSlot) - order->data());
+    // The last league round booked closed the league season: the season's final place is in the
+    // history (the first season, 2010 at its end, at entry 0).
+    EXPECT_EQ((*s->leaguePositionHistory)[s->seasonYear - s->seasonYearOffset - 2010],
+              (*s->seasonPositionSeries)[lastRound] + 1);
     for (jint r = 0; r <= lastRound; ++r) {
         EXPECT_LT((*s->seasonPositionSeries)[r] & 0xFF, userSize) << "after round " << r;
     }
