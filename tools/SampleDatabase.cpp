@@ -138,28 +138,80 @@ constexpr std::int32_t kGrowthByAge[kDevelopmentStride] = {5, 5,  4,  4,  3,  3,
 constexpr std::int32_t kGrowthByClass[kDevelopmentClasses] = {1, 1, 0, 0, -1, -1};
 constexpr std::int32_t kMaxGrowth = 5;
 
-// News templates: texts with markers (constant strings) between the words.
-struct Template {
-    const char* before;
-    std::int32_t marker;
-    const char* after;
+// News templates: a fact set (the facts that must hold, every other fact clear), the value the
+// news generator reads (1 and 5 once a match report, 2 one of four report slots), the kind (1 any
+// competition, 2 the league, 3 all but the one-off match, 4 the two cups) and a text whose %N%
+// stand for constant string N, the tokens the message text replaces. Every set is one the news
+// generator remembers: the fixed sets of the news types 108, 113, 115-119, the table news after a
+// league day (109) and the match report (110).
+struct NewsTemplate {
+    std::vector<std::int32_t> facts;
+    std::uint8_t value;
+    std::uint8_t kind;
+    const char* text;
 };
-const std::vector<Template> kTemplates = {
-    {"", 202, " is the talk of the league after another fine game."},
-    {"Supporters of ", 236, " celebrate a famous win."},
-    {"", 202, " has been named player of the month."},
-    {"The manager of ", 239, " praises the spirit of his side."},
-    {"", 240, " fans queue for tickets all week."},
-    {"A late goal from ", 202, " settles a tense match."},
-    {"", 236, " lose ground after a poor run."},
-    {"Scouts watch ", 202, " closely this weekend."},
-    {"", 239, " sign a new shirt sponsor."},
-    {"Injury worries for ", 236, " before the derby."},
-    {"", 202, " signs a new two-year deal."},
-    {"Record crowd expected as ", 240, " face the leaders."},
+const std::vector<NewsTemplate> kNewsTemplates = {
+    {{16, 17, 50}, 0, 1, "%216% arrives at %239% to a warm welcome."},
+    {{5, 16, 20, 24}, 0, 1, "%239% look ahead to the next round."},
+    {{5, 16, 20, 24, 25}, 0, 1, "%239% are drawn at home in the next round."},
+    {{5, 16, 20, 24, 26}, 0, 1, "%239% face a long trip in the next round."},
+    {{16, 22, 24}, 0, 1, "%236% turn down the offer of %265% for %202%."},
+    {{5, 16, 21, 24, 51}, 0, 1, "%216% completes his move to %236%."},
+    {{5, 16, 21, 24, 52}, 0, 1, "%239% agree terms with a new signing."},
+    {{1, 16, 17}, 0, 1, "Squad news from %239%."},
+    {{23, 24, 56}, 0, 1, "The board of %239% warns that money is running short."},
+    {{0, 5, 14}, 0, 2, "%239% are within two points of the places above in the %267%."},
+    {{0, 5, 15}, 0, 2, "%239% stay just clear of the bottom three."},
+    {{0, 5, 13}, 0, 2, "%239% are drawn into the fight against the drop."},
+    {{0, 5, 7, 36}, 3, 2, "%239% trail %236% despite the stronger squad."},
+    {{0, 5, 7, 33}, 0, 2, "Five games without a win: %239% must beat %236%."},
+    {{0, 3, 4, 5, 6, 9, 35, 36}, 0, 1, "%239% are still waiting for a win."},
+    {{0, 2, 5, 6, 36}, 0, 1, "%239% take their winning run to %236%."},
+    {{1, 2, 5, 39, 40}, 1, 1, "A single goal from %202% beats %236%."},
+    {{1, 2, 5, 39, 40, 48}, 1, 1, "%239% edge past %236% with few chances."},
+    {{1, 2, 5, 38}, 5, 1, "%239% crush %236%."},
+    {{1, 2, 5, 38, 49}, 2, 1, "%236% score a late consolation against %239%."},
+    {{1, 2, 5, 16, 19}, 2, 1, "%202% is the man of the match for %240%."},
+    {{1, 2, 5, 44}, 2, 1, "%202% keeps making the difference for %239%."},
+    {{1, 2, 5, 47}, 2, 3, "%239% shoot on sight against %236%."},
+    {{1, 2, 5, 48}, 2, 1, "%239% win without creating much."},
+    {{1, 2, 5, 49}, 2, 1, "%236% score once but still lose."},
+    {{1, 2, 5, 34}, 5, 1, "%239% beat the stronger %236%."},
+    {{1, 2, 5, 35}, 0, 4, "A cup win over an equal %236%."},
+    {{1, 2, 5, 42}, 3, 1, "%239% keep the ball away from %236% all match."},
+    {{1, 2, 5, 35, 39}, 0, 1, "A close win over %236%, a side of the same class."},
+    {{1, 2, 5, 56}, 0, 1, "A win, but the board of %239% worries about money."},
+    {{1, 2, 5, 58}, 1, 2, "%239% reach their target in the %267%."},
+    {{1, 2, 5, 31}, 0, 2, "Five wins in a row for %239%."},
+    {{1, 4, 5, 42}, 2, 1, "%239% have the ball but only draw with %236%."},
+    {{1, 4, 5, 34}, 1, 1, "%239% hold the stronger %236% to a draw."},
+    {{1, 4, 5, 34, 49}, 0, 1, "%239% come back to draw with %236%."},
+    {{1, 4, 5, 46}, 0, 1, "%236% miss chance after chance and only draw."},
+    {{1, 4, 5, 48}, 5, 1, "Few chances and a draw for %239%."},
+    {{1, 4, 5, 48, 49}, 2, 1, "A quiet draw between %239% and %236%."},
+    {{1, 4, 5, 36}, 1, 3, "%239% drop points against the weaker %236%."},
+    {{1, 4, 5, 47}, 0, 1, "%239% shoot often but cannot beat %236%."},
+    {{1, 4, 5, 54, 55}, 0, 1, "A draw at the end of a long night for %239%."},
+    {{1, 3, 5, 54, 55}, 0, 1, "%239% lose to %236%."},
+    {{1, 3, 5, 39}, 2, 1, "A defeat for %239% against %236%."},
+    {{1, 3, 5, 39, 41}, 5, 1, "%236% score three or more against %239%."},
+    {{1, 3, 5, 45}, 1, 1, "%239% hardly threaten the goal of %236%."},
+    {{1, 3, 5, 34, 45}, 2, 1, "The stronger %236% are too good for %239%."},
+    {{1, 3, 5, 49}, 0, 1, "A one-goal defeat for %239%."},
+    {{1, 3, 5, 48, 49}, 0, 1, "%239% lose by a single goal and make few chances."},
+    {{1, 3, 5, 7}, 0, 2, "%239% fall further behind %236% in the %267%."},
+    {{1, 3, 5, 48}, 2, 1, "%239% create little and lose."},
+    {{1, 3, 5, 36}, 1, 1, "%239% lose to the weaker %236%."},
+    {{1, 3, 5, 46}, 0, 1, "%236% shoot at will against %239%."},
+    {{1, 3, 5, 43}, 0, 1, "%236% keep the ball from %239%."},
+    {{1, 3, 5, 43, 45}, 0, 1, "%239% barely see the ball against %236%."},
+    {{1, 8}, 0, 2, "%239% are among the top three of the %267%."},
+    {{1, 3, 5, 39, 46}, 0, 1, "%239% lose a match %236% dominated."},
+    // A second template of the loss set with another value: the value of a set with several
+    // templates is drawn among them.
+    {{1, 3, 5, 54, 55}, 3, 1, "%236% beat %239%."},
 };
-constexpr std::int32_t kNewsKinds = 4;
-constexpr std::int32_t kNewsValues = 5;
+constexpr std::int32_t kHighestFact = 58;
 
 // Match table block: two sections of 16 bytes and 8 shorts, all 0.
 constexpr std::int32_t kMatchSectionBytes = 16;
@@ -549,19 +601,35 @@ void formations(Bytes& table, Bytes& slotTable) {
     }
 }
 
+// A template's text with every %N% replaced by constant string N.
+std::string templateText(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t close = text[i] == '%' ? text.find('%', i + 1) : std::string::npos;
+        if (close == std::string::npos) {
+            out += text[i];
+            continue;
+        }
+        out += narrow(sampleConstants()[place(std::stoi(text.substr(i + 1, close - i - 1)))].text);
+        i = close;
+    }
+    return out;
+}
+
+// The designed templates, then again from the first to fill the table: a set with several
+// templates posts the first one's text.
 Bytes newsTemplates() {
     TrailingNames table(place(kNewsTemplateCount * kNewsTemplateStride));
     for (std::int32_t i = 0; i < kNewsTemplateCount; ++i) {
         const std::size_t r = place(kNewsTemplateStride * i);
-        const Template& words = kTemplates[place(i) % kTemplates.size()];
-        const std::string text =
-            words.before + narrow(sampleConstants()[place(words.marker)].text) + words.after;
-        table.reference(r + place(kNewsTemplateNameRef), text);
+        const NewsTemplate& news = kNewsTemplates[place(i) % kNewsTemplates.size()];
+        table.reference(r + place(kNewsTemplateNameRef), templateText(news.text));
         Bytes& records = table.records();
-        records[r + place(i % kNewsTemplateKeyBytes)] =
-            static_cast<std::uint8_t>(1 + i / kNewsTemplateKeyBytes);
-        records[r + place(kNewsTemplateKeyBytes)] = static_cast<std::uint8_t>(i % kNewsValues);
-        records[r + place(kNewsTemplateKeyBytes + 1)] = static_cast<std::uint8_t>(1 + i % kNewsKinds);
+        for (const std::int32_t fact : news.facts) {
+            records[r + place(fact)] = 1;
+        }
+        records[r + place(kNewsTemplateKeyBytes)] = news.value;
+        records[r + place(kNewsTemplateKeyBytes + 1)] = news.kind;
     }
     return table.finished();
 }
@@ -711,6 +779,38 @@ std::vector<ArchiveEntry> sampleDatabasePackEntries() {
                               "loadDatabaseTables, loadExtraTables, the club database");
 }
 
+// Every news template's key is one of the designed fact sets (facts 0-58, each byte 0 or 1): a key
+// that no branch of the news generator remembers, or an all-zero one, would match nothing or
+// every unfilled history entry.
+void checkNewsTemplates(const Bytes& table, std::vector<std::string>& problems) {
+    if (table.size() < place(kNewsTemplateCount * kNewsTemplateStride)) {
+        problems.push_back("database: the news templates are cut short");
+        return;
+    }
+    for (std::int32_t i = 0; i < kNewsTemplateCount; ++i) {
+        const auto key = table.begin() + kNewsTemplateStride * i;
+        std::vector<std::int32_t> facts;
+        bool bytesOk = true;
+        for (std::int32_t f = 0; f < kNewsTemplateKeyBytes; ++f) {
+            const std::uint8_t b = key[f];
+            bytesOk = bytesOk && b <= 1 && (b == 0 || f <= kHighestFact);
+            if (b == 1) {
+                facts.push_back(f);
+            }
+        }
+        const bool designed =
+            std::any_of(kNewsTemplates.begin(), kNewsTemplates.end(), [&](const NewsTemplate& news) {
+                std::vector<std::int32_t> sorted = news.facts;
+                std::sort(sorted.begin(), sorted.end());
+                return sorted == facts;
+            });
+        if (!bytesOk || facts.empty() || !designed) {
+            problems.push_back("database: news template " + std::to_string(i) +
+                               " has a key the news generator never remembers");
+        }
+    }
+}
+
 void checkSampleDatabasePack(const Bytes& archive, const std::vector<DirectoryEntry>& directory,
                              std::vector<std::string>& problems) {
     std::vector<std::optional<Bytes>> entries;
@@ -746,6 +846,7 @@ void checkSampleDatabasePack(const Bytes& archive, const std::vector<DirectoryEn
     if (entries[place(kDevelopmentEntry)]->size() < place(kDevelopmentClasses * kDevelopmentStride)) {
         problems.push_back("database: the development table is cut short");
     }
+    checkNewsTemplates(*entries[place(kNewsTemplateEntry)], problems);
 }
 
 // A two-division country's second early cup step takes the top division from its entry limit on,

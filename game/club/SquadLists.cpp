@@ -1,9 +1,10 @@
-// Sorting the squad list and choosing a transfer target (see SquadLists.h).
+// Sorting the squad list, choosing a transfer target and listing a squad (see SquadLists.h).
 #include "game/club/SquadLists.h"
 
 #include <algorithm>
 
 #include "game/club/ClubRecords.h"
+#include "game/club/DatabaseLookups.h"
 #include "game/club/RecordLayout.h"
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
@@ -121,6 +122,19 @@ jint chooseTransferTarget(const jint team, const jboolean listedOnly) {
     }
     sortSquadList(kValueColumn, 1);
     return (*block->squadList)[core::randomRange(count - kCheapestPick, count - 1)];
+}
+
+void listTeamSquad(const jint team) {
+    GameStatics* const block = s();
+    jint count = 0;
+    for (jint slot = 0; slot < kSquadSlots && count < kSquadListCapacity; ++slot) {
+        const jint player = getTeamPlayerId(team, slot);
+        if (player >= 0 && block->squadList != nullptr && block->squadList->inBounds(count)) {
+            (*block->squadList)[count++] = player;
+        }
+    }
+    block->squadListCount = count;
+    block->rowScroll = 0;
 }
 
 } // namespace game::club

@@ -1,6 +1,6 @@
 // The shared squad list (squadList, squadListCount entries, room for 5,500): sorting it by a column
-// of comparePlayers, a second sort by the same column reversing it, and the transfer target a
-// computer-controlled team looks for.
+// of comparePlayers, a second sort by the same column reversing it, the transfer target a
+// computer-controlled team looks for, and a team's squad listed into it.
 #pragma once
 
 #include "runtime/JavaTypes.h"
@@ -22,5 +22,7 @@ void sortSquadList(jint column, jboolean keepFlags);
 // listedOnly), whose asking price fits the team's money: one of up to 20 at random, else one of
 // the 21 cheapest; -1 when none fits. Leaves the candidates in squadList.
 jint chooseTransferTarget(jint team, jboolean listedOnly);
+// squadList := the ids of the team's filled squad slots 0..29, in order; the scroll to the top.
+void listTeamSquad(jint team);
 
 } // namespace game::club

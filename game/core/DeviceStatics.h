@@ -380,7 +380,7 @@ struct DeviceStatics {
     StaticRef<runtime::ByteArray> drawOrder;           // pair order of the round-of-16 draw (byte[8])
     StaticRef<runtime::String> gameRecordStoreName;    // record store of the saved game
     StaticRef<runtime::String> threeStaticsStoreName;  // record store of three stored statics
-    StaticRef<runtime::IntArray> texts173;             // int[8]
+    StaticRef<runtime::IntArray> leagueNameTexts;      // the text of each country's league name (int[8])
     StaticRef<runtime::IntArray> monthTexts;           // month name text ids (int[12])
     StaticRef<runtime::IntArray> colours7;             // seven colours (0xRRGGBB) (int[7])
     StaticRef<runtime::IntArray> competitionNameTexts; // text id per competition kind 0-5 (int[6])

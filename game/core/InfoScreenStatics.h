@@ -3,7 +3,7 @@
 // clubs, the league ranking, the user's group place, the last competition entered), the open
 // message's links and the squad view they open, the number entry, the news fact sets' stack
 // counts, the season's finance counters and options, the line-up settings, the match sides'
-// clubs, the match events and the upgrade pages' two animations.
+// clubs, the match events, the upgrade pages' two animations and the transfers' and news' fields.
 // The working set itself (competitionTeams, competitionTable, cupBracket, roundFixtures, ...) is
 // the framework's, declared with the device's statics.
 #pragma once
@@ -100,6 +100,15 @@ struct InfoScreenStatics {
     // The upgrade pages' two animations (made by createScreenSprites, dropped by the pages).
     runtime::StaticRef<sprites::ASpriteInstance> pageAnimA;
     runtime::StaticRef<sprites::ASpriteInstance> pageAnimB;
+
+    // Transfers, message texts and news.
+    runtime::jint userFundsShown;                           // the user's funds after his last purchase
+    runtime::jint infoValueIndex;                           // the user's club's bonus (read as a signed byte)
+    runtime::StaticRef<runtime::IntArray> matchResultTable; // a value per match-result index
+    runtime::StaticRef<runtime::IntArray> targetValuesTop;  // the target place by stars, first divisions
+    runtime::StaticRef<runtime::IntArray> targetValuesLower; // the same for second divisions
+    runtime::jboolean moneyNewsPending;                      // a match report may still warn about money
+    runtime::jboolean matchStateFlag;                        // the last match object ended in state 3
 
     // Competition days and the booking of the user's match.
     runtime::jboolean resumeLeagueState;  // the league's day set-up resumes record 1

@@ -1,11 +1,17 @@
 // The statics of the management screens' shared frame: the menu header's freeze and its first
 // paint, the conditions the menu handlers set for the header and the soft keys, the match
 // screens' status panel, the screen bar's and the phase banner's sprite instances, and the menu
-// sprites that several screens share under names of their own.
+// sprites that several screens share under names of their own; the competition tables' kind, count
+// and user club name, the cup bracket's geometry and the final panel's title.
 #pragma once
 
+#include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 #include "runtime/StaticRef.h"
+
+namespace runtime {
+struct String;
+}
 
 namespace game {
 
@@ -57,6 +63,15 @@ struct ManagementStatics {
     runtime::StaticRef<sprites::ASprite> categoryIconSprite; // competition category icons
     runtime::StaticRef<sprites::ASprite> trophySprite;       // trophies of the season review
     runtime::StaticRef<sprites::ASprite> weekSprite;         // the calendar's week markers
+
+    // The competition tables, the cup bracket and the final panel.
+    runtime::jint statsTableKind;   // the statistics table's kind 1-3 (its leaderboard: kind - 1)
+    runtime::jint resultsListCount; // matches the results list found this frame
+    runtime::StaticRef<runtime::ObjectArray> userTeamName; // the entry form's texts; [1] the user club's name
+    runtime::StaticRef<runtime::ShortArray> bracketGeometry; // rounds' first lines [0-3], pair spacings [4-7]
+    runtime::StaticRef<runtime::String> tableTitle;          // the title the final panel shows
+    runtime::jint tableGroup;                                // the final panel's title outside 0x400004
+    runtime::StaticRef<runtime::IntArray> finalPanelTitles;  // title text id per tableGroup
 };
 
 } // namespace game

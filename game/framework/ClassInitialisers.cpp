@@ -249,7 +249,7 @@ void deviceStaticInit(GameStatics* const s) {
     s->drawOrder = byteTable({0, 8, 12, 4, 14, 6, 2, 10});
     s->gameRecordStoreName = runtime::getConstantString(159);
     s->threeStaticsStoreName = runtime::getConstantString(161);
-    s->texts173 = intTable({173, 174, 175, 176, 177, 342, 346, 345});
+    s->leagueNameTexts = intTable({173, 174, 175, 176, 177, 342, 346, 345});
     s->monthTexts = intTable({661, 662, 663, 664, 665, 666, 667, 668, 669, 670, 671, 672});
     s->colours7 = intTable({16777215, 65280, 255, 16776960, 16724855, 1114163, 13073});
     s->competitionNameTexts = intTable({673, 674, 229, 306, 232, 675});
@@ -302,6 +302,10 @@ void deviceStaticInit(GameStatics* const s) {
     // start of the blocks of knockout rounds 3 to 6 in cupBracket, and at [4] where the final's
     // winner goes.
     s->cupRoundStart = byteTable({0, 16, 24, 28, 30});
+    // The bracket view's line places: rounds 0-3 start their lines at 1, 2, 4 and 7 and space
+    // their pairs 18, 36, 72 and 144 apart, so round 0's lines meet the badges' middles and each
+    // later line lies near the middle of the two it joins.
+    s->bracketGeometry = shortTable({1, 2, 4, 7, 18, 36, 72, 144});
 }
 
 void cStateStaticInit(GameStatics* const s) {

@@ -9,6 +9,9 @@
 #include "game/resources/SavedGame.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/info/MoneyTexts.h"
+#include "game/screens/info/OfferAnswers.h"
+#include "game/screens/info/SeasonNews.h"
+#include "game/screens/info/Transfers.h"
 #include "game/season/MatchBooking.h"
 #include "game/season/OtherFixtures.h"
 #include "game/season/PlayerComparison.h"
@@ -20,10 +23,7 @@
 namespace game::interim {
 
 namespace {
-// The answers of the neutral operations.
-constexpr jint kNoScore = 0;
-constexpr jint kFirstCheckFailed = 0;
-constexpr jint kSquadFull = 1;
+// The answer of the neutral operations.
 constexpr jint kNoChoosableRow = 0;
 } // namespace
 
@@ -47,29 +47,31 @@ void InterimInformationScreenServices::resetSquadView() {
     season::resetSquadView();
 }
 
-void InterimInformationScreenServices::postSeasonNews(jint, jint, jint, jint, jint, jint, jint, jint, jint,
-                                                      jint, jint) {
-    logFirstCall("postSeasonNews");
+void InterimInformationScreenServices::postSeasonNews(const jint type, const jint a1, const jint a2,
+                                                      const jint a3, const jint a4, const jint a5,
+                                                      const jint a6, const jint a7, const jint a8,
+                                                      const jint a9, const jint a10) {
+    info::postSeasonNews(type, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10);
 }
 
-jint InterimInformationScreenServices::negotiationScore(jint, jint, jint, jint, jint, jint, jint) {
-    logFirstCall("negotiationScore");
-    return kNoScore;
+jint InterimInformationScreenServices::negotiationScore(const jint player, const jint offer, const jint years,
+                                                        const jint club, const jint currentClub,
+                                                        const jint contractMode, const jint flags) {
+    return info::negotiationScore(player, offer, years, club, currentClub, contractMode, flags);
 }
 
-jint InterimInformationScreenServices::answerBid(runtime::ByteArray*) {
-    logFirstCall("answerBid");
-    return kNoScore;
+jint InterimInformationScreenServices::answerBid(runtime::ByteArray* const record) {
+    return info::answerBid(record);
 }
 
-jint InterimInformationScreenServices::transferPlayer(jint, jint, jint, jint, jint, jint, jint) {
-    logFirstCall("transferPlayer");
-    return kFirstCheckFailed;
+jint InterimInformationScreenServices::transferPlayer(const jint player, const jint from, const jint to,
+                                                      const jint kind, const jint fee, const jint wage,
+                                                      const jint years) {
+    return info::transferPlayer(player, from, to, kind, fee, wage, years);
 }
 
-jint InterimInformationScreenServices::movePlayerToClub(jint, jint, jint) {
-    logFirstCall("movePlayerToClub");
-    return kSquadFull;
+jint InterimInformationScreenServices::movePlayerToClub(const jint player, const jint from, const jint to) {
+    return info::movePlayerToClub(player, from, to);
 }
 
 void InterimInformationScreenServices::settleSeasonResults() {
@@ -154,8 +156,9 @@ void InterimInformationScreenServices::setSeasonVerdict() {
     logFirstCall("setSeasonVerdict");
 }
 
-void InterimInformationScreenServices::dealGeneratedPlayers(jint) {
-    logFirstCall("dealGeneratedPlayers");
+void InterimInformationScreenServices::dealGeneratedPlayers(const jint count) {
+    statics()->youthCount = count;
+    info::dealGeneratedPlayers();
 }
 
 jint InterimInformationScreenServices::cycleValueByKeys(const jint keyDown, const jint keyUp,

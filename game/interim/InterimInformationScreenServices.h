@@ -1,7 +1,7 @@
 // Stand-in for the information screens and the season logic kept with them, until they are built.
-// The comparison, the skill mean, the message removal, the key and touch operations and the money
-// text are built and answered by their routines; every other operation does the least its call
-// asks: no effect, or a neutral answer named as such.
+// The comparison, the skill mean, the message removal, the key and touch operations, the money
+// text, the transfers, offers and season news are built and answered by their routines; every
+// other operation does the least its call asks: no effect, or a neutral answer named as such.
 #pragma once
 
 #include "game/core/services/InformationScreenServices.h"
@@ -22,17 +22,13 @@ public:
 
     // No effect: the search results keep what they hold.
     void runPlayerSearch() override;
-    // No effect: no news is posted.
+    // Built: game/screens/info/SeasonNews.h, OfferAnswers.h and Transfers.h.
     void postSeasonNews(jint type, jint a1, jint a2, jint a3, jint a4, jint a5, jint a6, jint a7, jint a8,
                         jint a9, jint a10) override;
-    // Neutral: 0, the lowest score (the offer is refused).
     jint negotiationScore(jint player, jint offer, jint years, jint club, jint currentClub, jint contractMode,
                           jint flags) override;
-    // Neutral: nothing is written; 0.
     jint answerBid(runtime::ByteArray* record) override;
-    // Neutral: the deal fails its first check (0) and nothing changes.
     jint transferPlayer(jint player, jint from, jint to, jint kind, jint fee, jint wage, jint years) override;
-    // Neutral: 1, the answer that changes nothing (the target squad counts as full).
     jint movePlayerToClub(jint player, jint from, jint to) override;
     // No effect: the season tables keep what they hold.
     void settleSeasonResults() override;
@@ -41,6 +37,7 @@ public:
     void pickPreseasonOpponents() override;
     void updatePlayerPotential(jint player) override;
     void setSeasonVerdict() override;
+    // Built: game/screens/info/Transfers.h, with youthCount (the players still to deal) := count.
     void dealGeneratedPlayers(jint count) override;
     // Forward to the season logic (game/season/MatchBooking, game/season/OtherFixtures).
     void recordMatchResult() override;

@@ -3,6 +3,8 @@
 
 #include "game/core/GameStatics.h"
 #include "game/interim/InterimLog.h"
+#include "game/screens/management/CompetitionTables.h"
+#include "game/screens/management/CupBracket.h"
 #include "game/screens/management/MatchHeader.h"
 #include "game/screens/management/MenuFrame.h"
 #include "game/screens/management/ScreenBar.h"
@@ -150,13 +152,13 @@ void InterimManagementServices::paintTabList(runtime::jint /*firstText*/, runtim
     noPainter();
 }
 
-void InterimManagementServices::paintTableScreen(runtime::jint /*a*/, runtime::jint /*b*/,
-                                                 runtime::jint /*c*/) {
-    noPainter();
+void InterimManagementServices::paintTableScreen(const runtime::jint a, const runtime::jint b,
+                                                 const runtime::jint c) {
+    management::paintTableScreen(a != 0 ? 1 : 0, b, c);
 }
 
 void InterimManagementServices::paintStatsPanel() {
-    noPainter();
+    management::paintStatsPanel();
 }
 
 void InterimManagementServices::paintValueSelector(runtime::ByteArray* /*series*/, runtime::jint /*height*/,
@@ -170,11 +172,11 @@ void InterimManagementServices::buildValueText() {
 }
 
 void InterimManagementServices::paintResultsTable() {
-    noPainter();
+    management::paintResultsTable();
 }
 
 void InterimManagementServices::paintOverviewScreen() {
-    noPainter();
+    management::paintClubRanking();
 }
 
 void InterimManagementServices::paintCaption() {
@@ -207,9 +209,10 @@ void InterimManagementServices::paintScrollTable(runtime::ShortArray* /*clubs*/,
     noPainter();
 }
 
-void InterimManagementServices::paintCupBracket(runtime::jint /*mode*/, runtime::ShortArray* /*placeClubs*/,
-                                                runtime::jboolean /*blink*/, runtime::jint /*round*/) {
-    noPainter();
+void InterimManagementServices::paintCupBracket(const runtime::jint mode,
+                                                runtime::ShortArray* const placeClubs,
+                                                const runtime::jboolean blink, const runtime::jint round) {
+    management::paintCupBracket(mode, placeClubs, blink, round);
 }
 
 void InterimManagementServices::paintValuePopup(runtime::ByteArray* const flags, const runtime::jint kind) {

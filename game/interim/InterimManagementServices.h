@@ -1,6 +1,6 @@
 // Stand-in for the management screens' painters until they are built; the built ones (the menu
-// frame, the match screens' header, the fixture badge cell and the value-list texts) are
-// forwarded to game/screens/management.
+// frame, the match screens' header, the fixture badge cell, the value-list texts and the
+// competition tables and cup bracket) are forwarded to game/screens/management.
 #pragma once
 
 #include "game/core/services/ManagementServices.h"
@@ -26,8 +26,9 @@ public:
     // (menuChoiceShown := menuChoice, menuChoiceMoving cleared), so no key stays frozen.
     void paintMessageBox(runtime::String* text, runtime::jint unusedA, runtime::jint yOffset,
                          runtime::jint unusedB, runtime::jint mode, runtime::jint unusedC) override;
-    // Paint nothing and take no input, but for buildValueText, paintScreenBase and
-    // paintValuePopup, which forward to the management screens; the sub-screens that end (the
+    // Paint nothing and take no input, but for buildValueText, paintScreenBase, paintValuePopup,
+    // paintTableScreen, paintStatsPanel, paintResultsTable, paintOverviewScreen (the club
+    // ranking) and paintCupBracket, which forward to the management screens; the sub-screens that end (the
     // squad picker, list and grid) end at once (1), and the squad slots count as unchanged.
     void paintAnimatedBanner() override;
     void updatePopupArrow() override;

@@ -7,7 +7,6 @@
 #include "game/interim/InterimInfoScreenServices.h"
 #include "game/interim/InterimInformationScreenServices.h"
 #include "game/interim/InterimManagementServices.h"
-#include "game/interim/InterimSeasonScreenServices.h"
 #include "runtime/Service.h"
 
 // The accessor and installer of one interface whose default is Interim.
@@ -30,8 +29,6 @@ TARNWICK_INTERIM_SLOT(InformationScreenServices, informationScreenServices, inst
                       InterimInformationScreenServices)
 TARNWICK_INTERIM_SLOT(ManagementServices, managementServices, installManagementServices,
                       InterimManagementServices)
-TARNWICK_INTERIM_SLOT(SeasonScreenServices, seasonScreenServices, installSeasonScreenServices,
-                      InterimSeasonScreenServices)
 
 } // namespace game::core
 

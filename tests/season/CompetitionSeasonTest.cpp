@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
-#include "game/interim/InterimSeasonScreenServices.h"
+#include "game/screens/info/SeasonLogicServices.h"
 #include "game/season/CompetitionRecords.h"
 #include "game/season/LeagueTables.h"
 #include "runtime/Service.h"
@@ -42,14 +42,14 @@ constexpr jint kWinner = 30;
 constexpr std::uint64_t kFirstDays = 4;
 
 // Every league fixture the season simulated, by club: the simulation's home and away club.
-class FixtureLog final : public interim::InterimSeasonScreenServices {
+class FixtureLog final : public info::SeasonLogicServices {
 public:
     runtime::jint simulateFixture(const jint home, const jint away, const runtime::jboolean played,
                                   const runtime::jboolean homeBonus, const runtime::jboolean drawAllowed,
                                   const runtime::jboolean recordStats, const jint kind,
                                   const runtime::jboolean mayNote) override {
-        const jint code = InterimSeasonScreenServices::simulateFixture(
-            home, away, played, homeBonus, drawAllowed, recordStats, kind, mayNote);
+        const jint code = SeasonLogicServices::simulateFixture(home, away, played, homeBonus, drawAllowed,
+                                                               recordStats, kind, mayNote);
         const GameStatics* const s = statics();
         // The user's own fixture waiting for its booking is no match yet.
         if (kind == kLeagueKind && !s->resultSkipFlag) {

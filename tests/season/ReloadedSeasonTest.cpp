@@ -235,6 +235,10 @@ void reloadAndPlayOn(const ReloadCase& c) {
         // advance reads it (its event stop and pending-message search), so run A drops its own
         // as the reload does.
         s->inboxListCount = 0;
+        // Whether the user played on the day closed last is not saved either: the next day's
+        // after-match news (the match report and the top-of-the-table notice) reads it, and a
+        // continued career, which has it clear, posts none for the day closed before the save.
+        s->userEventNow = 0;
         if (s->menuState != kDayAdvance) {
             core::menuStateServices().setMenuState(kDayAdvance);
         }

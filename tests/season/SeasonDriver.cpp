@@ -8,6 +8,7 @@
 #include <iterator>
 #include <utility>
 
+#include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/MenuStateServices.h"
@@ -20,6 +21,7 @@
 #include "runtime/Application.h"
 #include "runtime/Random.h"
 #include "runtime/Service.h"
+#include "tests/game/support/ClubLedger.h"
 #include "tests/game/support/FrontEndScript.h"
 #include "tests/support/Fnv1a.h"
 #include "tests/support/HeadlessMatch.h"
@@ -70,7 +72,9 @@ constexpr jint kMostGoals = 4;
 } // namespace
 
 // The inbox screen of the information screens, as the scripted player uses it: every message
-// that waits for the user is answered "no". The rest is the default's.
+// that waits for the user is answered "no". The rest is the default's; each transfer is checked
+// to conserve the clubs' money (but for the fees paid to or by no club) and to misplace no one,
+// and each booking of the user's match is noted, its score first settled by the player's dice.
 class InboxAnswers final : public interim::InterimInformationScreenServices {
 public:
     void recordMatchResult() override {
@@ -123,6 +127,34 @@ private:
     }
 
 public:
+    jint transferPlayer(const jint player, const jint from, const jint to, const jint kind, const jint fee,
+                        const jint wage, const jint years) override {
+        const testing::ClubLedger before = testing::ClubLedger::read();
+        const std::vector<std::string> misplacedBefore = testing::ClubLedger::misplacedPlayers();
+        const jint done =
+            InterimInformationScreenServices::transferPlayer(player, from, to, kind, fee, wage, years);
+        if (done != -1) {
+            return done;
+        }
+        ++transfers;
+        const bool seller = !club::isNoClub(from);
+        const bool buyer = !club::isNoClub(to);
+        const std::int64_t outside = !seller && buyer ? (to == statics()->userTeam ? fee : 12LL * wage) : 0;
+        const std::int64_t lost = before.money - testing::ClubLedger::read().money;
+        if (lost - outside > 10 || lost - outside < -10) {
+            faults.push_back("transfer of " + std::to_string(player) + " from " + std::to_string(from) +
+                             " to " + std::to_string(to) + " changed the money by " + std::to_string(-lost));
+        }
+        for (const std::string& problem : testing::ClubLedger::misplacedPlayers()) {
+            if (std::find(misplacedBefore.begin(), misplacedBefore.end(), problem) == misplacedBefore.end()) {
+                faults.push_back(problem);
+            }
+        }
+        return done;
+    }
+    std::uint64_t transfers = 0;
+    std::vector<std::string> faults;
+
     void updateInboxScreen(const jint mode) override {
         InterimInformationScreenServices::updateInboxScreen(mode);
         GameStatics* const s = statics();
@@ -465,6 +497,8 @@ SeasonResult SeasonDriver::play() {
     run.finalMonth = s->monthIndex;
     run.finalMatchDay = s->matchDayIndex;
     run.generatorSteps = s->gameRandom->steps - stepsBefore;
+    run.transfers = inbox->transfers;
+    run.transferFaults = inbox->faults;
     result = nullptr;
     return run;
 }

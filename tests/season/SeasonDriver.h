@@ -117,6 +117,8 @@ struct SeasonResult {
     std::vector<DayRecord> trace;
     std::vector<Booking> bookings;   // every booking of the user's match, in order
     std::int64_t generatorSteps = 0; // gameRandom's steps over the frames run
+    std::uint64_t transfers = 0;     // transfers done over the run, and what they broke
+    std::vector<std::string> transferFaults;
 };
 
 // FNV-1a 64-bit over bytes.

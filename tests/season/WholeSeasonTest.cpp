@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "game/club/ClubRecords.h"
+#include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/season/LeagueTables.h"
+#include "tests/game/support/ClubLedger.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/season/SeasonDriver.h"
 #include "tests/support/StressMode.h"
@@ -27,6 +29,7 @@ constexpr std::uint32_t kSeed = 1977;
 constexpr jint kTeam = 3;
 constexpr jint kTurnover = 66;
 constexpr jint kStatistics = 69;
+constexpr jint kResults = 137;
 constexpr jint kTeams = 260;
 
 // What the season showed on the way, frame by frame.
@@ -47,6 +50,16 @@ struct SeasonWatch {
     jint leagueOfUserTeam = -2;
     jint cupExpectation = -1;
     jint continentalExpectation = -1;
+    // Frames on the day's results page and those on which the results list did not count the
+    // round's matches (it writes resultsListCount each frame it paints).
+    jint resultsFrames = 0;
+    jint resultsUncounted = 0;
+    // The squads at the end of each day: the largest squad, and the players in two squads or in
+    // none while their club field names one.
+    jint lastMatchDay = -1;
+    jint largestSquad = 0;
+    std::vector<std::string> misplaced;
+    bool newsPosted = false; // a news message (types 108-119) reached the inbox
 };
 
 void snapshot(std::vector<jint>& funds, std::vector<jint>& budgets) {
@@ -89,6 +102,27 @@ SeasonResult playSeason(SeasonWatch& watch) {
             if (s->menuState != kTurnover) {
                 snapshot(watch.fundsAfter, watch.budgetsAfter);
             }
+        }
+        if (stateBefore == kResults && s->menuState == kResults && s->resultsPage == 0) {
+            ++watch.resultsFrames;
+            const bool counted = s->resultsListCount >= 0 && s->resultsListCount <= s->competitionSize / 2;
+            watch.resultsUncounted += counted ? 0 : 1;
+            statics()->resultsListCount = -1;
+        }
+        if (s->matchDayIndex != watch.lastMatchDay) {
+            watch.lastMatchDay = s->matchDayIndex;
+            for (jint t = 0; t < kTeams; ++t) {
+                watch.largestSquad = std::max(watch.largestSquad, club::countSquad(t));
+            }
+            if (watch.misplaced.empty()) {
+                watch.misplaced = testing::ClubLedger::misplacedPlayers();
+            }
+        }
+        for (jint k = 0; !watch.newsPosted && k < s->inboxCount; ++k) {
+            const auto* const message =
+                static_cast<const runtime::ByteArray*>((*s->inboxRing)[(s->inboxStart + k) % 100]);
+            const jint type = message != nullptr ? (*message)[0] & 0xFF : 0;
+            watch.newsPosted = type >= 108 && type <= 119;
         }
         watch.userLeague = s->userLeague;
         watch.leagueOfUserTeam = season::leagueOfTeam(s->userTeam);
@@ -173,6 +207,15 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
     EXPECT_LE(watch.cupExpectation, 5);
     EXPECT_GE(watch.continentalExpectation, 0);
     EXPECT_LE(watch.continentalExpectation, 5);
+    // The results page of every league day paints its list through the results table.
+    EXPECT_EQ(watch.resultsUncounted, 0) << "of " << watch.resultsFrames << " frames";
+    // Transfers on: the computer clubs' deals, the loan returns and the bid answers move players
+    // and money, and news reaches the inbox.
+    EXPECT_GT(first.transfers, 0u);
+    EXPECT_EQ(first.transferFaults, std::vector<std::string>{});
+    EXPECT_LE(watch.largestSquad, 28);
+    EXPECT_EQ(watch.misplaced, std::vector<std::string>{});
+    EXPECT_TRUE(watch.newsPosted);
 
     SeasonWatch again;
     const SeasonResult second = playSeason(again);

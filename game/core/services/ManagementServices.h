@@ -83,18 +83,19 @@ public:
     virtual void paintListRows(runtime::String* text, jint x, jint y, jboolean highlighted) = 0;
     // paintTabList: count entries labelled firstText + i, those of mask's bits with the new-item mark.
     virtual void paintTabList(jint firstText, jint count, jint flags, jint mask) = 0;
-    // paintTableScreen: a table screen of the league screens.
+    // paintTableScreen: the statistics table of a table screen of the league screens (a: show the
+    // rows, b: no effect, c: a shift up in pixels).
     virtual void paintTableScreen(jint a, jint b, jint c) = 0;
-    // paintStatsPanel: the panel of the current statistics page.
+    // paintStatsPanel: the statistics table of the current statistics page.
     virtual void paintStatsPanel() = 0;
     // paintValueSelector: the finance graph of a byte series (points 0..100, -1 none).
     virtual void paintValueSelector(runtime::ByteArray* series, jint height, jint unused, jint scale,
                                     jint mode) = 0;
     // buildValueText: the value list of the club hub's first graph screen's second page.
     virtual void buildValueText() = 0;
-    // paintResultsTable: the results table of the current competition.
+    // paintResultsTable: the results list of the current competition's round, paged by keys and touch.
     virtual void paintResultsTable() = 0;
-    // paintOverviewScreen: the overview screen.
+    // paintOverviewScreen: the club ranking.
     virtual void paintOverviewScreen() = 0;
     // paintCaption: the caption screen.
     virtual void paintCaption() = 0;

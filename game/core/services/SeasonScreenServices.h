@@ -1,5 +1,5 @@
-// What the framework's season code uses of the information screens' season logic, built later;
-// an interim implementation stands in until then (game/interim/InterimSeasonScreenServices.h).
+// What the framework's season code uses of the information screens' season logic
+// (game/screens/info/SeasonLogicServices.h).
 //
 // These operations set up and play the competitions on the one set of current-competition
 // statics (competitionTeams, competitionTable, competitionSize, competitionRound, cupBracket,

@@ -245,12 +245,13 @@ void updateTableScreen(const jint state) {
         const bool cup = kind == kContinentalKind && stateByte(13 + block->viewedLeague) == 1;
         block->tableShowsAll = league || cup ? 1 : 0;
     }
-    if (block->viewingOwnLeague == 0 || block->tableShowsAll != 0) {
+    const bool built = block->viewingOwnLeague == 0 || block->tableShowsAll != 0;
+    if (built) {
         season::buildLeaderboards(kind - 1);
     }
     block->tableRefreshed = 1;
-    core::managementServices().paintTableScreen(block->viewingOwnLeague, block->tableShowsAll,
-                                                block->viewingOwnLeague != 0 && block->tableShowsAll != 0 ? 1 : 0);
+    // The rows show the leaderboards just built; the table stands unshifted.
+    core::managementServices().paintTableScreen(built ? 1 : 0, block->tableShowsAll, 0);
     hint(1035 + state - kFirstTable);
 }
 

@@ -242,19 +242,6 @@ jboolean startSeasonPlay() {
     return 1;
 }
 
-void listTeamSquad(const jint team) {
-    GameStatics* const block = s();
-    jint count = 0;
-    for (jint slot = 0; slot < kSquadSlots && count < kSquadListCapacity; ++slot) {
-        const jint player = club::getTeamPlayerId(team, slot);
-        if (player >= 0 && block->squadList != nullptr && block->squadList->inBounds(count)) {
-            (*block->squadList)[count++] = player;
-        }
-    }
-    block->squadListCount = count;
-    block->rowScroll = 0;
-}
-
 void initTeamAttributeTable() {
     GameStatics* const block = s();
     if (block->teamRatings == nullptr || block->teamRatings->length < kTeams) {

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+#include "game/club/SquadLists.h"
 #include "game/core/CurrencyRatio.h"
 #include "game/core/Input.h"
 #include "runtime/Arrays.h"
@@ -59,8 +60,7 @@ void drawSeparatorLine(profile::Graphics* g, jint x1, jint x2, jint y);
 // Starts the season's play: the list positions back to the top, the squad view reset and the
 // season calendar started (the day advance). True.
 jboolean startSeasonPlay();
-// squadList := the ids of the team's filled squad slots 0..29, in order; the scroll to the top.
-void listTeamSquad(jint team);
+using club::listTeamSquad;
 // teamRatings of all 260 teams (wage budget / 5 + 3 x squad strength) and the first entries
 // of the user team's balance, funds and projection series.
 void initTeamAttributeTable();

@@ -56,7 +56,7 @@ TEST_F(ClubServicesTest, TheDefaultsAnswerWithTheClubDatabase) {
     EXPECT_EQ(s->compareCount, counted + 3);
     screens.deleteMessage(0);
     EXPECT_EQ(s->inboxCount, before + 1);
-    EXPECT_EQ(screens.transferPlayer(5, 1, 0, 1, 100, 10, 2), 0);
+    EXPECT_EQ(screens.transferPlayer(5, 1, 0, 1, 100, 10, 2), 1) << "the fixture's small club cannot sell";
     EXPECT_EQ(screens.cycleValueByKeys(1, 16, 3, 5, 1), 3);
     EXPECT_EQ(screens.listRowAtPointerSimple(0, 0, 10, 10, 10, 3, 1), -1);
 }
@@ -67,16 +67,17 @@ TEST_F(ClubServicesTest, TheInterimListNoLongerNamesWhatIsBuilt) {
     text << file.rdbuf();
     const std::string readme = text.str();
     ASSERT_FALSE(readme.empty());
-    for (const char* built : {"`postInboxMessage`", "`refreshInboxScreen`", "`upsertKeyedMessage`",
-                              "`getPlayerAge`", "`getTeamWageRoom`", "`getTeamStrength`",
-                              "`storeRecentRecord`", "`comparePlayers` |", "`deleteMessage` |",
-                              "| `ClubDatabaseServices` |", "`saveOrLoadGameRecord`", "`unpackGameRecord`"}) {
+    for (const char* built :
+         {"`postInboxMessage`", "`refreshInboxScreen`", "`upsertKeyedMessage`", "`getPlayerAge`",
+          "`getTeamWageRoom`", "`getTeamStrength`", "`storeRecentRecord`", "`comparePlayers` |",
+          "`deleteMessage` |", "| `ClubDatabaseServices` |", "`saveOrLoadGameRecord`", "`unpackGameRecord`",
+          "| `postSeasonNews` |", "`negotiationScore`, `answerBid` |",
+          "`transferPlayer`, `movePlayerToClub` |", "`dealGeneratedPlayers` |"}) {
         EXPECT_EQ(readme.find(built), std::string::npos) << built;
     }
     EXPECT_EQ(readme.find("`fillCupRoundFixtures`"), std::string::npos);
     EXPECT_EQ(readme.find("InterimClubServices"), std::string::npos);
-    for (const char* interim :
-         {"`postSeasonNews`", "`negotiationScore`", "`transferPlayer`", "`setupContinentalDraw`"}) {
+    for (const char* interim : {"`setupContinentalDraw`", "`runPlayerSearch`"}) {
         EXPECT_NE(readme.find(interim), std::string::npos) << interim;
     }
 }

@@ -11,7 +11,7 @@
 
 #include "game/club/DatabaseLookups.h"
 #include "game/core/services/SeasonScreenServices.h"
-#include "game/interim/InterimSeasonScreenServices.h"
+#include "game/screens/info/SeasonLogicServices.h"
 #include "runtime/Service.h"
 #include "runtime/String.h"
 #include "tests/game/club/ClubFixture.h"
@@ -20,7 +20,7 @@ namespace game::club {
 namespace {
 
 // Player labels from a table the test sets.
-class NamedPlayers final : public interim::InterimSeasonScreenServices {
+class NamedPlayers final : public info::SeasonLogicServices {
 public:
     runtime::String* getPlayerLabel(const jint player) override {
         return runtime::newStringFromCString(names[player].c_str());
@@ -70,6 +70,23 @@ protected:
 
     NamedPlayers named;
 };
+
+TEST_F(SquadListsTest, ListingASquadTakesItsFilledSlotsInOrder) {
+    for (jint slot = 0; slot < 30; ++slot) {
+        setSlot(1, slot, 0xFFFF);
+        setSlot(2, slot, 0xFFFF);
+    }
+    setSlot(1, 0, 5);
+    setSlot(1, 2, 7);
+    setSlot(1, 4, 0x8000 | 9); // away on loan: not listed
+    setSlot(1, 25, 40);
+    statics()->rowScroll = 13;
+    listTeamSquad(1);
+    EXPECT_EQ(list(), (std::vector<jint>{5, 7, 40}));
+    EXPECT_EQ(statics()->rowScroll, 0);
+    listTeamSquad(2);
+    EXPECT_TRUE(list().empty());
+}
 
 TEST_F(SquadListsTest, EachColumnSortsThenReversesThenRestores) {
     // Players 0-4; each column's keys make a different order.

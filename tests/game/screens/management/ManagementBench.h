@@ -33,6 +33,17 @@ protected:
         runtime::setGcStress(stress);
     }
 
+    // A competition of 32 positions over the bench's 12 clubs (position i holds club i mod 12),
+    // without the user's club, on a frame where it would show.
+    static void fillCompetition() {
+        GameStatics* const s = statics();
+        s->competitionTeams = runtime::newShortArray(32);
+        for (jint i = 0; i < 32; ++i) {
+            (*s->competitionTeams)[i] = static_cast<runtime::jshort>(i % 12);
+        }
+        s->userCompetitionSlot = -1;
+        s->frameCount = 0;
+    }
     // The text of id, as the recorder shows it.
     static std::string textCall(const jint id, const jint x, const jint y, const jint anchor,
                                 const jint palette) {

@@ -15,7 +15,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/SeasonScreenServices.h"
-#include "game/interim/InterimSeasonScreenServices.h"
+#include "game/screens/info/SeasonLogicServices.h"
 #include "game/resources/ClubRoutines.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/menus/MenuFlowServices.h"
@@ -258,7 +258,7 @@ TEST_F(FrontEndMenuTest, CareerStartDoesItsWorkInOrderAndTakesTheSquadsWages) {
     (*s->teamChoiceList)[2] = static_cast<runtime::jshort>(kUserTeam);
     s->menuState = kCareerStart;
     // The season logic as it stands, which sets the user's match side up.
-    interim::InterimSeasonScreenServices seasonLogic;
+    info::SeasonLogicServices seasonLogic;
     const runtime::ScopedService<core::SeasonScreenServices> seasonScope{&core::installSeasonScreenServices,
                                                                          seasonLogic};
     (*s->matchSquadCount)[0] = 0;

@@ -125,24 +125,6 @@ TEST_F(MenuToolkitTest, SeparatorLineDrawsThreeColouredRows) {
     EXPECT_EQ(pixel(15, 103), 0);
 }
 
-TEST_F(MenuToolkitTest, SquadListTakesTheFilledSlotsInOrder) {
-    setSquadSlot(kUserTeam, 3, 0xFFFF);
-    setSquadSlot(kUserTeam, 25, 90);
-    block()->rowScroll = 13;
-    listTeamSquad(kUserTeam);
-    std::vector<jint> expected;
-    for (jint slot = 0; slot < kSquadPlayers; ++slot) {
-        if (slot != 3) {
-            expected.push_back(kFirstSquadPlayer + slot);
-        }
-    }
-    expected.push_back(90);
-    EXPECT_EQ(squadList(), expected);
-    EXPECT_EQ(block()->rowScroll, 0);
-    listTeamSquad(kOtherTeam);
-    EXPECT_TRUE(squadList().empty());
-}
-
 TEST_F(MenuToolkitTest, RankingKeepsThePreviousRanksAndTiesInPlace) {
     GameStatics* const s = block();
     for (jint t = 0; t < 260; ++t) {
