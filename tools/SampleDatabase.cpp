@@ -677,6 +677,12 @@ void checkTeams(const Bytes& teamInfo, const Bytes& nameBytes, std::vector<std::
         if (teamInfo[entry + place(kLeagueBadgeFirstId)] != league.badgeFirstId) {
             problems.push_back("database: league " + std::to_string(l) + " has the wrong badge id");
         }
+        // The league schedule pairs every club each round: it needs an even count of at least two.
+        const std::int32_t count = teamInfo[entry + place(kLeagueTeamCount)];
+        if (count < 2 || count % 2 != 0) {
+            problems.push_back("database: league " + std::to_string(l) + " has " + std::to_string(count) +
+                               " teams; a league schedule needs an even number of at least 2");
+        }
         first += teamInfo[entry + place(kLeagueTeamCount)];
     }
     if (first != kMaxTeams) {

@@ -54,9 +54,10 @@ SampleDatabase compileSampleDatabase(std::uint64_t seed);
 // The database pack (constant string 85) as archive entries.
 std::vector<ArchiveEntry> sampleDatabasePackEntries();
 // Reads the database pack back out of an archive and checks the shape the game relies on: the
-// entry count and sizes, 260 teams in consecutive league blocks, the badge ids, formations whose
-// digits and slots are valid, nationalities that are country or region texts, names that fit
-// their screens, and the 40 players without a team aged under 18. Adds what is wrong to problems.
+// entry count and sizes, 260 teams in consecutive league blocks of an even count of at least two,
+// the badge ids, formations whose digits and slots are valid, nationalities that are country or
+// region texts, names that fit their screens, and the 40 players without a team aged under 18.
+// Adds what is wrong to problems.
 void checkSampleDatabasePack(const Bytes& archive, const std::vector<DirectoryEntry>& directory,
                              std::vector<std::string>& problems);
 // The part of that check about the leagues' sizes against the early cup's entry limits: a

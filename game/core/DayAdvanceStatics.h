@@ -27,6 +27,7 @@ struct DayAdvanceStatics {
     runtime::jbyte matchPrepared;    // today's match has been prepared by the fixture lookup
     runtime::jbyte matchShown;       // the user's match is to be shown
     runtime::jbyte resultClosing;    // the user's match is booked without being shown
+    runtime::jbyte dayClosed;        // today's results are booked; cleared by the day's fixture lookup
     runtime::jint resultTeamA;       // the two teams of the match being booked; -1 none
     runtime::jint resultTeamB;
     runtime::jint shownStage;     // the stage of the competition the match booking shows

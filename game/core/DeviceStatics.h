@@ -603,10 +603,12 @@ struct DeviceStatics {
     jboolean entry2Forced;                               // saved byte 5716
     jboolean reservedFlag;                               // saved byte 5717
     jint userTeamSetting;                                // saved byte 5718
-    jint matchCounter1; // eight counters set together (saved bytes 5719-5726)
-    jint matchCounter2;
-    jint matchCounter3;
-    jint matchCounter4;
+    // Eight counters set together (saved bytes 5719-5726); the first four are the user's league
+    // streaks that each booked match keeps.
+    jint winStreak;
+    jint unbeatenStreak;
+    jint lossStreak;
+    jint winlessStreak;
     jint matchCounter5;
     jint matchCounter6;
     jint matchCounter7;

@@ -109,6 +109,13 @@ struct InfoScreenStatics {
     runtime::StaticRef<runtime::IntArray> targetValuesLower; // the same for second divisions
     runtime::jboolean moneyNewsPending;                      // a match report may still warn about money
     runtime::jboolean matchStateFlag;                        // the last match object ended in state 3
+
+    // Competition days and the booking of the user's match.
+    runtime::jboolean resumeLeagueState;  // the league's day set-up resumes record 1
+    runtime::jboolean chooserDetailFlagB; // the club chooser shows a club's details (second flag)
+    runtime::jboolean bookingFlagB;       // cleared by each booking of the user's match
+    runtime::jboolean resultTableMode;    // the booking opens the results table (137), else 136
+    runtime::jint previousStreaks[3];     // winStreak, unbeatenStreak, lossStreak before the match
 };
 
 } // namespace game

@@ -40,7 +40,15 @@ runtime::String* InterimInfoScreenServices::getTeamLabel(const runtime::jint tea
 }
 
 void InterimInfoScreenServices::resetCareer() {
-    logFirstCall(resetLogged, "resetCareer (initNewGameState; only the home screen's guide flags)");
+    logFirstCall(resetLogged,
+                 "resetCareer (initNewGameState; only the league order and the home screen's guide flags)");
+    // The leagues hold the clubs in their own order (club i at entry i): without it every league
+    // lists club 0 only and no competition has the user's club.
+    if (runtime::ShortArray* const order = statics()->leagueTeamOrder) {
+        for (runtime::jint i = 0; i < order->length; ++i) {
+            (*order)[i] = static_cast<runtime::jshort>(i);
+        }
+    }
     // The first-season guide starts over: entry 7 open with its notice waiting, the special
     // notices of entries 1 and 2 waiting. Without it no home entry is ever open.
     runtime::ByteArray* const flags = statics()->progressFlags;

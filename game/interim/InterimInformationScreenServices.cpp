@@ -12,6 +12,8 @@
 #include "game/screens/info/OfferAnswers.h"
 #include "game/screens/info/SeasonNews.h"
 #include "game/screens/info/Transfers.h"
+#include "game/season/MatchBooking.h"
+#include "game/season/OtherFixtures.h"
 #include "game/season/PlayerComparison.h"
 #include "game/season/ScreenDataRoutines.h"
 #include "game/season/SeasonLookups.h"
@@ -143,11 +145,11 @@ void InterimInformationScreenServices::updatePlayerPotential(jint) {
 }
 
 void InterimInformationScreenServices::recordMatchResult() {
-    logFirstCall("recordMatchResult");
+    season::recordMatchResult();
 }
 
-void InterimInformationScreenServices::playOtherFixtures(jboolean) {
-    logFirstCall("playOtherFixtures");
+void InterimInformationScreenServices::playOtherFixtures(const jboolean storeResults) {
+    season::playOtherFixtures(storeResults);
 }
 
 void InterimInformationScreenServices::setSeasonVerdict() {

@@ -36,11 +36,12 @@ public:
     void setupContinentalDraw() override;
     void pickPreseasonOpponents() override;
     void updatePlayerPotential(jint player) override;
-    void recordMatchResult() override;
-    void playOtherFixtures(jboolean storeResults) override;
     void setSeasonVerdict() override;
     // Built: game/screens/info/Transfers.h, with youthCount (the players still to deal) := count.
     void dealGeneratedPlayers(jint count) override;
+    // Forward to the season logic (game/season/MatchBooking, game/season/OtherFixtures).
+    void recordMatchResult() override;
+    void playOtherFixtures(jboolean storeResults) override;
     // The least a start from the main menu needs, with the loaders that are built: a new game
     // loads the club database (step 10), gives every saved-data store its first record when it
     // has none (11) and reads the team and player records (13); its step 14 enters the

@@ -1,6 +1,8 @@
 // The background leagues and national cups (see BackgroundCompetitions.h).
 #include "game/season/BackgroundCompetitions.h"
 
+#include <algorithm>
+
 #include "game/core/GameStatics.h"
 #include "game/core/LittleEndian.h"
 #include "game/core/services/ClubServices.h"
@@ -138,6 +140,12 @@ void advanceOtherCompetition(const jboolean cupMode) {
 void playOtherCompetitions(const jboolean withMessages) {
     GameStatics* const s = statics();
     s->otherLeaguesFlag = 0;
+    // The players noted by the user's own day are not saved: the background starts from none, so a
+    // continued career plays on as the one that was never saved.
+    if (runtime::ShortArray* const pending = s->pendingShorts5) {
+        std::fill_n(pending->data(), pending->length, static_cast<runtime::jshort>(0));
+    }
+    s->pendingCount = 0;
     const jint team = s->matchDayIndex;
     if (team < kPreparedTeams && leagueOfTeam(team) != s->userLeague) {
         seasonScreenServices().prepareTeamSide(kPreparedSide, team, 0);

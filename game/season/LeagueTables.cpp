@@ -309,4 +309,25 @@ void insertSorted(runtime::ObjectArray* const list, const runtime::ShortArray* c
     }
 }
 
+void bookStandingsOutcome(const jint home, const jint away, const jint outcome) {
+    if (outcome < 1 || outcome > 3) {
+        return;
+    }
+    const auto add = [](const jint position, const jint place, const jint amount) {
+        if (runtime::ByteArray* const row = standingsRow(position)) {
+            (*row)[place] = static_cast<runtime::jbyte>((*row)[place] + amount);
+        }
+    };
+    add(home, standings::kLosses + 1 - outcome, 1);
+    add(away, standings::kWins - 1 + outcome, 1);
+    if (outcome == 3) {
+        add(home, standings::kPoints, 3);
+    } else if (outcome == 2) {
+        add(home, standings::kPoints, 1);
+        add(away, standings::kPoints, 1);
+    } else {
+        add(away, standings::kPoints, 3);
+    }
+}
+
 } // namespace game::season

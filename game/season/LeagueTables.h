@@ -60,6 +60,10 @@ void rankTeams();
 // The same ranking within each country into teamGroupRanks: leagues (0, 1), (2, 3), (4, 5),
 // (6, 7), (8, 9), 10, 11 and 12.
 void rankTeamsInGroups();
+// Books outcome (3 home win, 2 draw, 1 away win) of positions home and away into their
+// standings rows: a win, draw or loss in each (home byte 5 - outcome, away byte 1 + outcome) and
+// the points (3 to the winner, 1 each for a draw). Any other outcome books nothing.
+void bookStandingsOutcome(jint home, jint away, jint outcome);
 // Zeroes bytes 1-7 of every competitionTable row; byte 0 (the rating) stays.
 void clearStandingsRows();
 // 1 + the index of the first of the six strengthLevels thresholds above v; 7 when none is.

@@ -127,15 +127,6 @@ void writeMark(const jint first, std::initializer_list<jint> values) {
     }
 }
 
-jint sideGoals(const jint side) {
-    const runtime::ObjectArray* const teams = statics()->matchTeams;
-    if (teams == nullptr || !teams->inBounds(side) || (*teams)[side] == nullptr) {
-        runtime::log("simulateFixture: match side %d is missing", side);
-        return 0;
-    }
-    return static_cast<match::CTeam*>((*teams)[side])->goals;
-}
-
 jint playerByte(const jint player, const jint byteIndex) {
     const runtime::ByteArray* const records = statics()->playerRecords;
     const jint at = player * kPlayerRecordBytes + byteIndex;
@@ -166,8 +157,8 @@ jint bookUserFixture(GameStatics* const s, const jint home, const jint away, con
     s->resultSkipFlag = 0;
     const jint homeClub = clubAtPosition(home);
     const jint awayClub = clubAtPosition(away);
-    const jint homeGoals = sideGoals(userAtHomeHere ? 0 : 1);
-    const jint awayGoals = sideGoals(userAtHomeHere ? 1 : 0);
+    const jint homeGoals = matchSideGoals(userAtHomeHere ? 0 : 1);
+    const jint awayGoals = matchSideGoals(userAtHomeHere ? 1 : 0);
     writeFixture(s->resultCount, home, away, homeGoals, awayGoals);
     writeMark(0, {homeClub, awayClub, homeGoals, awayGoals});
     runtime::ByteArray* const homeRow = standingsRow(home);
@@ -473,6 +464,15 @@ jint simulateFixture(const jint home, const jint away, const jboolean played, co
         lowerLosersRatings(s, code == kHomeThrough ? awayClub : homeClub, kind);
     }
     return outcome | (code << 4);
+}
+
+jint matchSideGoals(const jint side) {
+    const runtime::ObjectArray* const teams = statics()->matchTeams;
+    if (teams == nullptr || !teams->inBounds(side) || (*teams)[side] == nullptr) {
+        runtime::log("matchSideGoals: match side %d is missing", side);
+        return 0;
+    }
+    return static_cast<match::CTeam*>((*teams)[side])->goals;
 }
 
 } // namespace game::season

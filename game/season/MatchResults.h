@@ -46,6 +46,8 @@ struct MatchSquad {
 // competition's stage.
 jint simulateFixture(jint home, jint away, jboolean played, jboolean homeBonus, jboolean drawAllowed,
                      jboolean recordStats, jint kind, jboolean mayNote);
+// The goals of match side `side` (0 or 1) in the match played last; 0 (logged) without the side.
+jint matchSideGoals(jint side);
 // The first 14 players of the club's squad slots 0-29 that are filled and not flagged, each
 // once; the entries after them are kUnusedEntry.
 MatchSquad listSquadForMatch(jint club);

@@ -13,8 +13,10 @@
 #include "game/core/TopStates.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/interim/InterimInformationScreenServices.h"
+#include "game/match/CPlayer.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/menus/MenuToolkit.h"
+#include "game/season/MatchResults.h"
 #include "platform/Windows.h"
 #include "runtime/Application.h"
 #include "runtime/Random.h"
@@ -64,13 +66,66 @@ constexpr jint kGuideScreens[] = {512, 2055, 1037, 520, 8192, 8200, 16384};
 constexpr jint kRing = 100;
 constexpr jint kAnswerByte = 20;
 constexpr runtime::jbyte kAnswerNo = 0;
+// A side of a match settled unseen scores below this.
+constexpr jint kMostGoals = 4;
 
 } // namespace
 
 // The inbox screen of the information screens, as the scripted player uses it: every message
 // that waits for the user is answered "no". The rest is the default's; each transfer is checked
-// to conserve the clubs' money (but for the fees paid to or by no club) and to misplace no one.
+// to conserve the clubs' money (but for the fees paid to or by no club) and to misplace no one,
+// and each booking of the user's match is noted, its score first settled by the player's dice.
 class InboxAnswers final : public interim::InterimInformationScreenServices {
+public:
+    void recordMatchResult() override {
+        if (bookings != nullptr) {
+            settleScore();
+        }
+        InterimInformationScreenServices::recordMatchResult();
+        if (bookings == nullptr) {
+            return;
+        }
+        const GameStatics* const s = statics();
+        Booking booking;
+        booking.day = *day + 1;
+        booking.competition = s->competitionType;
+        booking.step = s->playedStep;
+        booking.userTeam = s->userTeam;
+        const runtime::ShortArray* const teams = s->competitionTeams;
+        booking.opponent =
+            teams != nullptr && teams->inBounds(s->userOpponentSlot) ? (*teams)[s->userOpponentSlot] : -1;
+        booking.userAtHome = s->userAtHome != 0;
+        booking.userGoals = season::matchSideGoals(0);
+        booking.opponentGoals = season::matchSideGoals(1);
+        booking.result = s->competitionValueA;
+        booking.streaks[0] = s->winStreak;
+        booking.streaks[1] = s->unbeatenStreak;
+        booking.streaks[2] = s->lossStreak;
+        booking.streaks[3] = s->winlessStreak;
+        bookings->push_back(booking);
+    }
+    // Where the bookings of a run go, and the days the run has ended so far; null: not noted.
+    std::vector<Booking>* bookings = nullptr;
+    const std::uint64_t* day = nullptr;
+    // The player's own dice for the score of a match settled unseen (the game's generator is
+    // left alone): each side scores 0 to 3.
+    std::uint64_t scoreState = 0;
+
+private:
+    jint nextGoals() {
+        scoreState = scoreState * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<jint>((scoreState >> 33) % kMostGoals);
+    }
+    // A match settled unseen was never played: the player gives its two match sides a score.
+    void settleScore() {
+        const runtime::ObjectArray* const teams = statics()->matchTeams;
+        for (jint side = 0; side < 2; ++side) {
+            if (teams != nullptr && teams->inBounds(side) && (*teams)[side] != nullptr) {
+                static_cast<match::CTeam*>((*teams)[side])->goals = nextGoals();
+            }
+        }
+    }
+
 public:
     jint transferPlayer(const jint player, const jint from, const jint to, const jint kind, const jint fee,
                         const jint wage, const jint years) override {
@@ -142,9 +197,10 @@ std::uint64_t savedStateHash() {
 }
 
 std::string formatDay(const DayRecord& day) {
-    char line[96];
-    std::snprintf(line, sizeof line, "day %" PRIu64 " %d-%02d-%d state %d hash %016" PRIx64, day.day,
-                  day.year, day.month, day.matchDay, day.state, day.hash);
+    char line[128];
+    std::snprintf(line, sizeof line,
+                  "day %" PRIu64 " %d-%02d-%d state %d hash %016" PRIx64 " event %d result %d", day.day,
+                  day.year, day.month, day.matchDay, day.state, day.hash, day.competition, day.result);
     return line;
 }
 
@@ -373,6 +429,9 @@ SeasonResult SeasonDriver::play() {
     GameStatics* const s = statics();
     const std::int64_t stepsBefore = s->gameRandom->steps;
     host.beforeEachFrame([this](const std::uint64_t frame) { chooseInput(frame); });
+    inbox->bookings = &run.bookings;
+    inbox->day = &run.days;
+    inbox->scoreState = options.seed;
     std::uint64_t unchangedFrames = 0;
     while (!stopNow) {
         if (run.frames >= options.frameLimit) {
@@ -406,8 +465,10 @@ SeasonResult SeasonDriver::play() {
             // The day ends when its last step leaves the day advance or starts it again.
             if (s->menuState != kAdvance || s->screenCounter != stepBefore + 1) {
                 ++run.days;
+                const bool booked = !run.bookings.empty() && run.bookings.back().day == run.days;
                 run.trace.push_back({run.days, s->seasonYear, s->monthIndex, s->matchDayIndex, s->menuState,
-                                     savedStateHash()});
+                                     savedStateHash(), s->userEventNow != 0 ? s->competitionType : 0,
+                                     booked ? run.bookings.back().result : 0});
             }
         }
         if (afterFrame) {
@@ -429,6 +490,8 @@ SeasonResult SeasonDriver::play() {
         }
     }
     host.beforeEachFrame({});
+    inbox->bookings = nullptr;
+    inbox->day = nullptr;
     run.finalState = s->menuState;
     run.finalYear = s->seasonYear;
     run.finalMonth = s->monthIndex;

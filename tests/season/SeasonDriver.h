@@ -21,7 +21,9 @@
 // its last step has run and presses fire on the season report (67) until the season starts.
 // Any other menu state, or a top-level state other than the menus, ends the run as a failure
 // naming it. The inbox's own screen is not built yet: a double of it answers every message that
-// waits for the user "no", as the scripted player would.
+// waits for the user "no", as the scripted player would. The same double notes every booking of
+// the user's match (recordMatchResult) with its day; a day's trace line carries the competition
+// of the user's event and the user's booked result.
 #pragma once
 
 #include <cstdint>
@@ -74,8 +76,24 @@ struct DayRecord {
     jint matchDay = 0;
     jint state = 0;         // the menu state the day ended in
     std::uint64_t hash = 0; // FNV-1a 64 of the bytes a save would write at that frame
+    jint competition = 0;   // the competition (1-5) of the user's event that day; 0 none
+    jint result = 0;        // the user's booked result that day: 3 won, 2 drawn, 1 lost; 0 none
 
     bool operator==(const DayRecord&) const = default;
+};
+
+// One booking of the user's match (recordMatchResult), as the booking left it.
+struct Booking {
+    std::uint64_t day = 0; // the day of the run it fell on (1 for the first)
+    jint competition = 0;  // competitionType and playedStep of the match
+    jint step = 0;
+    jint userTeam = 0; // the two clubs and the user's venue
+    jint opponent = 0;
+    bool userAtHome = false;
+    jint userGoals = 0; // the goals of the two match sides (side 0 the user's)
+    jint opponentGoals = 0;
+    jint result = 0;      // the user's result: 3 won, 2 drawn, 1 lost
+    jint streaks[4] = {}; // winStreak, unbeatenStreak, lossStreak, winlessStreak after it
 };
 
 enum class SeasonStop {
@@ -97,6 +115,7 @@ struct SeasonResult {
     jint finalMonth = 0;
     jint finalMatchDay = 0;
     std::vector<DayRecord> trace;
+    std::vector<Booking> bookings;   // every booking of the user's match, in order
     std::int64_t generatorSteps = 0; // gameRandom's steps over the frames run
     std::uint64_t transfers = 0;     // transfers done over the run, and what they broke
     std::vector<std::string> transferFaults;
@@ -106,7 +125,7 @@ struct SeasonResult {
 std::uint64_t fnv1a64(const std::vector<std::uint8_t>& bytes);
 // The hash of what saveOrLoadGame(1) would write now, taken without writing.
 std::uint64_t savedStateHash();
-// "day 12 2009-00-3 state 134 hash 0123456789abcdef"
+// "day 12 2009-00-3 state 134 hash 0123456789abcdef event 1 result 3"
 std::string formatDay(const DayRecord& day);
 // "next season", "day limit" or "failure: ...".
 std::string describeStop(const SeasonResult& result);

@@ -4,29 +4,17 @@
 #include "game/screens/info/NameLabels.h"
 #include "game/screens/info/TeamSide.h"
 #include "game/screens/info/Transfers.h"
+#include "game/season/CompetitionDays.h"
 #include "game/season/CompetitionFixtures.h"
 #include "game/season/CompetitionStates.h"
 #include "game/season/LeagueRounds.h"
 #include "game/season/MatchResults.h"
-#include "runtime/Log.h"
 #include "runtime/Service.h"
 
 namespace game::info {
 
 using runtime::jboolean;
 using runtime::jint;
-
-namespace {
-
-// Logs the first call of an operation that has no effect yet.
-void logFirstCall(bool& logged, const char* const operation) {
-    if (!logged) {
-        logged = true;
-        runtime::log("%s: not built yet, no effect", operation);
-    }
-}
-
-} // namespace
 
 jint SeasonLogicServices::simulateFixture(const jint home, const jint away, const jboolean played,
                                           const jboolean homeBonus, const jboolean drawAllowed,
@@ -35,16 +23,18 @@ jint SeasonLogicServices::simulateFixture(const jint home, const jint away, cons
     return season::simulateFixture(home, away, played, homeBonus, drawAllowed, recordStats, kind, mayNote);
 }
 
-void SeasonLogicServices::setupCompetitionDay(jint /*kind*/, jint /*arg*/) {
-    logFirstCall(dayLogged, "setupCompetitionDay");
+void SeasonLogicServices::setupCompetitionDay(const jint kind, const jint arg) {
+    season::setupCompetitionDay(kind, arg);
 }
 
-void SeasonLogicServices::prepareLeague(jint /*league*/, jboolean /*fresh*/, jboolean /*skipDaySetup*/) {
-    logFirstCall(prepareLogged, "prepareLeague");
+void SeasonLogicServices::prepareLeague(const jint league, const jboolean fresh,
+                                        const jboolean skipDaySetup) {
+    season::prepareLeague(league, fresh, skipDaySetup);
 }
 
-void SeasonLogicServices::loadLeagueData(jint /*league*/, jboolean /*fresh*/, jboolean /*skipDaySetup*/) {
-    logFirstCall(loadLogged, "loadLeagueData");
+void SeasonLogicServices::loadLeagueData(const jint league, const jboolean fresh,
+                                         const jboolean skipDaySetup) {
+    season::loadLeagueData(league, fresh, skipDaySetup);
 }
 
 void SeasonLogicServices::buildLeagueDayFixtures(const jint dayOffset, const jboolean prepareOpponent) {

@@ -14,12 +14,12 @@ public:
                                   runtime::jboolean homeBonus, runtime::jboolean drawAllowed,
                                   runtime::jboolean recordStats, runtime::jint kind,
                                   runtime::jboolean mayNote) override;
-    // No effect yet: the competition days are not built.
+    // The competition days' setupCompetitionDay (game/season/CompetitionDays).
     void setupCompetitionDay(runtime::jint kind, runtime::jint arg) override;
-    // No effect yet: the league set-up is not built.
+    // The league set-up's prepareLeague (game/season/CompetitionDays).
     void prepareLeague(runtime::jint league, runtime::jboolean fresh,
                        runtime::jboolean skipDaySetup) override;
-    // No effect yet: the league schedule is not built.
+    // The league schedule's loadLeagueData (game/season/CompetitionDays).
     void loadLeagueData(runtime::jint league, runtime::jboolean fresh,
                         runtime::jboolean skipDaySetup) override;
     // The season logic's buildLeagueDayFixtures (game/season/LeagueRounds).
@@ -37,11 +37,6 @@ public:
                                    runtime::jint round) override;
     // The name labels' getPlayerLabel (NameLabels).
     runtime::String* getPlayerLabel(runtime::jint player) override;
-
-private:
-    bool dayLogged = false;
-    bool prepareLogged = false;
-    bool loadLogged = false;
 };
 
 } // namespace game::info

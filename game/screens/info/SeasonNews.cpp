@@ -102,7 +102,7 @@ bool endsInNine(const jint r) {
     return r % 10 == kLastRoundDigit;
 }
 
-// The user's streaks, kept by the booking of each league match in the first four match counters.
+// The user's streaks, kept by the booking of each league match.
 struct Streaks {
     jint win;
     jint unbeaten;
@@ -112,7 +112,7 @@ struct Streaks {
 
 Streaks streaks() {
     const GameStatics* const block = s();
-    return {block->matchCounter1, block->matchCounter2, block->matchCounter3, block->matchCounter4};
+    return {block->winStreak, block->unbeatenStreak, block->lossStreak, block->winlessStreak};
 }
 
 // What the tests of the league table and the match report read.

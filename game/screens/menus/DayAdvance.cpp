@@ -492,6 +492,7 @@ void lookUpTodaysFixture() {
     GameStatics* const block = s();
     run(DayTask::findNextOpponent);
     block->userEventNow = 0;
+    block->dayClosed = 0;
     run(DayTask::findUserFixture);
     if (block->userEventNow != 0 && block->silentDay == 0) {
         core::informationScreenServices().postSeasonNews(109, tableTeam(block->userOpponentSlot),
@@ -499,6 +500,8 @@ void lookUpTodaysFixture() {
                                                          kNone, kNone, kNone);
     }
     block->opponentIndex = block->userOpponentSlot;
+    // The other club of the user's match: the day's other fixtures leave both positions out.
+    block->secondExcludedSlot = block->userOpponentSlot;
     block->matchPrepared = 1;
     block->competitionType = block->scheduleType;
     block->playedStep = block->competitionStep;
@@ -959,14 +962,31 @@ void finishDay() {
                      block->matchDayIndex);
     }
     block->dayStarted = 1;
-    if (block->autoAdvance != 0 && block->userEventNow != 0) {
+    // A day already closed (the home screen can continue one a second time) is not played again:
+    // its results are booked once. The day's calendar mark cannot tell, as the booking writes the
+    // user's match over it.
+    const bool closedBefore = block->dayClosed != 0;
+    block->dayClosed = 1;
+    if (closedBefore) {
+        // Nothing to book or play.
+    } else if (block->autoAdvance != 0 && block->userEventNow != 0) {
         block->matchShown = 0;
+        // The rest of the user's round is played too: a league day's before the user's match is
+        // booked, so that the position booked is the table's after the whole round; a cup's
+        // after, as its ties and pairings carry the user's by the result just booked.
+        const bool leagueDay = block->competitionType == kLeague;
+        if (leagueDay && block->silentDay == 0) {
+            run(DayTask::simulateDayMatches);
+        }
         if (block->userTablePosition != kNone) {
             block->resultClosing = 1;
             block->resultTeamA = kNone;
             block->resultTeamB = kNone;
             run(DayTask::closeFixture);
             block->resultClosing = 0;
+        }
+        if (!leagueDay && block->silentDay == 0) {
+            run(DayTask::simulateDayMatches);
         }
     } else if (block->silentDay == 0) {
         run(DayTask::simulateDayMatches);

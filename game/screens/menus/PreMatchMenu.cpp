@@ -54,6 +54,9 @@ constexpr jint kPlayerSettings = 261;
 constexpr jint kOpponentSquad = 262;
 constexpr jint kSquadWarning = 264;
 constexpr jint kResultPages = 265;
+// Where the result pages close to: the results table or the day advance.
+constexpr jint kResultsTable = 137;
+constexpr jint kDayAdvance = 136;
 constexpr jint kHome = 134;
 
 // The hub.
@@ -535,6 +538,11 @@ void updateResultPages() {
     if (block->userAtHome != 0) {
         club::postInboxMessage(kFixtureMessage, block->fixtureMessageParam, -1, -1, -1, -1, -1, -1, -1, -1,
                                -1, -1, -1);
+    }
+    // The booking enters no table screen while the result closes; the pages still close, to the
+    // screen the booking would have entered, so that no second select books the match again.
+    if (block->menuState == kResultPages) {
+        setMenuState(block->resultTableMode != 0 ? kResultsTable : kDayAdvance);
     }
 }
 

@@ -272,7 +272,7 @@ void paintProgress() {
 void startNewSeason() {
     GameStatics* const b = s();
     b->seasonOpeningFlag = 1;
-    b->matchCounter1 = b->matchCounter2 = b->matchCounter3 = b->matchCounter4 = 0;
+    b->winStreak = b->unbeatenStreak = b->lossStreak = b->winlessStreak = 0;
     b->matchCounter5 = b->matchCounter6 = b->matchCounter7 = b->matchCounter8 = 0;
 
     for (jint p = 0; p < b->playerCount; ++p) {

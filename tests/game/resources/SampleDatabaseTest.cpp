@@ -83,6 +83,8 @@ TEST(SampleDatabase, TheCheckNamesWhatTheGameCouldNotUse) {
     const Case cases[] = {
         {"a league one team too big", [](auto& e) { entry(e, 0)[4] = 21; },
          "database: 261 teams, the game needs 260"},
+        {"a league of an odd size", [](auto& e) { entry(e, 0)[4] = 21; },
+         "database: league 0 has 21 teams; a league schedule needs an even number of at least 2"},
         {"a wrong badge id", [](auto& e) { entry(e, 0)[5 * 2 + 3] = 87; },
          "database: league 2 has the wrong badge id"},
         {"a formation beyond the table", [](auto& e) { entry(e, 0)[80 + 27 * 5] = 24; },

@@ -9,8 +9,10 @@
 
 #include "game/core/GameMath.h"
 #include "game/match/CPlayer.h"
+#include "game/season/CompetitionFixtures.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/MatchResults.h"
+#include "game/season/SeasonLookups.h"
 #include "tests/game/support/SeasonFixture.h"
 
 namespace game::season {

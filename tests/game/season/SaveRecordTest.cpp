@@ -128,10 +128,10 @@ TEST_F(SaveRecordTest, ScalarsLandAtTheirOffsetsInTheirEncodings) {
         {"userTeamSetting", [](GameStatics* s) { s->userTeamSetting = 511; }, 5718, {0xFF}},
         {"counters in the order 1, 3, 2, 4, 5, 7, 6, 8",
          [](GameStatics* s) {
-             s->matchCounter1 = 1;
-             s->matchCounter2 = 2;
-             s->matchCounter3 = 3;
-             s->matchCounter4 = 4;
+             s->winStreak = 1;
+             s->unbeatenStreak = 2;
+             s->lossStreak = 3;
+             s->winlessStreak = 4;
              s->matchCounter5 = 5;
              s->matchCounter6 = 6;
              s->matchCounter7 = 7;
@@ -417,8 +417,8 @@ TEST_F(SaveRecordTest, UnpackingReadsEachEncodingAsItsRowSays) {
     record[2] = static_cast<jbyte>(0xFF);
     record[2378] = static_cast<jbyte>(0xC8);
     record[5719] = static_cast<jbyte>(0xC8);
-    record[5720] = 3; // matchCounter3
-    record[5721] = 2; // matchCounter2
+    record[5720] = 3; // lossStreak
+    record[5721] = 2; // unbeatenStreak
     record[5734] = 0x10;
     record[2586] = 1;
     record[14] = static_cast<jbyte>(0xFF);
@@ -434,9 +434,9 @@ TEST_F(SaveRecordTest, UnpackingReadsEachEncodingAsItsRowSays) {
         log.contains("unpackSaveRecord: day byte 97 lies beyond month 11; loaded as month 11, day 7"));
     EXPECT_EQ(s->seasonYear, 2007);
     EXPECT_EQ(s->userCompetitionSlot, -1);
-    EXPECT_EQ(s->matchCounter1, 200);
-    EXPECT_EQ(s->matchCounter2, 2);
-    EXPECT_EQ(s->matchCounter3, 3);
+    EXPECT_EQ(s->winStreak, 200);
+    EXPECT_EQ(s->unbeatenStreak, 2);
+    EXPECT_EQ(s->lossStreak, 3);
     EXPECT_EQ(s->promotionVisited, 1);
     EXPECT_EQ(s->promotionFlag2, 0);
     EXPECT_EQ(s->gameOverPending, 0);

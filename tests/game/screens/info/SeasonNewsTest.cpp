@@ -65,7 +65,7 @@ protected:
         block->scheduleType = 1;
         block->competitionStep = 4;
         block->playedStep = 4;
-        block->matchCounter1 = block->matchCounter2 = block->matchCounter3 = block->matchCounter4 = 0;
+        block->winStreak = block->unbeatenStreak = block->lossStreak = block->winlessStreak = 0;
         block->userFundsBase = 1'000'000;
         block->userFundsIn = block->userFundsOut = 0;
         block->userWageTotal = 0;

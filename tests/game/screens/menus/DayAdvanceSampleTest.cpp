@@ -170,8 +170,8 @@ TEST_F(DayAdvanceSampleTest, ASecondBootRunsTheSameDays) {
 }
 
 // A whole season with the matches closed unseen: the 96 days run, each but the turnover's marked
-// in the calendar, the new year from month 6, and the same records and statics after a second
-// boot.
+// in the calendar as done or with the user's booked match, the new year from month 6, and the
+// same records and statics after a second boot.
 TEST_F(DayAdvanceSampleTest, ASeasonOfDaysEndsAtTheTurnoverTheSameWayTwice) {
     runtime::LogCapture log;
     // Two seasons of frames would take hours collecting at every allocation; the cases to the
@@ -194,10 +194,15 @@ TEST_F(DayAdvanceSampleTest, ASeasonOfDaysEndsAtTheTurnoverTheSameWayTwice) {
         EXPECT_EQ(s->autoAdvance, 0) << "cleared on the season's second last day";
         // The 96th day is the turnover's: it stops at step 6, before the day is closed.
         EXPECT_EQ(s->monthIndex * 8 + s->matchDayIndex, 95);
-        for (jint slot = 0; slot < 96; ++slot) {
-            EXPECT_EQ((*s->calendarMarks)[slot * 4], static_cast<runtime::jshort>(slot < 95 ? 0xFFFE : 0))
-                << slot;
+        // A day of a match of the user's holds the booked match instead: its two clubs (the
+        // user's one of them) and goals.
+        for (jint slot = 0; slot < 95; ++slot) {
+            const runtime::ShortArray& marks = *s->calendarMarks;
+            if (marks[slot * 4] != static_cast<runtime::jshort>(0xFFFE)) {
+                EXPECT_TRUE(marks[slot * 4] == s->userTeam || marks[slot * 4 + 1] == s->userTeam) << slot;
+            }
         }
+        EXPECT_EQ((*s->calendarMarks)[95 * 4], 0);
         return seasonHash();
     };
     const std::uint64_t first = runSeason();

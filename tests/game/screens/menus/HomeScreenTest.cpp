@@ -301,6 +301,33 @@ TEST_F(HomeScreenTest, TheListViewWrapsAndTurnsItsPages) {
     EXPECT_EQ(s->menuSelection, 9);
 }
 
+// A day closed at once with autoAdvance can be continued from the home screen a second time: its
+// results are booked and its round played once. A league day plays its round before the booking.
+TEST_F(HomeScreenTest, ADayContinuedTwiceIsClosedOnce) {
+    GameStatics* const s = block();
+    for (const jint competition : {1, 2}) {
+        SCOPED_TRACE("competition " + std::to_string(competition));
+        s->dayClosed = 0;
+        s->competitionType = competition;
+        s->userEventNow = 1;
+        s->autoAdvance = 1;
+        s->userTablePosition = 0;
+        s->pendingMessageFound = 0;
+        s->holdAtHome = 0;
+        s->calendarMarks = runtime::newShortArray(384);
+        const Trace once = competition == 1 ? Trace{"simulateDayMatches", "closeFixture", "state 136"}
+                                            : Trace{"closeFixture", "simulateDayMatches", "state 136"};
+        for (const Trace& expected : {once, Trace{"state 136"}}) {
+            s->menuState = kHome;
+            s->menuSelection = 1;
+            settle();
+            recorder.take();
+            frame(kKeyLeftSoft);
+            EXPECT_EQ(recorder.take(), expected);
+        }
+    }
+}
+
 TEST_F(HomeScreenTest, TheContinueRuleGoesToTheInboxThePreMatchMenuOrTheNextDay) {
     struct Case {
         const char* name;
@@ -311,7 +338,12 @@ TEST_F(HomeScreenTest, TheContinueRuleGoesToTheInboxThePreMatchMenuOrTheNextDay)
         {"a pending message opens the inbox", 1, 1, 0, 0, {"state 1030"}},
         {"holding at home passes the pending message by", 1, 0, 0, 1, {"state 136"}},
         {"a match today leads to the pre-match menu", 0, 1, 0, 0, {"state 256"}},
-        {"autoAdvance closes the day at once", 0, 1, 1, 0, {"closeFixture", "state 136"}},
+        {"autoAdvance closes the day at once",
+         0,
+         1,
+         1,
+         0,
+         {"closeFixture", "simulateDayMatches", "state 136"}},
         {"a plain day advances", 0, 0, 0, 0, {"state 136"}},
     };
     for (const Case& c : cases) {

@@ -550,6 +550,12 @@ TEST_F(PreMatchMenuTest, TheResultPagesTurnAndClose) {
     EXPECT_EQ(s->resultClosing, 0);
     EXPECT_EQ(s->resultTeamA, -1);
     EXPECT_EQ(s->inboxCount, before + 1) << "message 21";
+    EXPECT_EQ(s->menuState, 136) << "the pages close, to the day advance";
+    s->menuState = 265;
+    s->resultTableMode = 1;
+    keys(kKeySelect);
+    updateMenu256();
+    EXPECT_EQ(s->menuState, 137) << "or to the results table";
 }
 
 // ---- Team and staff hubs ----
