@@ -245,7 +245,6 @@ void findLeagueFixture(const jint kind) {
 
 constexpr jint kGraphTitleX = 60; // the first point's x
 constexpr jint kGraphAxisLabelX = 52;
-constexpr jint kCupEntries = 4;
 
 } // namespace
 
@@ -253,11 +252,6 @@ void initFixtureScreens(GameStatics* const block) {
     block->fixtureHome = -1;
     block->fixtureAway = -1;
     block->friendlyOpponent = -1;
-    block->careerBytesB = runtime::newByteArray(kCupEntries);
-    runtime::ShortArray* const pair = runtime::newShortArray(2);
-    (*pair)[0] = -1;
-    (*pair)[1] = -1;
-    block->userCupPair = pair;
     block->graphTitleX = kGraphTitleX;
     block->graphAxisLabelX = kGraphAxisLabelX;
 }

@@ -33,8 +33,9 @@ jint textGridColumnX(jint x, jint width, jint columns, jint c);
 void paintTextGrid(jint x, jint y, jint width, jint height, jint rows, jint columns,
                    const runtime::IntArray* headingIds, const runtime::IntArray* rowIds,
                    const runtime::IntArray* cellIds);
-// The start values of the fixture screens' statics: no slot fixture, no friendly opponent nor cup
-// pairing yet, the cups' leg flags clear, the graph's title and value labels at the graph's left.
+// The start values of the fixture screens' statics: no slot fixture, no friendly opponent, the
+// graph's title and value labels at the graph's left. The cups' leg flags and the national cup
+// pairing stay unmade until a career makes them (read as leg 0 and no clubs).
 void initFixtureScreens(GameStatics* block);
 // Works out the clubs of calendar slot (kind scheduleType, round competitionStep) into
 // fixtureHome and fixtureAway (-1: no fixture) and, with paint, draws its cell.
