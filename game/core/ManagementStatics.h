@@ -127,12 +127,11 @@ struct ManagementStatics {
     runtime::jint scrollTableTopOffset;
     runtime::jboolean roundViewEmbedded;
     runtime::jint roundViewState;
-    // The history graph (its page is the club hub's graphScroll): the page's window, the x of
-    // the titles and of the value labels, and the month and year of the series' first point.
+    // The history graph (its page is the club hub's graphScroll, the x of its titles and of its
+    // value labels the hub's graphOriginX and graphOriginY): the page's window, and the month and
+    // year of the series' first point.
     runtime::jint graphFirstPoint;
     runtime::jint graphEndPoint;
-    runtime::jint graphTitleX;
-    runtime::jint graphAxisLabelX;
     runtime::jint graphStartMonth;
     runtime::jint graphStartYear;
 };

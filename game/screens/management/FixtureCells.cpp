@@ -243,7 +243,8 @@ void findLeagueFixture(const jint kind) {
     block->fixtureAway = (*pairs)[i + 1];
 }
 
-constexpr jint kGraphTitleX = 60; // the first point's x
+// Where the club hub puts the graph's titles and value labels.
+constexpr jint kGraphTitleX = 56;
 constexpr jint kGraphAxisLabelX = 52;
 
 } // namespace
@@ -252,8 +253,8 @@ void initFixtureScreens(GameStatics* const block) {
     block->fixtureHome = -1;
     block->fixtureAway = -1;
     block->friendlyOpponent = -1;
-    block->graphTitleX = kGraphTitleX;
-    block->graphAxisLabelX = kGraphAxisLabelX;
+    block->graphOriginX = kGraphTitleX;
+    block->graphOriginY = kGraphAxisLabelX;
 }
 
 CellSides fixtureCellSides(const jint clubA, const jint clubB) {

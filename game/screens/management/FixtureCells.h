@@ -34,7 +34,7 @@ void paintTextGrid(jint x, jint y, jint width, jint height, jint rows, jint colu
                    const runtime::IntArray* headingIds, const runtime::IntArray* rowIds,
                    const runtime::IntArray* cellIds);
 // The start values of the fixture screens' statics: no slot fixture, no friendly opponent, the
-// graph's title and value labels at the graph's left. The cups' leg flags and the national cup
+// graph's title and value labels where the club hub puts them. The cups' leg flags and the national cup
 // pairing stay unmade until a career makes them (read as leg 0 and no clubs).
 void initFixtureScreens(GameStatics* block);
 // Works out the clubs of calendar slot (kind scheduleType, round competitionStep) into

@@ -222,8 +222,8 @@ void paintHistoryGraph(const runtime::IntArray* const values, const jint scale, 
     resetClip();
     // The match-day screen draws the graph 4 pixels further left; the stored title places stay.
     const jint shift = block->menuState == kMatchDayState ? -kMatchDayShift : 0;
-    const jint titleX = block->graphTitleX + shift;
-    const jint axisX = block->graphAxisLabelX + shift;
+    const jint titleX = block->graphOriginX + shift;
+    const jint axisX = block->graphOriginY + shift;
     block->graphFirstPoint = graphPageLength * block->graphScroll;
     const jint end = block->graphFirstPoint + graphPageLength;
     block->graphEndPoint = block->graphPointCount < end ? block->graphPointCount : end;

@@ -564,8 +564,8 @@ TEST_F(FixtureScreensTest, TheMatchDayScreenDrawsTheGraphAtTheSamePlaceEveryFram
     s->menuState = 0x2003;
     s->graphPointCount = 0;
     s->graphScroll = 0;
-    const jint titleX = s->graphTitleX;
-    const jint axisX = s->graphAxisLabelX;
+    const jint titleX = s->graphOriginX;
+    const jint axisX = s->graphOriginY;
     noInput();
     paintHistoryGraph(nullptr, 20, 1, -1, 2);
     const Calls first = recorder.take();
@@ -573,8 +573,8 @@ TEST_F(FixtureScreensTest, TheMatchDayScreenDrawsTheGraphAtTheSamePlaceEveryFram
         paintHistoryGraph(nullptr, 20, 1, -1, 2);
         EXPECT_EQ(recorder.take(), first);
     }
-    EXPECT_EQ(s->graphTitleX, titleX);
-    EXPECT_EQ(s->graphAxisLabelX, axisX);
+    EXPECT_EQ(s->graphOriginX, titleX);
+    EXPECT_EQ(s->graphOriginY, axisX);
     EXPECT_NE(std::find(first.begin(), first.end(), textCall(22, titleX - 4, 114, 2, 0)), first.end());
 }
 
