@@ -3,7 +3,8 @@
 // screens' status panel, the screen bar's and the phase banner's sprite instances, the menu
 // sprites that several screens share under names of their own, the message box's, list rows' and
 // small panels' own state; the competition tables' kind, count and user club name, the cup
-// bracket's geometry and the final panel's title.
+// bracket's geometry and the final panel's title; the fixture cells, calendar slots, scrolled
+// fixture table and history graph.
 #pragma once
 
 #include "runtime/Arrays.h"
@@ -109,6 +110,30 @@ struct ManagementStatics {
     runtime::StaticRef<runtime::String> tableTitle;          // the title the final panel shows
     runtime::jint tableGroup;                                // the final panel's title outside 0x400004
     runtime::StaticRef<runtime::IntArray> finalPanelTitles;  // title text id per tableGroup
+    // The fixture cells and the calendar slot's fixture: the selected cell's caption, the clubs
+    // the slot's rules found last (-1 in fixtureHome: no fixture), whether a league slot was
+    // handled, the cups' leg flags (entries 1 national, 2 continental), the user's national cup
+    // pairing (his club, the opponent) and the friendly's opponent.
+    runtime::StaticRef<runtime::String> fixtureCaption;
+    runtime::jshort fixtureHome;
+    runtime::jshort fixtureAway;
+    runtime::jbyte leagueSlotSeen;
+    runtime::StaticRef<runtime::ByteArray> careerBytesB; // byte[4]
+    runtime::StaticRef<runtime::ShortArray> userCupPair; // short[2]
+    runtime::jshort friendlyOpponent;
+    // The scrolled fixture table: its first row, the centring of a short list, the embedded
+    // round view (4 rows) and the browser's input state (1 takes input).
+    runtime::jint scrollTableFirstRow;
+    runtime::jint scrollTableTopOffset;
+    runtime::jboolean roundViewEmbedded;
+    runtime::jint roundViewState;
+    // The history graph (its page is the club hub's graphScroll, the x of its titles and of its
+    // value labels the hub's graphOriginX and graphOriginY): the page's window, and the month and
+    // year of the series' first point.
+    runtime::jint graphFirstPoint;
+    runtime::jint graphEndPoint;
+    runtime::jint graphStartMonth;
+    runtime::jint graphStartYear;
 };
 
 } // namespace game

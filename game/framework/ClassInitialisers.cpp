@@ -9,6 +9,7 @@
 #include "game/core/StaticTables.h"
 #include "game/match/CPlayer.h"
 #include "game/match/flow/MatchClock.h"
+#include "game/screens/management/FixtureCells.h"
 #include "game/screens/management/TacticsPages.h"
 #include "game/screens/menus/SquadTable.h"
 #include "runtime/ConstantPool.h"
@@ -566,6 +567,7 @@ void cStateStaticInit(GameStatics* const s) {
     s->sparkleStart = runtime::newIntArray(8);
     s->sparkleFrame = runtime::newIntArray(8);
     management::initTacticsEditor(s);
+    management::initFixtureScreens(s);
 }
 
 void initConstantTables(GameStatics* const s) {

@@ -6,12 +6,14 @@
 #include "game/screens/management/CompetitionTables.h"
 #include "game/screens/management/CupBracket.h"
 #include "game/screens/management/DetailPages.h"
+#include "game/screens/management/HistoryGraph.h"
 #include "game/screens/management/LineupPanels.h"
 #include "game/screens/management/MatchHeader.h"
 #include "game/screens/management/MatchTopLine.h"
 #include "game/screens/management/MenuFrame.h"
 #include "game/screens/management/MessageBox.h"
 #include "game/screens/management/ScreenBar.h"
+#include "game/screens/management/ScrollTable.h"
 #include "game/screens/management/SmallPanels.h"
 #include "game/screens/management/TacticsPages.h"
 #include "game/screens/management/TeamSetupSnapshot.h"
@@ -156,10 +158,10 @@ void InterimManagementServices::paintStatsPanel() {
     management::paintStatsPanel();
 }
 
-void InterimManagementServices::paintValueSelector(runtime::ByteArray* /*series*/, runtime::jint /*height*/,
-                                                   runtime::jint /*unused*/, runtime::jint /*scale*/,
-                                                   runtime::jint /*mode*/) {
-    noPainter();
+void InterimManagementServices::paintValueSelector(runtime::ByteArray* const series,
+                                                   const runtime::jint height, const runtime::jint unused,
+                                                   const runtime::jint scale, const runtime::jint mode) {
+    management::paintValueSelector(series, height, unused, scale, mode);
 }
 
 void InterimManagementServices::buildValueText() {
@@ -199,9 +201,9 @@ void InterimManagementServices::paintOfferSheet(runtime::jint /*player*/) {
     noPainter();
 }
 
-void InterimManagementServices::paintScrollTable(runtime::ShortArray* /*clubs*/, runtime::jint /*count*/,
-                                                 runtime::jint /*kind*/, runtime::jint /*yShift*/) {
-    noPainter();
+void InterimManagementServices::paintScrollTable(runtime::ShortArray* const clubs, const runtime::jint count,
+                                                 const runtime::jint kind, const runtime::jint yShift) {
+    management::paintScrollTable(clubs, count, kind, yShift);
 }
 
 void InterimManagementServices::paintCupBracket(const runtime::jint mode,

@@ -36,8 +36,8 @@ public:
     // paintResultsTable, paintOverviewScreen (the club ranking) and paintCupBracket, which forward
     // to the management screens, and the snapshot's comparison and restore and the tactics pages
     // (updateSquadPicker the formation page, updateSquadList the player instructions,
-    // updateSquadGrid the team tactics), which forward to the editor; paintDetailPages forwards to the
-    // management screens.
+    // updateSquadGrid the team tactics), which forward to the editor; paintDetailPages,
+    // paintScrollTable and paintValueSelector (the history graph) forward to the management screens.
     void paintAnimatedBanner() override;
     void paintMessageText(runtime::jint mode) override;
     void paintSquadTable(runtime::jint side, runtime::jint visibleRows, runtime::jint mode) override;

@@ -24,6 +24,14 @@ public:
     // Whether the event list holds an entry of type 400 (match playback's kick-off crowd sound
     // waits for it to end).
     virtual bool listHasEntryOfType400() = 0;
+    // The menu toolkit's page-selector arrows for the painters below the menus: value stepped
+    // (wrapping within 0..count-1) by a release on the 80-pixel square at (leftX, y) or (rightX, y).
+    // A scripted family that does not answer it takes no touch: value comes back unchanged.
+    virtual runtime::jint testArrowButtonsTouch(runtime::jint /*leftX*/, runtime::jint /*rightX*/,
+                                                runtime::jint /*y*/, runtime::jint value,
+                                                runtime::jint /*count*/, runtime::jboolean /*markRedraw*/) {
+        return value;
+    }
 
     // The handlers of the menu families, by family bit.
     virtual void updateMainMenu() = 0;    // 32: the main menu, entered from the title

@@ -8,6 +8,7 @@
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/core/services/SeasonScreenServices.h"
+#include "game/screens/management/ScrollTable.h"
 #include "game/screens/menus/LeagueScreens.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/season/CalendarEvents.h"
@@ -254,7 +255,8 @@ void updateMenu2048() {
     } else if (state == kTableState) {
         const runtime::IntArray* const sizes = block->leagueSizes;
         const jint size = sizes != nullptr && sizes->inBounds(block->userLeague) ? (*sizes)[block->userLeague] : 0;
-        core::managementServices().paintScrollTable(block->competitionTeams, size >> 1, block->tableFirstRow, 0);
+        core::managementServices().paintScrollTable(block->competitionTeams, size >> 1,
+                                                    management::roundKindMarked, 0);
         if (!core::isKeyPressed(kKeySelect) && core::isKeyPressed(kKeyBack)) {
             setMenuState(kCalendarState);
         }

@@ -31,6 +31,13 @@ bool MenuFlowServices::listHasEntryOfType400() {
     return core::isAnySoundPlaying() != 0;
 }
 
+runtime::jint MenuFlowServices::testArrowButtonsTouch(const runtime::jint leftX, const runtime::jint rightX,
+                                                      const runtime::jint y, const runtime::jint value,
+                                                      const runtime::jint count,
+                                                      const runtime::jboolean markRedraw) {
+    return menus::testArrowButtonsTouch(leftX, rightX, y, value, count, markRedraw, 0);
+}
+
 void MenuFlowServices::setMenuAnimation(const runtime::jint kind, const runtime::jboolean force) {
     menus::setMenuAnimation(kind, force);
 }

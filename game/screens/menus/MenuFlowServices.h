@@ -14,6 +14,10 @@ public:
     void setMenuAnimation(runtime::jint kind, runtime::jboolean force) override;
     // Whether an entry of the event list, a sound player, is in state 400 (playing).
     bool listHasEntryOfType400() override;
+    // The menu toolkit's arrow squares (MenuToolkit.h), unclamped.
+    runtime::jint testArrowButtonsTouch(runtime::jint leftX, runtime::jint rightX, runtime::jint y,
+                                        runtime::jint value, runtime::jint count,
+                                        runtime::jboolean markRedraw) override;
 
     // The family handlers, each in its own file of this folder.
     void updateMainMenu() override;

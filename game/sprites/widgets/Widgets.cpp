@@ -217,7 +217,8 @@ void paintTeamBadge(profile::Graphics* g, const jint teamId, const jint x, const
         return;
     }
     g->setClip(x, y, kBadgeWidth, kBadgeHeight);
-    if (teamId == kNoTeam) {
+    // A club not known yet comes as -1 or as its 16-bit form.
+    if (teamId == kNoTeam || teamId < 0) {
         return;
     }
     GameStatics* const s = statics();
