@@ -120,7 +120,6 @@ struct ManagementStatics {
     runtime::jbyte leagueSlotSeen;
     runtime::StaticRef<runtime::ByteArray> careerBytesB; // byte[4]
     runtime::StaticRef<runtime::ShortArray> userCupPair; // short[2]
-    runtime::jshort friendlyOpponent;
     // The scrolled fixture table: its first row, the centring of a short list, the embedded
     // round view (4 rows) and the browser's input state (1 takes input).
     runtime::jint scrollTableFirstRow;

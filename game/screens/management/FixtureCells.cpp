@@ -221,7 +221,7 @@ void findLeagueFixture(const jint kind) {
             static_cast<runtime::jshort>(shortAt(block->competitionTeams, block->userOpponentSlot));
     }
     if (kind == kFriendly) {
-        block->fixtureAway = block->friendlyOpponent;
+        block->fixtureAway = block->fixtureOpponent;
         return;
     }
     if (kind != kPairMatch) {
@@ -252,7 +252,6 @@ constexpr jint kGraphAxisLabelX = 52;
 void initFixtureScreens(GameStatics* const block) {
     block->fixtureHome = -1;
     block->fixtureAway = -1;
-    block->friendlyOpponent = -1;
     block->graphOriginX = kGraphTitleX;
     block->graphOriginY = kGraphAxisLabelX;
 }

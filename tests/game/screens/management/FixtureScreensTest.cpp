@@ -150,7 +150,7 @@ protected:
         s->userLeague = 2;
         s->userCompetitionSlot = 4;
         s->userOpponentSlot = 7;
-        s->friendlyOpponent = 90;
+        s->fixtureOpponent = 90;
         s->inCountryPair = 1;
         s->countryPairTeams =
             shorts({0, 7, 44, 45, 86, 95, 128, 129, 168, 169, 204, 205, 220, 221, 240, 241});
