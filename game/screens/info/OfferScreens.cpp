@@ -69,7 +69,6 @@ constexpr jint kTypeBid = 1;
 constexpr jint kTypeBidAnswer = 2;
 constexpr jint kTypeContract = 3;
 constexpr jint kTypeCounterOffer = 5;
-constexpr jint kTypeLastTransfer = 6;
 constexpr jint kTypeOwnContract = 7;
 constexpr jint kTypeOverBudget = 23;
 constexpr jint kNotGiven = -1;
@@ -478,7 +477,8 @@ void postContract(const bool affordable) {
         jint side = kNotGiven;
         jint earlier = kNotGiven;
         const ByteArray* const message = shownMessage();
-        if (message != nullptr && (*message)[m::kType] <= kTypeLastTransfer &&
+        // Only a transfer message (types 1-6) is an earlier bid: an empty or deleted record is none.
+        if (message != nullptr && season::isOfferType((*message)[m::kType]) &&
             (readShortBE(message, m::kPlayer) & kNoClub) == player) {
             side = messageByte(message, m::kKind);
             if (player < block->basePlayerCount) {

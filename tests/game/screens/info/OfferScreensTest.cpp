@@ -283,7 +283,7 @@ TEST_F(OfferScreensTest, ContractsPostTheirTypeByAffordabilityAndSource) {
         bool own;
         jint room;
         const char* amountText;
-        jint earlierType; // 0: no earlier message
+        jint earlierType; // 0: no earlier message; 255 a deleted one
         jint previous;
         std::string posted;
         jint next;
@@ -293,6 +293,7 @@ TEST_F(OfferScreensTest, ContractsPostTheirTypeByAffordabilityAndSource) {
         {0x20002, true, 1000, "12000", 0, 513, "7 %p,1000,4,-1,-1,-1", 0x20003, 0, false},
         {0x20002, true, -100000, "99999999", 0, 513, "23 %p,8333333,4,-1,-1,-1", 0x20003, 0, false},
         {0x100008, false, 1000, "6000", 0, 1031, "3 %p,500,4,-1,-1,-1", 0x20003, 1031, true},
+        {0x100008, false, 1000, "6000", 255, 1035, "3 %p,500,4,-1,-1,-1", 0x20003, 1035, true},
         {0x10000D, false, 10, "6000", 1, 133, "23 %p,500,4,-1,1,4321", 0x20003, 1030, false},
         {0x10000D, false, 1000, "6000", 1, 0x10000A, "3 %p,500,4,-1,1,4321", 0x20003, 77, false},
     };
