@@ -1,17 +1,18 @@
 // The offer screens through the game's frames on the sample data, compared with golden images
 // (tests/fixtures/info/): the bid for another club's player reached from the squad screens, its
-// confirmation and the bid it posts; the reply view, the contract offers and the counter-offer
+// confirmation, the bid it posts and the selling club's answer the season's day brings; the reply
+// view, the contract offers and the counter-offer
 // from a world set to the state the inbox leaves. Re-record with TARNWICK_UPDATE_GOLDENS=1 and
 // look at the rewritten images before committing them.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "game/club/DailyMessages.h"
 #include "game/club/DatabaseLookups.h"
 #include "game/club/RecordLayout.h"
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
 #include "game/framework/MenuStates.h"
-#include "game/screens/info/OfferAnswers.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/season/SeasonLookups.h"
 #include "runtime/Exceptions.h"
@@ -90,12 +91,18 @@ TEST_F(SampleOfferScreensTest, ABidForAnotherClubsPlayerIsConfirmedAndPosted) {
     ASSERT_EQ(s()->chosenPlayer, chosen);
     testing::expectBackBufferGolden("info/transfer_bid.png");
 
-    // The amount starts at the player's value; select asks for confirmation.
+    // The amount starts at the player's value; the user raises it above the highest asking
+    // price (value + 30 %) and select asks for confirmation.
     const jint value = club::getPlayerField33(chosen);
+    ASSERT_NE(s()->entryBuffer.get(), nullptr);
+    const jint bidAmount = value + value * 31 / 100;
+    runtime::StringBuffer* const raised = runtime::newStringBuffer();
+    raised->appendInt(bidAmount);
+    s()->entryBuffer = raised;
     harness.key(harness.framesRun(), SDLK_RETURN);
     harness.runFrames(3);
     ASSERT_TRUE(s()->leaveDialogOpen);
-    EXPECT_EQ(s()->offerAmount, value);
+    EXPECT_EQ(s()->offerAmount, bidAmount);
     testing::expectBackBufferGolden("info/bid_confirmation.png");
 
     const jint before = season::ringMessageCount();
@@ -111,10 +118,20 @@ TEST_F(SampleOfferScreensTest, ABidForAnotherClubsPlayerIsConfirmedAndPosted) {
     ASSERT_NE(bid, nullptr) << "the bid is in the inbox";
     EXPECT_EQ(core::readShortBE(bid, m::kPlayer) & 0xFFFF, chosen);
     EXPECT_EQ(core::readShortBE(bid, m::kSender) & 0xFFFF, kUser);
-    EXPECT_EQ(core::readIntBE(bid, m::kAmount), value);
-    // The selling club answers the bid at the player's value.
-    const jint answer = answerBid(bid);
-    EXPECT_TRUE(answer == 0 || answer == 1 || answer == 2) << answer;
+    EXPECT_EQ(core::readIntBE(bid, m::kAmount), bidAmount);
+
+    // The season's day answers it: the selling club's acceptance reaches the inbox.
+    club::processPendingMessages();
+    ByteArray* answer = nullptr;
+    for (jint i = 0; i < season::ringMessageCount(); ++i) {
+        ByteArray* const record = season::messageAt(i);
+        if ((*record)[m::kType] == 2 && (core::readShortBE(record, m::kPlayer) & 0xFFFF) == chosen) {
+            answer = record;
+        }
+    }
+    ASSERT_NE(answer, nullptr) << "the selling club's answer is in the inbox";
+    EXPECT_EQ((*answer)[m::kResult], 1) << "a bid above every asking price is accepted";
+    EXPECT_EQ(core::readIntBE(answer, m::kAmount), bidAmount);
     EXPECT_FALSE(runtime::exceptionPending());
 }
 
