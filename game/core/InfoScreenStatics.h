@@ -116,6 +116,22 @@ struct InfoScreenStatics {
     runtime::jboolean bookingFlagB;       // cleared by each booking of the user's match
     runtime::jboolean resultTableMode;    // the booking opens the results table (137), else 136
     runtime::jint previousStreaks[3];     // winStreak, unbeatenStreak, lossStreak before the match
+
+    // The offer screens (the bid, contract and counter-offer screens; the pop-up flags and the
+    // answer choice are shared with the inbox and upgrade screens).
+    runtime::StaticRef<runtime::IntArray> offerOptionTexts; // text ids of the bid terms; null none
+    runtime::jint offerOption;                              // the bid term chosen
+    runtime::jboolean bidAmountMode;                        // a reply is being answered with a new bid
+    runtime::jboolean leaveDialogOpen;                      // the confirmation pop-up is up
+    runtime::jboolean upgradeDialogOpen;                    // the notice of text 521 is up
+    runtime::jboolean resetDialogOpen;                      // the notice of text 755 is up
+    runtime::jboolean offerFromInbox;                       // the bid was opened from the inbox
+    runtime::jint panelChoice;                              // the reply view's choice 0..2
+    runtime::jint contractMonthlyWage;                      // the confirmed yearly amount / 12
+    runtime::jint contractWageRest;                         // the confirmed yearly amount mod 12
+    runtime::jboolean replyPriceSet;                        // the reply view's asking price is drawn
+    runtime::jint replyPricePlayer;                         // the player it was drawn for
+    runtime::jint replyAskingPrice;                         // the asking price the reply view shows
 };
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/info/MoneyTexts.h"
 #include "game/screens/info/OfferAnswers.h"
+#include "game/screens/info/OfferScreens.h"
 #include "game/screens/info/SeasonNews.h"
 #include "game/screens/info/Transfers.h"
 #include "game/season/MatchBooking.h"
@@ -214,15 +215,15 @@ jboolean InterimInformationScreenServices::updateResetDialog() {
 }
 
 void InterimInformationScreenServices::updateTransferBidScreen() {
-    logFirstCall("updateTransferBidScreen");
+    info::updateTransferBidScreen();
 }
 
 void InterimInformationScreenServices::updateContractOfferScreen() {
-    logFirstCall("updateContractOfferScreen");
+    info::updateContractOfferScreen();
 }
 
 void InterimInformationScreenServices::updateCounterOfferScreen() {
-    logFirstCall("updateCounterOfferScreen");
+    info::updateCounterOfferScreen();
 }
 
 jint InterimInformationScreenServices::updatePlayerSearchList(jint) {
