@@ -828,8 +828,8 @@ void firstAnswer(ByteArray* const record) {
         core::menuStateServices().setMenuState(kSeasonListState);
         return;
     }
-    ByteArray* const shown =
-        block->offerMessage == nullptr ? runtime::newByteArray(kRecordBytes) : block->offerMessage;
+    // A copy of its own: the offer screens answer it while the ring may move on.
+    ByteArray* const shown = runtime::newByteArray(kRecordBytes);
     for (jint k = 0; k < kRecordBytes; ++k) {
         (*shown)[k] = (*record)[k];
     }
