@@ -30,6 +30,7 @@
 #include "game/sprites/widgets/Widgets.h"
 #include "profile/Graphics.h"
 #include "runtime/ConstantPool.h"
+#include "runtime/Log.h"
 #include "runtime/String.h"
 #include "runtime/StringBuffer.h"
 
@@ -800,7 +801,15 @@ void deleteShown(ByteArray* const record) {
 
 void acceptSale(ByteArray* const record) {
     GameStatics* const block = s();
-    block->pendingTeam = runtime::i2s(u16(record, kFirstTeam));
+    // The club that made the offer; a record that names no club of the database leaves the
+    // user where he is rather than sending him to a club that does not exist.
+    const jint club = u16(record, kFirstTeam);
+    if (club >= 0 && club < block->teamCount) {
+        block->pendingTeam = runtime::i2s(club);
+    } else {
+        runtime::log("updateInboxScreen: the accepted offer names club %d, none of the %d clubs; no move",
+                     club, block->teamCount);
+    }
     deleteShown(record);
     for (jint i = season::ringMessageCount() - 1; i >= 0; --i) {
         ByteArray* const other = season::messageAt(i);

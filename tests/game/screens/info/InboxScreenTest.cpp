@@ -69,6 +69,7 @@ protected:
         s->matchDayIndex = 2;
         // The offers about the user's club are listed.
         s->messageOptions = runtime::newByteArray(27);
+        s->teamCount = 20;
         const jint ringSize[] = {100, 27};
         s->inboxRing = runtime::newMultiArray("[[B", ringSize, 2);
         s->monthTexts = table({661, 662, 663, 664, 665, 666, 667, 668, 669, 670, 671, 672});
@@ -427,6 +428,65 @@ TEST_F(InboxScreenTest, AcceptingAJobTakesTheOfferingClubAndDropsTheOtherOffersA
     EXPECT_EQ(deleted, 3) << "both job offers and the contract notice";
     EXPECT_EQ(s->inboxListCount, 1) << "only the other message stays listed";
     EXPECT_EQ(s->saveNeeded, 1);
+}
+
+TEST_F(InboxScreenTest, AnAcceptedOfferFromNoClubOfTheDatabaseMovesNoOne) {
+    GameStatics* const s = game::statics();
+    s->pendingTeam = -1;
+    post({{10, {{1, 0xFF}, {2, 0}}}});
+    frame(core::kKeyFire);
+    EXPECT_EQ(s->pendingTeam, -1);
+    EXPECT_EQ(menuStates.states, std::vector<jint>{kInboxState});
+}
+
+// What the club database writes and the screen reads, type by type: each message is posted
+// through the database and the screen's field read back. A field whose writer puts the value
+// elsewhere is marked so (the screen's reading holds; the writer is listed for its owner).
+TEST_F(InboxScreenTest, TheScreenReadsTheBytesTheDatabaseWrites) {
+    GameStatics* const s = game::statics();
+    enum Field { FirstTeam, Player, FirstByte, CompetitionByte, AnswerState };
+    struct Case {
+        const char* name;
+        jint type;
+        std::vector<jint> parameters; // p1, p2, ... (the rest -1)
+        Field field;
+        jint written; // what the screen should find there
+        bool writerAgrees;
+    };
+    const std::vector<Case> cases{
+        {"job offer: the offering club", 10, {7}, FirstTeam, 7, false},
+        {"board warning: the user's club", 9, {}, FirstTeam, 5, false},
+        {"cup notice: the flag", 11, {1, 3}, FirstByte, 1, true},
+        {"club notice 18: the club", 18, {7}, FirstTeam, 7, true},
+        {"club notice 19: the club", 19, {12}, FirstTeam, 12, true},
+        {"player notice 30: the player", 30, {7}, Player, 7, false},
+        {"award 14: the competition", 14, {7, 300, 2}, CompetitionByte, 2, true},
+        {"award 14: the player", 14, {7, 300, 2}, Player, 7, false},
+        {"deal notice 24: the player", 24, {7, 5, 21, 1000}, Player, 21, true},
+        {"contracts end: awaits the answer", 8, {}, AnswerState, 255, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->inboxStart = s->inboxWrite = s->inboxCount = 0;
+        jint p[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+        for (size_t k = 0; k < c.parameters.size(); ++k) {
+            p[k] = c.parameters[k];
+        }
+        club::postInboxMessage(c.type, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10],
+                               p[11]);
+        ASSERT_EQ(s->inboxCount, 1);
+        const ByteArray* const record = season::messageAt(0);
+        ASSERT_EQ((*record)[0] & 0xFF, c.type);
+        const auto u16 = [record](const jint at) {
+            return (((*record)[at] & 0xFF) << 8) | ((*record)[at + 1] & 0xFF);
+        };
+        const jint read = c.field == FirstTeam         ? u16(1)
+                          : c.field == Player          ? u16(3)
+                          : c.field == FirstByte       ? (*record)[1] & 0xFF
+                          : c.field == CompetitionByte ? (*record)[7] & 0xFF
+                                                       : (*record)[20] & 0xFF;
+        EXPECT_EQ(read == c.written, c.writerAgrees) << "read " << read;
+    }
 }
 
 TEST_F(InboxScreenTest, AnEmptyInboxLeavesInModeZeroAndSaysSoInModeOne) {
