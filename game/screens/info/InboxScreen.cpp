@@ -982,8 +982,7 @@ void optionPopup() {
             frame(block->arrowSprite, kMarkerFrame, 28, y);
         }
         lines += sprites::drawTextBox(text(kOptionTexts[i]), 60, y, kLineHeight, 0, 1,
-                                      i == block->menuChoice ? 1 : 0, -1, 0, 0, kBodyRight, 1) -
-                 1;
+                                      i == block->menuChoice ? 1 : 0, -1, 0, 0, kBodyRight, 1);
         if (core::pointerInRect(18, y - 10, 40, 40)) {
             block->menuChoice = i;
             released = block->touchReleased != 0;
