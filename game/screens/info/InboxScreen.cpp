@@ -132,6 +132,8 @@ constexpr jint kHeaderText = 552;
 constexpr jint kDayTextBase = 139;
 constexpr jint kLastDayText = 164;
 constexpr jint kLastDay = 28;
+constexpr jint kSeasonFirstMonth = 6;
+constexpr jint kMonths = 12;
 constexpr jint kOfferAgainText = 228;
 constexpr jint kDeclineText = 589;
 constexpr jint kChoosePrompt = 590;
@@ -286,7 +288,10 @@ String* dateLabel(const ByteArray* const record) {
     }
     const runtime::IntArray* const months = block->monthTexts;
     const runtime::IntArray* const days = block->matchDayTable;
-    String* const monthText = months != nullptr && months->inBounds(month) ? text((*months)[month]) : nullptr;
+    // The season's months count from July; the month names from January.
+    const jint calendarMonth = (month + kSeasonFirstMonth) % kMonths;
+    String* const monthText =
+        months != nullptr && months->inBounds(calendarMonth) ? text((*months)[calendarMonth]) : nullptr;
     const jint day = days != nullptr && days->inBounds(step) ? (*days)[step] : 0;
     String* const dayText = day <= 0          ? nullptr
                             : day == kLastDay ? text(kLastDayText)

@@ -237,7 +237,8 @@ TEST_F(InboxScreenTest, RowsShowTheSubjectByTypeAndTodayOrTheDate) {
     EXPECT_TRUE(drawn(testing_support::textOf(core::getText(55)), 60)) << "type 116's subject";
     EXPECT_TRUE(drawn(testing_support::textOf(core::getText(67)), 60)) << "type 8's subject";
     EXPECT_TRUE(drawn(today, 420)) << "the message of today";
-    const std::string lastDay = testing_support::textOf(core::getText((*game::statics()->monthTexts)[2])) +
+    // Season month 2 is September.
+    const std::string lastDay = testing_support::textOf(core::getText((*game::statics()->monthTexts)[8])) +
                                 testing_support::textOf(runtime::getConstantString(124)) +
                                 testing_support::textOf(core::getText(164));
     EXPECT_TRUE(drawn(lastDay, 420)) << "month 2, step 7: the 28th";
