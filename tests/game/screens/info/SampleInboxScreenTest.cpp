@@ -18,6 +18,7 @@ using runtime::jint;
 
 constexpr jint kHome = 134;
 constexpr jint kMessages = 133;
+constexpr jint kInboxPage = 1030;
 constexpr int kFrameLimit = 6000;
 // A key goes down in one frame and up in the next.
 constexpr std::uint64_t kPressFrames = 2;
@@ -62,6 +63,33 @@ TEST_F(SampleInboxScreenTest, TheListAsItFirstShowsAndScrolled) {
     EXPECT_EQ(s->inboxCursor, std::min(s->inboxListCount - 1, first + 5));
     EXPECT_LE(s->inboxCursor - s->inboxTop, 3) << "the cursor stays in the four rows shown";
     testing::expectBackBufferGolden("info/inbox_scrolled.png");
+}
+
+TEST_F(SampleInboxScreenTest, TheInboxPageOfANewCareerIsEmpty) {
+    runtime::LogCapture log;
+    startCareer(3);
+    GameStatics* const s = statics();
+    for (int frame = 0; frame < 200 && s->menuState != kHome; ++frame) {
+        harness.runFrames(1);
+    }
+    ASSERT_EQ(s->menuState, kHome);
+    // The home screen's second entry opens the inbox page; the guide's notice about it is
+    // confirmed first.
+    const runtime::IntArray* const areas = s->touchAreaTable;
+    ASSERT_NE(areas, nullptr);
+    for (int frame = 0; frame < 40 && s->menuState != kInboxPage; ++frame) {
+        if (s->noticeActive != 0 || s->popupActive != 0) {
+            harness.key(harness.framesRun(), SDLK_RETURN);
+        } else if (s->menuState == kHome) {
+            harness.tap(harness.framesRun(), (*areas)[4] + (*areas)[6] / 2, (*areas)[5] + (*areas)[7] / 2);
+        }
+        harness.runFrames(kPressFrames);
+    }
+    ASSERT_EQ(s->menuState, kInboxPage);
+    harness.runFrames(2);
+    EXPECT_EQ(s->inboxListCount, 0);
+    EXPECT_EQ(s->menuState, kInboxPage) << "the page stays, saying the inbox is empty";
+    testing::expectBackBufferGolden("info/inbox_empty.png");
 }
 
 } // namespace
