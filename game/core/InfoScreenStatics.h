@@ -52,11 +52,23 @@ struct InfoScreenStatics {
     runtime::jboolean playerLinkUsed;        // a player link was followed
     runtime::jboolean choicePopupPending;    // the inbox's choice pop-up is up
     runtime::jboolean optionPopupPending;    // the inbox's option pop-up is up
+    runtime::jboolean noticePopupPending;    // the inbox's notice pop-up is up
+    runtime::jboolean upgradeDialogOpen;     // the inbox's (and the offer screens') confirmation is up
     runtime::jint teamViewMode;              // the squad view: 0 plain, 1 with a highlighted player
     runtime::jint teamViewPlayer;            // the player it highlights
     runtime::jint teamViewPlayerRow;         // the view's row that holds him
     runtime::jint contractReturnState;       // the menu state the squad view and the offers return to
     runtime::StaticRef<runtime::String> lastWrappedText; // what fitTextCached made of lastBoxText
+
+    // The inbox screen's answer panel and numbered-choice question.
+    runtime::jboolean answerPending;    // the shown bid reply awaits an answer
+    runtime::jboolean answerForOwnTeam; // the shown type-4 message is about the user's club
+    runtime::jint answerKind;           // the shown message's answer kind; -1 none
+    runtime::jint panelChoice;          // the answer highlighted in the answer panel
+    runtime::jint inboxCounterTeam;     // the second team of the offer being countered
+    runtime::jboolean offerFromInbox;   // the offer screen was opened from the inbox
+    runtime::jboolean saveNeeded;       // a message changed; the game is saved later
+    runtime::StaticRef<runtime::String> inboxQuestionText; // the numbered-choice pop-up's question
 
     // Number entry (the amount in entryBuffer).
     runtime::jint entryLimit;            // the largest amount
@@ -123,10 +135,7 @@ struct InfoScreenStatics {
     runtime::jint offerOption;                              // the bid term chosen
     runtime::jboolean bidAmountMode;                        // a reply is being answered with a new bid
     runtime::jboolean leaveDialogOpen;                      // the confirmation pop-up is up
-    runtime::jboolean upgradeDialogOpen;                    // the notice of text 521 is up
     runtime::jboolean resetDialogOpen;                      // the notice of text 755 is up
-    runtime::jboolean offerFromInbox;                       // the bid was opened from the inbox
-    runtime::jint panelChoice;                              // the reply view's choice 0..2
     runtime::jint contractMonthlyWage;                      // the confirmed yearly amount / 12
     runtime::jint contractWageRest;                         // the confirmed yearly amount mod 12
     runtime::jboolean replyPriceSet;                        // the reply view's asking price is drawn

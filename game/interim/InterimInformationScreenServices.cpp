@@ -7,6 +7,7 @@
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedGame.h"
+#include "game/screens/info/InboxScreen.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/info/MoneyTexts.h"
 #include "game/screens/info/OfferAnswers.h"
@@ -231,8 +232,8 @@ jint InterimInformationScreenServices::updatePlayerSearchList(jint) {
     return kNoChoosableRow;
 }
 
-void InterimInformationScreenServices::updateInboxScreen(jint) {
-    logFirstCall("updateInboxScreen");
+void InterimInformationScreenServices::updateInboxScreen(const jint mode) {
+    info::updateInboxScreen(mode);
 }
 
 void InterimInformationScreenServices::paintFinancePage(jint, jint, jint) {

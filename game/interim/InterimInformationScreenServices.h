@@ -70,6 +70,7 @@ public:
     void updateContractOfferScreen() override;
     void updateCounterOfferScreen() override;
     jint updatePlayerSearchList(jint mode) override;
+    // Built: game/screens/info/InboxScreen.h.
     void updateInboxScreen(jint mode) override;
     void paintFinancePage(jint mode, jint section, jint flag) override;
     jboolean updateUpgradeSection() override;

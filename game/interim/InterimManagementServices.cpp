@@ -17,6 +17,7 @@
 #include "game/screens/management/SmallPanels.h"
 #include "game/screens/management/TacticsPages.h"
 #include "game/screens/management/TeamSetupSnapshot.h"
+#include "game/screens/management/TouchAreas.h"
 
 namespace game::interim {
 
@@ -251,6 +252,16 @@ void InterimManagementServices::paintTextEntryRow(runtime::String* const label, 
 void InterimManagementServices::paintTitleText(const runtime::jint unusedA, const runtime::jint yOffset,
                                                const runtime::jint unusedB) {
     management::paintTitleText(unusedA, yOffset, unusedB);
+}
+
+runtime::jint InterimManagementServices::paintButtonRow(const runtime::jint unusedA,
+                                                        runtime::IntArray* const textIds,
+                                                        const runtime::jint highlighted) {
+    return management::paintButtonRow(unusedA, textIds, highlighted);
+}
+
+void InterimManagementServices::updateActionBar() {
+    management::updateActionBar();
 }
 
 } // namespace game::interim

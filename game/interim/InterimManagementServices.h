@@ -91,6 +91,10 @@ public:
                            runtime::jint valueX, runtime::jboolean arrows, runtime::jboolean dropByFont,
                            runtime::jboolean caretAfterLabel) override;
     void paintTitleText(runtime::jint unusedA, runtime::jint yOffset, runtime::jint unusedB) override;
+    // Forward to the button row and the action bar.
+    runtime::jint paintButtonRow(runtime::jint unusedA, runtime::IntArray* textIds,
+                                 runtime::jint highlighted) override;
+    void updateActionBar() override;
 };
 
 } // namespace game::interim

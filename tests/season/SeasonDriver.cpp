@@ -15,6 +15,7 @@
 #include "game/interim/InterimInformationScreenServices.h"
 #include "game/match/CPlayer.h"
 #include "game/resources/SavedGame.h"
+#include "game/screens/info/InboxScreen.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/season/MatchResults.h"
 #include "platform/Windows.h"
@@ -62,20 +63,15 @@ constexpr jint kContinueEntry = 1;
 // The screens the guide opens, each left with the right soft key.
 constexpr jint kGuideScreens[] = {512, 2055, 1037, 520, 8192, 8200, 16384};
 
-// The inbox ring and a message's answer byte (0xFF while the answer is open).
-constexpr jint kRing = 100;
-constexpr jint kAnswerByte = 20;
-constexpr runtime::jbyte kAnswerNo = 0;
 // A side of a match settled unseen scores below this.
 constexpr jint kMostGoals = 4;
 
 } // namespace
 
-// The inbox screen of the information screens, as the scripted player uses it: every message
-// that waits for the user is answered "no". The rest is the default's; each transfer is checked
-// to conserve the clubs' money (but for the fees paid to or by no club) and to misplace no one,
-// and each booking of the user's match is noted, its score first settled by the player's dice.
-class InboxAnswers final : public interim::InterimInformationScreenServices {
+// The information screens as the game has them, each transfer checked to conserve the clubs'
+// money (but for the fees paid to or by no club) and to misplace no one, and each booking of the
+// user's match noted, its score first settled by the player's dice.
+class TransferLedger final : public interim::InterimInformationScreenServices {
 public:
     void recordMatchResult() override {
         if (bookings != nullptr) {
@@ -155,20 +151,6 @@ public:
     std::uint64_t transfers = 0;
     std::vector<std::string> faults;
 
-    void updateInboxScreen(const jint mode) override {
-        InterimInformationScreenServices::updateInboxScreen(mode);
-        GameStatics* const s = statics();
-        for (jint answered = 0; answered < kRing; ++answered) {
-            menus::findPendingInboxMessage();
-            if (s->pendingMessageFound == 0) {
-                return;
-            }
-            const jint slot =
-                (((*s->inboxListOffsets)[s->pendingMessageIndex] + s->inboxStart) % kRing + kRing) % kRing;
-            (*static_cast<runtime::ByteArray*>((*s->inboxRing)[slot]))[kAnswerByte] = kAnswerNo;
-        }
-    }
-
 private:
     runtime::ScopedService<core::InformationScreenServices> scope{&core::installInformationScreenServices,
                                                                   *this};
@@ -221,7 +203,7 @@ std::string describeStop(const SeasonResult& result) {
 }
 
 SeasonDriver::SeasonDriver(const SeasonOptions& runOptions)
-    : options(runOptions), inbox(std::make_unique<InboxAnswers>()),
+    : options(runOptions), ledger(std::make_unique<TransferLedger>()),
       picker(std::make_unique<ClubPicker>(runOptions.team)) {
     if (options.programsFolder.empty()) {
         root = std::make_unique<testing_support::TemporaryRoot>();
@@ -344,7 +326,7 @@ void SeasonDriver::chooseInput(const std::uint64_t frame) {
         return;
     case kMessages:
     case kInbox:
-        press(frame, SDLK_F2);
+        answerInbox(frame);
         return;
     case kHome:
         answerHomeScreen(frame);
@@ -370,6 +352,46 @@ void SeasonDriver::chooseInput(const std::uint64_t frame) {
         fail("the script does not know menu state " + std::to_string(s->menuState));
         return;
     }
+}
+
+// The inbox as a player who turns every offer down: a pop-up is closed (the confirmation
+// answered with its second button, which keeps the player), the cursor goes to the newest
+// message that waits for an answer, the answer panel's decline (the last answer for an offer for
+// one of his players, else the second) is chosen and confirmed; with nothing left to answer, or
+// at a message whose screen offers no answer, he leaves with the right soft key.
+void SeasonDriver::answerInbox(const std::uint64_t frame) {
+    GameStatics* const s = statics();
+    if (s->upgradeDialogOpen != 0) {
+        press(frame, s->menuChoice == 1 ? SDLK_RETURN : SDLK_RIGHT);
+        return;
+    }
+    if (s->noticePopupPending != 0) {
+        press(frame, SDLK_RETURN);
+        return;
+    }
+    if (info::inboxPopupOpen() != 0) {
+        press(frame, SDLK_F2);
+        return;
+    }
+    menus::findPendingInboxMessage();
+    if (s->pendingMessageFound == 0) {
+        press(frame, SDLK_F2);
+        return;
+    }
+    if (s->inboxCursor != s->pendingMessageIndex) {
+        press(frame, s->inboxCursor < s->pendingMessageIndex ? SDLK_DOWN : SDLK_UP);
+        return;
+    }
+    if (s->answerPending == 0 && s->answerKind < 1) {
+        press(frame, SDLK_F2);
+        return;
+    }
+    const jint decline = s->answerForOwnTeam != 0 ? 2 : 1;
+    if (s->panelChoice != decline) {
+        press(frame, s->panelChoice < decline ? SDLK_RIGHT : SDLK_LEFT);
+        return;
+    }
+    press(frame, SDLK_RETURN);
 }
 
 // The home screen as a player who follows the first-season guide: a notice or a question is
@@ -429,9 +451,9 @@ SeasonResult SeasonDriver::play() {
     GameStatics* const s = statics();
     const std::int64_t stepsBefore = s->gameRandom->steps;
     host.beforeEachFrame([this](const std::uint64_t frame) { chooseInput(frame); });
-    inbox->bookings = &run.bookings;
-    inbox->day = &run.days;
-    inbox->scoreState = options.seed;
+    ledger->bookings = &run.bookings;
+    ledger->day = &run.days;
+    ledger->scoreState = options.seed;
     std::uint64_t unchangedFrames = 0;
     while (!stopNow) {
         if (run.frames >= options.frameLimit) {
@@ -490,15 +512,15 @@ SeasonResult SeasonDriver::play() {
         }
     }
     host.beforeEachFrame({});
-    inbox->bookings = nullptr;
-    inbox->day = nullptr;
+    ledger->bookings = nullptr;
+    ledger->day = nullptr;
     run.finalState = s->menuState;
     run.finalYear = s->seasonYear;
     run.finalMonth = s->monthIndex;
     run.finalMatchDay = s->matchDayIndex;
     run.generatorSteps = s->gameRandom->steps - stepsBefore;
-    run.transfers = inbox->transfers;
-    run.transferFaults = inbox->faults;
+    run.transfers = ledger->transfers;
+    run.transferFaults = ledger->faults;
     result = nullptr;
     return run;
 }

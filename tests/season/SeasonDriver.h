@@ -12,18 +12,19 @@
 //   const SeasonResult result = driver.play();   // result.stop == SeasonStop::NextSeason
 //
 // The player: on the first day-advance frame it sets autoAdvance and advanceUntilEvent (its own
-// choice: the user's matches are then settled unseen); it leaves the message screen (133) and the
-// inbox page (1030) with the right soft key, follows the home screen's (134) first-season guide
-// (its notices confirmed, the entry it waits for touched, the screen it opens left with the right
-// soft key) and otherwise continues the home screen with the left soft key, keeping autoAdvance
-// set when a match of the user's waits there (the season's last days clear it); it leaves the
-// results screen (137) and the season's statistics (69) with fire, confirms the turnover (66) once
-// its last step has run and presses fire on the season report (67) until the season starts.
-// Any other menu state, or a top-level state other than the menus, ends the run as a failure
-// naming it. The inbox's own screen is not built yet: a double of it answers every message that
-// waits for the user "no", as the scripted player would. The same double notes every booking of
-// the user's match (recordMatchResult) with its day; a day's trace line carries the competition
-// of the user's event and the user's booked result.
+// choice: the user's matches are then settled unseen); on the message screen (133) and the
+// inbox page (1030) it turns down, with keys on the real inbox screen, every message that waits
+// for an answer (see answerInbox) and then leaves with the right soft key; it follows the home screen's (134)
+// first-season guide (its notices confirmed, the entry it waits for touched, the screen it opens left with
+// the right soft key) and otherwise continues the home screen with the left soft key, keeping autoAdvance set
+// when a match of the user's waits there (the season's last days clear it); it leaves the results screen
+// (137) and the season's statistics (69) with fire, confirms the turnover (66) once its last step has run and
+// presses fire on the season report (67) until the season starts. Any other menu state, or a top-level state
+// other than the menus, ends the run as a failure naming it. The transfers are checked by a double of the
+// information screens' services that forwards them (the services' owner class is not built yet);
+// the same double notes every booking of the user's match (recordMatchResult) with its day, its
+// score first settled by the player's dice; a day's trace line carries the competition of the
+// user's event and the user's booked result.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +53,7 @@ namespace game::headless {
 
 using runtime::jint;
 
-class InboxAnswers;
+class TransferLedger;
 class ClubPicker;
 
 struct SeasonOptions {
@@ -159,12 +160,13 @@ private:
     bool bootToMainMenu(testing::FrontEndScript& player);
     void chooseInput(std::uint64_t frame);
     void answerHomeScreen(std::uint64_t frame);
+    void answerInbox(std::uint64_t frame);
     void touchEntry(std::uint64_t frame, jint entry);
     void press(std::uint64_t frame, SDLKey key);
     void fail(std::string why);
 
     SeasonOptions options;
-    std::unique_ptr<InboxAnswers> inbox;
+    std::unique_ptr<TransferLedger> ledger;
     std::unique_ptr<ClubPicker> picker;
     std::unique_ptr<testing_support::TemporaryRoot> root;
     std::filesystem::path folder;

@@ -135,6 +135,12 @@ public:
     // paintTitleText: the title box (box frame 15) and its title text, moved by yOffset; the
     // other two arguments have no effect.
     virtual void paintTitleText(jint unusedA, jint yOffset, jint unusedB) = 0;
+    // paintButtonRow: a centred row of buttons labelled with textIds, highlighted and touched ones
+    // pressed; returns the last touched button, or -1.
+    virtual jint paintButtonRow(jint unusedA, runtime::IntArray* textIds, jint highlighted) = 0;
+    // updateActionBar: paints the action bar for actionButtonSet and records a released button in
+    // touchedActionButton.
+    virtual void updateActionBar() = 0;
 
     // paintMessageBoxSimple: the message box at yOffset 0; the other two arguments have no effect.
     void paintMessageBoxSimple(runtime::String* text, jint unusedA, jint mode, jboolean unusedB) {

@@ -244,8 +244,10 @@ void prepareFixtureHeader() {
 runtime::String* fitTextCached(runtime::String* const text, const jint x, const jint right,
                                const jboolean flag) {
     GameStatics* const s = statics();
-    if (text == s->lastBoxText.get()) {
-        return s->lastWrappedText;
+    // The text boxes key their wrapped lines on the same lastBoxText: a hit answers their lines
+    // too, and a new entry fills both, so neither cache answers for the other's text.
+    if (text == s->lastBoxText.get() && s->lastBoxLines.get() != nullptr) {
+        return s->lastBoxLines;
     }
     s->lastBoxText = text;
     runtime::String* result = text;
@@ -253,6 +255,7 @@ runtime::String* fitTextCached(runtime::String* const text, const jint x, const 
         result = sprites::wrapText(text, right - x, kTextFont, flag);
     }
     s->lastWrappedText = result;
+    s->lastBoxLines = result;
     return result;
 }
 

@@ -26,6 +26,7 @@
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedGame.h"
+#include "game/screens/info/InboxScreen.h"
 #include "game/screens/menus/ComputerDevelopment.h"
 #include "game/screens/menus/DayWork.h"
 #include "game/screens/menus/HomeScreen.h"
@@ -824,8 +825,7 @@ void updateMenu128() {
     }
     switch (state) {
     case kMessageState:
-        if (core::isKeyPressed(kKeyBack) && block->popupActive == 0 && block->secondPopupActive == 0 &&
-            block->noticeActive == 0) {
+        if (core::isKeyPressed(kKeyBack) && info::inboxPopupOpen() == 0) {
             findPendingInboxMessage();
             startTransition(kToHome);
             setMenuState(kHomeState);

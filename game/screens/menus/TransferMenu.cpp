@@ -15,6 +15,7 @@
 #include "game/core/services/MenuStateServices.h"
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/resources/DatabaseTables.h"
+#include "game/screens/info/InboxScreen.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
@@ -356,8 +357,10 @@ void updateInboxPage() {
     GameStatics* const block = s();
     block->softKeyLeftLabel = constant(kEmpty);
     block->softKeyRightLabel = text(kBack);
+    // A pop-up that takes the right soft key this frame to close keeps the page.
+    const bool popupOpen = info::inboxPopupOpen() != 0;
     core::informationScreenServices().updateInboxScreen(1);
-    if (block->secondPopupActive == 0 && core::isKeyPressed(kKeyBack)) {
+    if (!popupOpen && core::isKeyPressed(kKeyBack)) {
         findPendingInboxMessage();
         startBackdropAnimation(kBackAnimation);
         setMenuState(kHomeState);

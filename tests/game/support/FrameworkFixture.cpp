@@ -483,6 +483,20 @@ void ScriptedManagement::paintTitleText(const jint unusedA, const jint yOffset, 
     log.add("paintTitleText", {unusedA, yOffset, unusedB});
 }
 
+jint ScriptedManagement::paintButtonRow(const jint unusedA, runtime::IntArray* const textIds,
+                                        const jint highlighted) {
+    std::vector<jint> arguments{unusedA, highlighted};
+    for (jint i = 0; textIds != nullptr && i < textIds->length; ++i) {
+        arguments.push_back((*textIds)[i]);
+    }
+    log.add("paintButtonRow", arguments);
+    return buttonRowTouched;
+}
+
+void ScriptedManagement::updateActionBar() {
+    log.add("updateActionBar");
+}
+
 void ScriptedClub::saveOrLoadGameRecord(const runtime::jboolean save) {
     log.add("saveOrLoadGameRecord", {save});
 }

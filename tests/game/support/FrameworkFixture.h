@@ -209,6 +209,10 @@ public:
                            runtime::jboolean arrows, runtime::jboolean dropByFont,
                            runtime::jboolean caretAfterLabel) override;
     void paintTitleText(jint unusedA, jint yOffset, jint unusedB) override;
+    jint paintButtonRow(jint unusedA, runtime::IntArray* textIds, jint highlighted) override;
+    void updateActionBar() override;
+    // What the button row answers (the touched button, -1 none).
+    jint buttonRowTouched = -1;
     // What the squad picker, list and grid answer (finished when non-zero) and the slots test.
     jint subScreenDone = 1;
     jboolean slotsUnchanged = 1;

@@ -217,6 +217,20 @@ TEST_F(NameLabelsTest, TheFitterAnswersTheSameTextObjectFromItsCache) {
     EXPECT_EQ(fitTextCached(other, 10, 2000, 0), other);
 }
 
+TEST_F(NameLabelsTest, TheFitterAndTheTextBoxesShareOneCacheWithoutMixingTheirEntries) {
+    GameStatics* const s = game::statics();
+    runtime::String* const stale = runtime::newStringFromCString("lines of another text");
+    s->lastBoxLines = stale;
+    s->lastWrappedText = stale;
+    runtime::String* const text = runtime::newStringFromCString("short");
+    runtime::String* const fitted = fitTextCached(text, 10, 2000, 0);
+    EXPECT_EQ(fitted, text);
+    EXPECT_EQ(s->lastBoxLines.get(), text) << "a text box keyed on the same text finds its own lines";
+    s->lastBoxText = fitted;
+    s->lastBoxLines = nullptr;
+    EXPECT_EQ(fitTextCached(fitted, 10, 2000, 0), fitted) << "a key without lines is filled again";
+}
+
 } // namespace
 
 } // namespace game::info

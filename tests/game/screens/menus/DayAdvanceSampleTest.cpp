@@ -98,8 +98,8 @@ protected:
             if (s->menuState == kHome) {
                 harness.tap(harness.framesRun(), 50, 765);
             } else if (s->menuState == kInbox) {
-                // The inbox's own screens show only the common parts until their family is built:
-                // leave it as its back key would, the message read but not answered.
+                // The inbox page is left as its back key would, the message read but not
+                // answered (the inbox's answers are its own tests').
                 s->pendingMessageFound = 0;
                 core::menuStateServices().setMenuState(kHome);
             } else if (s->menuState == kMessages) {

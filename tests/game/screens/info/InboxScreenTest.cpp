@@ -1,0 +1,510 @@
+// The inbox message screen with recording painters: list navigation and scrolling, the unread
+// count, the pop-ups' precedence and cursors, the answer panels of the answerable types, each
+// answer's effect on its record and the next menu state, and the empty inbox in both modes.
+#include "game/screens/info/InboxScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/club/InboxMessages.h"
+#include "game/core/GameStatics.h"
+#include "game/core/KeyMasks.h"
+#include "game/core/ObjectSetUp.h"
+#include "game/core/TextPackage.h"
+#include "game/core/services/MenuStateServices.h"
+#include "game/season/SeasonLookups.h"
+#include "profile/Image.h"
+#include "runtime/ConstantPool.h"
+#include "runtime/Service.h"
+#include "runtime/StringBuffer.h"
+#include "tests/game/support/FrameworkFixture.h"
+#include "tests/game/support/TextFixture.h"
+#include "tests/support/RuntimeValues.h"
+
+namespace game::info {
+
+namespace {
+
+using runtime::ByteArray;
+
+class InboxMenuStates final : public core::MenuStateServices {
+public:
+    void setMenuState(const jint state) override { states.push_back(state); }
+    bool applyPendingMenuState() override { return false; }
+    std::vector<jint> states;
+};
+
+// A message: its type and the bytes that differ from a fresh awaiting one (second team none).
+struct Message {
+    jint type;
+    std::vector<std::pair<jint, jint>> bytes;
+};
+
+class InboxScreenTest : public game::testing::TextFixture {
+protected:
+    game::testing::CallLog log;
+    game::testing::ScriptedSprites sprites{log};
+    game::testing::ScriptedManagement management{log};
+    InboxMenuStates menuStates;
+    runtime::ScopedService<core::SpriteServices> spriteScope{&core::installSpriteServices, sprites};
+    runtime::ScopedService<core::ManagementServices> managementScope{&core::installManagementServices,
+                                                                     management};
+    runtime::ScopedService<core::MenuStateServices> menuScope{&core::installMenuStateServices, menuStates};
+
+    void SetUp() override {
+        TextFixture::SetUp();
+        GameStatics* const s = game::statics();
+        s->userTeam = 5;
+        s->teamRecords = runtime::newByteArray(64 * 20);
+        s->playerRecords = runtime::newByteArray(37 * 50);
+        s->currentGraphics = core::createMutableImage(480, 800)->getGraphics();
+        s->menuState = kInboxState;
+        s->framesInState = 1;
+        s->touchedActionButton = -1;
+        s->monthIndex = 3;
+        s->matchDayIndex = 2;
+        // The offers about the user's club are listed.
+        s->messageOptions = runtime::newByteArray(27);
+        s->teamCount = 20;
+        const jint ringSize[] = {100, 27};
+        s->inboxRing = runtime::newMultiArray("[[B", ringSize, 2);
+        s->monthTexts = table({661, 662, 663, 664, 665, 666, 667, 668, 669, 670, 671, 672});
+        s->matchDayTable = table({2, 6, 9, 12, 16, 20, 23, 28});
+        s->competitionNameTexts = table({10, 11, 12, 13, 14, 15});
+        installTexts();
+    }
+
+    static runtime::IntArray* table(std::initializer_list<jint> values) {
+        runtime::IntArray* const array = runtime::newIntArray(static_cast<jint>(values.size()));
+        jint k = 0;
+        for (const jint v : values) {
+            (*array)[k++] = v;
+        }
+        return array;
+    }
+
+    // Text n of the package reads "T<n>".
+    static void installTexts() {
+        constexpr jint kTexts = 1300;
+        std::string all;
+        runtime::IntArray* const offsets = runtime::newIntArray(kTexts + 1);
+        for (jint id = 0; id < kTexts; ++id) {
+            (*offsets)[id] = static_cast<jint>(all.size());
+            all += "T" + std::to_string(id);
+        }
+        (*offsets)[kTexts] = static_cast<jint>(all.size());
+        runtime::ByteArray* const bytes = runtime::newByteArray(static_cast<jint>(all.size()));
+        for (size_t k = 0; k < all.size(); ++k) {
+            (*bytes)[static_cast<jint>(k)] = static_cast<runtime::jbyte>(all[k]);
+        }
+        GameStatics* const s = game::statics();
+        s->textOffsets = offsets;
+        s->textBytes = bytes;
+        s->textCount = kTexts;
+    }
+
+    // Files the messages oldest first and lists them as the screen's entry does.
+    void post(const std::vector<Message>& messages) {
+        for (const Message& m : messages) {
+            ByteArray* const record = runtime::newByteArray(27);
+            (*record)[0] = runtime::i2b(m.type);
+            (*record)[20] = runtime::i2b(255);
+            (*record)[23] = runtime::i2b(255);
+            (*record)[24] = runtime::i2b(255);
+            (*record)[18] = 3;
+            (*record)[19] = 0x12; // read, step 2
+            (*record)[1] = 0;
+            (*record)[2] = 5; // from the user's club, so offers are listed
+            for (const auto& [at, value] : m.bytes) {
+                (*record)[at] = runtime::i2b(value);
+            }
+            club::storeRecentRecord(record);
+        }
+        club::refreshInboxScreen();
+        game::statics()->inboxCursor = 0;
+        game::statics()->inboxTop = 0;
+    }
+
+    // One repainted frame with keys pressed in it.
+    void frame(const jint keys, const jint mode = 0) {
+        GameStatics* const s = game::statics();
+        s->pressedKeys = keys;
+        s->redrawAll = 1;
+        updateInboxScreen(mode);
+        s->pressedKeys = 0;
+        s->framesInState = 2;
+    }
+
+    // The record at list position pos.
+    static ByteArray* listedAt(const jint pos) {
+        GameStatics* const s = game::statics();
+        return season::messageAt((*s->inboxListOffsets)[pos]);
+    }
+
+    // The text ids of the button rows painted since the last call.
+    std::vector<std::vector<jint>> panels() {
+        std::vector<std::vector<jint>> rows;
+        for (const std::string& call : log.take({"paintButtonRow"})) {
+            std::vector<jint> ids;
+            const std::string arguments = call.substr(call.find(' ') + 1);
+            size_t at = 0;
+            jint index = 0;
+            while (at <= arguments.size()) {
+                const size_t comma = arguments.find(',', at);
+                const std::string value =
+                    arguments.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+                if (index++ >= 2) {
+                    ids.push_back(std::stoi(value));
+                }
+                if (comma == std::string::npos) {
+                    break;
+                }
+                at = comma + 1;
+            }
+            rows.push_back(ids);
+        }
+        return rows;
+    }
+};
+
+TEST_F(InboxScreenTest, TheCursorStopsAtBothEndsAndTheListScrollsAtTheFifthRow) {
+    post(std::vector<Message>(6, Message{40, {}}));
+    GameStatics* const s = game::statics();
+    ASSERT_EQ(s->inboxListCount, 6);
+    struct Step {
+        jint key;
+        jint cursor;
+        jint top;
+    };
+    const std::vector<Step> steps{
+        {core::kKeyUp, 0, 0},   {core::kKeyDown, 1, 0}, {core::kKeyDown, 2, 0}, {core::kKeyDown, 3, 0},
+        {core::kKeyDown, 4, 1}, {core::kKeyDown, 5, 2}, {core::kKeyDown, 5, 2}, {core::kKeyUp, 4, 2},
+        {core::kKeyUp, 3, 2},   {core::kKeyUp, 2, 2},   {core::kKeyUp, 1, 1},   {core::kKeyUp, 0, 0},
+        {core::kKeyUp, 0, 0},
+    };
+    jint n = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(n++);
+        frame(step.key);
+        EXPECT_EQ(s->inboxCursor, step.cursor);
+        EXPECT_EQ(s->inboxTop, step.top);
+    }
+    EXPECT_TRUE(menuStates.states.empty());
+}
+
+TEST_F(InboxScreenTest, AShortListNeitherScrollsNorWraps) {
+    post(std::vector<Message>(3, Message{40, {}}));
+    GameStatics* const s = game::statics();
+    for (const jint key : {core::kKeyDown, core::kKeyDown, core::kKeyDown, core::kKeyDown}) {
+        frame(key);
+    }
+    EXPECT_EQ(s->inboxCursor, 2);
+    EXPECT_EQ(s->inboxTop, 0);
+}
+
+TEST_F(InboxScreenTest, ReadingAnUnreadMessageLowersTheUnreadCountOnce) {
+    post({{40, {{19, 0x02}}}, {40, {{19, 0x02}}}});
+    GameStatics* const s = game::statics();
+    ASSERT_EQ(s->inboxUnread, 2);
+    s->saveNeeded = 0;
+    for (jint k = 0; k < 4; ++k) {
+        frame(0);
+    }
+    EXPECT_EQ(s->inboxUnread, 1);
+    EXPECT_EQ((*listedAt(0))[19] & 0x10, 0x10);
+    EXPECT_EQ((*listedAt(1))[19] & 0x10, 0);
+    EXPECT_EQ(s->saveNeeded, 1);
+}
+
+TEST_F(InboxScreenTest, RowsShowTheSubjectByTypeAndTodayOrTheDate) {
+    post({{8, {}}, {116, {{18, 2}, {19, 0x17}}}});
+    frame(0);
+    const std::vector<std::string> calls = log.take();
+    const auto drawn = [&calls](const std::string& text, const jint x) {
+        const std::string prefix = "drawString " + text + " " + std::to_string(x) + ",";
+        for (const std::string& call : calls) {
+            if (call.rfind(prefix, 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const std::string today = testing_support::textOf(core::getText(553));
+    EXPECT_TRUE(drawn(testing_support::textOf(core::getText(55)), 60)) << "type 116's subject";
+    EXPECT_TRUE(drawn(testing_support::textOf(core::getText(67)), 60)) << "type 8's subject";
+    EXPECT_TRUE(drawn(today, 420)) << "the message of today";
+    // Season month 2 is September.
+    const std::string lastDay = testing_support::textOf(core::getText((*game::statics()->monthTexts)[8])) +
+                                testing_support::textOf(runtime::getConstantString(124)) +
+                                testing_support::textOf(core::getText(164));
+    EXPECT_TRUE(drawn(lastDay, 420)) << "month 2, step 7: the 28th";
+}
+
+TEST_F(InboxScreenTest, TheSubjectTableCoversEveryListedGroup) {
+    const std::vector<std::pair<jint, jint>> cases{
+        {8, 67},   {9, 558},  {10, 559},  {11, 560}, {12, 237}, {109, 237}, {13, 118}, {17, 118}, {15, 947},
+        {16, 555}, {61, 555}, {18, 726},  {19, 727}, {20, 785}, {21, 746},  {25, 793}, {27, 371}, {57, 371},
+        {30, 802}, {31, 100}, {32, 1058}, {50, 121}, {54, 121}, {110, 121}, {59, 557}, {60, 554}, {108, 554},
+        {69, 556}, {90, 55},  {113, 55},  {117, 55}, {2, 96},   {40, 96},   {119, 96},
+    };
+    for (const auto& [type, text] : cases) {
+        EXPECT_EQ(inboxSubjectText(type), text) << type;
+    }
+}
+
+TEST_F(InboxScreenTest, ThePopUpsAreServedOneAFrameInTheirOrder) {
+    post({{15, {{4, 255}}}});
+    GameStatics* const s = game::statics();
+    s->inboxQuestionText = runtime::getConstantString(1);
+    s->choicePopupPending = s->optionPopupPending = s->upgradeDialogOpen = s->noticePopupPending = 1;
+    struct Step {
+        const char* served;
+        jboolean choice, option, confirmation, notice;
+    };
+    const std::vector<Step> steps{
+        {"choice", 0, 1, 1, 1},
+        {"option", 0, 0, 1, 1},
+        {"confirmation", 0, 0, 0, 1},
+        {"notice", 0, 0, 0, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.served);
+        EXPECT_EQ(inboxPopupOpen(), 1);
+        frame(core::kKeyFire);
+        EXPECT_EQ(s->choicePopupPending, step.choice);
+        EXPECT_EQ(s->optionPopupPending, step.option);
+        EXPECT_EQ(s->upgradeDialogOpen, step.confirmation);
+        EXPECT_EQ(s->noticePopupPending, step.notice);
+    }
+    EXPECT_EQ(inboxPopupOpen(), 0);
+}
+
+TEST_F(InboxScreenTest, ThePopUpCursorsWrapAndTheChoiceIsStoredOnlyOnFire) {
+    GameStatics* const s = game::statics();
+    struct Case {
+        const char* name;
+        jint type;
+        jint at; // the byte the pop-up stores into
+        jboolean* flag;
+        jint stored; // the value for the cursor at 0
+    };
+    const std::vector<Case> cases{
+        {"numbered choice", 15, 4, &s->choicePopupPending, 0},
+        {"option", 20, 5, &s->optionPopupPending, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->inboxStart = s->inboxWrite = s->inboxCount = 0;
+        post({{c.type, {{4, 255}, {5, 0}}}});
+        s->inboxQuestionText = runtime::getConstantString(1);
+        *c.flag = 1;
+        s->menuChoice = 2;
+        frame(core::kKeyDown);
+        EXPECT_EQ(s->menuChoice, 0) << "down from the third wraps to the first";
+        frame(core::kKeyUp);
+        EXPECT_EQ(s->menuChoice, 2) << "up from the first wraps to the third";
+        frame(core::kKeyRightSoft);
+        EXPECT_EQ(*c.flag, 0);
+        EXPECT_EQ((*listedAt(0))[c.at] & 0xFF, c.at == 4 ? 255 : 0) << "closed without storing";
+        *c.flag = 1;
+        s->menuChoice = 0;
+        frame(core::kKeyFire);
+        EXPECT_EQ(*c.flag, 0);
+        EXPECT_EQ((*listedAt(0))[c.at] & 0xFF, c.stored);
+    }
+}
+
+TEST_F(InboxScreenTest, TheAnswerPanelsOfferTheAnswersOfTheirType) {
+    GameStatics* const s = game::statics();
+    struct Case {
+        const char* name;
+        Message message;
+        jint month = 3;
+        jint step = 2;
+        std::vector<std::vector<jint>> panels;
+    };
+    const std::vector<Case> cases{
+        {"bid reply awaiting", {2, {{9, 0}}}, 3, 2, {{228, 589}}},
+        {"bid reply answered", {2, {{9, 0}, {20, 2}}}, 3, 2, {}},
+        {"bid reply taken up", {2, {{9, 99}}}, 3, 2, {}},
+        {"contract reply awaiting", {3, {{15, 0}}}, 3, 2, {{228, 589}}},
+        {"contract reply to renegotiate", {3, {{15, 2}}}, 3, 2, {{592, 589}}},
+        {"offer for the user's player", {4, {{16, 0}, {23, 0}, {24, 5}}}, 3, 2, {{592, 228, 593}}},
+        {"offer for another club's player", {4, {{16, 0}, {23, 0}, {24, 9}}}, 3, 2, {}},
+        {"counter-offer of kind 2", {5, {{9, 2}}}, 3, 2, {{592, 589}}},
+        {"counter-offer of kind 1", {5, {{9, 1}}}, 3, 2, {{67, 589}}},
+        {"counter-offer without a kind", {5, {{9, 0}}}, 3, 2, {}},
+        {"contracts end", {8, {}}, 3, 2, {{67, 589}}},
+        {"job offer", {10, {{1, 0}, {2, 7}}}, 3, 2, {{591, 589}}},
+        {"news offer", {116, {{9, 2}, {26, 0}}}, 3, 2, {{997, 589, 1057}}},
+        {"news offer countered three times", {116, {{9, 2}, {26, 3}}}, 3, 2, {{997, 589}}},
+        {"news offer on month 1's last step", {116, {{9, 2}, {26, 0}}}, 1, 7, {{997, 589}}},
+        {"news offer on month 6's last step", {116, {{9, 2}, {26, 0}}}, 6, 7, {{997, 589}}},
+        {"news offer on month 6's step 6", {116, {{9, 2}, {26, 0}}}, 6, 6, {{997, 589, 1057}}},
+        {"news offer answered", {116, {{9, 2}, {20, 1}}}, 3, 2, {}},
+        {"plain news", {60, {}}, 3, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->inboxStart = s->inboxWrite = s->inboxCount = 0;
+        post({c.message});
+        s->monthIndex = c.month;
+        s->matchDayIndex = c.step;
+        log.take();
+        frame(0);
+        EXPECT_EQ(panels(), c.panels);
+        EXPECT_TRUE(menuStates.states.empty());
+    }
+}
+
+TEST_F(InboxScreenTest, EachAnswerChangesItsRecordAndLeadsToItsScreen) {
+    GameStatics* const s = game::statics();
+    struct Expect {
+        jint at;
+        jint value;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Message> messages; // the last is shown
+        jint answer;
+        std::vector<jint> states;
+        std::vector<Expect> shown; // bytes of the shown record afterwards
+        jboolean dialog = 0;       // the confirmation opened
+    };
+    const std::vector<Case> cases{
+        {"bid reply: bid again", {{2, {{3, 0}, {4, 7}}}}, 0, {kBidOfferState}, {{20, 255}}},
+        {"bid reply: decline", {{2, {{3, 0}, {4, 7}}}}, 1, {}, {{20, 2}}},
+        {"counter-offer kind 2: answer", {{5, {{9, 2}, {3, 0}, {4, 7}}}}, 0, {kBidAnswerState}, {}},
+        {"counter-offer kind 3: answer", {{5, {{9, 3}}}}, 0, {kContractAnswerState}, {}},
+        {"counter-offer kind 5: answer", {{5, {{9, 5}}}}, 0, {kContractOfferState}, {}},
+        {"counter-offer: decline", {{5, {{9, 2}}}}, 1, {}, {{20, 2}}},
+        {"offer for the user's player: counter",
+         {{4, {{16, 0}, {23, 0}, {24, 5}, {8, 100}}}},
+         0,
+         {kCounterOfferState},
+         {}},
+        {"offer for the user's player: accept", {{4, {{16, 0}, {23, 0}, {24, 5}}}}, 1, {}, {{20, 255}}, 1},
+        {"offer for the user's player: keep", {{4, {{16, 0}, {23, 0}, {24, 5}}}}, 2, {}, {{20, 2}, {22, 1}}},
+        {"contracts end: see the list", {{8, {}}}, 0, {kSeasonListState}, {{0, 255}}},
+        {"contracts end: dismiss", {{8, {}}}, 1, {}, {{0, 255}}},
+        {"job offer: accept", {{8, {}}, {10, {}}, {10, {{1, 0}, {2, 7}}}}, 0, {kInboxState}, {{0, 255}}},
+        {"job offer: decline", {{10, {{1, 0}, {2, 7}}}}, 1, {}, {{0, 255}}},
+        {"news offer: accept", {{116, {{9, 2}}}}, 0, {}, {{20, 1}}},
+        {"news offer: decline", {{116, {{9, 2}}}}, 1, {}, {{20, 2}}},
+        {"news offer: counter", {{116, {{9, 2}, {26, 1}}}}, 2, {}, {{20, 3}, {26, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->inboxStart = s->inboxWrite = s->inboxCount = 0;
+        s->upgradeDialogOpen = 0;
+        s->pendingTeam = -1;
+        menuStates.states.clear();
+        post(c.messages);
+        // The newest is listed first.
+        ByteArray* const shown = listedAt(0);
+        s->panelChoice = c.answer;
+        frame(core::kKeyFire);
+        EXPECT_EQ(menuStates.states, c.states);
+        for (const Expect& e : c.shown) {
+            EXPECT_EQ((*shown)[e.at] & 0xFF, e.value) << "byte " << e.at;
+        }
+        EXPECT_EQ(s->upgradeDialogOpen, c.dialog);
+        EXPECT_EQ(s->answerPending, 0);
+    }
+}
+
+TEST_F(InboxScreenTest, AcceptingAJobTakesTheOfferingClubAndDropsTheOtherOffersAndNotices) {
+    GameStatics* const s = game::statics();
+    post({{8, {}}, {40, {}}, {10, {{1, 0}, {2, 12}}}, {10, {{1, 0}, {2, 7}}}});
+    frame(core::kKeyFire);
+    EXPECT_EQ(s->pendingTeam, 7);
+    jint deleted = 0;
+    for (jint i = 0; i < s->inboxCount; ++i) {
+        deleted += ((*season::messageAt(i))[0] & 0xFF) == 255 ? 1 : 0;
+    }
+    EXPECT_EQ(deleted, 3) << "both job offers and the contract notice";
+    EXPECT_EQ(s->inboxListCount, 1) << "only the other message stays listed";
+    EXPECT_EQ(s->saveNeeded, 1);
+}
+
+TEST_F(InboxScreenTest, AnAcceptedOfferFromNoClubOfTheDatabaseMovesNoOne) {
+    GameStatics* const s = game::statics();
+    s->pendingTeam = -1;
+    post({{10, {{1, 0xFF}, {2, 0}}}});
+    frame(core::kKeyFire);
+    EXPECT_EQ(s->pendingTeam, -1);
+    EXPECT_EQ(menuStates.states, std::vector<jint>{kInboxState});
+}
+
+// What the club database writes and the screen reads, type by type: each message is posted
+// through the database and the screen's field read back. A field whose writer puts the value
+// elsewhere is marked so (the screen's reading holds; the writer is listed for its owner).
+TEST_F(InboxScreenTest, TheScreenReadsTheBytesTheDatabaseWrites) {
+    GameStatics* const s = game::statics();
+    enum Field { FirstTeam, Player, FirstByte, CompetitionByte, AnswerState };
+    struct Case {
+        const char* name;
+        jint type;
+        std::vector<jint> parameters; // p1, p2, ... (the rest -1)
+        Field field;
+        jint written; // what the screen should find there
+        bool writerAgrees;
+    };
+    const std::vector<Case> cases{
+        {"job offer: the offering club", 10, {7}, FirstTeam, 7, false},
+        {"board warning: the user's club", 9, {}, FirstTeam, 5, false},
+        {"cup notice: the flag", 11, {1, 3}, FirstByte, 1, true},
+        {"club notice 18: the club", 18, {7}, FirstTeam, 7, true},
+        {"club notice 19: the club", 19, {12}, FirstTeam, 12, true},
+        {"player notice 30: the player", 30, {7}, Player, 7, false},
+        {"award 14: the competition", 14, {7, 300, 2}, CompetitionByte, 2, true},
+        {"award 14: the player", 14, {7, 300, 2}, Player, 7, false},
+        {"deal notice 24: the player", 24, {7, 5, 21, 1000}, Player, 21, true},
+        {"contracts end: awaits the answer", 8, {}, AnswerState, 255, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->inboxStart = s->inboxWrite = s->inboxCount = 0;
+        jint p[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+        for (size_t k = 0; k < c.parameters.size(); ++k) {
+            p[k] = c.parameters[k];
+        }
+        club::postInboxMessage(c.type, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10],
+                               p[11]);
+        ASSERT_EQ(s->inboxCount, 1);
+        const ByteArray* const record = season::messageAt(0);
+        ASSERT_EQ((*record)[0] & 0xFF, c.type);
+        const auto u16 = [record](const jint at) {
+            return (((*record)[at] & 0xFF) << 8) | ((*record)[at + 1] & 0xFF);
+        };
+        const jint read = c.field == FirstTeam         ? u16(1)
+                          : c.field == Player          ? u16(3)
+                          : c.field == FirstByte       ? (*record)[1] & 0xFF
+                          : c.field == CompetitionByte ? (*record)[7] & 0xFF
+                                                       : (*record)[20] & 0xFF;
+        EXPECT_EQ(read == c.written, c.writerAgrees) << "read " << read;
+    }
+}
+
+TEST_F(InboxScreenTest, AnEmptyInboxLeavesInModeZeroAndSaysSoInModeOne) {
+    GameStatics* const s = game::statics();
+    club::refreshInboxScreen();
+    ASSERT_EQ(s->inboxListCount, 0);
+    frame(0, 0);
+    EXPECT_EQ(menuStates.states, std::vector<jint>{kInboxLeftState});
+    menuStates.states.clear();
+    s->menuState = kTransferInboxState;
+    log.take();
+    frame(0, 1);
+    frame(0, 1);
+    EXPECT_TRUE(menuStates.states.empty());
+    EXPECT_TRUE(log.take({"paintButtonRow", "updateActionBar"}).empty());
+}
+
+} // namespace
+
+} // namespace game::info
