@@ -13,6 +13,7 @@
 #include "game/screens/management/MessageBox.h"
 #include "game/screens/management/ScreenBar.h"
 #include "game/screens/management/SmallPanels.h"
+#include "game/screens/management/SquadViews.h"
 #include "game/screens/management/TacticsPages.h"
 #include "game/screens/management/TeamSetupSnapshot.h"
 
@@ -80,9 +81,9 @@ void InterimManagementServices::paintMessageText(runtime::jint /*mode*/) {
     noPainter();
 }
 
-void InterimManagementServices::paintSquadTable(runtime::jint /*side*/, runtime::jint /*visibleRows*/,
-                                                runtime::jint /*mode*/) {
-    noPainter();
+void InterimManagementServices::paintSquadTable(const runtime::jint side, const runtime::jint visibleRows,
+                                                const runtime::jint mode) {
+    management::paintSquadTable(side, visibleRows, mode);
 }
 
 void InterimManagementServices::paintScrollBar(const runtime::jint a, const runtime::jint b,
