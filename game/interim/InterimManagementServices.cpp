@@ -92,8 +92,8 @@ void InterimManagementServices::paintScrollBar(const runtime::jint a, const runt
     management::paintSquadListPanel(a, b, side, c, d);
 }
 
-void InterimManagementServices::paintDetailScreen(runtime::jint /*side*/) {
-    noPainter();
+void InterimManagementServices::paintDetailScreen(const runtime::jint side) {
+    management::paintDetailScreen(side);
 }
 
 void InterimManagementServices::paintTextColumns(runtime::jint /*mode*/, runtime::jint /*kind*/,

@@ -5,12 +5,14 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/PositionText.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/match/CPlayer.h"
+#include "game/season/PlayerComparison.h"
 #include "game/screens/management/PositionTexts.h"
 #include "game/screens/management/ScreenDrawing.h"
 #include "game/sprites/SpriteText.h"
@@ -323,7 +325,136 @@ void paintName(const jint side, const jint i, const jint player, const jint y) {
     drawScreenText(name, x, y, kAnchorLeft, palette);
 }
 
+// The comparison card: its shifted state, the two value columns and the label column.
+constexpr jint kShiftedCardState = 0x10000a;
+constexpr jint kCardShift = 6;
+constexpr jint kFirstColumn = 410;
+constexpr jint kSecondColumn = 460;
+constexpr jint kCardLabelX = 216;
+constexpr jint kCardIconTop = 240;
+constexpr jint kAnchorRightAligned = 4;
+constexpr jint kStatusLabelY = 244;
+constexpr jint kConditionY = 274;
+constexpr jint kRatingY = 304;
+constexpr jint kPositionY = 334;
+constexpr jint kFirstPositionLineY = 364;
+constexpr jint kSecondPositionLineY = 394;
+constexpr jint kStatusLabel = 396;
+constexpr jint kPositionsLabel = 397;
+constexpr jint kConditionLabel = 398;
+constexpr jint kRatingLabel = 928;
+constexpr jint kLabelEnd = 124;
+constexpr jint kPadConstant = 13;
+constexpr jint kPercentConstant = 208;
+constexpr jint kFullCondition = 99;
+constexpr jint kConditionByte = 19;
+constexpr jint kSearchConditionByte = 15;
+constexpr jint kSearchStatusByte = 14;
+constexpr jint kStatusIcons = 5;
+constexpr jint kShortPositionText = 4;
+constexpr jint kGoodRating = 70;
+constexpr jint kTopRating = 90;
+constexpr jint kGoodRatingPalette = 1;
+constexpr jint kTopRatingPalette = 3;
+
+// What the card shows of one player.
+struct CardValues {
+    jint icon = kStatusIcons;
+    String* condition = nullptr;
+    jint rating = 0;
+    String* positions = nullptr;
+};
+
+// The condition value 0..99 of the card's player (the second one when second is set).
+jint conditionValue(const jint side, const jint slot, const jint player, const bool second) {
+    GameStatics* const s = statics();
+    if (side < 0) {
+        return kFullCondition - club::playerByte(player, kSearchConditionByte);
+    }
+    const bool fromMatch = s->menuState == kTeamSheetState || (second && s->menuState == kOpponentSheetState);
+    if (fromMatch) {
+        const match::CPlayer* const onPitch = sidePlayer(side, slot);
+        return onPitch != nullptr ? onPitch->fatigue : 0;
+    }
+    const jint at = matchRecordOf(side, slot);
+    return at >= 0 ? (*s->listRowRecords)[at + kConditionByte] : 0;
+}
+
+CardValues cardValues(const jint side, const jint slot, const jint player, const bool second) {
+    CardValues values;
+    const jint shown = kFullCondition - core::clamp(conditionValue(side, slot, player, second), 0, kFullCondition);
+    runtime::StringBuffer* const condition = runtime::newStringBuffer();
+    condition->append(constantText(shown < 10 ? kPadConstant : kEmptyConstant));
+    condition->appendInt(shown);
+    condition->append(constantText(kPercentConstant));
+    values.condition = condition->toString();
+    const jint at = matchRecordOf(side, slot);
+    const jint status = at >= 0 ? (*statics()->listRowRecords)[at + kStatusByte]
+                                : (club::playerByte(player, kSearchStatusByte) >> 4) & 0x0F;
+    values.icon = status >= 0 && status < kStatusIcons ? status : kStatusIcons;
+    values.rating = season::getPlayerSkillMean(player);
+    const jint bits = at >= 0 ? core::readIntBE(statics()->listRowRecords, at + kPositionBitsByte)
+                              : club::readRecord28Int(player);
+    values.positions = core::buildPositionText(bits);
+    return values;
+}
+
+jint ratingPalette(const jint rating) {
+    if (rating >= kTopRating) {
+        return kTopRatingPalette;
+    }
+    return rating >= kGoodRating ? kGoodRatingPalette : 0;
+}
+
+void paintCardColumn(const CardValues& values, const jint right) {
+    paintStripIcon(right - kIconSize, kCardIconTop, right, kCardIconTop - kIconSize * values.icon,
+                   profile::kAnchorRight | profile::kAnchorTop);
+    drawScreenText(values.condition, right, kConditionY, kAnchorRightAligned, 0);
+    drawScreenText(numberText(values.rating), right, kRatingY, kAnchorRightAligned, ratingPalette(values.rating));
+}
+
+bool shortPositions(const CardValues& values) {
+    return values.positions == nullptr || values.positions->length() <= kShortPositionText;
+}
+
 } // namespace
+
+void paintDetailScreen(const jint side) {
+    GameStatics* const s = statics();
+    resetClip();
+    jint slots[2] = {-1, -1};
+    const jint first = rowPlayer(side, s->selectedRow, slots[0]);
+    if (first < 0) {
+        return;
+    }
+    const jint second = s->squadMarkedRow != -1 ? rowPlayer(side, s->squadMarkedRow, slots[1]) : -1;
+    const jint x0 = s->menuState == kShiftedCardState && s->cardShiftBlocked == 0 ? kCardShift : 0;
+    const CardValues firstValues = cardValues(side, slots[0], first, false);
+    paintCardColumn(firstValues, x0 + kFirstColumn);
+    CardValues secondValues;
+    if (second >= 0) {
+        secondValues = cardValues(side, slots[1], second, true);
+        paintCardColumn(secondValues, x0 + kSecondColumn);
+    }
+    runtime::StringBuffer* const statusLabel = runtime::newStringBuffer();
+    statusLabel->append(core::getText(kStatusLabel));
+    statusLabel->append(constantText(kLabelEnd));
+    drawScreenText(statusLabel->toString(), x0 + kCardLabelX, kStatusLabelY, kAnchorLeft, 0);
+    drawScreenText(core::getText(kConditionLabel), x0 + kCardLabelX, kConditionY, kAnchorLeft, 0);
+    drawScreenText(core::getText(kRatingLabel), x0 + kCardLabelX, kRatingY, kAnchorLeft, 0);
+    drawScreenText(core::getText(kPositionsLabel), x0 + kCardLabelX, kPositionY, kAnchorLeft, 0);
+    if (shortPositions(firstValues) && (second < 0 || shortPositions(secondValues))) {
+        drawScreenText(firstValues.positions, x0 + kFirstColumn, kPositionY, kAnchorRightAligned, 0);
+        if (second >= 0) {
+            drawScreenText(secondValues.positions, x0 + kSecondColumn, kPositionY, kAnchorRightAligned, 0);
+        }
+        return;
+    }
+    drawScreenText(firstValues.positions, x0 + kCardLabelX, kFirstPositionLineY, kAnchorLeft, 0);
+    if (second >= 0) {
+        drawScreenText(secondValues.positions, x0 + kCardLabelX, kSecondPositionLineY, kAnchorLeft, 0);
+    }
+}
 
 void paintSquadTable(const jint side, jint rowCount, const jint mode) {
     GameStatics* const s = statics();

@@ -14,5 +14,8 @@ using runtime::jint;
 // barred players carry the choice mark. Sets the warning flags squadWarningPending and
 // squadWarningShown; up or down restarts the selected name's scroll.
 void paintSquadTable(jint side, jint rowCount, jint mode);
+// Draws the card of the selected row's player of side's list and, when squadMarkedRow is not -1,
+// of the marked row's player beside him: status icon, condition percentage, rating and positions.
+void paintDetailScreen(jint side);
 
 } // namespace game::management

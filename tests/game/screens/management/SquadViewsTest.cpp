@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/PositionText.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
@@ -283,6 +284,145 @@ TEST_F(SquadTablePainterTest, AHighlightedPlayerViewShowsHisRowAloneInTheHigherL
     const Calls calls = recorder.take();
     EXPECT_EQ(calls, (Calls{"arrow 6 @20,96", textCall(positionTextId(6), 48, 100, 2, 1),
                             text("Player", 86, 100, 1, 1)}));
+}
+
+class ComparisonCardTest : public SquadTablePainterTest {
+protected:
+    void SetUp() override {
+        SquadTablePainterTest::SetUp();
+        block()->selectedRow = 1;
+        setRating(kFirstSquadPlayer + 1, 50);
+        setRating(kFirstSquadPlayer + 2, 50);
+    }
+    // Skills 4 and 5 at rating, skill 9 below them: the mean of the two largest is rating.
+    static void setRating(const jint player, const jint rating) {
+        playerByte(player, 4) = static_cast<runtime::jbyte>(rating);
+        playerByte(player, 5) = static_cast<runtime::jbyte>(rating);
+        playerByte(player, 9) = 0;
+    }
+    // The recorded texts at y, and those at x on any line.
+    static Calls textsAt(const Calls& calls, const jint y) {
+        Calls found;
+        for (const std::string& call : calls) {
+            if (call.rfind("text ", 0) == 0 && call.find("," + std::to_string(y) + " ") != std::string::npos) {
+                found.push_back(call);
+            }
+        }
+        return found;
+    }
+    static std::string percent(const std::string& digits) {
+        return testing::MenuEntryFixture::constantText(digits.size() == 1 ? 13 : 1) + digits +
+               testing::MenuEntryFixture::constantText(208);
+    }
+};
+
+TEST_F(ComparisonCardTest, RatingsTakeTheirPalettesAtTheThresholds) {
+    GameStatics* const s = block();
+    s->squadMarkedRow = 2;
+    const jint ratings[][2] = {{69, 0}, {70, 1}, {89, 1}, {90, 3}};
+    for (const auto& r : ratings) {
+        setRating(kFirstSquadPlayer + 1, r[0]);
+        setRating(kFirstSquadPlayer + 2, r[0]);
+        paintDetailScreen(0);
+        const std::string value = std::to_string(r[0]);
+        EXPECT_EQ(textsAt(recorder.take(), 304),
+                  (Calls{text(value, 410, 304, 4, r[1]), text(value, 460, 304, 4, r[1]), textCall(928, 216, 304, 1, 0)}))
+            << r[0];
+    }
+}
+
+TEST_F(ComparisonCardTest, ConditionsComeFromTheRecordOrTheMatchPlayerAndArePadded) {
+    GameStatics* const s = block();
+    s->squadMarkedRow = 2;
+    matchByte(0, 1, 19) = 95;  // 4 left: padded
+    matchByte(0, 2, 19) = -3;  // clamped to 0: 99
+    player(0, 1)->fatigue = 30;
+    player(0, 2)->fatigue = 120; // clamped to 99: 0
+    struct Case {
+        jint state;
+        std::string first;
+        std::string second;
+    };
+    const Case cases[] = {
+        {52, "4", "99"},
+        {kTeamSheet, "69", "0"},
+        {0x80000a, "4", "0"}, // only the second player's value comes from the match
+    };
+    for (const Case& c : cases) {
+        s->menuState = c.state;
+        paintDetailScreen(0);
+        EXPECT_EQ(textsAt(recorder.take(), 274), (Calls{text(percent(c.first), 410, 274, 4, 0),
+                                                        text(percent(c.second), 460, 274, 4, 0),
+                                                        textCall(398, 216, 274, 1, 0)}))
+            << c.state;
+    }
+    // A search result's condition is 99 less his record's byte 15.
+    (*s->squadList)[0] = 7;
+    s->squadListCount = 1;
+    s->selectedRow = 0;
+    s->squadMarkedRow = -1;
+    playerByte(7, 15) = 90;
+    paintDetailScreen(-1);
+    EXPECT_EQ(textsAt(recorder.take(), 274)[0], text(percent("90"), 410, 274, 4, 0));
+}
+
+TEST_F(ComparisonCardTest, PositionsStayOnTheValueLineOnlyWhileBothAreShort) {
+    GameStatics* const s = block();
+    jint shortMask = -1;
+    jint longMask = -1;
+    // Single positions, then several lines at once.
+    for (const jint mask : {1, 2, 1 << 6, 1 << 13, 0x0082, 0x3FFF}) {
+        const jint length = core::buildPositionText(mask)->length();
+        if (length <= 4 && length > 0 && shortMask < 0) {
+            shortMask = mask;
+        }
+        if (length >= 5 && longMask < 0) {
+            longMask = mask;
+        }
+    }
+    ASSERT_GE(shortMask, 0);
+    ASSERT_GE(longMask, 0);
+    const std::string shortText = testing::MenuEntryFixture::text(core::buildPositionText(shortMask));
+    const std::string longText = testing::MenuEntryFixture::text(core::buildPositionText(longMask));
+    s->squadMarkedRow = 2;
+    setPositionBits(1, shortMask);
+    setPositionBits(2, shortMask);
+    paintDetailScreen(0);
+    Calls calls = recorder.take();
+    EXPECT_EQ(textsAt(calls, 334), (Calls{textCall(397, 216, 334, 1, 0), text(shortText, 410, 334, 4, 0),
+                                          text(shortText, 460, 334, 4, 0)}));
+    setPositionBits(2, longMask);
+    paintDetailScreen(0);
+    calls = recorder.take();
+    EXPECT_EQ(textsAt(calls, 334), (Calls{textCall(397, 216, 334, 1, 0)}));
+    EXPECT_EQ(textsAt(calls, 364), (Calls{text(shortText, 216, 364, 1, 0)}));
+    EXPECT_EQ(textsAt(calls, 394), (Calls{text(longText, 216, 394, 1, 0)}));
+}
+
+TEST_F(ComparisonCardTest, WithoutAMarkedRowOnlyTheFirstColumnShowsAndTheCardShifts) {
+    GameStatics* const s = block();
+    s->squadMarkedRow = -1;
+    struct Case {
+        jint state;
+        jint blocked;
+        jint x0;
+    };
+    const Case cases[] = {{52, 0, 0}, {0x10000a, 0, 6}, {0x10000a, 1, 0}};
+    for (const Case& c : cases) {
+        s->menuState = c.state;
+        s->cardShiftBlocked = static_cast<runtime::jbyte>(c.blocked);
+        paintDetailScreen(0);
+        const Calls calls = recorder.take();
+        ASSERT_EQ(calls.size(), 7U) << c.state;
+        EXPECT_EQ(textsAt(calls, 304), (Calls{text("50", c.x0 + 410, 304, 4, 0), textCall(928, c.x0 + 216, 304, 1, 0)}));
+        for (const std::string& call : calls) {
+            EXPECT_EQ(call.find("@" + std::to_string(c.x0 + 460)), std::string::npos) << call;
+        }
+    }
+    // No player on the selected row: nothing.
+    s->selectedRow = 25;
+    paintDetailScreen(0);
+    EXPECT_EQ(recorder.take(), Calls{});
 }
 
 } // namespace
