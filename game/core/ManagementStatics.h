@@ -109,6 +109,12 @@ struct ManagementStatics {
     runtime::StaticRef<runtime::String> tableTitle;          // the title the final panel shows
     runtime::jint tableGroup;                                // the final panel's title outside 0x400004
     runtime::StaticRef<runtime::IntArray> finalPanelTitles;  // title text id per tableGroup
+
+    // The ring of eight labels: its distances at scale 256 (diagonal points on both axes, straight
+    // points along and across their axis).
+    runtime::jint ringDiagonal;
+    runtime::jint ringRadius;
+    runtime::jint ringShift;
 };
 
 } // namespace game

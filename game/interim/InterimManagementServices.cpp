@@ -13,6 +13,7 @@
 #include "game/screens/management/MessageBox.h"
 #include "game/screens/management/ScreenBar.h"
 #include "game/screens/management/SmallPanels.h"
+#include "game/screens/management/SquadPanels.h"
 #include "game/screens/management/SquadViews.h"
 #include "game/screens/management/TacticsPages.h"
 #include "game/screens/management/TeamSetupSnapshot.h"
@@ -96,10 +97,11 @@ void InterimManagementServices::paintDetailScreen(const runtime::jint side) {
     management::paintDetailScreen(side);
 }
 
-void InterimManagementServices::paintTextColumns(runtime::jint /*mode*/, runtime::jint /*kind*/,
-                                                 runtime::jint /*x*/, runtime::jint /*y*/,
-                                                 runtime::jint /*width*/, runtime::jboolean /*goalkeeper*/) {
-    noPainter();
+void InterimManagementServices::paintTextColumns(const runtime::jint mode, const runtime::jint kind,
+                                                 const runtime::jint x, const runtime::jint y,
+                                                 const runtime::jint width, const runtime::jboolean goalkeeper) {
+    // The ring's arguments in the caller's order: the unused int, the flags, the centre, the scale.
+    management::paintRingLabels(mode, kind, x, y, width, goalkeeper);
 }
 
 void InterimManagementServices::updateConfirmMenu() {

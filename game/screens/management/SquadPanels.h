@@ -1,0 +1,18 @@
+// The panels about the squad's players: the ring of eight labels around a point, the ten-choice
+// grid of the training screen, the profile panel of a squad member and the offer sheet about one
+// player.
+#pragma once
+
+#include "runtime/JavaTypes.h"
+
+namespace game::management {
+
+using runtime::jboolean;
+using runtime::jint;
+
+// The eight compass labels (texts 655, 649, 650, 651, 700, 652, 653, 654) around (cx, cy) at the
+// ring's distances times scale / 256; flags bit 8 highlights six of them, bit 1 the other two.
+// unused and layout have no effect.
+void paintRingLabels(jint unused, jint flags, jint cx, jint cy, jint scale, jboolean layout);
+
+} // namespace game::management
