@@ -70,6 +70,10 @@ struct TeamScreenStatics {
     runtime::jint squadWarningGate;     // at 1 or more the warning row is shown
     runtime::jbyte summaryPageShown;    // the squad view shows one highlighted player
     runtime::jbyte cardShiftBlocked;    // keeps the comparison card at x 0 in state 0x10000a
+    // The ten-choice grid's confirmation: cleared on each, and set when a squad entry already
+    // carries the stored value.
+    runtime::jint choiceChanged;
+    runtime::jbyte choiceConflict;
 };
 
 } // namespace game

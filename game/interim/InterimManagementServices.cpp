@@ -129,7 +129,7 @@ runtime::jint InterimManagementServices::updateSquadGrid(const runtime::jint sid
 }
 
 void InterimManagementServices::paintScrollText() {
-    noPainter();
+    management::paintChoiceGrid();
 }
 
 void InterimManagementServices::paintFramedPanel() {

@@ -14,5 +14,11 @@ using runtime::jint;
 // ring's distances times scale / 256; flags bit 8 highlights six of them, bit 1 the other two.
 // unused and layout have no effect.
 void paintRingLabels(jint unused, jint flags, jint cx, jint cy, jint scale, jboolean layout);
+// The ten choices (texts 821-830) in two rows of five under title 1103, gridCursor highlighted:
+// a touched button is selected (touchListHit too), the direction keys move the selection without
+// wrapping, and fire or a release while touchListHit >= 0 stores it in
+// squadPlayerValues[selectedRow] (item 9 as -1), clears choiceChanged and sets choiceConflict when
+// a squad entry already carries its value.
+void paintChoiceGrid();
 
 } // namespace game::management

@@ -1,5 +1,7 @@
 // The ring of eight labels: the highlight of flags 8, 1 and 9, the places at the caller's scale
-// (a 48-px circle) and at scale 0, and the set-up's distances.
+// (a 48-px circle) and at scale 0, and the set-up's distances. The ten-choice grid: its buttons,
+// the keys at the row ends without wrapping, touch, the confirmation (item 9 as -1, a release
+// anywhere while a button was touched) and the conflict scan.
 #include "game/screens/management/SquadPanels.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,11 @@ using Calls = std::vector<std::string>;
 
 class RingLabelsTest : public testing::ManagementBench {
 protected:
+    void SetUp() override {
+        ManagementBench::SetUp();
+        block()->fontLineHeights = runtime::newByteArray(1);
+        (*block()->fontLineHeights)[0] = 21; // odd: h / 2 rounds down
+    }
     static jint lineHeight() { return (*statics()->fontLineHeights)[0]; }
 };
 
@@ -73,6 +80,108 @@ TEST_F(RingLabelsTest, LabelsStandAroundTheCentreAtTheScaleAndCollapseAtZero) {
         };
         EXPECT_EQ(recorder.take(), expected) << c.scale;
     }
+}
+
+class ChoiceGridTest : public testing::ManagementBench {
+protected:
+    void SetUp() override {
+        ManagementBench::SetUp();
+        GameStatics* const s = block();
+        s->gridCursor = 0;
+        s->touchListHit = -1;
+        s->selectedRow = 3;
+        s->choiceChanged = 1;
+        s->choiceConflict = 0;
+        s->squadPlayerValues = runtime::newShortArray(30);
+        for (jint k = 0; k < 30; ++k) {
+            (*s->squadPlayerValues)[k] = 100; // no entry carries it
+            selectionByte(108 + 16 * k + 15) = static_cast<runtime::jbyte>(k % 9);
+        }
+    }
+};
+
+TEST_F(ChoiceGridTest, ButtonsShowTheSelectionAndTheKeysStopAtTheRowEnds) {
+    struct Case {
+        jint from;
+        jint key;
+        jint to;
+    };
+    const Case cases[] = {
+        {4, 4, 5},  {5, 64, 4}, {9, 4, 9},  {0, 64, 0}, {2, 16, 7},
+        {7, 16, 7}, {7, 1, 2},  {2, 1, 2},  {3, 4, 4},  {8, 64, 7},
+    };
+    for (const Case& c : cases) {
+        block()->gridCursor = c.from;
+        keys(c.key);
+        paintChoiceGrid();
+        recorder.take();
+        EXPECT_EQ(block()->gridCursor, c.to) << c.from << " key " << c.key;
+        EXPECT_EQ(block()->choiceChanged, 1) << "moving confirms nothing";
+    }
+    block()->gridCursor = 6;
+    noInput();
+    paintChoiceGrid();
+    const Calls calls = recorder.take();
+    ASSERT_EQ(calls.size(), 22U);
+    EXPECT_EQ(calls[0], "interface 63 @0,0");
+    EXPECT_EQ(calls[1], textCall(1103, 240, 174, 2, 0));
+    EXPECT_EQ(calls[2], "interface 23 @-128,84");
+    EXPECT_EQ(calls[3], textCall(821, 102, 224, 2, 0));
+    EXPECT_EQ(calls[14], "interface 22 @-60,140");
+    EXPECT_EQ(calls[15], textCall(827, 170, 280, 2, 1));
+}
+
+TEST_F(ChoiceGridTest, ConfirmingStoresTheItemOrMinusOneForItemNine) {
+    GameStatics* const s = block();
+    struct Case {
+        jint selection;
+        jint stored;
+    };
+    for (const Case c : {Case{0, 0}, Case{8, 8}, Case{9, -1}, Case{11, -1}}) {
+        s->gridCursor = c.selection;
+        s->choiceChanged = 1;
+        keys(256);
+        paintChoiceGrid();
+        recorder.take();
+        EXPECT_EQ((*s->squadPlayerValues)[3], c.stored) << c.selection;
+        EXPECT_EQ(s->choiceChanged, 0);
+    }
+}
+
+TEST_F(ChoiceGridTest, ATouchSelectsAndAReleaseAnywhereConfirmsWhileAButtonWasTouched) {
+    GameStatics* const s = block();
+    pressAt(150, 280); // column 1 of the lower row
+    paintChoiceGrid();
+    recorder.take();
+    EXPECT_EQ(s->gridCursor, 6);
+    EXPECT_EQ(s->touchListHit, 6);
+    EXPECT_EQ((*s->squadPlayerValues)[3], 100) << "a held touch does not confirm";
+    releaseAt(5, 700);
+    paintChoiceGrid();
+    recorder.take();
+    EXPECT_EQ((*s->squadPlayerValues)[3], 6);
+    // The edge of a button is not inside it.
+    s->touchListHit = -1;
+    s->gridCursor = 0;
+    pressAt(70, 220);
+    paintChoiceGrid();
+    recorder.take();
+    EXPECT_EQ(s->gridCursor, 0);
+}
+
+TEST_F(ChoiceGridTest, AConfirmationFlagsAValueAnEntryOfTheSquadAlreadyCarries) {
+    GameStatics* const s = block();
+    // Entry 4 holds the user's slot 0 player with choice 4 % 9; its stored value matches it.
+    const jint player = kFirstSquadPlayer;
+    selectionByte(108 + 16 * 4) = static_cast<runtime::jbyte>(player >> 8);
+    selectionByte(108 + 16 * 4 + 1) = static_cast<runtime::jbyte>(player);
+    keys(256);
+    paintChoiceGrid();
+    EXPECT_EQ(s->choiceConflict, 0) << "stored values differ from the entries' choices";
+    (*s->squadPlayerValues)[4] = 4;
+    paintChoiceGrid();
+    recorder.take();
+    EXPECT_EQ(s->choiceConflict, 1);
 }
 
 } // namespace
