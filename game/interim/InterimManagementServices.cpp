@@ -136,8 +136,8 @@ void InterimManagementServices::paintFramedPanel() {
     management::paintFramedPanel();
 }
 
-void InterimManagementServices::paintProfilePanel(runtime::jint /*member*/) {
-    noPainter();
+void InterimManagementServices::paintProfilePanel(const runtime::jint member) {
+    management::paintProfilePanel(member);
 }
 
 void InterimManagementServices::paintListRows(runtime::String* const text, const runtime::jint x,

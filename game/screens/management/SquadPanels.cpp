@@ -3,13 +3,23 @@
 #include "game/screens/management/SquadPanels.h"
 
 #include "game/club/DatabaseLookups.h"
+#include "game/club/RatingRecord.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
+#include "game/screens/management/LineupPanels.h"
 #include "game/screens/management/ScreenDrawing.h"
+#include "game/screens/management/TacticsPages.h"
+#include "game/sprites/ASprite.h"
+#include "game/sprites/SpriteLoading.h"
+#include "game/sprites/TextBoxes.h"
 #include "runtime/Arrays.h"
+#include "runtime/ConstantPool.h"
 #include "runtime/Log.h"
+#include "runtime/ObjectManager.h"
+#include "runtime/String.h"
+#include "runtime/StringBuffer.h"
 
 namespace game::management {
 
@@ -126,7 +136,149 @@ void moveChoice() {
     }
 }
 
+// The profile panel.
+constexpr jint kProfileBackground = 64; // of interfaceSprite
+constexpr jint kProfileSpriteKind = 21;
+constexpr jint kProfilePack = 116;
+constexpr jint kProfileSpriteEntry = 9;
+constexpr jint kNameX = 240;
+constexpr jint kNameY = 140;
+constexpr jint kRowsPerColumn = 10;
+constexpr jint kLeftLabelX = 50;
+constexpr jint kRightLabelX = 256;
+constexpr jint kLeftValueX = 252;
+constexpr jint kRightValueX = 436;
+constexpr jint kTableTop = 178;
+constexpr jint kTablePitch = 24;
+constexpr jint kRatings = 22;
+constexpr jint kAnchorRightAligned = 4;
+constexpr jint kPositionsHeading = 747;
+constexpr jint kFigureHeading = 857;
+constexpr jint kPositionsX = 56;
+constexpr jint kFigureHeadingX = 316;
+constexpr jint kHeadingY = 432;
+constexpr jint kPositionsRight = 296;
+constexpr jint kPositionsY = 460;
+constexpr jint kPositionsLineHeight = 18;
+constexpr jint kPositionsLines = 4;
+constexpr jint kPositionBits = 9;
+constexpr jint kFirstPositionText = 13;
+constexpr jint kEmptyConstant = 1;
+constexpr jint kSeparatorConstant = 125;
+constexpr jint kFigureBit = 0x400;
+constexpr jint kFigureX = 240;
+constexpr jint kFigureY = 412;
+constexpr jint kFigureOne = 9;
+constexpr jint kFigureTwo = 10;
+constexpr jint kKeeperMask = 1;
+constexpr jint kKeeperMaskByte = 8;
+constexpr jint kPositionLow = 6;
+constexpr jint kPositionHigh = 7;
+constexpr jint kMenusTopState = 2;
+constexpr jint kKeyRightSoft = 0x1000;
+
+// The byte offset of the user's match record that lineupAtKickOff[0][row] names; -1 when none.
+jint userRecordOfRow(const jint row) {
+    const GameStatics* const s = statics();
+    const runtime::ObjectArray* const orders = s->lineupAtKickOff;
+    const auto* const order =
+        orders != nullptr && orders->inBounds(0) ? static_cast<const runtime::ByteArray*>((*orders)[0]) : nullptr;
+    if (order == nullptr || !order->inBounds(row)) {
+        return -1;
+    }
+    const jint at = (*order)[row] * core::kMatchRecordBytes;
+    return at >= 0 && core::holds(s->listRowRecords, at, core::kMatchRecordBytes) ? at : -1;
+}
+
+void paintRatingTable(const jint member, const bool keeper) {
+    GameStatics* const s = statics();
+    const runtime::IntArray* const order = s->ratingIndicesField;
+    const runtime::IntArray* const labels = keeper ? s->profileKeeperSkillLabels : s->profileSkillLabels;
+    runtime::ByteArray* const ratings = club::buildRatingRecord(member, 0);
+    for (jint k = 0; order != nullptr && k < order->length; ++k) {
+        const bool left = k < kRowsPerColumn;
+        const jint y = kTableTop + kTablePitch * (k % kRowsPerColumn);
+        if (labels != nullptr && labels->inBounds(k)) {
+            drawScreenText(core::getText((*labels)[k]), left ? kLeftLabelX : kRightLabelX, y, kAnchorLeft, 0);
+        }
+        // The ratings hold 22 values; a row naming another is left without one.
+        const jint index = (*order)[k];
+        if (index < 0 || index >= kRatings || ratings == nullptr || !ratings->inBounds(index)) {
+            continue;
+        }
+        const jint v = (*ratings)[index];
+        runtime::StringBuffer* const value = runtime::newStringBuffer();
+        value->appendInt(v);
+        value->append(constantText(kEmptyConstant));
+        drawScreenText(value->toString(), left ? kLeftValueX : kRightValueX, y, kAnchorRightAligned,
+                       ratingPalette(v));
+    }
+}
+
+
+
+void closeProfilePanelOnFire() {
+    GameStatics* const s = statics();
+    if (s->touchDown != 0 || s->touchReleased != 0 || s->menuChoiceMoving != 0) {
+        return;
+    }
+    const jint keys = s->pressedKeys;
+    if (s->topState == kMenusTopState && (keys & kKeyFire) != 0 && (keys & kKeyRightSoft) != 0 &&
+        s->selectedRow > 0) {
+        --s->selectedRow;
+    }
+    if ((keys & kKeyFire) != 0) {
+        s->leftSoftKeyTaken = 1;
+        s->rightSoftKeyTaken = 0;
+        s->profilePanelOpen = 0;
+    }
+}
+
 } // namespace
+
+runtime::String* profilePositionList(const jint bits) {
+    runtime::StringBuffer* const list = runtime::newStringBuffer();
+    list->append(constantText(kEmptyConstant));
+    for (jint b = 0; b < kPositionBits; ++b) {
+        if ((bits & (1 << b)) != 0) {
+            list->append(core::getText(kFirstPositionText + b));
+            list->append(constantText(kSeparatorConstant));
+        }
+    }
+    runtime::String* const text = list->toString();
+    runtime::String* const separator = constantText(kSeparatorConstant);
+    if (separator != nullptr && separator->length() > 0 && text->endsWith(separator)) {
+        return text->substring(0, text->length() - separator->length());
+    }
+    return text;
+}
+
+void paintProfilePanel(const jint member) {
+    GameStatics* const s = statics();
+    resetClip();
+    if (s->twinSprite == nullptr) {
+        sprites::ASprite* const sprite = runtime::newObject<sprites::ASprite>();
+        sprite->kind = kProfileSpriteKind;
+        s->twinSprite = sprite;
+        sprites::loadSpriteFromPack(sprite, runtime::getConstantString(kProfilePack), kProfileSpriteEntry);
+    }
+    paintFrameAt(s->interfaceSprite, kProfileBackground, 0, 0);
+    drawScreenText(matchPlayerName(0, member), kNameX, kNameY, kAnchorCentre, 0);
+    const jint keeperRecord = userRecordOfRow(s->selectedRow);
+    const bool keeper =
+        keeperRecord >= 0 && core::readIntBE(s->listRowRecords, keeperRecord + kKeeperMaskByte) == kKeeperMask;
+    paintRatingTable(member, keeper);
+    drawScreenText(core::getText(kPositionsHeading), kPositionsX, kHeadingY, kAnchorLeft, kHighlighted);
+    const jint record = userRecordOfRow(member);
+    const jint bits = record >= 0 ? ((*s->listRowRecords)[record + kPositionLow] & 0xFF) |
+                                        (((*s->listRowRecords)[record + kPositionHigh] & 0xFF) << 8)
+                                  : 0;
+    sprites::drawScrollingTextBox(profilePositionList(bits), kPositionsX, kPositionsRight, kPositionsY,
+                                  kPositionsLineHeight, kPositionsLines, 0);
+    drawScreenText(core::getText(kFigureHeading), kFigureHeadingX, kHeadingY, kAnchorLeft, kHighlighted);
+    paintFrameAt(s->twinSprite, (bits & kFigureBit) != 0 ? kFigureOne : kFigureTwo, kFigureX, kFigureY);
+    closeProfilePanelOnFire();
+}
 
 void paintChoiceGrid() {
     GameStatics* const s = statics();

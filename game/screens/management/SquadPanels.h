@@ -5,6 +5,10 @@
 
 #include "runtime/JavaTypes.h"
 
+namespace runtime {
+struct String;
+}
+
 namespace game::management {
 
 using runtime::jboolean;
@@ -20,5 +24,12 @@ void paintRingLabels(jint unused, jint flags, jint cx, jint cy, jint scale, jboo
 // squadPlayerValues[selectedRow] (item 9 as -1), clears choiceChanged and sets choiceConflict when
 // a squad entry already carries its value.
 void paintChoiceGrid();
+// The profile panel of squad slot member of the user's match squad: name, the two columns of his
+// ratings (keeper labels when selectedRow's record is a keeper's), the positions he can play and
+// his figure. Fire, with no touch pending and no highlight moving, closes it (profilePanelOpen).
+void paintProfilePanel(jint member);
+// The profile panel's position list: texts 13 + b of the position bits b = 0..8 that are set,
+// joined by constant string 125.
+runtime::String* profilePositionList(jint bits);
 
 } // namespace game::management

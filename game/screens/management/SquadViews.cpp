@@ -15,6 +15,7 @@
 #include "game/season/PlayerComparison.h"
 #include "game/screens/management/PositionTexts.h"
 #include "game/screens/management/ScreenDrawing.h"
+#include "game/screens/management/TacticsPages.h"
 #include "game/sprites/SpriteText.h"
 #include "profile/Graphics.h"
 #include "profile/Image.h"
@@ -352,10 +353,6 @@ constexpr jint kSearchConditionByte = 15;
 constexpr jint kSearchStatusByte = 14;
 constexpr jint kStatusIcons = 5;
 constexpr jint kShortPositionText = 4;
-constexpr jint kGoodRating = 70;
-constexpr jint kTopRating = 90;
-constexpr jint kGoodRatingPalette = 1;
-constexpr jint kTopRatingPalette = 3;
 
 // What the card shows of one player.
 struct CardValues {
@@ -397,13 +394,6 @@ CardValues cardValues(const jint side, const jint slot, const jint player, const
                               : club::readRecord28Int(player);
     values.positions = core::buildPositionText(bits);
     return values;
-}
-
-jint ratingPalette(const jint rating) {
-    if (rating >= kTopRating) {
-        return kTopRatingPalette;
-    }
-    return rating >= kGoodRating ? kGoodRatingPalette : 0;
 }
 
 void paintCardColumn(const CardValues& values, const jint right) {

@@ -1,7 +1,8 @@
 // The ring of eight labels: the highlight of flags 8, 1 and 9, the places at the caller's scale
 // (a 48-px circle) and at scale 0, and the set-up's distances. The ten-choice grid: its buttons,
 // the keys at the row ends without wrapping, touch, the confirmation (item 9 as -1, a release
-// anywhere while a button was touched) and the conflict scan.
+// anywhere while a button was touched) and the conflict scan. The profile panel: its two
+// columns, keeper labels, position list and figure, and closing only by fire with no touch.
 #include "game/screens/management/SquadPanels.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/club/RatingRecord.h"
+#include "game/screens/management/TacticsPages.h"
 #include "tests/game/screens/management/ManagementBench.h"
 
 namespace game::management::squad_panels_test {
@@ -182,6 +185,124 @@ TEST_F(ChoiceGridTest, AConfirmationFlagsAValueAnEntryOfTheSquadAlreadyCarries) 
     paintChoiceGrid();
     recorder.take();
     EXPECT_EQ(s->choiceConflict, 1);
+}
+
+class ProfilePanelTest : public testing::ManagementBench {
+protected:
+    void SetUp() override {
+        ManagementBench::SetUp();
+        GameStatics* const s = block();
+        identityLineups();
+        s->twinSprite = runtime::newObject<sprites::ASprite>(); // loaded: no pack read
+        s->selectedRow = 2;
+        s->profilePanelOpen = 1;
+        s->topState = 2;
+        for (jint b = 0; b < 22; ++b) {
+            matchByte(2, b) = static_cast<runtime::jbyte>(40 + 3 * b); // ratings across the bands
+        }
+        for (jint b = 8; b < 12; ++b) {
+            matchByte(2, b) = 0; // the position mask: no keeper
+        }
+        auto* const names = static_cast<runtime::ObjectArray*>((*s->matchPlayerNames)[0]);
+        (*names)[2] = runtime::newStringFromCString("Ada");
+    }
+    static runtime::jbyte& matchByte(const jint slot, const jint b) {
+        return (*statics()->listRowRecords)[slot * 22 + b];
+    }
+    static void setPositions(const jint slot, const jint bits) {
+        matchByte(slot, 6) = static_cast<runtime::jbyte>(bits);
+        matchByte(slot, 7) = static_cast<runtime::jbyte>(bits >> 8);
+    }
+    static std::string valueCall(const jint v, const jint x, const jint y) {
+        return "text '" + std::to_string(v) + "' @" + std::to_string(x) + "," + std::to_string(y) + " a4 p" +
+               std::to_string(ratingPalette(v));
+    }
+};
+
+TEST_F(ProfilePanelTest, TheRatingsFillTwoColumnsWithTheKeepersLabelsForAKeepersRecord) {
+    GameStatics* const s = block();
+    const runtime::IntArray& order = *s->ratingIndicesField;
+    for (const jint keeperMask : {0, 1}) {
+        matchByte(2, 11) = static_cast<runtime::jbyte>(keeperMask);
+        runtime::ByteArray* const ratings = club::buildRatingRecord(2, 0); // a keeper's differ
+        paintProfilePanel(2);
+        const Calls calls = recorder.take();
+        const runtime::IntArray& labels = keeperMask == 1 ? *s->profileKeeperSkillLabels : *s->profileSkillLabels;
+        EXPECT_EQ(calls[0], "interface 64 @0,0");
+        EXPECT_EQ(calls[1], "text 'Ada' @240,140 a2 p0");
+        // Rows 0, 9, 10 and 13: the columns' first and last places.
+        for (const jint k : {0, 9, 10, 13}) {
+            const bool left = k < 10;
+            const jint y = 178 + 24 * (k % 10);
+            const size_t at = 2 + 2 * static_cast<size_t>(k);
+            EXPECT_EQ(calls[at], textCall(labels[k], left ? 50 : 256, y, 1, 0)) << k;
+            EXPECT_EQ(calls[at + 1], valueCall((*ratings)[order[k]], left ? 252 : 436, y)) << k;
+        }
+        EXPECT_EQ(calls[42], textCall(747, 56, 432, 1, 1));
+    }
+    // An order entry naming no rating leaves its row without a value.
+    (*s->ratingIndicesField)[0] = 22;
+    paintProfilePanel(2);
+    const Calls calls = recorder.take();
+    EXPECT_EQ(calls[3], textCall(s->profileSkillLabels.get() != nullptr ? (*s->profileSkillLabels)[1] : 0, 50, 202, 1, 0));
+}
+
+TEST_F(ProfilePanelTest, ThePositionListJoinsTheSetBitsAndTheFigureFollowsBitTen) {
+    const std::string separator = testing::MenuEntryFixture::constantText(125);
+    struct Case {
+        jint bits;
+        std::string list;
+        std::string figure;
+    };
+    const Case cases[] = {
+        {0x009, textOf(13) + separator + textOf(16), "sprite 10 @240,412"},
+        {0x400, "", "sprite 9 @240,412"},
+        {0x100, textOf(21), "sprite 10 @240,412"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(testing::MenuEntryFixture::text(profilePositionList(c.bits)), c.list) << c.bits;
+        setPositions(2, c.bits);
+        paintProfilePanel(2);
+        const Calls calls = recorder.take();
+        bool figure = false;
+        for (const std::string& call : calls) {
+            figure = figure || call == c.figure;
+        }
+        EXPECT_TRUE(figure) << c.bits;
+    }
+}
+
+TEST_F(ProfilePanelTest, OnlyFireWithNoTouchPendingClosesThePanel) {
+    GameStatics* const s = block();
+    struct Case {
+        jint keys;
+        bool touch;
+        bool moving;
+        jint row; // selectedRow before
+        bool open;
+        jint rowAfter;
+    };
+    const Case cases[] = {
+        {256, false, false, 2, false, 2},
+        {256 | 0x1000, false, false, 2, false, 1},
+        {256 | 0x1000, false, false, 0, false, 0},
+        {256, true, false, 2, true, 2},
+        {256, false, true, 2, true, 2},
+        {0x1000, false, false, 2, true, 2},
+    };
+    for (const Case& c : cases) {
+        keys(c.keys);
+        s->touchReleased = c.touch ? 1 : 0;
+        s->menuChoiceMoving = c.moving ? 1 : 0;
+        s->selectedRow = c.row;
+        s->profilePanelOpen = 1;
+        s->leftSoftKeyTaken = 0;
+        paintProfilePanel(2);
+        recorder.take();
+        EXPECT_EQ(s->profilePanelOpen != 0, c.open) << c.keys << " " << c.touch << " " << c.moving;
+        EXPECT_EQ(s->selectedRow, c.rowAfter) << c.keys << " from " << c.row;
+        EXPECT_EQ(s->leftSoftKeyTaken != 0, !c.open);
+    }
 }
 
 } // namespace
