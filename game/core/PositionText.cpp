@@ -82,7 +82,6 @@ String* groupText(const jint line, const jint group) {
     return words;
 }
 
-
 } // namespace
 
 String* buildPositionText(const jint mask) {

@@ -99,7 +99,8 @@ void InterimManagementServices::paintDetailScreen(const runtime::jint side) {
 
 void InterimManagementServices::paintTextColumns(const runtime::jint mode, const runtime::jint kind,
                                                  const runtime::jint x, const runtime::jint y,
-                                                 const runtime::jint width, const runtime::jboolean goalkeeper) {
+                                                 const runtime::jint width,
+                                                 const runtime::jboolean goalkeeper) {
     // The ring's arguments in the caller's order: the unused int, the flags, the centre, the scale.
     management::paintRingLabels(mode, kind, x, y, width, goalkeeper);
 }
@@ -198,8 +199,8 @@ void InterimManagementServices::updateClubChooser(runtime::ShortArray* /*candida
     noPainter();
 }
 
-void InterimManagementServices::paintOfferSheet(runtime::jint /*player*/) {
-    noPainter();
+void InterimManagementServices::paintOfferSheet(const runtime::jint player) {
+    management::paintOfferSheet(player);
 }
 
 void InterimManagementServices::paintScrollTable(runtime::ShortArray* /*clubs*/, runtime::jint /*count*/,

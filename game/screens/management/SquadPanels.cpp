@@ -2,18 +2,28 @@
 // SquadPanels.h).
 #include "game/screens/management/SquadPanels.h"
 
+#include "game/club/ClubRecords.h"
+#include "game/club/DatabaseFormat.h"
 #include "game/club/DatabaseLookups.h"
 #include "game/club/RatingRecord.h"
+#include "game/club/RecordLayout.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/RecordBytes.h"
+#include "game/core/ScreenRoutines.h"
 #include "game/core/TextPackage.h"
+#include "game/core/services/SeasonScreenServices.h"
+#include "game/resources/DatabaseTables.h"
+#include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/info/MoneyTexts.h"
 #include "game/screens/management/LineupPanels.h"
 #include "game/screens/management/ScreenDrawing.h"
 #include "game/screens/management/TacticsPages.h"
+#include "game/screens/management/TouchAreas.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/SpriteLoading.h"
 #include "game/sprites/TextBoxes.h"
+#include "game/sprites/widgets/Widgets.h"
 #include "runtime/Arrays.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Log.h"
@@ -35,19 +45,18 @@ struct RingLabel {
     bool lowBit;
 };
 constexpr RingLabel kRingLabels[] = {
-    {655, 0, 0, 1, 0, 0, -1, 0, -1, 0, 2, false},  // top
-    {649, 0, 0, 1, 0, 0, 1, 0, 0, 0, 2, true},     // bottom
-    {650, 1, 0, 0, 1, -1, 0, 0, 0, -1, 17, false}, // upper right
-    {651, 0, 1, 0, 0, 0, 0, 1, 0, 0, 16, false},   // right
-    {700, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, false},    // lower right
-    {652, -1, 0, 0, -1, 1, 0, 0, 0, 0, 4, false},  // lower left
-    {653, 0, -1, 0, 0, 0, 0, 1, 0, 0, 20, false},  // left
+    {655, 0, 0, 1, 0, 0, -1, 0, -1, 0, 2, false},   // top
+    {649, 0, 0, 1, 0, 0, 1, 0, 0, 0, 2, true},      // bottom
+    {650, 1, 0, 0, 1, -1, 0, 0, 0, -1, 17, false},  // upper right
+    {651, 0, 1, 0, 0, 0, 0, 1, 0, 0, 16, false},    // right
+    {700, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, false},     // lower right
+    {652, -1, 0, 0, -1, 1, 0, 0, 0, 0, 4, false},   // lower left
+    {653, 0, -1, 0, 0, 0, 0, 1, 0, 0, 20, false},   // left
     {654, -1, 0, 0, -1, -1, 0, 0, 0, -1, 20, true}, // upper left
 };
 constexpr jint kHighBit = 8;
 constexpr jint kLowBit = 1;
 constexpr jint kHighlighted = 1;
-
 
 // The ten-choice grid: two rows of five buttons.
 constexpr jint kChoices = 10;
@@ -181,8 +190,9 @@ constexpr jint kKeyRightSoft = 0x1000;
 jint userRecordOfRow(const jint row) {
     const GameStatics* const s = statics();
     const runtime::ObjectArray* const orders = s->lineupAtKickOff;
-    const auto* const order =
-        orders != nullptr && orders->inBounds(0) ? static_cast<const runtime::ByteArray*>((*orders)[0]) : nullptr;
+    const auto* const order = orders != nullptr && orders->inBounds(0)
+                                  ? static_cast<const runtime::ByteArray*>((*orders)[0])
+                                  : nullptr;
     if (order == nullptr || !order->inBounds(row)) {
         return -1;
     }
@@ -215,8 +225,6 @@ void paintRatingTable(const jint member, const bool keeper) {
     }
 }
 
-
-
 void closeProfilePanelOnFire() {
     GameStatics* const s = statics();
     if (s->touchDown != 0 || s->touchReleased != 0 || s->menuChoiceMoving != 0) {
@@ -234,7 +242,160 @@ void closeProfilePanelOnFire() {
     }
 }
 
+// The offer sheet. Offers are the transfer-message records: kind (message type) at byte 0, the
+// offering club at 1-2, the sum offered at 5-8, the contract code at 10, the yearly sum at 11-14
+// and the years at 17.
+namespace offer = club::message;
+constexpr jint kContractCode = offer::kKind;
+constexpr jint kYears = offer::kCategory;
+constexpr jint kLastContractCode = 3;
+constexpr jint kNoClub = 0xFFFF;
+constexpr jint kNoSum = -1;
+constexpr jint kMonths = 12;
+constexpr jint kSheetLabelX = 30;
+constexpr jint kSheetValueX = 440;
+constexpr jint kHeaderX = 240;
+constexpr jint kHeaderY = 96;
+constexpr jint kSeparatorFrame = 77; // of interfaceSprite
+constexpr jint kPlayerClubText = 729;
+constexpr jint kOfferClubText = 730;
+constexpr jint kTermsText = 731;
+constexpr jint kValueText = 548;
+constexpr jint kOfferText = 453;
+constexpr jint kFeeText = 609;
+constexpr jint kContractText = 504;
+constexpr jint kFirstContractText = 405;
+constexpr jint kNoContractText = 408;
+constexpr jint kNoClubText = 689;
+constexpr jint kYearlyBlockText = 732;
+constexpr jint kYearlyOfferText = 733;
+constexpr jint kYearlyNowText = 734;
+constexpr jint kYearsText = 605;
+constexpr jint kYearsUnitText = 454;
+constexpr jint kYearsX = 40;
+constexpr jint kLabelEndConstant = 124;
+constexpr jint kPageOfConstant = 223;
+constexpr jint kFirstPagedKind = 4;
+constexpr jint kBackArrowX = 162;
+constexpr jint kForwardArrowX = 262;
+constexpr jint kArrowY = 614;
+constexpr jint kArrowWidth = 56;
+constexpr jint kArrowHeight = 72;
+constexpr jint kPageBarX = 240;
+constexpr jint kPageBarY = 650;
+constexpr jint kPageBarWidth = 100;
+
+runtime::ByteArray* currentOffer() {
+    const GameStatics* const s = statics();
+    const runtime::ObjectArray* const offers = s->messageRecords;
+    const jint at = s->messageRecordPos;
+    if (offers == nullptr || at < 0 || at >= s->messageRecordCount || !offers->inBounds(at)) {
+        return nullptr;
+    }
+    auto* const record = static_cast<runtime::ByteArray*>((*offers)[at]);
+    return core::holds(record, 0, offer::kBytes) ? record : nullptr;
+}
+
+runtime::String* joined(const jint text, const jint constant) {
+    runtime::StringBuffer* const buffer = runtime::newStringBuffer();
+    buffer->append(core::getText(text));
+    buffer->append(constantText(constant));
+    return buffer->toString();
+}
+
+void sheetRow(runtime::String* const label, runtime::String* const value, const jint y,
+              const jint labelX = kSheetLabelX) {
+    drawScreenText(label, labelX, y, kAnchorLeft, 0);
+    drawScreenText(value, kSheetValueX, y, kAnchorRightAligned, 0);
+}
+
+// The player's value, 32 bits at byte 33 of his record; 0 (logged) outside the records.
+jint marketValue(const jint player) {
+    const GameStatics* const s = statics();
+    const jint at = player * club::kPlayerRecordBytes + club::player::kMarketValue;
+    if (player < 0 || !core::holds(s->playerRecords, at, 4)) {
+        runtime::log("paintOfferSheet: no record for player %d", player);
+        return 0;
+    }
+    return core::readIntBE(s->playerRecords, at);
+}
+
+runtime::String* clubName(const jint club) {
+    return club == kNoClub ? core::getText(kNoClubText) : resources::getTeamDisplayName(club);
+}
+
+runtime::String* sumText(const jint sum) {
+    return sum == kNoSum ? core::getText(kNoClubText) : info::formatMoney(sum);
+}
+
+// Paging of kinds 4-6: the keys wrap, each arrow steps once per touch within the list.
+void pageOffers() {
+    GameStatics* const s = statics();
+    const jint count = s->messageRecordCount;
+    s->messageRecordPos = info::cycleValueByKeys(kKeyLeft, kKeyRight, s->messageRecordPos, count, 1);
+    const bool back = pointerInRectPressOrRelease(kBackArrowX, kArrowY, kArrowWidth, kArrowHeight, 1);
+    const bool forward = pointerInRectPressOrRelease(kForwardArrowX, kArrowY, kArrowWidth, kArrowHeight, 1);
+    if (!back && !forward) {
+        s->offerPageTouched = 0;
+    } else if (s->offerPageTouched == 0) {
+        s->offerPageTouched = 1;
+        if (back && s->messageRecordPos > 0) {
+            --s->messageRecordPos;
+        } else if (forward && s->messageRecordPos < count - 1) {
+            ++s->messageRecordPos;
+        }
+    }
+    sprites::paintHighlightBar(kPageBarX, kPageBarY, kPageBarWidth, 1);
+    runtime::StringBuffer* const page = runtime::newStringBuffer();
+    page->appendInt(s->messageRecordPos + 1);
+    page->append(constantText(kPageOfConstant));
+    page->appendInt(count);
+    drawScreenText(page->toString(), kPageBarX, kPageBarY, kAnchorCentre, 0);
+}
+
 } // namespace
+
+void paintOfferSheet(const jint player) {
+    GameStatics* const s = statics();
+    runtime::ByteArray* const record = currentOffer();
+    if (record == nullptr) {
+        runtime::log("paintOfferSheet: no current offer (%d of %d)", s->messageRecordPos,
+                     s->messageRecordCount);
+        return;
+    }
+    resetClip();
+    const jint kind = (*record)[offer::kType];
+    const jint offeredClub = core::readShortBE(record, offer::kSender) & 0xFFFF;
+    const jint sum = core::readIntBE(record, offer::kAmount);
+    const jint code = core::clamp((*record)[kContractCode], 0, kLastContractCode);
+    const jint yearly = core::readIntBE(record, offer::kValue);
+    const jint years = (*record)[kYears] & 0xFF;
+    drawScreenText(core::seasonScreenServices().getPlayerLabel(player), kHeaderX, kHeaderY, kAnchorCentre,
+                   kHighlighted);
+    sheetRow(core::getText(kPlayerClubText), clubName(club::getPlayerField17(player)), 130);
+    sheetRow(core::getText(kOfferClubText), clubName(offeredClub), 156);
+    paintFrameAt(s->interfaceSprite, kSeparatorFrame, 0, 186);
+    drawScreenText(core::getText(kTermsText), kSheetLabelX, 200, kAnchorLeft, 0);
+    sheetRow(joined(kValueText, kLabelEndConstant), info::formatMoney(marketValue(player)), 226);
+    sheetRow(core::getText(kind < kFirstPagedKind ? kOfferText : kFeeText), sumText(sum), 252);
+    sheetRow(core::getText(kContractText),
+             core::getText(sum == kNoSum ? kNoContractText : kFirstContractText + code), 278);
+    if (kind == 3 || kind == 6) {
+        paintFrameAt(s->interfaceSprite, kSeparatorFrame, 0, 304);
+        drawScreenText(core::getText(kYearlyBlockText), kSheetLabelX, 320, kAnchorLeft, 0);
+        sheetRow(core::getText(kYearlyOfferText), info::formatMoney(yearly * kMonths), 346);
+        sheetRow(core::getText(kYearlyNowText), info::formatMoney(club::getPlayerField2(player) * kMonths),
+                 372);
+        runtime::StringBuffer* const term = runtime::newStringBuffer();
+        term->appendInt(years);
+        term->append(constantText(kLabelEndConstant));
+        term->append(core::getText(kYearsUnitText));
+        sheetRow(core::getText(kYearsText), term->toString(), 398, kYearsX);
+    }
+    if (kind >= kFirstPagedKind && s->messageRecordCount > 1) {
+        pageOffers();
+    }
+}
 
 runtime::String* profilePositionList(const jint bits) {
     runtime::StringBuffer* const list = runtime::newStringBuffer();
@@ -265,8 +426,8 @@ void paintProfilePanel(const jint member) {
     paintFrameAt(s->interfaceSprite, kProfileBackground, 0, 0);
     drawScreenText(matchPlayerName(0, member), kNameX, kNameY, kAnchorCentre, 0);
     const jint keeperRecord = userRecordOfRow(s->selectedRow);
-    const bool keeper =
-        keeperRecord >= 0 && core::readIntBE(s->listRowRecords, keeperRecord + kKeeperMaskByte) == kKeeperMask;
+    const bool keeper = keeperRecord >= 0 &&
+                        core::readIntBE(s->listRowRecords, keeperRecord + kKeeperMaskByte) == kKeeperMask;
     paintRatingTable(member, keeper);
     drawScreenText(core::getText(kPositionsHeading), kPositionsX, kHeadingY, kAnchorLeft, kHighlighted);
     const jint record = userRecordOfRow(member);
@@ -288,15 +449,16 @@ void paintChoiceGrid() {
     for (jint i = 0; i < kChoices; ++i) {
         const jint c = i % kChoicesPerRow;
         const jint r = i / kChoicesPerRow;
-        if (core::pointerInRect(kTouchX + kColumnPitch * c, kTouchY + kRowPitch * r, kTouchWidth, kTouchHeight)) {
+        if (core::pointerInRect(kTouchX + kColumnPitch * c, kTouchY + kRowPitch * r, kTouchWidth,
+                                kTouchHeight)) {
             s->gridCursor = i;
             s->touchListHit = i;
         }
         const bool selected = s->gridCursor == i;
-        paintFrameAt(s->interfaceSprite, selected ? kSelectedButton : kPlainButton, kButtonX + kColumnPitch * c,
-                     kButtonY + kRowPitch * r);
-        drawScreenText(core::getText(kFirstChoiceText + i), kLabelX + kColumnPitch * c, kLabelY + kRowPitch * r,
-                       kAnchorCentre, selected ? kHighlighted : 0);
+        paintFrameAt(s->interfaceSprite, selected ? kSelectedButton : kPlainButton,
+                     kButtonX + kColumnPitch * c, kButtonY + kRowPitch * r);
+        drawScreenText(core::getText(kFirstChoiceText + i), kLabelX + kColumnPitch * c,
+                       kLabelY + kRowPitch * r, kAnchorCentre, selected ? kHighlighted : 0);
     }
     if (core::isKeyPressed(kKeyFire) || (s->touchListHit >= 0 && s->touchReleased != 0)) {
         confirmChoice();
@@ -319,9 +481,10 @@ void paintRingLabels(jint /*unused*/, const jint flags, const jint cx, const jin
         if (text == nullptr) {
             continue;
         }
-        const jint x = cx + label.diagonalX * d + label.radiusX * r + label.shiftX * shift + label.halfHeightX * half;
-        const jint y = cy + label.diagonalY * d + label.radiusY * r + label.shiftY * shift + label.heightY * h +
-                       label.halfHeightY * half;
+        const jint x =
+            cx + label.diagonalX * d + label.radiusX * r + label.shiftX * shift + label.halfHeightX * half;
+        const jint y = cy + label.diagonalY * d + label.radiusY * r + label.shiftY * shift +
+                       label.heightY * h + label.halfHeightY * half;
         const bool lit = (flags & (label.lowBit ? kLowBit : kHighBit)) != 0;
         drawScreenText(text, x, y, label.anchor, lit ? kHighlighted : 0);
     }

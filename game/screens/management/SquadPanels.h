@@ -31,5 +31,10 @@ void paintProfilePanel(jint member);
 // The profile panel's position list: texts 13 + b of the position bits b = 0..8 that are set,
 // joined by constant string 125.
 runtime::String* profilePositionList(jint bits);
+// The offer sheet of messageRecords[messageRecordPos] about player: his label, club and value, the
+// offering club, the sum offered and the contract, for contract kinds 3 and 6 the yearly sums and
+// years; kinds 4-6 with several offers page with left/right (wrapping) and the two arrows (not).
+// Without a current offer it logs and paints nothing.
+void paintOfferSheet(jint player);
 
 } // namespace game::management

@@ -12,10 +12,10 @@
 #include "game/core/TopStates.h"
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/match/CPlayer.h"
-#include "game/season/PlayerComparison.h"
 #include "game/screens/management/PositionTexts.h"
 #include "game/screens/management/ScreenDrawing.h"
 #include "game/screens/management/TacticsPages.h"
+#include "game/season/PlayerComparison.h"
 #include "game/sprites/SpriteText.h"
 #include "profile/Graphics.h"
 #include "profile/Image.h"
@@ -107,7 +107,8 @@ constexpr jint kMarkedByte = 31;
 constexpr jint kUpOrDown = 17;
 
 // Element index of row side of a byte[2][] table; fallback when missing.
-jint sideByte(const runtime::ObjectArray* const table, const jint side, const jint index, const jint fallback) {
+jint sideByte(const runtime::ObjectArray* const table, const jint side, const jint index,
+              const jint fallback) {
     if (table == nullptr || !table->inBounds(side)) {
         return fallback;
     }
@@ -268,9 +269,9 @@ String* rowLabel(const jint side, const jint i, const jint slot) {
         return core::getText(positionTextId(player != nullptr ? player->formationSlot : -2));
     }
     const jint at = matchRecordOf(side, slot);
-    const jint group = at >= 0 ? core::firstGroupInMask(core::readIntBE(statics()->listRowRecords,
-                                                                          at + kPositionBitsByte))
-                               : -1;
+    const jint group =
+        at >= 0 ? core::firstGroupInMask(core::readIntBE(statics()->listRowRecords, at + kPositionBitsByte))
+                : -1;
     return group >= 0 ? core::getText(kMainPositionTexts + group) : constantText(kNoPositionConstant);
 }
 
@@ -284,7 +285,8 @@ void paintLeftColumn(const jint side, const jint i, const jint slot, const jint 
         return;
     }
     if (statusValue(side, slot) > kUnfitStatus) {
-        paintStripIcon(kLeftX, y - kIconLift, kLeftX, y - kUnfitIconLift, profile::kAnchorLeft | profile::kAnchorTop);
+        paintStripIcon(kLeftX, y - kIconLift, kLeftX, y - kUnfitIconLift,
+                       profile::kAnchorLeft | profile::kAnchorTop);
         if (i < kStarters && s->squadWarningPending != 0 && s->squadWarningGate >= 1) {
             s->squadWarningShown = 1;
         }
@@ -379,7 +381,8 @@ jint conditionValue(const jint side, const jint slot, const jint player, const b
 
 CardValues cardValues(const jint side, const jint slot, const jint player, const bool second) {
     CardValues values;
-    const jint shown = kFullCondition - core::clamp(conditionValue(side, slot, player, second), 0, kFullCondition);
+    const jint shown =
+        kFullCondition - core::clamp(conditionValue(side, slot, player, second), 0, kFullCondition);
     runtime::StringBuffer* const condition = runtime::newStringBuffer();
     condition->append(constantText(shown < 10 ? kPadConstant : kEmptyConstant));
     condition->appendInt(shown);
@@ -400,7 +403,8 @@ void paintCardColumn(const CardValues& values, const jint right) {
     paintStripIcon(right - kIconSize, kCardIconTop, right, kCardIconTop - kIconSize * values.icon,
                    profile::kAnchorRight | profile::kAnchorTop);
     drawScreenText(values.condition, right, kConditionY, kAnchorRightAligned, 0);
-    drawScreenText(numberText(values.rating), right, kRatingY, kAnchorRightAligned, ratingPalette(values.rating));
+    drawScreenText(numberText(values.rating), right, kRatingY, kAnchorRightAligned,
+                   ratingPalette(values.rating));
 }
 
 bool shortPositions(const CardValues& values) {

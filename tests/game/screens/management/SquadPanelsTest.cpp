@@ -2,15 +2,21 @@
 // (a 48-px circle) and at scale 0, and the set-up's distances. The ten-choice grid: its buttons,
 // the keys at the row ends without wrapping, touch, the confirmation (item 9 as -1, a release
 // anywhere while a button was touched) and the conflict scan. The profile panel: its two
-// columns, keeper labels, position list and figure, and closing only by fire with no touch.
+// columns, keeper labels, position list and figure, and closing only by fire with no touch. The
+// offer sheet: its rows, club 65535 and a sum of -1, the contract block, paging by keys (wrapping)
+// and by the arrows (once a touch, not wrapping), and no offer at all.
 #include "game/screens/management/SquadPanels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/club/RatingRecord.h"
+#include "game/resources/DatabaseTables.h"
+#include "game/screens/info/MoneyTexts.h"
 #include "game/screens/management/TacticsPages.h"
 #include "tests/game/screens/management/ManagementBench.h"
 
@@ -110,8 +116,8 @@ TEST_F(ChoiceGridTest, ButtonsShowTheSelectionAndTheKeysStopAtTheRowEnds) {
         jint to;
     };
     const Case cases[] = {
-        {4, 4, 5},  {5, 64, 4}, {9, 4, 9},  {0, 64, 0}, {2, 16, 7},
-        {7, 16, 7}, {7, 1, 2},  {2, 1, 2},  {3, 4, 4},  {8, 64, 7},
+        {4, 4, 5},  {5, 64, 4}, {9, 4, 9}, {0, 64, 0}, {2, 16, 7},
+        {7, 16, 7}, {7, 1, 2},  {2, 1, 2}, {3, 4, 4},  {8, 64, 7},
     };
     for (const Case& c : cases) {
         block()->gridCursor = c.from;
@@ -227,7 +233,8 @@ TEST_F(ProfilePanelTest, TheRatingsFillTwoColumnsWithTheKeepersLabelsForAKeepers
         runtime::ByteArray* const ratings = club::buildRatingRecord(2, 0); // a keeper's differ
         paintProfilePanel(2);
         const Calls calls = recorder.take();
-        const runtime::IntArray& labels = keeperMask == 1 ? *s->profileKeeperSkillLabels : *s->profileSkillLabels;
+        const runtime::IntArray& labels =
+            keeperMask == 1 ? *s->profileKeeperSkillLabels : *s->profileSkillLabels;
         EXPECT_EQ(calls[0], "interface 64 @0,0");
         EXPECT_EQ(calls[1], "text 'Ada' @240,140 a2 p0");
         // Rows 0, 9, 10 and 13: the columns' first and last places.
@@ -244,7 +251,8 @@ TEST_F(ProfilePanelTest, TheRatingsFillTwoColumnsWithTheKeepersLabelsForAKeepers
     (*s->ratingIndicesField)[0] = 22;
     paintProfilePanel(2);
     const Calls calls = recorder.take();
-    EXPECT_EQ(calls[3], textCall(s->profileSkillLabels.get() != nullptr ? (*s->profileSkillLabels)[1] : 0, 50, 202, 1, 0));
+    EXPECT_EQ(calls[3], textCall(s->profileSkillLabels.get() != nullptr ? (*s->profileSkillLabels)[1] : 0, 50,
+                                 202, 1, 0));
 }
 
 TEST_F(ProfilePanelTest, ThePositionListJoinsTheSetBitsAndTheFigureFollowsBitTen) {
@@ -303,6 +311,141 @@ TEST_F(ProfilePanelTest, OnlyFireWithNoTouchPendingClosesThePanel) {
         EXPECT_EQ(s->selectedRow, c.rowAfter) << c.keys << " from " << c.row;
         EXPECT_EQ(s->leftSoftKeyTaken != 0, !c.open);
     }
+}
+
+class OfferSheetTest : public testing::ManagementBench {
+protected:
+    static constexpr jint kPlayer = kFirstSquadPlayer + 1;
+
+    void SetUp() override {
+        ManagementBench::SetUp();
+        putInt(kPlayer, 33, 250000);
+        putShortAt(kPlayer, 17, kUserTeam);
+        putShortAt(kPlayer, 2, 900);
+        block()->messageRecordPos = 0;
+        block()->messageRecordCount = 0;
+        block()->offerPageTouched = 0;
+    }
+    // Offer n of the list: kind, offering club, sum, contract code, yearly sum and years.
+    static void setOffer(const jint n, const jint kind, const jint club, const jint sum, const jint code = 1,
+                         const jint yearly = 0, const jint years = 0) {
+        GameStatics* const s = statics();
+        auto& record = *static_cast<runtime::ByteArray*>((*s->messageRecords)[n]);
+        record[0] = static_cast<runtime::jbyte>(kind);
+        putShort(&record, 1, club);
+        for (jint k = 0; k < 4; ++k) {
+            record[5 + k] = static_cast<runtime::jbyte>(sum >> (24 - 8 * k));
+            record[11 + k] = static_cast<runtime::jbyte>(yearly >> (24 - 8 * k));
+        }
+        record[10] = static_cast<runtime::jbyte>(code);
+        record[17] = static_cast<runtime::jbyte>(years);
+        s->messageRecordCount = std::max(s->messageRecordCount, n + 1);
+    }
+    static std::string money(const jint amount) { return text(info::formatMoney(amount)); }
+    static std::string row(const std::string& label, const std::string& value, const jint y,
+                           const jint x = 30) {
+        return "text '" + label + "' @" + std::to_string(x) + "," + std::to_string(y) + " a1 p0|text '" +
+               value + "' @440," + std::to_string(y) + " a4 p0";
+    }
+    // The calls at y joined by '|'.
+    static std::string at(const Calls& calls, const jint y) {
+        std::string joined;
+        const std::string mark = "," + std::to_string(y);
+        for (const std::string& call : calls) {
+            const bool last =
+                call.size() >= mark.size() && call.compare(call.size() - mark.size(), mark.size(), mark) == 0;
+            if (call.find(mark + " ") != std::string::npos || last) {
+                joined += (joined.empty() ? "" : "|") + call;
+            }
+        }
+        return joined;
+    }
+    static std::string pageText(const jint page, const jint count) {
+        return "text '" + std::to_string(page) + testing::MenuEntryFixture::constantText(223) +
+               std::to_string(count) + "' @240,650 a2 p0";
+    }
+};
+
+TEST_F(OfferSheetTest, OneOfferShowsItsFactsAndNoPaging) {
+    setOffer(0, 4, kOtherTeam, 120000, 2);
+    paintOfferSheet(kPlayer);
+    const Calls calls = recorder.take();
+    EXPECT_EQ(at(calls, 96), "text 'Player61' @240,96 a2 p1");
+    EXPECT_EQ(at(calls, 130), row(textOf(729), text(resources::getTeamDisplayName(kUserTeam)), 130));
+    EXPECT_EQ(at(calls, 156), row(textOf(730), text(resources::getTeamDisplayName(kOtherTeam)), 156));
+    EXPECT_EQ(at(calls, 186), "interface 77 @0,186");
+    EXPECT_EQ(at(calls, 226),
+              row(textOf(548) + testing::MenuEntryFixture::constantText(124), money(250000), 226));
+    EXPECT_EQ(at(calls, 252), row(textOf(609), money(120000), 252));
+    EXPECT_EQ(at(calls, 278), row(textOf(504), textOf(407), 278));
+    EXPECT_EQ(at(calls, 320), "") << "no contract block for kind 4";
+    EXPECT_EQ(at(calls, 650), "") << "no paging with one offer";
+}
+
+TEST_F(OfferSheetTest, NoClubAndNoSumShowTextSixEightyNineAndAContractCodeIsKeptInRange) {
+    setOffer(0, 2, 0xFFFF, -1, 1);
+    paintOfferSheet(kPlayer);
+    Calls calls = recorder.take();
+    EXPECT_EQ(at(calls, 156), row(textOf(730), textOf(689), 156));
+    EXPECT_EQ(at(calls, 252), row(textOf(453), textOf(689), 252)) << "kinds below 4 read text 453";
+    EXPECT_EQ(at(calls, 278), row(textOf(504), textOf(408), 278));
+    setOffer(0, 2, kOtherTeam, 5000, 9); // an out-of-range code reads the last contract text
+    paintOfferSheet(kPlayer);
+    calls = recorder.take();
+    EXPECT_EQ(at(calls, 278), row(textOf(504), textOf(408), 278));
+}
+
+TEST_F(OfferSheetTest, ContractKindsAddTheYearlySumsAndTheYears) {
+    for (const jint kind : {3, 6}) {
+        setOffer(0, kind, kOtherTeam, 40000, 0, 1500, 3);
+        paintOfferSheet(kPlayer);
+        const Calls calls = recorder.take();
+        EXPECT_EQ(at(calls, 304), "interface 77 @0,304") << kind;
+        EXPECT_EQ(at(calls, 320), "text '" + textOf(732) + "' @30,320 a1 p0");
+        EXPECT_EQ(at(calls, 346), row(textOf(733), money(1500 * 12), 346));
+        EXPECT_EQ(at(calls, 372), row(textOf(734), money(900 * 12), 372));
+        EXPECT_EQ(
+            at(calls, 398),
+            row(textOf(605), "3" + testing::MenuEntryFixture::constantText(124) + textOf(454), 398, 40));
+    }
+}
+
+TEST_F(OfferSheetTest, ThreeOffersPageByKeysWithWrapAndByTheArrowsOnceATouchWithout) {
+    GameStatics* const s = block();
+    for (jint n = 0; n < 3; ++n) {
+        setOffer(n, 5, kOtherTeam, 1000 * (n + 1));
+    }
+    struct Step {
+        std::function<void()> input;
+        jint pos;
+    };
+    const Step steps[] = {
+        {[&] { noInput(); }, 0},         {[&] { keys(64); }, 2}, // left on the first wraps to the last
+        {[&] { keys(4); }, 0},                       // right on the last wraps to the first
+        {[&] { pressAt(270, 650); }, 1},                       // the forward arrow
+        {[&] { pressAt(275, 652); }, 1},                       // the same touch held: no second step
+        {[&] { noInput(); }, 1},         {[&] { pressAt(270, 650); }, 2},
+        {[&] { noInput(); }, 2},         {[&] { pressAt(270, 650); }, 2}, // the arrow does not wrap
+        {[&] { noInput(); }, 2},         {[&] { pressAt(170, 650); }, 1}, // the back arrow
+    };
+    jint k = 0;
+    for (const Step& step : steps) {
+        step.input();
+        paintOfferSheet(kPlayer);
+        const Calls calls = recorder.take();
+        EXPECT_EQ(s->messageRecordPos, step.pos) << "step " << k;
+        EXPECT_NE(at(calls, 650).find(pageText(step.pos + 1, 3)), std::string::npos) << "step " << k;
+        ++k;
+    }
+}
+
+TEST_F(OfferSheetTest, WithoutACurrentOfferNothingIsPainted) {
+    paintOfferSheet(kPlayer);
+    EXPECT_EQ(recorder.take(), Calls{});
+    setOffer(0, 4, kOtherTeam, 100);
+    block()->messageRecordPos = 1;
+    paintOfferSheet(kPlayer);
+    EXPECT_EQ(recorder.take(), Calls{});
 }
 
 } // namespace

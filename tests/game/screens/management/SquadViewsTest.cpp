@@ -136,10 +136,10 @@ TEST_F(SquadTablePainterTest, TheLeftColumnShowsTheUnfitIconTheChoiceMarkTheCard
     player(0, 3)->outOfPlay = 1;
     player(0, 2)->bookings = 1;
     player(0, 3)->bookings = 2;
-    matchByte(0, 4, 4) = 5;      // unfit: the icon strip's icon 5
+    matchByte(0, 4, 4) = 5;                    // unfit: the icon strip's icon 5
     selectionByte(108 + 16 * 5 + 11 + 1) = -1; // barred in competition 1: the choice mark
-    setPositionBits(11, 1 << 6); // a midfielder: 807 + 6
-    setPositionBits(12, 0);      // no position: constant 209
+    setPositionBits(11, 1 << 6);               // a midfielder: 807 + 6
+    setPositionBits(12, 0);                    // no position: constant 209
     s->rowOffset = 0;
     paintSquadTable(0, 13, 1);
     const Calls calls = recorder.take();
@@ -175,10 +175,10 @@ TEST_F(SquadTablePainterTest, TheLeftColumnShowsTheUnfitIconTheChoiceMarkTheCard
 
 TEST_F(SquadTablePainterTest, TheTeamSheetsStatusColumnMarksSwappedAndFlaggedRows) {
     GameStatics* const s = block();
-    row(s->lineupAtKickOff, 0)[1] = 12;  // a bench player starts in row 1 ...
+    row(s->lineupAtKickOff, 0)[1] = 12;   // a bench player starts in row 1 ...
     row(s->squadSlotOfPlayer, 0)[1] = 12; // ... brought on: 44
-    row(s->lineupAtKickOff, 0)[2] = 13;  // a bench player in row 2 not in the order: 42
-    row(s->lineupAtKickOff, 0)[12] = 1;  // a starter on the bench: 43
+    row(s->lineupAtKickOff, 0)[2] = 13;   // a bench player in row 2 not in the order: 42
+    row(s->lineupAtKickOff, 0)[12] = 1;   // a starter on the bench: 43
     player(0, 5)->outOfPlay = 1;          // a replaced starter: 45
     player(0, 13)->hasPlayed = 0;         // keeps row 2 at 42 only
     struct Case {
@@ -199,8 +199,8 @@ TEST_F(SquadTablePainterTest, TheTeamSheetsStatusColumnMarksSwappedAndFlaggedRow
         paintSquadTable(0, 13, 0);
         Calls status;
         for (const std::string& call : recorder.take()) {
-            if (call.find("@178,") != std::string::npos && call.find("," + std::to_string(130 + 34 * c.row)) !=
-                                                                std::string::npos) {
+            if (call.find("@178,") != std::string::npos &&
+                call.find("," + std::to_string(130 + 34 * c.row)) != std::string::npos) {
                 status.push_back(call);
             }
         }
@@ -304,7 +304,8 @@ protected:
     static Calls textsAt(const Calls& calls, const jint y) {
         Calls found;
         for (const std::string& call : calls) {
-            if (call.rfind("text ", 0) == 0 && call.find("," + std::to_string(y) + " ") != std::string::npos) {
+            if (call.rfind("text ", 0) == 0 &&
+                call.find("," + std::to_string(y) + " ") != std::string::npos) {
                 found.push_back(call);
             }
         }
@@ -326,7 +327,8 @@ TEST_F(ComparisonCardTest, RatingsTakeTheirPalettesAtTheThresholds) {
         paintDetailScreen(0);
         const std::string value = std::to_string(r[0]);
         EXPECT_EQ(textsAt(recorder.take(), 304),
-                  (Calls{text(value, 410, 304, 4, r[1]), text(value, 460, 304, 4, r[1]), textCall(928, 216, 304, 1, 0)}))
+                  (Calls{text(value, 410, 304, 4, r[1]), text(value, 460, 304, 4, r[1]),
+                         textCall(928, 216, 304, 1, 0)}))
             << r[0];
     }
 }
@@ -334,8 +336,8 @@ TEST_F(ComparisonCardTest, RatingsTakeTheirPalettesAtTheThresholds) {
 TEST_F(ComparisonCardTest, ConditionsComeFromTheRecordOrTheMatchPlayerAndArePadded) {
     GameStatics* const s = block();
     s->squadMarkedRow = 2;
-    matchByte(0, 1, 19) = 95;  // 4 left: padded
-    matchByte(0, 2, 19) = -3;  // clamped to 0: 99
+    matchByte(0, 1, 19) = 95; // 4 left: padded
+    matchByte(0, 2, 19) = -3; // clamped to 0: 99
     player(0, 1)->fatigue = 30;
     player(0, 2)->fatigue = 120; // clamped to 99: 0
     struct Case {
@@ -351,9 +353,9 @@ TEST_F(ComparisonCardTest, ConditionsComeFromTheRecordOrTheMatchPlayerAndArePadd
     for (const Case& c : cases) {
         s->menuState = c.state;
         paintDetailScreen(0);
-        EXPECT_EQ(textsAt(recorder.take(), 274), (Calls{text(percent(c.first), 410, 274, 4, 0),
-                                                        text(percent(c.second), 460, 274, 4, 0),
-                                                        textCall(398, 216, 274, 1, 0)}))
+        EXPECT_EQ(textsAt(recorder.take(), 274),
+                  (Calls{text(percent(c.first), 410, 274, 4, 0), text(percent(c.second), 460, 274, 4, 0),
+                         textCall(398, 216, 274, 1, 0)}))
             << c.state;
     }
     // A search result's condition is 99 less his record's byte 15.
@@ -414,7 +416,8 @@ TEST_F(ComparisonCardTest, WithoutAMarkedRowOnlyTheFirstColumnShowsAndTheCardShi
         paintDetailScreen(0);
         const Calls calls = recorder.take();
         ASSERT_EQ(calls.size(), 7U) << c.state;
-        EXPECT_EQ(textsAt(calls, 304), (Calls{text("50", c.x0 + 410, 304, 4, 0), textCall(928, c.x0 + 216, 304, 1, 0)}));
+        EXPECT_EQ(textsAt(calls, 304),
+                  (Calls{text("50", c.x0 + 410, 304, 4, 0), textCall(928, c.x0 + 216, 304, 1, 0)}));
         for (const std::string& call : calls) {
             EXPECT_EQ(call.find("@" + std::to_string(c.x0 + 460)), std::string::npos) << call;
         }
