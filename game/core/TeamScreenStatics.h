@@ -22,11 +22,11 @@ struct TeamScreenStatics {
     runtime::jint listRowPitch;                               // row height of the tab lists
 
     // The pre-match menu.
-    runtime::jint matchStartOption;    // value of hub row 1: 0 or 1
-    runtime::jbyte matchStartChoice;   // 0 the fixture started from row 0, 1 from row 1's question
-    runtime::jint squadWarningKind;    // 0 unfit, 1 suspended, 2 tired starters
-    runtime::jint resultPageMark;      // 3 once the result pages turned to page 1 or 2
-    runtime::jint fixtureMessageParam; // first parameter of inbox message 21
+    runtime::jint matchStartOption;     // value of hub row 1: 0 or 1
+    runtime::jbyte matchStartChoice;    // 0 the fixture started from row 0, 1 from row 1's question
+    runtime::jint squadWarningKind;     // 0 unfit, 1 suspended, 2 tired starters
+    runtime::jint resultPageMark;       // 3 once the result pages turned to page 1 or 2
+    runtime::jint fixtureMessageParam;  // first parameter of inbox message 21
 
     // The staff hub.
     runtime::jbyte talkResultOpen; // another screen's notice is still open

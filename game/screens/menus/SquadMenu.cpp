@@ -10,7 +10,6 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
-#include "game/core/PositionText.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -19,8 +18,9 @@
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/match/team/MatchSide.h"
 #include "game/resources/DatabaseTables.h"
-#include "game/screens/menus/MenuToolkit.h"
+#include "game/core/PositionText.h"
 #include "game/screens/menus/SquadScreen.h"
+#include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/SquadTable.h"
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/ASprite.h"
@@ -53,7 +53,7 @@ constexpr jint kStateSortWait = kFamily + 17;
 constexpr jint kStateSearchResults = kFamily + 18;
 constexpr jint kStateTeamSheet = kFamily + 22;
 // States that ask for a full redraw each frame.
-constexpr jint kRedrawStates[] = {kFamily + 1, kStatePlayer,    kStateBid,         kStateContract,
+constexpr jint kRedrawStates[] = {kFamily + 1, kStatePlayer, kStateBid, kStateContract,
                                   kStateBidB,  kStateContractB, kStateCounterOffer};
 
 constexpr jint kStateDayPlayer = 129; // the day advance's player screen: the action releases him
@@ -76,8 +76,8 @@ constexpr jint kOriginScoutFinds = 7;
 constexpr jint kOriginStaffTask = 9;
 
 using core::buildPositionText;
-using core::kKeyBack;
 using core::kKeyFire;
+using core::kKeyBack;
 using core::kKeyLeftSoft;
 using core::kKeySelect;
 constexpr jint kKeyAnySoftOrFire = kKeySelect | kKeyBack;
@@ -196,8 +196,7 @@ jint listEntry(const GameStatics* const s, const jint index) {
 }
 
 bool releasedOnOkButton(const GameStatics* const s) {
-    return s->touchReleased != 0 &&
-           core::pointerInRect(kOkButton[0], s->touchListRow, kOkButton[1], kOkButton[2]);
+    return s->touchReleased != 0 && core::pointerInRect(kOkButton[0], s->touchListRow, kOkButton[1], kOkButton[2]);
 }
 
 void oneButtonNotice(const jint text) {
@@ -240,8 +239,7 @@ bool secondTouch(const GameStatics* const s) {
 // The squad slot shown in list row `row` of match side 1 (the viewed club), -1 for none.
 jint viewedSlotOfRow(const GameStatics* const s, const jint row) {
     const runtime::ObjectArray* const sides = s->lineup;
-    const auto* const rows =
-        sides != nullptr && sides->inBounds(1) ? static_cast<const ByteArray*>((*sides)[1]) : nullptr;
+    const auto* const rows = sides != nullptr && sides->inBounds(1) ? static_cast<const ByteArray*>((*sides)[1]) : nullptr;
     if (rows == nullptr || !rows->inBounds(row)) {
         return -1;
     }
@@ -252,8 +250,8 @@ void openViewedPlayer(GameStatics* const s) {
     const jint slot = viewedSlotOfRow(s, s->selectedRow);
     const jint p = slot >= 0 ? club::getTeamPlayerId(s->viewedTeam, slot) : -1;
     if (!isPlayer(s, p)) {
-        runtime::log("updateSquadMenu: no player in row %d of team %d; the player screen stays shut",
-                     s->selectedRow, s->viewedTeam);
+        runtime::log("updateSquadMenu: no player in row %d of team %d; the player screen stays shut", s->selectedRow,
+                     s->viewedTeam);
         return;
     }
     s->playerScreenOrigin = kOriginOtherSquad;
@@ -448,8 +446,7 @@ void updateOwnList(GameStatics* const s) {
     if (core::isKeyPressed(kKeyFire) || secondTouch(s)) {
         const jint p = listEntry(s, s->selectedRow);
         if (!isPlayer(s, p)) {
-            runtime::log("updateSquadMenu: no player at list row %d; the player screen stays shut",
-                         s->selectedRow);
+            runtime::log("updateSquadMenu: no player at list row %d; the player screen stays shut", s->selectedRow);
             return;
         }
         s->playerScreenOrigin = kOriginOwnList;
@@ -468,11 +465,10 @@ void updateOwnList(GameStatics* const s) {
 
 void updateAnswer(GameStatics* const s) {
     drawMenuText(core::getText(kAnswerTitle), kCentreX, kAnswerTitleY, kCentred, kPlain);
-    drawMenuText(core::seasonScreenServices().getPlayerLabel(s->chosenPlayer), kCentreX, kAnswerNameY,
-                 kCentred, kHighlighted);
+    drawMenuText(core::seasonScreenServices().getPlayerLabel(s->chosenPlayer), kCentreX, kAnswerNameY, kCentred,
+             kHighlighted);
     const bool offered = s->previousMenuState == kStatePlayer || s->playerScreenOrigin == kOriginNoTeamOffer;
-    drawMenuText(core::getText(offered ? kAnswerOffered : kAnswerOther), kCentreX, kAnswerTextY, kCentred,
-                 kPlain);
+    drawMenuText(core::getText(offered ? kAnswerOffered : kAnswerOther), kCentreX, kAnswerTextY, kCentred, kPlain);
     if (!core::isKeyPressed(kKeySelect)) {
         return;
     }
@@ -489,8 +485,8 @@ void updateAnswer(GameStatics* const s) {
 }
 
 void updateWait(GameStatics* const s, const bool search) {
-    drawMenuText(core::getText(search ? kSearching : kSorting), kCentreX, search ? kSearchingY : kSortingY,
-                 kCentred, kPlain);
+    drawMenuText(core::getText(search ? kSearching : kSorting), kCentreX, search ? kSearchingY : kSortingY, kCentred,
+             kPlain);
     // menuFrames counts the frames before this one.
     if (s->menuFrames + 1 < kWaitScreenFrames) {
         return;
@@ -594,8 +590,8 @@ void paintDetails(GameStatics* const s, const jint p, const jint team) {
     if (s->playerActionAllowed == 0) {
         return;
     }
-    sprites::drawTextBox(core::getText(kActionText), kCentreX, kActionTextY, kActionTextLineHeight, 0,
-                         kCentred, 0, -1, 0, 0, kActionTextRightEdge, 1);
+    sprites::drawTextBox(core::getText(kActionText), kCentreX, kActionTextY, kActionTextLineHeight, 0, kCentred, 0, -1,
+                         0, 0, kActionTextRightEdge, 1);
     if (s->currentGraphics != nullptr && s->interfaceSprite != nullptr) {
         s->interfaceSprite->paintFrame(s->currentGraphics, kActionFrame, kCentreX, kActionButtonY, 0, 0, 0);
     }
@@ -608,8 +604,7 @@ bool actionTaken(const GameStatics* const s) {
         return false;
     }
     return core::isKeyPressed(kKeySelect) ||
-           (s->touchReleased != 0 &&
-            core::pointerInRect(kActionRect[0], kActionRect[1], kActionRect[2], kActionRect[3]));
+           (s->touchReleased != 0 && core::pointerInRect(kActionRect[0], kActionRect[1], kActionRect[2], kActionRect[3]));
 }
 
 bool inOpenMonth(const GameStatics* const s) {
