@@ -14,11 +14,11 @@
 #include <utility>
 
 #include "PixelTestSupport.h"
+#include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
-#include "game/club/DatabaseLookups.h"
 #include "game/screens/management/SquadPanels.h"
 #include "game/screens/menus/FormationEditor.h"
 #include "game/screens/menus/MenuToolkit.h"
