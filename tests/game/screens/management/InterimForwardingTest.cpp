@@ -1,7 +1,8 @@
 // The interim management class forwards the built painters of the menu frame, the message box,
-// the small panels, the match screens and the squad views to the management screens (so the framework, the match
-// engine and the menu handlers reach them through the service) and writes no interim log line for
-// them, nor for the competition tables and the cup bracket, which it forwards as well.
+// the small panels, the match screens and the squad views to the management screens (so the
+// framework, the match engine and the menu handlers reach them through the service) and writes no
+// interim log line for them, nor for the competition tables and the cup bracket, which it
+// forwards as well.
 #include <gtest/gtest.h>
 
 #include <string>
