@@ -133,6 +133,12 @@ struct ManagementStatics {
     runtime::jint graphEndPoint;
     runtime::jint graphStartMonth;
     runtime::jint graphStartYear;
+
+    // The ring of eight labels: its distances at scale 256 (diagonal points on both axes, straight
+    // points along and across their axis).
+    runtime::jint ringDiagonal;
+    runtime::jint ringRadius;
+    runtime::jint ringShift;
 };
 
 } // namespace game

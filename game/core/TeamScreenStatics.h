@@ -63,6 +63,18 @@ struct TeamScreenStatics {
     runtime::StaticRef<runtime::ByteArray> currentSetup;
     runtime::StaticRef<runtime::ByteArray> squadOrderCopy; // byte[30]
     runtime::jint selectedLineupPlayer;                    // 0..10
+
+    // The squad table's warning rows and the comparison card's shift (all start at 0).
+    runtime::jbyte squadWarningShown;   // a warning row was painted this frame
+    runtime::jbyte squadWarningPending; // a substitute place calls for the warning
+    runtime::jint squadWarningGate;     // at 1 or more the warning row is shown
+    runtime::jbyte summaryPageShown;    // the squad view shows one highlighted player
+    runtime::jbyte cardShiftBlocked;    // keeps the comparison card at x 0 in state 0x10000a
+    // The ten-choice grid's confirmation: cleared on each, and set when a squad entry already
+    // carries the stored value.
+    runtime::jint choiceChanged;
+    runtime::jbyte choiceConflict;
+    runtime::jbyte offerPageTouched; // the offer sheet's page arrows already took this touch
 };
 
 } // namespace game

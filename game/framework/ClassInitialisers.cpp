@@ -308,6 +308,10 @@ void deviceStaticInit(GameStatics* const s) {
     // their pairs 18, 36, 72 and 144 apart, so round 0's lines meet the badges' middles and each
     // later line lies near the middle of the two it joins.
     s->bracketGeometry = shortTable({1, 2, 4, 7, 18, 36, 72, 144});
+    // The ring of eight labels stands on a circle, its diagonal points at 45 degrees (256 / sqrt 2).
+    s->ringRadius = 256;
+    s->ringDiagonal = 181;
+    s->ringShift = 0;
 }
 
 void cStateStaticInit(GameStatics* const s) {

@@ -15,6 +15,8 @@
 #include "game/screens/management/ScreenBar.h"
 #include "game/screens/management/ScrollTable.h"
 #include "game/screens/management/SmallPanels.h"
+#include "game/screens/management/SquadPanels.h"
+#include "game/screens/management/SquadViews.h"
 #include "game/screens/management/TacticsPages.h"
 #include "game/screens/management/TeamSetupSnapshot.h"
 #include "game/screens/management/TouchAreas.h"
@@ -83,9 +85,9 @@ void InterimManagementServices::paintMessageText(runtime::jint /*mode*/) {
     noPainter();
 }
 
-void InterimManagementServices::paintSquadTable(runtime::jint /*side*/, runtime::jint /*visibleRows*/,
-                                                runtime::jint /*mode*/) {
-    noPainter();
+void InterimManagementServices::paintSquadTable(const runtime::jint side, const runtime::jint visibleRows,
+                                                const runtime::jint mode) {
+    management::paintSquadTable(side, visibleRows, mode);
 }
 
 void InterimManagementServices::paintScrollBar(const runtime::jint a, const runtime::jint b,
@@ -94,14 +96,16 @@ void InterimManagementServices::paintScrollBar(const runtime::jint a, const runt
     management::paintSquadListPanel(a, b, side, c, d);
 }
 
-void InterimManagementServices::paintDetailScreen(runtime::jint /*side*/) {
-    noPainter();
+void InterimManagementServices::paintDetailScreen(const runtime::jint side) {
+    management::paintDetailScreen(side);
 }
 
-void InterimManagementServices::paintTextColumns(runtime::jint /*mode*/, runtime::jint /*kind*/,
-                                                 runtime::jint /*x*/, runtime::jint /*y*/,
-                                                 runtime::jint /*width*/, runtime::jboolean /*goalkeeper*/) {
-    noPainter();
+void InterimManagementServices::paintTextColumns(const runtime::jint mode, const runtime::jint kind,
+                                                 const runtime::jint x, const runtime::jint y,
+                                                 const runtime::jint width,
+                                                 const runtime::jboolean goalkeeper) {
+    // The ring's arguments in the caller's order: the unused int, the flags, the centre, the scale.
+    management::paintRingLabels(mode, kind, x, y, width, goalkeeper);
 }
 
 void InterimManagementServices::updateConfirmMenu() {
@@ -129,15 +133,15 @@ runtime::jint InterimManagementServices::updateSquadGrid(const runtime::jint sid
 }
 
 void InterimManagementServices::paintScrollText() {
-    noPainter();
+    management::paintChoiceGrid();
 }
 
 void InterimManagementServices::paintFramedPanel() {
     management::paintFramedPanel();
 }
 
-void InterimManagementServices::paintProfilePanel(runtime::jint /*member*/) {
-    noPainter();
+void InterimManagementServices::paintProfilePanel(const runtime::jint member) {
+    management::paintProfilePanel(member);
 }
 
 void InterimManagementServices::paintListRows(runtime::String* const text, const runtime::jint x,
@@ -198,8 +202,8 @@ void InterimManagementServices::updateClubChooser(runtime::ShortArray* /*candida
     noPainter();
 }
 
-void InterimManagementServices::paintOfferSheet(runtime::jint /*player*/) {
-    noPainter();
+void InterimManagementServices::paintOfferSheet(const runtime::jint player) {
+    management::paintOfferSheet(player);
 }
 
 void InterimManagementServices::paintScrollTable(runtime::ShortArray* const clubs, const runtime::jint count,

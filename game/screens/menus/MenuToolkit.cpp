@@ -438,14 +438,6 @@ void setCurrency(const jint value) {
     block->currencyFrameBase = block->ratioNumeratorIndex;
 }
 
-runtime::String* joinTexts(std::initializer_list<runtime::String*> texts) {
-    runtime::StringBuffer* const buffer = runtime::newStringBuffer();
-    for (runtime::String* text : texts) {
-        buffer->append(text);
-    }
-    return buffer->toString();
-}
-
 runtime::String* textOfTableEntry(const runtime::IntArray* const table, const jint i,
                                   const char* const what) {
     if (table == nullptr || !table->inBounds(i)) {

@@ -10,6 +10,7 @@
 #include "game/club/SquadLists.h"
 #include "game/core/CurrencyRatio.h"
 #include "game/core/Input.h"
+#include "game/core/PositionText.h"
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 #include "runtime/String.h"
@@ -91,8 +92,8 @@ void quitGame();
 void setCurrency(jint value);
 // The painted menu's highlight back on item 1 (its cursor at 334, 372, settled).
 void resetMenuCursor();
-// The texts joined in order into a new string.
-runtime::String* joinTexts(std::initializer_list<runtime::String*> texts);
+// The texts joined in order into a new string (it lives with the position text below the screens).
+using core::joinTexts;
 // The text of entry i of a table of text ids; constant string 1 (the empty text, logged with
 // `what`) when the table has no entry i.
 runtime::String* textOfTableEntry(const runtime::IntArray* table, jint i, const char* what);

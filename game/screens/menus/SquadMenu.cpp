@@ -18,7 +18,7 @@
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/match/team/MatchSide.h"
 #include "game/resources/DatabaseTables.h"
-#include "game/screens/menus/PositionText.h"
+#include "game/core/PositionText.h"
 #include "game/screens/menus/SquadScreen.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/SquadTable.h"
@@ -75,6 +75,7 @@ constexpr jint kOriginNoTeamOffer = 5;
 constexpr jint kOriginScoutFinds = 7;
 constexpr jint kOriginStaffTask = 9;
 
+using core::buildPositionText;
 using core::kKeyFire;
 using core::kKeyBack;
 using core::kKeyLeftSoft;

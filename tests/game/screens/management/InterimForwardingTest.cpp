@@ -1,7 +1,8 @@
 // The interim management class forwards the built painters of the menu frame, the message box,
-// the small panels and the match screens to the management screens (so the framework, the match
-// engine and the menu handlers reach them through the service) and writes no interim log line for
-// them, nor for the competition tables and the cup bracket, which it forwards as well.
+// the small panels, the match screens and the squad views to the management screens (so the
+// framework, the match engine and the menu handlers reach them through the service) and writes no
+// interim log line for them, nor for the competition tables and the cup bracket, which it
+// forwards as well.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -130,6 +131,35 @@ TEST_F(InterimForwardingTest, TheMatchScreensPaintThroughTheService) {
     EXPECT_EQ(recorder.take().at(0), "background 0 @0,0");
     service.paintMatchReport();
     EXPECT_EQ(recorder.take().at(0), "arrow 6 @22,179") << "the line-up panel's goalkeeper";
+    for (const std::string& line : log.lines) {
+        EXPECT_EQ(line.find("interim:"), std::string::npos) << line;
+    }
+}
+
+TEST_F(InterimForwardingTest, TheSquadViewsPaintThroughTheService) {
+    GameStatics* const s = block();
+    identityLineups();
+    s->twinSprite = runtime::newObject<sprites::ASprite>();
+    s->squadPlayerValues = runtime::newShortArray(30);
+    s->selectedRow = 0;
+    s->squadMarkedRow = -1;
+    s->menuState = 52;
+    runtime::LogCapture log;
+    service.paintSquadTable(0, 1, 0);
+    EXPECT_EQ(recorder.take().at(0), "arrow 6 @20,128") << "the keeper's marker";
+    service.paintDetailScreen(0);
+    EXPECT_EQ(recorder.takeTexts().size(), 7u) << "one player's card";
+    service.paintTextColumns(1, 9, 360, 504, 48, 0);
+    EXPECT_EQ(recorder.takeTexts().size(), 8u) << "the ring's labels";
+    service.paintScrollText();
+    EXPECT_EQ(recorder.take().at(0), "interface 63 @0,0");
+    service.paintProfilePanel(0);
+    EXPECT_EQ(recorder.take().at(0), "interface 64 @0,0");
+    s->messageRecordCount = 1;
+    s->messageRecordPos = 0;
+    (*static_cast<runtime::ByteArray*>((*s->messageRecords)[0]))[0] = 4;
+    service.paintOfferSheet(kFirstSquadPlayer);
+    EXPECT_EQ(recorder.takeTexts().at(0), "text 'Player60' @240,96 a2 p1");
     for (const std::string& line : log.lines) {
         EXPECT_EQ(line.find("interim:"), std::string::npos) << line;
     }

@@ -39,16 +39,8 @@ protected:
         for (jint slot = 0; slot < 18; ++slot) {
             setSquadSlot(kOpponent, slot, 1 + slot); // "Player1" .. : short enough to show whole
         }
+        identityLineups();
         for (jint side = 0; side < 2; ++side) {
-            match::CTeam* const team = match::matchTeam(side);
-            team->defenders = 4;
-            team->midfielders = 4;
-            team->attackers = 2;
-            for (jint i = 0; i < 30; ++i) {
-                row(s->lineup, side)[i] = static_cast<runtime::jbyte>(i);
-                row(s->lineupAtKickOff, side)[i] = static_cast<runtime::jbyte>(i);
-                row(s->squadSlotOfPlayer, side)[i] = static_cast<runtime::jbyte>(i);
-            }
             for (jint i = 0; i < 7; ++i) {
                 row(s->benchSlots, side)[i] = -1;
             }
@@ -59,12 +51,8 @@ protected:
             }
         }
     }
-    static ByteArray& row(runtime::ObjectArray* const table, const jint side) {
-        return *static_cast<ByteArray*>((*table)[side]);
-    }
-    static match::CPlayer* player(const jint side, const jint i) {
-        return match::teamPlayer(match::matchTeam(side), i);
-    }
+    static ByteArray& row(runtime::ObjectArray* const table, const jint side) { return sideRow(table, side); }
+    static match::CPlayer* player(const jint side, const jint i) { return sidePlayer(side, i); }
     static void setName(const jint side, const jint slot, const char* const name) {
         auto* const names = static_cast<runtime::ObjectArray*>((*statics()->matchPlayerNames)[side]);
         (*names)[slot] = runtime::newStringFromCString(name);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/TextPackage.h"
+#include "game/match/CPlayer.h"
 #include "game/sprites/ASprite.h"
 #include "runtime/Collector.h"
 #include "runtime/ObjectManager.h"
@@ -43,6 +44,28 @@ protected:
         }
         s->userCompetitionSlot = -1;
         s->frameCount = 0;
+    }
+    // Both match sides in a 4-4-2 with the line-up orders and the squad order the identity.
+    static void identityLineups() {
+        GameStatics* const s = statics();
+        for (jint side = 0; side < 2; ++side) {
+            match::CTeam* const team = match::matchTeam(side);
+            team->defenders = 4;
+            team->midfielders = 4;
+            team->attackers = 2;
+            for (jint i = 0; i < 30; ++i) {
+                sideRow(s->lineup, side)[i] = static_cast<runtime::jbyte>(i);
+                sideRow(s->lineupAtKickOff, side)[i] = static_cast<runtime::jbyte>(i);
+                sideRow(s->squadSlotOfPlayer, side)[i] = static_cast<runtime::jbyte>(i);
+            }
+        }
+    }
+    // Row side of a byte[2][] table, and player i of a match side.
+    static runtime::ByteArray& sideRow(runtime::ObjectArray* const table, const jint side) {
+        return *static_cast<runtime::ByteArray*>((*table)[side]);
+    }
+    static match::CPlayer* sidePlayer(const jint side, const jint i) {
+        return match::teamPlayer(match::matchTeam(side), i);
     }
     // The text of id, as the recorder shows it.
     static std::string textCall(const jint id, const jint x, const jint y, const jint anchor,

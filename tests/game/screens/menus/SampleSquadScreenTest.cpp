@@ -3,10 +3,7 @@
 // the frame as its family handler will run it. The information pages are turned by scripted
 // keys through all six list pages and back; the rating sheet (page 1) and the attribute chart
 // (page 2) are compared pixel for pixel with tests/fixtures/menus/squad_screen_ratings.png and
-// squad_screen_chart.png.
-//
-// The table, the soft-key labels and the hint line are the management screens' painters, which
-// paint nothing yet; the goldens show the page header and the page bodies.
+// squad_screen_chart.png, and the chart page comparing two players with squad_compare.png.
 //
 // After a deliberate change of what the pages draw, rewrite the goldens with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_screens_tests --gtest_filter='SampleSquadScreen*'
@@ -131,6 +128,11 @@ TEST_F(SampleSquadScreenTest, TheUsersSquadPagedThroughItsInformationPages) {
     // Down moves the selection; the rows of the list follow.
     pressKey(SDLK_DOWN);
     EXPECT_EQ(s->selectedRow, 1);
+    // A second player marked: the card compares the two.
+    s->squadMarkedRow = 4;
+    s->squadPage = 2;
+    harness.runFrames(2);
+    expectFrame("menus/squad_compare.png");
     EXPECT_FALSE(family.left);
     EXPECT_FALSE(runtime::exceptionPending());
 }

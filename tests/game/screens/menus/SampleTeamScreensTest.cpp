@@ -2,12 +2,9 @@
 // days run from the season's start to the user's first fixture, the home screen's left soft key
 // opens the pre-match menu, two taps on its first row run the squad checks on the sample squad and
 // starts the fixture through the match engine's entry (top-level state 6); and the training
-// screen and the formation editor with the board of the user's formation, each compared pixel for
-// pixel with its golden frame in tests/fixtures/menus/.
-//
-// The list rows, panels and pop-ups are the management screens' painters, which paint nothing
-// yet: the golden frames hold what the screens draw themselves (backdrops, texts, choice frames,
-// the formation board).
+// screen with its ten-choice grid and its profile panel, the formation editor with the board of
+// the user's formation and the squad menu's offer sheet over a fixture offer list, each compared
+// pixel for pixel with its golden frame in tests/fixtures/menus/.
 //
 // After a deliberate change of what these screens draw, rewrite the goldens with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_screens_tests --gtest_filter='SampleTeamScreens*'
@@ -17,10 +14,12 @@
 #include <utility>
 
 #include "PixelTestSupport.h"
+#include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
+#include "game/screens/management/SquadPanels.h"
 #include "game/screens/menus/FormationEditor.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/SquadSettings.h"
@@ -107,6 +106,50 @@ TEST_F(SampleTeamScreensTest, TheTrainingScreen) {
     s->listCursorPickTime = s->frameCount;
     drawScreen([] { updateMenu65536(); });
     expectFrame("menus/training_screen.png");
+}
+
+TEST_F(SampleTeamScreensTest, TheTrainingScreensChoiceGridAndProfilePanel) {
+    startCareer(kSampleUserTeam);
+    GameStatics* const s = statics();
+    match::setUpMatchSide(0, kSampleUserTeam);
+    sprites::loadScreenSprite();
+    loadSquadSettings();
+    s->menuState = 521;
+    s->selectedRow = 2;
+    s->rowOffset = 0;
+    s->trainingInfoOpen = 1;
+    s->gridCursor = 3;
+    drawScreen([] { updateMenu65536(); });
+    expectFrame("menus/training_choice_grid.png");
+    s->trainingInfoOpen = 0;
+    s->profilePanelOpen = 1;
+    drawScreen([] { updateMenu65536(); });
+    expectFrame("menus/training_profile.png");
+    EXPECT_EQ(s->profilePanelOpen, 1) << "only fire closes the panel";
+}
+
+TEST_F(SampleTeamScreensTest, TheOfferSheetOverAFixtureOfferList) {
+    startCareer(kSampleUserTeam);
+    GameStatics* const s = statics();
+    sprites::loadScreenSprite();
+    const jint player = club::getTeamPlayerId(kSampleUserTeam, 4);
+    ASSERT_GE(player, 0);
+    // Three contract answers from clubs 1, 2 and none, the second one on screen.
+    for (jint n = 0; n < 3; ++n) {
+        auto& offer = *static_cast<runtime::ByteArray*>((*s->messageRecords)[n]);
+        const jint club = n == 2 ? 0xFFFF : n + 1;
+        offer[0] = 6;
+        offer[1] = static_cast<runtime::jbyte>(club >> 8);
+        offer[2] = static_cast<runtime::jbyte>(club);
+        offer[8] = static_cast<runtime::jbyte>(100 + n); // the sum offered, low byte
+        offer[10] = static_cast<runtime::jbyte>(n);
+        offer[14] = 40; // the yearly sum, low byte
+        offer[17] = static_cast<runtime::jbyte>(2 + n);
+    }
+    s->messageRecordCount = 3;
+    s->messageRecordPos = 1;
+    drawScreen([player] { management::paintOfferSheet(player); });
+    expectFrame("menus/offer_sheet.png");
 }
 
 TEST_F(SampleTeamScreensTest, TheFormationEditorWithTheUsersFormation) {

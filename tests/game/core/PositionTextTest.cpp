@@ -1,6 +1,6 @@
 // The position text on the sample text package: the Part's four masks, each line group on every
 // side, and a package whose entry 811 is empty (its group then has no letter and no word).
-#include "game/screens/menus/PositionText.h"
+#include "game/core/PositionText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "game/core/TextPackage.h"
 #include "tests/game/support/MenuBench.h"
 
-namespace game::menus {
+namespace game::core {
 namespace {
 
 using runtime::jint;
@@ -87,4 +87,4 @@ TEST_F(PositionTextTest, AnEmptyTextEntryGivesNoLetterAndNoWord) {
 }
 
 } // namespace
-} // namespace game::menus
+} // namespace game::core

@@ -1,12 +1,12 @@
 // The position text (see PositionText.h).
-#include "game/screens/menus/PositionText.h"
+#include "game/core/PositionText.h"
 
 #include "game/core/TextPackage.h"
-#include "game/screens/menus/MenuToolkit.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/String.h"
+#include "runtime/StringBuffer.h"
 
-namespace game::menus {
+namespace game::core {
 
 namespace {
 
@@ -49,7 +49,7 @@ constexpr Line kLineTable[kLines] = {
 
 // A text entry of the package; a missing entry is the empty text (getText gives null for it).
 String* text(const jint id) {
-    String* const found = core::getText(id);
+    String* const found = getText(id);
     return found != nullptr ? found : runtime::getConstantString(kEmpty);
 }
 
@@ -81,7 +81,6 @@ String* groupText(const jint line, const jint group) {
     }
     return words;
 }
-
 
 } // namespace
 
@@ -128,4 +127,12 @@ String* buildPositionText(const jint mask) {
     return out;
 }
 
-} // namespace game::menus
+runtime::String* joinTexts(std::initializer_list<runtime::String*> texts) {
+    runtime::StringBuffer* const buffer = runtime::newStringBuffer();
+    for (runtime::String* text : texts) {
+        buffer->append(text);
+    }
+    return buffer->toString();
+}
+
+} // namespace game::core
