@@ -354,6 +354,10 @@ void rateSide(const jint side) {
     const jint formation = side == 0 ? block()->formationIndex : clubByte(block()->opponentTeam, kClubFormationByte);
     if (formation >= 0) {
         team->setFormation(formation);
+        if (side == 1) {
+            // The computer's management changes the second team's formation from this one.
+            statics()->secondTeamFormation = formation;
+        }
         if (side == 0) {
             resources::reapplySavedTactics();
         }

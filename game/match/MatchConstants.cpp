@@ -93,6 +93,9 @@ void initMatchTables(GameStatics* const s) {
     s->formationLineCount = kFormationLineCount;
     // No team has a substitution waiting.
     s->pendingSubstitution = -1;
+    // Left at 0, the setting would shift the second team's mentality two steps in every match
+    // and favour it whichever club it is.
+    s->opponentStyleSetting = kOpponentStyleCentre;
     s->formationMasks = intRows({{0, 0, 0, 0, 0, -1},
                                  {0, 0, 0, 0, 0, 0},
                                  {1, 0, 0, 0, 0, 0},

@@ -25,7 +25,12 @@
 //   pass is its receiver running to meet it on its path and passes led only late in an attack.
 //   kStandChallengeChance was calibrated on that check at 6 in 100 a tick (at 8, once passes
 //   reached their man, fouls rose to 14 a match and red cards to 0.47; at 20 fouls and cards
-//   about doubled).
+//   about doubled). The team level table and kPassLevelStep were calibrated on that check once
+//   the second team no longer played with its mentality shifted (which had given it an edge of
+//   about 41 % wins to 32 % whichever club it was): at 92 and 6 with a step of 10 the higher
+//   division won 49 % of the cross-division fixtures over the check's fixtures played both ways
+//   round, with 37 % draws; at 88 and 3 with a step of 16, 57 % with 33 % draws, completed passes
+//   57 % (a step of 10 there: 55 %, below the band's edge on the check itself).
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
@@ -91,10 +96,11 @@ inline constexpr runtime::jint kTurnTableRowStride = 8;
 // kPassDirectionBonus for a pass square or back in the team's view and minus it for a forward
 // one; level is the team's teamLevel held to 0..kTeamLevelWorst (kTeamLevelDefault until the
 // match load sets it). A missed pass moves the target by randomRange(-2E, 2E) on x, then on y,
-// E = kPassErrorBase + kPassErrorPerPower x shotPower. A middling passer (level 3, shotPower 3)
-// plays a forward pass exactly about 55 % of the time, a square one about 75 % (kick tests).
+// E = kPassErrorBase + kPassErrorPerPower x shotPower. A passer of shotPower 3 plays a forward
+// pass exactly always at level 3, about 89 % of the time at level 5 and 57 % at the worst level
+// (a square one 77 % there): the weaker side gives the ball away more (kick tests).
 inline constexpr runtime::jint kPassLevelBase = 14;
-inline constexpr runtime::jint kPassLevelStep = 10;
+inline constexpr runtime::jint kPassLevelStep = 16;
 inline constexpr runtime::jint kPassPowerStep = 15;
 inline constexpr runtime::jint kPassDirectionBonus = 10;
 inline constexpr runtime::jint kPassErrorBase = 1024;
@@ -103,10 +109,11 @@ inline constexpr runtime::jint kTeamLevelWorst = 7;
 inline constexpr runtime::jint kTeamLevelDefault = 3;
 // The team level (0 best .. kTeamLevelWorst) of a team rating on the database's 0..99 scale: the
 // mean rating of the eleven on the pitch. A side rated kRatingLevelTop or more is level 0, every
-// kRatingLevelWidth points below it one level worse, so a middling side of the sample leagues
-// (rated in the mid seventies) plays at level 3. Read by the match load and the line-up swap.
-inline constexpr runtime::jint kRatingLevelTop = 92;
-inline constexpr runtime::jint kRatingLevelWidth = 6;
+// kRatingLevelWidth points below it one level worse, so the sample leagues' first divisions
+// (rated 82 to 86) play at levels 1 and 2, the single divisions (mid seventies) at 4 and 5 and
+// the second divisions (66 to 69) at the worst. Read by the match load and the line-up swap.
+inline constexpr runtime::jint kRatingLevelTop = 88;
+inline constexpr runtime::jint kRatingLevelWidth = 3;
 inline constexpr runtime::jint kRatingScale = 100;
 struct RatingLevelTable {
     runtime::jint level[kRatingScale];

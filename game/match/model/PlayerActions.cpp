@@ -163,6 +163,9 @@ void pokeBall(CPlayer* p, CPlayer* t, const jint times, const jint reach) {
     if (s->ballHolder.get() == t) {
         t->dropPossession();
     }
+    // P touched it last: a ball he pokes out of play is his side's to give away.
+    p->takePossession();
+    p->dropPossession();
     const Actor* const ball = s->ball;
     s->vectorX = 0;
     s->vectorY = 0;
@@ -373,11 +376,6 @@ void CPlayer::slideChallenge() {
         } else {
             team->tackleCount += 1;
             knockDown(t, kSlideHardFall);
-            if (s->ballHolder.get() == t) {
-                t->dropPossession();
-            }
-            takePossession();
-            dropPossession();
             pokeBall(this, t, kSlidePokeMotion, kSlidePokeReach);
             s->lastTackler = this;
         }

@@ -7,6 +7,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/match/CPlayer.h"
+#include "game/match/MatchConstants.h"
 #include "game/match/team/LineupSwap.h"
 #include "runtime/Log.h"
 
@@ -39,12 +40,11 @@ constexpr jint kFormationSlotCount = 10;
 constexpr jint kMaskBits = 32;
 constexpr jint kSteps = 4;
 
-// Mentality 0..4 and the shift of opponentStyleSetting 0..4 around 2.
+// Mentality 0..4; opponentStyleSetting 0..4 shifts it around kOpponentStyleCentre.
 constexpr jint kMentalityDefensive = 1;
 constexpr jint kMentalityBalanced = 2;
 constexpr jint kMentalityAttacking = 3;
 constexpr jint kMentalityMax = 4;
-constexpr jint kStyleCentre = 2;
 // tactic8Clear: set once B - A falls below -5.
 constexpr jint kStrengthGap = -5;
 
@@ -262,7 +262,7 @@ void CTeam::manageInMatch() {
     if (t == 0) {
         return;
     }
-    const jint shifted = mentalityFor(d, minute) + s->opponentStyleSetting - kStyleCentre;
+    const jint shifted = mentalityFor(d, minute) + s->opponentStyleSetting - kOpponentStyleCentre;
     mentalityInUse = core::clamp(shifted, 0, kMentalityMax);
     updateMentality();
     tactic1 = d < 0 || d == 1 ? 2 : d == 0 || d == 2 ? 1 : 0;

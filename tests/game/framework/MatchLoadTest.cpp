@@ -9,6 +9,7 @@
 #include "game/framework/MatchFrame.h"
 #include "game/framework/MatchLoad.h"
 #include "game/match/CPlayer.h"
+#include "game/match/MatchConstants.h"
 #include "game/match/MatchTuning.h"
 #include "game/sprites/ASprite.h"
 #include "runtime/Arrays.h"
@@ -115,6 +116,10 @@ TEST_F(MatchLoadTest, TheMatchLoadTakesTwentyStepsRatesBothSidesAndLeavesForTheB
         EXPECT_EQ(team->teamLevel, match::teamLevelOf(team->teamRating));
     }
     EXPECT_EQ(s()->matchPhase, 2) << "set up for the kick-off";
+    // The computer's management changes the second team's formation from the one it starts with,
+    // and leaves its mentality unshifted until the game sets a style.
+    EXPECT_EQ(s()->secondTeamFormation, s()->secondTeam->formationIndex);
+    EXPECT_EQ(s()->opponentStyleSetting, match::kOpponentStyleCentre);
 }
 
 // What a match leaves in its teams, players, ball state and replay: the next match starts without it.

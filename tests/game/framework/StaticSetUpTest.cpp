@@ -153,6 +153,7 @@ TEST_F(StaticSetUpTest, ScalarsHoldTheirStartValues) {
     EXPECT_EQ(s->messageRecordLimit, 10) << "as many as the rows of messageRecords";
     EXPECT_EQ(s->cupTieSlot, -1) << "no national-cup tie before the cup's record is loaded";
     EXPECT_EQ(s->matchTeamIndexB, 1) << "the statistics panel shows match side 1 on the right";
+    EXPECT_EQ(s->opponentStyleSetting, 2) << "the second team's mentality unshifted";
     for (const jint sound : {s->lastEffect, s->currentMusic, s->lastSound, s->pendingSound}) {
         EXPECT_EQ(sound, -1);
     }
@@ -188,6 +189,7 @@ TEST_F(StaticSetUpTest, StaticsNoInitialiserStoresAreZero) {
     allow(&s->digitGlyphBase, sizeof s->digitGlyphBase);
     allow(&s->tripletCount, sizeof s->tripletCount);
     allow(&s->pendingSubstitution, sizeof s->pendingSubstitution);
+    allow(&s->opponentStyleSetting, sizeof s->opponentStyleSetting);
     for (const jint* sound : {&s->lastEffect, &s->currentMusic, &s->lastSound, &s->pendingSound}) {
         allow(sound, sizeof *sound);
     }

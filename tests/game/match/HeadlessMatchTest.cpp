@@ -200,9 +200,9 @@ constexpr jlong kFoulStretchTicks = 400;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 1347;
-    settings.home = 12;
-    settings.away = 13;
+    settings.seed = 4212;
+    settings.home = 104;
+    settings.away = 105;
     settings.tickBound = kFoulStretchTicks;
     const MatchResult r = playFresh(settings);
     ASSERT_TRUE(r.loaded);
@@ -419,14 +419,13 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"most goals in a match", static_cast<double>(mostGoals), 0, 12},
         {"goalless draws %", goalless * percent, 3, 15},
         {"draws %", draws * percent, 15, 35},
-        // The second team wins about 41 % and the first 32 %; with every fixture's sides swapped
-        // the second 40 % and the first 26 %: the second team is favoured a little, whichever
-        // club it is (the tick updates the first team's players before the second's; which step
-        // gives the edge is not known). Both shares are held to 25 % at least.
+        // Neither side is favoured: over these fixtures played both ways round the first team
+        // wins 32 % and the second 35 % (the same club on both sides: 86 wins to 85 before the
+        // level table was retuned). Both shares are held to 25 % at least.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
-        // Over forty fixtures one result moves the share by 2.5 points: it stands at 70 %, and
-        // at 50 % with every fixture's sides swapped (the second team's edge above counts here).
+        // Over forty fixtures one result moves the share by 2.5 points: it stands at 62.5 %, and
+        // at 52.5 % with every fixture's sides swapped (57.5 % over both).
         {"higher division wins % of cross-division fixtures",
          crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100},
         {"shots a match", shots * perMatch, 12, 35},
@@ -438,7 +437,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // Not held yet: the ball seldom goes out over a defending side's goal line. Most shots
         // that miss go wide for a goal kick, the keeper holds most of those he reaches, and no
         // defender blocks a shot or clears a ball behind. The shot's reach (MatchTuning.h)
-        // moves it only with the goals a shot. Today: 1.03.
+        // moves it only with the goals a shot. Today: 0.90.
         {"corners a match", corners * perMatch, 4, 14, 0.85},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},

@@ -517,7 +517,8 @@ TEST_F(KicksHeadersTest, PassesAreExactAsOftenAsTheFormulaSays) {
                 ASSERT_LE(std::abs(dx), 2 * e);
                 ASSERT_LE(std::abs(dy), 2 * e);
             }
-            const jint threshold = (14 - level) * 10 - power * 15 + (forward ? -10 : 10);
+            const jint threshold = (match::kPassLevelBase - level) * match::kPassLevelStep - power * 15 +
+                                   (forward ? -10 : 10);
             const double expected = std::clamp((threshold + 1) / 101.0, 0.0, 1.0);
             // An error draw of exactly 0 on both axes counts as exact too: negligible.
             EXPECT_NEAR(exact / static_cast<double>(n), expected, 0.015)
@@ -539,7 +540,8 @@ TEST_F(KicksHeadersTest, PassesAreExactAsOftenAsTheFormulaSays) {
         kicker->kickContact();
         exact += s->ball->aimX == kKickerX + 40000 && s->ball->aimY == 0 ? 1 : 0;
     }
-    EXPECT_NEAR(exact / 2000.0, 61.0 / 101.0, 0.04);
+    const jint worst = (match::kPassLevelBase - match::kTeamLevelWorst) * match::kPassLevelStep - 10;
+    EXPECT_NEAR(exact / 2000.0, std::clamp((worst + 1) / 101.0, 0.0, 1.0), 0.04);
     EXPECT_EQ(runtime::newObject<CTeam>()->teamLevel, 3);
 }
 

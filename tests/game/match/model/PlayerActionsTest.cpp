@@ -208,6 +208,9 @@ TEST_F(PlayerActionsTest, AStandingChallengeWinsTheBallOrPokesItAway) {
             EXPECT_EQ(s->ballState, match::kBallKick5);
             EXPECT_EQ(s->ball->aimX, kDuelX + 3 * tackler->vx - 2560);
             EXPECT_EQ(holder->state, 1);
+            EXPECT_EQ(s->ballHolder.get(), nullptr);
+            EXPECT_EQ(s->lastTouchPlayer.get(), tackler) << "a ball he pokes out of play is his side's";
+            EXPECT_EQ(s->lastOutfieldCarrier.get(), tackler);
         }
     }
     // Neither decided on a falling holder nor with the flag set.
