@@ -23,16 +23,16 @@ using runtime::newStringFromCString;
 
 // A stand-in for the archive: it records the names asked for and serves one text as "app.jad".
 std::vector<std::string> asked;
-std::string descriptor;
-bool hasDescriptor = false;
+std::string archiveDescriptor;
+bool archiveHasDescriptor = false;
 
-runtime::java_io_InputStream* fakeArchive(String* name) {
+runtime::java_io_InputStream* fakeResourceArchive(String* name) {
     asked.push_back(testing_support::textOf(name));
-    if (!hasDescriptor || asked.back() != "app.jad") {
+    if (!archiveHasDescriptor || asked.back() != "app.jad") {
         return nullptr;
     }
-    runtime::ByteArray* bytes =
-        testing_support::byteArrayOf(std::vector<std::uint8_t>(descriptor.begin(), descriptor.end()));
+    runtime::ByteArray* bytes = testing_support::byteArrayOf(
+        std::vector<std::uint8_t>(archiveDescriptor.begin(), archiveDescriptor.end()));
     return runtime::newObject<runtime::java_io_ByteArrayInputStream>(bytes, 0, bytes->length);
 }
 
@@ -43,8 +43,8 @@ protected:
     void SetUp() override {
         RuntimeFixture::SetUp();
         asked.clear();
-        hasDescriptor = false;
-        setArchiveOpener(&fakeArchive);
+        archiveHasDescriptor = false;
+        setArchiveOpener(&fakeResourceArchive);
     }
     void TearDown() override {
         setArchiveOpener(nullptr);
@@ -81,13 +81,13 @@ TEST_F(ResourcesTest, EveryOtherNameGoesToTheArchive) {
 }
 
 TEST_F(ResourcesTest, TheDescriptorIsReadWholeFromTheArchive) {
-    hasDescriptor = true;
-    descriptor = std::string(1300, 'k') + ": v\n";
+    archiveHasDescriptor = true;
+    archiveDescriptor = std::string(1300, 'k') + ": v\n";
     String* loaded = loadAppDescriptor();
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(text(loaded), descriptor);
+    EXPECT_EQ(text(loaded), archiveDescriptor);
     EXPECT_EQ(asked, std::vector<std::string>{"app.jad"});
-    hasDescriptor = false;
+    archiveHasDescriptor = false;
     EXPECT_EQ(loadAppDescriptor(), nullptr);
 }
 
@@ -115,8 +115,8 @@ TEST_F(LargeDescriptorTest, ADescriptorBeyond64KiBIsRefusedByName) {
         {"one byte more", std::string(64 * 1024, 'k') + ":", false},
     };
     for (const Case& c : cases) {
-        hasDescriptor = true;
-        descriptor = c.text;
+        archiveHasDescriptor = true;
+        archiveDescriptor = c.text;
         clearLog();
         String* loaded = loadAppDescriptor();
         EXPECT_EQ(loaded != nullptr, c.read) << c.name;

@@ -37,7 +37,7 @@ using gctest::Node;
 using gctest::reveal;
 using gctest::TestStatics;
 
-struct TestMidlet : javax_microedition_midlet_MIDlet {};
+struct CollectedMidlet : javax_microedition_midlet_MIDlet {};
 struct TestDisplayable : javax_microedition_lcdui_Displayable {};
 
 // A stand-in interface with its own view inside the object, like an enumerator held only as
@@ -284,7 +284,7 @@ const RootCase kRootCases[] = {
      [](Application&, TestStatics& s) { s.constantPool = nullptr; }},
     {"midlet",
      [](Application& a, TestStatics&) {
-         a.m_midlet = newObject<TestMidlet>();
+         a.m_midlet = newObject<CollectedMidlet>();
          return hide(a.m_midlet);
      },
      [](Application& a, TestStatics&) {

@@ -22,7 +22,7 @@ namespace game::season {
 namespace {
 
 constexpr jint kCareerTeam = 3;
-constexpr jint kLeague = 2; // a league without the user's club: 20 clubs
+constexpr jint kNeutralLeague = 2; // a league without the user's club: 20 clubs
 constexpr jint kLeagueClubs = 20;
 
 class SampleMatchResultsTest : public testing::SampleGameHarness {
@@ -132,10 +132,10 @@ TEST_F(SampleMatchResultsTest, TheStrongerClubsSharesAndTheGoalsFollowTheBands) 
 TEST_F(SampleMatchResultsTest, ALeagueMatchdayBooksEveryClubOnceAndTheSameSeedGivesTheSameRows) {
     GameStatics* const s = game::statics();
     runtime::ShortArray* const list = runtime::newShortArray(32);
-    copyLeagueTeams(list, kLeague, 0);
+    copyLeagueTeams(list, kNeutralLeague, 0);
     const std::vector<jint> clubs(list->data(), list->data() + kLeagueClubs);
     testing::buildRoundRobinSchedule(kLeagueClubs);
-    s->secondLeague = kLeague;
+    s->secondLeague = kNeutralLeague;
     s->scheduleType = 1;
     s->currentRound = 4;
     std::vector<runtime::jbyte> first;
