@@ -41,6 +41,20 @@ struct ManagementStatics {
     runtime::jboolean keepRightSoftKey;    // keeps it all the same
     runtime::jboolean leftKeyAllowed;      // state 0x100006 shows its left soft key
     runtime::jboolean chooserDetailFlag;   // the club chooser shows a club's details
+    // The club chooser (its level, shown club slot, second tap and pop-up flag are the squad
+    // menu's statics): where its clubs come from in menu state 36 (1: the prepared list), the grid
+    // cell under the cursor (-1 none), the league cell of the last release, the group of the chosen
+    // league, the league chosen last (-1 none), the right soft key's confirmation, the club cell of
+    // the last release (-1 none), the row the right soft key sets, and the prepared list's clubs.
+    runtime::jint chooserMode;
+    runtime::jint chooserCursor;
+    runtime::jint chooserTouchedCell;
+    runtime::jint chooserLeagueGroup;
+    runtime::jint chosenLeague;
+    runtime::jboolean chooserConfirmed;
+    runtime::jint chooserReleasedCell;
+    runtime::jint listCursor;
+    runtime::StaticRef<runtime::ShortArray> chooserPreparedList;
     runtime::jint searchResultCount;       // players the player search found
 
     // The match screens: no status panel while set; the phase the announcement saw last (a new

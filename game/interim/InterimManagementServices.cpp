@@ -3,6 +3,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/interim/InterimLog.h"
+#include "game/screens/management/ClubChooser.h"
 #include "game/screens/management/CompetitionTables.h"
 #include "game/screens/management/CupBracket.h"
 #include "game/screens/management/DetailPages.h"
@@ -11,6 +12,7 @@
 #include "game/screens/management/MatchTopLine.h"
 #include "game/screens/management/MenuFrame.h"
 #include "game/screens/management/MessageBox.h"
+#include "game/screens/management/PositionTexts.h"
 #include "game/screens/management/ScreenBar.h"
 #include "game/screens/management/SmallPanels.h"
 #include "game/screens/management/TacticsPages.h"
@@ -40,11 +42,11 @@ void InterimManagementServices::paintPopupBox(const runtime::jint box) {
     management::paintPopupBox(box);
 }
 
-void InterimManagementServices::paintCutCornerPanel(runtime::jint /*x*/, runtime::jint /*y*/,
-                                                    runtime::jint /*w*/, runtime::jint /*h*/,
-                                                    runtime::jint /*cut*/, runtime::jint /*fill*/,
-                                                    runtime::jint /*style*/) {
-    noPainter();
+void InterimManagementServices::paintCutCornerPanel(const runtime::jint x, const runtime::jint y,
+                                                    const runtime::jint w, const runtime::jint h,
+                                                    const runtime::jint cut, const runtime::jint fill,
+                                                    const runtime::jint style) {
+    management::paintCutCornerPanel(x, y, w, h, cut, fill, style);
 }
 
 void InterimManagementServices::paintFixtureBadge(const runtime::jint team, const runtime::jint x,
@@ -53,9 +55,9 @@ void InterimManagementServices::paintFixtureBadge(const runtime::jint team, cons
     management::paintFixtureBadge(team, x, y, 0);
 }
 
-void InterimManagementServices::paintCellOutline(profile::Graphics* /*g*/, runtime::jint /*team*/,
-                                                 runtime::jint /*x*/, runtime::jint /*y*/) {
-    noPainter();
+void InterimManagementServices::paintCellOutline(profile::Graphics* const g, const runtime::jint team,
+                                                 const runtime::jint x, const runtime::jint y) {
+    management::paintCellOutline(g, team, x, y);
 }
 
 void InterimManagementServices::paintMenuHeader(const runtime::jint frameIndex, const runtime::jint sub) {
@@ -191,8 +193,8 @@ void InterimManagementServices::paintOptionRow(runtime::String* const label, run
     management::paintOptionRow(label, value, x, y, valueX, arrows, dropByFont, highlighted);
 }
 
-void InterimManagementServices::updateClubChooser(runtime::ShortArray* /*candidates*/) {
-    noPainter();
+void InterimManagementServices::updateClubChooser(runtime::ShortArray* const candidates) {
+    management::updateClubChooser(candidates);
 }
 
 void InterimManagementServices::paintOfferSheet(runtime::jint /*player*/) {

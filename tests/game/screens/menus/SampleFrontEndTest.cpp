@@ -52,8 +52,6 @@ protected:
     }
 
     Script script{harness};
-    testing::PickingChooser chooser{kTeam};
-    runtime::ScopedService<core::ManagementServices> chooserScope{&core::installManagementServices, chooser};
 };
 
 TEST_F(SampleFrontEndTest, ANewCareerFromTheTitleToTheSeasonReport) {
@@ -67,10 +65,9 @@ TEST_F(SampleFrontEndTest, ANewCareerFromTheTitleToTheSeasonReport) {
     EXPECT_GT(s()->teamCount, 0) << "the club database is loaded";
     frames(1);
     EXPECT_EQ(s()->menuSelection, 0) << "the new-career menu opens on its first button";
-    // Its first button, the profile's pop-up and its first button, the club chooser's confirm and
-    // the career question's first button.
-    ASSERT_TRUE(script.startCareerFromNewCareerMenu()) << script.failure();
-    EXPECT_GT(chooser.runs, 0);
+    // Its first button, the profile's pop-up and its first button, the club's league and its badge
+    // tapped on the club chooser, and the career question's first button.
+    ASSERT_TRUE(script.startCareerFromNewCareerMenu(kTeam)) << script.failure();
     EXPECT_EQ(s()->userTeam, kTeam);
     EXPECT_EQ(s()->userLeague, season::leagueOfTeam(kTeam));
     EXPECT_EQ(s()->userWageTotal, squadWageTotal(kTeam));
