@@ -55,6 +55,8 @@ struct ManagementStatics {
     runtime::jint chooserReleasedCell;
     runtime::jint listCursor;
     runtime::StaticRef<runtime::ShortArray> chooserPreparedList;
+    // The entry list: the layout index of the row painted last (its row pitch is listRowPitch).
+    runtime::jint listLayoutIndex;
     runtime::jint searchResultCount;       // players the player search found
 
     // The match screens: no status panel while set; the phase the announcement saw last (a new

@@ -7,6 +7,7 @@
 #include "game/screens/management/CompetitionTables.h"
 #include "game/screens/management/CupBracket.h"
 #include "game/screens/management/DetailPages.h"
+#include "game/screens/management/EntryList.h"
 #include "game/screens/management/LineupPanels.h"
 #include "game/screens/management/MatchHeader.h"
 #include "game/screens/management/MatchTopLine.h"
@@ -144,9 +145,9 @@ void InterimManagementServices::paintListRows(runtime::String* const text, const
     management::paintListRow(text, x, y, highlighted);
 }
 
-void InterimManagementServices::paintTabList(runtime::jint /*firstText*/, runtime::jint /*count*/,
-                                             runtime::jint /*flags*/, runtime::jint /*mask*/) {
-    noPainter();
+void InterimManagementServices::paintTabList(const runtime::jint firstText, const runtime::jint count,
+                                             const runtime::jint flags, const runtime::jint mask) {
+    management::paintEntryList(firstText, count, flags, mask);
 }
 
 void InterimManagementServices::paintTableScreen(const runtime::jint a, const runtime::jint b,

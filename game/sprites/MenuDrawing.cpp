@@ -288,6 +288,11 @@ void paintMoveArrows(const Layout& layout) {
     }
 }
 
+// The separator line's three colours, top to bottom as drawn.
+constexpr jint kSeparatorShadow = 0x292929;
+constexpr jint kSeparatorLight = 0xCACCCB;
+constexpr jint kSeparatorMid = 0xA3A7A7;
+
 } // namespace
 
 void drawDashedLine(jint x1, jint y1, const jint x2, const jint y2, const jint dash, const jint gap,
@@ -453,6 +458,15 @@ void ensureExtraSprite() {
 
 void loadScreenSprite() {
     loadMenuSpriteOnce(statics()->staffSprite, kStaffSpriteEntry, kMenuSpriteKind);
+}
+
+void drawSeparatorLine(profile::Graphics* const g, const jint x1, const jint x2, const jint y) {
+    g->setColor(kSeparatorShadow);
+    g->drawLine(x1, y + 1, x2, y + 1);
+    g->setColor(kSeparatorLight);
+    g->drawLine(x1, y, x2, y);
+    g->setColor(kSeparatorMid);
+    g->drawLine(x1, y + 2, x2, y + 2);
 }
 
 } // namespace game::sprites
