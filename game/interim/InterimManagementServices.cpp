@@ -79,8 +79,8 @@ void InterimManagementServices::paintAnimatedBanner() {
     noPainter();
 }
 
-void InterimManagementServices::paintMessageText(runtime::jint /*mode*/) {
-    noPainter();
+void InterimManagementServices::paintMessageText(const runtime::jint mode) {
+    management::paintMessageText(mode);
 }
 
 void InterimManagementServices::paintSquadTable(runtime::jint /*side*/, runtime::jint /*visibleRows*/,

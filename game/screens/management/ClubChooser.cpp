@@ -18,6 +18,7 @@
 #include "game/screens/info/NameLabels.h"
 #include "game/screens/management/PositionTexts.h"
 #include "game/screens/management/ScreenDrawing.h"
+#include "game/screens/management/SeasonTitle.h"
 #include "game/screens/management/SmallPanels.h"
 #include "game/season/LeagueTables.h"
 #include "game/sprites/SpriteText.h"
@@ -328,7 +329,7 @@ void paintLeagueGrid() {
         paintFrameAt(block->interfaceSprite, kLeagueCellFrame + i, kLeagueX + kLeagueWidth * (i % kLeagueColumns),
                      kLeagueY + kLeagueHeight * (i / kLeagueColumns));
     }
-    drawScreenText(competitionName(shownLeague()), kLeagueNameX, kLeagueNameY, 18, 1);
+    drawScreenText(leagueName(shownLeague()), kLeagueNameX, kLeagueNameY, 18, 1);
     const jint cursor = block->chooserCursor;
     profile::Graphics* const g = graphics();
     if (g != nullptr && cursor >= 0 && cursor < kLeagues) {
