@@ -57,7 +57,7 @@ struct ManagementStatics {
     runtime::StaticRef<runtime::ShortArray> chooserPreparedList;
     // The entry list: the layout index of the row painted last (its row pitch is listRowPitch).
     runtime::jint listLayoutIndex;
-    runtime::jint searchResultCount;       // players the player search found
+    runtime::jint searchResultCount; // players the player search found
 
     // The match screens: no status panel while set; the phase the announcement saw last (a new
     // phase restarts the banner); three counters of the match state cleared at sub-phase 11; a

@@ -115,7 +115,6 @@ constexpr jint kExtraSpriteKind = 20;
 constexpr jint kStaffSpriteEntry = 12;
 constexpr jint kMenuSpriteKind = 0;
 
-
 // Logs a missing piece of data (the drawing goes on without it).
 void reportMissing(const char* what) {
     runtime::log("menu drawing: %s; it is not drawn", what);

@@ -24,8 +24,8 @@
 #include "game/sprites/SpriteText.h"
 #include "game/sprites/widgets/Widgets.h"
 #include "profile/Graphics.h"
-#include "runtime/Log.h"
 #include "runtime/Exceptions.h"
+#include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/String.h"
 #include "runtime/StringBuffer.h"
@@ -198,9 +198,8 @@ struct FrameInput {
 void readTouch(const jint count, FrameInput& input) {
     GameStatics* const block = s();
     if (onClubGrid()) {
-        const jint cell =
-            core::touchGridIndex(kClubX, kClubY, kClubWidth, kClubHeight, kClubWidth, kClubHeight, kNone,
-                                 kClubColumns, count);
+        const jint cell = core::touchGridIndex(kClubX, kClubY, kClubWidth, kClubHeight, kClubWidth,
+                                               kClubHeight, kNone, kClubColumns, count);
         if (cell < 0) {
             return;
         }
@@ -326,7 +325,8 @@ jint cursorColour() {
 void paintLeagueGrid() {
     GameStatics* const block = s();
     for (jint i = 0; i < kLeagues; ++i) {
-        paintFrameAt(block->interfaceSprite, kLeagueCellFrame + i, kLeagueX + kLeagueWidth * (i % kLeagueColumns),
+        paintFrameAt(block->interfaceSprite, kLeagueCellFrame + i,
+                     kLeagueX + kLeagueWidth * (i % kLeagueColumns),
                      kLeagueY + kLeagueHeight * (i / kLeagueColumns));
     }
     drawScreenText(leagueName(shownLeague()), kLeagueNameX, kLeagueNameY, 18, 1);
@@ -442,7 +442,8 @@ void paintSquadFacts(const jint club) {
     paintFact(kNameText, resources::getTeamDisplayName(club), kWideLabelX, kWideValueX, kFactRowY[0]);
     paintFact(kOwnerText, core::getText(own ? kOwnClubText : kOtherClubText), kWideLabelX, kWideValueX,
               kFactRowY[1]);
-    paintFact(kMoneyText, info::formatMoney(club::getTeamFunds(club)), kWideLabelX, kWideValueX, kFactRowY[2]);
+    paintFact(kMoneyText, info::formatMoney(club::getTeamFunds(club)), kWideLabelX, kWideValueX,
+              kFactRowY[2]);
     runtime::StringBuffer* const squad = runtime::newObject<runtime::StringBuffer>();
     squad->init(16);
     squad->append(constantText(1));

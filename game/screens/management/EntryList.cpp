@@ -64,13 +64,16 @@ struct RowLayout {
     jint separatorDrop; // below the row's y; -1: half the pitch and the glyph
 };
 
-RowLayout rowLayout(const jint textBase, const jint count, const jint i, const jint hidden, const bool matchDay) {
+RowLayout rowLayout(const jint textBase, const jint count, const jint i, const jint hidden,
+                    const bool matchDay) {
     const jint level = s()->softKeyHideLevel;
     if (count == kEightRows) {
-        return {hidden != kNone ? kEightRowsHiddenLayout : kEightRowsLayout, textBase + i, kEightRowsSeparator};
+        return {hidden != kNone ? kEightRowsHiddenLayout : kEightRowsLayout, textBase + i,
+                kEightRowsSeparator};
     }
     if (matchDay && i == 0 && level >= kSecondStage) {
-        return {hidden == kNone ? count - 1 : count - 3, kStageTextBase + level - kSecondStage, kMatchDaySeparator};
+        return {hidden == kNone ? count - 1 : count - 3, kStageTextBase + level - kSecondStage,
+                kMatchDaySeparator};
     }
     const jint layout = hidden == kNone ? count - 1 : (matchDay ? count - 3 : count - 2);
     return {layout, textBase + i, matchDay ? kMatchDaySeparator : kNone};
@@ -80,7 +83,8 @@ void logMissingLayout(const jint layout, const jint count) {
     static bool logged = false;
     if (!logged) {
         logged = true;
-        runtime::log("paintEntryList: no layout %d for a list of %d rows; the row is not painted", layout, count);
+        runtime::log("paintEntryList: no layout %d for a list of %d rows; the row is not painted", layout,
+                     count);
     }
 }
 
@@ -121,7 +125,8 @@ void paintEntryList(const jint textBase, const jint count, const jint hidden, co
             sprites::drawSeparatorLine(block->currentGraphics, kSeparatorLeft, kSeparatorRight, y + drop);
         }
         const bool marked = i < 32 && ((markMask >> i) & 1) != 0;
-        const bool blinkedOff = block->menuState == kHomeState && block->frameCount % kBlinkPeriod >= kBlinkOn;
+        const bool blinkedOff =
+            block->menuState == kHomeState && block->frameCount % kBlinkPeriod >= kBlinkOn;
         if (marked && !blinkedOff) {
             paintModuleAt(block->markerSprite, 0, kMarkerX, y - 1);
         }

@@ -36,7 +36,7 @@ struct StrengthBand {
 constexpr StrengthBand kStrengthBands[] = {{70, 543}, {75, 276}, {83, 277}, {92, 278}};
 constexpr jint kTopBandText = 1102;
 
-constexpr jint kZeroText = 13;     // "0"
+constexpr jint kZeroText = 13;      // "0"
 constexpr jint kFractionText = 194; // "0."
 constexpr jint kFixedPointBits = 8;
 constexpr jint kScale = 10;

@@ -78,8 +78,8 @@ String* leagueName(const jint league) {
 void paintSeasonTitle(const jboolean withBox) {
     GameStatics* const s = statics();
     if (withBox != 0) {
-        sprites::drawTextBox(seasonWelcomeText(), kCentreX, kBoxY, kBoxLineSpacing, 0, kBoxAnchor, 1, -1, 0, 0,
-                             kBoxRightEdge, 0);
+        sprites::drawTextBox(seasonWelcomeText(), kCentreX, kBoxY, kBoxLineSpacing, 0, kBoxAnchor, 1, -1, 0,
+                             0, kBoxRightEdge, 0);
     }
     const jint rise = withBox != 0 ? 0 : kWithoutBoxRise;
     drawScreenText(leagueName(s->userLeague), kCentreX, kLeagueY - rise, kCentredBoth, kHighlighted);

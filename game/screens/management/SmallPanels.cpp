@@ -10,8 +10,8 @@
 #include "game/core/TextPackage.h"
 #include "game/core/services/SpriteServices.h"
 #include "game/screens/info/MessageTexts.h"
-#include "game/season/SeasonLookups.h"
 #include "game/screens/management/ScreenDrawing.h"
+#include "game/season/SeasonLookups.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "game/sprites/TextBoxes.h"
@@ -419,8 +419,8 @@ void paintMessageText(jint /*unused*/) {
         return;
     }
     String* const text = info::buildMessageText((*record)[0] & 0xFF, record, 0, 0);
-    sprites::drawScrollingTextBox(text, kCaptionLeft, kCaptionRight, kCaptionY, kCaptionLineSpacing, kCaptionLines,
-                                  0);
+    sprites::drawScrollingTextBox(text, kCaptionLeft, kCaptionRight, kCaptionY, kCaptionLineSpacing,
+                                  kCaptionLines, 0);
 }
 
 } // namespace game::management

@@ -15,9 +15,9 @@
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/framework/ClassInitialisers.h"
 #include "game/framework/MenuStates.h"
-#include "game/resources/ClubRoutines.h"
 #include "game/match/CPlayer.h"
 #include "game/match/team/LineupTables.h"
+#include "game/resources/ClubRoutines.h"
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/TextPackageLoader.h"
 #include "profile/Resources.h"
@@ -105,7 +105,8 @@ public:
     }
     void setupCompetitionDay(jint, jint) override {}
     void prepareLeague(jint, runtime::jboolean, runtime::jboolean) override {}
-    void loadLeagueData(const jint league, const runtime::jboolean fresh, const runtime::jboolean skip) override {
+    void loadLeagueData(const jint league, const runtime::jboolean fresh,
+                        const runtime::jboolean skip) override {
         if (leagueLoaded) {
             leagueLoaded(league, fresh, skip);
         }

@@ -197,8 +197,8 @@ TEST_F(ClubChooserTest, TheCareerStartSavesAStartedGameBeforeTheLeagueLoads) {
         resources::datasets::RecordCapture capture;
         seasonScreens.leagueLoaded = [&](const jint league, const runtime::jboolean fresh,
                                          const runtime::jboolean skip) {
-            loads.push_back(std::to_string(league) + " " + std::to_string(fresh) + " " + std::to_string(skip) +
-                            (capture.bytes.empty() ? " unsaved" : " saved"));
+            loads.push_back(std::to_string(league) + " " + std::to_string(fresh) + " " +
+                            std::to_string(skip) + (capture.bytes.empty() ? " unsaved" : " saved"));
         };
         keys(kRight);
         run();

@@ -38,20 +38,6 @@ protected:
         graphics->setColor(0);
         graphics->fillRect(0, 0, kScreenWidth, kScreenHeight);
     }
-    // The rows painted, as "text y".
-    Rows rows() {
-        Rows found;
-        for (const std::string& call : recorder.take()) {
-            if (call.rfind("text '", 0) != 0) {
-                continue;
-            }
-            const std::size_t close = call.find("' @");
-            const std::size_t comma = call.find(',', close);
-            const std::size_t end = call.find(' ', comma);
-            found.push_back(call.substr(6, close - 6) + " " + call.substr(comma + 1, end - comma - 1));
-        }
-        return found;
-    }
     std::vector<std::string> markers() {
         std::vector<std::string> found;
         for (const std::string& call : recorder.take()) {
@@ -74,17 +60,17 @@ TEST_F(EntryListTest, TheMatchDayListLeavesOutRowsByStage) {
         Rows expected;
     } cases[] = {
         {0,
-         {row(527, 140), row(529, 184), row(530, 228), row(531, 272), row(532, 316), row(533, 360), row(536, 404),
-          row(537, 448), row(538, 492)}},
+         {row(527, 140), row(529, 184), row(530, 228), row(531, 272), row(532, 316), row(533, 360),
+          row(536, 404), row(537, 448), row(538, 492)}},
         {3,
-         {row(716, 140), row(528, 184), row(529, 228), row(530, 272), row(531, 316), row(532, 360), row(533, 404),
-          row(536, 448), row(537, 492), row(538, 536)}},
+         {row(716, 140), row(528, 184), row(529, 228), row(530, 272), row(531, 316), row(532, 360),
+          row(533, 404), row(536, 448), row(537, 492), row(538, 536)}},
     };
     for (const auto& c : cases) {
         s->softKeyHideLevel = c.level;
         recorder.calls.clear();
         paintEntryList(527, 12, 7, 0);
-        EXPECT_EQ(rows(), c.expected) << "stage " << c.level;
+        EXPECT_EQ(takeTextRows(), c.expected) << "stage " << c.level;
         EXPECT_EQ(s->listLayoutIndex, 9);
         EXPECT_EQ(s->listRowPitch, 44);
         EXPECT_TRUE(separatorAt(140 + 32)) << "the match-day rows' separators sit 32 below";
@@ -97,7 +83,8 @@ TEST_F(EntryListTest, ASixRowListHasItsSeparatorsHalfARowAndGlyphBelow) {
     s->menuSelection = 2;
     paintEntryList(89, 6, -1, 0);
     // Layout 5: the first row at 108, 64 apart.
-    EXPECT_EQ(rows(), (Rows{row(89, 108), row(90, 172), row(91, 236), row(92, 300), row(93, 364), row(94, 428)}));
+    EXPECT_EQ(takeTextRows(),
+              (Rows{row(89, 108), row(90, 172), row(91, 236), row(92, 300), row(93, 364), row(94, 428)}));
     const jint drop = (64 + 14) / 2;
     for (jint r = 0; r < 5; ++r) {
         EXPECT_TRUE(separatorAt(108 + 64 * r + drop)) << "below row " << r;
@@ -111,7 +98,7 @@ TEST_F(EntryListTest, AHiddenLastRowKeepsTheSeparatorAbove) {
     s->menuState = kClubHub;
     // Six rows, row 5 hidden: layout 4, the first row at 160, 50 apart.
     paintEntryList(89, 6, 5, 0);
-    EXPECT_EQ(rows(), (Rows{row(89, 160), row(90, 210), row(91, 260), row(92, 310), row(93, 360)}));
+    EXPECT_EQ(takeTextRows(), (Rows{row(89, 160), row(90, 210), row(91, 260), row(92, 310), row(93, 360)}));
     EXPECT_TRUE(separatorAt(360 + (50 + 14) / 2)) << "row 4 is not the last index";
 }
 
@@ -141,7 +128,7 @@ TEST_F(EntryListTest, AnEmptyListOnlyRefreshesThePitch) {
     s->listLayoutIndex = 2;
     s->listRowPitch = 0;
     paintEntryList(89, 0, -1, 0b1);
-    EXPECT_EQ(rows(), Rows{});
+    EXPECT_EQ(takeTextRows(), Rows{});
     EXPECT_EQ(s->listRowPitch, 130);
     EXPECT_EQ(s->listLayoutIndex, 2);
 }
@@ -152,11 +139,11 @@ TEST_F(EntryListTest, ARowWithoutALayoutIsNotPainted) {
     s->listLayoutIndex = 3;
     // Two rows with a hidden value: layout 2 - 3 < 0; row 0 is hidden, row 1 has none.
     paintEntryList(527, 2, 0, 0);
-    EXPECT_EQ(rows(), Rows{});
+    EXPECT_EQ(takeTextRows(), Rows{});
     EXPECT_EQ(s->listLayoutIndex, 3) << "no row painted, the layout kept";
     s->menuState = kClubHub;
     paintEntryList(89, 1, 5, 0);
-    EXPECT_EQ(rows(), Rows{}) << "a single row with a hidden value: layout -1";
+    EXPECT_EQ(takeTextRows(), Rows{}) << "a single row with a hidden value: layout -1";
 }
 
 } // namespace

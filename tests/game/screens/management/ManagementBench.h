@@ -51,6 +51,20 @@ protected:
                std::to_string(y) + " a" + std::to_string(anchor) + " p" + std::to_string(palette);
     }
     static std::string textOf(const jint id) { return testing_support::textOf(core::getText(id)); }
+    // The texts drawn since the last take, each as "text y".
+    std::vector<std::string> takeTextRows() {
+        std::vector<std::string> found;
+        for (const std::string& call : recorder.take()) {
+            if (call.rfind("text '", 0) != 0) {
+                continue;
+            }
+            const std::size_t close = call.find("' @");
+            const std::size_t comma = call.find(',', close);
+            const std::size_t end = call.find(' ', comma);
+            found.push_back(call.substr(6, close - 6) + " " + call.substr(comma + 1, end - comma - 1));
+        }
+        return found;
+    }
 
     ScreenRecorder recorder;
 };

@@ -16,9 +16,9 @@ TEST(PositionTexts, EveryCodeHasItsLabelAndOthersTheGeneralOne) {
     const struct {
         jint code;
         jint text;
-    } cases[] = {{-2, 820}, {-1, 807}, {0, 809}, {1, 808}, {3, 808},  {4, 810},  {5, 811},  {6, 813},
-                 {8, 813},  {9, 812},  {10, 815}, {11, 814}, {13, 814}, {14, 816}, {15, 818}, {16, 817},
-                 {18, 817}, {19, 819}, {20, 820}, {21, 820}};
+    } cases[] = {{-2, 820}, {-1, 807}, {0, 809},  {1, 808},  {3, 808},  {4, 810},  {5, 811},
+                 {6, 813},  {8, 813},  {9, 812},  {10, 815}, {11, 814}, {13, 814}, {14, 816},
+                 {15, 818}, {16, 817}, {18, 817}, {19, 819}, {20, 820}, {21, 820}};
     for (const auto& c : cases) {
         EXPECT_EQ(positionTextId(c.code), c.text) << c.code;
     }
@@ -62,7 +62,7 @@ TEST_F(PanelShapesTest, TheCellOutlineFramesTheCellInsideItsClip) {
     const struct {
         jint x, y;
         std::uint16_t colour;
-    } pixels[] = {{9, 19, black}, {52, 19, black}, {9, 48, black}, {52, 48, black},
+    } pixels[] = {{9, 19, black},  {52, 19, black}, {9, 48, black},  {52, 48, black},
                   {10, 20, white}, {51, 47, white}, {53, 19, white}, {9, 49, white}};
     for (const auto& p : pixels) {
         EXPECT_EQ(pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
@@ -83,15 +83,23 @@ TEST_F(PanelShapesTest, TheCutCornerPanelHasItsCutOutlineAndShadow) {
         std::uint16_t colour;
         const char* what;
     } pixels[] = {
-        {60, 40, fill, "inside"},          {21, 21, white, "the cut corner"},
-        {60, 20, outline, "top edge"},     {60, 19, outline, "its twin above"},
-        {20, 50, outline, "left edge"},    {19, 50, outline, "its twin to the left"},
-        {120, 50, outline, "right edge"},  {121, 50, outline, "its twin"},
-        {60, 70, outline, "bottom edge"},  {60, 71, outline, "its twin"},
-        {25, 25, outline, "the cut"},      {24, 25, outline, "its twin"},
+        {60, 40, fill, "inside"},
+        {21, 21, white, "the cut corner"},
+        {60, 20, outline, "top edge"},
+        {60, 19, outline, "its twin above"},
+        {20, 50, outline, "left edge"},
+        {19, 50, outline, "its twin to the left"},
+        {120, 50, outline, "right edge"},
+        {121, 50, outline, "its twin"},
+        {60, 70, outline, "bottom edge"},
+        {60, 71, outline, "its twin"},
+        {25, 25, outline, "the cut"},
+        {24, 25, outline, "its twin"},
         {122, 50, shadow, "shadow right"},
-        {123, 50, shadow, "shadow right"}, {60, 72, shadow, "shadow below"},
-        {60, 73, shadow, "shadow below"},  {124, 50, white, "past the shadow"},
+        {123, 50, shadow, "shadow right"},
+        {60, 72, shadow, "shadow below"},
+        {60, 73, shadow, "shadow below"},
+        {124, 50, white, "past the shadow"},
     };
     for (const auto& p : pixels) {
         EXPECT_EQ(pixel(p.x, p.y), p.colour) << p.what << " " << p.x << "," << p.y;

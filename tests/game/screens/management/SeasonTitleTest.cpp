@@ -28,20 +28,6 @@ protected:
         s->seasonYear = 2009;
         s->menuState = 32;
     }
-    // The texts drawn, as "text y".
-    Texts drawn() {
-        Texts found;
-        for (const std::string& call : recorder.take()) {
-            if (call.rfind("text '", 0) != 0) {
-                continue;
-            }
-            const std::size_t close = call.find("' @");
-            const std::size_t comma = call.find(',', close);
-            const std::size_t end = call.find(' ', comma);
-            found.push_back(call.substr(6, close - 6) + " " + call.substr(comma + 1, end - comma - 1));
-        }
-        return found;
-    }
     static std::string years() {
         return "2009" + testing_support::textOf(runtime::getConstantString(24)) + "2010" +
                testing_support::textOf(runtime::getConstantString(182)) + textOf(202);
@@ -50,7 +36,7 @@ protected:
 
 TEST_F(SeasonTitleTest, WithoutTheBoxTheLinesRiseBy80) {
     paintSeasonTitle(0);
-    EXPECT_EQ(drawn(), (Texts{"Second League 210", years() + " 250"}));
+    EXPECT_EQ(takeTextRows(), (Texts{"Second League 210", years() + " 250"}));
 }
 
 TEST_F(SeasonTitleTest, TheBoxNamesTheClubOrNone) {
@@ -66,7 +52,7 @@ TEST_F(SeasonTitleTest, TheBoxNamesTheClubOrNone) {
         s->userTeam = static_cast<runtime::jshort>(c.team);
         EXPECT_EQ(testing_support::textOf(seasonWelcomeText()), welcome + c.name) << c.team;
         paintSeasonTitle(1);
-        EXPECT_EQ(drawn(), (Texts{"Second League 290", years() + " 330"})) << c.team;
+        EXPECT_EQ(takeTextRows(), (Texts{"Second League 290", years() + " 330"})) << c.team;
     }
 }
 
