@@ -57,6 +57,13 @@ struct ManagementStatics {
     runtime::StaticRef<runtime::ShortArray> chooserPreparedList;
     // The entry list: the layout index of the row painted last (its row pitch is listRowPitch).
     runtime::jint listLayoutIndex;
+    // The front-end backdrop (its figure is menuSpriteInstance, its markers progressFlags at
+    // menuPointerPositions, its weather pitchCondition over the match's particles): the figure of
+    // animation kind 2, the figure hidden, and the snow's drift and the frames until it changes.
+    runtime::StaticRef<sprites::ASpriteInstance> menuAnimAltInstance;
+    runtime::jboolean menuAnimHidden;
+    runtime::jint snowWind;
+    runtime::jint snowWindTimer;
     runtime::jint searchResultCount; // players the player search found
 
     // The match screens: no status panel while set; the phase the announcement saw last (a new

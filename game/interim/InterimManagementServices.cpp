@@ -11,6 +11,7 @@
 #include "game/screens/management/LineupPanels.h"
 #include "game/screens/management/MatchHeader.h"
 #include "game/screens/management/MatchTopLine.h"
+#include "game/screens/management/MenuBackdrop.h"
 #include "game/screens/management/MenuFrame.h"
 #include "game/screens/management/MessageBox.h"
 #include "game/screens/management/PositionTexts.h"
@@ -76,7 +77,7 @@ void InterimManagementServices::paintMessageBox(runtime::String* const text, con
 }
 
 void InterimManagementServices::paintAnimatedBanner() {
-    noPainter();
+    management::paintMenuBackdrop();
 }
 
 void InterimManagementServices::paintMessageText(const runtime::jint mode) {
@@ -230,11 +231,11 @@ void InterimManagementServices::paintMatchReport() {
 }
 
 void InterimManagementServices::paintParticlesCondition1() {
-    noPainter();
+    management::paintSnow();
 }
 
 void InterimManagementServices::paintParticlesCondition2() {
-    noPainter();
+    management::paintRain();
 }
 
 void InterimManagementServices::updateHintPopup(runtime::String* const text) {

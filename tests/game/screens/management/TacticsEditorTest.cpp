@@ -12,6 +12,7 @@
 
 #include "game/core/KeyMasks.h"
 #include "game/framework/ClassInitialisers.h"
+#include "game/match/MatchConstants.h"
 #include "game/match/MatchStaticInit.h"
 #include "game/match/model/TacticTable.h"
 #include "game/screens/management/PositionTexts.h"
