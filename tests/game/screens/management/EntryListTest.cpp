@@ -38,15 +38,6 @@ protected:
         graphics->setColor(0);
         graphics->fillRect(0, 0, kScreenWidth, kScreenHeight);
     }
-    std::vector<std::string> markers() {
-        std::vector<std::string> found;
-        for (const std::string& call : recorder.take()) {
-            if (call.rfind("sprite module 0", 0) == 0) {
-                found.push_back(call);
-            }
-        }
-        return found;
-    }
     bool separatorAt(const jint y) const { return pixel(240, y) == rgb565(0xCACCCB); }
     static std::string row(const jint text, const jint y) { return textOf(text) + " " + std::to_string(y); }
 };
@@ -119,7 +110,7 @@ TEST_F(EntryListTest, MarkedRowsBlinkOnTheHomeScreen) {
         s->frameCount = c.frame;
         recorder.calls.clear();
         paintEntryList(89, 6, -1, 0b101);
-        EXPECT_EQ(markers(), c.expected) << c.state << " frame " << c.frame;
+        EXPECT_EQ(takeMarkerCalls(), c.expected) << c.state << " frame " << c.frame;
     }
 }
 

@@ -55,15 +55,6 @@ protected:
     std::pair<jint, jint> particle() const {
         return {(*statics()->particleX)[0], (*statics()->particleY)[0]};
     }
-    std::vector<std::string> markers() {
-        std::vector<std::string> found;
-        for (const std::string& call : recorder.take()) {
-            if (call.rfind("sprite module 0", 0) == 0) {
-                found.push_back(call);
-            }
-        }
-        return found;
-    }
 };
 
 TEST_F(MenuBackdropTest, EndedAnimationsGoOnAlongTheChain) {
@@ -134,7 +125,7 @@ TEST_F(MenuBackdropTest, MarkersShowForFlagsTwoAndFourAndBlinkAtHome) {
         s->frameCount = c.frame;
         recorder.calls.clear();
         paintMenuBackdrop();
-        EXPECT_EQ(markers(), c.expected) << c.state << " frame " << c.frame;
+        EXPECT_EQ(takeMarkerCalls(), c.expected) << c.state << " frame " << c.frame;
     }
 }
 
