@@ -169,10 +169,11 @@ void paintRain() {
 
 void paintSnow() {
     GameStatics* const block = s();
-    if (block->snowWindTimer < kWindRedraw) {
+    // Without the shared generator (not yet made) the drift stays as it is.
+    if (block->snowWindTimer < kWindRedraw && block->gameRandom != nullptr) {
         block->snowWindTimer = kWindTimerBase + core::randomIndex(kPercent) * kWindTimerSpread / kPercent;
         block->snowWind = core::randomIndex(kPercent) / kWindSteps;
-    } else {
+    } else if (block->snowWindTimer >= kWindRedraw) {
         --block->snowWindTimer;
     }
     profile::Graphics* const g = block->currentGraphics;

@@ -182,6 +182,12 @@ TEST_F(MenuBackdropTest, TheSnowsDriftIsDrawnAnewWhenItsTimerRunsOut) {
         paintSnow();
         EXPECT_EQ(s->snowWindTimer, timer - 1) << "counted down between draws";
     }
+    s->gameRandom = nullptr;
+    s->snowWindTimer = 1;
+    s->snowWind = 3;
+    paintSnow();
+    EXPECT_EQ(s->snowWindTimer, 1) << "no generator yet: the drift stays";
+    EXPECT_EQ(s->snowWind, 3);
 }
 
 } // namespace
