@@ -127,6 +127,19 @@ public:
     // manager profile), the profile's pop-up and its first button (the career start), then the
     // club chosen on the chooser and confirmed with the career question's first button.
     bool startCareerFromNewCareerMenu(const runtime::jint team) {
+        if (!openCareerStart() || !chooseClub(team)) {
+            return false;
+        }
+        frames(2);
+        if (statics()->popupActive != 1) {
+            return fail("the club chooser's confirm asked no career question");
+        }
+        tapFirstPopupButton();
+        return statics()->menuState == kCareerLoading || fail("the career question did not start the career");
+    }
+    // From the new-career menu to the career start's club chooser: the menu's first button, the
+    // profile's pop-up and its first button.
+    bool openCareerStart() {
         frames(1);
         pressKey(SDLK_RETURN);
         if (!runUntilState(kProfile)) {
@@ -138,22 +151,13 @@ public:
             return fail("the profile's left soft key opened no pop-up");
         }
         tapFirstPopupButton();
-        if (!runUntilState(kCareerStart)) {
-            return fail("the profile's pop-up did not lead to the career start");
-        }
-        if (!chooseClub(team)) {
-            return false;
-        }
-        frames(2);
-        if (statics()->popupActive != 1) {
-            return fail("the club chooser's confirm asked no career question");
-        }
-        tapFirstPopupButton();
-        return statics()->menuState == kCareerLoading || fail("the career question did not start the career");
+        return runUntilState(kCareerStart) || fail("the profile's pop-up did not lead to the career start");
     }
     // On the club chooser: a tap on the team's league cell opens its club grid, two taps on the
     // team's badge choose it (the second tap confirms).
-    bool chooseClub(const runtime::jint team) {
+    bool chooseClub(const runtime::jint team) { return openLeagueOf(team) && pickClub(team); }
+    // A tap on the team's league cell, which opens the league's club grid.
+    bool openLeagueOf(const runtime::jint team) {
         constexpr runtime::jint kClubGrid = 1;
         const runtime::jint league = season::leagueOfTeam(team);
         waitForTouchInput();
@@ -162,6 +166,10 @@ public:
         if (statics()->chooserLevel != kClubGrid) {
             return fail("a tap on the league's cell did not open its club grid");
         }
+        return true;
+    }
+    // Two taps on the team's badge in the open club grid.
+    bool pickClub(const runtime::jint team) {
         const runtime::ShortArray* const clubs = statics()->teamChoiceList;
         int slot = -1;
         for (int i = 0; clubs != nullptr && i < clubs->length && slot < 0; ++i) {

@@ -1,11 +1,12 @@
-// The position label texts over every code and beyond, the scaled amounts as one table, and the
-// results board's two shapes as small pixel tables.
+// The position label texts over every code and beyond, the scaled amounts as one table, the
+// strength bands at their limits, and the results board's two shapes as small pixel tables.
 #include "game/screens/management/PositionTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/club/ClubRecords.h"
 #include "runtime/String.h"
 #include "tests/game/screens/management/ManagementBench.h"
 
@@ -48,6 +49,25 @@ TEST_F(ScaledAmountTest, AmountsReadInThousandsOrAsAFraction) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(testing_support::textOf(formatScaledAmount(c.amount, c.unit, c.mode)), c.text) << c.why;
+    }
+}
+
+TEST_F(ScaledAmountTest, TheStrengthBandsTurnAtTheirLimits) {
+    GameStatics* const s = block();
+    const struct {
+        jint strength;
+        jint text;
+    } cases[] = {{69, 543}, {70, 276}, {74, 276}, {75, 277}, {82, 277}, {83, 278}, {91, 278}, {92, 1102}};
+    for (const auto& c : cases) {
+        // Every skill of the user's squad at the strength, fitness without adjustment.
+        for (jint player = kFirstSquadPlayer; player < kFirstSquadPlayer + kSquadPlayers; ++player) {
+            for (jint skill = 0; skill < 8; ++skill) {
+                (*s->playerRecords)[player * 37 + 4 + skill] = static_cast<runtime::jbyte>(c.strength);
+            }
+            (*s->playerRecords)[player * 37 + 15] = 50;
+        }
+        ASSERT_EQ(club::getTeamStrength(kUserTeam, 0), c.strength);
+        EXPECT_EQ(testing_support::textOf(getRatingBandText(kUserTeam)), textOf(c.text)) << c.strength;
     }
 }
 
