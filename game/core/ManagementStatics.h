@@ -42,7 +42,30 @@ struct ManagementStatics {
     runtime::jboolean keepRightSoftKey;    // keeps it all the same
     runtime::jboolean leftKeyAllowed;      // state 0x100006 shows its left soft key
     runtime::jboolean chooserDetailFlag;   // the club chooser shows a club's details
-    runtime::jint searchResultCount;       // players the player search found
+    // The club chooser (its level, shown club slot, second tap and pop-up flag are the squad
+    // menu's statics): where its clubs come from in menu state 36 (1: the prepared list), the grid
+    // cell under the cursor (-1 none), the league cell of the last release, the group of the chosen
+    // league, the league chosen last (-1 none), the right soft key's confirmation, the club cell of
+    // the last release (-1 none), the row the right soft key sets, and the prepared list's clubs.
+    runtime::jint chooserMode;
+    runtime::jint chooserCursor;
+    runtime::jint chooserTouchedCell;
+    runtime::jint chooserLeagueGroup;
+    runtime::jint chosenLeague;
+    runtime::jboolean chooserConfirmed;
+    runtime::jint chooserReleasedCell;
+    runtime::jint listCursor;
+    runtime::StaticRef<runtime::ShortArray> chooserPreparedList;
+    // The entry list: the layout index of the row painted last (its row pitch is listRowPitch).
+    runtime::jint listLayoutIndex;
+    // The front-end backdrop (its figure is menuSpriteInstance, its markers progressFlags at
+    // menuPointerPositions, its weather pitchCondition over the match's particles): the figure of
+    // animation kind 2, the figure hidden, and the snow's drift and the frames until it changes.
+    runtime::StaticRef<sprites::ASpriteInstance> menuAnimAltInstance;
+    runtime::jboolean menuAnimHidden;
+    runtime::jint snowWind;
+    runtime::jint snowWindTimer;
+    runtime::jint searchResultCount; // players the player search found
 
     // The match screens: no status panel while set; the phase the announcement saw last (a new
     // phase restarts the banner); three counters of the match state cleared at sub-phase 11; a

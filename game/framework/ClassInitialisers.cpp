@@ -553,9 +553,13 @@ void cStateStaticInit(GameStatics* const s) {
     // The club menus, the team screens and the in-match menu: every hub idle (the zeroed block would
     // act on the first frame), no fixture today, the search's skill range 40..100.
     s->hubDelay = -1;
-    // The front end: no currency change waits, no name is typed.
+    // The front end: no currency change waits, no name is typed, the club chooser has no league
+    // chosen and no cell released.
     s->optionTwoPending = -1;
     s->profileEditingRow = -1;
+    s->chosenLeague = -1;
+    s->chooserTouchedCell = -1;
+    s->chooserReleasedCell = -1;
     s->currentFixtureKind = -1;
     s->optionTwoPending = -1;
     s->searchSkillLow = 40;

@@ -3,15 +3,19 @@
 
 #include "game/core/GameStatics.h"
 #include "game/interim/InterimLog.h"
+#include "game/screens/management/ClubChooser.h"
 #include "game/screens/management/CompetitionTables.h"
 #include "game/screens/management/CupBracket.h"
 #include "game/screens/management/DetailPages.h"
+#include "game/screens/management/EntryList.h"
 #include "game/screens/management/HistoryGraph.h"
 #include "game/screens/management/LineupPanels.h"
 #include "game/screens/management/MatchHeader.h"
 #include "game/screens/management/MatchTopLine.h"
+#include "game/screens/management/MenuBackdrop.h"
 #include "game/screens/management/MenuFrame.h"
 #include "game/screens/management/MessageBox.h"
+#include "game/screens/management/PositionTexts.h"
 #include "game/screens/management/ScreenBar.h"
 #include "game/screens/management/ScrollTable.h"
 #include "game/screens/management/SmallPanels.h"
@@ -45,11 +49,11 @@ void InterimManagementServices::paintPopupBox(const runtime::jint box) {
     management::paintPopupBox(box);
 }
 
-void InterimManagementServices::paintCutCornerPanel(runtime::jint /*x*/, runtime::jint /*y*/,
-                                                    runtime::jint /*w*/, runtime::jint /*h*/,
-                                                    runtime::jint /*cut*/, runtime::jint /*fill*/,
-                                                    runtime::jint /*style*/) {
-    noPainter();
+void InterimManagementServices::paintCutCornerPanel(const runtime::jint x, const runtime::jint y,
+                                                    const runtime::jint w, const runtime::jint h,
+                                                    const runtime::jint cut, const runtime::jint fill,
+                                                    const runtime::jint style) {
+    management::paintCutCornerPanel(x, y, w, h, cut, fill, style);
 }
 
 void InterimManagementServices::paintFixtureBadge(const runtime::jint team, const runtime::jint x,
@@ -58,9 +62,9 @@ void InterimManagementServices::paintFixtureBadge(const runtime::jint team, cons
     management::paintFixtureBadge(team, x, y, 0);
 }
 
-void InterimManagementServices::paintCellOutline(profile::Graphics* /*g*/, runtime::jint /*team*/,
-                                                 runtime::jint /*x*/, runtime::jint /*y*/) {
-    noPainter();
+void InterimManagementServices::paintCellOutline(profile::Graphics* const g, const runtime::jint team,
+                                                 const runtime::jint x, const runtime::jint y) {
+    management::paintCellOutline(g, team, x, y);
 }
 
 void InterimManagementServices::paintMenuHeader(const runtime::jint frameIndex, const runtime::jint sub) {
@@ -78,11 +82,11 @@ void InterimManagementServices::paintMessageBox(runtime::String* const text, con
 }
 
 void InterimManagementServices::paintAnimatedBanner() {
-    noPainter();
+    management::paintMenuBackdrop();
 }
 
-void InterimManagementServices::paintMessageText(runtime::jint /*mode*/) {
-    noPainter();
+void InterimManagementServices::paintMessageText(const runtime::jint mode) {
+    management::paintMessageText(mode);
 }
 
 void InterimManagementServices::paintSquadTable(const runtime::jint side, const runtime::jint visibleRows,
@@ -149,9 +153,9 @@ void InterimManagementServices::paintListRows(runtime::String* const text, const
     management::paintListRow(text, x, y, highlighted);
 }
 
-void InterimManagementServices::paintTabList(runtime::jint /*firstText*/, runtime::jint /*count*/,
-                                             runtime::jint /*flags*/, runtime::jint /*mask*/) {
-    noPainter();
+void InterimManagementServices::paintTabList(const runtime::jint firstText, const runtime::jint count,
+                                             const runtime::jint flags, const runtime::jint mask) {
+    management::paintEntryList(firstText, count, flags, mask);
 }
 
 void InterimManagementServices::paintTableScreen(const runtime::jint a, const runtime::jint b,
@@ -198,8 +202,8 @@ void InterimManagementServices::paintOptionRow(runtime::String* const label, run
     management::paintOptionRow(label, value, x, y, valueX, arrows, dropByFont, highlighted);
 }
 
-void InterimManagementServices::updateClubChooser(runtime::ShortArray* /*candidates*/) {
-    noPainter();
+void InterimManagementServices::updateClubChooser(runtime::ShortArray* const candidates) {
+    management::updateClubChooser(candidates);
 }
 
 void InterimManagementServices::paintOfferSheet(const runtime::jint player) {
@@ -234,11 +238,11 @@ void InterimManagementServices::paintMatchReport() {
 }
 
 void InterimManagementServices::paintParticlesCondition1() {
-    noPainter();
+    management::paintSnow();
 }
 
 void InterimManagementServices::paintParticlesCondition2() {
-    noPainter();
+    management::paintRain();
 }
 
 void InterimManagementServices::updateHintPopup(runtime::String* const text) {

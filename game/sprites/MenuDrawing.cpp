@@ -115,7 +115,6 @@ constexpr jint kExtraSpriteKind = 20;
 constexpr jint kStaffSpriteEntry = 12;
 constexpr jint kMenuSpriteKind = 0;
 
-
 // Logs a missing piece of data (the drawing goes on without it).
 void reportMissing(const char* what) {
     runtime::log("menu drawing: %s; it is not drawn", what);
@@ -288,6 +287,11 @@ void paintMoveArrows(const Layout& layout) {
     }
 }
 
+// The separator line's three colours, top to bottom as drawn.
+constexpr jint kSeparatorShadow = 0x292929;
+constexpr jint kSeparatorLight = 0xCACCCB;
+constexpr jint kSeparatorMid = 0xA3A7A7;
+
 } // namespace
 
 void drawDashedLine(jint x1, jint y1, const jint x2, const jint y2, const jint dash, const jint gap,
@@ -453,6 +457,15 @@ void ensureExtraSprite() {
 
 void loadScreenSprite() {
     loadMenuSpriteOnce(statics()->staffSprite, kStaffSpriteEntry, kMenuSpriteKind);
+}
+
+void drawSeparatorLine(profile::Graphics* const g, const jint x1, const jint x2, const jint y) {
+    g->setColor(kSeparatorShadow);
+    g->drawLine(x1, y + 1, x2, y + 1);
+    g->setColor(kSeparatorLight);
+    g->drawLine(x1, y, x2, y);
+    g->setColor(kSeparatorMid);
+    g->drawLine(x1, y + 2, x2, y + 2);
 }
 
 } // namespace game::sprites

@@ -7,6 +7,10 @@
 #include "runtime/JavaTypes.h"
 #include "runtime/StaticRef.h"
 
+namespace profile {
+struct Graphics;
+}
+
 namespace game::sprites {
 
 struct ASprite;
@@ -34,6 +38,8 @@ inline constexpr jint kArrowDown = 6;
 // mode 2: dashes from (x1, y1) right while x1 < x2; each dash `dash` long, the last drawn whole,
 // then a gap. A dash and gap that do not advance draw nothing.
 void drawDashedLine(jint x1, jint y1, jint x2, jint y2, jint dash, jint gap, jint mode);
+// Three lines from x1 to x2 on g: 0x292929 at y + 1, 0xCACCCB at y, 0xA3A7A7 at y + 2.
+void drawSeparatorLine(profile::Graphics* g, jint x1, jint x2, jint y);
 // Interface frame 148 at (240, y).
 void drawFrame148(jint y);
 // The left arrow at x - halfWidth (flag 2) and the right arrow at x + halfWidth (flag 1), pressed

@@ -156,16 +156,6 @@ private:
                                                                   *this};
 };
 
-// The club chooser of the career start as the scripted player uses it: it picks the run's club.
-class ClubPicker {
-public:
-    explicit ClubPicker(const jint team) : chooser(team) {}
-
-private:
-    testing::PickingChooser chooser;
-    runtime::ScopedService<core::ManagementServices> scope{&core::installManagementServices, chooser};
-};
-
 std::uint64_t fnv1a64(const std::vector<std::uint8_t>& bytes) {
     std::uint64_t hash = testing_support::kFnv1aOffset;
     for (const std::uint8_t b : bytes) {
@@ -203,8 +193,7 @@ std::string describeStop(const SeasonResult& result) {
 }
 
 SeasonDriver::SeasonDriver(const SeasonOptions& runOptions)
-    : options(runOptions), ledger(std::make_unique<TransferLedger>()),
-      picker(std::make_unique<ClubPicker>(runOptions.team)) {
+    : options(runOptions), ledger(std::make_unique<TransferLedger>()) {
     if (options.programsFolder.empty()) {
         root = std::make_unique<testing_support::TemporaryRoot>();
         folder = root->path();
@@ -273,7 +262,7 @@ bool SeasonDriver::startCareer() {
                        std::to_string(statics()->menuState) + ")";
         return false;
     }
-    if (!player.startCareerFromNewCareerMenu() || !player.loadCareer() || !player.startSeasonFromReport()) {
+    if (!player.startCareerFromNewCareerMenu(options.team) || !player.loadCareer() || !player.startSeasonFromReport()) {
         startFailure = player.failure();
         return false;
     }

@@ -4,8 +4,8 @@
 // day-advance frame. The tests, the benchmark and the `tarnwick_season` command share it.
 //
 // The career starts as a player starts one (tests/game/support/FrontEndScript.h): the title, the
-// main menu's career pop-up, the new-career menu, the manager profile and the career start (a
-// double of the club chooser picks the run's club), one key for the career's loading and two on
+// main menu's career pop-up, the new-career menu, the manager profile and the career start (the
+// run's club tapped on the club chooser), one key for the career's loading and two on
 // the season report; a saved career is continued through the same pop-up's second button.
 //
 //   SeasonDriver driver({.seed = 7, .team = 3});
@@ -54,7 +54,6 @@ namespace game::headless {
 using runtime::jint;
 
 class TransferLedger;
-class ClubPicker;
 
 struct SeasonOptions {
     std::uint32_t seed = 0;          // the clock at start, which seeds gameRandom
@@ -167,7 +166,6 @@ private:
 
     SeasonOptions options;
     std::unique_ptr<TransferLedger> ledger;
-    std::unique_ptr<ClubPicker> picker;
     std::unique_ptr<testing_support::TemporaryRoot> root;
     std::filesystem::path folder;
     // The game folder's lock, taken as the game takes it: two runs never play in one folder.

@@ -43,11 +43,6 @@ constexpr jint kButtonWidth = 92;
 constexpr jint kButtonHeight = 80;
 constexpr jint kNoticeCloseKeys = 0x2100;
 
-// The separator line's three colours, top to bottom as drawn.
-constexpr jint kSeparatorShadow = 0x292929;
-constexpr jint kSeparatorLight = 0xCACCCB;
-constexpr jint kSeparatorMid = 0xA3A7A7;
-
 // Teams, squads and the ranking.
 constexpr jint kTeams = 260;
 constexpr jint kSquadSlots = 30;
@@ -219,15 +214,6 @@ jint testArrowSquaresTouch(const jint leftX, const jint rightX, const jint y, co
 
 jboolean pointerPressedInRect(const jint x, const jint y, const jint w, const jint h) {
     return !inputLocked() && core::pointStrictlyInside(s()->pointerPressX, s()->pointerPressY, x, y, w, h);
-}
-
-void drawSeparatorLine(profile::Graphics* const g, const jint x1, const jint x2, const jint y) {
-    g->setColor(kSeparatorShadow);
-    g->drawLine(x1, y + 1, x2, y + 1);
-    g->setColor(kSeparatorLight);
-    g->drawLine(x1, y, x2, y);
-    g->setColor(kSeparatorMid);
-    g->drawLine(x1, y + 2, x2, y + 2);
 }
 
 jboolean startSeasonPlay() {

@@ -11,6 +11,7 @@
 #include "game/core/CurrencyRatio.h"
 #include "game/core/Input.h"
 #include "game/core/PositionText.h"
+#include "game/sprites/MenuDrawing.h"
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 #include "runtime/String.h"
@@ -56,8 +57,8 @@ jboolean oneButtonNoticeClosed();
 // The currency conversion and its rounding (game/core/CurrencyRatio.h), under the menus' names.
 using core::computeRoundedRatio;
 using core::divideBy10Rounded;
-// Three lines from x1 to x2: 0x292929 at y + 1, 0xCACCCB at y, 0xA3A7A7 at y + 2.
-void drawSeparatorLine(profile::Graphics* g, jint x1, jint x2, jint y);
+// The separator line of the menu lists (game/sprites/MenuDrawing.h), under the menus' name.
+using sprites::drawSeparatorLine;
 // Starts the season's play: the list positions back to the top, the squad view reset and the
 // season calendar started (the day advance). True.
 jboolean startSeasonPlay();

@@ -387,7 +387,7 @@ runtime::ShortArray* teamChoices() {
 jint highlightedTeam() {
     GameStatics* const block = s();
     const runtime::ShortArray* const list = teamChoices();
-    const jint entry = block->preMatchScroll;
+    const jint entry = block->chosenClubSlot;
     return entry >= 0 && list->inBounds(entry) ? (*list)[entry] : -1;
 }
 
@@ -396,12 +396,12 @@ bool runClubChooser() {
     GameStatics* const block = s();
     block->chooserPopupOpen = block->popupActive + block->secondPopupActive + block->noticeActive;
     core::managementServices().updateClubChooser(teamChoices());
-    if (block->screenStartRow == 3) {
-        block->screenStartRow = 1;
+    if (block->chooserLevel == 3) {
+        block->chooserLevel = 1;
         return true;
     }
-    if (block->screenStartRow == 2) {
-        block->screenStartRow = 0;
+    if (block->chooserLevel == 2) {
+        block->chooserLevel = 0;
         return true;
     }
     return false;
@@ -507,7 +507,7 @@ void updateClubList() {
     GameStatics* const block = s();
     block->softKeyRightLabel = text(kBackLabel);
     block->softKeyLeftLabel =
-        block->screenStartRow % 2 == 1 && block->screenStartOffset >= 0 ? text(kSelectLabel) : nullptr;
+        block->chooserLevel % 2 == 1 && block->chooserCursor >= 0 ? text(kSelectLabel) : nullptr;
     if (runClubChooser()) {
         return;
     }
@@ -523,7 +523,7 @@ void updateClubList() {
     }
     const jint team = highlightedTeam();
     if (team >= 0 && (core::isKeyPressed(kKeySelect) || block->chooserTouchOnCursor != 0) &&
-        block->screenStartRow == 1) {
+        block->chooserLevel == 1) {
         block->chooserTouchOnCursor = 0;
         block->viewedTeam = team;
         if (club::countSquad(team) > kBrowsableSquad) {
@@ -560,11 +560,11 @@ void answerMoveQuestion(const jint player, const jint team) {
     } else if (result == 2) {
         block->noticeActive = 1;
     } else {
-        block->screenStartRow = 0;
-        block->screenStartOffset = 0;
+        block->chooserLevel = 0;
+        block->chooserCursor = 0;
         block->openedFromHub = 1;
         block->pickedSquadPlayer = -1;
-        block->preMatchScroll = 0;
+        block->chosenClubSlot = 0;
         setMenuState(kTeamBrowser);
     }
 }
@@ -576,7 +576,7 @@ void updateMovePlayer() {
     const bool ownTeam = player >= 0 && team >= 0 && team == club::getPlayerField17(player);
     block->softKeyRightLabel = text(kBackLabel);
     block->softKeyLeftLabel =
-        team >= 0 && !(ownTeam && block->screenStartRow % 2 == 1) ? text(kSelectLabel) : constant(kEmpty);
+        team >= 0 && !(ownTeam && block->chooserLevel % 2 == 1) ? text(kSelectLabel) : constant(kEmpty);
     if (runClubChooser()) {
         return;
     }
@@ -603,7 +603,7 @@ void updateMovePlayer() {
         }
         return;
     }
-    if ((core::isKeyPressed(kKeySelect) || block->chooserTouchOnCursor != 0) && block->screenStartRow == 1 &&
+    if ((core::isKeyPressed(kKeySelect) || block->chooserTouchOnCursor != 0) && block->chooserLevel == 1 &&
         team >= 0 && !ownTeam) {
         block->popupActive = 1;
         return;
@@ -613,9 +613,9 @@ void updateMovePlayer() {
     }
     block->pickedSquadPlayer = -1;
     if (player < 0) {
-        block->screenStartRow = 0;
-        block->screenStartOffset = 0;
-        block->preMatchScroll = 0;
+        block->chooserLevel = 0;
+        block->chooserCursor = 0;
+        block->chosenClubSlot = 0;
         setMenuState(kCareerMenu);
         return;
     }
@@ -703,11 +703,11 @@ void updateCareerStart() {
         block->popupActive = 0;
         block->menuChoice = kSecondButton;
         if (answer == kFirstButton && team >= 0) {
-            startNewCareer(block->preMatchScroll);
+            startNewCareer(block->chosenClubSlot);
         }
         return;
     }
-    if (team >= 0 && block->screenStartRow == 1 &&
+    if (team >= 0 && block->chooserLevel == 1 &&
         (core::isKeyPressed(kKeySelect) || block->chooserTouchOnCursor != 0)) {
         block->chooserTouchOnCursor = 0;
         block->menuChoice = kSecondButton;

@@ -384,9 +384,9 @@ void openPlayerView(GameStatics* const s, const jint side) {
         return;
     }
     s->pickedSquadPlayer = row.player;
-    s->screenStartRow = 0;
-    s->preMatchScroll = 0;
-    s->screenStartOffset = 0;
+    s->chooserLevel = 0;
+    s->chosenClubSlot = 0;
+    s->chooserCursor = 0;
     s->openedFromHub = 1;
     core::menuStateServices().setMenuState(kStatePlayerView);
 }

@@ -1,7 +1,8 @@
 // The menu drawing routines over probe sprites: dashed lines (and the dash that never advances),
 // selector and value arrows, the keypad's cells and typed keys, the formation diagram in its
 // two layouts with blinking, highlight, condition strips, hidden players, the position view and
-// the move arrows; and the extra, twin and staff sprites loaded from the menu pack once.
+// the move arrows; the separator line's three rows; and the extra, twin and staff sprites loaded
+// from the menu pack once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,6 +90,16 @@ TEST_F(MenuDrawingTest, DashesAreDrawnWholeAndStepByDashAndGap) {
             EXPECT_EQ(litAlong(5, vertical), c.lit);
         }
     }
+}
+
+TEST_F(MenuDrawingTest, SeparatorLineDrawsThreeColouredRows) {
+    drawSeparatorLine(g, 10, 20, 100);
+    EXPECT_EQ(pixel(10, 100), rgb(0xFFCACCCBu));
+    EXPECT_EQ(pixel(20, 101), rgb(0xFF292929u));
+    EXPECT_EQ(pixel(15, 102), rgb(0xFFA3A7A7u));
+    EXPECT_TRUE(isBackground(21, 100));
+    EXPECT_TRUE(isBackground(15, 99));
+    EXPECT_TRUE(isBackground(15, 103));
 }
 
 TEST_F(MenuDrawingTest, SeparatorImageAndFrame148AreInterfaceFrames) {

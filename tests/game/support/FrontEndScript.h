@@ -3,10 +3,7 @@
 // main menu's career pop-up, the staged start to the new-career menu, the manager profile and the
 // career start, the career's loading and the season report up to the season's first day. The
 // front-end tests check each step; the headless season driver runs them in a row.
-//
-// The club chooser is a management screen's painter that paints nothing and takes no input yet:
-// the chooser is a double (PickingChooser) that highlights the player's club and confirms it with
-// a second touch, as a player who knows his club at once.
+// On the club chooser the player taps his club's league, then his club's badge twice.
 #pragma once
 
 #include <SDL.h>
@@ -17,30 +14,11 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
-#include "game/interim/InterimManagementServices.h"
+#include "game/season/LeagueTables.h"
 #include "runtime/Arrays.h"
 #include "tests/support/HostHarness.h"
 
 namespace game::testing {
-
-// The club chooser as a player who picks `team` at once: the club is the list's first entry,
-// highlighted on the club grid and confirmed by a touch.
-class PickingChooser final : public interim::InterimManagementServices {
-public:
-    explicit PickingChooser(const runtime::jint club) : team(club) {}
-    void updateClubChooser(runtime::ShortArray* candidates) override {
-        ++runs;
-        GameStatics* const s = statics();
-        (*candidates)[0] = static_cast<runtime::jshort>(team);
-        s->preMatchScroll = 0;
-        s->screenStartRow = 1;
-        if (s->chooserPopupOpen == 0) {
-            s->chooserTouchOnCursor = 1;
-        }
-    }
-    runtime::jint team;
-    int runs = 0;
-};
 
 class FrontEndScript {
 public:
@@ -147,8 +125,21 @@ public:
 
     // From the new-career menu to the loading of the career: the menu's first button (the
     // manager profile), the profile's pop-up and its first button (the career start), then the
-    // chooser's club confirmed with the career question's first button.
-    bool startCareerFromNewCareerMenu() {
+    // club chosen on the chooser and confirmed with the career question's first button.
+    bool startCareerFromNewCareerMenu(const runtime::jint team) {
+        if (!openCareerStart() || !chooseClub(team)) {
+            return false;
+        }
+        frames(2);
+        if (statics()->popupActive != 1) {
+            return fail("the club chooser's confirm asked no career question");
+        }
+        tapFirstPopupButton();
+        return statics()->menuState == kCareerLoading || fail("the career question did not start the career");
+    }
+    // From the new-career menu to the career start's club chooser: the menu's first button, the
+    // profile's pop-up and its first button.
+    bool openCareerStart() {
         frames(1);
         pressKey(SDLK_RETURN);
         if (!runUntilState(kProfile)) {
@@ -160,15 +151,38 @@ public:
             return fail("the profile's left soft key opened no pop-up");
         }
         tapFirstPopupButton();
-        if (!runUntilState(kCareerStart)) {
-            return fail("the profile's pop-up did not lead to the career start");
+        return runUntilState(kCareerStart) || fail("the profile's pop-up did not lead to the career start");
+    }
+    // On the club chooser: a tap on the team's league cell opens its club grid, two taps on the
+    // team's badge choose it (the second tap confirms).
+    bool chooseClub(const runtime::jint team) { return openLeagueOf(team) && pickClub(team); }
+    // A tap on the team's league cell, which opens the league's club grid.
+    bool openLeagueOf(const runtime::jint team) {
+        constexpr runtime::jint kClubGrid = 1;
+        const runtime::jint league = season::leagueOfTeam(team);
+        waitForTouchInput();
+        touchAt(kLeagueGridX + kLeagueCellWidth * (league % kLeagueColumns) + kLeagueCellWidth / 2,
+                kLeagueGridY + kLeagueCellHeight * (league / kLeagueColumns) + kLeagueCellHeight / 2);
+        if (statics()->chooserLevel != kClubGrid) {
+            return fail("a tap on the league's cell did not open its club grid");
         }
-        frames(2);
-        if (statics()->popupActive != 1) {
-            return fail("the club chooser's confirm asked no career question");
+        return true;
+    }
+    // Two taps on the team's badge in the open club grid.
+    bool pickClub(const runtime::jint team) {
+        const runtime::ShortArray* const clubs = statics()->teamChoiceList;
+        int slot = -1;
+        for (int i = 0; clubs != nullptr && i < clubs->length && slot < 0; ++i) {
+            slot = (*clubs)[i] == team ? i : -1;
         }
-        tapFirstPopupButton();
-        return statics()->menuState == kCareerLoading || fail("the career question did not start the career");
+        if (slot < 0) {
+            return fail("the club grid does not hold the team " + std::to_string(team));
+        }
+        const int x = kClubGridX + kClubCellWidth * (slot % kClubColumns) + kClubCellWidth / 2;
+        const int y = kClubGridY + kClubCellHeight * (slot / kClubColumns) + kClubCellHeight / 2;
+        touchAt(x, y);
+        touchAt(x, y);
+        return true;
     }
     // From the career's loading, which waits for a key, through its steps to the season report.
     bool loadCareer() {
@@ -194,6 +208,31 @@ private:
     static constexpr int kPopupButtonOffsetY = 40;
     static constexpr int kLeftSoftKeyX = 50;
     static constexpr int kSoftKeyY = 765;
+    // The club chooser's grids: the leagues five a row, the clubs seven a row.
+    static constexpr int kLeagueGridX = 24;
+    static constexpr int kLeagueGridY = 146;
+    static constexpr int kLeagueCellWidth = 88;
+    static constexpr int kLeagueCellHeight = 90;
+    static constexpr int kLeagueColumns = 5;
+    static constexpr int kClubGridX = 26;
+    static constexpr int kClubGridY = 103;
+    static constexpr int kClubCellWidth = 63;
+    static constexpr int kClubCellHeight = 72;
+    static constexpr int kClubColumns = 7;
+
+    // The canvas drops touches in the first frames of a state, as it drops keys.
+    void waitForTouchInput() {
+        constexpr runtime::jint kIgnoredFrames = 3;
+        while (statics()->framesInState <= kIgnoredFrames) {
+            frames(1);
+        }
+    }
+    // A finger put down at (x, y) in one frame and lifted there in the next.
+    void touchAt(const int x, const int y) {
+        harness.press(harness.framesRun(), x, y);
+        harness.release(harness.framesRun() + 1, x, y);
+        frames(2);
+    }
 
     // The main menu's highlight moved down to item with the down key and chosen with the select
     // key; false when the down key does not reach it.

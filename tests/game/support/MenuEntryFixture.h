@@ -5,6 +5,7 @@
 // club-database services that record into the one call log.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,9 @@
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/framework/ClassInitialisers.h"
 #include "game/framework/MenuStates.h"
-#include "game/resources/ClubRoutines.h"
 #include "game/match/CPlayer.h"
 #include "game/match/team/LineupTables.h"
+#include "game/resources/ClubRoutines.h"
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/TextPackageLoader.h"
 #include "profile/Resources.h"
@@ -104,7 +105,12 @@ public:
     }
     void setupCompetitionDay(jint, jint) override {}
     void prepareLeague(jint, runtime::jboolean, runtime::jboolean) override {}
-    void loadLeagueData(jint, runtime::jboolean, runtime::jboolean) override {}
+    void loadLeagueData(const jint league, const runtime::jboolean fresh,
+                        const runtime::jboolean skip) override {
+        if (leagueLoaded) {
+            leagueLoaded(league, fresh, skip);
+        }
+    }
     void buildLeagueDayFixtures(jint, runtime::jboolean) override {}
     void updateCompetitionStrengths() override {}
     void prepareTeamSide(jint, jint, jint) override {}
@@ -120,6 +126,8 @@ public:
     }
 
     jint interest = 0;
+    // Called by loadLeagueData when set (the loads are not logged).
+    std::function<void(jint, runtime::jboolean, runtime::jboolean)> leagueLoaded;
 
 private:
     CallLog& log;

@@ -74,6 +74,30 @@ protected:
                std::to_string(y) + " a" + std::to_string(anchor) + " p" + std::to_string(palette);
     }
     static std::string textOf(const jint id) { return testing_support::textOf(core::getText(id)); }
+    // The module 0 draws of sprites the recorder does not name (the marker sprite) since the last take.
+    std::vector<std::string> takeMarkerCalls() {
+        std::vector<std::string> found;
+        for (const std::string& call : recorder.take()) {
+            if (call.rfind("sprite module 0", 0) == 0) {
+                found.push_back(call);
+            }
+        }
+        return found;
+    }
+    // The texts drawn since the last take, each as "text y".
+    std::vector<std::string> takeTextRows() {
+        std::vector<std::string> found;
+        for (const std::string& call : recorder.take()) {
+            if (call.rfind("text '", 0) != 0) {
+                continue;
+            }
+            const std::size_t close = call.find("' @");
+            const std::size_t comma = call.find(',', close);
+            const std::size_t end = call.find(' ', comma);
+            found.push_back(call.substr(6, close - 6) + " " + call.substr(comma + 1, end - comma - 1));
+        }
+        return found;
+    }
 
     ScreenRecorder recorder;
 };

@@ -297,8 +297,8 @@ TEST_F(FrontEndMenuTest, TeamBrowserMovesAPlayerOrSaysWhyNot) {
         s->pickedSquadPlayer = kFirstSquadPlayer;
         s->teamChoiceList = runtime::newShortArray(4);
         (*s->teamChoiceList)[1] = static_cast<runtime::jshort>(kOtherTeam);
-        s->preMatchScroll = 1;
-        s->screenStartRow = 1;
+        s->chosenClubSlot = 1;
+        s->chooserLevel = 1;
         s->popupActive = 1;
         s->secondPopupActive = 0;
         s->noticeActive = 0;
@@ -326,8 +326,8 @@ TEST_F(FrontEndMenuTest, TheMoveQuestionIsNotAskedForThePlayersOwnTeam) {
     s->menuState = kMovePlayer;
     s->pickedSquadPlayer = kFirstSquadPlayer;
     s->teamChoiceList = runtime::newShortArray(4);
-    s->preMatchScroll = 0;
-    s->screenStartRow = 1;
+    s->chosenClubSlot = 0;
+    s->chooserLevel = 1;
     for (const jint team : {kUserTeam, kOtherTeam}) {
         (*s->teamChoiceList)[0] = static_cast<runtime::jshort>(team);
         s->popupActive = 0;

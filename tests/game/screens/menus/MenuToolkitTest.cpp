@@ -115,16 +115,6 @@ TEST_F(MenuToolkitTest, PressedInRectTakesTheLastPressEvenAfterTheRelease) {
     EXPECT_EQ(pointerPressedInRect(40, 40, 20, 20), 0);
 }
 
-TEST_F(MenuToolkitTest, SeparatorLineDrawsThreeColouredRows) {
-    drawSeparatorLine(graphics, 10, 20, 100);
-    EXPECT_EQ(pixel(10, 100), rgb565(0xCACCCB));
-    EXPECT_EQ(pixel(20, 101), rgb565(0x292929));
-    EXPECT_EQ(pixel(15, 102), rgb565(0xA3A7A7));
-    EXPECT_EQ(pixel(21, 100), 0);
-    EXPECT_EQ(pixel(15, 99), 0);
-    EXPECT_EQ(pixel(15, 103), 0);
-}
-
 TEST_F(MenuToolkitTest, RankingKeepsThePreviousRanksAndTiesInPlace) {
     GameStatics* const s = block();
     for (jint t = 0; t < 260; ++t) {

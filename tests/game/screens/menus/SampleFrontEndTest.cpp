@@ -2,12 +2,8 @@
 // the title through the main menu's career pop-up, the staged start, the new-career menu, the
 // manager profile and the career start to the career's loading and the season report, with
 // scripted keys and touches only; and the main menu, its pop-up and the new-career menu compared
-// pixel for pixel with their golden frames in tests/fixtures/menus/.
-//
-// The pop-ups, lists and the club chooser are the management screens' painters, which paint
-// nothing yet: the chooser is a double that highlights the test's club and confirms it, and the
-// golden frames hold what the front end draws itself (the menu animation, the rows and buttons,
-// the labels).
+// pixel for pixel with their golden frames in tests/fixtures/menus/, the club chooser's two grids
+// with theirs in tests/fixtures/management/.
 //
 // After a deliberate change of what these screens draw, rewrite the goldens with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_screens_tests --gtest_filter='SampleFrontEnd*'
@@ -52,8 +48,6 @@ protected:
     }
 
     Script script{harness};
-    testing::PickingChooser chooser{kTeam};
-    runtime::ScopedService<core::ManagementServices> chooserScope{&core::installManagementServices, chooser};
 };
 
 TEST_F(SampleFrontEndTest, ANewCareerFromTheTitleToTheSeasonReport) {
@@ -67,10 +61,9 @@ TEST_F(SampleFrontEndTest, ANewCareerFromTheTitleToTheSeasonReport) {
     EXPECT_GT(s()->teamCount, 0) << "the club database is loaded";
     frames(1);
     EXPECT_EQ(s()->menuSelection, 0) << "the new-career menu opens on its first button";
-    // Its first button, the profile's pop-up and its first button, the club chooser's confirm and
-    // the career question's first button.
-    ASSERT_TRUE(script.startCareerFromNewCareerMenu()) << script.failure();
-    EXPECT_GT(chooser.runs, 0);
+    // Its first button, the profile's pop-up and its first button, the club's league and its badge
+    // tapped on the club chooser, and the career question's first button.
+    ASSERT_TRUE(script.startCareerFromNewCareerMenu(kTeam)) << script.failure();
     EXPECT_EQ(s()->userTeam, kTeam);
     EXPECT_EQ(s()->userLeague, season::leagueOfTeam(kTeam));
     EXPECT_EQ(s()->userWageTotal, squadWageTotal(kTeam));
@@ -93,6 +86,25 @@ TEST_F(SampleFrontEndTest, TheMainMenuAndItsCareerPopUp) {
     openCareerPopup();
     ASSERT_FALSE(HasFatalFailure());
     expectFrame("menus/main_menu_popup.png");
+}
+
+TEST_F(SampleFrontEndTest, TheClubChoosersLeagueAndClubGrids) {
+    runToMainMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    openCareerPopup();
+    ASSERT_FALSE(HasFatalFailure());
+    script.tapFirstPopupButton();
+    ASSERT_TRUE(script.runUntilState(Script::kCareerMenu));
+    ASSERT_TRUE(script.openCareerStart()) << script.failure();
+    // Right and back left: the cursor on the first league, which shows the facts of its first club.
+    script.pressKey(SDLK_RIGHT);
+    script.pressKey(SDLK_LEFT);
+    EXPECT_EQ(s()->chooserCursor, 0);
+    EXPECT_EQ(s()->chosenLeague, 0);
+    expectFrame("management/league_grid.png");
+    ASSERT_TRUE(script.openLeagueOf(kTeam)) << script.failure();
+    frames(1);
+    expectFrame("management/club_grid.png");
 }
 
 TEST_F(SampleFrontEndTest, TheNewCareerMenu) {
