@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/resources/DatabaseTables.h"
+#include "game/sprites/SpriteFormat.h"
 #include "tests/game/screens/management/ManagementBench.h"
 #include "tools/SpriteWriter.h"
 
