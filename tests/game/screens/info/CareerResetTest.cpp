@@ -273,39 +273,36 @@ TEST_F(CareerResetTest, TheThirdsSplitEveryLeagueByStrength) {
             }
         }
     }
-}
 
-// Clubs of equal strength rank in league order: a stronger club first, then the equal ones by
-// index.
-TEST_F(CareerResetTest, EqualStrengthsRankInLeagueOrder) {
-    resetCareer();
-    buildPreparedClubLists();
-    GameStatics* const b = s();
-    const jint league = 1;
-    const jint n = (*b->leagueSizes)[league];
-    const jint first = (*b->leagueStarts)[league];
-    std::fill_n(b->teamRankValues->data() + first, n, jbyte{70});
-    (*b->teamRankValues)[first + n - 1] = 90; // the last club is the strongest
-    fillLeagueThirds(league);
-    const BandSizes sizes = bandSizesOf(n);
-    std::vector<jint> want;
-    want.push_back(n - 1);
-    for (jint k = 0; k < n - 1; ++k) {
-        want.push_back(k);
+    // Clubs of equal strength rank in league order: a stronger club first, then the equal ones by
+    // index.
+    {
+        const jint league = 1;
+        const jint n = (*b->leagueSizes)[league];
+        const jint first = (*b->leagueStarts)[league];
+        std::fill_n(b->teamRankValues->data() + first, n, jbyte{70});
+        (*b->teamRankValues)[first + n - 1] = 90; // the last club is the strongest
+        fillLeagueThirds(league);
+        const BandSizes sizes = bandSizesOf(n);
+        std::vector<jint> want;
+        want.push_back(n - 1);
+        for (jint k = 0; k < n - 1; ++k) {
+            want.push_back(k);
+        }
+        std::vector<jint> got;
+        for (runtime::ObjectArray* const bands :
+             {b->preparedTopThird.get(), b->preparedMiddleThird.get(), b->preparedBottomThird.get()}) {
+            const auto* const list = static_cast<runtime::IntArray*>((*bands)[league]);
+            std::vector<jint> band(list->data(), list->data() + list->length);
+            got.insert(got.end(), band.begin(), band.end());
+        }
+        // The top band in league order holds clubs 0.. top - 2 and the strongest.
+        std::vector<jint> top(want.begin(), want.begin() + sizes.top);
+        std::sort(top.begin(), top.end());
+        EXPECT_EQ(std::vector<jint>(got.begin(), got.begin() + sizes.top), top);
+        EXPECT_EQ(std::vector<jint>(got.begin() + sizes.top, got.end()),
+                  std::vector<jint>(want.begin() + sizes.top, want.end()));
     }
-    std::vector<jint> got;
-    for (runtime::ObjectArray* const bands :
-         {b->preparedTopThird.get(), b->preparedMiddleThird.get(), b->preparedBottomThird.get()}) {
-        const auto* const list = static_cast<runtime::IntArray*>((*bands)[league]);
-        std::vector<jint> band(list->data(), list->data() + list->length);
-        got.insert(got.end(), band.begin(), band.end());
-    }
-    // The top band in league order holds clubs 0.. top - 2 and the strongest.
-    std::vector<jint> top(want.begin(), want.begin() + sizes.top);
-    std::sort(top.begin(), top.end());
-    EXPECT_EQ(std::vector<jint>(got.begin(), got.begin() + sizes.top), top);
-    EXPECT_EQ(std::vector<jint>(got.begin() + sizes.top, got.end()),
-              std::vector<jint>(want.begin() + sizes.top, want.end()));
 }
 
 } // namespace
