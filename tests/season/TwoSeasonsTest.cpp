@@ -20,6 +20,7 @@
 #include "game/season/Matchdays.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/season/SeasonDriver.h"
+#include "tests/support/CaseSize.h"
 #include "tests/support/StressMode.h"
 
 namespace game::headless::two_seasons {
@@ -167,12 +168,20 @@ TEST(TwoSeasonsTest, TheSettledSeasonStartsTheNextFromItsFinalTables) {
         EXPECT_EQ(sorted(settled.promoted[static_cast<std::size_t>(2 * c + 1)]), sorted(newLower));
     }
 
-    // The second season, to its statistics: every league plays its new clubs and adds up.
+    // The second season, to its statistics: every league plays its new clubs and adds up. Under
+    // the sanitizers (a season there takes half a minute) its first month only, which still runs
+    // the new season's set-up from the settled state.
     const Slices secondSeasonClubs = leagueSlices();
+    const bool wholeSecondSeason = testing_support::optimisedBuild();
     driver.afterFrame = nullptr;
-    driver.stopBefore = [] { return statics()->menuState == kStatistics; };
+    driver.stopBefore = [wholeSecondSeason] {
+        return statics()->menuState == kStatistics || (!wholeSecondSeason && statics()->monthIndex >= 1);
+    };
     const SeasonResult second = driver.play();
     ASSERT_EQ(second.stop, SeasonStop::Requested) << describeStop(second);
+    if (!wholeSecondSeason) {
+        return;
+    }
     GameStatics* const s = statics();
     EXPECT_EQ(s->seasonYear, 2011);
     for (jint l = 0; l < kLeagues; ++l) {
