@@ -16,6 +16,7 @@
 #include "game/sprites/loading/StartupLoading.h"
 #include "profile/RecordStore.h"
 #include "runtime/ConstantPool.h"
+#include "runtime/Exceptions.h"
 #include "runtime/Log.h"
 #include "runtime/StringBuffer.h"
 #include "runtime/System.h"
@@ -43,6 +44,8 @@ void logFailedLoad(const bool loaded, const char* what) {
 void loadStatusIcons() {
     sprites::loadMenuImageSet();
     if (s()->menuPackResource == nullptr) {
+        // The pack's failure is handled here: the rest of the step must not unwind on it.
+        runtime::catchException(runtime::kException);
         runtime::log("staged start: the status icons could not be loaded; the start goes on without them");
     }
 }

@@ -11,8 +11,15 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
+#include "game/resources/ArchiveResource.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/info/CareerReset.h"
+#include "game/sprites/ResourcePack.h"
+#include "game/sprites/loading/StartupLoading.h"
+#include "profile/Files.h"
+#include "profile/Resources.h"
+#include "runtime/ConstantPool.h"
+#include "runtime/Exceptions.h"
 #include "tests/game/support/SampleGameHarness.h"
 
 namespace game::info::staged_start_test {
@@ -80,6 +87,31 @@ TEST_F(StagedStartTest, ANewGameEndsInTheNewCareerMenuWithTheResetState) {
         std::equal(std::begin(kFirstSeasonPairs), std::end(kFirstSeasonPairs), b->countryPairTeams->data()));
     EXPECT_GE(b->currentRound, 0);
     EXPECT_LE(b->currentRound, 16);
+}
+
+// The archive without the menu pack: every other resource opens as the game's opener opens it.
+runtime::java_io_InputStream* openWithoutMenuPack(runtime::String* const name) {
+    const std::string pack = profile::narrowPath(runtime::getConstantString(sprites::kMenuPackConstant));
+    if (profile::narrowPath(name).find(pack) != std::string::npos) {
+        return nullptr;
+    }
+    return resources::openArchiveResource(name);
+}
+
+TEST_F(StagedStartTest, ANewGameWithoutTheStatusIconsStillReachesTheNewCareerMenu) {
+    runSteps(&runNewGameStep, 1, kNewGameLastStep - 1);
+    GameStatics* const b = s();
+    b->menuPackResource = nullptr;
+    // The pack must be opened afresh, through the archive without it.
+    sprites::closePack();
+    b->packName = nullptr;
+    profile::setArchiveOpener(&openWithoutMenuPack);
+    b->screenCounter = kNewGameLastStep;
+    runNewGameStep();
+    resources::installArchiveOpener();
+    EXPECT_EQ(b->menuPackResource.get(), nullptr);
+    EXPECT_EQ(b->menuState, kNewCareerMenuState) << "the start goes on without the icons";
+    EXPECT_FALSE(runtime::exceptionPending()) << "the failed load is handled";
 }
 
 TEST_F(StagedStartTest, AContinuedGameEndsInTheDayAdvanceWithItsSavedState) {
