@@ -11,6 +11,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
 #include "game/season/LeagueTables.h"
+#include "game/season/ScreenDataRoutines.h"
 #include "runtime/Log.h"
 
 namespace game::club {
@@ -441,6 +442,12 @@ void applyTeamChange() {
 
 void resetUserSeasonValues() {
     GameStatics* const block = s();
+    // The new club's transfer money starts from nothing; its next ground upgrade from the first
+    // price.
+    block->transferIncome = 0;
+    block->transferSpent = 0;
+    block->transferBudget = 0;
+    block->upgradeCost = season::kFirstUpgradeCost;
     const jint team = block->userTeam;
     const runtime::ByteArray* const table = block->teamByteTable;
     if (table == nullptr || team < 0 || !holds(table, 2 * team, 2)) {

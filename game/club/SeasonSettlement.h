@@ -49,7 +49,8 @@ void settleSeasonFinances(jint team);
 void applyPromotionRelegation(jboolean trackUser);
 // The user joins pendingTeam: division, histories and the club's own season values.
 void applyTeamChange();
-// The new club's season values: its team setting and ground size value.
+// The new club's season values: the transfer counters cleared, the upgrade price at its first
+// value (100000), its team setting and ground size value.
 void resetUserSeasonValues();
 // Weakens the four main skills of every player over 30 (the forty players without a team
 // excepted), keeping each skill within 0..99.

@@ -141,6 +141,40 @@ struct InfoScreenStatics {
     runtime::jboolean replyPriceSet;                        // the reply view's asking price is drawn
     runtime::jint replyPricePlayer;                         // the player it was drawn for
     runtime::jint replyAskingPrice;                         // the asking price the reply view shows
+
+    // Career fields that only the new-career reset writes (no other code reads them yet); the
+    // arrays are filled only once their readers create them.
+    runtime::jint upgradesBought;                          // ground upgrades bought this career
+    runtime::jint upgradeLevelB;                           // the upgrade pages' second level
+    runtime::jbyte careerFlagA;                            // 1 after the reset
+    runtime::jbyte careerFlagB;                            // 0 after the reset
+    runtime::jbyte careerFlagC;                            // 0 after the reset
+    runtime::jbyte careerFlagD;                            // 0 after the reset
+    runtime::jbyte careerFlagE;                            // 0 after the reset
+    runtime::jbyte careerFlagF;                            // 1 after the reset
+    runtime::StaticRef<runtime::ShortArray> careerShortsA; // all 0 after the reset
+    runtime::StaticRef<runtime::ShortArray> careerShortsB; // all 65535 after the reset
+    runtime::jint careerShortC;                            // 0 after the reset
+    runtime::StaticRef<runtime::ByteArray> careerBytesA;   // all 0 after the reset
+    runtime::jint careerIntD;                              // 0 after the reset
+
+    // The staged start of a game from the main menu.
+    runtime::jint financeRowA; // the start-of-season view's money rows; 0 on a new game
+    runtime::jint financeRowB;
+    runtime::jint newGameCounterA;     // 0 on a new game
+    runtime::jint newGameCounterB;     // 0 on a new game
+    runtime::jint newGameCounterC;     // 30 once a new game's start has ended
+    runtime::jint lastShownIndex;      // -1 once a new game's start has ended
+    runtime::jint menuSubFlag;         // 0 once a new game's start has ended
+    runtime::jboolean autoSaveRequest; // a continued game at the season's first day saves at once
+    runtime::jboolean continueFlag;    // a continued game's start has ended
+
+    // The club chooser's thirds of every league.
+    runtime::StaticRef<runtime::ByteArray> clubMarksBytes;        // the chooser's marks, one per club
+    runtime::StaticRef<runtime::ObjectArray> preparedTopThird;    // per league (13): int[] of the
+                                                                  // indices within the league
+    runtime::StaticRef<runtime::ObjectArray> preparedMiddleThird; // the same, middle band
+    runtime::StaticRef<runtime::ObjectArray> preparedBottomThird; // the same, bottom band
 };
 
 } // namespace game

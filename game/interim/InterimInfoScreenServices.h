@@ -14,8 +14,7 @@ public:
     runtime::jint parseDataSet(runtime::ByteArray* bytes, runtime::jint arg) override;
     // Forwards to the name labels (game/screens/info/NameLabels).
     runtime::String* getTeamLabel(runtime::jint team) override;
-    // Only the home screen's guide flags start over (entry 7 open with its notice waiting, the
-    // special notices of entries 1 and 2); the rest of the season state stays as it is.
+    // Forwards to the new-career reset (game/screens/info/CareerReset).
     void resetCareer() override;
     // Writes the five empty marker triples (-1) of frame-record words 55..69 and sets frameLength
     // to 110; word 109 and the figures are left alone.
@@ -28,7 +27,6 @@ public:
 private:
     bool soundsLogged = false;
     bool parseLogged = false;
-    bool resetLogged = false;
     bool figuresLogged = false;
 };
 

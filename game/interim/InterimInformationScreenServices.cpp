@@ -2,24 +2,24 @@
 #include "game/interim/InterimInformationScreenServices.h"
 
 #include "game/core/GameStatics.h"
-#include "game/core/services/MenuStateServices.h"
 #include "game/interim/InterimLog.h"
-#include "game/resources/DataSets.h"
-#include "game/resources/DatabaseTables.h"
-#include "game/resources/SavedGame.h"
+#include "game/screens/info/CareerReset.h"
+#include "game/screens/info/ClubStars.h"
+#include "game/screens/info/ClubThirds.h"
 #include "game/screens/info/InboxScreen.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/info/MoneyTexts.h"
 #include "game/screens/info/OfferAnswers.h"
 #include "game/screens/info/OfferScreens.h"
+#include "game/screens/info/PreseasonFriendlies.h"
 #include "game/screens/info/SeasonNews.h"
+#include "game/screens/info/StagedStart.h"
 #include "game/screens/info/Transfers.h"
 #include "game/season/MatchBooking.h"
 #include "game/season/OtherFixtures.h"
 #include "game/season/PlayerComparison.h"
 #include "game/season/ScreenDataRoutines.h"
 #include "game/season/SeasonLookups.h"
-#include "profile/RecordStore.h"
 #include "runtime/String.h"
 
 namespace game::interim {
@@ -77,69 +77,31 @@ jint InterimInformationScreenServices::movePlayerToClub(const jint player, const
 }
 
 void InterimInformationScreenServices::settleSeasonResults() {
-    logFirstCall("settleSeasonResults");
+    info::settleSeasonResults();
 }
 
 void InterimInformationScreenServices::runNewGameStep() {
-    logFirstCall("runNewGameStep (the club database and the saved-data stores' first records)");
-    switch (statics()->screenCounter) {
-    case 10:
-        resources::loadDatabaseTables();
-        break;
-    case 11:
-        resources::createRecordStores();
-        break;
-    case 13: {
-        profile::RecordStoreTransaction transaction;
-        resources::persistTeamRecords(0);
-        resources::persistPlayerRecords(0);
-        break;
-    }
-    case 14:
-        core::menuStateServices().setMenuState(48);
-        break;
-    default:
-        break;
-    }
+    info::runNewGameStep();
 }
 
 void InterimInformationScreenServices::runContinueGameStep() {
-    logFirstCall("runContinueGameStep (every store loaded, then the day advance)");
-    switch (statics()->screenCounter) {
-    case 11:
-        resources::loadDatabaseTables();
-        if (!resources::saveOrLoadGame(0)) {
-            // The saved career is kept as it is; the main menu says why and offers a new one.
-            statics()->saveProblem = resources::kSaveProblemCareerDamaged;
-            statics()->loadingInProgress = 0;
-            statics()->screenCounter = 0;
-            break;
-        }
-        statics()->loadingInProgress = 1;
-        break;
-    case 17:
-        core::menuStateServices().setMenuState(136);
-        statics()->loadingInProgress = 0;
-        break;
-    default:
-        break;
-    }
+    info::runContinueGameStep();
 }
 
 void InterimInformationScreenServices::buildPreparedClubLists() {
-    logFirstCall("buildPreparedClubLists");
+    info::buildPreparedClubLists();
 }
 
 void InterimInformationScreenServices::computeAllClubStars() {
-    logFirstCall("computeAllClubStars");
+    info::computeAllClubStars();
 }
 
 void InterimInformationScreenServices::setupContinentalDraw() {
-    logFirstCall("setupContinentalDraw");
+    info::setupContinentalDraw();
 }
 
 void InterimInformationScreenServices::pickPreseasonOpponents() {
-    logFirstCall("pickPreseasonOpponents");
+    info::pickPreseasonOpponents();
 }
 
 void InterimInformationScreenServices::updatePlayerPotential(jint) {
@@ -155,7 +117,7 @@ void InterimInformationScreenServices::playOtherFixtures(const jboolean storeRes
 }
 
 void InterimInformationScreenServices::setSeasonVerdict() {
-    logFirstCall("setSeasonVerdict");
+    info::setSeasonVerdict();
 }
 
 void InterimInformationScreenServices::dealGeneratedPlayers(const jint count) {

@@ -30,26 +30,23 @@ public:
     jint answerBid(runtime::ByteArray* record) override;
     jint transferPlayer(jint player, jint from, jint to, jint kind, jint fee, jint wage, jint years) override;
     jint movePlayerToClub(jint player, jint from, jint to) override;
-    // No effect: the season tables keep what they hold.
+    // Built: game/screens/info/CareerReset.h, ClubStars.h and PreseasonFriendlies.h.
     void settleSeasonResults() override;
     void computeAllClubStars() override;
     void setupContinentalDraw() override;
     void pickPreseasonOpponents() override;
-    void updatePlayerPotential(jint player) override;
     void setSeasonVerdict() override;
+    // No effect: the players' potential stays as it is.
+    void updatePlayerPotential(jint player) override;
     // Built: game/screens/info/Transfers.h, with youthCount (the players still to deal) := count.
     void dealGeneratedPlayers(jint count) override;
     // Forward to the season logic (game/season/MatchBooking, game/season/OtherFixtures).
     void recordMatchResult() override;
     void playOtherFixtures(jboolean storeResults) override;
-    // The least a start from the main menu needs, with the loaders that are built: a new game
-    // loads the club database (step 10), gives every saved-data store its first record when it
-    // has none (11) and reads the team and player records (13); its step 14 enters the
-    // new-career menu (48). A continued game loads the club database and every store (step 11) and enters the day
-    // advance (136) at step 17. Other steps do nothing.
+    // Built: game/screens/info/StagedStart.h.
     void runNewGameStep() override;
     void runContinueGameStep() override;
-    // No effect: the chooser's lists stay as they are.
+    // Built: game/screens/info/ClubThirds.h.
     void buildPreparedClubLists() override;
     // Built: game/screens/info/KeyTouchOperations.h and game/screens/info/MoneyTexts.h.
     jint cycleValueByKeys(jint keyDown, jint keyUp, jint value, jint count, jboolean markDirty) override;

@@ -22,6 +22,7 @@
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Log.h"
+#include "runtime/Random.h"
 #include "runtime/String.h"
 
 namespace game::resources {
@@ -548,7 +549,15 @@ void addFirstSavedGame() {
     datasets::persistTable(
         s()->gameRecordStoreName, false, [] { return s()->saveRecordBuffer.get(); }, kSavedGameBytes,
         [] {
+            // The reset draws from the game's generator; the first run's other stores (the
+            // players' generated statuses) are made from the generator as it was, whatever the
+            // saved game's first record holds.
+            runtime::java_util_Random* const generator = s()->gameRandom;
+            const runtime::jlong seed = generator != nullptr ? generator->seed : 0;
             infoScreenServices().resetCareer();
+            if (runtime::java_util_Random* const after = s()->gameRandom; after != nullptr) {
+                after->seed = seed;
+            }
             s()->saveRecordBuffer = runtime::newByteArray(kSavedGameBytes);
             season::packSaveRecord();
         });

@@ -108,6 +108,7 @@ void clearLeagueCounts() {
     for (jint i = 0; i < kLeagueCount; ++i) {
         (*s->badgeFirstIds)[i] = 0;
         (*s->leagueSizes)[i] = 0;
+        (*s->leagueStarts)[i] = 0;
     }
 }
 
@@ -214,6 +215,9 @@ void setupLeagueTables() {
     if (s->badgeFirstIds == nullptr) {
         s->badgeFirstIds = runtime::newIntArray(kLeagueCount);
     }
+    if (s->leagueStarts == nullptr) {
+        s->leagueStarts = runtime::newIntArray(kLeagueCount);
+    }
     ByteArray* table = s->teamInfoRecords;
     const bool leaguesPresent = table != nullptr && table->length >= kLeagueEntryBytes * kLeagueCount;
     if (!leaguesPresent) {
@@ -229,6 +233,8 @@ void setupLeagueTables() {
         const jint count = leaguesPresent ? (*table)[entry + kLeagueTeamCount] & kByteMask : 0;
         (*s->badgeFirstIds)[i] = first;
         (*s->leagueSizes)[i] = count;
+        // The leagues' clubs follow one another in the league order.
+        (*s->leagueStarts)[i] = teams;
         teams += count;
     }
     if (teams > kMaxTeams) {

@@ -33,9 +33,9 @@ runtime::String* getTeamNameFromTable(jint i);
 // The name to show for team id: text 689 for no team (-1 or 65535); the custom label in menu
 // states 1030 and 133 unless messageLinksBlocked; otherwise the database's full name.
 runtime::String* getTeamDisplayName(jint id);
-// leagueNames (texts 178..190), badgeFirstIds and leagueSizes from the 13 league entries;
-// teamCount, basePlayerCount (21 a team) and playerCount (40 more); teamRecords (64 bytes a team)
-// and playerRecords (37 bytes a player) when they are null.
+// leagueNames (texts 178..190), badgeFirstIds, leagueSizes and leagueStarts (the sum of the sizes
+// before) from the 13 league entries; teamCount, basePlayerCount (21 a team) and playerCount (40
+// more); teamRecords (64 bytes a team) and playerRecords (37 bytes a player) when they are null.
 void setupLeagueTables();
 // Fills playerRecords with the first-run record of every player through the write buffer,
 // drawing one value of gameRandom per player.

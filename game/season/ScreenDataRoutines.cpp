@@ -70,7 +70,6 @@ constexpr jint kLastCompetition = 2;
 constexpr jint kOptionA = 1;
 constexpr jint kOptionB = 15;
 constexpr jint kOptionC = 1000;
-constexpr jint kFirstUpgradeCost = 100000;
 constexpr jint kTicketRows = 5;
 constexpr jint kClubUpgradeBytes = 520;
 constexpr jint kOrderEntries = 16;

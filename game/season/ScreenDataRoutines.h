@@ -15,6 +15,9 @@ namespace game::season {
 using runtime::jboolean;
 using runtime::jint;
 
+// The price of the first ground upgrade of a club.
+inline constexpr jint kFirstUpgradeCost = 100000;
+
 // messageOwnTeam and messageOtherTeam := -1, both named flags set, teamViewMode := 0.
 void resetMessageLinks();
 // messageOwnTeam := own while it is -1 and may still be named; messageOtherTeam := other while it

@@ -291,8 +291,9 @@ TEST(ReloadedSeasonTest, AReloadedCareerPlaysOnAsTheCareerThatWasNeverReloaded) 
 // fixtures under collection at every allocation in a stressed run.
 TEST(ReloadedSeasonTest, TheFirstDaysAfterAReloadAreTheSameInTheRunsMode) {
     runtime::LogCapture log;
+    // December's first home screen comes on its third day: two days played end at its fifth.
     reloadAndPlayOn({"saved in December, two days played", homeScreenFrom(5, 0),
-                     [] { return statics()->monthIndex > 5 || statics()->matchDayIndex >= 3; }, 2009});
+                     [] { return statics()->monthIndex > 5 || statics()->matchDayIndex >= 5; }, 2009});
 }
 
 } // namespace

@@ -46,7 +46,8 @@ constexpr jint kInbox = 1030;
 
 // The turnover's steps 0..11 have all run once its counter has passed the last.
 constexpr jint kTurnoverDone = 12;
-constexpr jint kNextSeasonYear = 2010;
+// The season's months from July (0); the calendar year turns with January (6).
+constexpr jint kJanuary = 6;
 // A key goes down in one frame and up in the next; the next key waits for the frame after.
 constexpr std::uint64_t kPressFrames = 2;
 // Frames of the start-up loading up to the first-run question, at most.
@@ -444,6 +445,8 @@ SeasonResult SeasonDriver::play() {
     ledger->day = &run.days;
     ledger->scoreState = options.seed;
     std::uint64_t unchangedFrames = 0;
+    // The next season starts in July of the year after this season's December.
+    const jint nextSeasonYear = s->monthIndex < kJanuary ? s->seasonYear + 1 : s->seasonYear;
     while (!stopNow) {
         if (run.frames >= options.frameLimit) {
             fail("no next season after " + std::to_string(run.frames) + " frames (menu state " +
@@ -452,7 +455,7 @@ SeasonResult SeasonDriver::play() {
             break;
         }
         if (s->topState == core::kTopStateMenus && s->menuState == kAdvance && s->screenCounter == 0 &&
-            s->monthIndex == 0 && s->matchDayIndex == 0 && s->seasonYear == kNextSeasonYear) {
+            s->monthIndex == 0 && s->matchDayIndex == 0 && s->seasonYear == nextSeasonYear) {
             run.stop = SeasonStop::NextSeason;
             break;
         }

@@ -89,7 +89,10 @@ SeasonResult playSeason(SeasonWatch& watch) {
             const runtime::ShortArray* const friendlies = s->fixtureTable;
             watch.friendliesAsSetUp = friendlies != nullptr;
             for (jint k = 0; friendlies != nullptr && k < friendlies->length; ++k) {
-                watch.friendliesAsSetUp = watch.friendliesAsSetUp && (*friendlies)[k] == 0;
+                // Entries 1 and 6 (month 0, weeks 1 and 6) hold the two friendlies' clubs.
+                const bool friendly = k == 1 || k == 6;
+                const jint club = (*friendlies)[k];
+                watch.friendliesAsSetUp = watch.friendliesAsSetUp && (friendly ? club >= 0 : club == -1);
             }
         }
         watch.guideStep = std::max(watch.guideStep, s->guideStep);
@@ -174,9 +177,9 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
     const SeasonResult first = playSeason(watch);
     ASSERT_EQ(first.stop, SeasonStop::NextSeason) << describeStop(first);
     EXPECT_FALSE(watch.matchStarted) << "the user's matches are settled without the match start";
-    // Started through the front end: the new career leaves the friendly table as the static set-up
-    // made it (until the new-career reset is built), and the home screen's guide was followed
-    // through its first half.
+    // Started through the front end: the new career leaves no friendly but the two of the
+    // pre-season (the reset's -1 elsewhere), and the home screen's guide was followed through its
+    // first half.
     EXPECT_TRUE(watch.friendliesAsSetUp);
     EXPECT_GE(watch.guideStep, 3);
     // The next season's calendar at its first day.

@@ -1,6 +1,7 @@
 // The front end (see FrontEndMenu.h).
 #include "game/screens/menus/FrontEndMenu.h"
 
+#include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
@@ -233,7 +234,7 @@ void drawLabel(String* const value, const jint x, const jint y, const jint palet
 
 bool careerExists() {
     const GameStatics* const block = s();
-    return block->userLeague != -1 && block->userTeam != -1;
+    return block->userLeague != -1 && !club::isNoClub(block->userTeam);
 }
 
 // The front end's sprites and its slot table, each made the first time it is needed.

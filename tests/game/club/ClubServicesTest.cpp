@@ -72,12 +72,14 @@ TEST_F(ClubServicesTest, TheInterimListNoLongerNamesWhatIsBuilt) {
           "`getTeamWageRoom`", "`getTeamStrength`", "`storeRecentRecord`", "`comparePlayers` |",
           "`deleteMessage` |", "| `ClubDatabaseServices` |", "`saveOrLoadGameRecord`", "`unpackGameRecord`",
           "| `postSeasonNews` |", "`negotiationScore`, `answerBid` |",
-          "`transferPlayer`, `movePlayerToClub` |", "`dealGeneratedPlayers` |"}) {
+          "`transferPlayer`, `movePlayerToClub` |", "`dealGeneratedPlayers` |",
+          "`resetCareer` (`initNewGameState`)", "| `buildPreparedClubLists`",
+          "`setupContinentalDraw`, `pickPreseasonOpponents`, `updatePlayerPotential`"}) {
         EXPECT_EQ(readme.find(built), std::string::npos) << built;
     }
     EXPECT_EQ(readme.find("`fillCupRoundFixtures`"), std::string::npos);
     EXPECT_EQ(readme.find("InterimClubServices"), std::string::npos);
-    for (const char* interim : {"`setupContinentalDraw`", "`runPlayerSearch`"}) {
+    for (const char* interim : {"| `updatePlayerPotential` |", "`runPlayerSearch`"}) {
         EXPECT_NE(readme.find(interim), std::string::npos) << interim;
     }
 }

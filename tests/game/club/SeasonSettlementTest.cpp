@@ -322,7 +322,13 @@ TEST_F(SeasonSettlementTest, TeamChangeResetsHistoriesAndTakesTheNewClubsValues)
     s->userLeague = 0;
     s->pendingTeam = runtime::i2s(newTeam);
     s->seasonYear = 2012;
+    s->transferIncome = s->transferSpent = s->transferBudget = 5000;
+    s->upgradeCost = 400000;
     applyTeamChange();
+    EXPECT_EQ(s->transferIncome, 0);
+    EXPECT_EQ(s->transferSpent, 0);
+    EXPECT_EQ(s->transferBudget, 0);
+    EXPECT_EQ(s->upgradeCost, 100000);
     EXPECT_EQ(s->userTeam, newTeam);
     EXPECT_EQ(s->userLeague, 3);
     EXPECT_EQ(s->previousUserDivision, 0);

@@ -46,6 +46,8 @@ protected:
         SampleGameHarness::SetUp();
         ASSERT_TRUE(runToFirstRunQuestion());
         prepareMatchSides();
+        // The first run holds no career: the home side is the user's club.
+        statics()->userTeam = static_cast<runtime::jshort>(kHomeClub);
         setUpMatchSide(0, kHomeClub);
         setUpMatchSide(1, kAwayClub);
         ASSERT_FALSE(runtime::exceptionPending());

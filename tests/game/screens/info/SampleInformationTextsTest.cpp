@@ -76,7 +76,9 @@ TEST_F(SampleInformationTextsTest, TheMainMenusHighlightMovesByTheUpAndDownKeys)
     testing::FrontEndScript script{harness};
     ASSERT_TRUE(script.runToMainMenu()) << script.failure();
     script.frames(30);
-    ASSERT_EQ(s()->menuSelection, 1) << "the main menu opens on its second item";
+    // A first run has no career yet (the new-career reset leaves no club): the main menu opens on
+    // its first item.
+    ASSERT_EQ(s()->menuSelection, 0) << "the main menu opens on its first item";
     script.pressKey(SDLK_UP);
     script.frames(10);
     ASSERT_EQ(s()->menuSelection, 0);

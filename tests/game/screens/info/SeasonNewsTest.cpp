@@ -11,6 +11,8 @@
 #include <set>
 #include <vector>
 
+#include "game/club/ClubRecords.h"
+#include "game/club/DatabaseFormat.h"
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"

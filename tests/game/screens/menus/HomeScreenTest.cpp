@@ -16,8 +16,8 @@
 #include "game/core/GameStatics.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/MenuStateServices.h"
-#include "game/interim/InterimInfoScreenServices.h"
 #include "game/interim/InterimInformationScreenServices.h"
+#include "game/screens/info/CareerReset.h"
 #include "game/screens/menus/DayWork.h"
 #include "runtime/Service.h"
 #include "tests/game/support/MenuBench.h"
@@ -175,7 +175,7 @@ TEST_F(HomeScreenTest, TheGuideLeadsThroughItsEntriesWithTheirNotices) {
 TEST_F(HomeScreenTest, ANewCareersResetStartsTheGuideAtEntrySeven) {
     GameStatics* const s = block();
     s->guideStep = 0;
-    interim::InterimInfoScreenServices().resetCareer();
+    info::resetCareer();
     const std::vector<jint> expected = {8, 8, 0, 0, 0, 0, 1 | 2, 0, 0};
     std::vector<jint> reset;
     for (jint entry = 1; entry <= 9; ++entry) {
