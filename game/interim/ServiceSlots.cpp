@@ -6,7 +6,6 @@
 #include "game/interim/InterimFrameworkServices.h"
 #include "game/interim/InterimInfoScreenServices.h"
 #include "game/interim/InterimInformationScreenServices.h"
-#include "game/interim/InterimManagementServices.h"
 #include "runtime/Service.h"
 
 // The accessor and installer of one interface whose default is Interim.
@@ -27,8 +26,6 @@ TARNWICK_INTERIM_SLOT(InfoScreenServices, infoScreenServices, installInfoScreenS
                       InterimInfoScreenServices)
 TARNWICK_INTERIM_SLOT(InformationScreenServices, informationScreenServices, installInformationScreenServices,
                       InterimInformationScreenServices)
-TARNWICK_INTERIM_SLOT(ManagementServices, managementServices, installManagementServices,
-                      InterimManagementServices)
 
 } // namespace game::core
 

@@ -1,6 +1,5 @@
 // What the framework and the menu handlers use of the management screens' painters and
-// sub-screens, built later; an interim
-// implementation stands in until then (game/interim/InterimManagementServices.h).
+// sub-screens (implemented by game/screens/management/ManagementScreenServices.h).
 #pragma once
 
 #include "runtime/Arrays.h"
@@ -149,7 +148,7 @@ public:
 };
 
 ManagementServices& managementServices();
-// Installs service (null restores the interim one); returns the previous one.
+// Installs service (null restores the management screens' own); returns the previous one.
 ManagementServices* installManagementServices(ManagementServices* service);
 
 } // namespace game::core

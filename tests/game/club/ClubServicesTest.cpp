@@ -79,6 +79,7 @@ TEST_F(ClubServicesTest, TheInterimListNoLongerNamesWhatIsBuilt) {
     }
     EXPECT_EQ(readme.find("`fillCupRoundFixtures`"), std::string::npos);
     EXPECT_EQ(readme.find("InterimClubServices"), std::string::npos);
+    EXPECT_EQ(readme.find("InterimManagementServices"), std::string::npos);
     for (const char* interim : {"| `updatePlayerPotential` |", "`runPlayerSearch`"}) {
         EXPECT_NE(readme.find(interim), std::string::npos) << interim;
     }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/club/DatabaseLookups.h"
-#include "game/interim/InterimManagementServices.h"
 #include "game/screens/management/FixtureCells.h"
 #include "game/screens/management/HistoryGraph.h"
+#include "game/screens/management/ManagementScreenServices.h"
 #include "game/screens/management/PositionTexts.h"
 #include "game/screens/management/ScreenDrawing.h"
 #include "game/screens/management/ScrollTable.h"
@@ -589,7 +589,7 @@ class RoundViewTest : public FixtureScreensTest {
 protected:
     menus::MenuFlowServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
-    interim::InterimManagementServices painters;
+    management::ManagementScreenServices painters;
     runtime::ScopedService<core::ManagementServices> paintersScope{&core::installManagementServices,
                                                                    painters};
 };

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/club/ClubRecords.h"
-#include "game/interim/InterimManagementServices.h"
+#include "game/screens/management/ManagementScreenServices.h"
 #include "game/screens/menus/MenuFlowServices.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "runtime/String.h"
@@ -343,8 +343,8 @@ TEST_F(MenuToolkitTest, TheMenuServicesAnimateAndStopTheSoundsThroughTheToolkit)
     EXPECT_EQ(block()->lastSound, -1) << "the event list's update stops the sounds";
 }
 
-TEST_F(MenuToolkitTest, TheInterimForwardsTheSnapshotAndTheBenchRecordsTheDoubles) {
-    interim::InterimManagementServices management;
+TEST_F(MenuToolkitTest, TheManagementServicesForwardTheSnapshotAndTheBenchRecordsTheDoubles) {
+    management::ManagementScreenServices management;
     block()->tacticsSnapshotTaken = 0;
     EXPECT_EQ(management.squadSlotsUnchanged(), 1) << "nothing changed while no snapshot is taken";
     testing::CallLog standInLog;

@@ -1,20 +1,17 @@
-// Stand-in for the management screens' painters until they are built; the built ones (the menu
-// frame, the match screens' header, the fixture badge cell, the value-list texts, the message
-// box, list rows, squad list panel, hint pop-up, option and text-entry rows, title box, icon
-// grid and caption, the competition tables and the cup bracket, the team set-up snapshot and the
-// tactics editor pages, and the match screens' clock, score line, pop-up box, line-up panel and
-// detail pages) are forwarded to game/screens/management.
+// The management screens' services: every painter and sub-screen the framework, the match engine
+// and the menu handlers use, each forwarded to its file in this folder.
 #pragma once
 
 #include "game/core/services/ManagementServices.h"
 
-namespace game::interim {
+namespace game::management {
 
-class InterimManagementServices : public core::ManagementServices {
+class ManagementScreenServices final : public core::ManagementServices {
 public:
-    // paintScreenHeader, paintClockPanel, paintScoreLine, paintPopupBox, paintFixtureBadge (cell
-    // at anchor 0), paintMenuHeader and paintSoftKeys forward to the management screens (the modes
-    // have no effect); the others paint nothing.
+    // The match screens' header, clock, score line and pop-up box (MatchHeader.h, MatchTopLine.h;
+    // the modes have no effect), the cut-corner panel and the cell outline (PositionTexts.h), the
+    // fixture badge cell at anchor 0 (ScreenBar.h), the menu frame's header and soft keys
+    // (MenuFrame.h).
     void paintScreenHeader(runtime::jint mode) override;
     void paintClockPanel(runtime::jint mode) override;
     void paintScoreLine(profile::Graphics* g, runtime::jint mode) override;
@@ -26,18 +23,15 @@ public:
                           runtime::jint y) override;
     void paintMenuHeader(runtime::jint frameIndex, runtime::jint sub) override;
     void paintSoftKeys(runtime::jint frameIndex, runtime::jint sub) override;
-    // Forwards to the management screens' message box.
+    // The message box (MessageBox.h).
     void paintMessageBox(runtime::String* text, runtime::jint unusedA, runtime::jint yOffset,
                          runtime::jint unusedB, runtime::jint mode, runtime::jint unusedC) override;
-    // Paint nothing and take no input, but for buildValueText, paintScreenBase, paintValuePopup,
-    // paintScrollBar (the squad list panel), updateConfirmMenu (the notice of state 513),
-    // paintFramedPanel (the training choice panel), paintListRows, paintCaption, paintOptionRow,
-    // paintTextEntryRow, updateHintPopup, paintTitleText, paintTableScreen, paintStatsPanel,
-    // paintResultsTable, paintOverviewScreen (the club ranking) and paintCupBracket, which forward
-    // to the management screens, and the snapshot's comparison and restore and the tactics pages
-    // (updateSquadPicker the formation page, updateSquadList the player instructions,
-    // updateSquadGrid the team tactics), which forward to the editor; paintDetailPages,
-    // paintScrollTable and paintValueSelector (the history graph) forward to the management screens.
+    // Under the interface's names: paintAnimatedBanner the menu backdrop, paintScrollBar the squad
+    // list panel, paintTextColumns the ring's labels, updateConfirmMenu the notice box of state
+    // 513, updateSquadPicker the formation page, updateSquadList the player instructions,
+    // updateSquadGrid the team tactics, paintScrollText the choice grid, paintListRows one list
+    // row, paintTabList the entry list, paintValueSelector the history graph, buildValueText the
+    // value list page, paintOverviewScreen the club ranking; the others keep their names.
     void paintAnimatedBanner() override;
     void paintMessageText(runtime::jint mode) override;
     void paintSquadTable(runtime::jint side, runtime::jint visibleRows, runtime::jint mode) override;
@@ -79,11 +73,12 @@ public:
                          runtime::jint round) override;
     void paintValuePopup(runtime::ByteArray* flags, runtime::jint kind) override;
     void paintDetailPages() override;
-    // Forwards to the team set-up snapshot.
+    // Restores the team set-up snapshot into record (TeamSetupSnapshot.h).
     void copySquadSlots(runtime::ByteArray* record) override;
-    // Forwards to the line-up panel of both sides.
+    // The line-up panel of both sides (LineupPanels.h).
     void paintMatchReport() override;
-    // Each paints nothing but updateHintPopup, paintTextEntryRow and paintTitleText, which forward.
+    // Snow and rain (MenuBackdrop.h), the hint pop-up, the text-entry row and the title box
+    // (SmallPanels.h).
     void paintParticlesCondition1() override;
     void paintParticlesCondition2() override;
     void updateHintPopup(runtime::String* text) override;
@@ -91,10 +86,10 @@ public:
                            runtime::jint valueX, runtime::jboolean arrows, runtime::jboolean dropByFont,
                            runtime::jboolean caretAfterLabel) override;
     void paintTitleText(runtime::jint unusedA, runtime::jint yOffset, runtime::jint unusedB) override;
-    // Forward to the button row and the action bar.
+    // The button row (SmallPanels.h) and the action bar (TouchAreas.h).
     runtime::jint paintButtonRow(runtime::jint unusedA, runtime::IntArray* textIds,
                                  runtime::jint highlighted) override;
     void updateActionBar() override;
 };
 
-} // namespace game::interim
+} // namespace game::management

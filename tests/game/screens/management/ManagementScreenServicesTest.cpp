@@ -1,15 +1,14 @@
-// The interim management class forwards the built painters of the menu frame, the message box,
-// the small panels, the match screens and the squad views to the management screens (so the
-// framework, the match engine and the menu handlers reach them through the service) and writes no
-// interim log line for them, nor for the competition tables and the cup bracket, which it
-// forwards as well.
+// The management screens' services forward the painters of the menu frame, the message box, the
+// small panels, the match screens, the squad views, the competition tables and the cup bracket
+// to their files (so the framework, the match engine and the menu handlers reach them through the
+// service) and write no interim log line for any of them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/interim/InterimManagementServices.h"
 #include "game/match/FrameRecordFormat.h"
+#include "game/screens/management/ManagementScreenServices.h"
 #include "tests/game/screens/management/ManagementBench.h"
 #include "tests/runtime/LogCapture.h"
 
@@ -18,12 +17,12 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class InterimForwardingTest : public testing::ManagementBench {
+class ManagementScreenServicesTest : public testing::ManagementBench {
 protected:
-    interim::InterimManagementServices service;
+    ManagementScreenServices service;
 };
 
-TEST_F(InterimForwardingTest, TheSevenBuiltOperationsPaintThroughTheService) {
+TEST_F(ManagementScreenServicesTest, TheSevenBuiltOperationsPaintThroughTheService) {
     GameStatics* const s = block();
     s->overlayFlags = runtime::newBoolArray(4);
     s->softKeyLeftLabel = core::getText(169);
@@ -54,7 +53,7 @@ TEST_F(InterimForwardingTest, TheSevenBuiltOperationsPaintThroughTheService) {
     }
 }
 
-TEST_F(InterimForwardingTest, TheCompetitionTablesPaintThroughTheService) {
+TEST_F(ManagementScreenServicesTest, TheCompetitionTablesPaintThroughTheService) {
     fillCompetition();
     GameStatics* const s = block();
     s->roundFixtures = runtime::newByteArray(64);
@@ -78,7 +77,7 @@ TEST_F(InterimForwardingTest, TheCompetitionTablesPaintThroughTheService) {
     }
 }
 
-TEST_F(InterimForwardingTest, TheMessageBoxAndTheSmallPanelsPaintThroughTheService) {
+TEST_F(ManagementScreenServicesTest, TheMessageBoxAndTheSmallPanelsPaintThroughTheService) {
     GameStatics* const s = block();
     s->overlayFlags = runtime::newBoolArray(4);
     s->menuState = 32;
@@ -114,7 +113,7 @@ TEST_F(InterimForwardingTest, TheMessageBoxAndTheSmallPanelsPaintThroughTheServi
     }
 }
 
-TEST_F(InterimForwardingTest, TheMatchScreensPaintThroughTheService) {
+TEST_F(ManagementScreenServicesTest, TheMatchScreensPaintThroughTheService) {
     GameStatics* const s = block();
     s->frameRecord = runtime::newShortArray(match::frame::kShortestRecord);
     (*s->frameRecord)[match::frame::kClockWord] =
@@ -136,7 +135,7 @@ TEST_F(InterimForwardingTest, TheMatchScreensPaintThroughTheService) {
     }
 }
 
-TEST_F(InterimForwardingTest, TheSquadViewsPaintThroughTheService) {
+TEST_F(ManagementScreenServicesTest, TheSquadViewsPaintThroughTheService) {
     GameStatics* const s = block();
     identityLineups();
     s->twinSprite = runtime::newObject<sprites::ASprite>();
