@@ -33,10 +33,6 @@ GameStatics* s() {
     return statics();
 }
 
-jint tableAt(const runtime::IntArray* const table, const jint i) {
-    return table != nullptr && table->inBounds(i) ? (*table)[i] : 0;
-}
-
 bool layoutExists(const jint layout) {
     const GameStatics* const block = s();
     return layout >= 0 && block->listRowTops != nullptr && block->listRowTops->inBounds(layout) &&

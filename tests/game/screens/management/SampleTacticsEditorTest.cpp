@@ -47,7 +47,6 @@ protected:
         if (HasFatalFailure()) {
             return false;
         }
-        GameStatics* const s = statics();
         // The club plan holds the user's tactics, as the new career's start stores them.
         for (const jint section : {514, 518, 515, 516}) {
             resources::writeTacticsToRecord(section);

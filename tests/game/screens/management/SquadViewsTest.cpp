@@ -84,9 +84,9 @@ protected:
         for (const std::string& call : calls) {
             for (const jint at : {y, y - 4, y - 2}) {
                 if (call.find("," + std::to_string(at) + " ") != std::string::npos ||
-                    call.size() >= std::to_string(at).size() + 1 &&
-                        call.compare(call.size() - std::to_string(at).size() - 1, std::string::npos,
-                                     "," + std::to_string(at)) == 0) {
+                    (call.size() >= std::to_string(at).size() + 1 &&
+                     call.compare(call.size() - std::to_string(at).size() - 1, std::string::npos,
+                                  "," + std::to_string(at)) == 0)) {
                     found.push_back(call);
                     break;
                 }
