@@ -1,9 +1,10 @@
 // The front end on the generated sample data, in the game booted under the headless host: from
 // the title through the main menu's career pop-up, the staged start, the new-career menu, the
 // manager profile and the career start to the career's loading and the season report, with
-// scripted keys and touches only; and the main menu, its pop-up and the new-career menu compared
-// pixel for pixel with their golden frames in tests/fixtures/menus/, the club chooser's two grids
-// with theirs in tests/fixtures/management/.
+// scripted keys and touches only; the main menu clicked in the window scaled down for a 480 x 800
+// desktop, as a real window delivers clicks; and the main menu, its pop-up and the new-career menu
+// compared pixel for pixel with their golden frames in tests/fixtures/menus/, the club chooser's
+// two grids with theirs in tests/fixtures/management/.
 //
 // After a deliberate change of what these screens draw, rewrite the goldens with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_screens_tests --gtest_filter='SampleFrontEnd*'
@@ -17,6 +18,7 @@
 #include "game/core/TopStates.h"
 #include "game/screens/menus/SeasonTurnover.h"
 #include "game/season/LeagueTables.h"
+#include "profile/Host.h"
 #include "profile/Image.h"
 #include "runtime/Service.h"
 #include "tests/game/support/FrontEndScript.h"
@@ -116,6 +118,80 @@ TEST_F(SampleFrontEndTest, TheNewCareerMenu) {
     ASSERT_TRUE(script.runUntilState(Script::kCareerMenu));
     frames(2);
     expectFrame("menus/new_career_menu.png");
+}
+
+// The game in the window the host opens on a 480 x 800 desktop: scaled down to leave room for the
+// task bar, so a click's window point is not the game's point. A click arrives as a press and a
+// release in the same frame.
+class ScaledWindowFrontEndTest : public SampleFrontEndTest {
+protected:
+    void SetUp() override {
+        profile::Host::chooseWindowSize(profile::kScreenWidth, profile::kScreenHeight, windowWidth,
+                                        windowHeight);
+        harness.host().setWindowSize(windowWidth, windowHeight);
+        SampleFrontEndTest::SetUp();
+    }
+    // A click at the window point that shows the game's point (x, y).
+    void click(const jint x, const jint y) {
+        harness.tap(harness.framesRun(), x * windowWidth / profile::kScreenWidth,
+                    y * windowHeight / profile::kScreenHeight);
+        frames(2);
+    }
+    // A click on the main menu's first row; true once the career pop-up is open and painted.
+    bool clickFirstRow() {
+        constexpr jint kFirstRowX = 240;
+        constexpr jint kFirstRowY = 285;
+        click(kFirstRowX, kFirstRowY);
+        for (int i = 0; i < Script::kFrameLimit && s()->popupActive == 0; ++i) {
+            frames(1);
+        }
+        frames(1);
+        return s()->popupActive == 1;
+    }
+    // Frames until the pop-up's arrow rests on the button its click chose.
+    void waitForPopupArrow() {
+        for (int i = 0; i < Script::kFrameLimit && s()->menuChoiceMoving; ++i) {
+            frames(1);
+        }
+    }
+
+    jint windowWidth = 0;
+    jint windowHeight = 0;
+};
+
+// Clicks on the main menu: the page buttons turn its page; the first row opens the career pop-up
+// (not the quit question, which shows the same text); the pop-up's second button, a career to
+// continue, raises the no-career notice on a first start; its first button starts a new career.
+TEST_F(ScaledWindowFrontEndTest, ClicksOnTheMainMenuReachTheCareerPopUpAndANewCareer) {
+    ASSERT_LT(windowHeight, profile::kScreenHeight) << "the window is scaled down on this desktop";
+    runToMainMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    // The page buttons: the lower one's window point lies above the game's button.
+    constexpr jint kPageButtonX = 240;
+    click(kPageButtonX, 635);
+    EXPECT_EQ(s()->mainMenuPage, 1) << "the lower page button turned the page";
+    click(kPageButtonX, 215);
+    ASSERT_EQ(s()->mainMenuPage, 0) << "the upper page button turned it back";
+    ASSERT_TRUE(clickFirstRow()) << "the click on the first row opened the career pop-up";
+    EXPECT_EQ(s()->secondPopupActive, 0) << "and not the quit question";
+
+    constexpr jint kPopupButtonOffsetY = 40;
+    constexpr jint kFirstButtonX = 150;
+    constexpr jint kSecondButtonX = 332;
+    const jint buttonY = s()->touchListRow + kPopupButtonOffsetY;
+    click(kSecondButtonX, buttonY);
+    waitForPopupArrow();
+    EXPECT_EQ(s()->popupActive, 0);
+    EXPECT_EQ(s()->noticeActive, 1) << "no career to continue: the no-career notice";
+    // Its one button closes it.
+    constexpr jint kNoticeButtonX = 240;
+    click(kNoticeButtonX, s()->touchListRow + kPopupButtonOffsetY);
+    EXPECT_EQ(s()->noticeActive, 0);
+
+    ASSERT_TRUE(clickFirstRow());
+    click(kFirstButtonX, buttonY);
+    waitForPopupArrow();
+    EXPECT_TRUE(script.runUntilState(Script::kCareerMenu)) << "the first button starts a new career";
 }
 
 } // namespace
