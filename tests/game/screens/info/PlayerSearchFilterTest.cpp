@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@
 #include "runtime/Arrays.h"
 #include "runtime/String.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/support/CaseSize.h"
 #include "tests/support/RuntimeValues.h"
+#include "tests/support/StressMode.h"
 
 namespace game::info::player_search_test {
 namespace {
@@ -128,6 +131,12 @@ std::vector<jint> expectedResults(const SearchForm& form) {
     return found;
 }
 
+// The written-out filter, with the collector's stress paused: only the search is under test.
+std::vector<jint> expectedOf(const SearchForm& form) {
+    const testing_support::StressMode paused(false);
+    return expectedResults(form);
+}
+
 void fillForm(const SearchForm& form) {
     GameStatics* const s = statics();
     s->loadingTextTable = runtime::newObjectArray(12);
@@ -209,12 +218,16 @@ TEST_F(PlayerSearchFilterTest, EachFormListsTheSamePlayersAsTheFilterWrittenFrom
             (*s->playerRecords)[i * kRecordBytes + 18] = -1;
         }
     }
-    for (const SearchForm& form : forms) {
+    // Every form walks the whole database: under stress a spread of them runs.
+    constexpr int kForms = static_cast<int>(std::size(forms));
+    const int run = testing_support::sizeForThisBuild("forms", {kForms, kForms, 4});
+    for (int k = 0; k < run; ++k) {
+        const SearchForm& form = forms[k * kForms / run];
         SCOPED_TRACE(form.what);
         fillForm(form);
         s->rowScroll = 7;
         core::informationScreenServices().runPlayerSearch();
-        const std::vector<jint> expected = expectedResults(form);
+        const std::vector<jint> expected = expectedOf(form);
         EXPECT_EQ(listed(), expected);
         EXPECT_EQ(form.listsSome, !expected.empty());
         EXPECT_EQ(s->rowScroll, 0);
@@ -261,7 +274,7 @@ TEST_F(PlayerSearchFilterTest, RetiredPlayersAreNotListedAndTheListStopsAt5500) 
     s->playerCount = grown + 40;
     runPlayerSearch();
     EXPECT_EQ(s->squadListCount, kMostSearchResults);
-    const std::vector<jint> expected = expectedResults(SearchForm{});
+    const std::vector<jint> expected = expectedOf(SearchForm{});
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(kMostSearchResults));
     EXPECT_EQ(listed(), expected);
 }
