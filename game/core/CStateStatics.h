@@ -356,6 +356,7 @@ struct CStateStatics {
     runtime::jint searchSkillMode;
     runtime::jint searchSkillLow;
     runtime::jint searchSkillHigh;
+    runtime::jint searchBirthYear; // the contract criterion: 0 any, else end year - seasonYear + 1
     runtime::jint entryValue; // the number the contract entry screens show
     runtime::jint entryValueAux;
     runtime::jint offerRound;                            // round of the contract negotiation

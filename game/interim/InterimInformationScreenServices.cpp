@@ -11,6 +11,7 @@
 #include "game/screens/info/MoneyTexts.h"
 #include "game/screens/info/OfferAnswers.h"
 #include "game/screens/info/OfferScreens.h"
+#include "game/screens/info/PlayerSearch.h"
 #include "game/screens/info/PreseasonFriendlies.h"
 #include "game/screens/info/SeasonNews.h"
 #include "game/screens/info/StagedStart.h"
@@ -42,7 +43,7 @@ void InterimInformationScreenServices::deleteMessage(const jint i) {
 }
 
 void InterimInformationScreenServices::runPlayerSearch() {
-    logFirstCall("runPlayerSearch");
+    info::runPlayerSearch();
 }
 
 void InterimInformationScreenServices::resetSquadView() {

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "game/club/ClubRecords.h"
 #include "game/club/DailyMessages.h"
 #include "game/club/DatabaseLookups.h"
 #include "game/club/RecordLayout.h"
