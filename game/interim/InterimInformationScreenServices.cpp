@@ -14,6 +14,7 @@
 #include "game/screens/info/PreseasonFriendlies.h"
 #include "game/screens/info/SeasonNews.h"
 #include "game/screens/info/StagedStart.h"
+#include "game/screens/info/StandingsTable.h"
 #include "game/screens/info/Transfers.h"
 #include "game/season/MatchBooking.h"
 #include "game/season/OtherFixtures.h"
@@ -215,8 +216,9 @@ void InterimInformationScreenServices::updateCompetitionBrowser() {
     logFirstCall("updateCompetitionBrowser");
 }
 
-void InterimInformationScreenServices::paintStandingsTable(jint, jint, jint, jint) {
-    logFirstCall("paintStandingsTable");
+void InterimInformationScreenServices::paintStandingsTable(const jint kind, const jint showRows, const jint blink,
+                                                           const jint shift) {
+    info::paintStandingsTable(kind, showRows != 0 ? 1 : 0, blink != 0 ? 1 : 0, shift);
 }
 
 void InterimInformationScreenServices::loadStatsPage(const jint kind, const jint page) {
@@ -232,7 +234,7 @@ void InterimInformationScreenServices::paintSeasonReviewPage() {
 }
 
 void InterimInformationScreenServices::updateCompetitionTableScreen() {
-    logFirstCall("updateCompetitionTableScreen");
+    info::updateCompetitionTableScreen();
 }
 
 void InterimInformationScreenServices::paintClubProfilePage() {
