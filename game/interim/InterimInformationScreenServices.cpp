@@ -6,6 +6,7 @@
 #include "game/screens/info/CareerReset.h"
 #include "game/screens/info/ClubStars.h"
 #include "game/screens/info/ClubThirds.h"
+#include "game/screens/info/FixtureCalendar.h"
 #include "game/screens/info/InboxScreen.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/info/MoneyTexts.h"
@@ -208,8 +209,9 @@ jboolean InterimInformationScreenServices::updateUpgradeSection() {
     return 0;
 }
 
-void InterimInformationScreenServices::paintFixtureCalendar(jint, jint, jint) {
-    logFirstCall("paintFixtureCalendar");
+void InterimInformationScreenServices::paintFixtureCalendar(const jint selected, const jint upcomingOnly,
+                                                            const jint month) {
+    info::paintFixtureCalendar(selected, upcomingOnly != 0 ? 1 : 0, month);
 }
 
 void InterimInformationScreenServices::updateCompetitionBrowser() {
