@@ -13,6 +13,7 @@
 #include "game/screens/info/OfferAnswers.h"
 #include "game/screens/info/OfferScreens.h"
 #include "game/screens/info/PreseasonFriendlies.h"
+#include "game/screens/info/RoundResults.h"
 #include "game/screens/info/SeasonNews.h"
 #include "game/screens/info/StagedStart.h"
 #include "game/screens/info/StandingsTable.h"
@@ -227,8 +228,8 @@ void InterimInformationScreenServices::loadStatsPage(const jint kind, const jint
     season::loadStatsPage(kind, page);
 }
 
-void InterimInformationScreenServices::paintRoundResults(jint, jint) {
-    logFirstCall("paintRoundResults");
+void InterimInformationScreenServices::paintRoundResults(const jint kind, const jint shift) {
+    info::paintRoundResults(kind, shift);
 }
 
 void InterimInformationScreenServices::paintSeasonReviewPage() {
