@@ -26,8 +26,8 @@ protected:
     void SetUp() override {
         MenuBench::SetUp();
         GameStatics* const s = block();
-        s->cupStageTexts = table({901, 902, 903, 904, 905, 906});
-        s->continentalStageTexts = table({911, 912, 913, 914, 915, 918});
+        s->cupStageTexts = testing_support::intArrayOf({901, 902, 903, 904, 905, 906});
+        s->continentalStageTexts = testing_support::intArrayOf({911, 912, 913, 914, 915, 918});
         s->viewTeams = runtime::newShortArray(32);
         s->viewTeamCount = 16;
         s->viewEventAhead = 0;
@@ -36,14 +36,6 @@ protected:
         s->competitionStep = 2;
         s->scheduleType = 1;
         neighbours.log.take();
-    }
-    static runtime::IntArray* table(std::initializer_list<jint> values) {
-        runtime::IntArray* const array = runtime::newIntArray(static_cast<jint>(values.size()));
-        jint k = 0;
-        for (const jint v : values) {
-            (*array)[k++] = v;
-        }
-        return array;
     }
     static std::string text(const jint id) { return textOf(core::getText(id)); }
     static std::string numbered(const jint n) {
