@@ -149,6 +149,7 @@ struct ManagementStatics {
     runtime::jint scrollTableTopOffset;
     runtime::jboolean roundViewEmbedded;
     runtime::jint roundViewState;
+    runtime::jint lastTableCompetition; // kind of the competition whose table was shown last
     // The history graph (its page is the club hub's graphScroll, the x of its titles and of its
     // value labels the hub's graphOriginX and graphOriginY): the page's window, and the month and
     // year of the series' first point.

@@ -6,6 +6,7 @@
 #include "game/screens/info/CareerReset.h"
 #include "game/screens/info/ClubStars.h"
 #include "game/screens/info/ClubThirds.h"
+#include "game/screens/info/FixtureCalendar.h"
 #include "game/screens/info/InboxScreen.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/info/MoneyTexts.h"
@@ -13,8 +14,10 @@
 #include "game/screens/info/OfferScreens.h"
 #include "game/screens/info/PlayerSearch.h"
 #include "game/screens/info/PreseasonFriendlies.h"
+#include "game/screens/info/RoundResults.h"
 #include "game/screens/info/SeasonNews.h"
 #include "game/screens/info/StagedStart.h"
+#include "game/screens/info/StandingsTable.h"
 #include "game/screens/info/Transfers.h"
 #include "game/season/MatchBooking.h"
 #include "game/season/OtherFixtures.h"
@@ -208,24 +211,26 @@ jboolean InterimInformationScreenServices::updateUpgradeSection() {
     return 0;
 }
 
-void InterimInformationScreenServices::paintFixtureCalendar(jint, jint, jint) {
-    logFirstCall("paintFixtureCalendar");
+void InterimInformationScreenServices::paintFixtureCalendar(const jint selected, const jint upcomingOnly,
+                                                            const jint month) {
+    info::paintFixtureCalendar(selected, upcomingOnly != 0 ? 1 : 0, month);
 }
 
 void InterimInformationScreenServices::updateCompetitionBrowser() {
     logFirstCall("updateCompetitionBrowser");
 }
 
-void InterimInformationScreenServices::paintStandingsTable(jint, jint, jint, jint) {
-    logFirstCall("paintStandingsTable");
+void InterimInformationScreenServices::paintStandingsTable(const jint kind, const jint showRows, const jint blink,
+                                                           const jint shift) {
+    info::paintStandingsTable(kind, showRows != 0 ? 1 : 0, blink != 0 ? 1 : 0, shift);
 }
 
 void InterimInformationScreenServices::loadStatsPage(const jint kind, const jint page) {
     season::loadStatsPage(kind, page);
 }
 
-void InterimInformationScreenServices::paintRoundResults(jint, jint) {
-    logFirstCall("paintRoundResults");
+void InterimInformationScreenServices::paintRoundResults(const jint kind, const jint shift) {
+    info::paintRoundResults(kind, shift);
 }
 
 void InterimInformationScreenServices::paintSeasonReviewPage() {
@@ -233,7 +238,7 @@ void InterimInformationScreenServices::paintSeasonReviewPage() {
 }
 
 void InterimInformationScreenServices::updateCompetitionTableScreen() {
-    logFirstCall("updateCompetitionTableScreen");
+    info::updateCompetitionTableScreen();
 }
 
 void InterimInformationScreenServices::paintClubProfilePage() {

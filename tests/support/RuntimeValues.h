@@ -22,6 +22,15 @@ inline runtime::ByteArray* byteArrayOf(const std::vector<std::uint8_t>& bytes) {
     return array;
 }
 
+// A new int[] holding values.
+inline runtime::IntArray* intArrayOf(const std::vector<runtime::jint>& values) {
+    runtime::IntArray* array = runtime::newIntArray(static_cast<runtime::jint>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        (*array)[static_cast<runtime::jint>(i)] = values[i];
+    }
+    return array;
+}
+
 // The first count bytes of the array (all of it when count is negative).
 inline std::vector<std::uint8_t> bytesOf(runtime::ByteArray* array, runtime::jint count = -1) {
     const runtime::jint n = count < 0 ? array->length : count;

@@ -116,6 +116,12 @@ public:
     virtual void paintScrollTable(runtime::ShortArray* clubs, jint count, jint kind, jint yShift) = 0;
     // paintCupBracket: the 16-club knockout bracket (placeClubs null: not drawn yet).
     virtual void paintCupBracket(jint mode, runtime::ShortArray* placeClubs, jboolean blink, jint round) = 0;
+    // paintFixtureCell: one cell of the two-column fixture grid (badges, separator, date; the
+    // selected slot's caption into fixtureCaption).
+    virtual void paintFixtureCell(jint clubA, jint clubB, jint slot, jint selected, jint monthIndex) = 0;
+    // paintSlotFixture: the clubs of the loaded calendar slot into fixtureHome and fixtureAway
+    // and, with paint, its cell.
+    virtual void paintSlotFixture(jint slot, jboolean paint, jint selected, jint month) = 0;
     // paintValuePopup: the text of the year-list pop-up over the flag bytes.
     virtual void paintValuePopup(runtime::ByteArray* flags, jint kind) = 0;
     // paintDetailPages: a match's header and its statistics, events or line-ups page.

@@ -6,6 +6,7 @@
 #include "game/screens/management/CupBracket.h"
 #include "game/screens/management/DetailPages.h"
 #include "game/screens/management/EntryList.h"
+#include "game/screens/management/FixtureCells.h"
 #include "game/screens/management/HistoryGraph.h"
 #include "game/screens/management/LineupPanels.h"
 #include "game/screens/management/MatchHeader.h"
@@ -211,6 +212,17 @@ void ManagementScreenServices::paintCupBracket(const runtime::jint mode,
                                                runtime::ShortArray* const placeClubs,
                                                const runtime::jboolean blink, const runtime::jint round) {
     management::paintCupBracket(mode, placeClubs, blink, round);
+}
+
+void ManagementScreenServices::paintFixtureCell(const runtime::jint clubA, const runtime::jint clubB,
+                                                const runtime::jint slot, const runtime::jint selected,
+                                                const runtime::jint monthIndex) {
+    management::paintFixtureCell(clubA, clubB, slot, selected, monthIndex);
+}
+
+void ManagementScreenServices::paintSlotFixture(const runtime::jint slot, const runtime::jboolean paint,
+                                                const runtime::jint selected, const runtime::jint month) {
+    management::paintSlotFixture(slot, paint, selected, month);
 }
 
 void ManagementScreenServices::paintValuePopup(runtime::ByteArray* const flags, const runtime::jint kind) {

@@ -71,6 +71,10 @@ public:
                           runtime::jint yShift) override;
     void paintCupBracket(runtime::jint mode, runtime::ShortArray* placeClubs, runtime::jboolean blink,
                          runtime::jint round) override;
+    void paintFixtureCell(runtime::jint clubA, runtime::jint clubB, runtime::jint slot,
+                          runtime::jint selected, runtime::jint monthIndex) override;
+    void paintSlotFixture(runtime::jint slot, runtime::jboolean paint, runtime::jint selected,
+                          runtime::jint month) override;
     void paintValuePopup(runtime::ByteArray* flags, runtime::jint kind) override;
     void paintDetailPages() override;
     // Restores the team set-up snapshot into record (TeamSetupSnapshot.h).

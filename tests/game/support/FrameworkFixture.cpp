@@ -444,6 +444,16 @@ void ScriptedManagement::paintCupBracket(const jint mode, runtime::ShortArray* p
     log.add("paintCupBracket", {mode, placeClubs != nullptr ? 1 : 0, blink, round});
 }
 
+void ScriptedManagement::paintFixtureCell(const jint clubA, const jint clubB, const jint slot,
+                                          const jint selected, const jint monthIndex) {
+    log.add("paintFixtureCell", {clubA, clubB, slot, selected, monthIndex});
+}
+
+void ScriptedManagement::paintSlotFixture(const jint slot, const jboolean paint, const jint selected,
+                                          const jint month) {
+    log.add("paintSlotFixture", {slot, paint, selected, month});
+}
+
 void ScriptedManagement::paintValuePopup(runtime::ByteArray* flags, const jint kind) {
     log.add("paintValuePopup", {flags != nullptr ? flags->length : -1, kind});
 }

@@ -198,6 +198,8 @@ public:
     void paintOfferSheet(jint player) override;
     void paintScrollTable(runtime::ShortArray* clubs, jint count, jint kind, jint yShift) override;
     void paintCupBracket(jint mode, runtime::ShortArray* placeClubs, jboolean blink, jint round) override;
+    void paintFixtureCell(jint clubA, jint clubB, jint slot, jint selected, jint monthIndex) override;
+    void paintSlotFixture(jint slot, jboolean paint, jint selected, jint month) override;
     void paintValuePopup(runtime::ByteArray* flags, jint kind) override;
     void paintDetailPages() override;
     void copySquadSlots(runtime::ByteArray* record) override;

@@ -33,6 +33,18 @@ protected:
             (*schedule)[i] = 9;
         }
     }
+    // The loaded month holds events of kind in every cell (the calendar painter reads them) and
+    // no friendlies are booked.
+    static void fillSchedule(const jint kind) {
+        runtime::ByteArray* const schedule = statics()->daySchedule;
+        for (jint i = 0; i < schedule->length; ++i) {
+            (*schedule)[i] = static_cast<runtime::jbyte>(i % 2 == 0 ? kind : 0);
+        }
+        statics()->fixtureTable = runtime::newShortArray(96);
+        for (jint i = 0; i < 96; ++i) {
+            (*statics()->fixtureTable)[i] = -1;
+        }
+    }
     static bool scheduleRebuilt() {
         const runtime::ByteArray* const schedule = statics()->daySchedule;
         for (jint i = 0; i < schedule->length; ++i) {
@@ -182,9 +194,8 @@ TEST_F(LeagueMenuTest, APlayedCellOpensItsReportWhichReturnsToTheSameCell) {
     s->menuState = 2051;
     s->scheduleMonth = 2;
     s->selectedRow = 3;
-    s->scheduleType = 1;
-    s->slotHasMatch = 1;
-    s->slotIsFree = 0;
+    s->monthIndex = 2;
+    fillSchedule(1);
     keys(256);
     frame();
     EXPECT_EQ(s->menuState, 0x400004);
@@ -201,22 +212,24 @@ TEST_F(LeagueMenuTest, APlayedCellOpensItsReportWhichReturnsToTheSameCell) {
 TEST_F(LeagueMenuTest, AComingCellOpensThePreMatchScreen) {
     GameStatics* const s = block();
     s->menuState = 2051;
-    s->scheduleMonth = 2;
+    // A free cell of the first month after today.
+    s->scheduleMonth = 0;
+    s->monthIndex = 0;
+    s->matchDayIndex = 2;
+    fillSchedule(0);
     s->selectedRow = 5;
-    s->slotHasMatch = 0;
-    s->slotIsFree = 1;
     s->preMatchScroll = 4;
     keys(256);
     frame();
     EXPECT_EQ(s->menuState, 132);
-    EXPECT_EQ(s->calendarCellB, 21);
+    EXPECT_EQ(s->calendarCellB, 5);
     EXPECT_EQ(s->nextMatchCell, 5);
     EXPECT_EQ(s->nextMatchFromCalendar, 1);
     EXPECT_EQ(s->openedFromHub, 1);
     EXPECT_EQ(s->preMatchScroll, 0);
-    // A cell with neither ignores the confirm.
+    // A cell with neither (today's, no longer free) ignores the confirm.
     s->menuState = 2051;
-    s->slotIsFree = 0;
+    s->selectedRow = 2;
     keys(256);
     frame();
     EXPECT_EQ(s->menuState, 2051);

@@ -1,0 +1,30 @@
+// The league and group standings: the table of a league or of one group of four (title, seven
+// column headings, a row per club with its badge, position, name and six numbers, the user's club
+// blinking), and the table sub-screen of menu state 137, which picks the standings, the knock-out
+// bracket or the statistics of the competition at hand and pages or cycles them.
+#pragma once
+
+#include "runtime/JavaTypes.h"
+
+namespace game::info {
+
+using runtime::jboolean;
+using runtime::jint;
+
+// Competition kinds of the standings.
+inline constexpr jint kLeagueTable = 1;
+inline constexpr jint kCupTable = 2;
+inline constexpr jint kGroupTable = 3;
+
+// The first row of a table window after a page step: down from first by page, taken back when it
+// reaches total; up by page, not below 0.
+jint pageTableRows(jint first, jint page, jint total, bool down);
+// The table of kind (1 league, 2 national cup, 3 continental group userGroup): with showRows the
+// club rows from tableFirstRow, with blink the user's badge hidden five frames in ten; shift moves
+// it up (doubled for more than four clubs).
+void paintStandingsTable(jint kind, jboolean showRows, jboolean blink, jint shift);
+// One frame of state 137's table: statistics, standings or bracket by the competition's stage,
+// then the group choice (continental groups) or paging by keys and the two touch areas.
+void updateCompetitionTableScreen();
+
+} // namespace game::info
