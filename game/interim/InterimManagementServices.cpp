@@ -8,6 +8,7 @@
 #include "game/screens/management/CupBracket.h"
 #include "game/screens/management/DetailPages.h"
 #include "game/screens/management/EntryList.h"
+#include "game/screens/management/FixtureCells.h"
 #include "game/screens/management/HistoryGraph.h"
 #include "game/screens/management/LineupPanels.h"
 #include "game/screens/management/MatchHeader.h"
@@ -270,6 +271,14 @@ runtime::jint InterimManagementServices::paintButtonRow(const runtime::jint unus
 
 void InterimManagementServices::updateActionBar() {
     management::updateActionBar();
+}
+
+void InterimManagementServices::paintTextGrid(const jint x, const jint y, const jint width, const jint height,
+                                              const jint rows, const jint columns,
+                                              const runtime::IntArray* const headingIds,
+                                              const runtime::IntArray* const rowIds,
+                                              const runtime::IntArray* const cellIds) {
+    management::paintTextGrid(x, y, width, height, rows, columns, headingIds, rowIds, cellIds);
 }
 
 } // namespace game::interim
