@@ -73,6 +73,16 @@ struct ClubMenuStatics {
     runtime::jbyte infoPageOverflow;                      // 13 lines or more: the page scrolls
     runtime::StaticRef<runtime::ObjectArray> recordTexts; // club record numbers (String[8])
     runtime::StaticRef<runtime::ObjectArray> statsTexts;  // match statistics grid (String[16])
+    // The profile page's rows (a text id per row) and its notes crawl; the club information
+    // page's first row, headings and grids (each grid: heading, row and cell text ids, int[3][]).
+    runtime::StaticRef<runtime::IntArray> profileLabelIds;
+    runtime::jint pageScrollY;                             // crawl origin of the profile rows
+    runtime::jint resultRowY;                              // y of the row being drawn
+    runtime::jint profileNotesVisibleLines;                // lines of the notes box above y 400
+    runtime::StaticRef<runtime::IntArray> infoPageTextIds; // first row's label, headings of pages 0 and 1
+    runtime::StaticRef<runtime::IntArray> infoValueTextIds;
+    runtime::StaticRef<runtime::ObjectArray> infoPage0Texts;
+    runtime::StaticRef<runtime::ObjectArray> infoPage1Texts;
 
     // The options and save menu, and the settings it shares with the front end.
     runtime::jbyte savePopupStep;    // the save was confirmed: the saving message, then the notice

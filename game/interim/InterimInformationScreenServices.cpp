@@ -4,6 +4,7 @@
 #include "game/core/GameStatics.h"
 #include "game/interim/InterimLog.h"
 #include "game/screens/info/CareerReset.h"
+#include "game/screens/info/ClubProfilePages.h"
 #include "game/screens/info/ClubStars.h"
 #include "game/screens/info/ClubThirds.h"
 #include "game/screens/info/FixtureCalendar.h"
@@ -242,11 +243,11 @@ void InterimInformationScreenServices::updateCompetitionTableScreen() {
 }
 
 void InterimInformationScreenServices::paintClubProfilePage() {
-    logFirstCall("paintClubProfilePage");
+    info::paintClubProfilePage();
 }
 
 void InterimInformationScreenServices::paintClubInfoPage() {
-    logFirstCall("paintClubInfoPage");
+    info::paintClubInfoPage();
 }
 
 } // namespace game::interim

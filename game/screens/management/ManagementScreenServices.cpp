@@ -225,6 +225,14 @@ void ManagementScreenServices::paintSlotFixture(const runtime::jint slot, const 
     management::paintSlotFixture(slot, paint, selected, month);
 }
 
+void ManagementScreenServices::paintTextGrid(const runtime::jint x, const runtime::jint y, const runtime::jint width,
+                                             const runtime::jint height, const runtime::jint rows,
+                                             const runtime::jint columns, const runtime::IntArray* const headingIds,
+                                             const runtime::IntArray* const rowIds,
+                                             const runtime::IntArray* const cellIds) {
+    management::paintTextGrid(x, y, width, height, rows, columns, headingIds, rowIds, cellIds);
+}
+
 void ManagementScreenServices::paintValuePopup(runtime::ByteArray* const flags, const runtime::jint kind) {
     management::paintValuePopup(flags, kind);
 }

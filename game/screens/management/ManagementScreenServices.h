@@ -94,6 +94,10 @@ public:
     runtime::jint paintButtonRow(runtime::jint unusedA, runtime::IntArray* textIds,
                                  runtime::jint highlighted) override;
     void updateActionBar() override;
+    // Forwards to the text grid.
+    void paintTextGrid(runtime::jint x, runtime::jint y, runtime::jint width, runtime::jint height,
+                       runtime::jint rows, runtime::jint columns, const runtime::IntArray* headingIds,
+                       const runtime::IntArray* rowIds, const runtime::IntArray* cellIds) override;
 };
 
 } // namespace game::management

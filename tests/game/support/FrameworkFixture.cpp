@@ -507,6 +507,18 @@ void ScriptedManagement::updateActionBar() {
     log.add("updateActionBar");
 }
 
+void ScriptedManagement::paintTextGrid(const jint x, const jint y, const jint width, const jint height,
+                                       const jint rows, const jint columns,
+                                       const runtime::IntArray* const headingIds,
+                                       const runtime::IntArray* const rowIds,
+                                       const runtime::IntArray* const cellIds) {
+    const auto first = [](const runtime::IntArray* ids) {
+        return ids != nullptr && ids->length > 0 ? (*ids)[0] : -1;
+    };
+    log.add("paintTextGrid",
+            {x, y, width, height, rows, columns, first(headingIds), first(rowIds), first(cellIds)});
+}
+
 void ScriptedClub::saveOrLoadGameRecord(const runtime::jboolean save) {
     log.add("saveOrLoadGameRecord", {save});
 }

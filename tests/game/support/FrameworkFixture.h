@@ -213,6 +213,9 @@ public:
     void paintTitleText(jint unusedA, jint yOffset, jint unusedB) override;
     jint paintButtonRow(jint unusedA, runtime::IntArray* textIds, jint highlighted) override;
     void updateActionBar() override;
+    void paintTextGrid(jint x, jint y, jint width, jint height, jint rows, jint columns,
+                       const runtime::IntArray* headingIds, const runtime::IntArray* rowIds,
+                       const runtime::IntArray* cellIds) override;
     // What the button row answers (the touched button, -1 none).
     jint buttonRowTouched = -1;
     // What the squad picker, list and grid answer (finished when non-zero) and the slots test.
