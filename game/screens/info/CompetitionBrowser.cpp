@@ -4,9 +4,16 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/LittleEndian.h"
 #include "game/core/TextPackage.h"
+#include "game/core/services/SeasonScreenServices.h"
 #include "game/core/services/SpriteServices.h"
 #include "game/screens/info/RoundResults.h"
+#include "game/season/BackgroundCompetitions.h"
+#include "game/season/CompetitionRecords.h"
+#include "game/season/CompetitionView.h"
+#include "game/season/DaySchedule.h"
+#include "game/season/LeagueTables.h"
 #include "game/sprites/ASprite.h"
 #include "profile/Graphics.h"
 #include "runtime/ConstantPool.h"
@@ -37,8 +44,17 @@ constexpr jint kSteadyColour = 0xFF9933;
 constexpr jint kBlinkColour = 0xFFFFFF;
 constexpr jint kConfirmKeys = 0x2100;
 constexpr jint kLastCupSlot = 40;
+constexpr jint kContinentalRow = 8;
+constexpr jint kLastEarlyCupSlot = 9;
+constexpr jint kLeagueSlots = 32;
+constexpr jint kCupSlots = 16;
 GameStatics* s() {
     return statics();
+}
+
+// The calendar position of today: eight a month.
+jint fixtureSlot() {
+    return s()->matchDayIndex + 8 * s()->monthIndex;
 }
 
 void paintFrame(sprites::ASprite* const sprite, const jint frame, const jint x, const jint y) {
@@ -72,9 +88,18 @@ void paintEntries(const BrowserEntries& entries, const jint menuState) {
 
 void paintTitle(const BrowserEntries& entries, const jint menuState) {
     GameStatics* const block = s();
-    const jint text = browserTitleText(entries, block->menuSelection, menuState, block->userLeague);
-    if (text != 0 && block->currentGraphics != nullptr) {
-        core::spriteServices().drawString(block->currentGraphics, core::getText(text), 240, 44, 0, 2, 0);
+    runtime::String* title = nullptr;
+    const runtime::ObjectArray* const names = block->leagueNames;
+    if (block->chosenLeague >= 0) {
+        if (names != nullptr && names->inBounds(block->chosenLeague)) {
+            title = static_cast<runtime::String*>((*names)[block->chosenLeague]);
+        }
+    } else {
+        const jint text = browserTitleText(entries, block->menuSelection, menuState, block->userLeague);
+        title = text != 0 ? core::getText(text) : nullptr;
+    }
+    if (title != nullptr && block->currentGraphics != nullptr) {
+        core::spriteServices().drawString(block->currentGraphics, title, 240, 44, 0, 2, 0);
     }
 }
 
@@ -117,7 +142,7 @@ void takeKeys(const BrowserEntries& entries, const jint menuState) {
     GameStatics* const block = s();
     const jint count = entries.count();
     jint& cursor = block->menuSelection;
-    const jint slot = block->matchDayIndex + 8 * block->monthIndex;
+    const jint slot = fixtureSlot();
     const bool cupClosed = block->lastTableCompetition == 3 &&
                            (slot > kLastCupSlot || (slot == kLastCupSlot && block->dayStarted != 0));
     const bool moves = menuState == kAllState;
@@ -158,6 +183,134 @@ void takeKeys(const BrowserEntries& entries, const jint menuState) {
     }
 }
 
+// The first of the first `slots` positions of competitionTeams that holds the user's club, -1 none.
+void findUserSlot(const jint slots) {
+    GameStatics* const block = s();
+    block->userCompetitionSlot = -1;
+    const runtime::ShortArray* const teams = block->competitionTeams;
+    for (jint i = 0; teams != nullptr && i < slots && i < teams->length; ++i) {
+        if ((*teams)[i] == block->userTeam) {
+            block->userCompetitionSlot = i;
+            return;
+        }
+    }
+}
+
+void loadOwnLeague() {
+    GameStatics* const block = s();
+    if (block->roundFlagLeague != 0) {
+        season::loadCompetitionRecord(1);
+    } else {
+        season::clearStandingsRows();
+        season::copyLeagueTeams(block->competitionTeams, block->userLeague, 0);
+        block->competitionSize = block->userLeagueSize;
+        core::seasonScreenServices().saveCompetitionState370(1);
+    }
+    season::copyLeagueTeams(block->competitionTeams, block->userLeague, 0);
+    findUserSlot(kLeagueSlots);
+    block->viewingOwnLeague = 1;
+}
+
+// A background league or country cup: opened, played up to today and stored back. The table
+// screens read viewedLeague, the background play secondLeague.
+void catchUp(const bool cup, const jint index, const jint leagueToLoad) {
+    GameStatics* const block = s();
+    core::SeasonScreenServices& season = core::seasonScreenServices();
+    season.loadLeagueData(leagueToLoad, 1, 0);
+    season.selectLeagueState(cup ? 1 : 0, index, 0);
+    block->secondLeague = index;
+    block->viewedLeague = index;
+    season::advanceOtherCompetition(cup ? 1 : 0);
+    season.selectLeagueState(cup ? 1 : 0, block->secondLeague, 1);
+}
+
+void loadLeague(const jint league) {
+    GameStatics* const block = s();
+    block->chosenLeague = league;
+    if (league == block->userLeague) {
+        loadOwnLeague();
+        return;
+    }
+    block->viewingOwnLeague = 0;
+    catchUp(false, league, league);
+}
+
+void loadContinentalCup() {
+    GameStatics* const block = s();
+    const runtime::ByteArray* const status = block->cupStatus;
+    const bool userOut = status != nullptr && status->inBounds(2) && (*status)[2] == -2;
+    block->viewingOwnLeague = userOut ? 0 : 1;
+    if (block->roundFlagContinental != 0) {
+        season::loadCompetitionRecord(3);
+    } else {
+        season::clearStandingsRows();
+        core::copyLayoutRow(block->competitionTeams, kContinentalRow, 0);
+    }
+    findUserSlot(kLeagueSlots);
+}
+
+void loadNationalCup(const jint country) {
+    GameStatics* const block = s();
+    if (country == countryOfLeague(block->userLeague)) {
+        block->viewingOwnLeague = 1;
+        if (block->roundFlagCup != 0) {
+            season::loadCompetitionRecord(2);
+        } else {
+            season::clearStandingsRows();
+            core::copyLayoutRow(block->competitionTeams, country, 0);
+        }
+        findUserSlot(kCupSlots);
+        return;
+    }
+    block->viewingOwnLeague = 0;
+    core::copyLayoutRow(block->competitionTeams, country, 0);
+    block->secondLeague = country;
+    block->viewedLeague = country;
+    if (fixtureSlot() < kLastEarlyCupSlot) {
+        season::clearStandingsRows();
+        core::copyLayoutRow(block->competitionTeams, country, 0);
+        return;
+    }
+    catchUp(true, country, firstLeagueOfCountry(country));
+}
+
+// Loads the selected entry into the working set; in the report state then the day's
+// competition. Entries are classified as the title counts them, also with the continental
+// entry hidden.
+void loadSelected(const BrowserEntries& entries, const jint menuState) {
+    GameStatics* const block = s();
+    const bool report = menuState == kReportState;
+    const jint leagues = entries.leagues;
+    const jint entry = entries.continental ? block->menuSelection : block->menuSelection + 1;
+    block->chosenLeague = -1;
+    if (entry < leagues) {
+        loadLeague(report ? block->userLeague : entry);
+    } else if (entry == leagues) {
+        loadContinentalCup();
+    } else if (entry <= leagues + entries.nationalCups) {
+        loadNationalCup(report ? countryOfLeague(block->userLeague) : entry - leagues - 1);
+    } else {
+        core::seasonScreenServices().setupCompetitionDay(4, 0);
+    }
+    if (report) {
+        if (block->lastTableCompetition == 4) {
+            core::seasonScreenServices().setupCompetitionDay(4, countryOfLeague(block->userLeague));
+            block->cupSecondLeg = 0;
+        } else {
+            if (block->lastTableCompetition != 3) {
+                core::seasonScreenServices().loadLeagueData(block->userLeague, 1, 1);
+            }
+            season::buildDaySchedule(block->monthIndex, block->userLeague, 0, 0);
+            block->scheduleType = 0;
+            season::buildRoundPairings(1, 1);
+            season::showCompetitionEvent(1, fixtureSlot() + 1, block->lastTableCompetition, 1);
+            block->roundViewEmbedded = 0;
+        }
+    }
+    block->chooserConfirmed = 0;
+    block->standingsRebuildPending = 0;
+}
+
 } // namespace
 
 jint BrowserEntries::count() const {
@@ -173,6 +326,10 @@ BrowserEntries browserEntries(const jint menuState, const bool inContinentalCup,
 
 jint countryOfLeague(const jint league) {
     return league < 10 ? league / 2 : league - 5;
+}
+
+jint firstLeagueOfCountry(const jint country) {
+    return country < 5 ? 2 * country : country + 5;
 }
 
 jint browserTitleText(const BrowserEntries& entries, const jint cursor, const jint menuState,
@@ -226,6 +383,9 @@ void updateCompetitionBrowser() {
     }
     takeKeys(entries, menuState);
     block->lastTableCompetition = browserEntryKind(entries, block->menuSelection);
+    if (block->chooserConfirmed != 0 || block->standingsRebuildPending != 0) {
+        loadSelected(entries, menuState);
+    }
     block->softKeyLeftLabel = runtime::getConstantString(kNoLabel);
     block->softKeyRightLabel = core::getText(kBackText);
 }

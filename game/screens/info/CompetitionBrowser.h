@@ -1,7 +1,6 @@
 // The competition browser's page logic: a grid of competition entries (leagues, the continental
 // cup, national cups and the kind-4 match) with the selected one framed, the page title, and the
-// selection moved by keys and touch. Loading the selected competition is still done by the menu
-// handler; this page only raises standingsRebuildPending for it.
+// selection moved by keys and touch, and the selected competition loaded into the working set.
 #pragma once
 
 #include "runtime/JavaTypes.h"
@@ -22,6 +21,8 @@ struct BrowserEntries {
 BrowserEntries browserEntries(jint menuState, bool inContinentalCup, bool fourthKindFlag);
 // The country of league (two leagues to a country below 10, then one each).
 jint countryOfLeague(jint league);
+// The first league of country.
+jint firstLeagueOfCountry(jint country);
 // The title text id of entry cursor, or 0 when the entry has no title text (a league entry).
 jint browserTitleText(const BrowserEntries& entries, jint cursor, jint menuState, jint userLeague);
 // The competition kind of entry cursor: 1 league, 2 national cup, 3 continental cup, 4 kind 4.

@@ -20,6 +20,7 @@ namespace {
 constexpr jint kReport = 0x400004;
 constexpr jint kAll = 0x400005;
 constexpr jint kStandings = 0x400000;
+constexpr jint kNotLoaded = 99; // chosenLeague before a frame; any load replaces it
 
 class CompetitionBrowserTest : public testing::MenuBench {
 protected:
@@ -44,6 +45,7 @@ protected:
         s->menuState = menuState;
         s->menuSelection = cursor;
         s->standingsRebuildPending = 0;
+        s->chosenLeague = kNotLoaded;
         s->tableFirstRow = 5;
         s->viewPosition = 9;
         keys(keyMask);
@@ -121,7 +123,8 @@ TEST_F(CompetitionBrowserTest, KeysMoveTheSelectionWrapOrRefuse) {
     for (const auto& c : cases) {
         run(c.menuState, c.cursor, c.keyMask);
         EXPECT_EQ(s->menuSelection, c.expected) << c.cursor << " " << c.keyMask;
-        EXPECT_EQ(s->standingsRebuildPending != 0, c.loads) << c.cursor << " " << c.keyMask;
+        EXPECT_EQ(s->chosenLeague != kNotLoaded, c.loads) << c.cursor << " " << c.keyMask;
+        EXPECT_EQ(s->standingsRebuildPending, 0);
         EXPECT_EQ(s->tableFirstRow == 0 && s->viewPosition == 0, c.clears) << c.cursor << " " << c.keyMask;
     }
     noInput();
@@ -184,14 +187,56 @@ TEST_F(CompetitionBrowserTest, TouchingAnotherEntrySelectsItAndStartsOver) {
     s->menuSelection = 0;
     s->roundViewState = 1;
     s->tableFirstRow = 4;
+    s->chosenLeague = kNotLoaded;
     pressAt(24 + 54 * 2 + 10, 70 + 58 + 10); // column 2 of the second row
     updateCompetitionBrowser();
     EXPECT_EQ(s->menuSelection, 10);
     EXPECT_EQ(s->touchListHit, 10);
     EXPECT_EQ(s->roundViewState, 0);
     EXPECT_EQ(s->tableFirstRow, 0);
-    EXPECT_NE(s->standingsRebuildPending, 0);
+    EXPECT_EQ(s->chosenLeague, 10); // and loaded at once
     noInput();
+}
+
+TEST_F(CompetitionBrowserTest, LoadingFollowsTheSelectedEntry) {
+    GameStatics* const s = block();
+    jint loadedLeague = -1;
+    seasonScreens.leagueLoaded = [&](const jint league, runtime::jboolean, runtime::jboolean) {
+        loadedLeague = league;
+    };
+    const struct {
+        jint menuState, cursor;
+        jboolean inCup;
+        jint chosen, loaded, viewed;
+        jboolean own;
+    } cases[] = {
+        {kAll, 6, 1, 6, -1, -7, 1},     // the user's own league: nothing is fetched
+        {kAll, 3, 1, 3, 3, 3, 0},       // another league is opened and played up to today
+        {kAll, 13, 1, -1, -1, -7, 1},   // the continental cup the user plays in
+        {kAll, 15, 1, -1, -1, 1, 0},    // another country's cup, before its first round
+        {kReport, 0, 1, 6, -1, -7, 1},  // the report state's league is the user's
+        {kReport, 1, 0, -1, -1, -7, 1}, // without the continental cup: the user's own cup
+    };
+    for (const auto& c : cases) {
+        loadedLeague = -1;
+        s->viewedLeague = -7;
+        s->userInCup = c.inCup;
+        s->roundFlagLeague = 0;
+        s->roundFlagCup = 0;
+        s->roundFlagContinental = 0;
+        s->lastTableCompetition = 1;
+        s->menuState = c.menuState;
+        s->menuSelection = c.cursor;
+        s->standingsRebuildPending = 1;
+        noInput();
+        updateCompetitionBrowser();
+        EXPECT_EQ(s->chosenLeague, c.chosen) << std::hex << c.menuState << std::dec << " " << c.cursor;
+        EXPECT_EQ(loadedLeague, c.menuState == kReport ? 6 : c.loaded) << c.cursor;
+        EXPECT_EQ(s->viewedLeague, c.viewed) << c.cursor;
+        EXPECT_EQ(s->viewingOwnLeague, c.own) << c.cursor;
+        EXPECT_EQ(s->standingsRebuildPending, 0) << c.cursor;
+    }
+    seasonScreens.leagueLoaded = nullptr;
 }
 
 } // namespace
