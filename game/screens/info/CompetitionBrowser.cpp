@@ -371,6 +371,10 @@ void updateCompetitionBrowser() {
     const BrowserEntries entries =
         browserEntries(menuState, block->userInCup != 0, block->inCountryPair != 0);
     block->summaryPageShown = 1;
+    // The cursor is shared with other pages: one left beyond these entries starts at the first.
+    if (block->menuSelection < 0 || block->menuSelection >= entries.count()) {
+        block->menuSelection = 0;
+    }
     paintEntries(entries, menuState);
     paintTitle(entries, menuState);
     const bool touchedOther = takeTouch(entries.count());

@@ -119,6 +119,7 @@ TEST_F(CompetitionBrowserTest, KeysMoveTheSelectionWrapOrRefuse) {
         {kAll, 17, core::kKeyDown, 17, false, false}, // last grid row: kept, nothing loads
         {kAll, 2, core::kKeyUp, 2, false, false},
         {kStandings, 3, core::kKeyRight, 3, false, false}, // moves only in the full browser
+        {kReport, 30, 0, 0, false, false},                 // another page's cursor starts at the first entry
     };
     for (const auto& c : cases) {
         run(c.menuState, c.cursor, c.keyMask);
