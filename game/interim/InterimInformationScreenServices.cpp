@@ -15,6 +15,7 @@
 #include "game/screens/info/OfferScreens.h"
 #include "game/screens/info/PlayerSearch.h"
 #include "game/screens/info/PreseasonFriendlies.h"
+#include "game/screens/info/CompetitionBrowser.h"
 #include "game/screens/info/RoundResults.h"
 #include "game/screens/info/SeasonNews.h"
 #include "game/screens/info/StagedStart.h"
@@ -218,7 +219,7 @@ void InterimInformationScreenServices::paintFixtureCalendar(const jint selected,
 }
 
 void InterimInformationScreenServices::updateCompetitionBrowser() {
-    logFirstCall("updateCompetitionBrowser");
+    info::updateCompetitionBrowser();
 }
 
 void InterimInformationScreenServices::paintStandingsTable(const jint kind, const jint showRows, const jint blink,

@@ -50,12 +50,6 @@ constexpr jint kArrowDistance = 120;
 constexpr jint kHorizontal = 1;
 constexpr jint kLeftArrow = 2;
 constexpr jint kRightArrow = 1;
-// roundViewState.
-constexpr jint kSetUp = 0;
-constexpr jint kInteractive = 1;
-constexpr jint kConfirmed = 2;
-constexpr jint kResuming = 3;
-
 GameStatics* s() {
     return statics();
 }
@@ -87,7 +81,7 @@ void takeRoundInput(const jint kind, const jint top) {
     } else if (core::isKeyPressed(core::kKeyRight) || core::pointerInRect(kNextAreaX, top, kAreaW, kAreaH)) {
         direction = 0;
     } else if (core::isKeyPressed(core::kKeyRightSoft)) {
-        block->roundViewState = kConfirmed;
+        block->roundViewState = kRoundConfirmed;
     }
     if (direction >= 0) {
         season::showCompetitionEvent(direction, block->viewPosition, kind, 0);
@@ -139,15 +133,15 @@ void paintRoundResults(const jint kind, const jint shift) {
         roundTableKind(kind, round, block->viewEventAhead != 0, block->scheduleType), shift);
     const jint top = shift + dy + kAreaY;
     if (!embedded) {
-        if (block->roundViewState == kResuming) {
-            block->roundViewState = kInteractive;
-        } else if (block->roundViewState == kInteractive) {
+        if (block->roundViewState == kRoundResuming) {
+            block->roundViewState = kRoundInteractive;
+        } else if (block->roundViewState == kRoundInteractive) {
             takeRoundInput(kind, top);
         }
     }
-    const bool interactive = block->roundViewState == kInteractive;
+    const bool interactive = block->roundViewState == kRoundInteractive;
     if (embedded) {
-        block->roundViewState = kSetUp;
+        block->roundViewState = kRoundSetUp;
     }
     if (!interactive && !embedded) {
         return;

@@ -13,6 +13,13 @@ namespace game::info {
 
 using runtime::jint;
 
+// The steps of roundViewState: set up, interactive, the fire key was pressed, interactive from
+// the next frame.
+inline constexpr jint kRoundSetUp = 0;
+inline constexpr jint kRoundInteractive = 1;
+inline constexpr jint kRoundConfirmed = 2;
+inline constexpr jint kRoundResuming = 3;
+
 // The heading of round `round` of kind (1 league, 2 national cup, else continental cup) and its
 // leg text id (0 none).
 struct RoundHeading {
