@@ -32,6 +32,13 @@ public:
                                                 runtime::jint /*count*/, runtime::jboolean /*markRedraw*/) {
         return value;
     }
+    // The same for the arrows taken by a release near (leftX, y) or (rightX, y): within 28 pixels
+    // across and 36 up or down.
+    virtual runtime::jint testArrowPointsTouch(runtime::jint /*leftX*/, runtime::jint /*rightX*/,
+                                               runtime::jint /*y*/, runtime::jint value,
+                                               runtime::jint /*count*/, runtime::jboolean /*markRedraw*/) {
+        return value;
+    }
 
     // The handlers of the menu families, by family bit.
     virtual void updateMainMenu() = 0;    // 32: the main menu, entered from the title
@@ -53,7 +60,7 @@ public:
 };
 
 MenuServices& menuServices();
-// Installs service (null restores the interim one); returns the previous one.
+// Installs service (null restores the menu handlers' own); returns the previous one.
 MenuServices* installMenuServices(MenuServices* service);
 
 } // namespace game::core

@@ -9,6 +9,7 @@
 #include "game/core/KeyMasks.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/ManagementServices.h"
+#include "game/core/services/MenuServices.h"
 #include "game/core/services/SpriteServices.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/season/CompetitionRecords.h"
@@ -69,8 +70,6 @@ constexpr jint kPageAreaH = 72;
 constexpr jint kGroupArrowLeftX = 128;
 constexpr jint kGroupArrowRightX = 352;
 constexpr jint kGroupArrowY = 148;
-constexpr jint kNearX = 28;
-constexpr jint kNearY = 36;
 constexpr jint kStatsPage = 4;
 constexpr jint kTablePage = 8;
 constexpr jint kStatsShift = 42;
@@ -166,27 +165,6 @@ void paintRow(const jint i, const jint p, const jint shift, const jint n, const 
     for (jint c = 0; c < 6; ++c) {
         drawText(numberText(values[c]), kNumberX[c], y, kAnchorCentre, 0);
     }
-}
-
-// A release near (x, y), as the group arrows take it.
-bool releasedNear(const jint x, const jint y) {
-    const GameStatics* const block = s();
-    return core::pointStrictlyInside(block->pointerReleaseX, block->pointerReleaseY, x - kNearX, y - kNearY,
-                                     2 * kNearX, 2 * kNearY);
-}
-
-jint stepGroupByTouch(const jint group) {
-    GameStatics* const block = s();
-    if (block->touchReleased == 0 || block->touchRepeatCounter != 0) {
-        return group;
-    }
-    if (releasedNear(kGroupArrowLeftX, kGroupArrowY)) {
-        return (group + kGroups - 1) % kGroups;
-    }
-    if (releasedNear(kGroupArrowRightX, kGroupArrowY)) {
-        return (group + 1) % kGroups;
-    }
-    return group;
 }
 
 void paintTableBackdrop() {
@@ -308,7 +286,8 @@ void updateCompetitionTableScreen() {
         block->competitionRound < kLastGroupRound) {
         block->tableFirstRow = 0;
         block->userGroup = cycleValueByKeys(core::kKeyLeft, core::kKeyRight, block->userGroup, kGroups, 0);
-        block->userGroup = stepGroupByTouch(block->userGroup);
+        block->userGroup = core::menuServices().testArrowPointsTouch(kGroupArrowLeftX, kGroupArrowRightX,
+                                                                        kGroupArrowY, block->userGroup, kGroups, 0);
         return;
     }
     const bool released = block->touchReleased != 0;

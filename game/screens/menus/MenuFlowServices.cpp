@@ -38,6 +38,13 @@ runtime::jint MenuFlowServices::testArrowButtonsTouch(const runtime::jint leftX,
     return menus::testArrowButtonsTouch(leftX, rightX, y, value, count, markRedraw, 0);
 }
 
+runtime::jint MenuFlowServices::testArrowPointsTouch(const runtime::jint leftX, const runtime::jint rightX,
+                                                     const runtime::jint y, const runtime::jint value,
+                                                     const runtime::jint count,
+                                                     const runtime::jboolean markRedraw) {
+    return menus::testArrowPointsTouch(leftX, rightX, y, value, count, markRedraw);
+}
+
 void MenuFlowServices::setMenuAnimation(const runtime::jint kind, const runtime::jboolean force) {
     menus::setMenuAnimation(kind, force);
 }

@@ -18,6 +18,9 @@ public:
     runtime::jint testArrowButtonsTouch(runtime::jint leftX, runtime::jint rightX, runtime::jint y,
                                         runtime::jint value, runtime::jint count,
                                         runtime::jboolean markRedraw) override;
+    runtime::jint testArrowPointsTouch(runtime::jint leftX, runtime::jint rightX, runtime::jint y,
+                                       runtime::jint value, runtime::jint count,
+                                       runtime::jboolean markRedraw) override;
 
     // The family handlers, each in its own file of this folder.
     void updateMainMenu() override;

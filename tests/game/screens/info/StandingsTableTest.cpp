@@ -12,8 +12,10 @@
 #include "game/core/GameStatics.h"
 #include "game/core/KeyMasks.h"
 #include "game/core/TextPackage.h"
+#include "game/screens/menus/MenuFlowServices.h"
 #include "game/season/LeagueTables.h"
 #include "runtime/ConstantPool.h"
+#include "runtime/Service.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/support/RuntimeValues.h"
 
@@ -28,6 +30,10 @@ constexpr jint kTableState = 137;
 
 class StandingsTableTest : public testing::MenuBench {
 protected:
+    // The group arrows are the menu toolkit's, reached through the menu services.
+    menus::MenuFlowServices handlers;
+    runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
+
     void SetUp() override {
         MenuBench::SetUp();
         GameStatics* const s = block();
