@@ -121,7 +121,9 @@ TEST_F(SampleClubPagesTest, ATicketPriceChangedAndAnUpgradeBoughtStayForTheNextV
     EXPECT_FALSE(runtime::exceptionPending());
 }
 
-TEST_F(SampleClubPagesTest, TheMoneyAndObjectivesPages) {
+// One boot for the pages of the two hubs that are only looked at: the money and objectives pages,
+// then the club profile and information pages.
+TEST_F(SampleClubPagesTest, TheFinanceAndClubInformationPages) {
     enter(kMoneyPage);
     frames(3);
     testing::expectBackBufferGolden("info/finance_money.png");
@@ -131,9 +133,7 @@ TEST_F(SampleClubPagesTest, TheMoneyAndObjectivesPages) {
     ASSERT_EQ(s()->screenCounter, 1);
     frames(1);
     testing::expectBackBufferGolden("info/season_objectives.png");
-}
 
-TEST_F(SampleClubPagesTest, TheClubProfileAndInformationPages) {
     chooseHubEntry(kClubHub, 3);
     ASSERT_EQ(s()->menuState, kProfilePage);
     frames(2);
