@@ -175,6 +175,11 @@ struct InfoScreenStatics {
                                                                   // indices within the league
     runtime::StaticRef<runtime::ObjectArray> preparedMiddleThird; // the same, middle band
     runtime::StaticRef<runtime::ObjectArray> preparedBottomThird; // the same, bottom band
+
+    // The players' development: the table of potential steps by class and age (database entry 5,
+    // loaded on first use) and its row length.
+    runtime::StaticRef<runtime::ByteArray> developmentTable;
+    runtime::jint developmentStride;
 };
 
 } // namespace game
