@@ -12,7 +12,10 @@
 #include "platform/SdlWaveOut.h"
 #include "profile/SoundPlayer.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "profile/SoundWavHeader.h"
 #include "tests/support/SoundRequests.h"
+#include "tools/SamplePacks.h"
+#include "tools/SampleSounds.h"
 
 namespace game::season {
 namespace {
@@ -101,6 +104,58 @@ TEST_F(SampleSoundPlayersTest, TheLoadingMakesEveryPlayerAndAMenuClickIsHeard) {
     const std::vector<std::int16_t> mixed = capture.takeCapture();
     EXPECT_TRUE(std::any_of(mixed.begin(), mixed.end(), [](const std::int16_t v) { return v != 0; }))
         << "the click reaches the mixer";
+}
+
+// The sample sounds as the players read them: 8-bit mono PCM at 11,025 Hz, effects of 100-500
+// ms and music of 2-8 s.
+TEST(SampleSounds, EveryEntryIsAWavFileOfItsLength) {
+    for (int entry = 0; entry < tools::kSoundEntries; ++entry) {
+        SCOPED_TRACE(entry);
+        const tools::Bytes wav = tools::sampleSound(entry);
+        profile::WavLayout layout;
+        ASSERT_EQ(profile::parseWavHeader(wav.data(), wav.size(), &layout), profile::WavError::None);
+        EXPECT_EQ(layout.dataOffset, 44u);
+        EXPECT_FALSE(layout.truncated);
+        EXPECT_EQ(layout.format.channels, 1);
+        EXPECT_EQ(layout.format.bitsPerSample, 8);
+        EXPECT_EQ(layout.format.samplesPerSecond, tools::kSoundRate);
+        const std::uint32_t ms = layout.dataLength * 1000 / tools::kSoundRate;
+        if (entry < tools::kFirstMusicEntry) {
+            EXPECT_GE(ms, 99u);
+            EXPECT_LE(ms, 500u);
+        } else {
+            EXPECT_GE(ms, 1999u);
+            EXPECT_LE(ms, 8000u);
+        }
+    }
+}
+
+TEST(SampleSounds, TheCheckNamesWhatIsWrong) {
+    const auto problemsOf = [](const std::vector<tools::PackEntry>& entries) {
+        const tools::Bytes archive = tools::buildArchive(tools::packArchiveEntries(
+            tools::sampleConstantText(tools::kSoundPackConstant), tools::buildPackParts(entries), ""));
+        std::vector<tools::DirectoryEntry> directory;
+        std::string problem;
+        EXPECT_TRUE(tools::readArchiveDirectory(archive, directory, problem)) << problem;
+        std::vector<std::string> problems;
+        tools::checkSampleSounds(archive, directory, problems);
+        return problems;
+    };
+    std::vector<tools::PackEntry> entries;
+    for (int entry = 0; entry < tools::kSoundEntries; ++entry) {
+        entries.push_back({true, tools::sampleSound(entry), 0});
+    }
+    EXPECT_EQ(problemsOf(entries), std::vector<std::string>{});
+    entries[3].content.resize(40);
+    entries[5].content.pop_back();
+    entries[7].content[34] = 12; // 12 bits a sample
+    entries.pop_back();
+    EXPECT_EQ(problemsOf(entries), (std::vector<std::string>{
+                                       "sound entry 3: not a canonical WAV file",
+                                       "sound entry 5: the lengths in its header do not match its samples",
+                                       "sound entry 7: not 8- or 16-bit PCM",
+                                       "sound entry 17: missing",
+                                   }));
 }
 
 } // namespace
