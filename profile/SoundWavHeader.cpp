@@ -3,13 +3,15 @@
 
 #include <cstring>
 
+#include "profile/SoundWavFormat.h"
+
 namespace profile {
 
 namespace {
 
-constexpr std::size_t kRiffHeaderSize = 12;
-constexpr std::size_t kChunkHeaderSize = 8;
-constexpr std::uint32_t kFormatChunkMinimum = 16;
+using wav::kChunkHeaderSize;
+using wav::kFormatChunkMinimum;
+using wav::kRiffHeaderSize;
 
 std::uint16_t readLittle16(const std::uint8_t* bytes) {
     return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
@@ -38,10 +40,10 @@ WavError parseWavHeader(const std::uint8_t* bytes, const std::size_t size, WavLa
     if (bytes == nullptr || size < kRiffHeaderSize) {
         return WavError::TooShort;
     }
-    if (!hasTag(bytes, "RIFF")) {
+    if (!hasTag(bytes, wav::kRiffTag)) {
         return WavError::NotRiff;
     }
-    if (!hasTag(bytes + 8, "WAVE")) {
+    if (!hasTag(bytes + wav::kWaveTagOffset, wav::kWaveTag)) {
         return WavError::NotWave;
     }
     WavLayout found;
@@ -53,13 +55,13 @@ WavError parseWavHeader(const std::uint8_t* bytes, const std::size_t size, WavLa
         const std::uint8_t* chunk = bytes + offset;
         const std::uint32_t length = readLittle32(chunk + 4);
         const std::uint64_t body = offset + kChunkHeaderSize;
-        if (!haveFormat && hasTag(chunk, "fmt ")) {
+        if (!haveFormat && hasTag(chunk, wav::kFormatTag)) {
             if (length < kFormatChunkMinimum || body + kFormatChunkMinimum > size) {
                 return WavError::ShortFormatChunk;
             }
             readFormat(bytes + body, &found.format);
             haveFormat = true;
-        } else if (!haveData && hasTag(chunk, "data")) {
+        } else if (!haveData && hasTag(chunk, wav::kDataTag)) {
             const std::uint64_t present = size - body;
             found.dataOffset = static_cast<std::uint32_t>(body);
             found.dataLength = static_cast<std::uint32_t>(length <= present ? length : present);

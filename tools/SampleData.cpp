@@ -13,6 +13,7 @@
 #include "tools/SampleImageSets.h"
 #include "tools/SampleMatchData.h"
 #include "tools/SamplePacks.h"
+#include "tools/SampleSounds.h"
 #include "tools/SamplePromotion.h"
 #include "tools/SampleSprites.h"
 
@@ -386,6 +387,9 @@ std::vector<ArchiveEntry> sampleEntries() {
     for (ArchiveEntry& pack : sampleMatchDataPackEntries()) {
         entries.push_back(std::move(pack));
     }
+    for (ArchiveEntry& pack : sampleSoundPackEntries()) {
+        entries.push_back(std::move(pack));
+    }
     return entries;
 }
 
@@ -438,6 +442,7 @@ std::vector<std::string> validateSampleArchive(const Bytes& archive) {
     checkSampleDatabasePack(archive, entries, problems);
     checkSampleImageSets(archive, entries, problems);
     checkSampleMatchData(archive, entries, problems);
+    checkSampleSounds(archive, entries, problems);
     checkSamplePromotionData(archive, entries, problems);
     return problems;
 }

@@ -241,7 +241,7 @@ struct DeviceStatics {
     StaticRef<runtime::ByteArray> particleSpeed;   // particle speeds (byte[400])
     StaticRef<runtime::IntArray> particleColour;   // particle colours (0xRRGGBB) (int[400])
     StaticRef<runtime::IntArray> specialParticles; // indices of the three special particles (int[3])
-    StaticRef<runtime::IntArray> deviceInts40;     // int[40]
+    StaticRef<runtime::IntArray> pitchsideFigures; // ten figures {animation byte, frame, x, y}; -1 empty (int[40])
     StaticRef<runtime::ByteArray> deviceBytes3C;   // byte[3]
     StaticRef<runtime::ByteArray> deviceBytes3D;   // byte[3]
     StaticRef<runtime::Long64Array> deviceLongs28A; // long[28]

@@ -182,6 +182,11 @@ struct InfoScreenStatics {
     // user's own league.
     runtime::jint seasonReviewOffsetY;
     runtime::jbyte reviewStatsFlag;
+
+    // The players' development: the table of potential steps by class and age (database entry 5,
+    // loaded on first use) and its row length.
+    runtime::StaticRef<runtime::ByteArray> developmentTable;
+    runtime::jint developmentStride;
 };
 
 } // namespace game

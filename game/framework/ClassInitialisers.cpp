@@ -129,7 +129,9 @@ void deviceStaticInit(GameStatics* const s) {
     s->particleSpeed = runtime::newByteArray(400);
     s->particleColour = runtime::newIntArray(400);
     s->specialParticles = runtime::newIntArray(3);
-    s->deviceInts40 = runtime::newIntArray(40);
+    // No figure stands by the pitch until something places one.
+    s->pitchsideFigures = runtime::newIntArray(40);
+    std::fill_n(s->pitchsideFigures->data(), s->pitchsideFigures->length, -1);
     s->deviceBytes3C = runtime::newByteArray(3);
     s->deviceBytes3D = runtime::newByteArray(3);
     s->deviceLongs28A = runtime::newLongArray(28);
@@ -226,6 +228,8 @@ void deviceStaticInit(GameStatics* const s) {
     // The news templates' layout, shared with the data set's generator.
     s->nameTableStride = club::kNewsTemplateStride;
     s->nameRefOffset = club::kNewsTemplateNameRef;
+    // So is the development table's row length.
+    s->developmentStride = club::kDevelopmentStride;
     // The statistics panel shows match side 0 on the left and side 1 on the right until a screen
     // chooses otherwise.
     s->matchTeamIndexA = 0;

@@ -14,6 +14,7 @@
 #include "game/screens/info/MoneyTexts.h"
 #include "game/screens/info/OfferAnswers.h"
 #include "game/screens/info/OfferScreens.h"
+#include "game/screens/info/PlayerDevelopment.h"
 #include "game/screens/info/PlayerSearch.h"
 #include "game/screens/info/PreseasonFriendlies.h"
 #include "game/screens/info/CompetitionBrowser.h"
@@ -112,8 +113,8 @@ void InterimInformationScreenServices::pickPreseasonOpponents() {
     info::pickPreseasonOpponents();
 }
 
-void InterimInformationScreenServices::updatePlayerPotential(jint) {
-    logFirstCall("updatePlayerPotential");
+void InterimInformationScreenServices::updatePlayerPotential(const jint player) {
+    info::updatePlayerPotential(player);
 }
 
 void InterimInformationScreenServices::recordMatchResult() {

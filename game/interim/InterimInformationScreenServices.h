@@ -36,7 +36,7 @@ public:
     void setupContinentalDraw() override;
     void pickPreseasonOpponents() override;
     void setSeasonVerdict() override;
-    // No effect: the players' potential stays as it is.
+    // Built: game/screens/info/PlayerDevelopment.h.
     void updatePlayerPotential(jint player) override;
     // Built: game/screens/info/Transfers.h, with youthCount (the players still to deal) := count.
     void dealGeneratedPlayers(jint count) override;

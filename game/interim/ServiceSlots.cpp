@@ -4,7 +4,6 @@
 // to the owner's implementation, which becomes the default.
 #include "game/interim/InterimFrameServices.h"
 #include "game/interim/InterimFrameworkServices.h"
-#include "game/interim/InterimInfoScreenServices.h"
 #include "game/interim/InterimInformationScreenServices.h"
 #include "runtime/Service.h"
 
@@ -22,8 +21,6 @@ namespace game::core {
 TARNWICK_INTERIM_SLOT(FrameServices, frameServices, installFrameServices, InterimFrameServices)
 TARNWICK_INTERIM_SLOT(FrameworkServices, frameworkServices, installFrameworkServices,
                       InterimFrameworkServices)
-TARNWICK_INTERIM_SLOT(InfoScreenServices, infoScreenServices, installInfoScreenServices,
-                      InterimInfoScreenServices)
 TARNWICK_INTERIM_SLOT(InformationScreenServices, informationScreenServices, installInformationScreenServices,
                       InterimInformationScreenServices)
 

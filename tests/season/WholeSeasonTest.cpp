@@ -60,7 +60,24 @@ struct SeasonWatch {
     jint largestSquad = 0;
     std::vector<std::string> misplaced;
     bool newsPosted = false; // a news message (types 108-119) reached the inbox
+    // The first players' potential (record byte 32, developed day by day) on the first frame and
+    // when the statistics open, and the players whose byte 32 is then outside 0..99.
+    std::vector<jint> potentialsBefore;
+    std::vector<jint> potentialsAtStatistics;
+    std::vector<jint> potentialsOutOfRange;
 };
+
+// Players 0..39 are developed daily.
+constexpr jint kDevelopedPlayers = 40;
+constexpr jint kPotentialByte = 32;
+
+std::vector<jint> developedPotentials() {
+    std::vector<jint> potentials;
+    for (jint p = 0; p < kDevelopedPlayers; ++p) {
+        potentials.push_back(club::playerByte(p, kPotentialByte));
+    }
+    return potentials;
+}
 
 void snapshot(std::vector<jint>& funds, std::vector<jint>& budgets) {
     funds.clear();
@@ -86,6 +103,7 @@ SeasonResult playSeason(SeasonWatch& watch) {
         const GameStatics* const s = statics();
         if (!watch.friendliesChecked) {
             watch.friendliesChecked = true;
+            watch.potentialsBefore = developedPotentials();
             const runtime::ShortArray* const friendlies = s->fixtureTable;
             watch.friendliesAsSetUp = friendlies != nullptr;
             for (jint k = 0; friendlies != nullptr && k < friendlies->length; ++k) {
@@ -99,6 +117,13 @@ SeasonResult playSeason(SeasonWatch& watch) {
         watch.matchStarted = watch.matchStarted || s->topState == core::kTopStateMatchStart;
         if (stateBefore != kStatistics && s->menuState == kStatistics) {
             snapshot(watch.fundsBefore, watch.budgetsBefore);
+            watch.potentialsAtStatistics = developedPotentials();
+            for (jint p = 0; p < s->playerCount; ++p) {
+                const jint potential = static_cast<runtime::jbyte>(club::playerByte(p, kPotentialByte));
+                if (potential < 0 || potential > 99) {
+                    watch.potentialsOutOfRange.push_back(p);
+                }
+            }
         }
         if (stateBefore == kTurnover) {
             watch.turnoverSteps = std::max(watch.turnoverSteps, s->screenCounter);
@@ -221,6 +246,10 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
     EXPECT_LE(watch.largestSquad, 28);
     EXPECT_EQ(watch.misplaced, std::vector<std::string>{});
     EXPECT_TRUE(watch.newsPosted);
+    // The first players' potential developed by the table, and every player's within 0..99.
+    ASSERT_EQ(watch.potentialsAtStatistics.size(), watch.potentialsBefore.size());
+    EXPECT_NE(watch.potentialsAtStatistics, watch.potentialsBefore);
+    EXPECT_EQ(watch.potentialsOutOfRange, std::vector<jint>{});
 
     SeasonWatch again;
     const SeasonResult second = playSeason(again);

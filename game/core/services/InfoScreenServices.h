@@ -1,8 +1,9 @@
-// What the sprite and resource code uses of the information screens and text views that are
-// built later: the sound players, the data-set parser, the custom team label, the new-career
-// reset, the pitch-side figures and the pre-match header image. An interim implementation stands in until then (game/interim/InterimInfoScreenServices.h);
-// tests script doubles with runtime::ScopedService. Pack seeking (game/screens/info/PackSeeking.h)
-// is built already and called directly.
+// What the sprite, resource and match code uses of the information screens and text views: the
+// sound players, the data-set parser, the custom team label, the new-career reset, the pitch-side
+// figures, the pre-match header image and the booking of the user's money. The information
+// screens implement it (game/screens/info/InfoScreenRoutines.h); tests script doubles with
+// runtime::ScopedService. Pack seeking (game/screens/info/PackSeeking.h) is lent to the folders
+// below and called directly.
 #pragma once
 
 #include "runtime/Arrays.h"
@@ -31,9 +32,9 @@ public:
     virtual runtime::String* getTeamLabel(jint team) = 0;
     // Resets the season and game state for a new career (initNewGameState).
     virtual void resetCareer() = 0;
-    // The match view's pitch-side figures: fills frame-record words 55..109 (the five marker
-    // triples and the marker words) and leaves frameLength at 110; paints the figures directly
-    // when g is not null (recordMatchMarkers).
+    // The match view's pitch-side figures: clears the five marker triples of frame-record words
+    // 55..69, records the first five figures in view there, and leaves frameLength at 110; paints
+    // the figures directly when g is not null (recordMatchMarkers).
     virtual void paintPitchsideFigures(profile::Graphics* g) = 0;
     // Loads the pre-match screen's header image (the two clubs' badges, 42 x 28 each, stacked)
     // into badgeStrip when it is null.
@@ -44,7 +45,7 @@ public:
 };
 
 InfoScreenServices& infoScreenServices();
-// Installs service (null restores the interim one); returns the previous one.
+// Installs service (null restores the information screens' one); returns the previous one.
 InfoScreenServices* installInfoScreenServices(InfoScreenServices* service);
 
 } // namespace game::core

@@ -74,13 +74,14 @@ TEST_F(ClubServicesTest, TheInterimListNoLongerNamesWhatIsBuilt) {
           "| `postSeasonNews` |", "`negotiationScore`, `answerBid` |",
           "`transferPlayer`, `movePlayerToClub` |", "`dealGeneratedPlayers` |",
           "`resetCareer` (`initNewGameState`)", "| `buildPreparedClubLists`",
-          "`setupContinentalDraw`, `pickPreseasonOpponents`, `updatePlayerPotential`", "`runPlayerSearch`"}) {
+          "`setupContinentalDraw`, `pickPreseasonOpponents`, `updatePlayerPotential`", "`runPlayerSearch`",
+          "| `updatePlayerPotential` |", "| `InfoScreenServices` |", "InterimInfoScreenServices"}) {
         EXPECT_EQ(readme.find(built), std::string::npos) << built;
     }
     EXPECT_EQ(readme.find("`fillCupRoundFixtures`"), std::string::npos);
     EXPECT_EQ(readme.find("InterimClubServices"), std::string::npos);
     EXPECT_EQ(readme.find("InterimManagementServices"), std::string::npos);
-    for (const char* interim : {"| `updatePlayerPotential` |"}) {
+    for (const char* interim : {"| `squadListLongPress`"}) {
         EXPECT_NE(readme.find(interim), std::string::npos) << interim;
     }
 }

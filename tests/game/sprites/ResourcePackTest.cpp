@@ -365,6 +365,47 @@ TEST_F(ResourcePackTest, SkippingByReadingGivesTheSameBytes) {
     EXPECT_LT(s()->packPosition, 100000);
 }
 
+TEST_F(ResourcePackTest, SeekingStaysPutSkipsOnOrReopensTheCurrentPartFile) {
+    installPack("big", numberedEntries(12), {0, 4, 8});
+    openPack(string("big"));
+    const jint size = openPackEntry(5);
+    const jint start = s()->packPosition;
+    runtime::ByteArray* buffer = runtime::newByteArray(size);
+    ASSERT_EQ(readPack(buffer, 0, size), size);
+    ASSERT_EQ(openCount("big.1"), 1);
+    const auto readAgain = [&] {
+        EXPECT_EQ(readPack(buffer, 0, size), size);
+        return testing_support::bytesOf(buffer);
+    };
+    // At the position: nothing happens.
+    info::seekPack(start + size);
+    EXPECT_EQ(s()->packPosition, start + size);
+    EXPECT_EQ(openCount("big.1"), 1);
+    // Behind it: the part's own file (the pack's name, constant 94 and the part) is opened again.
+    info::seekPack(start);
+    EXPECT_EQ(openCount("big.1"), 2);
+    EXPECT_EQ(openCount("big"), 1);
+    EXPECT_EQ(s()->packCurrentPart, 1);
+    EXPECT_EQ(readAgain(), contentOf(5));
+    // Ahead of it: skipped, no reopening.
+    info::seekPack(start + size + 1 + static_cast<jint>(contentOf(6).size()) + 1);
+    EXPECT_EQ(openCount("big.1"), 2);
+    EXPECT_EQ(readPack(buffer, 0, 5), 5);
+    EXPECT_EQ(testing_support::bytesOf(buffer, 5), (Bytes{'e', 'n', 't', 'r', 'y'}));
+    // With the part closed: reopened, then skipped to the position.
+    closePack();
+    info::seekPack(start);
+    EXPECT_EQ(openCount("big.1"), 3);
+    EXPECT_EQ(readAgain(), contentOf(5));
+    EXPECT_EQ(takePackError(), "");
+    // A part file gone by then, or a position before the start: raised, never a crash.
+    removeResource("big.1");
+    info::seekPack(0);
+    EXPECT_EQ(takePackError(), partMissing());
+    info::seekPack(-1);
+    EXPECT_EQ(takePackError(), partMissing());
+}
+
 TEST_F(ResourcePackTest, ReadPackByteCountsEveryCall) {
     installPack("p", {{true, {0x00, 0x7F, 0x80, 0xFF}, 0x11}});
     openPack(string("p"));

@@ -115,7 +115,7 @@ inline const TableCase kTables[] = {
     {"particleSpeed", [](const GameStatics* s) -> Object* { return s->particleSpeed; }, runtime::kByteArray, 400, {}, kNone, 0, 0},
     {"particleColour", [](const GameStatics* s) -> Object* { return s->particleColour; }, runtime::kIntArray, 400, {}, kNone, 0, 0},
     {"specialParticles", [](const GameStatics* s) -> Object* { return s->specialParticles; }, runtime::kIntArray, 3, {}, kNone, 0, 0},
-    {"deviceInts40", [](const GameStatics* s) -> Object* { return s->deviceInts40; }, runtime::kIntArray, 40, {}, kNone, 0, 0},
+    {"pitchsideFigures", [](const GameStatics* s) -> Object* { return s->pitchsideFigures; }, runtime::kIntArray, 40, {}, kNone, -1, -1},
     {"deviceBytes3C", [](const GameStatics* s) -> Object* { return s->deviceBytes3C; }, runtime::kByteArray, 3, {}, kNone, 0, 0},
     {"deviceBytes3D", [](const GameStatics* s) -> Object* { return s->deviceBytes3D; }, runtime::kByteArray, 3, {}, kNone, 0, 0},
     {"deviceLongs28A", [](const GameStatics* s) -> Object* { return s->deviceLongs28A; }, runtime::kLong64Array, 28, {}, kNone, 0, 0},

@@ -109,10 +109,19 @@ TEST_F(PalettedImageTest, EachEncodingWritesItsRunsAndPixels) {
          {9, 9, 1, 2, 3}},
         {"a run past the last pixel stops there", 3, 16, kEncodingPackedRuns, {0xF6}, {6, 6, 6}},
         {"an unknown encoding leaves the image transparent", 2, 16, 0x5602, {0x11}, {-1, -1}},
+        // N = 1: k = 0, so every byte is a run of b + 1 of colour 0.
+        {"0x64F0 with one colour", 4, 1, kEncodingPackedRuns, {0x02, 0x00}, {0, 0, 0, 0}},
+        {"a 0x27F1 run past the last pixel stops there", 3, 16, kEncodingPixelsOrRuns, {0x8A, 0x04}, {4, 4, 4}},
+        {"0x56F2 literals past the last pixel stop there",
+         2,
+         16,
+         kEncodingRunsOrLiterals,
+         {0x84, 0x01, 0x02, 0x03, 0x04},
+         {1, 2}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        std::vector<std::vector<std::uint32_t>> palettes = {test.coloursByte == 0 ? ramp(256) : c};
+        std::vector<std::vector<std::uint32_t>> palettes = {test.coloursByte == 16 ? c : ramp(test.coloursByte == 0 ? 256 : test.coloursByte)};
         const auto pixels =
             decode(image(test.width, 1, palettes, test.coloursByte, test.encoding, test.codes));
         ASSERT_EQ(pixels.size(), test.indices.size());
