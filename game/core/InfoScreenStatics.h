@@ -175,6 +175,10 @@ struct InfoScreenStatics {
                                                                   // indices within the league
     runtime::StaticRef<runtime::ObjectArray> preparedMiddleThird; // the same, middle band
     runtime::StaticRef<runtime::ObjectArray> preparedBottomThird; // the same, bottom band
+
+    // The coach candidates (state 523).
+    runtime::jboolean categoryPopupOpen; // the pop-up of every category and whether the club has it
+    runtime::jboolean searchNoticeOpen;  // a question or notice of the hiring over the list holds the keys
 };
 
 } // namespace game

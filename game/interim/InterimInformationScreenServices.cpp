@@ -18,6 +18,7 @@
 #include "game/screens/info/CompetitionBrowser.h"
 #include "game/screens/info/RoundResults.h"
 #include "game/screens/info/SeasonNews.h"
+#include "game/screens/info/StaffScreens.h"
 #include "game/screens/info/StagedStart.h"
 #include "game/screens/info/StandingsTable.h"
 #include "game/screens/info/Transfers.h"
@@ -29,11 +30,6 @@
 #include "runtime/String.h"
 
 namespace game::interim {
-
-namespace {
-// The answer of the neutral operations.
-constexpr jint kNoChoosableRow = 0;
-} // namespace
 
 jboolean InterimInformationScreenServices::comparePlayers(const jint a, const jint b, const jint column) {
     return season::comparePlayers(a, b, column);
@@ -170,17 +166,15 @@ runtime::String* InterimInformationScreenServices::formatMoney(const jint amount
 }
 
 void InterimInformationScreenServices::updateUpgradeScreen() {
-    logFirstCall("updateUpgradeScreen");
+    info::updateUpgradeScreen();
 }
 
 jint InterimInformationScreenServices::paintPlayerDetailScreen() {
-    logFirstCall("paintPlayerDetailScreen");
-    return kNoChoosableRow;
+    return info::paintPlayerDetailScreen();
 }
 
 jboolean InterimInformationScreenServices::updateResetDialog() {
-    logFirstCall("updateResetDialog");
-    return 0;
+    return info::updateResetDialog();
 }
 
 void InterimInformationScreenServices::updateTransferBidScreen() {
@@ -195,9 +189,8 @@ void InterimInformationScreenServices::updateCounterOfferScreen() {
     info::updateCounterOfferScreen();
 }
 
-jint InterimInformationScreenServices::updatePlayerSearchList(jint) {
-    logFirstCall("updatePlayerSearchList");
-    return kNoChoosableRow;
+jint InterimInformationScreenServices::updatePlayerSearchList(const jint mode) {
+    return info::updatePlayerSearchList(mode);
 }
 
 void InterimInformationScreenServices::updateInboxScreen(const jint mode) {

@@ -74,7 +74,8 @@ TEST_F(ClubServicesTest, TheInterimListNoLongerNamesWhatIsBuilt) {
           "| `postSeasonNews` |", "`negotiationScore`, `answerBid` |",
           "`transferPlayer`, `movePlayerToClub` |", "`dealGeneratedPlayers` |",
           "`resetCareer` (`initNewGameState`)", "| `buildPreparedClubLists`",
-          "`setupContinentalDraw`, `pickPreseasonOpponents`, `updatePlayerPotential`", "`runPlayerSearch`"}) {
+          "`setupContinentalDraw`, `pickPreseasonOpponents`, `updatePlayerPotential`", "`runPlayerSearch`",
+          "the screens `updateUpgradeScreen`", "`updatePlayerSearchList`, `paintFinancePage`"}) {
         EXPECT_EQ(readme.find(built), std::string::npos) << built;
     }
     EXPECT_EQ(readme.find("`fillCupRoundFixtures`"), std::string::npos);
