@@ -1,0 +1,175 @@
+// The staff screens through the game's frames on the sample data, from a new career in the menus,
+// compared with golden images (tests/fixtures/info/): a coach chosen from the candidates is named
+// by the hire question, hired into the club plan and listed among the staff; the candidates'
+// category pop-up; the second upgrade's question and the level it buys; the scout slots without
+// a scout and a long list of scouts whose window stands at its end. Re-record with
+// TARNWICK_UPDATE_GOLDENS=1 and look at the rewritten images before committing them.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/club/ClubRecords.h"
+#include "game/core/GameStatics.h"
+#include "game/framework/MenuStates.h"
+#include "game/screens/info/MoneyTexts.h"
+#include "game/screens/info/StaffScreens.h"
+#include "runtime/Exceptions.h"
+#include "runtime/String.h"
+#include "tests/game/support/BackBufferGolden.h"
+#include "tests/game/support/SampleGameHarness.h"
+#include "tests/support/RuntimeValues.h"
+
+namespace game::info::sample_staff_screens_test {
+namespace {
+
+constexpr jint kUser = 5;
+constexpr jint kHiredSlots = 588;
+constexpr jint kStaffSlots = 4;
+constexpr jint kCoachRecordBytes = 18;
+
+GameStatics* s() {
+    return statics();
+}
+
+jint planByte(const jint at) {
+    return (*s()->selectionTable)[at];
+}
+
+class SampleStaffScreensTest : public testing::SampleGameHarness {
+protected:
+    void SetUp() override {
+        SampleGameHarness::SetUp();
+        startMenusOnNewGame(kUser);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    // The screen entered as its hub enters it, then two frames.
+    void enter(const jint state) {
+        framework::setMenuState(state);
+        harness.runFrames(6);
+        ASSERT_FALSE(runtime::exceptionPending());
+        ASSERT_EQ(s()->menuState, state);
+    }
+    void press(const SDLKey key, const int frames = 2) {
+        harness.key(harness.framesRun(), key);
+        harness.runFrames(frames);
+        ASSERT_FALSE(runtime::exceptionPending());
+    }
+};
+
+TEST_F(SampleStaffScreensTest, ACoachChosenAmongTheCandidatesIsNamedHiredAndListed) {
+    s()->userWageTotal = 0;
+    // The month change offers four coaches; nothing in a new career's first days does.
+    s()->setUpChoices = runtime::newIntArray(4);
+    for (jint i = 0; i < 4; ++i) {
+        (*s()->setUpChoices)[i] = 3 + 5 * i;
+    }
+    enter(523);
+    ASSERT_GE(s()->squadListCount, 2) << "the sample offers coaches";
+    press(SDLK_DOWN);
+    ASSERT_EQ(s()->menuSelection, 1);
+    const jint coach = (*s()->squadList)[1];
+    const jint wage = (*s()->setUpRecords)[coach * kCoachRecordBytes + 5];
+    ASSERT_LT(wage, club::getTeamWageRoom(kUser)) << "the sample's club can afford him";
+
+    press(SDLK_RETURN);
+    ASSERT_EQ(s()->popupActive, 1) << "the hire question";
+    EXPECT_EQ(s()->chosenListEntry, coach);
+    const std::string name = testing_support::textOf(getRecord18Name(coach));
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(testing_support::textOf(s()->selectedRecordName), name) << "the question names him";
+    testing::expectBackBufferGolden("info/coach_hire_question.png");
+    // Behind the question the list keeps its selection.
+    press(SDLK_DOWN);
+    EXPECT_EQ(s()->menuSelection, 1);
+    EXPECT_EQ(testing_support::textOf(s()->selectedRecordName), name);
+
+    press(SDLK_LEFT, 16);
+    const jint wagesBefore = s()->userWageTotal;
+    press(SDLK_RETURN);
+    EXPECT_EQ(s()->popupActive, 0);
+    EXPECT_EQ(planByte(kHiredSlots), coach) << "the first staff slot";
+    EXPECT_EQ(s()->userWageTotal, wagesBefore + wage);
+    for (jint type = 0; type < 11; ++type) {
+        if ((*s()->setUpRecords)[coach * kCoachRecordBytes + 7 + type] == 1) {
+            EXPECT_EQ(planByte(type), 1) << "training type " << type << " is offered";
+        }
+    }
+    ASSERT_EQ(s()->staffMessagePending, 1);
+    // The notice opens once the question's highlight has come to rest.
+    harness.runFrames(16);
+    press(SDLK_RETURN);
+    EXPECT_EQ(s()->staffMessagePending, 0);
+    for (jint i = 0; i < s()->squadListCount; ++i) {
+        EXPECT_NE((*s()->squadList)[i], coach) << "no longer a candidate";
+    }
+
+    // '#' opens the categories of every coach the club has.
+    press(SDLK_F9);
+    ASSERT_EQ(s()->categoryPopupOpen, 1);
+    testing::expectBackBufferGolden("info/coach_detail.png");
+    press(SDLK_F9);
+    EXPECT_EQ(s()->categoryPopupOpen, 0);
+
+    enter(522);
+    ASSERT_EQ(s()->squadListCount, 1);
+    EXPECT_EQ((*s()->squadList)[0], coach);
+    testing::expectBackBufferGolden("info/coach_list.png");
+    jint hired = 0;
+    for (jint k = 0; k < kStaffSlots; ++k) {
+        hired += planByte(kHiredSlots + k) != -1 ? 1 : 0;
+    }
+    EXPECT_EQ(hired, 1);
+}
+
+TEST_F(SampleStaffScreensTest, TheSecondUpgradeAsksAndBuysALevel) {
+    s()->transferBudget = 200000;
+    s()->transferSpent = 0;
+    s()->upgradeLevelB = 0;
+    enter(524);
+    press(SDLK_RETURN);
+    ASSERT_EQ(s()->upgradeDialogOpen, 1);
+    for (int frame = 0; frame < 100 && s()->pageAnimA->aframe < s()->pageAnimA->lastFrame; ++frame) {
+        harness.runFrames(1);
+    }
+    harness.runFrames(2);
+    testing::expectBackBufferGolden("info/second_upgrade_question.png");
+    press(SDLK_LEFT, 16);
+    press(SDLK_RETURN, 4);
+    EXPECT_EQ(s()->upgradeDialogOpen, 0);
+    EXPECT_EQ(s()->upgradeLevelB, 1);
+    EXPECT_EQ(s()->transferSpent, kUpgradeStepPrice);
+    harness.runFrames(20);
+    testing::expectBackBufferGolden("info/second_upgrade.png");
+    press(SDLK_F2);
+    EXPECT_EQ(s()->menuState, 520);
+}
+
+TEST_F(SampleStaffScreensTest, TheScoutListsWithoutAScoutAndWithALongList) {
+    for (const jint slot : {592, 598}) {
+        ASSERT_EQ(planByte(slot), -1) << "a new career has no scout";
+    }
+    enter(1027);
+    EXPECT_EQ(s()->squadListCount, 0);
+    testing::expectBackBufferGolden("info/search_without_results.png");
+
+    enter(1029);
+    // Every scout of the table offered, more than a window holds.
+    const jint scouts = 20;
+    for (jint i = 0; i < scouts; ++i) {
+        (*s()->squadList)[i] = i;
+    }
+    s()->squadListCount = scouts;
+    s()->menuSelection = 0;
+    s()->rowScroll = 0;
+    press(SDLK_UP);
+    EXPECT_EQ(s()->menuSelection, scouts - 1) << "up from the first goes to the last";
+    EXPECT_EQ(s()->rowScroll, scouts - kResultRows) << "the window at the list's end";
+    testing::expectBackBufferGolden("info/long_result_list.png");
+    press(SDLK_DOWN);
+    EXPECT_EQ(s()->menuSelection, 0);
+    EXPECT_EQ(s()->rowScroll, 0);
+}
+
+} // namespace
+} // namespace game::info::sample_staff_screens_test
