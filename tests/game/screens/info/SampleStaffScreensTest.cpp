@@ -2,7 +2,9 @@
 // compared with golden images (tests/fixtures/info/): a coach chosen from the candidates is named
 // by the hire question, hired into the club plan and listed among the staff; the candidates'
 // category pop-up; the second upgrade's question and the level it buys; the scout slots without
-// a scout and a long list of scouts whose window stands at its end. Re-record with
+// a scout and a long list of scouts whose window stands at its end; and a player search filled in
+// on the transfer family's form, whose result list holds the players the search written out from
+// the record bytes finds. Re-record with
 // TARNWICK_UPDATE_GOLDENS=1 and look at the rewritten images before committing them.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -14,8 +16,10 @@
 #include "game/framework/MenuStates.h"
 #include "game/screens/info/MoneyTexts.h"
 #include "game/screens/info/StaffScreens.h"
+#include "runtime/Arrays.h"
 #include "runtime/Exceptions.h"
 #include "runtime/String.h"
+#include "tests/game/screens/info/PlayerSearchOracle.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/support/RuntimeValues.h"
@@ -169,6 +173,62 @@ TEST_F(SampleStaffScreensTest, TheScoutListsWithoutAScoutAndWithALongList) {
     press(SDLK_DOWN);
     EXPECT_EQ(s()->menuSelection, 0);
     EXPECT_EQ(s()->rowScroll, 0);
+}
+
+// Entry i of the search form's texts.
+std::string formText(const jint i) {
+    return testing_support::textOf(static_cast<runtime::String*>((*s()->loadingTextTable)[i]));
+}
+
+TEST_F(SampleStaffScreensTest, APlayerSearchFilledInOnTheFormListsWhatTheWrittenOutSearchFinds) {
+    enter(1036);
+    // The age band 20 to 25: the between mode, then the lower and the upper bound.
+    press(SDLK_DOWN);
+    press(SDLK_RIGHT);
+    press(SDLK_RIGHT);
+    ASSERT_EQ(s()->searchAgeMode, 2);
+    press(SDLK_DOWN);
+    for (int k = 0; k < 5; ++k) {
+        press(SDLK_RIGHT);
+    }
+    press(SDLK_DOWN);
+    for (int k = 0; k < 15; ++k) {
+        press(SDLK_LEFT);
+    }
+    EXPECT_EQ(s()->searchAgeLow, 5);
+    EXPECT_EQ(s()->searchAgeHigh, 10);
+    // A tap picks the position row, whose value the right key steps on.
+    harness.tap(harness.framesRun(), 100, 122 + 4 * 36 + 18);
+    harness.runFrames(2);
+    ASSERT_EQ(s()->menuSelection, 4);
+    press(SDLK_RIGHT);
+    press(SDLK_RIGHT);
+    ASSERT_NE(s()->searchPosition, 0);
+    press(SDLK_RETURN, 20);
+    ASSERT_EQ(s()->menuState, 0x10000A) << "the search ran and its list is up";
+
+    search_oracle::SearchForm form;
+    form.name = formText(0);
+    form.ageMode = s()->searchAgeMode;
+    form.ageLow = s()->searchAgeLow;
+    form.ageHigh = s()->searchAgeHigh;
+    form.position = s()->searchPosition;
+    form.priceMode = s()->searchRatingMode;
+    form.priceLow = formText(6);
+    form.priceHigh = form.priceMode == 2 ? formText(7) : "";
+    form.ratingMode = s()->searchSkillMode;
+    form.ratingLow = formText(10);
+    form.ratingHigh = form.ratingMode == 2 ? formText(11) : "";
+    form.status = s()->searchValueLimit;
+    form.contractYear = s()->searchBirthYear;
+    std::vector<jint> listed;
+    for (jint i = 0; i < s()->squadListCount; ++i) {
+        listed.push_back((*s()->squadList)[i]);
+    }
+    const std::vector<jint> expected = search_oracle::expectedResults(form);
+    ASSERT_FALSE(expected.empty()) << "the sample holds players of that age and position";
+    EXPECT_EQ(listed, expected);
+    testing::expectBackBufferGolden("info/player_search_results.png");
 }
 
 } // namespace
