@@ -2,12 +2,15 @@
 // painter: the second upgrade's price, affordability and top level with the money it books; the
 // training screen's leave question; the coach candidates and the result lists moving their
 // selection and window (wrapping both ways, small lists), the category pop-up holding the keys,
-// the lists without results leading on; and a category text with and without its colon string.
+// the lists without results leading on; the scout's task line read only from the selection
+// table's region of row entries; the category pop-up crossing what the club lacks; and a category
+// text with and without its colon string.
 #include "game/screens/info/StaffScreens.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +19,9 @@
 #include "game/core/KeyMasks.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/ManagementServices.h"
+#include "game/core/services/SpriteServices.h"
 #include "game/screens/info/MoneyTexts.h"
+#include "game/screens/info/NameLabels.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/String.h"
@@ -340,6 +345,103 @@ TEST_F(StaffScreensTest, AListWithoutResultsLeadsOnByItsNoticeOrQuestion) {
         EXPECT_EQ(updatePlayerSearchList(c.mode), 0);
         EXPECT_EQ(block->menuState, c.stateAfter);
         EXPECT_EQ(block->menuSelection, c.selectionAfter);
+    }
+}
+
+// The texts drawn in a frame of the screen, with the sprite calls recorded instead of painted.
+class DrawnStaffScreensTest : public StaffScreensTest {
+protected:
+    // Recorded only once the loading has painted with the real sprites.
+    void SetUp() override {
+        StaffScreensTest::SetUp();
+        spritesScope.emplace(&core::installSpriteServices, sprites);
+    }
+    std::vector<std::string> drawn(const std::string& prefix) {
+        std::vector<std::string> found;
+        for (const std::string& call : spriteCalls.take()) {
+            if (call.rfind(prefix, 0) == 0) {
+                found.push_back(call.substr(prefix.size()));
+            }
+        }
+        return found;
+    }
+    static bool holds(const std::vector<std::string>& calls, const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+
+    testing::CallLog spriteCalls;
+    testing::ScriptedSprites sprites{spriteCalls};
+
+private:
+    std::optional<runtime::ScopedService<core::SpriteServices>> spritesScope;
+};
+
+TEST_F(DrawnStaffScreensTest, TheScoutsTaskLineIsReadOnlyFromTheRowEntriesOfTheSelectionTable) {
+    GameStatics* const block = s();
+    block->menuState = 1027;
+    list(firstRecords(40, 20));
+    runtime::ByteArray* const table = block->selectionTable;
+    const jint player = 77;
+    struct Case {
+        const char* what;
+        jint cursor, state;
+        jint text;
+        bool namesPlayer;
+    };
+    const Case cases[] = {
+        {"watching a player", 0, 1, 1013, true},
+        {"free", 5, 0, 1014, false},
+        {"another task", 3, 9, 1012, false},
+        {"the last whole entry", 31, 1, 1013, true},
+        {"an entry running into the dismissed coaches", 32, 1, 1012, false},
+        {"past the entries", 36, 0, 1012, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const jint at = 592 + 6 * c.cursor;
+        if (at + 4 < table->length) {
+            (*table)[at + 1] = static_cast<runtime::jbyte>(c.state);
+            (*table)[at + 3] = static_cast<runtime::jbyte>(player >> 8);
+            (*table)[at + 4] = static_cast<runtime::jbyte>(player);
+        }
+        block->menuSelection = c.cursor;
+        block->rowScroll = std::max(c.cursor - 10, 0);
+        spriteCalls.take();
+        keys(0);
+        updatePlayerSearchList(1);
+        const std::vector<std::string> texts = drawn("drawString ");
+        EXPECT_TRUE(holds(texts, text(1011) + " 250,376,0,1,0"));
+        EXPECT_TRUE(holds(texts, text(c.text) + " 270,400,0,1,0"));
+        EXPECT_EQ(holds(texts, testing_support::textOf(getPlayerLabel(player)) + " 270,424,0,1,0"), c.namesPlayer);
+    }
+    // Only the scout slots show a task.
+    block->menuState = 1038;
+    block->menuSelection = 0;
+    spriteCalls.take();
+    updatePlayerSearchList(1);
+    EXPECT_FALSE(holds(drawn("drawString "), text(1011) + " 250,376,0,1,0"));
+}
+
+TEST_F(DrawnStaffScreensTest, TheCategoryPopUpCrossesEveryCategoryTheClubHasNoCoachFor) {
+    GameStatics* const block = s();
+    block->menuState = 523;
+    block->searchNoticeOpen = 0;
+    list(firstRecords(3, 36));
+    block->menuSelection = 0;
+    block->rowScroll = 0;
+    for (jint k = 0; k < 11; ++k) {
+        (*block->selectionTable)[k] = static_cast<runtime::jbyte>(k % 3 == 0 ? 1 : 0);
+    }
+    block->categoryPopupOpen = 1;
+    spriteCalls.take();
+    keys(0);
+    EXPECT_EQ(paintPlayerDetailScreen(), 0);
+    const std::vector<std::string> modules = drawn("paintModule ");
+    for (jint k = 0; k < 11; ++k) {
+        SCOPED_TRACE(k);
+        const std::string place = std::to_string(44 + 68 * (k % 6)) + "," + std::to_string(184 + 84 * (k / 6)) + ",0";
+        EXPECT_TRUE(holds(modules, std::to_string(k) + "," + place));
+        EXPECT_EQ(holds(modules, "15," + place), k % 3 != 0);
     }
 }
 
