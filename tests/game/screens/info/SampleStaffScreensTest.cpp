@@ -23,6 +23,7 @@
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/support/RuntimeValues.h"
+#include "tests/support/StressMode.h"
 
 namespace game::info::sample_staff_screens_test {
 namespace {
@@ -225,6 +226,8 @@ TEST_F(SampleStaffScreensTest, APlayerSearchFilledInOnTheFormListsWhatTheWritten
     for (jint i = 0; i < s()->squadListCount; ++i) {
         listed.push_back((*s()->squadList)[i]);
     }
+    // Only the game's search is under the collector's stress, not the one written out here.
+    const testing_support::StressMode paused(false);
     const std::vector<jint> expected = search_oracle::expectedResults(form);
     ASSERT_FALSE(expected.empty()) << "the sample holds players of that age and position";
     EXPECT_EQ(listed, expected);
