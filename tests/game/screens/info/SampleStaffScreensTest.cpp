@@ -125,6 +125,19 @@ TEST_F(SampleStaffScreensTest, ACoachChosenAmongTheCandidatesIsNamedHiredAndList
         hired += planByte(kHiredSlots + k) != -1 ? 1 : 0;
     }
     EXPECT_EQ(hired, 1);
+
+    // A touched candidate counts from the list's window.
+    enter(523);
+    for (jint i = 0; i < 6; ++i) {
+        (*s()->squadList)[i] = 20 + i;
+    }
+    s()->squadListCount = 6;
+    s()->menuSelection = 5;
+    s()->rowScroll = 2;
+    harness.tap(harness.framesRun(), 240, 124 + 44 + 10);
+    harness.runFrames(2);
+    EXPECT_EQ(s()->menuSelection, 3);
+    EXPECT_EQ(s()->rowScroll, 2);
 }
 
 TEST_F(SampleStaffScreensTest, TheSecondUpgradeAsksAndBuysALevel) {
@@ -171,6 +184,17 @@ TEST_F(SampleStaffScreensTest, TheScoutListsWithoutAScoutAndWithALongList) {
     EXPECT_EQ(s()->menuSelection, scouts - 1) << "up from the first goes to the last";
     EXPECT_EQ(s()->rowScroll, scouts - kResultRows) << "the window at the list's end";
     testing::expectBackBufferGolden("info/long_result_list.png");
+    // Two taps on the window's third row choose the scout it shows.
+    for (int tap = 0; tap < 2; ++tap) {
+        harness.tap(harness.framesRun(), 100, 300);
+        harness.runFrames(2);
+    }
+    EXPECT_EQ(s()->menuSelection, scouts - kResultRows + 2);
+    EXPECT_EQ(s()->popupActive, 1) << "the hire question";
+    EXPECT_EQ(s()->chosenListEntry, scouts - kResultRows + 2);
+    s()->popupActive = 0;
+    s()->menuSelection = scouts - 1;
+    harness.runFrames(2);
     press(SDLK_DOWN);
     EXPECT_EQ(s()->menuSelection, 0);
     EXPECT_EQ(s()->rowScroll, 0);
