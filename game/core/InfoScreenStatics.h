@@ -145,7 +145,7 @@ struct InfoScreenStatics {
     // Career fields that only the new-career reset writes (no other code reads them yet); the
     // arrays are filled only once their readers create them.
     runtime::jint upgradesBought;                          // ground upgrades bought this career
-    runtime::jint upgradeLevelB;                           // the upgrade pages' second level
+    runtime::jint upgradeLevelB;                           // the staff upgrade screen's level 0-2
     runtime::jbyte careerFlagA;                            // 1 after the reset
     runtime::jbyte careerFlagB;                            // 0 after the reset
     runtime::jbyte careerFlagC;                            // 0 after the reset

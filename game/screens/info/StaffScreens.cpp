@@ -585,6 +585,7 @@ void moveResultSelection(const jint count) {
         moved = true;
     }
     if (moved) {
+        // The selected name's marquee (ticker 1) starts again from the right.
         block->tickerPosition[0] = kMarqueeRestart;
         block->redrawAll = 1;
     }
