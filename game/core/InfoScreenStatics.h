@@ -145,7 +145,7 @@ struct InfoScreenStatics {
     // Career fields that only the new-career reset writes (no other code reads them yet); the
     // arrays are filled only once their readers create them.
     runtime::jint upgradesBought;                          // ground upgrades bought this career
-    runtime::jint upgradeLevelB;                           // the upgrade pages' second level
+    runtime::jint upgradeLevelB;                           // the staff upgrade screen's level 0-2
     runtime::jbyte careerFlagA;                            // 1 after the reset
     runtime::jbyte careerFlagB;                            // 0 after the reset
     runtime::jbyte careerFlagC;                            // 0 after the reset
@@ -187,6 +187,10 @@ struct InfoScreenStatics {
     // loaded on first use) and its row length.
     runtime::StaticRef<runtime::ByteArray> developmentTable;
     runtime::jint developmentStride;
+
+    // The coach candidates (state 523).
+    runtime::jboolean categoryPopupOpen; // the pop-up of every category and whether the club has it
+    runtime::jboolean searchNoticeOpen;  // a question or notice of the hiring over the list holds the keys
 };
 
 } // namespace game

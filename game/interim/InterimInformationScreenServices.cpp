@@ -21,6 +21,7 @@
 #include "game/screens/info/RoundResults.h"
 #include "game/screens/info/SeasonReviewPages.h"
 #include "game/screens/info/SeasonNews.h"
+#include "game/screens/info/StaffScreens.h"
 #include "game/screens/info/StagedStart.h"
 #include "game/screens/info/StandingsTable.h"
 #include "game/screens/info/Transfers.h"
@@ -32,11 +33,6 @@
 #include "runtime/String.h"
 
 namespace game::interim {
-
-namespace {
-// The answer of the neutral operations.
-constexpr jint kNoChoosableRow = 0;
-} // namespace
 
 jboolean InterimInformationScreenServices::comparePlayers(const jint a, const jint b, const jint column) {
     return season::comparePlayers(a, b, column);
@@ -173,17 +169,15 @@ runtime::String* InterimInformationScreenServices::formatMoney(const jint amount
 }
 
 void InterimInformationScreenServices::updateUpgradeScreen() {
-    logFirstCall("updateUpgradeScreen");
+    info::updateUpgradeScreen();
 }
 
 jint InterimInformationScreenServices::paintPlayerDetailScreen() {
-    logFirstCall("paintPlayerDetailScreen");
-    return kNoChoosableRow;
+    return info::paintPlayerDetailScreen();
 }
 
 jboolean InterimInformationScreenServices::updateResetDialog() {
-    logFirstCall("updateResetDialog");
-    return 0;
+    return info::updateResetDialog();
 }
 
 void InterimInformationScreenServices::updateTransferBidScreen() {
@@ -198,9 +192,8 @@ void InterimInformationScreenServices::updateCounterOfferScreen() {
     info::updateCounterOfferScreen();
 }
 
-jint InterimInformationScreenServices::updatePlayerSearchList(jint) {
-    logFirstCall("updatePlayerSearchList");
-    return kNoChoosableRow;
+jint InterimInformationScreenServices::updatePlayerSearchList(const jint mode) {
+    return info::updatePlayerSearchList(mode);
 }
 
 void InterimInformationScreenServices::updateInboxScreen(const jint mode) {

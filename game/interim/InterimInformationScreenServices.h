@@ -20,7 +20,7 @@ public:
     void deleteMessage(jint i) override;
     void resetSquadView() override;
 
-    // No effect: the search results keep what they hold.
+    // Built: game/screens/info/PlayerSearch.h.
     void runPlayerSearch() override;
     // Built: game/screens/info/SeasonNews.h, OfferAnswers.h and Transfers.h.
     void postSeasonNews(jint type, jint a1, jint a2, jint a3, jint a4, jint a5, jint a6, jint a7, jint a8,
@@ -58,15 +58,15 @@ public:
     jboolean isActionButtonTouched(jint buttonSet, jint buttonBit) override;
     jint pickOfThreeAreas(jint xA, jint wA, jint xB, jint wB, jint xC, jint wC, jint y, jint h) override;
     runtime::String* formatMoney(jint amount) override;
-    // Screens: paint nothing and take no input; the list answers no choosable row (0), the reset
-    // question does not take the frame (false).
+    // Built: game/screens/info/StaffScreens.h.
     void updateUpgradeScreen() override;
     jint paintPlayerDetailScreen() override;
     jboolean updateResetDialog() override;
+    jint updatePlayerSearchList(jint mode) override;
+    // Built: game/screens/info/OfferScreens.h.
     void updateTransferBidScreen() override;
     void updateContractOfferScreen() override;
     void updateCounterOfferScreen() override;
-    jint updatePlayerSearchList(jint mode) override;
     // Built: game/screens/info/InboxScreen.h.
     void updateInboxScreen(jint mode) override;
     // Built: game/screens/info/FinancePages.h and SeasonReviewPages.h.

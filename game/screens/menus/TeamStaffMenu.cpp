@@ -465,6 +465,9 @@ void updateHiring() {
     block->softKeyLeftLabel =
         block->talkResultOpen != 0 ? runtime::getConstantString(kEmpty) : core::getText(kHireLabel);
     block->softKeyRightLabel = core::getText(kBackLabel);
+    // The question and the notices over the list keep its selection, which the question names.
+    block->searchNoticeOpen =
+        block->popupActive != 0 || block->staffMessagePending != 0 || block->talkResultOpen != 0 ? 1 : 0;
     core::informationScreenServices().paintPlayerDetailScreen();
     if (block->popupActive != 0) {
         updateHireQuestion();
@@ -494,8 +497,10 @@ void updateHiring() {
             block->touchListHit = core::informationScreenServices().listRowAtPointerSimple(
                 kTouchX, kCandidateY - ((kCandidateRowHeight - a + b) >> 1), kTouchWidth, kCandidateRowHeight,
                 kCandidateRowHeight, std::min(block->squadListCount, kCandidateRowsShown), 1);
-            if (block->touchListHit >= 0 && block->touchListHit != block->menuSelection) {
-                block->menuSelection = block->touchListHit;
+            // The touched row counts from the list's window.
+            const jint touched = block->touchListHit >= 0 ? block->rowScroll + block->touchListHit : -1;
+            if (touched >= 0 && touched != block->menuSelection) {
+                block->menuSelection = touched;
                 return;
             }
             if ((core::isKeyPressed(kKeySelect) ||

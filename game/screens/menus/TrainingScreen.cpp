@@ -172,7 +172,7 @@ void paintRows(const jint count) {
     GameStatics* const block = s();
     jint tx = 0;
     jint ty = 0;
-    const bool touchTaken = !anyPanelOpen() && block->noticeActive == 0 && block->touchRepeatCounter == 0 &&
+    const bool touchTaken = !anyPanelOpen() && block->resetDialogOpen == 0 && block->touchRepeatCounter == 0 &&
                             core::touchPoint(tx, ty);
     for (jint r = 0; r < kRowsShown; ++r) {
         const jint m = block->rowOffset + r;
@@ -390,7 +390,7 @@ void updateTrainingScreen() {
             block->selectedRow = 0;
             core::menuStateServices().setMenuState(kStaffHub);
         } else {
-            block->noticeActive = 1;
+            block->resetDialogOpen = 1;
         }
     }
 }

@@ -182,6 +182,11 @@ jint rowConfirmed(const jint mask, const jint cursor) {
     return -1;
 }
 
+// The selected row of a scout list counted from its window, as its touched row is.
+jint windowRow() {
+    return s()->menuSelection - s()->rowScroll;
+}
+
 // Takes the chosen scout to its task screen, or opens the busy notice when it has a task.
 void sendScoutToTask(const jint staff, const jint taskState) {
     GameStatics* const block = s();
@@ -213,7 +218,7 @@ jint scoutListFrame(const jint closeMask, const jint confirmMask, const bool wit
     if (!choosable) {
         return 0;
     }
-    return withTouch ? rowConfirmed(confirmMask, block->menuSelection) : core::isKeyPressed(confirmMask) ? 1 : 0;
+    return withTouch ? rowConfirmed(confirmMask, windowRow()) : core::isKeyPressed(confirmMask) ? 1 : 0;
 }
 
 void updateScoutSlots() {
@@ -336,7 +341,7 @@ void updateHireScouts() {
         return;
     }
     if (choosable) {
-        const jint confirmed = rowConfirmed(kKeyFire, block->menuSelection);
+        const jint confirmed = rowConfirmed(kKeyFire, windowRow());
         if (confirmed < 0) {
             return;
         }

@@ -75,7 +75,8 @@ TEST_F(ClubServicesTest, TheInterimListNoLongerNamesWhatIsBuilt) {
           "`transferPlayer`, `movePlayerToClub` |", "`dealGeneratedPlayers` |",
           "`resetCareer` (`initNewGameState`)", "| `buildPreparedClubLists`",
           "`setupContinentalDraw`, `pickPreseasonOpponents`, `updatePlayerPotential`", "`runPlayerSearch`",
-          "| `updatePlayerPotential` |", "| `InfoScreenServices` |", "InterimInfoScreenServices"}) {
+          "| `updatePlayerPotential` |", "| `InfoScreenServices` |", "InterimInfoScreenServices",
+          "the screens `updateUpgradeScreen`", "`updatePlayerSearchList`, `paintFinancePage`"}) {
         EXPECT_EQ(readme.find(built), std::string::npos) << built;
     }
     EXPECT_EQ(readme.find("`fillCupRoundFixtures`"), std::string::npos);

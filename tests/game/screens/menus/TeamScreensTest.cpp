@@ -643,6 +643,10 @@ TEST_F(TeamStaffMenuTest, HiringIsRefusedWhenFullOrUnaffordable) {
     s->menuState = 523;
     coach(9, 127, {0});
     coach(10, 1, {2, 10});
+    // The candidates the questions are asked over.
+    (*s->squadList)[0] = 9;
+    (*s->squadList)[1] = 10;
+    s->squadListCount = 2;
     struct Case {
         const char* name;
         jint coach, hired;
