@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -274,12 +275,14 @@ TEST(TwoSeasonsTest, TheSettledSeasonStartsTheNextFromItsFinalTables) {
 // The same seed plays the same two seasons here and in a fresh process of the headless command:
 // every day's line of both seasons (its date, state, saved-state hash, the user's event and
 // result). Under the sanitizers, where a season takes half a minute, both play the first season's
-// first days only.
+// first days only, here in the run's mode: collecting at every allocation changes nothing either.
 TEST(TwoSeasonsTest, TheSameSeedPlaysTheSameTwoSeasonsInAFreshProcess) {
     runtime::LogCapture log;
-    TARNWICK_SKIP_IN_STRESSED_RUN();
-    const testing_support::StressMode paused(false);
     const bool whole = testing_support::optimisedBuild();
+    std::optional<testing_support::StressMode> paused;
+    if (whole) {
+        paused.emplace(false);
+    }
     const std::string stretch = whole ? "--seasons 2" : "--days " + std::to_string(kSanitizedDays);
     // The fresh process plays while this one does.
     SeasonCommandRun command(stretch + " " + std::to_string(kSeed) + " " + std::to_string(kTeam));
