@@ -38,6 +38,9 @@ constexpr jint kTwoDivisionCountries = 5;
 constexpr jint kTurnover = 66;
 constexpr jint kStatistics = 69;
 constexpr jint kSwapped = 3;
+// The months of the second season the sanitizers' runs play: the first league days are in the
+// second.
+constexpr jint kSanitizedMonths = 2;
 // Days of the shorter stretch the sanitizers' runs compare.
 constexpr std::uint64_t kSanitizedDays = 3;
 
@@ -200,7 +203,7 @@ TEST(TwoSeasonsTest, TheSettledSeasonStartsTheNextFromItsFinalTables) {
 
     // The second season, to its statistics: every league plays its new clubs, each pair of them
     // once at each ground and nobody else, and adds up. Under the sanitizers (a season there takes
-    // half a minute) its first month only, which still runs the new season's set-up from the
+    // half a minute) its first two months only, which still run the new season's set-up from the
     // settled state and its first league days.
     const Slices secondSeasonClubs = leagueSlices();
     for (jint l = 0; l < kLeagues; ++l) {
@@ -217,7 +220,8 @@ TEST(TwoSeasonsTest, TheSettledSeasonStartsTheNextFromItsFinalTables) {
     const bool wholeSecondSeason = testing_support::optimisedBuild();
     driver.afterFrame = nullptr;
     driver.stopBefore = [wholeSecondSeason] {
-        return statics()->menuState == kStatistics || (!wholeSecondSeason && statics()->monthIndex >= 1);
+        return statics()->menuState == kStatistics ||
+               (!wholeSecondSeason && statics()->monthIndex >= kSanitizedMonths);
     };
     std::map<std::pair<jint, jint>, jint> meetings;
     {
