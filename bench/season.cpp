@@ -6,7 +6,9 @@
 // itself over the season: collections, gc_time_share (the part of the season's time spent inside them),
 // objects_made and objects_freed; and (bench/RuntimeCounters.h) alloc_share, sampled, the part of
 // the season's time spent allocating and freeing outside collections, alloc_gc_share, allocation
-// and collection together, and the heaps' peaks. The record stores' side, per save (a commit of the game folder's
+// and collection together, and the heaps' peaks; days_per_s, the days of the run over its time;
+// fixtures, the matches simulated (simulateFixture), and fixture_share, the part of the season's
+// time spent in them. The record stores' side, per save (a commit of the game folder's
 // database): bytes_per_save and syncs_per_save as SQLite hands them to the file system, and
 // saves; run with the programs folder on disk (/var/tmp) and on a memory file system (/dev/shm),
 // the goal being the disk run at most 1.3 times the memory run.
@@ -19,14 +21,39 @@
 #include <string>
 
 #include "bench/RuntimeCounters.h"
+#include "game/screens/info/SeasonLogicServices.h"
 #include "platform/RecordDatabase.h"
 #include "runtime/Application.h"
 #include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
+#include "runtime/Service.h"
 #include "tests/season/SeasonDriver.h"
 #include "tests/support/FailingVfs.h"
 
 namespace {
+
+// The season logic with its simulateFixture timed: the calls and their time, collections they
+// start included.
+class TimedFixtures final : public game::info::SeasonLogicServices {
+public:
+    runtime::jint simulateFixture(const runtime::jint home, const runtime::jint away,
+                                  const runtime::jboolean played, const runtime::jboolean homeBonus,
+                                  const runtime::jboolean drawAllowed, const runtime::jboolean recordStats,
+                                  const runtime::jint kind, const runtime::jboolean mayNote) override {
+        const auto start = std::chrono::steady_clock::now();
+        const runtime::jint code = SeasonLogicServices::simulateFixture(
+            home, away, played, homeBonus, drawAllowed, recordStats, kind, mayNote);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++calls;
+        return code;
+    }
+    double seconds = 0;
+    std::uint64_t calls = 0;
+
+private:
+    runtime::ScopedService<game::core::SeasonScreenServices> scope{&game::core::installSeasonScreenServices,
+                                                                   *this};
+};
 
 using game::headless::SeasonDriver;
 using game::headless::SeasonResult;
@@ -63,6 +90,9 @@ void BM_WholeSeason(benchmark::State& state, const std::string& base) {
     SeasonResult result;
     double playSeconds = 0;
     bench_support::RuntimeCounters counters;
+    TimedFixtures fixtures;
+    double fixtureSeconds = 0;
+    std::uint64_t fixtureCalls = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ProgramsFolder folder(base);
@@ -77,10 +107,14 @@ void BM_WholeSeason(benchmark::State& state, const std::string& base) {
         platform::setRecordCommitObserver([&saves](const std::string&) { ++saves; });
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double fixtureSecondsBefore = fixtures.seconds;
+        const std::uint64_t fixtureCallsBefore = fixtures.calls;
         counters.begin();
         result = driver->play();
         counters.end();
         playSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        fixtureSeconds += fixtures.seconds - fixtureSecondsBefore;
+        fixtureCalls += fixtures.calls - fixtureCallsBefore;
         state.PauseTiming();
         platform::setRecordCommitObserver({});
         bytes += counting->bytesWritten();
@@ -100,6 +134,11 @@ void BM_WholeSeason(benchmark::State& state, const std::string& base) {
         state.counters["frames_per_s"] = static_cast<double>(result.frames) * runs / playSeconds;
         state.counters["advance_frames_per_s"] =
             static_cast<double>(result.advanceFrames) * runs / playSeconds;
+        state.counters["days_per_s"] = static_cast<double>(result.days) * runs / playSeconds;
+        state.counters["fixture_share"] = fixtureSeconds / playSeconds;
+    }
+    if (runs > 0) {
+        state.counters["fixtures"] = static_cast<double>(fixtureCalls) / runs;
     }
     if (saves > 0) {
         state.counters["saves"] = static_cast<double>(saves) / runs;

@@ -11,6 +11,7 @@
 #include "game/season/MatchResults.h"
 #include "game/season/ResultBookkeeping.h"
 #include "runtime/Log.h"
+#include "runtime/Service.h"
 
 namespace game::season {
 
@@ -75,6 +76,26 @@ void continentalFinalStep() {
     }
 }
 
+void BookingSteps::finalStep() {
+    continentalFinalStep();
+}
+
+void BookingSteps::recordUserResult(const jint code) {
+    season::recordUserResult(code);
+}
+
+void BookingSteps::packCompetition(const jint kind) {
+    openCompetition(1, kind);
+}
+
+BookingSteps& bookingSteps() {
+    return runtime::serviceSlot<BookingSteps, BookingSteps>().get();
+}
+
+BookingSteps* installBookingSteps(BookingSteps* const steps) {
+    return runtime::serviceSlot<BookingSteps, BookingSteps>().install(steps);
+}
+
 void recordMatchResult() {
     GameStatics* const s = statics();
     s->dayStarted = 1;
@@ -104,12 +125,12 @@ void recordMatchResult() {
     }
     recordBookedRound(s);
     if (kind == kContinentalEvent && s->cupReturnLeg && s->playedStep == kContinentalFinalStage) {
-        continentalFinalStep();
+        bookingSteps().finalStep();
     }
-    recordUserResult(outcome);
+    bookingSteps().recordUserResult(outcome);
     if (kind >= kLeagueEvent && kind <= kContinentalEvent) {
         seasonScreenServices().storeRoundFixtures(kind, 1, s->playedStep);
-        openCompetition(1, kind);
+        bookingSteps().packCompetition(kind);
     }
     if (!s->resultClosing) {
         menuStateServices().setMenuState(s->resultTableMode ? kResultsTableState : kDayAdvanceState);

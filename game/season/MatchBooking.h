@@ -22,4 +22,21 @@ void recordMatchResult();
 // own, and says so once.
 void continentalFinalStep();
 
+// The booking's follow-up steps that are season routines of their own, one operation each, so
+// that their order can be followed; the default runs the routines.
+class BookingSteps {
+public:
+    virtual ~BookingSteps() = default;
+    // continentalFinalStep.
+    virtual void finalStep();
+    // recordUserResult(code).
+    virtual void recordUserResult(jint code);
+    // The competition's record packed: openCompetition(true, kind).
+    virtual void packCompetition(jint kind);
+};
+
+BookingSteps& bookingSteps();
+// Installs steps (null restores the season routines); returns the previous ones.
+BookingSteps* installBookingSteps(BookingSteps* steps);
+
 } // namespace game::season

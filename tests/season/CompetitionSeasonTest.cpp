@@ -1,7 +1,8 @@
 // A new career's first season played through every competition, headless on the sample data with a
 // pinned seed, up to the season's statistics (before the turnover): every league's table adds up
 // and every pair of a league met once at each ground, every national cup and the continental cup
-// end with one winner out of their final, the user's league streaks and positions follow the
+// end with one winner out of their final, the user's continental progress is recorded from his
+// last continental match, the user's league streaks and positions follow the
 // results booked for him, every match of the user was booked by recordMatchResult, the league's
 // last round reached the season's end of the result bookkeeping, and no interim stand-in of the
 // season logic built so far was called. Another seed plays another season.
@@ -14,11 +15,10 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
-#include "game/screens/info/SeasonLogicServices.h"
 #include "game/season/CompetitionRecords.h"
 #include "game/season/LeagueTables.h"
-#include "runtime/Service.h"
 #include "tests/runtime/LogCapture.h"
+#include "tests/season/LeagueMatchLog.h"
 #include "tests/season/SeasonDriver.h"
 #include "tests/support/StressMode.h"
 
@@ -29,7 +29,6 @@ constexpr std::uint32_t kSeed = 1977;
 constexpr jint kTeam = 3;
 constexpr jint kLeagues = 13;
 constexpr jint kCountries = 8;
-constexpr jint kLeagueKind = 0;
 constexpr jint kLeagueEvent = 1;
 constexpr jint kNationalCupRecord = 2;
 constexpr jint kContinentalRecord = 3;
@@ -38,30 +37,13 @@ constexpr jint kContinentalTeams = 32;
 // The final's two places and the winner's in cupBracket.
 constexpr jint kFinalists = 28;
 constexpr jint kWinner = 30;
+// The continental steps: the last group matchday and the final; the progress entry of cupStatus.
+constexpr jint kLastGroupStep = 5;
+constexpr jint kFirstKnockoutStep = 6;
+constexpr jint kContinentalFinalStep = 12;
+constexpr jint kContinentalProgress = 2;
 // Days enough for two seeds to part.
 constexpr std::uint64_t kFirstDays = 4;
-
-// Every league fixture the season simulated, by club: the simulation's home and away club.
-class FixtureLog final : public info::SeasonLogicServices {
-public:
-    runtime::jint simulateFixture(const jint home, const jint away, const runtime::jboolean played,
-                                  const runtime::jboolean homeBonus, const runtime::jboolean drawAllowed,
-                                  const runtime::jboolean recordStats, const jint kind,
-                                  const runtime::jboolean mayNote) override {
-        const jint code = SeasonLogicServices::simulateFixture(home, away, played, homeBonus, drawAllowed,
-                                                               recordStats, kind, mayNote);
-        const GameStatics* const s = statics();
-        // The user's own fixture waiting for its booking is no match yet.
-        if (kind == kLeagueKind && !s->resultSkipFlag) {
-            leagueMatches.emplace_back((*s->competitionTeams)[home], (*s->competitionTeams)[away]);
-        }
-        return code;
-    }
-    std::vector<std::pair<jint, jint>> leagueMatches;
-
-private:
-    runtime::ScopedService<core::SeasonScreenServices> scope{&core::installSeasonScreenServices, *this};
-};
 
 struct Row {
     jint points, wins, draws, losses, goalDifference;
@@ -100,10 +82,10 @@ void expectOneWinner(const std::string& cup) {
 struct PlayedSeason {
     PlayedSeason(const std::uint32_t seed, const std::uint64_t dayLimit)
         : driver({.seed = seed, .team = kTeam, .dayLimit = dayLimit, .stopAtSeasonEnd = true}),
-          result(driver.play()), leagueMatches(fixtures.leagueMatches) {}
+          result(driver.play()), leagueMatches(fixtures.matches) {}
 
     runtime::LogCapture log;
-    FixtureLog fixtures;
+    LeagueMatchLog fixtures;
     SeasonDriver driver;
     SeasonResult result;
     std::vector<std::pair<jint, jint>> leagueMatches;
@@ -211,6 +193,30 @@ TEST(CompetitionSeasonTest, EveryCompetitionIsPlayedThroughAndAddsUp) {
     season::loadCompetitionRecord(kContinentalRecord);
     EXPECT_EQ(s->competitionSize, kContinentalTeams);
     expectOneWinner("the continental cup");
+
+    // The user's continental progress (cupStatus entry 2) follows his last continental match: out
+    // in a knock-out round, the stage of that step, p(step) = ((step - 6) >> 1) + 3; the final won,
+    // one more. Out in the groups, the last group matchday's booking wrote 3 while his club was
+    // still in the cup: only the knock-out draw, after that day's booking, takes it out, and it
+    // leaves the entry as it is.
+    jint lastContinentalStep = -1;
+    for (const Booking& b : season.result.bookings) {
+        if (b.competition == kContinentalRecord) {
+            lastContinentalStep = std::max(lastContinentalStep, b.step);
+        }
+    }
+    ASSERT_GE(lastContinentalStep, kLastGroupStep) << "the user's club plays the continental groups";
+    const jint progress = (*s->cupStatus)[kContinentalProgress];
+    const auto stageOf = [](const jint step) { return ((step - kFirstKnockoutStep) >> 1) + 3; };
+    if (lastContinentalStep == kLastGroupStep) {
+        EXPECT_EQ(s->userInCup, 0) << "out in the groups";
+        EXPECT_EQ(progress, 3);
+    } else if (s->userInCup != 0) {
+        EXPECT_EQ(lastContinentalStep, kContinentalFinalStep) << "still in the cup at the season's end";
+        EXPECT_EQ(progress, stageOf(kContinentalFinalStep) + 1) << "the final won";
+    } else {
+        EXPECT_EQ(progress, stageOf(lastContinentalStep)) << "out at step " << lastContinentalStep;
+    }
 
     // The bookkeeping knew the league's round every time, and nothing of the competitions stood in.
     for (const std::string& line : season.log.lines) {

@@ -1,6 +1,8 @@
-// tarnwick_season [--root DIR] [--folder DIR] [--days N] [--save-hashes FILE] [seed [team]]: plays
-// a new career's whole season (or its first N days) headless and prints the trace of its days,
-// the frame and day counts, the final menu state and the wall time. --root names the sample data
+// tarnwick_season [--root DIR] [--folder DIR] [--days N] [--seasons N] [--save-hashes FILE]
+// [seed [team]]: plays a new career's whole season (or its first N days) headless and prints the
+// trace of its days, the frame and day counts, the final menu state and the wall time. --seasons
+// plays that many seasons in a row, each to the next one's first day (the days of each numbered
+// from 1, the counts of all of them). --root names the sample data
 // set to play on (the build's own by default), --folder the programs folder to play in, which is
 // kept (a temporary one by default); --save-hashes appends, after every commit that changes the
 // game folder's record database, the hash of all its rows (tests/support/StoreRows.h) as a hex
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/resources/ArchiveResource.h"
 #include "platform/RecordDatabase.h"
@@ -24,8 +27,9 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: %s [--root DIR] [--folder DIR] [--days N] [--save-hashes FILE] [seed [team]]"
-    "  (seed 0..4294967295, team 0..259)\n";
+    "usage: %s [--root DIR] [--folder DIR] [--days N] [--seasons N] [--save-hashes FILE] [seed [team]]"
+    "  (seed 0..4294967295, team 0..259, seasons 1..10)\n";
+constexpr unsigned long long kMostSeasons = 10;
 
 // A whole decimal number within [0, limit]; false for anything else.
 bool parseNumber(const char* text, const unsigned long long limit, unsigned long long& value) {
@@ -40,6 +44,7 @@ bool parseNumber(const char* text, const unsigned long long limit, unsigned long
 struct Command {
     game::headless::SeasonOptions options;
     std::string hashFile;
+    unsigned long long seasons = 1;
 };
 
 // The command line into command; false when it is not one.
@@ -47,8 +52,8 @@ bool parseCommand(const int argc, char** const argv, Command& command) {
     int positional = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        const bool named =
-            word == "--root" || word == "--folder" || word == "--days" || word == "--save-hashes";
+        const bool named = word == "--root" || word == "--folder" || word == "--days" ||
+                           word == "--seasons" || word == "--save-hashes";
         if (named) {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 return false;
@@ -61,6 +66,10 @@ bool parseCommand(const int argc, char** const argv, Command& command) {
                 command.options.programsFolder = value;
             } else if (word == "--save-hashes") {
                 command.hashFile = value;
+            } else if (word == "--seasons") {
+                if (!parseNumber(value, kMostSeasons, command.seasons) || command.seasons == 0) {
+                    return false;
+                }
             } else if (parseNumber(value, 100000, days)) {
                 command.options.dayLimit = days;
             } else {
@@ -106,7 +115,8 @@ int main(int argc, char** argv) {
     }
 
     const auto start = std::chrono::steady_clock::now();
-    game::headless::SeasonResult result;
+    game::headless::SeasonResult result; // the last season's, with the counts of all of them
+    std::vector<game::headless::DayRecord> trace;
     {
         game::headless::SeasonDriver driver(options);
         // The states between frames: a save is one transaction, so a kill at any instant must
@@ -132,14 +142,32 @@ int main(int argc, char** argv) {
                          driver.failure().c_str());
             return 4;
         }
-        result = driver.play();
+        std::uint64_t frames = 0;
+        std::uint64_t advanceFrames = 0;
+        std::uint64_t days = 0;
+        std::int64_t generatorSteps = 0;
+        for (unsigned long long season = 0; season < command.seasons; ++season) {
+            result = driver.play();
+            trace.insert(trace.end(), result.trace.begin(), result.trace.end());
+            frames += result.frames;
+            advanceFrames += result.advanceFrames;
+            days += result.days;
+            generatorSteps += result.generatorSteps;
+            if (result.stop != game::headless::SeasonStop::NextSeason) {
+                break;
+            }
+        }
+        result.frames = frames;
+        result.advanceFrames = advanceFrames;
+        result.days = days;
+        result.generatorSteps = generatorSteps;
         platform::setRecordCommitObserver({});
         driver.harness().afterEachFrame({});
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
 
     std::printf("seed %u team %d\n", options.seed, options.team);
-    for (const game::headless::DayRecord& day : result.trace) {
+    for (const game::headless::DayRecord& day : trace) {
         std::printf("%s\n", game::headless::formatDay(day).c_str());
     }
     std::printf("frames %" PRIu64 "\n", result.frames);

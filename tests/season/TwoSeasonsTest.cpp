@@ -4,13 +4,15 @@
 // runner-up or cup winner) and orders the continental clubs by the stage they reached; the
 // turnover then swaps the last three of each upper division with the first three of its lower
 // one by those final tables; and the second season plays every league with its new clubs, every
-// table adding up.
+// table adding up; and the same seed plays the same two seasons in a fresh process.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/GameStatics.h"
@@ -19,6 +21,8 @@
 #include "game/season/LeagueTables.h"
 #include "game/season/Matchdays.h"
 #include "tests/runtime/LogCapture.h"
+#include "tests/season/LeagueMatchLog.h"
+#include "tests/season/SeasonCommandRun.h"
 #include "tests/season/SeasonDriver.h"
 #include "tests/support/CaseSize.h"
 #include "tests/support/StressMode.h"
@@ -34,6 +38,11 @@ constexpr jint kTwoDivisionCountries = 5;
 constexpr jint kTurnover = 66;
 constexpr jint kStatistics = 69;
 constexpr jint kSwapped = 3;
+// The months of the second season the sanitizers' runs play: the first league days are in the
+// second.
+constexpr jint kSanitizedMonths = 2;
+// Days of the shorter stretch the sanitizers' runs compare.
+constexpr std::uint64_t kSanitizedDays = 3;
 
 using Slices = std::vector<std::vector<jint>>;
 
@@ -55,36 +64,65 @@ std::vector<jint> sorted(std::vector<jint> v) {
     return v;
 }
 
-// The points of every club of the league by its state (record 1 for the user's league, else its
-// slot), whose positions follow the league's clubs as the season played them (`clubs`).
-std::map<jint, jint> clubPoints(const jint league, const jint userLeague, const std::vector<jint>& clubs) {
+// A club's final row: what the table ranks it by.
+struct FinalRow {
+    jint club, points, difference, goals;
+};
+
+// The final rows of the league by its state (record 1 for the user's league, else its slot), in
+// the order of its positions, which follow the league's clubs as the season played them (`clubs`).
+std::vector<FinalRow> finalRows(const jint league, const jint userLeague, const std::vector<jint>& clubs) {
     const GameStatics* const s = statics();
     if (league == userLeague) {
         season::loadCompetitionRecord(1);
     } else {
         season::selectLeagueState(0, league, 0);
     }
-    std::map<jint, jint> points;
+    namespace st = season::standings;
+    std::vector<FinalRow> rows;
     for (jint p = 0; p < static_cast<jint>(clubs.size()); ++p) {
-        const jint club =
-            league == userLeague ? (*s->competitionTeams)[p] : clubs[static_cast<std::size_t>(p)];
-        points[club] = (*season::standingsRow(p))[season::standings::kPoints] & 0xFF;
+        const runtime::ByteArray* const row = season::standingsRow(p);
+        const auto byte = [row](const jint at) { return (*row)[at] & 0xFF; };
+        rows.push_back(
+            {league == userLeague ? (*s->competitionTeams)[p] : clubs[static_cast<std::size_t>(p)],
+             byte(st::kPoints),
+             static_cast<runtime::jshort>((byte(st::kGoalDifference) << 8) | byte(st::kGoalDifference + 1)),
+             byte(st::kGoals)});
     }
-    return points;
+    return rows;
+}
+
+// The table order of the rows: more points first, then the greater goal difference, then more
+// goals; clubs equal in all three keep their positions' order.
+std::vector<jint> tableOrder(std::vector<FinalRow> rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const FinalRow& a, const FinalRow& b) {
+        if (a.points != b.points) {
+            return a.points > b.points;
+        }
+        if (a.difference != b.difference) {
+            return a.difference > b.difference;
+        }
+        return a.goals > b.goals;
+    });
+    std::vector<jint> order;
+    for (const FinalRow& row : rows) {
+        order.push_back(row.club);
+    }
+    return order;
 }
 
 // The first season's settlement, taken once the turnover's first step has run.
 struct Settled {
     bool taken = false;
     jint closingLeague = -1;
-    Slices before;                            // the leagues' clubs when the turnover began
-    Slices after;                             // the leagues' clubs after the settlement
-    std::vector<std::map<jint, jint>> points; // per league, each club's final points
-    std::vector<jint> pairs;                  // countryPairTeams
-    std::vector<jint> continental;            // cupResults 128-159
-    std::vector<jint> entrants;               // the continental competition's 32 clubs
-    std::vector<jint> cupWinners;             // cupResults 16c of every country
-    Slices promoted;                          // the leagues' clubs after the promotion step
+    Slices before;                           // the leagues' clubs when the turnover began
+    Slices after;                            // the leagues' clubs after the settlement
+    std::vector<std::vector<FinalRow>> rows; // per league, each position's final row
+    std::vector<jint> pairs;                 // countryPairTeams
+    std::vector<jint> continental;           // cupResults 128-159
+    std::vector<jint> entrants;              // the continental competition's 32 clubs
+    std::vector<jint> cupWinners;            // cupResults 16c of every country
+    Slices promoted;                         // the leagues' clubs after the promotion step
 };
 
 TEST(TwoSeasonsTest, TheSettledSeasonStartsTheNextFromItsFinalTables) {
@@ -100,8 +138,8 @@ TEST(TwoSeasonsTest, TheSettledSeasonStartsTheNextFromItsFinalTables) {
             settled.before = leagueSlices();
             settled.closingLeague = s->userLeague;
             for (jint l = 0; l < kLeagues; ++l) {
-                settled.points.push_back(
-                    clubPoints(l, s->userLeague, settled.before[static_cast<std::size_t>(l)]));
+                settled.rows.push_back(
+                    finalRows(l, s->userLeague, settled.before[static_cast<std::size_t>(l)]));
             }
         }
         if (stateBefore == kTurnover && s->screenCounter == 1 && !settled.taken) {
@@ -129,13 +167,8 @@ TEST(TwoSeasonsTest, TheSettledSeasonStartsTheNextFromItsFinalTables) {
         const auto& order = settled.after[static_cast<std::size_t>(l)];
         EXPECT_EQ(sorted(order), sorted(settled.before[static_cast<std::size_t>(l)]))
             << "a permutation of its clubs";
-        std::vector<jint> points;
-        for (const jint club : order) {
-            const auto& table = settled.points[static_cast<std::size_t>(l)];
-            points.push_back(table.count(club) != 0 ? table.at(club) : -1);
-        }
-        EXPECT_EQ(std::count(points.begin(), points.end(), -1), 0) << "every club has its row";
-        EXPECT_TRUE(std::is_sorted(points.rbegin(), points.rend())) << "the final table order, by points";
+        // The final table's order, ties broken as the table breaks them.
+        EXPECT_EQ(order, tableOrder(settled.rows[static_cast<std::size_t>(l)]));
     }
     for (jint c = 0; c < kCountries; ++c) {
         SCOPED_TRACE("country " + std::to_string(c));
@@ -168,17 +201,45 @@ TEST(TwoSeasonsTest, TheSettledSeasonStartsTheNextFromItsFinalTables) {
         EXPECT_EQ(sorted(settled.promoted[static_cast<std::size_t>(2 * c + 1)]), sorted(newLower));
     }
 
-    // The second season, to its statistics: every league plays its new clubs and adds up. Under
-    // the sanitizers (a season there takes half a minute) its first month only, which still runs
-    // the new season's set-up from the settled state.
+    // The second season, to its statistics: every league plays its new clubs, each pair of them
+    // once at each ground and nobody else, and adds up. Under the sanitizers (a season there takes
+    // half a minute) its first two months only, which still run the new season's set-up from the
+    // settled state and its first league days.
     const Slices secondSeasonClubs = leagueSlices();
+    for (jint l = 0; l < kLeagues; ++l) {
+        EXPECT_EQ(sorted(secondSeasonClubs[static_cast<std::size_t>(l)]),
+                  sorted(settled.promoted[static_cast<std::size_t>(l)]))
+            << "league " << l << " starts with the clubs the turnover gave it";
+    }
+    std::map<jint, jint> leagueOfClub;
+    for (jint l = 0; l < kLeagues; ++l) {
+        for (const jint club : secondSeasonClubs[static_cast<std::size_t>(l)]) {
+            leagueOfClub[club] = l;
+        }
+    }
     const bool wholeSecondSeason = testing_support::optimisedBuild();
     driver.afterFrame = nullptr;
     driver.stopBefore = [wholeSecondSeason] {
-        return statics()->menuState == kStatistics || (!wholeSecondSeason && statics()->monthIndex >= 1);
+        return statics()->menuState == kStatistics ||
+               (!wholeSecondSeason && statics()->monthIndex >= kSanitizedMonths);
     };
-    const SeasonResult second = driver.play();
-    ASSERT_EQ(second.stop, SeasonStop::Requested) << describeStop(second);
+    std::map<std::pair<jint, jint>, jint> meetings;
+    {
+        const LeagueMatchLog played;
+        const SeasonResult second = driver.play();
+        ASSERT_EQ(second.stop, SeasonStop::Requested) << describeStop(second);
+        ASSERT_FALSE(played.matches.empty());
+        const auto leagueOf = [&leagueOfClub](const jint club) {
+            const auto found = leagueOfClub.find(club);
+            return found != leagueOfClub.end() ? found->second : -1;
+        };
+        for (const auto& match : played.matches) {
+            EXPECT_EQ(leagueOf(match.first), leagueOf(match.second))
+                << match.first << " at home to " << match.second << ": not two clubs of one league";
+            EXPECT_GE(leagueOf(match.first), 0) << match.first << " plays in no league";
+            ++meetings[match];
+        }
+    }
     if (!wholeSecondSeason) {
         return;
     }
@@ -187,11 +248,19 @@ TEST(TwoSeasonsTest, TheSettledSeasonStartsTheNextFromItsFinalTables) {
     for (jint l = 0; l < kLeagues; ++l) {
         SCOPED_TRACE("second season, league " + std::to_string(l));
         const jint n = (*s->leagueSizes)[l];
+        const auto& clubs = secondSeasonClubs[static_cast<std::size_t>(l)];
+        for (const jint home : clubs) {
+            for (const jint away : clubs) {
+                if (home != away) {
+                    EXPECT_EQ(meetings[std::make_pair(home, away)], 1) << home << " at home to " << away;
+                }
+            }
+        }
         if (l == s->userLeague) {
-            // The user's league played its new clubs (the other leagues' slots play their slice).
+            // The user's league's record holds its new clubs too.
             season::loadCompetitionRecord(1);
-            std::vector<jint> clubs(s->competitionTeams->data(), s->competitionTeams->data() + n);
-            EXPECT_EQ(sorted(clubs), sorted(secondSeasonClubs[static_cast<std::size_t>(l)]));
+            std::vector<jint> recorded(s->competitionTeams->data(), s->competitionTeams->data() + n);
+            EXPECT_EQ(sorted(recorded), sorted(clubs));
         } else {
             season::selectLeagueState(0, l, 0);
         }
@@ -205,6 +274,37 @@ TEST(TwoSeasonsTest, TheSettledSeasonStartsTheNextFromItsFinalTables) {
         }
         EXPECT_EQ(differences, 0);
     }
+}
+
+// The same seed plays the same two seasons here and in a fresh process of the headless command:
+// every day's line of both seasons (its date, state, saved-state hash, the user's event and
+// result). Under the sanitizers, where a season takes half a minute, both play the first season's
+// first days only, here in the run's mode: collecting at every allocation changes nothing either.
+TEST(TwoSeasonsTest, TheSameSeedPlaysTheSameTwoSeasonsInAFreshProcess) {
+    runtime::LogCapture log;
+    const bool whole = testing_support::optimisedBuild();
+    std::optional<testing_support::StressMode> paused;
+    if (whole) {
+        paused.emplace(false);
+    }
+    const std::string stretch = whole ? "--seasons 2" : "--days " + std::to_string(kSanitizedDays);
+    // The fresh process plays while this one does.
+    SeasonCommandRun command(stretch + " " + std::to_string(kSeed) + " " + std::to_string(kTeam));
+    SeasonDriver driver({.seed = kSeed, .team = kTeam, .dayLimit = whole ? 0 : kSanitizedDays});
+    std::vector<std::string> lines;
+    for (int season = 0; season < (whole ? 2 : 1); ++season) {
+        const SeasonResult result = driver.play();
+        ASSERT_EQ(result.stop, whole ? SeasonStop::NextSeason : SeasonStop::DayLimit) << describeStop(result);
+        for (const DayRecord& day : result.trace) {
+            lines.push_back(formatDay(day));
+        }
+    }
+    if (whole) {
+        EXPECT_EQ(statics()->seasonYear, 2011) << "the third season's first day";
+    }
+    const std::string& summary = command.summary();
+    EXPECT_EQ(command.trace(), lines) << summary;
+    EXPECT_NE(summary.find(whole ? "stop next season" : "stop day limit"), std::string::npos) << summary;
 }
 
 } // namespace

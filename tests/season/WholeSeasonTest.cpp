@@ -6,9 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +16,7 @@
 #include "game/season/LeagueTables.h"
 #include "tests/game/support/ClubLedger.h"
 #include "tests/runtime/LogCapture.h"
+#include "tests/season/SeasonCommandRun.h"
 #include "tests/season/SeasonDriver.h"
 #include "tests/support/StressMode.h"
 
@@ -168,31 +166,6 @@ std::vector<std::string> traceLines(const SeasonResult& result) {
     return lines;
 }
 
-// The trace lines the headless command prints for the season, run in a process of its own (the
-// collector's stress mode left off there: the season itself runs with it paused here too).
-std::vector<std::string> commandTrace(std::string& summary) {
-    const std::string command = "env -u TARNWICK_GC_STRESS " + std::string(TARNWICK_SEASON_COMMAND) + " " +
-                                std::to_string(kSeed) + " " + std::to_string(kTeam) + " 2>/dev/null";
-    std::vector<std::string> lines;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-    if (!pipe) {
-        return lines;
-    }
-    std::array<char, 256> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr) {
-        std::string line(buffer.data());
-        if (!line.empty() && line.back() == '\n') {
-            line.pop_back();
-        }
-        if (line.rfind("day ", 0) == 0) {
-            lines.push_back(line);
-        } else {
-            summary += line + "\n";
-        }
-    }
-    return lines;
-}
-
 TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
     runtime::LogCapture log;
     // A season is thousands of frames: collecting at every allocation it would take hours. The
@@ -258,8 +231,9 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
     EXPECT_EQ(second.frames, first.frames);
     EXPECT_EQ(second.generatorSteps, first.generatorSteps);
 
-    std::string summary;
-    EXPECT_EQ(commandTrace(summary), traceLines(first)) << summary;
+    SeasonCommandRun command(std::to_string(kSeed) + " " + std::to_string(kTeam));
+    const std::string& summary = command.summary();
+    EXPECT_EQ(command.trace(), traceLines(first)) << summary;
     EXPECT_NE(summary.find("stop next season"), std::string::npos) << summary;
     EXPECT_NE(summary.find("days " + std::to_string(first.days) + "\n"), std::string::npos) << summary;
 }

@@ -12,6 +12,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/services/ClubServices.h"
 #include "game/match/CPlayer.h"
+#include "game/screens/info/StagedStart.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/ScreenDataRoutines.h"
 #include "runtime/Random.h"
@@ -212,9 +213,9 @@ Situation situationNow() {
     return situation;
 }
 
-bool opponentInUserTeamData() {
-    // The staged start builds no list of the user's rival clubs yet: none is listed.
-    return false;
+// The opponent's club is one of the teams linked to the user's club.
+bool opponentInUserTeamData(const Situation& x) {
+    return isUserTeamDataClub(clubAt(x.opponent)) != 0;
 }
 
 // Whether the open competition holds the user and his opponent: without their positions there is
@@ -415,7 +416,7 @@ void matchReportFacts(const Situation& x, jint& a4) {
             season::peekSnapshot();
             fact(39);
             season::pushSnapshot();
-            if (opponentInUserTeamData()) {
+            if (opponentInUserTeamData(x)) {
                 rememberFrom({37});
             }
             if (G == 1 && g == 0) {
@@ -485,7 +486,7 @@ void matchReportFacts(const Situation& x, jint& a4) {
         if (stronger) {
             season::peekSnapshot();
             fact(36);
-            if (opponentInUserTeamData()) {
+            if (opponentInUserTeamData(x)) {
                 fact(37);
             }
             season::rememberSnapshot();
@@ -563,7 +564,7 @@ void matchReportFacts(const Situation& x, jint& a4) {
         if (stronger) {
             rememberFrom({36});
         }
-        if (opponentInUserTeamData()) {
+        if (opponentInUserTeamData(x)) {
             rememberFrom({37});
         }
         if (ourAttempts < 6) {

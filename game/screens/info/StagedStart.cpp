@@ -66,8 +66,10 @@ void fillMarkerTables(runtime::ObjectArray* const tables) {
 void resetNewGameFields() {
     GameStatics* const b = s();
     fillMarkerTables(b->presetByteTables);
-    if (runtime::IntArray* const list = b->squadListAux) {
-        std::fill_n(list->data(), list->length, -1);
+    for (runtime::IntArray* const list : {b->squadListAux.get(), b->squadList.get()}) {
+        if (list != nullptr) {
+            std::fill_n(list->data(), list->length, -1);
+        }
     }
     if (runtime::ObjectArray* const names = b->userTeamName) {
         for (jint i = 0; i < kNamedEntries && i < names->length; ++i) {

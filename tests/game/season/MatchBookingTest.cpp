@@ -48,6 +48,28 @@ public:
     std::vector<std::string> calls;
 };
 
+// The booking's own follow-up steps, recorded into the same list and then run: the user's result
+// notes the round the round step left (-1 none yet).
+class RecordedSteps final : public season::BookingSteps {
+public:
+    explicit RecordedSteps(std::vector<std::string>& log) : calls(log) {}
+    void finalStep() override {
+        calls.push_back("continentalFinalStep");
+        BookingSteps::finalStep();
+    }
+    void recordUserResult(const jint code) override {
+        const runtime::ByteArray* const round = statics()->resultRound;
+        calls.push_back("recordUserResult " + std::to_string(code) + " after round " +
+                        std::to_string(round != nullptr ? (*round)[0] : -1));
+        BookingSteps::recordUserResult(code);
+    }
+    void packCompetition(const jint kind) override {
+        calls.push_back("packCompetition " + std::to_string(kind));
+        BookingSteps::packCompetition(kind);
+    }
+    std::vector<std::string>& calls;
+};
+
 class MenuStates final : public core::MenuStateServices {
 public:
     explicit MenuStates(std::vector<std::string>& log) : calls(log) {}
@@ -77,9 +99,11 @@ protected:
 
     BookingScreens booking;
     MenuStates states{booking.calls};
+    RecordedSteps steps{booking.calls};
     GameStatics* s = nullptr;
 
 private:
+    runtime::ScopedService<season::BookingSteps> stepsScope{&season::installBookingSteps, steps};
     runtime::ScopedService<core::SeasonScreenServices> bookingScope{&core::installSeasonScreenServices,
                                                                     booking};
     runtime::ScopedService<core::MenuStateServices> stateScope{&core::installMenuStateServices, states};
@@ -96,6 +120,7 @@ TEST_F(MatchBookingTest, TheBookingKeepsStreaksRowsAndTheRoundAndEndsInTheTables
         std::vector<jint> streaks; // win, unbeaten, loss, winless after the match
         std::vector<jint> homeRow; // points, won, drawn, lost
         std::vector<jint> awayRow;
+        jint returnLegStep = -1; // a continental return leg at this step (-1: no return leg)
     };
     // Three league wins stand before every case: win 3, unbeaten 3, loss 0, winless 0.
     const std::vector<Case> cases = {
@@ -114,6 +139,28 @@ TEST_F(MatchBookingTest, TheBookingKeepsStreaksRowsAndTheRoundAndEndsInTheTables
          {3, 1, 0, 0}},
         {"a cup win leaves the streaks alone", 2, 1, 1, 0, 3, 3, {3, 3, 0, 0}, {3, 1, 0, 0}, {0, 0, 0, 1}},
         {"a cup loss away", 3, 0, 0, 2, 3, 1, {3, 3, 0, 0}, {3, 1, 0, 0}, {0, 0, 0, 1}},
+        {"the continental return leg of stage 5 runs the final step",
+         3,
+         1,
+         1,
+         0,
+         3,
+         3,
+         {3, 3, 0, 0},
+         {3, 1, 0, 0},
+         {0, 0, 0, 1},
+         5},
+        {"a continental return leg of another stage does not",
+         3,
+         1,
+         1,
+         1,
+         2,
+         2,
+         {3, 3, 0, 0},
+         {1, 0, 1, 0},
+         {1, 0, 1, 0},
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +173,8 @@ TEST_F(MatchBookingTest, TheBookingKeepsStreaksRowsAndTheRoundAndEndsInTheTables
         s->scheduleType = c.competition;
         s->competitionType = c.competition;
         s->competitionStep = 7;
-        s->playedStep = c.competition == 1 ? 7 : 4;
+        s->playedStep = c.competition == 1 ? 7 : c.returnLegStep >= 0 ? c.returnLegStep : 4;
+        s->cupReturnLeg = c.returnLegStep >= 0 ? 1 : 0;
         s->userAtHome = c.userAtHome;
         s->userCompetitionSlot = 3;
         s->userOpponentSlot = 9;
@@ -158,12 +206,20 @@ TEST_F(MatchBookingTest, TheBookingKeepsStreaksRowsAndTheRoundAndEndsInTheTables
         ASSERT_NE(s->resultRound.get(), nullptr) << "made by the booking when missing";
         EXPECT_EQ((*s->resultRound)[0], 7);
         EXPECT_EQ(s->leagueStarted, c.competition == 1 ? 1 : 0);
-        const std::string played = std::to_string(s->playedStep);
-        EXPECT_EQ(booking.calls, (std::vector<std::string>{
-                                     "simulateFixture " + std::to_string(home) + " " + std::to_string(away) +
-                                         " 1 " + std::to_string(c.competition - 1),
-                                     "storeRoundFixtures " + std::to_string(c.competition) + " 1 " + played,
-                                     c.competition == 1 ? "state 137" : "state 136"}));
+        // The follow-up steps in their order: the round step (seen by the user's result), the
+        // continental final step, the user's result, the round's fixtures, the record, the screen.
+        const std::string kind = std::to_string(c.competition);
+        std::vector<std::string> expected = {"simulateFixture " + std::to_string(home) + " " +
+                                             std::to_string(away) + " 1 " +
+                                             std::to_string(c.competition - 1)};
+        if (c.returnLegStep == 5) {
+            expected.push_back("continentalFinalStep");
+        }
+        expected.push_back("recordUserResult " + std::to_string(c.code) + " after round 7");
+        expected.push_back("storeRoundFixtures " + kind + " 1 " + std::to_string(s->playedStep));
+        expected.push_back("packCompetition " + kind);
+        expected.push_back(c.competition == 1 ? "state 137" : "state 136");
+        EXPECT_EQ(booking.calls, expected);
     }
 }
 
@@ -190,10 +246,12 @@ TEST_F(MatchBookingTest, AResultClosedWithoutItsScreenEntersNoMenuState) {
     s->userCompetitionSlot = 0;
     s->userOpponentSlot = 1;
     s->resultClosing = 1;
+    s->competitionStep = 2;
     goals(2, 1);
     season::recordMatchResult();
-    EXPECT_EQ(booking.calls, std::vector<std::string>{"simulateFixture 0 1 1 4"})
-        << "a friendly stores no round and enters no state";
+    EXPECT_EQ(booking.calls,
+              (std::vector<std::string>{"simulateFixture 0 1 1 4", "recordUserResult 3 after round 2"}))
+        << "a friendly stores no round, packs no record and enters no state";
     EXPECT_EQ(s->dayStarted, 1);
 }
 

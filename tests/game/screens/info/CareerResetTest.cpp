@@ -1,6 +1,7 @@
 // The new-career reset on the sample data: every field's value after it, the first season's pairs
 // and cup winners in their countries, the continental draw it ends with; and the club chooser's
-// thirds of every league (band sizes, ties in league order, each league's bands a partition).
+// thirds of every league (band sizes, ties in league order, each league's bands a partition); the
+// settlement's continental order ending at the last entry of its table.
 #include "game/screens/info/CareerReset.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,11 @@
 
 #include "game/core/GameStatics.h"
 #include "game/screens/info/ClubThirds.h"
+#include "game/season/CompetitionStates.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/Matchdays.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/runtime/LogCapture.h"
 
 namespace game::info::career_reset_test {
 namespace {
@@ -33,6 +36,11 @@ GameStatics* s() {
 template <typename Array> bool allEqual(const Array* const array, const jint value) {
     return array != nullptr &&
            std::all_of(array->data(), array->data() + array->length, [&](auto v) { return v == value; });
+}
+
+// Entries from..to-1 of the array all equal value.
+bool allEqualFrom(const runtime::ShortArray* const array, const jint from, const jint to, const jint value) {
+    return std::all_of(array->data() + from, array->data() + to, [&](const jshort v) { return v == value; });
 }
 
 class CareerResetTest : public testing::SampleGameHarness {
@@ -206,6 +214,32 @@ TEST_F(CareerResetTest, TheFirstSeasonsClubsLieInTheirCountries) {
             EXPECT_EQ(season::countryOfTeam((*b->layoutRows)[16 * c + i]), c) << "cup list of country " << c;
         }
         EXPECT_EQ(cup.size(), 16U) << "cup list of country " << c;
+    }
+}
+
+TEST_F(CareerResetTest, TheContinentalOrderEndsAtTheTablesLastEntry) {
+    runtime::LogCapture log;
+    GameStatics* const b = s();
+    // A continental record whose bracket reached no stage: none of its 32 clubs is collected in
+    // entries 128-143, so all 32 are left to follow from entry 144 on.
+    b->roundFlagContinental = 1;
+    b->competitionSize = 32;
+    for (jint i = 0; i < 32; ++i) {
+        (*b->competitionTeams)[i] = static_cast<jshort>(100 + i);
+    }
+    std::fill_n(b->cupBracket->data(), b->cupBracket->length, jbyte{-1});
+    season::saveCompetitionState370(3);
+    b->previousUserDivision = season::leagueOfTeam(kSampleTeam);
+    ASSERT_EQ(b->cupResults->length, 160);
+    settleSeasonResults();
+    EXPECT_TRUE(allEqualFrom(b->cupResults, 128, 144, -1));
+    for (jint i = 0; i < 16; ++i) {
+        EXPECT_EQ((*b->cupResults)[144 + i], 100 + i) << "entry " << 144 + i;
+    }
+    for (jint club = 116; club < 132; ++club) {
+        EXPECT_TRUE(log.contains("settleSeasonResults: continental club " + std::to_string(club) +
+                                 " has no place left in cupResults"))
+            << club;
     }
 }
 

@@ -2,18 +2,20 @@
 // the history (a 1-0 win, a league day two points behind the leader, money trouble, a place
 // after a round that is not known), and what is posted: one message per matching set, value 1
 // and value 5 once per report, four value-2 templates in four different slots, nothing for a set
-// no template has.
+// no template has; the fact of an opponent among the teams linked to the user's club.
 #include "game/screens/info/SeasonNews.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "game/club/ClubRecords.h"
 #include "game/club/DatabaseFormat.h"
 #include "game/club/DatabaseLookups.h"
+#include "game/club/RecordLayout.h"
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/resources/ClubRoutines.h"
@@ -179,6 +181,43 @@ TEST_F(SeasonNewsTest, ValuesOneAndFiveOnceAndFourSlotsForValueTwo) {
     EXPECT_EQ(slots, (std::set<jint>{0, 1, 2, 3}));
     EXPECT_LE(
         std::count_if(posts.posts.begin(), posts.posts.end(), [](const Post& p) { return p.value == 5; }), 1);
+}
+
+TEST_F(SeasonNewsTest, AnOpponentAmongTheClubsLinkedTeamsAddsItsFact) {
+    GameStatics* const block = s();
+    // For the draw the opponent is weaker than the user's club: the fact joins that set.
+    jint weaker = -1;
+    for (jint t = 0; t < 260 && weaker < 0; ++t) {
+        weaker = club::teamStrengthBand(t) < club::teamStrengthBand(kUser) ? t : -1;
+    }
+    ASSERT_GE(weaker, 0) << "the sample has a club weaker than the user's";
+    (*block->competitionTeams)[2] = static_cast<runtime::jshort>(weaker);
+    struct Case {
+        const char* name;
+        jint ours, theirs;
+        FactSet without; // the set the fact joins
+    };
+    const std::vector<Case> cases = {
+        {"a narrow win", 1, 0, {1, 2, 5, 39}},
+        {"a draw against a weaker club", 1, 1, {1, 4, 5, 36}},
+        {"a loss", 0, 1, {1, 3, 5}},
+    };
+    for (const Case& c : cases) {
+        for (const bool linked : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (linked ? ", linked" : ", not linked"));
+            block->userLinkedTeams = runtime::newShortArray(5);
+            std::fill_n(block->userLinkedTeams->data(), 5, static_cast<runtime::jshort>(club::kNoId));
+            if (linked) {
+                (*block->userLinkedTeams)[3] = static_cast<runtime::jshort>(weaker);
+            }
+            match(c.ours, c.theirs, 7, 7);
+            RecordedPosts posts;
+            report();
+            FactSet with = c.without;
+            with.insert(37);
+            EXPECT_EQ(holds(remembered(), with), linked);
+        }
+    }
 }
 
 TEST_F(SeasonNewsTest, ALeagueDayTwoPointsBehindTheLeader) {

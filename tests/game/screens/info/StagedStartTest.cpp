@@ -62,7 +62,14 @@ TEST_F(StagedStartTest, ANewGameEndsInTheNewCareerMenuWithTheResetState) {
         runNewGameStep();
         EXPECT_EQ(probe(), before) << "step " << step << " only runs the collector";
     }
-    runSteps(&runNewGameStep, 1, kNewGameLastStep);
+    // The reset step empties the two shared index lists (the search's results among them).
+    std::fill_n(b->squadList->data(), b->squadList->length, 7);
+    std::fill_n(b->squadListAux->data(), b->squadListAux->length, 7);
+    runSteps(&runNewGameStep, 1, kNewGameResetStep);
+    for (const runtime::IntArray* const list : {b->squadList.get(), b->squadListAux.get()}) {
+        EXPECT_EQ(std::count(list->data(), list->data() + list->length, -1), list->length);
+    }
+    runSteps(&runNewGameStep, kNewGameResetStep + 1, kNewGameLastStep);
     EXPECT_EQ(b->menuState, kNewCareerMenuState);
     EXPECT_EQ(b->userTeam & 0xFFFF, 0xFFFF) << "no club chosen yet";
     EXPECT_EQ(b->userLeague, -1);
