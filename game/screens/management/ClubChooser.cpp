@@ -18,7 +18,6 @@
 #include "game/screens/info/NameLabels.h"
 #include "game/screens/management/PositionTexts.h"
 #include "game/screens/management/ScreenDrawing.h"
-#include "game/screens/management/SeasonTitle.h"
 #include "game/screens/management/SmallPanels.h"
 #include "game/season/LeagueTables.h"
 #include "game/sprites/SpriteText.h"
