@@ -294,6 +294,15 @@ void addRect(SpriteBuilder& b, std::vector<PlacedModule>& placed, const int x, c
     }
 }
 
+// A 2-pixel line round the w x h rectangle at (x, y).
+void addEdge(SpriteBuilder& b, std::vector<PlacedModule>& placed, const int x, const int y, const int w,
+             const int h, const std::uint32_t colour) {
+    addRect(b, placed, x, y, w, kEdge, colour);
+    addRect(b, placed, x, y + h - kEdge, w, kEdge, colour);
+    addRect(b, placed, x, y, kEdge, h, colour);
+    addRect(b, placed, x + w - kEdge, y, kEdge, h, colour);
+}
+
 // A w x h panel at (x, y): filled unless fill is 0, edged with a 2-pixel line.
 int panelFrame(SpriteBuilder& b, const int x, const int y, const int w, const int h, const std::uint32_t fill,
                const std::uint32_t edge) {
@@ -301,10 +310,7 @@ int panelFrame(SpriteBuilder& b, const int x, const int y, const int w, const in
     if (fill != 0) {
         addRect(b, placed, x, y, w, h, fill);
     }
-    addRect(b, placed, x, y, w, kEdge, edge);
-    addRect(b, placed, x, y + h - kEdge, w, kEdge, edge);
-    addRect(b, placed, x, y, kEdge, h, edge);
-    addRect(b, placed, x + w - kEdge, y, kEdge, h, edge);
+    addEdge(b, placed, x, y, w, h, edge);
     return b.frame(placed);
 }
 
@@ -362,11 +368,77 @@ bool smallPanelFrame(SpriteBuilder& b, const int f) {
     }
 }
 
+// The club chooser's drawings: the league cells (frames 25-37, 88 x 90, each with its league's
+// number from 1), the club grid's panel (62, 452 x 288 with a slot under each of its 28 badge
+// cells, drawn at (14, 100)) and the panel of the squad layout's club grid (1, 472 x 380 with a
+// header band, drawn at (4, 8)). The league grid's panel is frame 0, a screen bar.
+constexpr int kFirstLeagueCellFrame = 25;
+constexpr int kLeagueCells = 13;
+constexpr int kClubGridPanelFrame = 62;
+constexpr int kSquadChooserPanelFrame = 1;
+
+// A league cell's pennant on its pole, and its number.
+SpriteCanvas pennantCanvas(const int league) {
+    SpriteCanvas c(48, 38);
+    c.fill(0, 0, 3, 38, kUiGrey);
+    c.polygon({{3, 0}, {46, 9}, {3, 18}}, league % 2 == 0 ? kUiGold : kUiWhite);
+    return c;
+}
+
+SpriteCanvas leagueNumberCanvas(const int league) {
+    const std::string number = std::to_string(league + 1);
+    SpriteCanvas c(SpriteCanvas::labelWidth(number, 4), 28);
+    c.label(0, 0, number, kUiWhite, 4);
+    return c;
+}
+
+// The modules of each league cell: its pennant and its number.
+struct LeagueCellModules {
+    int pennant;
+    int number;
+};
+
+bool chooserFrame(SpriteBuilder& b, const int f, const std::vector<LeagueCellModules>& leagueCells) {
+    if (f >= kFirstLeagueCellFrame && f < kFirstLeagueCellFrame + kLeagueCells) {
+        const int league = f - kFirstLeagueCellFrame;
+        const LeagueCellModules& cell = leagueCells[static_cast<std::size_t>(league)];
+        std::vector<PlacedModule> placed;
+        addRect(b, placed, 0, 0, 88, 90, league % 2 == 0 ? kPanelFill : kButtonFill);
+        addEdge(b, placed, 0, 0, 88, 90, kPanelEdge);
+        placed.push_back({cell.pennant, 20, 10, 0, false, 0});
+        placed.push_back({cell.number, (88 - b.module(cell.number).width) / 2, 54, 0, false, 0});
+        b.frame(placed);
+        return true;
+    }
+    if (f == kClubGridPanelFrame) {
+        std::vector<PlacedModule> placed;
+        addRect(b, placed, 0, 0, 452, 288, kPanelFill);
+        for (int cell = 0; cell < 28; ++cell) {
+            addRect(b, placed, 14 + 63 * (cell % 7), 5 + 72 * (cell / 7), 59, 64, kCellFill);
+        }
+        addEdge(b, placed, 0, 0, 452, 288, kListEdge);
+        b.frame(placed);
+        return true;
+    }
+    if (f == kSquadChooserPanelFrame) {
+        std::vector<PlacedModule> placed;
+        addRect(b, placed, 0, 0, 472, 380, kPanelFill);
+        addRect(b, placed, 0, 0, 472, 88, kBarFill);
+        addRect(b, placed, 0, 88, 472, kEdge, kBarEdge);
+        addEdge(b, placed, 0, 0, 472, 380, kPanelEdge);
+        b.frame(placed);
+        return true;
+    }
+    return false;
+}
+
 // The interface sprite's frames of the menu frame (the screen bars, each showing its number, and
-// the status panel's two boxes and pause mark) and of the small panels; false for the others.
-bool interfaceFrame(SpriteBuilder& b, const int f, const std::vector<int>& modules) {
+// the status panel's two boxes and pause mark), of the small panels and of the club chooser;
+// false for the others.
+bool interfaceFrame(SpriteBuilder& b, const int f, const std::vector<int>& modules,
+                    const std::vector<LeagueCellModules>& leagueCells) {
     const auto at = [&](const int i) { return modules[static_cast<std::size_t>(i)]; };
-    if (smallPanelFrame(b, f)) {
+    if (smallPanelFrame(b, f) || chooserFrame(b, f, leagueCells)) {
         return true;
     }
     for (const int barFrame : kBarFrames) {
@@ -432,6 +504,75 @@ std::vector<int> iconModules(SpriteBuilder& b) {
             b.outlineRect(kTouchKeyWidth, kTouchKeyHeight, kBoxLine)};
 }
 
+// The home screen's picture (frame 0 of C116 E10): a club ground at night built from rectangles,
+// the sky above a town's roofs, two floodlights, the main stand with its seat rows and
+// advertising boards, and the striped pitch with its touchline, halfway line and centre spot.
+constexpr std::uint32_t kNightSky[] = {0xFF0B1330, 0xFF101A40, 0xFF16224E, 0xFF1C2A5C};
+constexpr std::uint32_t kRoofs = 0xFF0A0F24;
+constexpr std::uint32_t kStandRoof = 0xFF5A6270;
+constexpr std::uint32_t kStand = 0xFF3A4250;
+constexpr std::uint32_t kSeats = 0xFF8A2A2A;
+constexpr std::uint32_t kPole = 0xFF8890A0;
+constexpr std::uint32_t kLamp = 0xFFF8F0C0;
+constexpr std::uint32_t kBoardColours[] = {0xFFE8B020, 0xFF2A4A9A};
+constexpr std::uint32_t kGrass[] = {0xFF2E8B3A, 0xFF287A33};
+
+int homeBackdropFrame(SpriteBuilder& b) {
+    std::vector<PlacedModule> placed;
+    for (int band = 0; band < 4; ++band) {
+        addRect(b, placed, 0, band * 100, kScreenWidth, 100, kNightSky[band]);
+    }
+    const int roofs[][3] = {{0, 60, 340},   {60, 40, 360},  {100, 70, 320}, {170, 50, 350},
+                            {220, 80, 330}, {300, 60, 355}, {360, 50, 325}, {410, 70, 345}};
+    for (const auto& [x, w, top] : roofs) {
+        addRect(b, placed, x, top, w, 400 - top, kRoofs);
+    }
+    for (const int x : {30, 444}) {
+        addRect(b, placed, x, 100, 6, 300, kPole);
+        addRect(b, placed, x - 21, 90, 48, 20, kLamp);
+    }
+    addRect(b, placed, 0, 400, kScreenWidth, 16, kStandRoof);
+    addRect(b, placed, 0, 416, kScreenWidth, 104, kStand);
+    for (int row = 0; row < 5; ++row) {
+        addRect(b, placed, 8, 428 + row * 18, kScreenWidth - 16, 6, kSeats);
+    }
+    for (int board = 0; board < kScreenWidth / 60; ++board) {
+        addRect(b, placed, board * 60, 520, 60, 20, kBoardColours[board % 2]);
+    }
+    for (int stripe = 0; stripe * 26 < 260; ++stripe) {
+        addRect(b, placed, 0, 540 + stripe * 26, kScreenWidth, std::min(26, 260 - stripe * 26),
+                kGrass[stripe % 2]);
+    }
+    addRect(b, placed, 0, 556, kScreenWidth, 3, kPitchLine);
+    addRect(b, placed, 238, 559, 4, 241, kPitchLine);
+    addRect(b, placed, 234, 676, 12, 12, kPitchLine);
+    return b.frame(placed);
+}
+
+// Rain streaks over the whole screen (frames 1-3 of C116 E10, one set a frame; frame 0 is the
+// picture): short strokes falling to the left, scattered by a fixed sequence.
+constexpr int kFirstRainFrame = 1;
+constexpr int kRainFrames = 3;
+int rainFrame(SpriteBuilder& b, const int streak, const int frame) {
+    constexpr int kStreaks = 60;
+    std::vector<PlacedModule> placed;
+    std::uint32_t state = 0x9E3779B9U * static_cast<std::uint32_t>(frame + 1);
+    const auto next = [&state](const int n) {
+        state = state * 1664525U + 1013904223U;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (int i = 0; i < kStreaks; ++i) {
+        placed.push_back({streak, next(kScreenWidth - 4), next(kScreenHeight - 9), 0, false, 0});
+    }
+    return b.frame(placed);
+}
+
+SpriteCanvas rainStreakCanvas() {
+    SpriteCanvas c(4, 9);
+    c.line(3, 0, 0, 8, kUiBright);
+    return c;
+}
+
 int backdropFrame(SpriteBuilder& b) {
     std::vector<PlacedModule> placed;
     for (int row = 0; row < kScreenHeight / kBandHeight; ++row) {
@@ -449,9 +590,24 @@ int smallPitchFrame(SpriteBuilder& b) {
                     {kCentreCircleModule, 48, 68, 0, false, 0}});
 }
 
-// The modules every universal menu sprite has (0 to 111).
-void addMenuModules(SpriteBuilder& b) {
-    b.filledRect(kBoxWidth, kBoxHeight, kBoxFill);
+// The new-item marker: a gold disc with a white exclamation mark.
+SpriteCanvas newItemMarkerCanvas() {
+    SpriteCanvas c(16, 16);
+    c.disc(8, 8, 7, kUiGold);
+    c.fill(7, 3, 2, 6, kUiWhite);
+    c.fill(7, 11, 2, 2, kUiWhite);
+    c.outline(kUiBlack);
+    return c;
+}
+
+// The modules every universal menu sprite has (0 to 111); with markerFirst module 0 is the
+// new-item marker instead of the numbered boxes' fill.
+void addMenuModules(SpriteBuilder& b, const bool markerFirst) {
+    if (markerFirst) {
+        b.image(newItemMarkerCanvas());
+    } else {
+        b.filledRect(kBoxWidth, kBoxHeight, kBoxFill);
+    }
     b.outlineRect(kBoxWidth, kBoxHeight, kBoxLine);
     for (const std::uint32_t band : kBackdropBands) {
         b.filledRect(kBandWidth, kBandHeight, band);
@@ -496,6 +652,8 @@ template <typename Special> void addMenuFrames(SpriteBuilder& b, const MenuSprit
         }
         if (f == 0 && (role == MenuSpriteRole::kInterface || role == MenuSpriteRole::kIcons)) {
             smallPitchFrame(b);
+        } else if (f == 0 && role == MenuSpriteRole::kHome) {
+            homeBackdropFrame(b);
         } else if (f == 0) {
             backdropFrame(b);
         } else if (f == kSeparatorFrame) {
@@ -546,6 +704,87 @@ std::vector<int> arrowFrames(SpriteBuilder& b) {
     return frames;
 }
 
+// The home screen's figure on the menu animations: the manager in a suit, standing at the foot of
+// the picture (its frames place him at (48, 600)), in the poses of his animations.
+enum class Pose { kStanding, kArmUp, kArmHalf, kClapping, kPointing, kArmsCrossed, kNodding };
+constexpr int kFigureX = 48;
+constexpr int kFigureY = 600;
+
+SpriteCanvas figureCanvas(const Pose pose) {
+    SpriteCanvas c(48, 100);
+    const int headY = pose == Pose::kNodding ? 14 : 12;
+    // Legs and shoes, the jacket with shirt and tie, the head with its hair.
+    c.fill(16, 60, 7, 34, kUiNavy);
+    c.fill(25, 60, 7, 34, kUiNavy);
+    c.fill(14, 93, 9, 4, kUiBlack);
+    c.fill(25, 93, 9, 4, kUiBlack);
+    c.fill(13, 24, 22, 40, kUiBlue);
+    c.polygon({{20, 24}, {28, 24}, {24, 36}}, kUiWhite);
+    c.fill(23, 26, 2, 12, kUiGold);
+    c.disc(24, headY, 9, kUiSkin);
+    c.fill(16, headY - 9, 17, 5, kUiBrown);
+    // The arms: the left one hangs unless he claps or crosses them; the right one by pose.
+    const auto hand = [&c](const int x, const int y) { c.disc(x, y, 3, kUiSkin); };
+    switch (pose) {
+    case Pose::kClapping:
+        c.polygon({{13, 26}, {17, 26}, {24, 44}, {20, 46}}, kUiBlue);
+        c.polygon({{35, 26}, {31, 26}, {24, 44}, {28, 46}}, kUiBlue);
+        hand(24, 46);
+        return c;
+    case Pose::kArmsCrossed:
+        c.fill(11, 38, 26, 7, kUiBlue);
+        c.frame(11, 38, 26, 7, kUiNavy);
+        hand(10, 41);
+        hand(38, 41);
+        return c;
+    default:
+        c.fill(8, 26, 5, 30, kUiBlue);
+        hand(10, 58);
+        break;
+    }
+    switch (pose) {
+    case Pose::kArmUp:
+        c.polygon({{35, 26}, {39, 24}, {46, 5}, {42, 3}}, kUiBlue);
+        hand(44, 4);
+        break;
+    case Pose::kArmHalf:
+        c.polygon({{35, 26}, {38, 24}, {44, 17}, {42, 13}}, kUiBlue);
+        hand(43, 14);
+        break;
+    case Pose::kPointing:
+        c.fill(35, 26, 9, 5, kUiBlue);
+        hand(44, 28);
+        break;
+    default:
+        c.fill(35, 26, 5, 30, kUiBlue);
+        hand(38, 58);
+        break;
+    }
+    return c;
+}
+
+// The figure's animations by number (2 waves, 3 claps, 4 points and drops his arm, 5 greets, 6
+// points, 7 nods, 9 stands after the clapping, 10 crosses his arms after pointing), their poses
+// and game frames a pose.
+struct FigureAnimation {
+    int animation;
+    std::vector<Pose> poses;
+    int duration;
+};
+const std::vector<FigureAnimation>& figureAnimations() {
+    static const std::vector<FigureAnimation> animations = {
+        {2, {Pose::kArmUp, Pose::kArmHalf, Pose::kArmUp, Pose::kArmHalf}, 5},
+        {4, {Pose::kPointing, Pose::kStanding}, 6},
+        {5, {Pose::kArmHalf, Pose::kStanding}, 6},
+        {3, {Pose::kClapping, Pose::kStanding, Pose::kClapping, Pose::kStanding}, 4},
+        {6, {Pose::kPointing, Pose::kPointing}, 6},
+        {7, {Pose::kNodding, Pose::kStanding}, 6},
+        {9, {Pose::kStanding, Pose::kStanding}, 6},
+        {10, {Pose::kArmsCrossed, Pose::kArmsCrossed}, 6},
+    };
+    return animations;
+}
+
 // Animation 1 plays the backdrop; the others step through labelled boxes, 2 to 4 frames of 2 to
 // 6 game frames each. With the phase banner, animation 17 slides a 350 x 40 banner in from the
 // left in three frames of 2 game frames (frames after the universal ones), and the hint pop-up's
@@ -567,14 +806,36 @@ void addMenuAnimations(SpriteBuilder& b, const bool withBanner) {
                                             {edge, x + half, kBannerHeight - 10, 0, false, 0}}));
         }
     }
+    std::vector<std::vector<int>> figureFrames;
     if (withBanner) {
         popupFrames = hintPopupAnimations(b);
         arrow = arrowFrames(b);
+        std::vector<int> poseFrames;
+        for (int pose = 0; pose <= static_cast<int>(Pose::kNodding); ++pose) {
+            poseFrames.push_back(
+                b.frameOf(b.image(figureCanvas(static_cast<Pose>(pose))), kFigureX, kFigureY));
+        }
+        for (const FigureAnimation& figure : figureAnimations()) {
+            std::vector<int> frames;
+            for (const Pose pose : figure.poses) {
+                frames.push_back(poseFrames[static_cast<std::size_t>(pose)]);
+            }
+            figureFrames.push_back(std::move(frames));
+        }
     }
     for (int a = 0; a < kMenuAnimations; ++a) {
         if (a == 1) {
             b.animation({0, 0}, 6);
             continue;
+        }
+        if (withBanner) {
+            const auto& all = figureAnimations();
+            const auto figure = std::find_if(all.begin(), all.end(),
+                                             [a](const FigureAnimation& f) { return f.animation == a; });
+            if (figure != all.end()) {
+                b.animation(figureFrames[static_cast<std::size_t>(figure - all.begin())], figure->duration);
+                continue;
+            }
         }
         if (withBanner && a == kBannerAnimation) {
             b.animation(bannerFrames, 2);
@@ -600,7 +861,15 @@ void addMenuAnimations(SpriteBuilder& b, const bool withBanner) {
 Bytes menuSprite(const MenuSpriteRole role, const int badgeSheet) {
     SpriteBuilder b(kit::kColours, kPixelFormatIndexRuns, kFlagWideModuleOffsets);
     b.palettes(kitTemplateRows());
-    addMenuModules(b);
+    const bool home = badgeSheet < 0 && role == MenuSpriteRole::kHome;
+    addMenuModules(b, home);
+    std::vector<LeagueCellModules> leagueCells;
+    if (badgeSheet < 0 && role == MenuSpriteRole::kInterface) {
+        for (int league = 0; league < kLeagueCells; ++league) {
+            leagueCells.push_back({b.image(pennantCanvas(league)), b.image(leagueNumberCanvas(league))});
+        }
+    }
+    const int rainStreak = home ? b.image(rainStreakCanvas()) : -1;
     std::vector<int> own; // modules of the role's frames, by frame number
     int ownFirst = 0;
     if (badgeSheet >= 0) {
@@ -629,7 +898,12 @@ Bytes menuSprite(const MenuSpriteRole role, const int badgeSheet) {
                                           : role == MenuSpriteRole::kIcons   ? iconModules(b)
                                                                              : std::vector<int>{};
     addMenuFrames(b, role, [&](const int f) {
-        if (badgeSheet < 0 && role == MenuSpriteRole::kInterface && interfaceFrame(b, f, frameModules)) {
+        if (badgeSheet < 0 && role == MenuSpriteRole::kInterface &&
+            interfaceFrame(b, f, frameModules, leagueCells)) {
+            return true;
+        }
+        if (home && f >= kFirstRainFrame && f < kFirstRainFrame + kRainFrames) {
+            rainFrame(b, rainStreak, f);
             return true;
         }
         if (badgeSheet < 0 && role == MenuSpriteRole::kIcons && iconFrame(b, f, frameModules)) {

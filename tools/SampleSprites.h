@@ -48,6 +48,7 @@ inline constexpr int kGlyphHeight = 14;
 enum class MenuSpriteRole {
     kInterface,  // C116 E3
     kBackdrop,   // C116 E5 and the other full-screen users
+    kHome,       // C116 E10: the home screen's backdrop picture, marker and rain
     kIcons,      // C116 E6
     kKeyIcons,   // C116 E7
     kExtra,      // C116 E8

@@ -46,7 +46,8 @@ struct ManagementStatics {
     // menu's statics): where its clubs come from in menu state 36 (1: the prepared list), the grid
     // cell under the cursor (-1 none), the league cell of the last release, the group of the chosen
     // league, the league chosen last (-1 none), the right soft key's confirmation, the club cell of
-    // the last release (-1 none), the row the right soft key sets, and the prepared list's clubs.
+    // the last release (-1 none), the row the right soft key sets, and the prepared list's clubs
+    // (the chosen league's top third: indices within the league, so into the candidate array).
     runtime::jint chooserMode;
     runtime::jint chooserCursor;
     runtime::jint chooserTouchedCell;
@@ -55,7 +56,7 @@ struct ManagementStatics {
     runtime::jboolean chooserConfirmed;
     runtime::jint chooserReleasedCell;
     runtime::jint listCursor;
-    runtime::StaticRef<runtime::ShortArray> chooserPreparedList;
+    runtime::StaticRef<runtime::IntArray> chooserPreparedList;
     // The entry list: the layout index of the row painted last (its row pitch is listRowPitch).
     runtime::jint listLayoutIndex;
     // The front-end backdrop (its figure is menuSpriteInstance, its markers progressFlags at

@@ -256,14 +256,8 @@ bool SeasonDriver::startCareer() {
     if (!bootToMainMenu(player)) {
         return false;
     }
-    // The pop-up's first button: a new career, whose staged start ends in the new-career menu.
-    player.tapFirstPopupButton();
-    if (!player.runUntilState(testing::FrontEndScript::kCareerMenu)) {
-        startFailure = "the staged start did not reach the new-career menu (menu state " +
-                       std::to_string(statics()->menuState) + ")";
-        return false;
-    }
-    if (!player.startCareerFromNewCareerMenu(options.team) || !player.loadCareer() || !player.startSeasonFromReport()) {
+    // The pop-up's first button: a new career, through the new-career menu to its loading.
+    if (!player.newCareer(options.team) || !player.loadCareer() || !player.startSeasonFromReport()) {
         startFailure = player.failure();
         return false;
     }

@@ -48,7 +48,9 @@ public:
     // paintAnimatedBanner: the screen cleared to black, the menu background frame at (0, 0) and, while a
     // background animation kind is set, the running animation.
     virtual void paintAnimatedBanner() = 0;
-    // paintMessageText: the current message text panel.
+    // paintMessageText: the title of the season over the loading screens: with mode 1 the welcome
+    // box naming the user's club above the league and the season's years, with 0 those two lines
+    // alone.
     virtual void paintMessageText(jint mode) = 0;
     // paintSquadTable: the side's squad table from squadGridFirstRow, with the selection and the marked row.
     virtual void paintSquadTable(jint side, jint visibleRows, jint mode) = 0;

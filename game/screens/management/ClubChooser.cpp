@@ -18,7 +18,6 @@
 #include "game/screens/info/NameLabels.h"
 #include "game/screens/management/PositionTexts.h"
 #include "game/screens/management/ScreenDrawing.h"
-#include "game/screens/management/SeasonTitle.h"
 #include "game/screens/management/SmallPanels.h"
 #include "game/season/LeagueTables.h"
 #include "game/sprites/SpriteText.h"
@@ -161,6 +160,16 @@ jint shownLeague() {
     return block->chosenLeague >= 0 ? block->chosenLeague : block->userLeague;
 }
 
+// The prepared list of a league: its strongest third (indices within the league); null when the
+// lists hold none for it.
+runtime::IntArray* preparedListOf(const jint league) {
+    const runtime::ObjectArray* const lists = s()->preparedTopThird;
+    if (lists == nullptr || !lists->inBounds(league)) {
+        return nullptr;
+    }
+    return static_cast<runtime::IntArray*>((*lists)[league]);
+}
+
 // Cells of the club grid: the prepared list's length, else the league's size, never more than the
 // candidate array holds.
 jint clubCount(const runtime::ShortArray* const candidates) {
@@ -279,8 +288,11 @@ void chooseLeague(runtime::ShortArray* const candidates, const FrameInput& input
         }
     }
     season::copyLeagueTeams(candidates, league, 0);
-    if (usesPreparedList() && block->chooserPreparedList == nullptr) {
-        core::informationScreenServices().buildPreparedClubLists();
+    if (usesPreparedList()) {
+        if (block->preparedTopThird == nullptr) {
+            core::informationScreenServices().buildPreparedClubLists();
+        }
+        block->chooserPreparedList = preparedListOf(league);
     }
     if (input.leagueReleased) {
         block->chooserLevel = kLeagueOpenedLevel;
@@ -303,7 +315,7 @@ void handleInput(runtime::ShortArray* const candidates) {
         chooseLeague(candidates, input);
     }
     if (usesPreparedList() && block->chooserCursor >= 0 && block->chooserPreparedList != nullptr) {
-        const runtime::ShortArray* const prepared = block->chooserPreparedList;
+        const runtime::IntArray* const prepared = block->chooserPreparedList;
         const jint entry = onClubGrid() ? block->chooserCursor : 0;
         if (prepared->inBounds(entry)) {
             block->chosenClubSlot = (*prepared)[entry];
@@ -339,6 +351,17 @@ void paintLeagueGrid() {
     }
 }
 
+// The candidate shown in cell i of the club grid: the prepared list's entry i while the list is
+// offered, else candidate i; -1 for an entry outside the candidates.
+jint cellClub(const runtime::ShortArray* const candidates, const jint i) {
+    const runtime::IntArray* const prepared = s()->chooserPreparedList;
+    jint slot = i;
+    if (usesPreparedList() && prepared != nullptr) {
+        slot = prepared->inBounds(i) ? (*prepared)[i] : kNone;
+    }
+    return candidates->inBounds(slot) ? (*candidates)[slot] : kNone;
+}
+
 void paintClubGrid(const runtime::ShortArray* const candidates) {
     GameStatics* const block = s();
     profile::Graphics* const g = graphics();
@@ -350,7 +373,7 @@ void paintClubGrid(const runtime::ShortArray* const candidates) {
         const jint x = kClubWidth * (i % kClubColumns);
         const jint y = kClubHeight * (i / kClubColumns);
         g->setClip(x + kBadgeX - 1, y + kBadgeY - 1, kBadgeClipWidth, kBadgeClipHeight);
-        sprites::paintTeamBadge(g, (*candidates)[i], x + kBadgeX, y + kBadgeY);
+        sprites::paintTeamBadge(g, cellClub(candidates, i), x + kBadgeX, y + kBadgeY);
         paintCellOutline(g, 0, x + kBadgeX, y + kBadgeY);
     }
     resetClip();

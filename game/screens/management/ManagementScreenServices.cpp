@@ -17,6 +17,7 @@
 #include "game/screens/management/PositionTexts.h"
 #include "game/screens/management/ScreenBar.h"
 #include "game/screens/management/ScrollTable.h"
+#include "game/screens/management/SeasonTitle.h"
 #include "game/screens/management/SmallPanels.h"
 #include "game/screens/management/SquadPanels.h"
 #include "game/screens/management/SquadViews.h"
@@ -80,7 +81,7 @@ void ManagementScreenServices::paintAnimatedBanner() {
 }
 
 void ManagementScreenServices::paintMessageText(const runtime::jint mode) {
-    management::paintMessageText(mode);
+    management::paintSeasonTitle(mode != 0 ? 1 : 0);
 }
 
 void ManagementScreenServices::paintSquadTable(const runtime::jint side, const runtime::jint visibleRows,

@@ -60,14 +60,6 @@ constexpr jint kLeagueKind = 2;
 // final).
 constexpr jint kPopupTitleTexts[] = {229, 230, 674, 232};
 
-runtime::String* leagueName(const jint league) {
-    const runtime::ObjectArray* const names = statics()->leagueNames;
-    if (names == nullptr || !names->inBounds(league) || (*names)[league] == nullptr) {
-        return constantText(kEmptyConstant);
-    }
-    return static_cast<runtime::String*>((*names)[league]);
-}
-
 jint rowByte(const runtime::ByteArray* const rows, const jint row) {
     return rows != nullptr && rows->inBounds(row) ? (*rows)[row] : 0;
 }

@@ -64,6 +64,14 @@ runtime::String* competitionName(const jint kind) {
     return core::getText((*names)[kind]);
 }
 
+runtime::String* leagueName(const jint league) {
+    const runtime::ObjectArray* const names = statics()->leagueNames;
+    if (names == nullptr || !names->inBounds(league) || (*names)[league] == nullptr) {
+        return constantText(kEmptyConstant);
+    }
+    return static_cast<runtime::String*>((*names)[league]);
+}
+
 runtime::String* constantText(const jint n) {
     return runtime::getConstantString(n);
 }

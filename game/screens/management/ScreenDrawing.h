@@ -41,6 +41,8 @@ bool isRaisedBarState(jint menuState);
 // The name of competition kind (the competition-name table's text); the empty text for a kind
 // the table does not hold.
 runtime::String* competitionName(jint kind);
+// The name of league (leagueNames); the empty text for a league the table does not hold.
+runtime::String* leagueName(jint league);
 // Constant string n of the constant pool.
 runtime::String* constantText(jint n);
 

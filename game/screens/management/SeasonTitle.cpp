@@ -67,14 +67,6 @@ String* seasonWelcomeText() {
     return welcome->toString();
 }
 
-String* leagueName(const jint league) {
-    const runtime::ObjectArray* const names = statics()->leagueNames;
-    if (names == nullptr || !names->inBounds(league) || (*names)[league] == nullptr) {
-        return constantText(kEmptyConstant);
-    }
-    return static_cast<String*>((*names)[league]);
-}
-
 void paintSeasonTitle(const jboolean withBox) {
     GameStatics* const s = statics();
     if (withBox != 0) {

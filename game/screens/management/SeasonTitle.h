@@ -1,5 +1,5 @@
 // The title of a new season: a welcome box naming the user's club, the name of the club's league
-// and the season's years; and the league names the screens show.
+// and the season's years.
 #pragma once
 
 #include "runtime/JavaTypes.h"
@@ -13,8 +13,6 @@ namespace game::management {
 using runtime::jboolean;
 using runtime::jint;
 
-// The name of league (leagueNames); the empty text for a league the table does not hold.
-runtime::String* leagueName(jint league);
 // The welcome box's text: text 201, constant string 181 and the user club's name (text 689
 // without a club; its label in the message readers while links are on).
 runtime::String* seasonWelcomeText();

@@ -9,9 +9,7 @@
 #include "game/core/KeyMasks.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/SpriteServices.h"
-#include "game/screens/info/MessageTexts.h"
 #include "game/screens/management/ScreenDrawing.h"
-#include "game/season/SeasonLookups.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "game/sprites/TextBoxes.h"
@@ -407,20 +405,6 @@ void paintFramedPanel() {
 void paintCaption() {
     sprites::drawScrollingTextBox(statics()->infoPageText, kCaptionLeft, kCaptionRight, kCaptionY,
                                   kCaptionLineSpacing, kCaptionLines, 0);
-}
-
-void paintMessageText(jint /*unused*/) {
-    const jint count = season::ringMessageCount();
-    if (count < 1) {
-        return;
-    }
-    runtime::ByteArray* const record = season::messageAt(count - 1);
-    if (record == nullptr || record->length < 1) {
-        return;
-    }
-    String* const text = info::buildMessageText((*record)[0] & 0xFF, record, 0, 0);
-    sprites::drawScrollingTextBox(text, kCaptionLeft, kCaptionRight, kCaptionY, kCaptionLineSpacing,
-                                  kCaptionLines, 0);
 }
 
 } // namespace game::management

@@ -1,8 +1,7 @@
 // Small painters many screens share: the animated hint pop-up at the foot of the screen, the
 // option row (a label and a value between two arrows), the text-entry row with its caret, the
 // title box, the centred row of text buttons, the grid of twelve category icons (and the training
-// screen's choice panel over it), the caption text box of the club profile pages and the newest
-// inbox message in that box.
+// screen's choice panel over it) and the caption text box of the club profile pages.
 //
 // The hint pop-up's state is the framework's (hintSprite, hintMode, hintTime, hintChanges,
 // hintBlock, hintStepRequested); the framework's hint step (stepIdleAnimation) opens it after a
@@ -67,8 +66,5 @@ jint paintIconGrid();
 void paintFramedPanel();
 // The club profile pages' notes text (infoPageText) in a 13-line self-scrolling box.
 void paintCaption();
-// The text of the newest message of the inbox ring in the caption's box; nothing while the ring is
-// empty. The argument has no effect.
-void paintMessageText(jint unused);
 
 } // namespace game::management

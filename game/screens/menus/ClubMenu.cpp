@@ -10,6 +10,7 @@
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/resources/DatabaseTables.h"
+#include "game/screens/management/ScreenDrawing.h"
 #include "game/screens/menus/LeagueMenu.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
@@ -85,14 +86,6 @@ jint intAt(const runtime::IntArray* const values, const jint i) {
     return values != nullptr && values->inBounds(i) ? (*values)[i] : 0;
 }
 
-String* leagueName(const jint league) {
-    const runtime::ObjectArray* const names = s()->leagueNames;
-    if (names == nullptr || !names->inBounds(league) || (*names)[league] == nullptr) {
-        return constant(kEmpty);
-    }
-    return static_cast<String*>((*names)[league]);
-}
-
 bool holdsValue(const ByteArray* const history, const jint value) {
     for (jint i = 0; history != nullptr && i < history->length; ++i) {
         if ((*history)[i] == value) {
@@ -155,8 +148,9 @@ void setUpProfileText() {
     block->infoPageOverflow = 0;
     block->infoPageText =
         joinTexts({number(kFirstSeason + block->historyCount), constant(kYearJoin),
-                   number(kFirstSeason + 1 + block->historyCount), constant(kSeasonJoin), leagueName(block->userLeague),
-                   constant(kJoin), resources::getTeamNameFromTable(block->userTeam), constant(kLineEnd)});
+                   number(kFirstSeason + 1 + block->historyCount), constant(kSeasonJoin),
+                   management::leagueName(block->userLeague), constant(kJoin),
+                   resources::getTeamNameFromTable(block->userTeam), constant(kLineEnd)});
     setMenuState(kProfilePage);
 }
 
@@ -213,8 +207,8 @@ void setUpHistory() {
             const jint join = sprites::getStringWidth(team, 0) < 107 ? kShortJoin : kJoin;
             block->infoPageText = joinTexts({block->infoPageText, constant(kEmpty), number(kFirstSeason + season),
                                              constant(kYearJoin), number(kFirstSeason + 1 + season),
-                                             constant(kSeasonJoin), leagueName((*history)[at + 1]), constant(join), team,
-                                             constant(kJoin)});
+                                             constant(kSeasonJoin), management::leagueName((*history)[at + 1]),
+                                             constant(join), team, constant(kJoin)});
             ++block->infoPageLineCount;
         }
         if (block->infoPageLineCount == 0) {

@@ -1,8 +1,9 @@
 // A player's way through the front end, in the game booted on the sample data under the headless
 // host, with keys and touches only: the first-run question and the title to the main menu, the
 // main menu's career pop-up, the staged start to the new-career menu, the manager profile and the
-// career start, the career's loading and the season report up to the season's first day. The
-// front-end tests check each step; the headless season driver runs them in a row.
+// career start, the career's loading and the season report up to the season's first day and the
+// club's home screen. The front-end tests check each step; the headless season driver runs them in
+// a row.
 // On the club chooser the player taps his club's league, then his club's badge twice.
 #pragma once
 
@@ -29,6 +30,7 @@ public:
     static constexpr runtime::jint kHelp = 40;
     static constexpr runtime::jint kCareerMenu = 48;
     static constexpr runtime::jint kSeasonReport = 67;
+    static constexpr runtime::jint kHome = 134;
     static constexpr runtime::jint kDayAdvance = 136;
     // Frames a screen may take to answer a step, at most.
     static constexpr int kFrameLimit = 200;
@@ -121,6 +123,46 @@ public:
     void tapLeftSoftKey() {
         harness.tap(harness.framesRun(), kLeftSoftKeyX, kSoftKeyY);
         frames(2);
+    }
+
+    // From the main menu's open career pop-up to the loading of a new career managing team: the
+    // pop-up's first button and the staged start to the new-career menu, then the way through it
+    // (startCareerFromNewCareerMenu).
+    bool newCareer(const runtime::jint team) {
+        tapFirstPopupButton();
+        if (!runUntilState(kCareerMenu)) {
+            return fail("the staged start did not reach the new-career menu");
+        }
+        return startCareerFromNewCareerMenu(team);
+    }
+    // From the career's loading to the club's home screen: the loading and the season report
+    // (loadCareer, startSeasonFromReport), then the first day's advance until it hands over.
+    bool toHome() {
+        if (!loadCareer() || !startSeasonFromReport()) {
+            return false;
+        }
+        return runUntilState(kHome) || fail("the first day did not reach the home screen");
+    }
+
+    // The home screen's entry (1-9) chosen by taps in its middle, each once the cursor rests: a
+    // tap on an entry the cursor is not on first moves the cursor there. True once the entry
+    // answers with its guide notice or its screen.
+    bool tapHomeEntry(const runtime::jint entry) {
+        const runtime::IntArray* const areas = statics()->touchAreaTable;
+        const runtime::jint at = 4 * (entry - 1);
+        if (areas == nullptr || at < 0 || !areas->inBounds(at + 3)) {
+            return fail("the home screen has no touch area for entry " + std::to_string(entry));
+        }
+        for (int tap = 0; tap < 2; ++tap) {
+            for (int i = 0; i < kFrameLimit && statics()->homeCursorMoving != 0; ++i) {
+                frames(1);
+            }
+            touchAt((*areas)[at] + (*areas)[at + 2] / 2, (*areas)[at + 1] + (*areas)[at + 3] / 2);
+            if (statics()->noticeActive != 0 || statics()->menuState != kHome) {
+                return true;
+            }
+        }
+        return fail("two taps on the home screen's entry " + std::to_string(entry) + " did not choose it");
     }
 
     // From the new-career menu to the loading of the career: the menu's first button (the

@@ -1,7 +1,7 @@
 // The club chooser over the management bench: its cursor on both grids by keys (wrap and undo),
 // touches (the cursor, the second tap, a league opened by its release), the right soft key leaving
-// the club grid, input held while a caller's pop-up shows, and the league choice of the career
-// start with the save that comes before the league's load.
+// the club grid, input held while a caller's pop-up shows, the league choice of the career start
+// with the save that comes before the league's load, and the prepared list it offers in mode 1.
 #include "game/screens/management/ClubChooser.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +222,46 @@ TEST_F(ClubChooserTest, BeforeACareerTheLeagueChoiceLoadsNothing) {
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(s->userLeague, 1);
     EXPECT_EQ(shownClubs(3), (std::vector<jint>{9, 10, 11}));
+}
+
+TEST_F(ClubChooserTest, ThePreparedListOffersTheChosenLeaguesTopThird) {
+    GameStatics* const s = block();
+    s->menuState = kCareerStart;
+    s->gameStarted = 0;
+    s->preparedTopThird = runtime::newObjectArray(13, runtime::kIntArray);
+    for (jint league = 0; league < 13; ++league) {
+        (*s->preparedTopThird)[league] = runtime::newIntArray(1);
+    }
+    // League 1's top third: its third club (11), then its first (9).
+    runtime::IntArray* const top = runtime::newIntArray(2);
+    (*top)[0] = 2;
+    (*top)[1] = 0;
+    (*s->preparedTopThird)[1] = top;
+
+    s->chooserMode = 0;
+    s->chooserCursor = 0;
+    keys(kRight);
+    run();
+    EXPECT_EQ(s->chooserPreparedList.get(), nullptr) << "mode 0 offers the league's own clubs";
+
+    s->chooserMode = 1;
+    s->chooserCursor = 0;
+    keys(kRight);
+    run();
+    EXPECT_EQ(s->chooserPreparedList.get(), top) << "the chosen league's list";
+    EXPECT_EQ(s->chosenClubSlot, 2) << "on the league grid the facts show the list's first club";
+
+    // On the club grid the cells are the list's entries: two cells, the cursor's entry shown.
+    s->chooserLevel = 1;
+    s->chooserCursor = -1;
+    const struct { jint cursor, slot; } steps[] = {{0, 2}, {1, 0}, {0, 2}};
+    for (const auto& step : steps) {
+        keys(kRight);
+        run();
+        EXPECT_EQ(s->chooserCursor, step.cursor);
+        EXPECT_EQ(s->chosenClubSlot, step.slot) << "cursor " << step.cursor;
+        EXPECT_EQ((*candidates)[s->chosenClubSlot], step.slot + 9);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The hint pop-up's state machine over an animation whose end the test sets, and the small
 // painters over the recording double: the option row's arrows, the text entry's caret, the
 // button row's frames and start, the icon grid's cells, cursor and keys, the training choice it
-// stores, the title box, and the newest message's text.
+// stores, the title box and the caption.
 #include "game/screens/management/SmallPanels.h"
 
 #include <gtest/gtest.h>
@@ -448,35 +448,6 @@ TEST_F(SmallPanelsTest, TheCaptionKeepsTheNotesInsideItsBox) {
         paintCaption();
         EXPECT_GT(litBounds()[3] - litBounds()[2], 300) << "the lines fill the box's width";
     }
-}
-
-TEST_F(SmallPanelsTest, TheMessageTextShowsTheNewestMessageOrNothing) {
-    installFont();
-    GameStatics* const s = block();
-    s->inboxRing = runtime::newObjectArray(100, runtime::kObjectArray);
-    for (jint i = 0; i < 100; ++i) {
-        (*s->inboxRing)[i] = runtime::newByteArray(27);
-    }
-    s->inboxStart = 98;
-    // The lit pixels of the caption's first line.
-    const auto litInFirstLine = [this] {
-        int lit = 0;
-        for (jint y = 100; y < 130; ++y) {
-            for (jint x = 0; x < 480; ++x) {
-                lit += pixel(x, y) != 0 ? 1 : 0;
-            }
-        }
-        return lit;
-    };
-    s->inboxCount = 0;
-    paintMessageText(1);
-    EXPECT_EQ(litInFirstLine(), 0) << "an empty ring";
-    // Two messages in slots 98 and 99.
-    (*static_cast<runtime::ByteArray*>((*s->inboxRing)[98]))[0] = 10;
-    (*static_cast<runtime::ByteArray*>((*s->inboxRing)[99]))[0] = 11;
-    s->inboxCount = 2;
-    paintMessageText(0);
-    EXPECT_GT(litInFirstLine(), 0) << "the newest message's text";
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 // scripted keys and touches only; the main menu clicked in the window scaled down for a 480 x 800
 // desktop, as a real window delivers clicks; and the main menu, its pop-up and the new-career menu
 // compared pixel for pixel with their golden frames in tests/fixtures/menus/, the club chooser's
-// two grids with theirs in tests/fixtures/management/.
+// two grids, the season title over the career's loading, the first home screen and the club hub
+// with theirs in tests/fixtures/management/.
 //
 // After a deliberate change of what these screens draw, rewrite the goldens with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_screens_tests --gtest_filter='SampleFrontEnd*'
@@ -107,6 +108,31 @@ TEST_F(SampleFrontEndTest, TheClubChoosersLeagueAndClubGrids) {
     ASSERT_TRUE(script.openLeagueOf(kTeam)) << script.failure();
     frames(1);
     expectFrame("management/club_grid.png");
+}
+
+// A new career's way on to its first home screen: the season title over the career's loading, the
+// home screen with its backdrop, and the club hub the guide's first entry opens.
+TEST_F(SampleFrontEndTest, TheSeasonTitleTheHomeScreenAndTheClubHub) {
+    constexpr jint kHome = 134;
+    constexpr jint kClubHub = 8192;
+    runToMainMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    openCareerPopup();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(script.newCareer(kTeam)) << script.failure();
+    frames(2);
+    expectFrame("management/season_title.png");
+    ASSERT_TRUE(script.toHome()) << script.failure();
+    frames(40);
+    EXPECT_EQ(s()->menuState, kHome);
+    expectFrame("management/home.png");
+    // The guide's entry (7) touched: its notice, whose confirmation opens the club hub.
+    ASSERT_TRUE(script.tapHomeEntry(7)) << script.failure();
+    EXPECT_EQ(s()->noticeActive, 1);
+    script.pressKey(SDLK_RETURN);
+    ASSERT_TRUE(script.runUntilState(kClubHub)) << "the guide's first entry opens the club hub";
+    frames(20);
+    expectFrame("management/club_hub.png");
 }
 
 TEST_F(SampleFrontEndTest, TheNewCareerMenu) {
