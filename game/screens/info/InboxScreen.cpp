@@ -599,7 +599,13 @@ void paintTypeTwelve(const ByteArray* const record) {
 }
 
 void paintBody(ByteArray* const record) {
+    GameStatics* const block = s();
     const Body body = buildBody(record);
+    // The message offers the links of what its labels name: the clubs its text recorded and the
+    // player's club.
+    block->otherTeamLinkEnabled = block->messageOtherTeam >= 0 && block->messageOtherTeam != kNoTeam ? 1 : 0;
+    block->ownTeamLinkEnabled = block->messageOwnTeam >= 0 ? 1 : 0;
+    block->playerLinkEnabled = 1;
     const jint type = u8(record, kType);
     if (profile::Graphics* const g = graphics()) {
         g->setColorRGB(40, 86, 255);
@@ -673,6 +679,7 @@ void selectionChanged() {
     block->playerLinkUsed = 0;
     block->otherTeamLinkEnabled = 0;
     block->ownTeamLinkEnabled = 0;
+    season::resetMessageLinks();
     block->boxScrollTop = kWrappedY;
     dirty();
 }
@@ -1217,6 +1224,13 @@ void updateInboxScreen(const jint mode) {
         return;
     }
     ByteArray* record = selected();
+    if (firstFrame()) {
+        season::resetMessageLinks();
+    }
+    // A link is served by the labels of the body as it is built: its key repaints the body.
+    if (core::isKeyPressed(core::kKeyStar | core::kKeyPound | core::kKeyZero)) {
+        dirty();
+    }
     if (repaintFrame()) {
         paintList();
         if (record != nullptr) {
