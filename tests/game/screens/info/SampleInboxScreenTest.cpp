@@ -57,25 +57,6 @@ protected:
         }
         return s->menuState == kHome;
     }
-    // From the home screen, the inbox page as the player opens it: a tap on the home screen's
-    // second entry, the guide's notice about it confirmed first. True once the page shows.
-    bool openInboxPage() {
-        GameStatics* const s = statics();
-        const runtime::IntArray* const areas = s->touchAreaTable;
-        if (areas == nullptr) {
-            return false;
-        }
-        for (int frame = 0; frame < 40 && s->menuState != kInboxPage; ++frame) {
-            if (s->noticeActive != 0 || s->popupActive != 0) {
-                harness.key(harness.framesRun(), SDLK_RETURN);
-            } else if (s->menuState == kHome) {
-                harness.tap(harness.framesRun(), (*areas)[4] + (*areas)[6] / 2,
-                            (*areas)[5] + (*areas)[7] / 2);
-            }
-            harness.runFrames(kPressFrames);
-        }
-        return s->menuState == kInboxPage;
-    }
     // The type of the message under the inbox cursor, -1 none.
     static jint selectedType() {
         GameStatics* const s = statics();

@@ -189,6 +189,8 @@ class SampleBidFlowTest : public testing::SampleGameHarness {
 protected:
     static constexpr jint kHome = 134;
     static constexpr jint kMessages = 133;
+    static constexpr jint kInboxPage = 1030;
+    static constexpr jint kOtherSquad = 0x100004;
     static constexpr std::uint64_t kPressFrames = 2;
 
     // Frames until the menu state is state (at most limit); true when it is.
@@ -199,24 +201,35 @@ protected:
         return s()->menuState == state;
     }
     // The home screen continued with its left soft key until the day advance stops at the
-    // message screen again; true when it does.
+    // day's messages (the message screen, or the inbox page of a day with a deal waiting); true
+    // when it does.
     bool playToMessages(const int limit = 3000) {
         for (int frame = 0; frame < limit; ++frame) {
             if (s()->menuState == kHome) {
                 harness.tap(harness.framesRun(), 50, 765);
             }
             harness.runFrames(1);
-            if (s()->menuState == kMessages) {
+            if (s()->menuState == kMessages || s()->menuState == kInboxPage) {
                 harness.runFrames(1);
                 return true;
             }
         }
         return false;
     }
-    // The message screen left with its right soft key, back at home.
+    // The day's messages left with the right soft key, back at home.
     bool leaveMessages() {
         harness.tap(harness.framesRun(), 420, 765);
         return runUntil(kHome, 60);
+    }
+    // The inbox's cursor moved by the keys to list position pos, then two frames; true when it
+    // is there.
+    bool selectListed(const jint pos) {
+        for (int press = 0; press < 100 && pos >= 0 && s()->inboxCursor != pos; ++press) {
+            harness.key(harness.framesRun(), s()->inboxCursor < pos ? SDLK_DOWN : SDLK_UP);
+            harness.runFrames(kPressFrames);
+        }
+        harness.runFrames(2);
+        return pos >= 0 && s()->inboxCursor == pos;
     }
     // The list position of the newest listed message of the type about the player, -1 none.
     static jint listedAbout(const jint type, const jint player) {
@@ -240,6 +253,9 @@ TEST_F(SampleBidFlowTest, ABidAtThePlayersValueAcceptedInTheInboxBringsThePlayer
     // The money the club starts with, as the new-career menu gives it (the harness's career
     // start skips that step).
     s()->userFundsBase = club::team::kFundsUnit * club::teamRecordValue(kUser);
+    // The option that lists the messages about the user's own deals (byte 16, 0: listed); the
+    // game does not make its table yet.
+    s()->messageOptions = runtime::newByteArray(27);
 
     // A club of the user's kind of league clearly weaker than the user's sells to it.
     jint seller = -1;
@@ -274,28 +290,36 @@ TEST_F(SampleBidFlowTest, ABidAtThePlayersValueAcceptedInTheInboxBringsThePlayer
     ASSERT_EQ(s()->menuState, kAfterBid);
     ASSERT_EQ(s()->offerAmount, value);
 
-    // The day goes on from the home screen; its messages show the selling club's answer.
+    // The day goes on from the home screen; its messages show the selling club's answers. The
+    // reply to the bid itself turns it down (the asking price is above his value) and offers to
+    // bid again; the club's own answer takes it.
     framework::setMenuState(kHome);
     ASSERT_TRUE(playToMessages());
+    ASSERT_TRUE(selectListed(listedAbout(2, chosen))) << "the reply to the bid is in the inbox";
+    EXPECT_TRUE(s()->answerPending);
+    testing::expectBackBufferGolden("info/inbox_bid_reply.png");
+    // The user lets that reply be (its second answer): a waiting answer would hold the days.
+    const jint reply = s()->inboxCursor;
+    ByteArray* const refused = season::messageAt((*s()->inboxListOffsets)[reply]);
+    harness.key(harness.framesRun(), SDLK_RIGHT);
+    harness.runFrames(kPressFrames);
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(kPressFrames);
+    EXPECT_EQ((*refused)[20], 2) << "the reply is answered";
     const jint answer = listedAbout(116, chosen);
-    ASSERT_GE(answer, 0) << "the selling club's answer about the player is in the inbox";
-    // The user selects it and takes the deal (its first answer).
-    while (s()->inboxCursor != answer) {
-        harness.key(harness.framesRun(), s()->inboxCursor < answer ? SDLK_DOWN : SDLK_UP);
-        harness.runFrames(kPressFrames);
-    }
-    harness.runFrames(2);
+    ASSERT_TRUE(selectListed(answer)) << "the selling club's answer about the player is in the inbox";
     ByteArray* const deal = season::messageAt((*s()->inboxListOffsets)[answer]);
+    // Its first answer takes the deal.
     harness.key(harness.framesRun(), SDLK_RETURN);
     harness.runFrames(kPressFrames);
     EXPECT_EQ((*deal)[20], 1) << "the deal is taken";
+    ASSERT_TRUE(leaveMessages());
 
     // The next day moves the player and pays the fee.
     const jint fundsBefore = club::getTeamFunds(kUser);
     const jint paidBefore = s()->userFundsOut;
-    ASSERT_TRUE(leaveMessages());
     for (int day = 0; day < 3 && club::getPlayerField17(chosen) != kUser; ++day) {
-        ASSERT_TRUE(playToMessages()) << "day " << day;
+        ASSERT_TRUE(playToMessages()) << "day " << day << " state " << s()->menuState;
         ASSERT_TRUE(leaveMessages());
     }
     EXPECT_EQ(club::getPlayerField17(chosen), kUser) << "the player is the user's";
@@ -303,6 +327,16 @@ TEST_F(SampleBidFlowTest, ABidAtThePlayersValueAcceptedInTheInboxBringsThePlayer
     EXPECT_FALSE(testing::ClubLedger::inSquad(seller, chosen)) << "no longer in the seller's";
     EXPECT_EQ(s()->userFundsOut - paidBefore, value) << "the fee paid is the bid";
     EXPECT_EQ(fundsBefore - club::getTeamFunds(kUser), value);
+
+    // On the inbox page, the news of the signing names the selling club: its link key ('*')
+    // opens that club's squad view.
+    ASSERT_TRUE(openInboxPage());
+    ASSERT_TRUE(selectListed(listedAbout(72, chosen))) << "the signing is in the inbox";
+    harness.key(harness.framesRun(), SDLK_F8);
+    harness.runFrames(4);
+    ASSERT_EQ(s()->menuState, kOtherSquad);
+    EXPECT_EQ(s()->contractReturnState, 1030) << "its back key returns to the inbox page";
+    testing::expectBackBufferGolden("info/squad_view_from_link.png");
     EXPECT_FALSE(runtime::exceptionPending());
 }
 
