@@ -1,6 +1,8 @@
 // The inbox message screen with recording painters: list navigation and scrolling, the unread
 // count, the pop-ups' precedence and cursors, the answer panels of the answerable types, each
-// answer's effect on its record and the next menu state, and the empty inbox in both modes.
+// answer's effect on its record and the next menu state, the empty inbox in both modes, and, for
+// every message type the game posts, the clubs and players the screen names against the ones its
+// poster gave the club database.
 #include "game/screens/info/InboxScreen.h"
 
 #include <gtest/gtest.h>
