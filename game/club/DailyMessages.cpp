@@ -409,8 +409,10 @@ bool applyRule(ByteArray* const m, const jint kind) {
         contractNotice(m);
         return true;
     case 116:
+        // The user's own bid keeps its answer state: no daily tail, or the deal could be taken
+        // only on the day it was answered.
         userBid(m);
-        return true;
+        return false;
     default:
         return true;
     }

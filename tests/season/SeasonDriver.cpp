@@ -12,7 +12,6 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/MenuStateServices.h"
-#include "game/interim/InterimInformationScreenServices.h"
 #include "game/match/CPlayer.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/info/InboxScreen.h"
@@ -21,8 +20,8 @@
 #include "platform/Windows.h"
 #include "runtime/Application.h"
 #include "runtime/Random.h"
-#include "runtime/Service.h"
 #include "tests/game/support/ClubLedger.h"
+#include "tests/game/support/ForwardingInformationScreens.h"
 #include "tests/game/support/FrontEndScript.h"
 #include "tests/support/Fnv1a.h"
 #include "tests/support/HeadlessMatch.h"
@@ -69,16 +68,17 @@ constexpr jint kMostGoals = 4;
 
 } // namespace
 
-// The information screens as the game has them, each transfer checked to conserve the clubs'
-// money (but for the fees paid to or by no club) and to misplace no one, and each booking of the
-// user's match noted, its score first settled by the player's dice.
-class TransferLedger final : public interim::InterimInformationScreenServices {
+// The information screens as the game has them (the double passes every operation on), each
+// transfer checked to conserve the clubs' money (but for the fees paid to or by no club) and to
+// misplace no one, and each booking of the user's match noted, its score first settled by the
+// player's dice.
+class TransferLedger final : public testing::ForwardingInformationScreens {
 public:
     void recordMatchResult() override {
         if (bookings != nullptr) {
             settleScore();
         }
-        InterimInformationScreenServices::recordMatchResult();
+        ForwardingInformationScreens::recordMatchResult();
         if (bookings == nullptr) {
             return;
         }
@@ -129,7 +129,7 @@ public:
         const testing::ClubLedger before = testing::ClubLedger::read();
         const std::vector<std::string> misplacedBefore = testing::ClubLedger::misplacedPlayers();
         const jint done =
-            InterimInformationScreenServices::transferPlayer(player, from, to, kind, fee, wage, years);
+            ForwardingInformationScreens::transferPlayer(player, from, to, kind, fee, wage, years);
         if (done != -1) {
             return done;
         }
@@ -151,10 +151,6 @@ public:
     }
     std::uint64_t transfers = 0;
     std::vector<std::string> faults;
-
-private:
-    runtime::ScopedService<core::InformationScreenServices> scope{&core::installInformationScreenServices,
-                                                                  *this};
 };
 
 std::uint64_t fnv1a64(const std::vector<std::uint8_t>& bytes) {

@@ -45,6 +45,11 @@ using runtime::String;
 constexpr jint kType = 0;
 constexpr jint kFirstTeam = 1;
 constexpr jint kPlayer = 3;
+// The board's messages (types 9 and 10) keep their club at bytes 2-3; byte 1 and byte 4 hold
+// the board's own figures.
+constexpr jint kBoardClub = 2;
+// The player notices (types 14, 30 and 32) name their player at bytes 1-2.
+constexpr jint kNoticePlayer = 1;
 constexpr jint kAmount = 5;
 constexpr jint kChoice = 4;     // type 15: the numbered choice taken
 constexpr jint kOption = 5;     // type 20: the option taken (1..3)
@@ -452,7 +457,8 @@ Body buildBody(ByteArray* const record) {
     block->answerForOwnTeam = 0;
     block->answerKind = -1;
     const jint type = u8(record, kType);
-    String* const player = getPlayerLabel(u16(record, kPlayer));
+    // Labelled only for the types that name him: a label serves the player's link.
+    const auto player = [record] { return getPlayerLabel(u16(record, kPlayer)); };
     if (type >= 1 && type <= 6) {
         offerBody(body, record, type);
         return body;
@@ -460,9 +466,9 @@ Body buildBody(ByteArray* const record) {
     switch (type) {
     case 7: {
         const jint first = u8(record, kByte16) == 255 ? 1099 : u8(record, kByte15) < 50 ? 587 : 585;
-        body.lines[0] = fill(text(first), kPlayerMarker, player);
+        body.lines[0] = fill(text(first), kPlayerMarker, player());
         if (first != 1099) {
-            body.lines[3] = fill(text(586), kPlayerMarker, player);
+            body.lines[3] = fill(text(586), kPlayerMarker, player());
         }
         break;
     }
@@ -472,10 +478,11 @@ Body buildBody(ByteArray* const record) {
         break;
     case 9:
         body.lines[0] = core::formatWithTwoValues(text(571), constant(kTeamMarker228),
-                                                  getTeamLabel(userTeam()), constant(kEmpty), nullptr);
+                                                  getTeamLabel(u16(record, kBoardClub)), constant(kEmpty),
+                                                  nullptr);
         break;
     case 10:
-        body.lines[0] = fill(text(572), kTeamMarker228, getTeamLabel(u16(record, kFirstTeam)));
+        body.lines[0] = fill(text(572), kTeamMarker228, getTeamLabel(u16(record, kBoardClub)));
         block->answerKind = 20;
         break;
     case 11:
@@ -493,7 +500,7 @@ Body buildBody(ByteArray* const record) {
         body.lines[0] = text(581);
         break;
     case 14:
-        body.lines[0] = fill(text(577), kPlayerMarker, player);
+        body.lines[0] = fill(text(577), kPlayerMarker, getPlayerLabel(u16(record, kNoticePlayer)));
         break;
     case 15:
         body.lines[0] = block->inboxQuestionText;
@@ -512,7 +519,7 @@ Body buildBody(ByteArray* const record) {
         break;
     case 23:
     case 24:
-        body.lines[0] = fill(text(777), kMarkerPlayer216, player);
+        body.lines[0] = fill(text(777), kMarkerPlayer216, player());
         break;
     case 25:
         body.lines[0] = text(795);
@@ -523,14 +530,14 @@ Body buildBody(ByteArray* const record) {
         body.lines[0] = roundUpText(record, type);
         break;
     case 30:
-        body.lines[0] = fill(text(803), kPlayerMarker, player);
+        body.lines[0] = fill(text(803), kPlayerMarker, getPlayerLabel(u16(record, kNoticePlayer)));
         break;
     case 31:
         body.lines[0] = text(804);
         break;
     case 32:
         body.lines[0] = join(
-            {fill(text(801), kPlayerMarker, player),
+            {fill(text(801), kPlayerMarker, getPlayerLabel(u16(record, kNoticePlayer))),
              text(u8(record, kAnswerKind) == 3 && u8(record, kOfferSide) == 0 ? 399
                                                                               : u8(record, kAnswerKind))});
         break;
@@ -592,7 +599,13 @@ void paintTypeTwelve(const ByteArray* const record) {
 }
 
 void paintBody(ByteArray* const record) {
+    GameStatics* const block = s();
     const Body body = buildBody(record);
+    // The message offers the links of what its labels name: the clubs its text recorded and the
+    // player's club.
+    block->otherTeamLinkEnabled = block->messageOtherTeam >= 0 && block->messageOtherTeam != kNoTeam ? 1 : 0;
+    block->ownTeamLinkEnabled = block->messageOwnTeam >= 0 ? 1 : 0;
+    block->playerLinkEnabled = 1;
     const jint type = u8(record, kType);
     if (profile::Graphics* const g = graphics()) {
         g->setColorRGB(40, 86, 255);
@@ -666,6 +679,7 @@ void selectionChanged() {
     block->playerLinkUsed = 0;
     block->otherTeamLinkEnabled = 0;
     block->ownTeamLinkEnabled = 0;
+    season::resetMessageLinks();
     block->boxScrollTop = kWrappedY;
     dirty();
 }
@@ -808,7 +822,7 @@ void acceptSale(ByteArray* const record) {
     GameStatics* const block = s();
     // The club that made the offer; a record that names no club of the database leaves the
     // user where he is rather than sending him to a club that does not exist.
-    const jint club = u16(record, kFirstTeam);
+    const jint club = u16(record, kBoardClub);
     if (club >= 0 && club < block->teamCount) {
         block->pendingTeam = runtime::i2s(club);
     } else {
@@ -1210,6 +1224,13 @@ void updateInboxScreen(const jint mode) {
         return;
     }
     ByteArray* record = selected();
+    if (firstFrame()) {
+        season::resetMessageLinks();
+    }
+    // A link is served by the labels of the body as it is built: its key repaints the body.
+    if (core::isKeyPressed(core::kKeyStar | core::kKeyPound | core::kKeyZero)) {
+        dirty();
+    }
     if (repaintFrame()) {
         paintList();
         if (record != nullptr) {

@@ -269,6 +269,23 @@ TEST_F(DailyMessagesTest, TheUsersBidMovesOnWithThirtyPercentAtStageThree) {
     }
 }
 
+// The selling club's yes to the user's own bid waits, day after day, until the user takes it;
+// the day after, the deal is done.
+TEST_F(DailyMessagesTest, TheUsersAcceptedBidWaitsForTheUserFromDayToDay) {
+    add(116, kUser, kPlayer, kRival, {{9, 1}, {5, 0}, {6, 0}, {7, 0}, {8, 9}});
+    for (jint day = 0; day < 3; ++day) {
+        processPendingMessages();
+    }
+    ASSERT_EQ(types(), (std::vector<jint>{116}));
+    EXPECT_EQ(at(0, 16), -1) << "still open";
+    EXPECT_TRUE(screens.calls.empty());
+    (*season::messageAt(0))[20] = 1; // taken in the inbox
+    processPendingMessages();
+    ASSERT_EQ(screens.calls.size(), 1u);
+    EXPECT_EQ(screens.calls[0].name, "transferPlayer");
+    EXPECT_EQ(screens.calls[0].args[4], 9) << "for the bid's amount";
+}
+
 TEST_F(DailyMessagesTest, TopFiveByValueAndCancellingOffers) {
     setValue(kPlayer, 500);
     for (jint k = 0; k < 5; ++k) {

@@ -189,6 +189,27 @@ protected:
             harness.runFrames(1);
         }
     }
+    // From the home screen, the inbox page (1030) as the player opens it: a tap on the home
+    // screen's second entry, the guide's notice about it confirmed first. True once it shows.
+    bool openInboxPage() {
+        constexpr runtime::jint kHome = 134;
+        constexpr runtime::jint kInbox = 1030;
+        GameStatics* const s = statics();
+        const runtime::IntArray* const areas = s->touchAreaTable;
+        if (areas == nullptr) {
+            return false;
+        }
+        for (int frame = 0; frame < 40 && s->menuState != kInbox; ++frame) {
+            if (s->noticeActive != 0 || s->popupActive != 0) {
+                harness.key(harness.framesRun(), SDLK_RETURN);
+            } else if (s->menuState == kHome) {
+                harness.tap(harness.framesRun(), (*areas)[4] + (*areas)[6] / 2,
+                            (*areas)[5] + (*areas)[7] / 2);
+            }
+            harness.runFrames(2);
+        }
+        return s->menuState == kInbox;
+    }
     // From the pre-match menu into the match as the player goes: a tap on the fixture's row selects
     // it and a second one starts it after the menu's delay; then the match load's twenty steps and
     // the blank frame that hands over to the match. True when the match runs.

@@ -1,6 +1,8 @@
 // The inbox message screen with recording painters: list navigation and scrolling, the unread
 // count, the pop-ups' precedence and cursors, the answer panels of the answerable types, each
-// answer's effect on its record and the next menu state, and the empty inbox in both modes.
+// answer's effect on its record and the next menu state, the empty inbox in both modes, and, for
+// every message type the game posts, the clubs and players the screen names against the ones its
+// poster gave the club database.
 #include "game/screens/info/InboxScreen.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/club/DatabaseFormat.h"
 #include "game/club/InboxMessages.h"
 #include "game/core/GameStatics.h"
 #include "game/core/KeyMasks.h"
@@ -19,6 +22,7 @@
 #include "game/season/SeasonLookups.h"
 #include "profile/Image.h"
 #include "runtime/ConstantPool.h"
+#include "runtime/Random.h"
 #include "runtime/Service.h"
 #include "runtime/StringBuffer.h"
 #include "tests/game/support/FrameworkFixture.h"
@@ -87,14 +91,14 @@ protected:
         return array;
     }
 
-    // Text n of the package reads "T<n>".
-    static void installTexts() {
+    // Text n of the package reads "T<n>" followed by tail.
+    static void installTexts(const std::string& tail = "") {
         constexpr jint kTexts = 1300;
         std::string all;
         runtime::IntArray* const offsets = runtime::newIntArray(kTexts + 1);
         for (jint id = 0; id < kTexts; ++id) {
             (*offsets)[id] = static_cast<jint>(all.size());
-            all += "T" + std::to_string(id);
+            all += "T" + std::to_string(id) + tail;
         }
         (*offsets)[kTexts] = static_cast<jint>(all.size());
         runtime::ByteArray* const bytes = runtime::newByteArray(static_cast<jint>(all.size()));
@@ -105,6 +109,60 @@ protected:
         s->textOffsets = offsets;
         s->textBytes = bytes;
         s->textCount = kTexts;
+    }
+
+    // Club t is called "CLUB<t>" and player p "PLAYER<p>".
+    static void installNames() {
+        GameStatics* const s = game::statics();
+        constexpr jint kTeams = 20;
+        constexpr jint kPlayers = 50;
+        std::string all;
+        s->teamInfoRecords = runtime::newByteArray(club::kTeamNameBase + club::kTeamStride * kTeams);
+        s->playerInfoRecords = runtime::newByteArray(club::kPlayerInfoBytes * kPlayers);
+        const auto name = [&all](ByteArray* const directory, const jint at, const std::string& text) {
+            (*directory)[at] = runtime::i2b(static_cast<jint>(all.size()) >> 8);
+            (*directory)[at + 1] = runtime::i2b(static_cast<jint>(all.size()));
+            (*directory)[at + 2] = runtime::i2b(static_cast<jint>(text.size()));
+            all += text;
+        };
+        for (jint t = 0; t < kTeams; ++t) {
+            name(s->teamInfoRecords, club::kTeamNameBase + club::kTeamStride * t, "CLUB" + std::to_string(t));
+        }
+        for (jint p = 0; p < kPlayers; ++p) {
+            name(s->playerInfoRecords, club::kPlayerInfoBytes * p + club::kPlayerNameOffset,
+                 "PLAYER" + std::to_string(p));
+        }
+        s->nameBytes = runtime::newByteArray(static_cast<jint>(all.size()));
+        for (size_t k = 0; k < all.size(); ++k) {
+            (*s->nameBytes)[static_cast<jint>(k)] = static_cast<runtime::jbyte>(all[k]);
+        }
+    }
+
+    static void setPlayerClub(const jint player, const jint team) {
+        ByteArray* const records = game::statics()->playerRecords;
+        (*records)[player * club::kPlayerRecordBytes + 17] = runtime::i2b(team >> 8);
+        (*records)[player * club::kPlayerRecordBytes + 18] = runtime::i2b(team);
+    }
+
+    // Every text carries the markers of the clubs and players the message bodies name.
+    static void installMarkedTexts() {
+        std::string markers;
+        for (const jint marker : {202, 216, 228, 236, 239, 241, 242, 252, 253, 254, 259, 264, 268}) {
+            markers += " " + testing_support::textOf(runtime::getConstantString(marker));
+        }
+        installTexts(markers);
+    }
+
+    // Whether text names prefix + n (and not a longer number).
+    static bool names(const std::string& text, const std::string& prefix, const jint n) {
+        const std::string name = prefix + std::to_string(n);
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+            const size_t after = at + name.size();
+            if (after >= text.size() || text[after] < '0' || text[after] > '9') {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Files the messages oldest first and lists them as the screen's entry does.
@@ -339,7 +397,7 @@ TEST_F(InboxScreenTest, TheAnswerPanelsOfferTheAnswersOfTheirType) {
         {"counter-offer of kind 1", {5, {{9, 1}}}, 3, 2, {{67, 589}}},
         {"counter-offer without a kind", {5, {{9, 0}}}, 3, 2, {}},
         {"contracts end", {8, {}}, 3, 2, {{67, 589}}},
-        {"job offer", {10, {{1, 0}, {2, 7}}}, 3, 2, {{591, 589}}},
+        {"job offer", {10, {{2, 0}, {3, 7}}}, 3, 2, {{591, 589}}},
         {"news offer", {116, {{9, 2}, {26, 0}}}, 3, 2, {{997, 589, 1057}}},
         {"news offer countered three times", {116, {{9, 2}, {26, 3}}}, 3, 2, {{997, 589}}},
         {"news offer on month 1's last step", {116, {{9, 2}, {26, 0}}}, 1, 7, {{997, 589}}},
@@ -391,8 +449,8 @@ TEST_F(InboxScreenTest, EachAnswerChangesItsRecordAndLeadsToItsScreen) {
         {"offer for the user's player: keep", {{4, {{16, 0}, {23, 0}, {24, 5}}}}, 2, {}, {{20, 2}, {22, 1}}},
         {"contracts end: see the list", {{8, {}}}, 0, {kSeasonListState}, {{0, 255}}},
         {"contracts end: dismiss", {{8, {}}}, 1, {}, {{0, 255}}},
-        {"job offer: accept", {{8, {}}, {10, {}}, {10, {{1, 0}, {2, 7}}}}, 0, {kInboxState}, {{0, 255}}},
-        {"job offer: decline", {{10, {{1, 0}, {2, 7}}}}, 1, {}, {{0, 255}}},
+        {"job offer: accept", {{8, {}}, {10, {}}, {10, {{2, 0}, {3, 7}}}}, 0, {kInboxState}, {{0, 255}}},
+        {"job offer: decline", {{10, {{2, 0}, {3, 7}}}}, 1, {}, {{0, 255}}},
         {"news offer: accept", {{116, {{9, 2}}}}, 0, {}, {{20, 1}}},
         {"news offer: decline", {{116, {{9, 2}}}}, 1, {}, {{20, 2}}},
         {"news offer: counter", {{116, {{9, 2}, {26, 1}}}}, 2, {}, {{20, 3}, {26, 2}}},
@@ -419,7 +477,7 @@ TEST_F(InboxScreenTest, EachAnswerChangesItsRecordAndLeadsToItsScreen) {
 
 TEST_F(InboxScreenTest, AcceptingAJobTakesTheOfferingClubAndDropsTheOtherOffersAndNotices) {
     GameStatics* const s = game::statics();
-    post({{8, {}}, {40, {}}, {10, {{1, 0}, {2, 12}}}, {10, {{1, 0}, {2, 7}}}});
+    post({{8, {}}, {40, {}}, {10, {{2, 0}, {3, 12}}}, {10, {{2, 0}, {3, 7}}}});
     frame(core::kKeyFire);
     EXPECT_EQ(s->pendingTeam, 7);
     jint deleted = 0;
@@ -434,59 +492,138 @@ TEST_F(InboxScreenTest, AcceptingAJobTakesTheOfferingClubAndDropsTheOtherOffersA
 TEST_F(InboxScreenTest, AnAcceptedOfferFromNoClubOfTheDatabaseMovesNoOne) {
     GameStatics* const s = game::statics();
     s->pendingTeam = -1;
-    post({{10, {{1, 0xFF}, {2, 0}}}});
+    post({{10, {{2, 0xFF}, {3, 0xFF}}}});
     frame(core::kKeyFire);
     EXPECT_EQ(s->pendingTeam, -1);
     EXPECT_EQ(menuStates.states, std::vector<jint>{kInboxState});
 }
 
-// What the club database writes and the screen reads, type by type: each message is posted
-// through the database and the screen's field read back. A field whose writer puts the value
-// elsewhere is marked so (the screen's reading holds; the writer is listed for its owner).
+// What the club database writes and the screen reads, type by type: every message type the game
+// posts goes through the database with the parameters its poster passes, is listed and shown, and
+// the clubs and players the screen then names must be the ones the poster meant.
 TEST_F(InboxScreenTest, TheScreenReadsTheBytesTheDatabaseWrites) {
     GameStatics* const s = game::statics();
-    enum Field { FirstTeam, Player, FirstByte, CompetitionByte, AnswerState };
+    constexpr jint kOther = 7;   // the club of player kTheirs
+    constexpr jint kThird = 12;  // the user's opponent of the day
+    constexpr jint kTheirs = 21; // a player of kOther
+    constexpr jint kOurs = 30;   // a player of the user's club
+    installNames();
+    installMarkedTexts();
+    setPlayerClub(kTheirs, kOther);
+    setPlayerClub(kOurs, 5);
+    s->gameRandom = runtime::newObject<runtime::java_util_Random>(7);
+    // The user's fixture of the day, at home against kThird.
+    s->competitionTeams = runtime::newShortArray(2);
+    (*s->competitionTeams)[0] = 5;
+    (*s->competitionTeams)[1] = kThird;
+    s->userCompetitionSlot = 0;
+    s->userOpponentSlot = 1;
+    s->userAtHome = 1;
+    // The deal a reply answers: the user's bid for kTheirs of kOther.
+    ByteArray* const bid = runtime::newByteArray(27);
+    for (const auto& [at, value] : std::vector<std::pair<jint, jint>>{
+             {0, 1}, {2, 5}, {4, kTheirs}, {8, 100}, {9, 1}, {10, 1}, {20, 255}, {24, kOther}}) {
+        (*bid)[at] = runtime::i2b(value);
+    }
+    s->chosenPlayer = kTheirs;
+    s->offerAmount = 100;
     struct Case {
         const char* name;
         jint type;
-        std::vector<jint> parameters; // p1, p2, ... (the rest -1)
-        Field field;
-        jint written; // what the screen should find there
-        bool writerAgrees;
+        std::vector<jint> parameters; // p1, p2, ... as its poster passes them (the rest -1)
+        std::vector<jint> clubs;      // named by the screen
+        std::vector<jint> players;    // named by the screen
+        bool listed = true;
     };
     const std::vector<Case> cases{
-        {"job offer: the offering club", 10, {7}, FirstTeam, 7, false},
-        {"board warning: the user's club", 9, {}, FirstTeam, 5, false},
-        {"cup notice: the flag", 11, {1, 3}, FirstByte, 1, true},
-        {"club notice 18: the club", 18, {7}, FirstTeam, 7, true},
-        {"club notice 19: the club", 19, {12}, FirstTeam, 12, true},
-        {"player notice 30: the player", 30, {7}, Player, 7, false},
-        {"award 14: the competition", 14, {7, 300, 2}, CompetitionByte, 2, true},
-        {"award 14: the player", 14, {7, 300, 2}, Player, 7, false},
-        {"deal notice 24: the player", 24, {7, 5, 21, 1000}, Player, 21, true},
-        {"contracts end: awaits the answer", 8, {}, AnswerState, 255, true},
+        {"the user's bid (never listed)", 1, {}, {}, {}, false},
+        {"the answer to the bid", 2, {-1, -1, -1, 1}, {kOther}, {kTheirs}},
+        {"a contract talk", 3, {kTheirs, 500, 3, -1, 1, 100}, {kOther}, {kTheirs}},
+        {"another club's offer for the user's player", 4, {kThird, 5, kOurs}, {5}, {kOurs}},
+        {"a counter-offer", 5, {0}, {kOther}, {kTheirs}},
+        {"a contract answer", 6, {-1, -1, -1, 1}, {}, {}},
+        {"the own player's contract", 7, {kOurs}, {}, {kOurs}},
+        {"contracts end", 8, {}, {}, {}},
+        {"the board's warning (never listed)", 9, {}, {}, {}, false},
+        {"a job offer", 10, {kOther}, {kOther}, {}},
+        {"the draw", 12, {}, {5, kThird}, {}},
+        {"the scouts' report", 13, {2, 3}, {}, {}},
+        {"a scout's player report", 14, {kTheirs, 1500, 2}, {}, {kTheirs}},
+        {"the manager's last season", 16, {}, {}, {}},
+        {"promoted", 18, {kThird, 0}, {kThird}, {}},
+        {"relegated", 19, {kThird, 1}, {kThird}, {}},
+        {"a listed opponent", 20, {}, {5, kThird}, {}},
+        {"the fixture's notice", 21, {3}, {}, {}},
+        {"a contract over the budget", 23, {kOurs, 600, 3}, {}, {kOurs}},
+        {"a bid beyond the funds", 24, {5, kOther, kTheirs, 1000}, {}, {kTheirs}},
+        {"the match preview", 25, {}, {}, {}},
+        {"the award round-up", 27, {kOther, 12, kTheirs, -1, -1, -1, 0}, {}, {kTheirs}},
+        {"the second award round-up", 28, {kOther, 12, kTheirs, -1, -1, -1, 1}, {}, {kTheirs}},
+        {"the third award round-up", 29, {kOther, 12, kTheirs, -1, -1, -1, 2}, {}, {kTheirs}},
+        {"a player's bonus", 30, {kOurs}, {}, {kOurs}},
+        {"the training report", 31, {kOurs, kTheirs, kOurs}, {}, {}},
+        {"a new skill", 32, {kOurs, 2}, {}, {kOurs}},
+        {"the transfer window", 33, {4}, {}, {}},
+        {"a top result", 50, {614, kThird}, {kThird}, {}},
+        {"a league win", 51, {615, -1, -1, -1, -1, -1, -1, -1, -1, 0}, {}, {}},
+        {"a league defeat", 52, {616, -1, -1, -1, -1, -1, -1, -1, -1, 0}, {}, {}},
+        {"a league draw", 53, {617, -1, -1, -1, -1, -1, -1, -1, -1, 0}, {}, {}},
+        {"a milestone", 54, {618, kThird, -1, -1, -1, -1, -1, 5}, {kThird}, {}},
+        {"an award", 55, {619, -1, -1, 5, -1, -1, -1, -1, -1, 0}, {5}, {}},
+        {"the second award", 56, {620, -1, -1, 5, -1, -1, -1, -1, -1, 0}, {5}, {}},
+        {"the third award", 57, {621, -1, -1, 5, -1, -1, -1, -1, -1, 0}, {5}, {}},
+        {"the season's closing fixtures", 58, {622, 1, -1, -1, -1, -1, -1, -1, -1, 0}, {}, {}},
+        {"back in training", 59, {623, -1, -1, -1, kOurs}, {}, {kOurs}},
+        {"a retirement", 61, {625, -1, -1, -1, kOurs}, {}, {kOurs}},
+        {"the new half", 62, {626}, {}, {}},
+        {"the new month", 63, {627}, {}, {}},
+        {"a top signing", 67, {631, -1, -1, -1, kTheirs, -1, -1, -1, 1000}, {}, {kTheirs}},
+        {"a sale's news", 68, {632, -1, -1, -1, kOurs, -1, -1, -1, 1000}, {}, {kOurs}},
+        {"a signing", 72, {636, 5, kOther, -1, kTheirs, -1, -1, 1, 1000}, {kOther}, {kTheirs}},
+        {"a sale", 73, {637, -1, kThird, -1, kOurs, -1, -1, 1, 1000}, {kThird}, {kOurs}},
+        {"a loan's end", 89, {kOurs, 5, kThird}, {5, kThird}, {kOurs}},
+        {"the listings cleared", 74, {638}, {}, {}},
+        {"a failed deal", 90, {116, kThird, kOther, 0, kTheirs}, {kThird}, {kTheirs}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         s->inboxStart = s->inboxWrite = s->inboxCount = 0;
+        s->offerMessage = bid;
         jint p[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
         for (size_t k = 0; k < c.parameters.size(); ++k) {
             p[k] = c.parameters[k];
         }
         club::postInboxMessage(c.type, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10],
                                p[11]);
-        ASSERT_EQ(s->inboxCount, 1);
-        const ByteArray* const record = season::messageAt(0);
-        ASSERT_EQ((*record)[0] & 0xFF, c.type);
-        const auto u16 = [record](const jint at) {
-            return (((*record)[at] & 0xFF) << 8) | ((*record)[at + 1] & 0xFF);
-        };
-        const jint read = c.field == FirstTeam         ? u16(1)
-                          : c.field == Player          ? u16(3)
-                          : c.field == FirstByte       ? (*record)[1] & 0xFF
-                          : c.field == CompetitionByte ? (*record)[7] & 0xFF
-                                                       : (*record)[20] & 0xFF;
-        EXPECT_EQ(read == c.written, c.writerAgrees) << "read " << read;
+        club::refreshInboxScreen();
+        jint shown = -1;
+        for (jint pos = 0; pos < s->inboxListCount; ++pos) {
+            if (((*listedAt(pos))[0] & 0xFF) == c.type) {
+                shown = pos;
+            }
+        }
+        ASSERT_EQ(shown >= 0, c.listed);
+        if (shown < 0) {
+            continue;
+        }
+        s->inboxCursor = shown;
+        s->inboxTop = shown;
+        log.take();
+        recorder.take();
+        frame(0);
+        std::string drawn;
+        for (const std::string& call : log.take({"drawString"})) {
+            drawn += call + "\n";
+        }
+        for (const game::testing::DrawnLine& line : recorder.take()) {
+            drawn += line.text + "\n";
+        }
+        for (const jint club : c.clubs) {
+            EXPECT_TRUE(names(drawn, "CLUB", club)) << "club " << club << " in:\n" << drawn;
+        }
+        for (const jint player : c.players) {
+            EXPECT_TRUE(names(drawn, "PLAYER", player)) << "player " << player << " in:\n" << drawn;
+        }
     }
 }
 

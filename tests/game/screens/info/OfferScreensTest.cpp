@@ -1,6 +1,7 @@
-// The offer screens on the sample data: the contract demand table, the amount entries' limits and
-// wrap-around, and what each screen posts (recorded by a posting double), with the menu state that
-// follows.
+// The offer screens on the sample data: the contract demand table and the player and clubs it
+// weighs by the offer's source, the amount entries' limits and wrap-around, what each screen posts
+// (recorded by a posting double), with the menu state that follows, and the contract's three-byte
+// entry where the table has room.
 #include "game/screens/info/OfferScreens.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,13 @@
 #include "game/core/KeyMasks.h"
 #include "game/core/RecordBytes.h"
 #include "game/resources/ClubRoutines.h"
+#include "game/screens/info/Transfers.h"
 #include "game/season/SeasonLookups.h"
 #include "runtime/Service.h"
 #include "runtime/StringBuffer.h"
 #include "tests/game/support/FrameworkFixture.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/runtime/LogCapture.h"
 #include "tests/support/StressMode.h"
 
 namespace game::info::offer_screens_test {
@@ -349,6 +352,104 @@ TEST_F(OfferScreensTest, TheLengthWrapsAndRecomputesTheDemand) {
     const jint base = club::getPlayerValue(player, 1);
     const jint distance = 60 - transferInterest(player, club::getPlayerField17(player), kUser, 1);
     EXPECT_EQ(s()->offerAsk, contractDemandFor(distance, base));
+}
+
+// The demand weighs the player's willingness to go from one club to another; which player and
+// which two clubs depend on where the offer comes from.
+TEST_F(OfferScreensTest, TheDemandTakesItsPlayerAndClubsFromTheOffersSource) {
+    const jint sender = 40; // a club of neither side
+    const jint owner = kSeller;
+    // Young enough to care which way he would go: from the owner to the sender he is far less
+    // willing than the other way round.
+    const jint other = club::getTeamPlayerId(owner, 3) & 0xFFFF;
+    ASSERT_NE(transferInterest(other, owner, sender, 3), transferInterest(other, sender, owner, 3));
+    struct Case {
+        const char* source;
+        jint state;
+        jint chosen;
+        jint messageType; // the message the inbox hands over, about `other` from sender to owner
+        jint player;      // whose willingness and value count
+        jint from;
+        jint to;
+    } const cases[] = {
+        {"the own player's contract", 0x20002, ownPlayer, 0, ownPlayer, kUser, kUser},
+        {"the new game's contract", 73, ownPlayer, 0, ownPlayer, kUser, kUser},
+        {"an offer from the squad screens", 0x100008, player, 0, player, kSeller, kUser},
+        {"the answer to a transfer message", 0x10000D, player, 4, other, owner, sender},
+        {"the inbox without a transfer message", 0x10000D, player, 40, player, kSeller, kUser},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        enterState(c.state);
+        s()->chosenPlayer = c.chosen;
+        s()->offerRound = 2;
+        ByteArray* const shown = message(c.messageType, sender, other, 1000, 1);
+        (*shown)[m::kOwner] = runtime::i2b(owner >> 8);
+        (*shown)[m::kOwner + 1] = runtime::i2b(owner);
+        s()->offerMessage = shown;
+        recomputeContractDemand();
+        const jint distance = 60 - transferInterest(c.player, c.from, c.to, 3);
+        EXPECT_EQ(s()->offerAsk, contractDemandFor(distance, club::getPlayerValue(c.player, 1)));
+    }
+}
+
+// A contract with the own player keeps his three-byte entry, unless the table has neither his
+// entry nor a free one: then it is left as it is, with a log line, and the offer still goes.
+TEST_F(OfferScreensTest, AContractSetsTheThreeByteEntryOnlyWhereTheTableHasRoom) {
+    GameStatics* const block = s();
+    const jint entries = block->tripletCount;
+    ASSERT_GT(entries, 0);
+    ASSERT_GE(block->tripletTable->length, 3 * entries);
+    struct Case {
+        const char* name;
+        jint state;
+        bool full;
+    } const cases[] = {
+        {"own contract, room", 0x20002, false},
+        {"own contract, full table", 0x20002, true},
+        {"new game's contract, room", 73, false},
+        {"new game's contract, full table", 73, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Every entry keyed by another player; with room the last one is free.
+        for (jint i = 0; i < entries; ++i) {
+            const jint key = !c.full && i == entries - 1 ? -1 : (ownPlayer + 1 + i) % 0x7FFF;
+            (*block->tripletTable)[3 * i] = runtime::i2b(key >> 8);
+            (*block->tripletTable)[3 * i + 1] = runtime::i2b(key);
+            (*block->tripletTable)[3 * i + 2] = 7;
+        }
+        std::vector<runtime::jbyte> before(block->tripletTable->data(),
+                                           block->tripletTable->data() + block->tripletTable->length);
+        club->posted.clear();
+        block->pendingEvent = 0;
+        block->chosenPlayer = ownPlayer;
+        block->previousMenuState = 513;
+        club->wageRoom = 1000;
+        enterState(c.state);
+        setAmount("1200");
+        runtime::LogCapture log;
+        press(core::kKeyLeftSoft);
+        updateContractOfferScreen();
+        if (c.state != 73) {
+            press(core::kKeyFire);
+            updateContractOfferScreen();
+        }
+        ASSERT_EQ(club->posted.size(), 1u);
+        EXPECT_EQ(club->posted[0].substr(0, 2), "7 ") << "the offer goes";
+        EXPECT_EQ(block->pendingEvent, 5);
+        const jint last = 3 * (entries - 1);
+        if (c.full) {
+            EXPECT_TRUE(std::equal(before.begin(), before.end(), block->tripletTable->data()))
+                << "no entry is written past the table";
+            EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+                return line.find("no three-byte entry") != std::string::npos;
+            }));
+        } else {
+            EXPECT_EQ(core::readShortBE(block->tripletTable, last), ownPlayer);
+            EXPECT_EQ((*block->tripletTable)[last + 2], 1);
+        }
+    }
 }
 
 TEST_F(OfferScreensTest, TheCounterOfferPostsTypeFiveAndSelectWinsOverBack) {

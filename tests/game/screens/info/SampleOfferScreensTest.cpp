@@ -2,7 +2,9 @@
 // (tests/fixtures/info/): the bid for another club's player reached from the squad screens, its
 // confirmation, the bid it posts and the selling club's answer the season's day brings; the reply
 // view, the contract offers and the counter-offer
-// from a world set to the state the inbox leaves. Re-record with TARNWICK_UPDATE_GOLDENS=1 and
+// from a world set to the state the inbox leaves; and, in a career, a bid at the player's value
+// whose acceptance the user takes in the inbox, after which the season's next day brings the
+// player into the user's squad for the fee. Re-record with TARNWICK_UPDATE_GOLDENS=1 and
 // look at the rewritten images before committing them.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -15,11 +17,14 @@
 #include "game/core/RecordBytes.h"
 #include "game/framework/MenuStates.h"
 #include "game/screens/menus/MenuToolkit.h"
+#include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
 #include "runtime/Exceptions.h"
 #include "runtime/StringBuffer.h"
 #include "tests/game/support/BackBufferGolden.h"
+#include "tests/game/support/ClubLedger.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/support/StressMode.h"
 
 namespace game::info::sample_offer_screens_test {
 namespace {
@@ -36,6 +41,36 @@ constexpr jint kAfterBid = 0x100009;
 
 GameStatics* s() {
     return statics();
+}
+
+// The player of row `row` of club's squad list opened and his bid screen entered, as the squad
+// screens go (the list shown, fire on the row, fire on the player's screen); the player.
+jint openBidScreen(profile::testing::HostHarness& harness, const jint club, const jint row) {
+    framework::setMenuState(kOwnList);
+    menus::listTeamSquad(club);
+    s()->squadViewMode = 0;
+    s()->rowScroll = 0;
+    s()->listPage = 0;
+    s()->menuSelection = row;
+    const jint chosen = row < s()->squadListCount ? (*s()->squadList)[row] : -1;
+    harness.runFrames(4);
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(2);
+    if (s()->menuState == kPlayerScreen) {
+        harness.runFrames(4);
+        harness.key(harness.framesRun(), SDLK_RETURN);
+        harness.runFrames(6);
+    }
+    return chosen;
+}
+
+// The bid screen's amount set to amount and taken with fire: the confirmation comes up.
+void enterBidAmount(profile::testing::HostHarness& harness, const jint amount) {
+    runtime::StringBuffer* const entry = runtime::newStringBuffer();
+    entry->appendInt(amount);
+    s()->entryBuffer = entry;
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(3);
 }
 
 class SampleOfferScreensTest : public testing::SampleGameHarness {
@@ -73,21 +108,8 @@ protected:
 };
 
 TEST_F(SampleOfferScreensTest, ABidForAnotherClubsPlayerIsConfirmedAndPosted) {
-    framework::setMenuState(kOwnList);
-    menus::listTeamSquad(kOther);
-    ASSERT_GT(s()->squadListCount, 2);
-    s()->squadViewMode = 0;
-    s()->rowScroll = 0;
-    s()->listPage = 0;
-    s()->menuSelection = 2;
-    const jint chosen = (*s()->squadList)[2];
-    harness.runFrames(4);
-    harness.key(harness.framesRun(), SDLK_RETURN);
-    harness.runFrames(2);
-    ASSERT_EQ(s()->menuState, kPlayerScreen);
-    harness.runFrames(4);
-    harness.key(harness.framesRun(), SDLK_RETURN);
-    harness.runFrames(6);
+    const jint chosen = openBidScreen(harness, kOther, 2);
+    ASSERT_GE(chosen, 0);
     ASSERT_EQ(s()->menuState, kBidScreen);
     ASSERT_EQ(s()->chosenPlayer, chosen);
     testing::expectBackBufferGolden("info/transfer_bid.png");
@@ -97,11 +119,7 @@ TEST_F(SampleOfferScreensTest, ABidForAnotherClubsPlayerIsConfirmedAndPosted) {
     const jint value = club::getPlayerField33(chosen);
     ASSERT_NE(s()->entryBuffer.get(), nullptr);
     const jint bidAmount = value + value * 31 / 100;
-    runtime::StringBuffer* const raised = runtime::newStringBuffer();
-    raised->appendInt(bidAmount);
-    s()->entryBuffer = raised;
-    harness.key(harness.framesRun(), SDLK_RETURN);
-    harness.runFrames(3);
+    enterBidAmount(harness, bidAmount);
     ASSERT_TRUE(s()->leaveDialogOpen);
     EXPECT_EQ(s()->offerAmount, bidAmount);
     testing::expectBackBufferGolden("info/bid_confirmation.png");
@@ -162,6 +180,164 @@ TEST_F(SampleOfferScreensTest, TheScreensTheInboxOpens) {
     harness.runFrames(2);
     ASSERT_EQ(s()->menuState, 0x10000E);
     testing::expectBackBufferGolden("info/counter_offer.png");
+}
+
+// A career in the season: the user bids for another club's player at his value from the bid
+// screen, the selling club's answer reaches the inbox, the user accepts it there and the next day
+// moves the player into the user's squad with the fee paid.
+class SampleBidFlowTest : public testing::SampleGameHarness {
+protected:
+    static constexpr jint kHome = 134;
+    static constexpr jint kMessages = 133;
+    static constexpr jint kInboxPage = 1030;
+    static constexpr jint kOtherSquad = 0x100004;
+    static constexpr std::uint64_t kPressFrames = 2;
+
+    // Frames until the menu state is state (at most limit); true when it is.
+    bool runUntil(const jint state, const int limit = 400) {
+        for (int frame = 0; frame < limit && s()->menuState != state; ++frame) {
+            harness.runFrames(1);
+        }
+        return s()->menuState == state;
+    }
+    // The home screen continued with its left soft key until the day advance stops at the
+    // day's messages (the message screen, or the inbox page of a day with a deal waiting); true
+    // when it does.
+    bool playToMessages(const int limit = 3000) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (s()->menuState == kHome) {
+                harness.tap(harness.framesRun(), 50, 765);
+            }
+            harness.runFrames(1);
+            if (s()->menuState == kMessages || s()->menuState == kInboxPage) {
+                harness.runFrames(1);
+                return true;
+            }
+        }
+        return false;
+    }
+    // The day's messages left with the right soft key, back at home.
+    bool leaveMessages() {
+        harness.tap(harness.framesRun(), 420, 765);
+        return runUntil(kHome, 60);
+    }
+    // The inbox's cursor moved by the keys to list position pos, then two frames; true when it
+    // is there.
+    bool selectListed(const jint pos) {
+        for (int press = 0; press < 100 && pos >= 0 && s()->inboxCursor != pos; ++press) {
+            harness.key(harness.framesRun(), s()->inboxCursor < pos ? SDLK_DOWN : SDLK_UP);
+            harness.runFrames(kPressFrames);
+        }
+        harness.runFrames(2);
+        return pos >= 0 && s()->inboxCursor == pos;
+    }
+    // The list position of the newest listed message of the type about the player, -1 none.
+    static jint listedAbout(const jint type, const jint player) {
+        const runtime::ByteArray* const offsets = s()->inboxListOffsets;
+        for (jint pos = 0; offsets != nullptr && pos < s()->inboxListCount; ++pos) {
+            const ByteArray* const record = season::messageAt((*offsets)[pos]);
+            if (record != nullptr && (*record)[m::kType] == type &&
+                (core::readShortBE(record, m::kPlayer) & 0xFFFF) == player) {
+                return pos;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(SampleBidFlowTest, ABidAtThePlayersValueAcceptedInTheInboxBringsThePlayerForTheFee) {
+    TARNWICK_SKIP_IN_STRESSED_RUN();
+    startCareer(kUser);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(runUntil(kHome));
+    // The money the club starts with, as the new-career menu gives it (the harness's career
+    // start skips that step).
+    s()->userFundsBase = club::team::kFundsUnit * club::teamRecordValue(kUser);
+    // The option that lists the messages about the user's own deals (byte 16, 0: listed); the
+    // game does not make its table yet.
+    s()->messageOptions = runtime::newByteArray(27);
+
+    // A club of the user's kind of league clearly weaker than the user's sells to it.
+    jint seller = -1;
+    for (jint t = 0; t < s()->teamCount && seller < 0; ++t) {
+        if (t != kUser && season::isOddLeagueTeam(t) == season::isOddLeagueTeam(kUser) &&
+            club::getTeamStrength(t, 0) + 2 <= club::getTeamStrength(kUser, 0)) {
+            seller = t;
+        }
+    }
+    ASSERT_GE(seller, 0);
+    // The first of its first seven players the user's funds can pay for, opened from its squad
+    // list and bid for.
+    menus::listTeamSquad(seller);
+    jint row = -1;
+    for (jint k = 0; k < s()->squadListCount && k < 7 && row < 0; ++k) {
+        const jint price = club::getPlayerField33((*s()->squadList)[k]);
+        if (price > 0 && price <= club::getTeamFunds(kUser)) {
+            row = k;
+        }
+    }
+    ASSERT_GE(row, 0) << "funds " << club::getTeamFunds(kUser);
+    const jint chosen = openBidScreen(harness, seller, row);
+    ASSERT_EQ(s()->menuState, kBidScreen);
+    ASSERT_EQ(s()->chosenPlayer, chosen);
+    // The amount starts at the player's value; the user bids just that.
+    const jint value = club::getPlayerField33(chosen);
+    ASSERT_GT(value, 0);
+    enterBidAmount(harness, value);
+    ASSERT_TRUE(s()->leaveDialogOpen);
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(2);
+    ASSERT_EQ(s()->menuState, kAfterBid);
+    ASSERT_EQ(s()->offerAmount, value);
+
+    // The day goes on from the home screen; its messages show the selling club's answers. The
+    // reply to the bid itself turns it down (the asking price is above his value) and offers to
+    // bid again; the club's own answer takes it.
+    framework::setMenuState(kHome);
+    ASSERT_TRUE(playToMessages());
+    ASSERT_TRUE(selectListed(listedAbout(2, chosen))) << "the reply to the bid is in the inbox";
+    EXPECT_TRUE(s()->answerPending);
+    testing::expectBackBufferGolden("info/inbox_bid_reply.png");
+    // The user lets that reply be (its second answer): a waiting answer would hold the days.
+    const jint reply = s()->inboxCursor;
+    ByteArray* const refused = season::messageAt((*s()->inboxListOffsets)[reply]);
+    harness.key(harness.framesRun(), SDLK_RIGHT);
+    harness.runFrames(kPressFrames);
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(kPressFrames);
+    EXPECT_EQ((*refused)[20], 2) << "the reply is answered";
+    const jint answer = listedAbout(116, chosen);
+    ASSERT_TRUE(selectListed(answer)) << "the selling club's answer about the player is in the inbox";
+    ByteArray* const deal = season::messageAt((*s()->inboxListOffsets)[answer]);
+    // Its first answer takes the deal.
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(kPressFrames);
+    EXPECT_EQ((*deal)[20], 1) << "the deal is taken";
+    ASSERT_TRUE(leaveMessages());
+
+    // The next day moves the player and pays the fee.
+    const jint fundsBefore = club::getTeamFunds(kUser);
+    const jint paidBefore = s()->userFundsOut;
+    for (int day = 0; day < 3 && club::getPlayerField17(chosen) != kUser; ++day) {
+        ASSERT_TRUE(playToMessages()) << "day " << day << " state " << s()->menuState;
+        ASSERT_TRUE(leaveMessages());
+    }
+    EXPECT_EQ(club::getPlayerField17(chosen), kUser) << "the player is the user's";
+    EXPECT_TRUE(testing::ClubLedger::inSquad(kUser, chosen)) << "and in the user's squad";
+    EXPECT_FALSE(testing::ClubLedger::inSquad(seller, chosen)) << "no longer in the seller's";
+    EXPECT_EQ(s()->userFundsOut - paidBefore, value) << "the fee paid is the bid";
+    EXPECT_EQ(fundsBefore - club::getTeamFunds(kUser), value);
+
+    // On the inbox page, the news of the signing names the selling club: its link key ('*')
+    // opens that club's squad view.
+    ASSERT_TRUE(openInboxPage());
+    ASSERT_TRUE(selectListed(listedAbout(72, chosen))) << "the signing is in the inbox";
+    harness.key(harness.framesRun(), SDLK_F8);
+    harness.runFrames(4);
+    ASSERT_EQ(s()->menuState, kOtherSquad);
+    EXPECT_EQ(s()->contractReturnState, 1030) << "its back key returns to the inbox page";
+    testing::expectBackBufferGolden("info/squad_view_from_link.png");
+    EXPECT_FALSE(runtime::exceptionPending());
 }
 
 } // namespace

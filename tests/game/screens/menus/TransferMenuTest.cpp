@@ -1,6 +1,7 @@
 // The transfer and staff menu on the menu bench: the hub's delayed choice and its way back home,
-// the scouts' slots, hiring and task screens, the deal list's pages and inbox walk, the transfer
-// records' pages, loans and fees, and the search form's row skipping and value wraps.
+// the inbox states' back key held by the inbox's pop-ups, the scouts' slots, hiring and task
+// screens, the deal list's pages and inbox walk, the transfer records' pages, loans and fees, and
+// the search form's row skipping and value wraps.
 #include "game/screens/menus/TransferMenu.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "game/screens/menus/SquadTable.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/StringBuffer.h"
+#include "tests/game/support/ForwardingInformationScreens.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/game/support/SteppingScreens.h"
 #include "tests/game/support/TextFixture.h"
@@ -147,6 +149,53 @@ TEST_F(TransferMenuTest, BackFromTheHubLandsOnHomeEntryFive) {
     keys(4096);
     frame();
     EXPECT_EQ(s->menuState, 1037);
+}
+
+// The inbox screen as its two states call it: the frames it was given, by mode.
+class InboxFrames final : public testing::ForwardingInformationScreens {
+public:
+    void updateInboxScreen(const jint mode) override { modes.push_back(mode); }
+    std::vector<jint> modes;
+};
+
+// The right soft key leaves the inbox (state 133 of the day's messages, 1030 of the hub) for home
+// only while none of the inbox screen's four pop-ups is up; otherwise the screen gets the key.
+TEST_F(TransferMenuTest, TheInboxWaitsWithItsBackKeyWhileAPopUpIsUp) {
+    GameStatics* const s = block();
+    jboolean none = 0;
+    struct Case {
+        const char* popup;
+        jboolean* flag;
+    };
+    const std::vector<Case> popups{
+        {"numbered choice", &s->choicePopupPending},
+        {"option", &s->optionPopupPending},
+        {"confirmation", &s->upgradeDialogOpen},
+        {"notice", &s->noticePopupPending},
+        {"none", &none},
+    };
+    struct State {
+        jint state;
+        jint mode;
+    };
+    for (const State inbox : {State{1030, 1}, State{133, 0}}) {
+        for (const Case& c : popups) {
+            SCOPED_TRACE(std::to_string(inbox.state) + ", pop-up: " + c.popup);
+            InboxFrames screen;
+            s->choicePopupPending = s->optionPopupPending = s->upgradeDialogOpen = s->noticePopupPending = 0;
+            *c.flag = 1;
+            s->menuState = inbox.state;
+            keys(4096);
+            frame();
+            if (c.flag == &none) {
+                EXPECT_EQ(s->menuState, 134);
+            } else {
+                EXPECT_EQ(s->menuState, inbox.state);
+                EXPECT_EQ(screen.modes, std::vector<jint>{inbox.mode}) << "the pop-up gets the key";
+            }
+        }
+    }
+    s->choicePopupPending = s->optionPopupPending = s->upgradeDialogOpen = s->noticePopupPending = 0;
 }
 
 // -------------------------------------------------------------------------------------------
