@@ -14,6 +14,7 @@
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/core/services/SpriteServices.h"
+#include "game/screens/info/FinancePages.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/info/LabelValueRows.h"
 #include "game/screens/info/MoneyTexts.h"
@@ -245,11 +246,6 @@ String* numberText(const jint value) {
     text->append(constant(kEmpty));
     text->appendInt(value);
     return text->toString();
-}
-
-// Positive amounts rounded toward zero to a multiple of ten; others as they are.
-jint roundedToTens(const jint x) {
-    return x > 0 ? x / 10 * 10 : x;
 }
 
 bool firstOverlayOpen() {
