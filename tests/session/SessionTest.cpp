@@ -6,7 +6,9 @@
 //   2. the main menu and its career pop-up; a new career: the new-career menu, the manager profile
 //      and its career question, the club chooser's league and club grids with the club chosen, the
 //      career's loading and the season report, up to the season's first day (the season report is
-//      not pinned while its pages are interim stand-ins that paint nothing).
+//      not pinned while its pages are interim stand-ins that paint nothing);
+//   3. so far the first days through the home screen, to the pre-match menu of the user's first
+//      match (the home screen is not pinned while its pitch-side figures are an interim stand-in).
 // Each stage is pinned by golden images of the frames where the game first reaches a screen
 // (tests/fixtures/session/*.png), and the run's end by the hashes of the saved state and of the
 // saved stores (session_end.txt). No interim stand-in is called on the way but those whose rows
@@ -61,7 +63,7 @@ constexpr jint kMainMenu = 32;
 constexpr jint kProfile = 34;
 constexpr jint kCareerStart = 36;
 constexpr jint kCareerMenu = 48;
-constexpr jint kDayAdvance = 136;
+constexpr jint kPreMatchMenu = 256;
 constexpr jint kLeagueGrid = 0;
 constexpr jint kClubGrid = 1;
 // A screen is pinned once its first frames (which take no input) have run.
@@ -120,6 +122,7 @@ const std::vector<Checkpoint>& checkpoints() {
          [](const GameStatics* s) { return inMenu(s, kCareerStart) && s->chooserLevel == kLeagueGrid; }},
         {2, "session/club_chooser_clubs.png",
          [](const GameStatics* s) { return inMenu(s, kCareerStart) && s->chooserLevel == kClubGrid; }},
+        {3, "session/pre_match_menu.png", [](const GameStatics* s) { return inMenu(s, kPreMatchMenu); }},
     };
     return list;
 }
@@ -132,8 +135,11 @@ void recordSession() {
         ASSERT_TRUE(driver.failure().empty()) << driver.failure();
         ASSERT_TRUE(driver.harness().recordInput(&recording));
         ASSERT_TRUE(driver.startCareer()) << driver.failure();
-        // The season's first day-advance frame, painted.
-        driver.harness().runFrames(1);
+        // The days up to the user's first match, whose pre-match menu the player does not know.
+        driver.stopBefore = [] { return statics()->menuState == kPreMatchMenu; };
+        const headless::SeasonResult days = driver.play();
+        ASSERT_EQ(days.stop, headless::SeasonStop::Requested) << headless::describeStop(days);
+        driver.harness().runFrames(kSettledFrames);
         driver.harness().recordInput(nullptr);
     }
     ASSERT_TRUE(recording.save(fixture(kRecording))) << fixture(kRecording);
@@ -192,7 +198,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         harness.afterEachFrame({});
         frames = harness.framesRun();
         const GameStatics* const s = statics();
-        EXPECT_EQ(s->menuState, kDayAdvance) << "the session ends on the season's first day";
+        EXPECT_EQ(s->menuState, kPreMatchMenu) << "the session ends before the user's first match";
         const std::uint64_t stores = testing_support::StoreRows(programs.path() / "Brenvale" / "Tarnwick").hash();
         profile::test::expectTextGolden("session/session_end.txt",
                                         "saved state " + hex(headless::savedStateHash()) + "\nstores " + hex(stores) +
