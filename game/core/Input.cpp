@@ -65,7 +65,8 @@ void updateAutoRepeat(GameStatics* block) {
     }
 }
 
-// Fire held, or a touch held on a row of a list that allows it, in the two long squad lists.
+// Fire held, or a touch held on a row of a list that allows it, in the two long squad lists. The
+// action runs once a hold; the hold's end arms it for the next one.
 void updateLongPress(GameStatics* block) {
     ++block->longPressFrames;
     const bool listState =
@@ -74,6 +75,7 @@ void updateLongPress(GameStatics* block) {
     if (block->squadListCount < kLongPressMinimumRows || !listState ||
         !(isKeyHeld(kKeyFire) || touchHeldOnRow)) {
         block->longPressFrames = 0;
+        block->longPressDone = 0;
         return;
     }
     if (block->longPressFrames > block->keyRepeatDelay + kLongPressExtraFrames && !block->longPressDone) {

@@ -570,6 +570,9 @@ void cStateStaticInit(GameStatics* const s) {
     s->chooserReleasedCell = -1;
     s->currentFixtureKind = -1;
     s->optionTwoPending = -1;
+    // The squad screen has no row marked: the zeroed block would mark the first row, and the first
+    // select on another row of a line-up would swap that player with the first.
+    s->squadMarkedRow = -1;
     s->searchSkillLow = 40;
     s->searchSkillHigh = 100;
     s->hubEntryMarks = runtime::newIntArray(8);

@@ -2,8 +2,6 @@
 // returns the installed service, else the interim one. They live here, beside their defaults, so
 // that the interfaces' own folders never include this one; when an owner lands, its slot moves next
 // to the owner's implementation, which becomes the default.
-#include "game/interim/InterimFrameServices.h"
-#include "game/interim/InterimFrameworkServices.h"
 #include "game/interim/InterimInformationScreenServices.h"
 #include "runtime/Service.h"
 
@@ -18,9 +16,6 @@
 
 namespace game::core {
 
-TARNWICK_INTERIM_SLOT(FrameServices, frameServices, installFrameServices, InterimFrameServices)
-TARNWICK_INTERIM_SLOT(FrameworkServices, frameworkServices, installFrameworkServices,
-                      InterimFrameworkServices)
 TARNWICK_INTERIM_SLOT(InformationScreenServices, informationScreenServices, installInformationScreenServices,
                       InterimInformationScreenServices)
 

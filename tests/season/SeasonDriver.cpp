@@ -297,7 +297,7 @@ void SeasonDriver::chooseInput(const std::uint64_t frame) {
     GameStatics* const s = statics();
     switch (s->menuState) {
     case kAdvance:
-        if (!seasonStartSeen) {
+        if (!seasonStartSeen && !options.keysOnly) {
             // The player's choice: the days follow one another and his matches are settled unseen.
             seasonStartSeen = true;
             s->autoAdvance = 1;
@@ -334,6 +334,27 @@ void SeasonDriver::chooseInput(const std::uint64_t frame) {
     }
 }
 
+// The inbox's newest message that waits for an answer, into pendingIndex; false when none
+// waits. A player who only presses keys leaves the look-up's other fields as the game had them
+// (the home screen reads them).
+bool SeasonDriver::lookUpPendingMessage() {
+    GameStatics* const s = statics();
+    const runtime::jbyte found = s->pendingMessageFound;
+    const jint index = s->pendingMessageIndex;
+    const jint top = s->pendingMessageTop;
+    const jint count = s->pendingMessageListCount;
+    menus::findPendingInboxMessage();
+    const bool waiting = s->pendingMessageFound != 0;
+    pendingIndex = s->pendingMessageIndex;
+    if (options.keysOnly) {
+        s->pendingMessageFound = found;
+        s->pendingMessageIndex = index;
+        s->pendingMessageTop = top;
+        s->pendingMessageListCount = count;
+    }
+    return waiting;
+}
+
 // The inbox as a player who turns every offer down: a pop-up is closed (the confirmation
 // answered with its second button, which keeps the player), the cursor goes to the newest
 // message that waits for an answer, the answer panel's decline (the last answer for an offer for
@@ -353,13 +374,12 @@ void SeasonDriver::answerInbox(const std::uint64_t frame) {
         press(frame, SDLK_F2);
         return;
     }
-    menus::findPendingInboxMessage();
-    if (s->pendingMessageFound == 0) {
+    if (!lookUpPendingMessage()) {
         press(frame, SDLK_F2);
         return;
     }
-    if (s->inboxCursor != s->pendingMessageIndex) {
-        press(frame, s->inboxCursor < s->pendingMessageIndex ? SDLK_DOWN : SDLK_UP);
+    if (s->inboxCursor != pendingIndex) {
+        press(frame, s->inboxCursor < pendingIndex ? SDLK_DOWN : SDLK_UP);
         return;
     }
     if (s->answerPending == 0 && s->answerKind < 1) {
@@ -400,7 +420,7 @@ void SeasonDriver::answerHomeScreen(const std::uint64_t frame) {
     }
     // The player's standing choice holds for a match of the user's left to the home screen too
     // (the season's last days clear it): it is settled unseen.
-    if (s->userEventNow != 0) {
+    if (s->userEventNow != 0 && !options.keysOnly) {
         s->autoAdvance = 1;
     }
     press(frame, SDLK_F1);

@@ -12,7 +12,7 @@
 //   const SeasonResult result = driver.play();   // result.stop == SeasonStop::NextSeason
 //
 // The player: on the first day-advance frame it sets autoAdvance and advanceUntilEvent (its own
-// choice: the user's matches are then settled unseen); on the message screen (133) and the
+// choice: the user's matches are then settled unseen; not so with SeasonOptions::keysOnly); on the message screen (133) and the
 // inbox page (1030) it turns down, with keys on the real inbox screen, every message that waits
 // for an answer (see answerInbox) and then leaves with the right soft key; it follows the home screen's (134)
 // first-season guide (its notices confirmed, the entry it waits for touched, the screen it opens left with
@@ -61,6 +61,11 @@ struct SeasonOptions {
     std::uint64_t frameLimit = 8000; // frames of play at most (a season takes about 4,100)
     std::uint64_t dayLimit = 0;      // stop after this many days (0: play the whole season)
     bool stopAtSeasonEnd = false;    // stop at the season's statistics (69), before the turnover
+    // The player only presses keys and taps: he leaves autoAdvance and advanceUntilEvent as the
+    // game has them (a match of the user's then ends the run in the pre-match menu) and looks up
+    // the inbox's waiting message without leaving the look-up's fields changed. A recording of
+    // such a run's input (HostHarness::recordInput) replays to the same frames.
+    bool keysOnly = false;
     // The programs folder to run in; empty: a temporary one of the driver's own. A given folder
     // keeps the record stores of a run for the next.
     std::filesystem::path programsFolder = {};
@@ -160,6 +165,7 @@ private:
     void chooseInput(std::uint64_t frame);
     void answerHomeScreen(std::uint64_t frame);
     void answerInbox(std::uint64_t frame);
+    bool lookUpPendingMessage();
     void touchEntry(std::uint64_t frame, jint entry);
     void press(std::uint64_t frame, SDLKey key);
     void fail(std::string why);
@@ -179,6 +185,7 @@ private:
     bool seasonStartSeen = false;
     bool stopNow = false;
     std::uint64_t nextPressFrame = 0;
+    jint pendingIndex = 0; // the inbox's message that waits for an answer, as last looked up
 };
 
 } // namespace game::headless

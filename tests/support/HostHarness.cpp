@@ -34,26 +34,6 @@ runtime::javax_microedition_midlet_MIDlet* makeHarnessMidlet() {
     return runtime::newObject<HarnessMidlet>();
 }
 
-SDL_Event keyEvent(const Uint8 type, const SDLKey key) {
-    SDL_Event event = {};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    return event;
-}
-
-SDL_Event buttonEvent(const Uint8 type, const int x, const int y) {
-    SDL_Event event = {};
-    event.type = type;
-    event.button.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = static_cast<Uint16>(x);
-    event.button.y = static_cast<Uint16>(y);
-    return event;
-}
-
 // 5- and 6-bit channels widened to 8 bits with their top bits repeated below.
 std::uint8_t widen5(const unsigned value) {
     return static_cast<std::uint8_t>((value << 3) | (value >> 2));
@@ -108,19 +88,28 @@ bool HostHarness::startMidlet(const runtime::MidletFactory midlet) {
         endHost();
         createHost();
     }
+    if (!started) {
+        clockAtStart = clock.now;
+        if (recording != nullptr) {
+            recording->clockAtStart = clockAtStart;
+        }
+    }
     started = true;
     runtime::Application::setMidletFactory(midlet);
     return hostShell->init();
 }
 
-HostHarness& HostHarness::keyDown(const std::uint64_t frame, const SDLKey key) {
-    events.emplace(frame, keyEvent(SDL_KEYDOWN, key));
+HostHarness& HostHarness::schedule(const RecordedInput& input) {
+    events.emplace(input.frame, input);
     return *this;
 }
 
+HostHarness& HostHarness::keyDown(const std::uint64_t frame, const SDLKey key) {
+    return schedule({frame, RecordedInput::Kind::KeyDown, key});
+}
+
 HostHarness& HostHarness::keyUp(const std::uint64_t frame, const SDLKey key) {
-    events.emplace(frame, keyEvent(SDL_KEYUP, key));
-    return *this;
+    return schedule({frame, RecordedInput::Kind::KeyUp, key});
 }
 
 HostHarness& HostHarness::key(const std::uint64_t frame, const SDLKey key) {
@@ -128,24 +117,15 @@ HostHarness& HostHarness::key(const std::uint64_t frame, const SDLKey key) {
 }
 
 HostHarness& HostHarness::press(const std::uint64_t frame, const int x, const int y) {
-    events.emplace(frame, buttonEvent(SDL_MOUSEBUTTONDOWN, x, y));
-    return *this;
+    return schedule({frame, RecordedInput::Kind::Press, SDLK_UNKNOWN, x, y});
 }
 
 HostHarness& HostHarness::release(const std::uint64_t frame, const int x, const int y) {
-    events.emplace(frame, buttonEvent(SDL_MOUSEBUTTONUP, x, y));
-    return *this;
+    return schedule({frame, RecordedInput::Kind::Release, SDLK_UNKNOWN, x, y});
 }
 
 HostHarness& HostHarness::drag(const std::uint64_t frame, const int x, const int y) {
-    SDL_Event event = {};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.type = SDL_MOUSEMOTION;
-    event.motion.state = SDL_BUTTON(SDL_BUTTON_LEFT);
-    event.motion.x = static_cast<Uint16>(x);
-    event.motion.y = static_cast<Uint16>(y);
-    events.emplace(frame, event);
-    return *this;
+    return schedule({frame, RecordedInput::Kind::Drag, SDLK_UNKNOWN, x, y});
 }
 
 HostHarness& HostHarness::tap(const std::uint64_t frame, const int x, const int y) {
@@ -153,21 +133,11 @@ HostHarness& HostHarness::tap(const std::uint64_t frame, const int x, const int 
 }
 
 HostHarness& HostHarness::focus(const std::uint64_t frame, const bool gained) {
-    SDL_Event event = {};
-    event.type = SDL_ACTIVEEVENT;
-    event.active.type = SDL_ACTIVEEVENT;
-    event.active.gain = gained ? 1 : 0;
-    event.active.state = SDL_APPINPUTFOCUS | SDL_APPACTIVE;
-    events.emplace(frame, event);
-    return *this;
+    return schedule({frame, RecordedInput::Kind::Focus, SDLK_UNKNOWN, 0, 0, gained});
 }
 
 HostHarness& HostHarness::quitAt(const std::uint64_t frame) {
-    SDL_Event event = {};
-    event.type = SDL_QUIT;
-    event.quit.type = SDL_QUIT;
-    events.emplace(frame, event);
-    return *this;
+    return schedule({frame, RecordedInput::Kind::Quit});
 }
 
 HostHarness& HostHarness::capture(const std::uint64_t frame, const std::string& pngPath) {
@@ -192,8 +162,36 @@ void HostHarness::post(SDL_Event event) {
 void HostHarness::postFrameEvents(const std::uint64_t frame) {
     const auto [first, last] = events.equal_range(frame);
     for (auto entry = first; entry != last; ++entry) {
-        post(entry->second);
+        post(entry->second.toEvent());
+        if (recording != nullptr) {
+            recording->events.push_back(entry->second);
+        }
     }
+}
+
+bool HostHarness::recordInput(InputRecording* const into) {
+    if (into != nullptr && nextFrame != 0) {
+        return false;
+    }
+    recording = into;
+    if (recording != nullptr) {
+        *recording = {};
+        recording->clockAtStart = started ? clockAtStart : clock.now;
+    }
+    return true;
+}
+
+bool HostHarness::replay(const InputRecording& script) {
+    if (nextFrame != 0 || (started && clockAtStart != script.clockAtStart)) {
+        return false;
+    }
+    if (!started) {
+        clock.now = script.clockAtStart;
+    }
+    for (const RecordedInput& input : script.events) {
+        schedule(input);
+    }
+    return true;
 }
 
 void HostHarness::runFrames(const std::uint64_t n) {
@@ -213,6 +211,9 @@ void HostHarness::runFrames(const std::uint64_t n) {
         const std::uint32_t spent = clock.now - frameStart;
         if (spent < kFrameMilliseconds) {
             clock.advance(kFrameMilliseconds - spent);
+        }
+        if (recording != nullptr) {
+            recording->frames = nextFrame;
         }
         if (frameEndCallback) {
             frameEndCallback(frame);

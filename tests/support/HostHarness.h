@@ -28,6 +28,7 @@
 #include "platform/Windows.h"
 #include "profile/Host.h"
 #include "runtime/Application.h"
+#include "tests/support/InputRecording.h"
 
 namespace runtime {
 struct javax_microedition_lcdui_Displayable;
@@ -75,6 +76,15 @@ public:
     // Runs after each frame is presented, with its number. An empty function removes it.
     HostHarness& afterEachFrame(std::function<void(std::uint64_t frame)> callback);
 
+    // Records every scripted event from now on into `into` (null stops): its frame, the frames run
+    // and the clock the program started at. False when frames have run already: a recording
+    // starts with the run.
+    bool recordInput(InputRecording* into);
+    // Scripts a recording's events and, before the start, sets the clock to the recording's (the
+    // clock at start seeds the game). False when frames have run or the program started at
+    // another clock. Running recording.frames frames then gives the recorded run's frames.
+    bool replay(const InputRecording& recording);
+
     // Runs n more frames.
     void runFrames(std::uint64_t n);
     std::uint64_t framesRun() const { return nextFrame; }
@@ -97,6 +107,7 @@ public:
     std::vector<int> exitCodes;
 
 private:
+    HostHarness& schedule(const RecordedInput& input);
     void postFrameEvents(std::uint64_t frame);
     void createHost();
     // Closes the application, shuts the host down (the exit recorded) and ends SDL.
@@ -109,12 +120,14 @@ private:
     platform::ScopedService<platform::DisplayOrientation> orientationScope{
         &platform::installDisplayOrientation, orientation};
     Host* hostShell = nullptr;
-    std::multimap<std::uint64_t, SDL_Event> events;
+    std::multimap<std::uint64_t, RecordedInput> events;
     std::multimap<std::uint64_t, std::string> captures;
     std::function<void(std::uint64_t)> frameCallback;
     std::function<void(std::uint64_t)> frameEndCallback;
     std::uint64_t nextFrame = 0;
     bool started = false;
+    std::uint32_t clockAtStart = 0;
+    InputRecording* recording = nullptr;
 };
 
 } // namespace profile::testing

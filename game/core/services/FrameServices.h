@@ -1,7 +1,6 @@
-// Routines of the framework's shared code that the frame entry and the key step call, and that
-// later parts of the framework build: the squad lists' long press and the match frame's
-// replay-marker step. Until they land, an interim implementation stands in
-// (game/interim/InterimFrameServices.h); tests install scripted doubles with runtime::ScopedService.
+// What the frame's key step asks of the squad lists: the long-press action. The squad screen
+// answers it (game/screens/menus/SquadScreen.cpp holds the slot); tests install scripted doubles
+// with runtime::ScopedService.
 #pragma once
 
 #include "runtime/JavaTypes.h"
@@ -18,7 +17,7 @@ public:
 };
 
 FrameServices& frameServices();
-// Installs service (null restores the interim one); returns the previous one.
+// Installs service (null restores the squad screen's); returns the previous one.
 FrameServices* installFrameServices(FrameServices* service);
 
 } // namespace game::core

@@ -8,6 +8,7 @@
 #include "game/core/Input.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
+#include "game/core/services/FrameServices.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuStateServices.h"
@@ -24,6 +25,7 @@
 #include "game/sprites/widgets/Widgets.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Log.h"
+#include "runtime/Service.h"
 #include "runtime/String.h"
 
 namespace game::menus {
@@ -391,12 +393,14 @@ void openPlayerView(GameStatics* const s, const jint side) {
     core::menuStateServices().setMenuState(kStatePlayerView);
 }
 
+bool lineupLocked(const GameStatics* const s) {
+    return s->matchPeriodSource > kMatchPeriodsPlayed && s->matchRunningFlag != 0;
+}
+
 // Marking, unmarking and swapping the user's line-up rows.
 void markOrSwap(GameStatics* const s, const jint n) {
-    if (s->matchPeriodSource > kMatchPeriodsPlayed && s->matchRunningFlag != 0) {
-        s->matchStartedNotice = 1;
-    } else if (s->squadMarkedRow < 0) {
-        s->squadMarkedRow = s->selectedRow;
+    if (lineupLocked(s) || s->squadMarkedRow < 0) {
+        markSelectedSquadRow();
     } else if (s->squadMarkedRow == s->selectedRow) {
         s->squadMarkedRow = -1;
     } else {
@@ -529,7 +533,25 @@ void turnPage(GameStatics* const s, const jint side) {
     }
 }
 
+// The squad lists' long press: the selected row's player becomes the marked one.
+class SquadListLongPress final : public core::FrameServices {
+public:
+    void squadListLongPress() override {
+        markSelectedSquadRow();
+        statics()->redrawAll = 1;
+    }
+};
+
 } // namespace
+
+void markSelectedSquadRow() {
+    GameStatics* const s = statics();
+    if (lineupLocked(s)) {
+        s->matchStartedNotice = 1;
+    } else {
+        s->squadMarkedRow = s->selectedRow;
+    }
+}
 
 bool updateSquadScreen(const jint side) {
     GameStatics* const s = statics();
@@ -606,3 +628,15 @@ bool updateSquadScreen(const jint side) {
 }
 
 } // namespace game::menus
+
+namespace game::core {
+
+FrameServices& frameServices() {
+    return runtime::serviceSlot<FrameServices, menus::SquadListLongPress>().get();
+}
+
+FrameServices* installFrameServices(FrameServices* const service) {
+    return runtime::serviceSlot<FrameServices, menus::SquadListLongPress>().install(service);
+}
+
+} // namespace game::core

@@ -14,4 +14,10 @@ namespace game::menus {
 // the frame to that ends it). In state 52 a second select on a row opens state 53 for its player.
 bool updateSquadScreen(runtime::jint side);
 
+// Marks the selected row's player of the user's line-up for a swap, as a select does on a screen
+// with no row marked; once the match under way is past the periods of changes it raises the
+// match-started notice instead. The squad lists' long press runs it too (it is the default of the
+// FrameServices slot, defined beside it).
+void markSelectedSquadRow();
+
 } // namespace game::menus

@@ -82,9 +82,9 @@ TEST_F(ClubServicesTest, TheInterimListNoLongerNamesWhatIsBuilt) {
     EXPECT_EQ(readme.find("`fillCupRoundFixtures`"), std::string::npos);
     EXPECT_EQ(readme.find("InterimClubServices"), std::string::npos);
     EXPECT_EQ(readme.find("InterimManagementServices"), std::string::npos);
-    for (const char* interim : {"| `squadListLongPress`"}) {
-        EXPECT_NE(readme.find(interim), std::string::npos) << interim;
-    }
+    EXPECT_EQ(readme.find("| `squadListLongPress`"), std::string::npos);
+    EXPECT_EQ(readme.find("InterimFrameServices"), std::string::npos);
+    EXPECT_EQ(readme.find("InterimFrameworkServices"), std::string::npos);
 }
 
 } // namespace

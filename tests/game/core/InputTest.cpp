@@ -160,7 +160,7 @@ TEST_F(InputTest, UpAndDownRepeatAfterTheDelayOnScreensThatAskForIt) {
     EXPECT_EQ(block()->keyRepeatFrames, 0);
 }
 
-TEST_F(InputTest, ALongPressInALongSquadListRunsItsActionOnce) {
+TEST_F(InputTest, ALongPressInALongSquadListRunsItsActionOnceAHold) {
     block()->menuState = 0x201;
     block()->squadListCount = 6;
     block()->keyRepeatDelay = 2;
@@ -178,6 +178,15 @@ TEST_F(InputTest, ALongPressInALongSquadListRunsItsActionOnce) {
         frame();
     }
     EXPECT_TRUE(neighbours.log.take().empty());
+    // Let go, then held again: the second hold is a long press of its own.
+    canvas->keyReleased(kFire);
+    frame();
+    EXPECT_FALSE(block()->longPressDone);
+    canvas->keyPressed(kFire);
+    for (int i = 0; i < 5; ++i) {
+        frame();
+    }
+    EXPECT_EQ(neighbours.log.take(), std::vector<std::string>{"squadListLongPress"});
 }
 
 TEST_F(InputTest, ALongPressNeedsTheListStateARowCountAndAHeldKeyOrTouchOnARow) {

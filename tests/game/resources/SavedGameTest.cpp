@@ -23,7 +23,7 @@
 #include "game/club/DatabaseFormat.h"
 #include "game/club/RecordLayout.h"
 #include "game/core/services/SeasonScreenServices.h"
-#include "game/interim/InterimFrameworkServices.h"
+#include "game/framework/FrameworkRoutines.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/season/SaveRecord.h"
@@ -708,7 +708,7 @@ TEST_F(SavedGameTest, AutosaveSavesAsItsModeAsks) {
 // new-game statics packed, and the club plan's first run leaves byte 803 clear.
 class NewGameRecordsTest : public SavedGameTest {
 protected:
-    interim::InterimFrameworkServices realFramework;
+    framework::FrameworkRoutines realFramework;
     runtime::ScopedService<FrameworkServices> realScope{&installFrameworkServices, realFramework};
 };
 

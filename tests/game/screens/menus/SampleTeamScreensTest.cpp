@@ -92,6 +92,51 @@ TEST_F(SampleTeamScreensTest, TheFirstFixtureStartsFromThePreMatchMenu) {
     EXPECT_EQ(s->hubDelay, -1);
 }
 
+// The pre-match menu's line-up (state 257), opened for the first time: no row is marked, so a
+// select marks the selected row. Then fire held on another row past the key repeat delay: the
+// press swaps the two rows (which clears the mark), and the hold is the squad lists' long press,
+// which marks the row as a select does.
+TEST_F(SampleTeamScreensTest, TheLineUpMarksBySelectAndByALongPress) {
+    constexpr jint kLineup = 257;
+    constexpr jint kLineupRow = 2;
+    {
+        // The days before the first fixture run in the run's mode in the case above.
+        const testing_support::StressMode paused(false);
+        runToPreMatchMenu();
+    }
+    GameStatics* const s = statics();
+    ASSERT_EQ(s->menuState, kPreMatch);
+    while (s->menuSelection != kLineupRow && harness.framesRun() < kFrameLimit) {
+        pressKey(SDLK_DOWN);
+    }
+    pressKey(SDLK_RETURN);
+    for (int frame = 0; frame < 20 && s->menuState != kLineup; ++frame) {
+        harness.runFrames(1);
+    }
+    ASSERT_EQ(s->menuState, kLineup);
+    ASSERT_GE(s->squadListCount, 6) << "the long squad list";
+    EXPECT_EQ(s->squadMarkedRow, -1) << "no row is marked on the first visit";
+    pressKey(SDLK_DOWN);
+    const jint first = s->selectedRow;
+    pressKey(SDLK_RETURN);
+    ASSERT_EQ(s->squadMarkedRow, first) << "a select marks the selected row";
+    pressKey(SDLK_DOWN);
+    pressKey(SDLK_DOWN);
+    const jint held = s->selectedRow;
+    ASSERT_NE(held, first);
+    harness.keyDown(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(1);
+    EXPECT_EQ(s->squadMarkedRow, -1) << "the press swapped the two rows";
+    harness.runFrames(static_cast<std::uint64_t>(s->keyRepeatDelay) + 3);
+    EXPECT_EQ(s->squadMarkedRow, held) << "the hold marked the selected row";
+    EXPECT_EQ(s->longPressDone, 1);
+    harness.keyUp(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(1);
+    EXPECT_EQ(s->longPressDone, 0) << "the hold's end arms the long press again";
+    EXPECT_EQ(s->menuState, kLineup);
+    EXPECT_FALSE(runtime::exceptionPending());
+}
+
 TEST_F(SampleTeamScreensTest, TheTrainingScreen) {
     startCareer(kSampleUserTeam);
     GameStatics* const s = statics();

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Input.h"
 #include "game/core/TextPackage.h"
+#include "game/core/services/FrameServices.h"
 #include "runtime/ConstantPool.h"
 #include "tests/game/screens/menus/SquadScreenBench.h"
 
@@ -395,6 +397,74 @@ TEST_F(SquadScreenTest, TheAutoPickInStates513And257) {
             EXPECT_EQ(s->actionButtonSet, 4) << cs.name << ": the auto-pick button shown";
         }
     }
+}
+
+// The squad lists' long press is the squad screen's mark: the selected row's player becomes the
+// marked one (the slot's default, not the bench's recording double).
+class SquadListLongPressTest : public SquadScreenTest {
+protected:
+    void SetUp() override {
+        SquadScreenTest::SetUp();
+        bench = core::installFrameServices(nullptr);
+    }
+    void TearDown() override {
+        core::installFrameServices(bench);
+        SquadScreenTest::TearDown();
+    }
+    core::FrameServices* bench = nullptr;
+};
+
+TEST_F(SquadListLongPressTest, TheSelectedRowsPlayerBecomesTheMarkedOne) {
+    GameStatics* const s = block();
+    struct Case {
+        const char* name;
+        jint marked;
+        bool matchPastChanges;
+        jint markedAfter;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"no row marked", -1, false, 3, false},
+        {"another row marked", 6, false, 3, false},
+        {"the selected row marked already", 3, false, 3, false},
+        {"the match past its changes: the notice, the mark kept", 6, true, 6, true},
+    };
+    for (const Case& cs : cases) {
+        s->menuState = kLineupState;
+        s->selectedRow = 3;
+        s->squadMarkedRow = cs.marked;
+        s->matchPeriodSource = cs.matchPastChanges ? 5 : 0;
+        s->matchRunningFlag = cs.matchPastChanges ? 1 : 0;
+        s->matchStartedNotice = 0;
+        s->redrawAll = 0;
+        core::frameServices().squadListLongPress();
+        EXPECT_EQ(s->squadMarkedRow, cs.markedAfter) << cs.name;
+        EXPECT_EQ(s->matchStartedNotice != 0, cs.notice) << cs.name;
+        EXPECT_EQ(s->redrawAll, 1) << cs.name;
+        EXPECT_EQ(kickOffRow(0, 3), 3) << cs.name << ": no swap";
+    }
+}
+
+TEST_F(SquadListLongPressTest, FireHeldOnTheTeamsSquadMarksTheRowAfterItsSwap) {
+    GameStatics* const s = block();
+    list(20);
+    s->menuState = kTeamState;
+    s->keyRepeatDelay = 2;
+    s->selectedRow = 3;
+    s->squadMarkedRow = 6;
+    s->heldKeys = 0x100;
+    std::vector<jint> marks;
+    for (int frame = 0; frame < 6; ++frame) {
+        noInput();
+        core::updateKeys();
+        run(0);
+        marks.push_back(s->squadMarkedRow);
+    }
+    // The press swaps rows 6 and 3; the hold, past the repeat delay, marks the selected row.
+    EXPECT_EQ(marks, (std::vector<jint>{-1, -1, -1, -1, 3, 3}));
+    EXPECT_EQ(kickOffRow(0, 3), 6);
+    EXPECT_EQ(s->menuSelection, 0);
+    s->heldKeys = 0;
 }
 
 } // namespace

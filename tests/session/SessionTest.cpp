@@ -1,0 +1,224 @@
+// The scripted session: the game played from its start as a player plays it, kept as a recording
+// of its input (tests/fixtures/session/session.txt) and replayed here by a fresh runtime on the
+// sample data, with the seed and clock of the recording. Its stages so far:
+//   1. the loading screen and its bar, the first-run sound question painted and answered, the
+//      title with its picture;
+//   2. the main menu and its career pop-up; a new career: the new-career menu, the manager profile
+//      and its career question, the club chooser's league and club grids with the club chosen, the
+//      career's loading and the season report, up to the season's first day (the season report is
+//      not pinned while its pages are interim stand-ins that paint nothing);
+//   3. so far the first days through the home screen, to the pre-match menu of the user's first
+//      match (the home screen is not pinned while its pitch-side figures are an interim stand-in).
+// Each stage is pinned by golden images of the frames where the game first reaches a screen
+// (tests/fixtures/session/*.png), and the run's end by the hashes of the saved state and of the
+// saved stores (session_end.txt). No interim stand-in is called on the way but those whose rows
+// game/interim/README.md still lists (a stand-in logs its first call only, so the session is the
+// program's one case). The replay is cheap enough for every run, the collector's stress mode
+// included (but for the start, which the stress mode pauses as every fixture does).
+//
+// After a deliberate change of what the session shows, record it again and rewrite its goldens with
+//   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/session_tests
+// (the season driver's player, keys and taps only, plays the stages and the host records its input)
+// and look at the rewritten images before committing them.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/GameStatics.h"
+#include "game/core/TopStates.h"
+#include "runtime/Application.h"
+#include "tests/game/support/BackBufferGolden.h"
+#include "tests/runtime/LogCapture.h"
+#include "tests/season/SeasonDriver.h"
+#include "tests/support/HeadlessMatch.h"
+#include "tests/support/HostHarness.h"
+#include "tests/support/InputRecording.h"
+#include "tests/support/StoreRows.h"
+#include "tests/support/StressMode.h"
+#include "tests/support/TemporaryRoot.h"
+
+namespace game::session {
+namespace {
+
+using profile::testing::HostHarness;
+using profile::testing::InputRecording;
+using runtime::jint;
+
+constexpr std::uint32_t kSessionSeed = 2009;
+constexpr jint kSessionTeam = 3;
+constexpr const char* kRecording = "session/session.txt";
+
+// Menu states of the stages.
+constexpr jint kMainMenu = 32;
+constexpr jint kProfile = 34;
+constexpr jint kCareerStart = 36;
+constexpr jint kCareerMenu = 48;
+constexpr jint kPreMatchMenu = 256;
+constexpr jint kLeagueGrid = 0;
+constexpr jint kClubGrid = 1;
+// A screen is pinned once its first frames (which take no input) have run.
+constexpr jint kSettledFrames = 4;
+constexpr jint kProfileFrames = 2;
+// The loading screen is pinned part of the way through, its bar partly drawn.
+constexpr jint kLoadingFrames = 12;
+
+std::string fixture(const std::string& relative) {
+    return std::string(TARNWICK_FIXTURES_DIR) + "/" + relative;
+}
+
+bool updating() {
+    const char* const update = std::getenv("TARNWICK_UPDATE_GOLDENS");
+    return update != nullptr && std::string(update) == "1";
+}
+
+// One screen of the session: the golden of the frame `delay` frames after the first at which
+// `reached` holds.
+struct Checkpoint {
+    int stage;
+    const char* golden;
+    std::function<bool(const GameStatics*)> reached;
+    int delay = 0;
+};
+
+bool inMenu(const GameStatics* const s, const jint state, const jint settled = kSettledFrames) {
+    return s->topState == core::kTopStateMenus && s->menuState == state && s->framesInState >= settled;
+}
+
+const std::vector<Checkpoint>& checkpoints() {
+    static const std::vector<Checkpoint> list = {
+        {1, "session/loading.png",
+         [](const GameStatics* s) {
+             return s->topState == core::kTopStateLoading && s->framesInState >= kLoadingFrames;
+         }},
+        {1, "session/first_run_question.png",
+         [](const GameStatics* s) {
+             return s->topState == core::kTopStateQuestion && s->framesInState >= kSettledFrames;
+         }},
+        {1, "session/title.png",
+         [](const GameStatics* s) {
+             return s->topState == core::kTopStateTitle && s->framesInState >= kSettledFrames;
+         }},
+        {2, "session/main_menu.png", [](const GameStatics* s) { return inMenu(s, kMainMenu); }},
+        // The pop-up opens on one frame and is painted on the next.
+        {2, "session/career_popup.png",
+         [](const GameStatics* s) { return inMenu(s, kMainMenu) && s->popupActive != 0; }, 2},
+        {2, "session/new_career_menu.png", [](const GameStatics* s) { return inMenu(s, kCareerMenu); }},
+        // The profile is tapped on as soon as it shows: it is pinned on its second frame.
+        {2, "session/manager_profile.png",
+         [](const GameStatics* s) { return inMenu(s, kProfile, kProfileFrames) && s->popupActive == 0; }},
+        {2, "session/career_question.png",
+         [](const GameStatics* s) { return inMenu(s, kProfile) && s->popupActive != 0; }},
+        {2, "session/club_chooser_leagues.png",
+         [](const GameStatics* s) { return inMenu(s, kCareerStart) && s->chooserLevel == kLeagueGrid; }},
+        {2, "session/club_chooser_clubs.png",
+         [](const GameStatics* s) { return inMenu(s, kCareerStart) && s->chooserLevel == kClubGrid; }},
+        {3, "session/pre_match_menu.png", [](const GameStatics* s) { return inMenu(s, kPreMatchMenu); }},
+    };
+    return list;
+}
+
+// The stages played by the season driver's player, keys and taps only, into a new recording.
+void recordSession() {
+    InputRecording recording;
+    {
+        headless::SeasonDriver driver({.seed = kSessionSeed, .team = kSessionTeam, .keysOnly = true});
+        ASSERT_TRUE(driver.failure().empty()) << driver.failure();
+        ASSERT_TRUE(driver.harness().recordInput(&recording));
+        ASSERT_TRUE(driver.startCareer()) << driver.failure();
+        // The days up to the user's first match, whose pre-match menu the player does not know.
+        driver.stopBefore = [] { return statics()->menuState == kPreMatchMenu; };
+        const headless::SeasonResult days = driver.play();
+        ASSERT_EQ(days.stop, headless::SeasonStop::Requested) << headless::describeStop(days);
+        driver.harness().runFrames(kSettledFrames);
+        driver.harness().recordInput(nullptr);
+    }
+    ASSERT_TRUE(recording.save(fixture(kRecording))) << fixture(kRecording);
+}
+
+// The operation an interim stand-in's log line names ("interim: name ..."), and whether
+// game/interim/README.md still lists it.
+bool stillInterim(const std::string& line, const std::string& readme) {
+    const std::string prefix = "interim: ";
+    const std::string operation = line.substr(prefix.size(), line.find(' ', prefix.size()) - prefix.size());
+    return readme.find("`" + operation + "`") != std::string::npos;
+}
+
+std::string hex(const std::uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, value);
+    return text;
+}
+
+TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
+    if (updating()) {
+        recordSession();
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    std::string why;
+    const std::optional<InputRecording> recording = InputRecording::load(fixture(kRecording), why);
+    ASSERT_TRUE(recording.has_value()) << why;
+
+    runtime::LogCapture log;
+    const testing_support::TemporaryRoot programs;
+    std::vector<bool> taken(checkpoints().size(), false);
+    std::vector<int> waiting(checkpoints().size(), -1); // frames left before a reached one is pinned
+    std::uint64_t frames = 0;
+    {
+        HostHarness harness;
+        ASSERT_TRUE(harness.replay(*recording));
+        {
+            const testing_support::StressMode paused(false);
+            ASSERT_TRUE(game::testing::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT));
+        }
+        harness.afterEachFrame([&taken, &waiting](std::uint64_t) {
+            const GameStatics* const s = statics();
+            for (std::size_t k = 0; k < checkpoints().size(); ++k) {
+                if (!taken[k] && waiting[k] < 0 && checkpoints()[k].reached(s)) {
+                    waiting[k] = checkpoints()[k].delay;
+                }
+                if (!taken[k] && waiting[k] >= 0 && waiting[k]-- == 0) {
+                    taken[k] = true;
+                    game::testing::expectBackBufferGolden(checkpoints()[k].golden);
+                }
+            }
+        });
+        harness.runFrames(recording->frames);
+        harness.afterEachFrame({});
+        frames = harness.framesRun();
+        const GameStatics* const s = statics();
+        EXPECT_EQ(s->menuState, kPreMatchMenu) << "the session ends before the user's first match";
+        const std::uint64_t stores = testing_support::StoreRows(programs.path() / "Brenvale" / "Tarnwick").hash();
+        profile::test::expectTextGolden("session/session_end.txt",
+                                        "saved state " + hex(headless::savedStateHash()) + "\nstores " + hex(stores) +
+                                            "\nseason " + std::to_string(s->seasonYear) + "\nuser team " +
+                                            std::to_string(s->userTeam) + "\n");
+        harness.host().closeApplication();
+        runtime::Application::setStaticSetUp({});
+    }
+    for (std::size_t k = 0; k < checkpoints().size(); ++k) {
+        EXPECT_TRUE(taken[k]) << "stage " << checkpoints()[k].stage << ": " << checkpoints()[k].golden
+                              << " was never reached in " << frames << " frames";
+    }
+    std::ifstream readmeFile(std::string(TARNWICK_SOURCE_DIR) + "/game/interim/README.md");
+    const std::string readme{std::istreambuf_iterator<char>(readmeFile), std::istreambuf_iterator<char>()};
+    for (const std::string& line : log.lines) {
+        if (line.rfind("interim: ", 0) == 0) {
+            EXPECT_TRUE(stillInterim(line, readme)) << "an interim stand-in whose owner is built: " << line;
+        }
+    }
+}
+
+} // namespace
+} // namespace game::session
