@@ -142,12 +142,6 @@ GameStatics* s() {
     return statics();
 }
 
-// The sum or difference as the game's 32-bit arithmetic gives it (a corrupt counter wraps, it
-// does not trap).
-jint wrapped(const std::int64_t value) {
-    return static_cast<jint>(static_cast<std::uint32_t>(value));
-}
-
 void drawText(String* const text, const jint x, const jint y, const jint anchor, const jint palette) {
     if (text != nullptr) {
         sprites::drawFontLine(text, 0, text->length(), x, y, anchor, 0, palette);
@@ -443,6 +437,10 @@ bool runLeaveDialog() {
 }
 
 } // namespace
+
+jint wrapped(const std::int64_t value) {
+    return static_cast<jint>(static_cast<std::uint32_t>(value));
+}
 
 jint roundedToTens(const jint amount) {
     return amount > 0 ? amount - amount % 10 : amount;

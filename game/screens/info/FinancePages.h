@@ -4,6 +4,8 @@
 // upgrade section's own input, with its upgrade and leave questions.
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/JavaTypes.h"
 
 namespace game::info {
@@ -30,6 +32,9 @@ inline constexpr jint kLargestGroundStep = 59;
 // Upgrades a career can buy.
 inline constexpr jint kUpgradeLimit = 2;
 
+// The sum or difference as the game's 32-bit arithmetic gives it (a corrupt counter wraps, it
+// does not trap).
+jint wrapped(std::int64_t value);
 // An amount rounded toward zero to a multiple of 10 when positive; others as they are.
 jint roundedToTens(jint amount);
 

@@ -55,10 +55,6 @@ GameStatics* s() {
     return statics();
 }
 
-jint wrapped(const std::int64_t value) {
-    return static_cast<jint>(static_cast<std::uint32_t>(value));
-}
-
 void drawTitle(const jint text, const jint y, const jint anchor, const jint palette) {
     String* const title = core::getText(text);
     if (title != nullptr) {
