@@ -4,7 +4,6 @@
 // to the owner's implementation, which becomes the default.
 #include "game/interim/InterimFrameServices.h"
 #include "game/interim/InterimFrameworkServices.h"
-#include "game/interim/InterimInformationScreenServices.h"
 #include "runtime/Service.h"
 
 // The accessor and installer of one interface whose default is Interim.
@@ -21,8 +20,6 @@ namespace game::core {
 TARNWICK_INTERIM_SLOT(FrameServices, frameServices, installFrameServices, InterimFrameServices)
 TARNWICK_INTERIM_SLOT(FrameworkServices, frameworkServices, installFrameworkServices,
                       InterimFrameworkServices)
-TARNWICK_INTERIM_SLOT(InformationScreenServices, informationScreenServices, installInformationScreenServices,
-                      InterimInformationScreenServices)
 
 } // namespace game::core
 

@@ -12,10 +12,10 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/MenuStateServices.h"
-#include "game/interim/InterimInformationScreenServices.h"
 #include "game/match/CPlayer.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/info/InboxScreen.h"
+#include "game/screens/info/InformationScreenRoutines.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/season/MatchResults.h"
 #include "platform/Windows.h"
@@ -72,13 +72,13 @@ constexpr jint kMostGoals = 4;
 // The information screens as the game has them, each transfer checked to conserve the clubs'
 // money (but for the fees paid to or by no club) and to misplace no one, and each booking of the
 // user's match noted, its score first settled by the player's dice.
-class TransferLedger final : public interim::InterimInformationScreenServices {
+class TransferLedger final : public info::InformationScreenRoutines {
 public:
     void recordMatchResult() override {
         if (bookings != nullptr) {
             settleScore();
         }
-        InterimInformationScreenServices::recordMatchResult();
+        InformationScreenRoutines::recordMatchResult();
         if (bookings == nullptr) {
             return;
         }
@@ -129,7 +129,7 @@ public:
         const testing::ClubLedger before = testing::ClubLedger::read();
         const std::vector<std::string> misplacedBefore = testing::ClubLedger::misplacedPlayers();
         const jint done =
-            InterimInformationScreenServices::transferPlayer(player, from, to, kind, fee, wage, years);
+            InformationScreenRoutines::transferPlayer(player, from, to, kind, fee, wage, years);
         if (done != -1) {
             return done;
         }

@@ -1,6 +1,6 @@
 // The club database behind the interfaces the earlier layers call: the defaults answer with the
-// club database's own routines, the information screens' interface answers its built operations and
-// stands in for the rest, and the interim list no longer names what is built.
+// club database's own routines and the information screens' interface with the built routines, and
+// the interim list no longer names what is built.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -43,7 +43,7 @@ TEST_F(ClubServicesTest, TheDefaultsAnswerWithTheClubDatabase) {
     core::clubDatabaseServices().storeRecentRecord(record);
     EXPECT_EQ(s->inboxCount, before + 2);
 
-    // The built information-screen operations answer; the others stand in.
+    // The information screens answer with their routines.
     core::InformationScreenServices& screens = core::informationScreenServices();
     setPlayerByte(5, 4, 80);
     setPlayerByte(5, 5, 60);
@@ -76,6 +76,7 @@ TEST_F(ClubServicesTest, TheInterimListNoLongerNamesWhatIsBuilt) {
           "`resetCareer` (`initNewGameState`)", "| `buildPreparedClubLists`",
           "`setupContinentalDraw`, `pickPreseasonOpponents`, `updatePlayerPotential`", "`runPlayerSearch`",
           "| `updatePlayerPotential` |", "| `InfoScreenServices` |", "InterimInfoScreenServices",
+          "InterimInformationScreenServices", "| `InformationScreenServices` |",
           "the screens `updateUpgradeScreen`", "`updatePlayerSearchList`, `paintFinancePage`"}) {
         EXPECT_EQ(readme.find(built), std::string::npos) << built;
     }
