@@ -31,13 +31,14 @@ std::vector<std::string>*& trace() {
     return calls;
 }
 
-// Counts the call and logs the first one, as the interim operations do.
+// Counts the call and logs the first one: no routine is specified for these, so the player keeps
+// what his order left him.
 void standIn(const char* routine, const char* behaviour) {
     if (trace() != nullptr) {
         trace()->emplace_back(routine);
     }
     if (++callCounts()[routine] == 1) {
-        runtime::log("interim: %s stands in until its owner is built", behaviour);
+        runtime::log("stand-in: %s has no routine of its own", behaviour);
     }
 }
 } // namespace

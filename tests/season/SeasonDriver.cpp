@@ -15,13 +15,13 @@
 #include "game/match/CPlayer.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/info/InboxScreen.h"
+#include "game/screens/info/InformationScreenRoutines.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/season/MatchResults.h"
 #include "platform/Windows.h"
 #include "runtime/Application.h"
 #include "runtime/Random.h"
 #include "tests/game/support/ClubLedger.h"
-#include "tests/game/support/ForwardingInformationScreens.h"
 #include "tests/game/support/FrontEndScript.h"
 #include "tests/support/Fnv1a.h"
 #include "tests/support/HeadlessMatch.h"
@@ -68,17 +68,16 @@ constexpr jint kMostGoals = 4;
 
 } // namespace
 
-// The information screens as the game has them (the double passes every operation on), each
-// transfer checked to conserve the clubs' money (but for the fees paid to or by no club) and to
-// misplace no one, and each booking of the user's match noted, its score first settled by the
-// player's dice.
-class TransferLedger final : public testing::ForwardingInformationScreens {
+// The information screens as the game has them, each transfer checked to conserve the clubs'
+// money (but for the fees paid to or by no club) and to misplace no one, and each booking of the
+// user's match noted, its score first settled by the player's dice.
+class TransferLedger final : public info::InformationScreenRoutines {
 public:
     void recordMatchResult() override {
         if (bookings != nullptr) {
             settleScore();
         }
-        ForwardingInformationScreens::recordMatchResult();
+        InformationScreenRoutines::recordMatchResult();
         if (bookings == nullptr) {
             return;
         }
@@ -129,7 +128,7 @@ public:
         const testing::ClubLedger before = testing::ClubLedger::read();
         const std::vector<std::string> misplacedBefore = testing::ClubLedger::misplacedPlayers();
         const jint done =
-            ForwardingInformationScreens::transferPlayer(player, from, to, kind, fee, wage, years);
+            InformationScreenRoutines::transferPlayer(player, from, to, kind, fee, wage, years);
         if (done != -1) {
             return done;
         }

@@ -20,10 +20,10 @@
 // when a match of the user's waits there (the season's last days clear it); it leaves the results screen
 // (137) and the season's statistics (69) with fire, confirms the turnover (66) once its last step has run and
 // presses fire on the season report (67) until the season starts. Any other menu state, or a top-level state
-// other than the menus, ends the run as a failure naming it. The transfers are checked by a double of the
-// information screens' services that passes every operation on to the game's own
-// (tests/game/support/ForwardingInformationScreens.h); the same double notes every booking of the user's match (recordMatchResult) with its day, its
-// score first settled by the player's dice; a day's trace line carries the competition of the
+// other than the menus, ends the run as a failure naming it. The transfers are checked by a double derived
+// from the information screens' own services (game/screens/info/InformationScreenRoutines.h); the same
+// double notes every booking of the user's match (recordMatchResult) with its day, its score first settled
+// by the player's dice; a day's trace line carries the competition of the
 // user's event and the user's booked result.
 #pragma once
 

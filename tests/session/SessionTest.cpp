@@ -6,14 +6,13 @@
 //   2. the main menu and its career pop-up; a new career: the new-career menu, the manager profile
 //      and its career question, the club chooser's league and club grids with the club chosen, the
 //      career's loading and the season report, up to the season's first day (the season report is
-//      not pinned while its pages are interim stand-ins that paint nothing);
+//      not pinned yet);
 //   3. so far the first days through the home screen, to the pre-match menu of the user's first
-//      match (the home screen is not pinned while its pitch-side figures are an interim stand-in).
+//      match (the home screen is not pinned yet).
 // Each stage is pinned by golden images of the frames where the game first reaches a screen
 // (tests/fixtures/session/*.png), and the run's end by the hashes of the saved state and of the
-// saved stores (session_end.txt). No interim stand-in is called on the way but those whose rows
-// game/interim/README.md still lists (a stand-in logs its first call only, so the session is the
-// program's one case). The replay is cheap enough for every run, the collector's stress mode
+// saved stores (session_end.txt), and the log holds no "interim:" line of a stand-in for an
+// operation not built. The replay is cheap enough for every run, the collector's stress mode
 // included (but for the start, which the stress mode pauses as every fixture does).
 //
 // After a deliberate change of what the session shows, record it again and rewrite its goldens with
@@ -145,14 +144,6 @@ void recordSession() {
     ASSERT_TRUE(recording.save(fixture(kRecording))) << fixture(kRecording);
 }
 
-// The operation an interim stand-in's log line names ("interim: name ..."), and whether
-// game/interim/README.md still lists it.
-bool stillInterim(const std::string& line, const std::string& readme) {
-    const std::string prefix = "interim: ";
-    const std::string operation = line.substr(prefix.size(), line.find(' ', prefix.size()) - prefix.size());
-    return readme.find("`" + operation + "`") != std::string::npos;
-}
-
 std::string hex(const std::uint64_t value) {
     char text[17];
     std::snprintf(text, sizeof text, "%016" PRIx64, value);
@@ -211,12 +202,9 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         EXPECT_TRUE(taken[k]) << "stage " << checkpoints()[k].stage << ": " << checkpoints()[k].golden
                               << " was never reached in " << frames << " frames";
     }
-    std::ifstream readmeFile(std::string(TARNWICK_SOURCE_DIR) + "/game/interim/README.md");
-    const std::string readme{std::istreambuf_iterator<char>(readmeFile), std::istreambuf_iterator<char>()};
+    // Every operation the game calls is built: no stand-in of a later subsystem is left to log.
     for (const std::string& line : log.lines) {
-        if (line.rfind("interim: ", 0) == 0) {
-            EXPECT_TRUE(stillInterim(line, readme)) << "an interim stand-in whose owner is built: " << line;
-        }
+        EXPECT_NE(line.rfind("interim: ", 0), 0u) << line;
     }
 }
 

@@ -1,6 +1,6 @@
-// What the sprite and resource code uses of the club database and season that is built later: a
-// player's age and the inbox ring's append. An interim implementation stands in until then
-// (game/interim/InterimClubDatabaseServices.h); tests script doubles with runtime::ScopedService.
+// What the sprite and resource code uses of the club database and season: a player's age and the
+// inbox ring's append. The club database answers (game/club/ClubDatabaseRoutines.cpp); tests script
+// doubles with runtime::ScopedService.
 // The club database's tables themselves (team and player records, the three-byte table, the
 // inbox ring) are statics and are used directly.
 #pragma once
@@ -23,7 +23,7 @@ public:
 };
 
 ClubDatabaseServices& clubDatabaseServices();
-// Installs service (null restores the interim one); returns the previous one.
+// Installs service (null restores the default); returns the previous one.
 ClubDatabaseServices* installClubDatabaseServices(ClubDatabaseServices* service);
 
 } // namespace game::core

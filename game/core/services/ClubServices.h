@@ -54,7 +54,7 @@ public:
 };
 
 ClubServices& clubServices();
-// Installs service (null restores the interim one); returns the previous one.
+// Installs service (null restores the default); returns the previous one.
 ClubServices* installClubServices(ClubServices* service);
 
 } // namespace game::core

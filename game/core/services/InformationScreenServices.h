@@ -1,10 +1,6 @@
 // What the club database, the season and the menus use of the information screens and text views
-// and the season logic kept with them, built later. The comparison of the squad lists, the skill
-// mean and the removal of an inbox message are built (game/season/PlayerComparison.h,
-// game/season/SeasonLookups.h), as are the input helpers and the money text
-// (game/screens/info/KeyTouchOperations.h, MoneyTexts.h); an interim implementation answers the
-// rest until their owners land
-// (game/interim/InterimInformationScreenServices.h); tests script doubles with
+// and the season logic kept with them. The information screens implement it
+// (game/screens/info/InformationScreenRoutines.h); tests script doubles with
 // runtime::ScopedService. Operations that earlier interfaces declare are called there:
 // getPlayerLabel, prepareTeamSide and loadLeagueData (SeasonScreenServices), getTeamLabel and
 // resetCareer (InfoScreenServices); the touch tests pointerInRectWithSound and pickOfTwoAreas are

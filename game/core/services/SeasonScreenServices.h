@@ -61,7 +61,7 @@ public:
 };
 
 SeasonScreenServices& seasonScreenServices();
-// Installs service (null restores the interim one); returns the previous one.
+// Installs service (null restores the default); returns the previous one.
 SeasonScreenServices* installSeasonScreenServices(SeasonScreenServices* service);
 
 } // namespace game::core

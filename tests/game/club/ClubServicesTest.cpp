@@ -1,10 +1,7 @@
 // The club database behind the interfaces the earlier layers call: the defaults answer with the
-// club database's own routines, the information screens' interface answers its built operations and
-// stands in for the rest, and the interim list no longer names what is built.
+// club database's own routines and the information screens' interface with the built routines.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/core/services/ClubDatabaseServices.h"
@@ -43,7 +40,7 @@ TEST_F(ClubServicesTest, TheDefaultsAnswerWithTheClubDatabase) {
     core::clubDatabaseServices().storeRecentRecord(record);
     EXPECT_EQ(s->inboxCount, before + 2);
 
-    // The built information-screen operations answer; the others stand in.
+    // The information screens answer with their routines.
     core::InformationScreenServices& screens = core::informationScreenServices();
     setPlayerByte(5, 4, 80);
     setPlayerByte(5, 5, 60);
@@ -59,32 +56,6 @@ TEST_F(ClubServicesTest, TheDefaultsAnswerWithTheClubDatabase) {
     EXPECT_EQ(screens.transferPlayer(5, 1, 0, 1, 100, 10, 2), 1) << "the fixture's small club cannot sell";
     EXPECT_EQ(screens.cycleValueByKeys(1, 16, 3, 5, 1), 3);
     EXPECT_EQ(screens.listRowAtPointerSimple(0, 0, 10, 10, 10, 3, 1), -1);
-}
-
-TEST_F(ClubServicesTest, TheInterimListNoLongerNamesWhatIsBuilt) {
-    std::ifstream file(std::string(TARNWICK_SOURCE_DIR) + "/game/interim/README.md");
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string readme = text.str();
-    ASSERT_FALSE(readme.empty());
-    for (const char* built :
-         {"`postInboxMessage`", "`refreshInboxScreen`", "`upsertKeyedMessage`", "`getPlayerAge`",
-          "`getTeamWageRoom`", "`getTeamStrength`", "`storeRecentRecord`", "`comparePlayers` |",
-          "`deleteMessage` |", "| `ClubDatabaseServices` |", "`saveOrLoadGameRecord`", "`unpackGameRecord`",
-          "| `postSeasonNews` |", "`negotiationScore`, `answerBid` |",
-          "`transferPlayer`, `movePlayerToClub` |", "`dealGeneratedPlayers` |",
-          "`resetCareer` (`initNewGameState`)", "| `buildPreparedClubLists`",
-          "`setupContinentalDraw`, `pickPreseasonOpponents`, `updatePlayerPotential`", "`runPlayerSearch`",
-          "| `updatePlayerPotential` |", "| `InfoScreenServices` |", "InterimInfoScreenServices",
-          "the screens `updateUpgradeScreen`", "`updatePlayerSearchList`, `paintFinancePage`"}) {
-        EXPECT_EQ(readme.find(built), std::string::npos) << built;
-    }
-    EXPECT_EQ(readme.find("`fillCupRoundFixtures`"), std::string::npos);
-    EXPECT_EQ(readme.find("InterimClubServices"), std::string::npos);
-    EXPECT_EQ(readme.find("InterimManagementServices"), std::string::npos);
-    EXPECT_EQ(readme.find("| `squadListLongPress`"), std::string::npos);
-    EXPECT_EQ(readme.find("InterimFrameServices"), std::string::npos);
-    EXPECT_EQ(readme.find("InterimFrameworkServices"), std::string::npos);
 }
 
 } // namespace

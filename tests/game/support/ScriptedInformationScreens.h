@@ -1,19 +1,19 @@
 // A scripted double of the information screens' services for the club, season and menu tests:
 // the deal operations answer scripted values and every call of them is recorded (name and
-// arguments, in order); the built operations (comparePlayers, getPlayerSkillMean, deleteMessage)
-// and the other operations keep the default's answers. Installed for its lifetime.
+// arguments, in order); every other operation keeps the game's own answer. Installed for its
+// lifetime.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "game/core/services/InformationScreenServices.h"
-#include "game/interim/InterimInformationScreenServices.h"
+#include "game/screens/info/InformationScreenRoutines.h"
 #include "runtime/Service.h"
 
 namespace game::testing {
 
-class ScriptedInformationScreens final : public interim::InterimInformationScreenServices {
+class ScriptedInformationScreens final : public info::InformationScreenRoutines {
 public:
     struct Call {
         std::string name;
@@ -46,7 +46,7 @@ public:
         calls.push_back({"postSeasonNews", {type, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10}});
     }
 
-    // The season's operations are recorded and keep the default's effect (none).
+    // The season's operations are recorded and have no effect.
     void settleSeasonResults() override { calls.push_back({"settleSeasonResults", {}}); }
     void computeAllClubStars() override { calls.push_back({"computeAllClubStars", {}}); }
     void setupContinentalDraw() override { calls.push_back({"setupContinentalDraw", {}}); }

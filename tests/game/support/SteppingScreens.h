@@ -1,14 +1,13 @@
-// The information screens as the menu handlers' tests want them: the interim screens, except
-// that a list's rows can be chosen and the key operations step values as the keys of the frame
+// The information screens as the menu handlers' tests want them: the game's own, except that a list's rows can be chosen and the key operations step values as the keys of the frame
 // ask (wrapping or held within 0..count-1).
 #pragma once
 
 #include "game/core/GameStatics.h"
-#include "game/interim/InterimInformationScreenServices.h"
+#include "game/screens/info/InformationScreenRoutines.h"
 
 namespace game::testing {
 
-class SteppingScreens : public interim::InterimInformationScreenServices {
+class SteppingScreens : public info::InformationScreenRoutines {
 public:
     runtime::jint updatePlayerSearchList(runtime::jint /*mode*/) override { return 1; }
     runtime::jint cycleValueByKeys(const runtime::jint keyDown, const runtime::jint keyUp, const runtime::jint value,

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/core/TopStates.h"
+#include "game/screens/info/InformationScreenRoutines.h"
+#include "runtime/Service.h"
 #include "tests/game/support/MatchSideFixture.h"
 #include "tests/game/support/ScriptedInformationScreens.h"
 
@@ -15,7 +17,7 @@ namespace game::testing {
 namespace {
 
 // Steps the value as the key operations would: +1 on the up key, -1 on the down key; recorded.
-class MentalityKeys final : public interim::InterimInformationScreenServices {
+class MentalityKeys final : public info::InformationScreenRoutines {
 public:
     jint cycleValueByKeys(jint down, jint up, jint value, jint count, jboolean /*markDirty*/) override {
         calls.push_back("cycle " + std::to_string(down) + " " + std::to_string(up));

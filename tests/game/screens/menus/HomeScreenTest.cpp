@@ -16,8 +16,8 @@
 #include "game/core/GameStatics.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/MenuStateServices.h"
-#include "game/interim/InterimInformationScreenServices.h"
 #include "game/screens/info/CareerReset.h"
+#include "game/screens/info/InformationScreenRoutines.h"
 #include "game/screens/menus/DayWork.h"
 #include "runtime/Service.h"
 #include "tests/game/support/MenuBench.h"
@@ -43,7 +43,7 @@ constexpr jint kKeyLeftSoft = 8192;
 // Records the states entered and the day's tasks; the list view's touched row is scripted.
 class HomeRecorder final : public DayWork,
                            public core::MenuStateServices,
-                           public interim::InterimInformationScreenServices {
+                           public info::InformationScreenRoutines {
 public:
     void run(const DayTask task, jint) override { trace.push_back(dayTaskName(task)); }
     void setMenuState(const jint state) override {

@@ -16,7 +16,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/TextPackage.h"
-#include "game/interim/InterimInformationScreenServices.h"
+#include "game/screens/info/InformationScreenRoutines.h"
 #include "game/screens/menus/MenuFlowServices.h"
 #include "game/screens/menus/PlayerActionResult.h"
 #include "runtime/ConstantPool.h"
@@ -357,7 +357,7 @@ TEST_F(PlayerActionsMenuTest, ResultLinesByActionDoneFlagAndCounter) {
 
 // Key and touch operations of the lists as the information screens will give them: cycleValue
 // wraps by its two key masks, the touch list finds the row band under the pointer.
-class KeyedListScreens final : public interim::InterimInformationScreenServices {
+class KeyedListScreens final : public info::InformationScreenRoutines {
 public:
     jint cycleValueByKeys(const jint dec, const jint inc, const jint value, const jint count,
                           runtime::jboolean) override {

@@ -11,7 +11,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/TopStates.h"
-#include "game/interim/InterimInformationScreenServices.h"
+#include "game/screens/info/InformationScreenRoutines.h"
 #include "game/screens/menus/PlayerInfoPages.h"
 #include "game/screens/menus/SquadScreen.h"
 #include "runtime/Service.h"
@@ -20,7 +20,7 @@
 
 namespace game::testing {
 
-class SquadScreenKeys final : public interim::InterimInformationScreenServices {
+class SquadScreenKeys final : public info::InformationScreenRoutines {
 public:
     jint cycleValueByKeys(const jint keyDown, const jint keyUp, const jint value, const jint count,
                           runtime::jboolean /*markDirty*/) override {

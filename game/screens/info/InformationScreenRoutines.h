@@ -1,28 +1,27 @@
-// Stand-in for the information screens and the season logic kept with them, until they are built.
-// The comparison, the skill mean, the message removal, the key and touch operations, the money
-// text, the transfers, offers and season news are built and answered by their routines; every
-// other operation does the least its call asks: no effect, or a neutral answer named as such.
+// The information screens and the season logic kept with them, as the club database, the season
+// and the menus reach them: each operation calls its routine. Tests derive from this class to
+// script a few operations and keep the rest.
 #pragma once
 
 #include "game/core/services/InformationScreenServices.h"
 
-namespace game::interim {
+namespace game::info {
 
 using runtime::jboolean;
 using runtime::jint;
 
-class InterimInformationScreenServices : public core::InformationScreenServices {
+class InformationScreenRoutines : public core::InformationScreenServices {
 public:
-    // Built: game/season/PlayerComparison.h, game/season/SeasonLookups.h and
-    // game/season/ScreenDataRoutines.h (resetSquadView, loadStatsPage).
+    // The squad lists' comparison and skill mean, the message removal, the squad view and the
+    // statistics pages (game/season/PlayerComparison, SeasonLookups, ScreenDataRoutines).
     jboolean comparePlayers(jint a, jint b, jint column) override;
     jint getPlayerSkillMean(jint player) override;
     void deleteMessage(jint i) override;
     void resetSquadView() override;
-
-    // Built: game/screens/info/PlayerSearch.h.
+    void loadStatsPage(jint kind, jint page) override;
+    // The player search (PlayerSearch).
     void runPlayerSearch() override;
-    // Built: game/screens/info/SeasonNews.h, OfferAnswers.h and Transfers.h.
+    // The season news, the offer answers and the transfers (SeasonNews, OfferAnswers, Transfers).
     void postSeasonNews(jint type, jint a1, jint a2, jint a3, jint a4, jint a5, jint a6, jint a7, jint a8,
                         jint a9, jint a10) override;
     jint negotiationScore(jint player, jint offer, jint years, jint club, jint currentClub, jint contractMode,
@@ -30,25 +29,25 @@ public:
     jint answerBid(runtime::ByteArray* record) override;
     jint transferPlayer(jint player, jint from, jint to, jint kind, jint fee, jint wage, jint years) override;
     jint movePlayerToClub(jint player, jint from, jint to) override;
-    // Built: game/screens/info/CareerReset.h, ClubStars.h and PreseasonFriendlies.h.
+    // The transfers' dealGeneratedPlayers, with youthCount (the players still to deal) := count.
+    void dealGeneratedPlayers(jint count) override;
+    // The season's close and start (CareerReset, ClubStars, PreseasonFriendlies) and the daily
+    // development of the potential (PlayerDevelopment).
     void settleSeasonResults() override;
     void computeAllClubStars() override;
     void setupContinentalDraw() override;
     void pickPreseasonOpponents() override;
     void setSeasonVerdict() override;
-    // Built: game/screens/info/PlayerDevelopment.h.
     void updatePlayerPotential(jint player) override;
-    // Built: game/screens/info/Transfers.h, with youthCount (the players still to deal) := count.
-    void dealGeneratedPlayers(jint count) override;
-    // Forward to the season logic (game/season/MatchBooking, game/season/OtherFixtures).
+    // The booking of the user's fixture and the day's other fixtures (game/season/MatchBooking,
+    // OtherFixtures).
     void recordMatchResult() override;
     void playOtherFixtures(jboolean storeResults) override;
-    // Built: game/screens/info/StagedStart.h.
+    // The staged start (StagedStart) and the club chooser's prepared lists (ClubThirds).
     void runNewGameStep() override;
     void runContinueGameStep() override;
-    // Built: game/screens/info/ClubThirds.h.
     void buildPreparedClubLists() override;
-    // Built: game/screens/info/KeyTouchOperations.h and game/screens/info/MoneyTexts.h.
+    // The key and touch operations and the money text (KeyTouchOperations, MoneyTexts).
     jint cycleValueByKeys(jint keyDown, jint keyUp, jint value, jint count, jboolean markDirty) override;
     jint stepValueByKeys(jint keyDown, jint keyUp, jint value, jint count, jboolean markDirty) override;
     jint listRowAtPointer(jint x, jint y, jint width, jint rowHeight, jint pitch, jint rows, jint shiftedRow,
@@ -58,24 +57,24 @@ public:
     jboolean isActionButtonTouched(jint buttonSet, jint buttonBit) override;
     jint pickOfThreeAreas(jint xA, jint wA, jint xB, jint wB, jint xC, jint wC, jint y, jint h) override;
     runtime::String* formatMoney(jint amount) override;
-    // Built: game/screens/info/StaffScreens.h.
+    // The staff screens (StaffScreens).
     void updateUpgradeScreen() override;
     jint paintPlayerDetailScreen() override;
     jboolean updateResetDialog() override;
     jint updatePlayerSearchList(jint mode) override;
-    // Built: game/screens/info/OfferScreens.h.
+    // The offer screens (OfferScreens) and the inbox (InboxScreen).
     void updateTransferBidScreen() override;
     void updateContractOfferScreen() override;
     void updateCounterOfferScreen() override;
-    // Built: game/screens/info/InboxScreen.h.
     void updateInboxScreen(jint mode) override;
-    // Built: game/screens/info/FinancePages.h and SeasonReviewPages.h.
+    // The finance and club pages, the competition screens and the season review (FinancePages,
+    // FixtureCalendar, CompetitionBrowser, StandingsTable, RoundResults, SeasonReviewPages,
+    // ClubProfilePages).
     void paintFinancePage(jint mode, jint section, jint flag) override;
     jboolean updateUpgradeSection() override;
     void paintFixtureCalendar(jint selected, jint upcomingOnly, jint month) override;
     void updateCompetitionBrowser() override;
     void paintStandingsTable(jint kind, jint showRows, jint blink, jint shift) override;
-    void loadStatsPage(jint kind, jint page) override;
     void paintRoundResults(jint kind, jint shift) override;
     void paintSeasonReviewPage() override;
     void updateCompetitionTableScreen() override;
@@ -83,4 +82,4 @@ public:
     void paintClubInfoPage() override;
 };
 
-} // namespace game::interim
+} // namespace game::info
