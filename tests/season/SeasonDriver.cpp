@@ -150,6 +150,10 @@ public:
     }
     std::uint64_t transfers = 0;
     std::vector<std::string> faults;
+
+private:
+    runtime::ScopedService<core::InformationScreenServices> scope{&core::installInformationScreenServices,
+                                                                  *this};
 };
 
 std::uint64_t fnv1a64(const std::vector<std::uint8_t>& bytes) {
