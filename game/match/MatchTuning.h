@@ -31,6 +31,13 @@
 //   division won 49 % of the cross-division fixtures over the check's fixtures played both ways
 //   round, with 37 % draws; at 88 and 3 with a step of 16, 57 % with 33 % draws, completed passes
 //   57 % (a step of 10 there: 55 %, below the band's edge on the check itself).
+//   Corners (not held yet) come almost only from the keeper's parries: the shot's reach
+//   (kShotReachFacing, kShotReachAcross) and the keepers' skills (their handling) move them, both
+//   together with the goals a shot. Nearly every shot reaches the keeper central, where his
+//   handling alone decides hold or parry (his reach does not: 768 less changed nothing). Measured
+//   on the check: handling three levels worse doubles the parries (1.5 to 3.1 a match) but gives
+//   only 1.7 corners, with 3.05 goals and 5.4 shots a goal, below their band; six levels worse,
+//   no more (1.7 corners, 5.3 shots a goal).
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
