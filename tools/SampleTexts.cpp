@@ -382,7 +382,7 @@ constexpr TextEntry kTexts[] = {
     {410, u"Not for sale"},
     {411, u"Value"},
     {412, u"Contract until"},
-    {413, u"Keep these changes?"},
+    {413, u"Discard these changes?"},
     {414, u"Bench"},
     {415, u"Weight"},
     {416, u"Height"},

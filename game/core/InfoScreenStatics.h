@@ -161,6 +161,7 @@ struct InfoScreenStatics {
     // The staged start of a game from the main menu.
     runtime::jint financeRowA; // the start-of-season view's money rows; 0 on a new game
     runtime::jint financeRowB;
+    runtime::jint financeRowC;
     runtime::jint newGameCounterA;     // 0 on a new game
     runtime::jint newGameCounterB;     // 0 on a new game
     runtime::jint newGameCounterC;     // 30 once a new game's start has ended
@@ -175,6 +176,12 @@ struct InfoScreenStatics {
                                                                   // indices within the league
     runtime::StaticRef<runtime::ObjectArray> preparedMiddleThird; // the same, middle band
     runtime::StaticRef<runtime::ObjectArray> preparedBottomThird; // the same, bottom band
+
+    // The season review of the day advance (its page is weekNewsKind): the rows' offset of its
+    // money, objectives and results pages, and the flag that shows the statistics rows of the
+    // user's own league.
+    runtime::jint seasonReviewOffsetY;
+    runtime::jbyte reviewStatsFlag;
 };
 
 } // namespace game

@@ -12,6 +12,7 @@
 #include "game/screens/management/FixtureCells.h"
 #include "game/screens/management/TacticsPages.h"
 #include "game/screens/menus/SquadTable.h"
+#include "game/season/ScreenDataRoutines.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Hashtable.h"
 #include "runtime/ObjectManager.h"
@@ -544,6 +545,9 @@ void cStateStaticInit(GameStatics* const s) {
     // The price text a season-options reset gives every ticket row: the one the rows start with
     // (no routine sets it, and text 0 is no price).
     s->optionBase = 34;
+    // The first ground upgrade's price, as a season-options reset gives it: no routine of a new
+    // career sets it, and a price of 0 would make every upgrade free.
+    s->upgradeCost = season::kFirstUpgradeCost;
     s->profileRowTexts = intRows({{130, 96, 407, 756, 67, 171}, {457, 459, 171}});
     // Free shortlist places hold -1, so player 0 is never found in an empty list.
     s->shortlist = runtime::newIntArray(menus::kShortlistCapacity);

@@ -7,6 +7,7 @@
 #include "game/screens/info/ClubProfilePages.h"
 #include "game/screens/info/ClubStars.h"
 #include "game/screens/info/ClubThirds.h"
+#include "game/screens/info/FinancePages.h"
 #include "game/screens/info/FixtureCalendar.h"
 #include "game/screens/info/InboxScreen.h"
 #include "game/screens/info/KeyTouchOperations.h"
@@ -17,6 +18,7 @@
 #include "game/screens/info/PreseasonFriendlies.h"
 #include "game/screens/info/CompetitionBrowser.h"
 #include "game/screens/info/RoundResults.h"
+#include "game/screens/info/SeasonReviewPages.h"
 #include "game/screens/info/SeasonNews.h"
 #include "game/screens/info/StagedStart.h"
 #include "game/screens/info/StandingsTable.h"
@@ -204,13 +206,12 @@ void InterimInformationScreenServices::updateInboxScreen(const jint mode) {
     info::updateInboxScreen(mode);
 }
 
-void InterimInformationScreenServices::paintFinancePage(jint, jint, jint) {
-    logFirstCall("paintFinancePage");
+void InterimInformationScreenServices::paintFinancePage(const jint mode, const jint section, const jint flag) {
+    info::paintFinancePage(mode, section, flag);
 }
 
 jboolean InterimInformationScreenServices::updateUpgradeSection() {
-    logFirstCall("updateUpgradeSection");
-    return 0;
+    return info::updateUpgradeSection();
 }
 
 void InterimInformationScreenServices::paintFixtureCalendar(const jint selected, const jint upcomingOnly,
@@ -236,7 +237,7 @@ void InterimInformationScreenServices::paintRoundResults(const jint kind, const 
 }
 
 void InterimInformationScreenServices::paintSeasonReviewPage() {
-    logFirstCall("paintSeasonReviewPage");
+    info::paintSeasonReviewPage();
 }
 
 void InterimInformationScreenServices::updateCompetitionTableScreen() {

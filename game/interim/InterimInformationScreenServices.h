@@ -59,7 +59,7 @@ public:
     jint pickOfThreeAreas(jint xA, jint wA, jint xB, jint wB, jint xC, jint wC, jint y, jint h) override;
     runtime::String* formatMoney(jint amount) override;
     // Screens: paint nothing and take no input; the list answers no choosable row (0), the reset
-    // question does not take the frame (false), the upgrade section ends at once (0).
+    // question does not take the frame (false).
     void updateUpgradeScreen() override;
     jint paintPlayerDetailScreen() override;
     jboolean updateResetDialog() override;
@@ -69,6 +69,7 @@ public:
     jint updatePlayerSearchList(jint mode) override;
     // Built: game/screens/info/InboxScreen.h.
     void updateInboxScreen(jint mode) override;
+    // Built: game/screens/info/FinancePages.h and SeasonReviewPages.h.
     void paintFinancePage(jint mode, jint section, jint flag) override;
     jboolean updateUpgradeSection() override;
     void paintFixtureCalendar(jint selected, jint upcomingOnly, jint month) override;

@@ -77,7 +77,10 @@ jint rankWithin(const runtime::ByteArray* values, const jint from, const jint co
 } // namespace
 
 runtime::ByteArray* standingsRow(const jint slot) {
-    runtime::ObjectArray* const table = statics()->competitionTable;
+    return standingsRowOf(statics()->competitionTable, slot);
+}
+
+runtime::ByteArray* standingsRowOf(const runtime::ObjectArray* const table, const jint slot) {
     if (table == nullptr || !table->inBounds(slot) ||
         !holds(static_cast<runtime::ByteArray*>((*table)[slot]), 0, standings::kRowBytes)) {
         runtime::log("standings: slot %d has no row", slot);
@@ -174,10 +177,14 @@ jboolean isOddLeagueTeam(const jint team) {
 }
 
 runtime::ByteArray* sortStandings(const jint teamCount, const jint group, const jboolean secondCompetition) {
-    runtime::ByteArray* const order = runtime::newByteArray(teamCount);
     GameStatics* const s = statics();
-    runtime::ObjectArray* const table =
-        secondCompetition ? s->secondCompetitionTable.get() : s->competitionTable.get();
+    return sortStandingsOf(secondCompetition ? s->secondCompetitionTable.get() : s->competitionTable.get(),
+                           teamCount, group);
+}
+
+runtime::ByteArray* sortStandingsOf(const runtime::ObjectArray* const table, const jint teamCount,
+                                    const jint group) {
+    runtime::ByteArray* const order = runtime::newByteArray(teamCount);
     std::vector<StandingKeys> keys;
     for (jint i = 0; i < order->length; ++i) {
         const jint slot = group * teamCount + i;

@@ -35,6 +35,8 @@ inline constexpr jint kNoPairing = -1;
 
 // Row `slot` of competitionTable, or null (logged) when the table has no such row.
 runtime::ByteArray* standingsRow(jint slot);
+// Row `slot` of `table` (laid out as competitionTable), or null (logged) when it has no such row.
+runtime::ByteArray* standingsRowOf(const runtime::ObjectArray* table, jint slot);
 
 // roundPairings[i] := the entry of schedule row i in column (currentRound + offset) mod
 // scheduleRoundCount for every team position i, or -1 where the opponent's position is lower
@@ -53,6 +55,9 @@ jboolean isOddLeagueTeam(jint team);
 // secondCompetition is set): positions 0..teamCount-1 by points, then goal difference, then
 // goals, equal teams in their order.
 runtime::ByteArray* sortStandings(jint teamCount, jint group, jboolean secondCompetition);
+// The same order over the rows of `table` (8-byte standings rows, laid out as competitionTable);
+// missing rows count as empty ones.
+runtime::ByteArray* sortStandingsOf(const runtime::ObjectArray* table, jint teamCount, jint group);
 // Allocates teamRankValues, teamRanks and teamGroupRanks, one entry per entry of leagueTeamOrder.
 void prepareTeamRanks();
 // teamRanks[i] := 1 + the number of entries with a greater teamRankValues value.

@@ -89,6 +89,10 @@ public:
     // paintValueSelector: the finance graph of a byte series (points 0..100, -1 none).
     virtual void paintValueSelector(runtime::ByteArray* series, jint height, jint unused, jint scale,
                                     jint mode) = 0;
+    // paintHistoryGraph: the history graph of values (scale the largest value; labelled the
+    // league-position axis, otherwise the money axis with unit for kind 2), paged by keys and touch.
+    virtual void paintHistoryGraph(const runtime::IntArray* values, jint scale, jboolean labelled, jint unit,
+                                   jint kind) = 0;
     // buildValueText: the value list of the club hub's first graph screen's second page.
     virtual void buildValueText() = 0;
     // paintResultsTable: the results list of the current competition's round, paged by keys and touch.

@@ -10,6 +10,7 @@
 #include "game/season/CompetitionStates.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/Matchdays.h"
+#include "game/season/ScreenDataRoutines.h"
 #include "runtime/Arrays.h"
 #include "runtime/Log.h"
 
@@ -154,6 +155,8 @@ void resetUserRecord() {
     b->careerFlagE = 0;
     b->careerFlagF = 1;
     b->upgradesBought = 0;
+    // A new career's upgrades start again from the first price.
+    b->upgradeCost = season::kFirstUpgradeCost;
     b->winStreak = 0;
     b->unbeatenStreak = 0;
     b->lossStreak = 0;

@@ -108,11 +108,6 @@ jint leagueClubs() {
     return sizes != nullptr && sizes->inBounds(league) ? (*sizes)[league] : 0;
 }
 
-jint clubAt(const jint slot) {
-    const runtime::ShortArray* const teams = s()->competitionTeams;
-    return teams != nullptr && teams->inBounds(slot) ? (*teams)[slot] : -1;
-}
-
 String* tableTitle(const jint kind) {
     const GameStatics* const block = s();
     if (kind == kLeagueTable) {
@@ -131,40 +126,11 @@ String* tableTitle(const jint kind) {
 
 void paintRow(const jint i, const jint p, const jint shift, const jint n, const bool blink) {
     GameStatics* const block = s();
-    profile::Graphics* const g = block->currentGraphics;
-    const jint y = kFirstRowY - shift + kRowPitch * i;
     const jint slot = block->userGroup * n + p;
-    const jint club = clubAt(slot);
     const bool hidden =
         blink && slot == block->userCompetitionSlot && block->frameCount % kBlinkCycle >= kBlinkShown;
-    if (!hidden && g != nullptr) {
-        g->setClip(0, 0, kScreenWidth, kScreenHeight);
-        g->setColor(0);
-        g->fillRect(31, y - 5, 44, 30);
-        g->drawRect(29, y - 7, 43, 29);
-        if (club >= 0) {
-            sprites::paintTeamBadge(g, club, 30, y - 6);
-        }
-        g->setClip(0, 0, kScreenWidth, kScreenHeight);
-    }
-    drawText(numberText(block->tableFirstRow + i + 1), kPositionX, y, kAnchorCentre, 0);
-    drawText(club >= 0 ? club::nameOf(club, club::kTeamName) : nullptr, kNameX, y, kAnchorLeft, 0);
-    const runtime::ByteArray* const row = season::standingsRow(slot);
-    if (row == nullptr) {
-        return;
-    }
-    namespace rows = season::standings;
-    const jint difference = static_cast<runtime::jshort>(((*row)[rows::kGoalDifference] & 0xFF) << 8 |
-                                                         ((*row)[rows::kGoalDifference + 1] & 0xFF));
-    const jint values[] = {(*row)[rows::kWins] & 0xFF,
-                           (*row)[rows::kDraws] & 0xFF,
-                           (*row)[rows::kLosses] & 0xFF,
-                           (*row)[rows::kGoals] & 0xFF,
-                           difference,
-                           (*row)[rows::kPoints] & 0xFF};
-    for (jint c = 0; c < 6; ++c) {
-        drawText(numberText(values[c]), kNumberX[c], y, kAnchorCentre, 0);
-    }
+    paintStandingsRow(block->competitionTeams, block->competitionTable, slot, block->tableFirstRow + i + 1,
+                      kFirstRowY - shift + kRowPitch * i, hidden);
 }
 
 void paintTableBackdrop() {
@@ -192,6 +158,51 @@ jint statsCount() {
 }
 
 } // namespace
+
+void paintStandingsRow(const runtime::ShortArray* const teams, const runtime::ObjectArray* const table,
+                       const jint slot, const jint position, const jint y, const bool hideBadge) {
+    GameStatics* const block = s();
+    profile::Graphics* const g = block->currentGraphics;
+    const jint club = teams != nullptr && teams->inBounds(slot) ? (*teams)[slot] : -1;
+    if (!hideBadge && g != nullptr) {
+        g->setClip(0, 0, kScreenWidth, kScreenHeight);
+        g->setColor(0);
+        g->fillRect(31, y - 5, 44, 30);
+        g->drawRect(29, y - 7, 43, 29);
+        if (club >= 0) {
+            sprites::paintTeamBadge(g, club, 30, y - 6);
+        }
+        g->setClip(0, 0, kScreenWidth, kScreenHeight);
+    }
+    drawText(numberText(position), kPositionX, y, kAnchorCentre, 0);
+    drawText(club >= 0 ? club::nameOf(club, club::kTeamName) : nullptr, kNameX, y, kAnchorLeft, 0);
+    const runtime::ByteArray* const row = season::standingsRowOf(table, slot);
+    if (row == nullptr) {
+        return;
+    }
+    namespace rows = season::standings;
+    const jint difference = static_cast<runtime::jshort>(((*row)[rows::kGoalDifference] & 0xFF) << 8 |
+                                                         ((*row)[rows::kGoalDifference + 1] & 0xFF));
+    const jint values[] = {(*row)[rows::kWins] & 0xFF,
+                           (*row)[rows::kDraws] & 0xFF,
+                           (*row)[rows::kLosses] & 0xFF,
+                           (*row)[rows::kGoals] & 0xFF,
+                           difference,
+                           (*row)[rows::kPoints] & 0xFF};
+    for (jint c = 0; c < 6; ++c) {
+        drawText(numberText(values[c]), kNumberX[c], y, kAnchorCentre, 0);
+    }
+}
+
+void paintStandingsHeadings(const jint y) {
+    if (profile::Graphics* const g = s()->currentGraphics; g != nullptr) {
+        g->setColor(0);
+    }
+    const runtime::IntArray* const headings = s()->tableHeaderIds;
+    for (jint c = 0; c < kHeadings && headings != nullptr && headings->inBounds(c); ++c) {
+        drawText(core::getText((*headings)[c]), kHeadingX + kHeadingPitch * c, y, kAnchorCentre, 1);
+    }
+}
 
 jint pageTableRows(const jint first, const jint page, const jint total, const bool down) {
     if (!down) {
@@ -233,14 +244,7 @@ void paintStandingsTable(const jint kind, const jboolean showRows, const jboolea
             sprites::paintArrowPairBoth(kCentreX, titleY + 8, kGroupArrowDistance, kHorizontal);
         }
     }
-    if (profile::Graphics* const g = block->currentGraphics; g != nullptr) {
-        g->setColor(0);
-    }
-    const runtime::IntArray* const headings = block->tableHeaderIds;
-    for (jint c = 0; c < kHeadings && headings != nullptr && headings->inBounds(c); ++c) {
-        drawText(core::getText((*headings)[c]), kHeadingX + kHeadingPitch * c, kHeadingY - shift,
-                 kAnchorCentre, 1);
-    }
+    paintStandingsHeadings(kHeadingY - shift);
     if (showRows == 0 || order == nullptr) {
         return;
     }

@@ -4,6 +4,7 @@
 // bracket or the statistics of the competition at hand and pages or cycles them.
 #pragma once
 
+#include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 
 namespace game::info {
@@ -23,6 +24,12 @@ jint pageTableRows(jint first, jint page, jint total, bool down);
 // club rows from tableFirstRow, with blink the user's badge hidden five frames in ten; shift moves
 // it up (doubled for more than four clubs).
 void paintStandingsTable(jint kind, jboolean showRows, jboolean blink, jint shift);
+// One row of a table: the badge of teams[slot] in its black box (unless hideBadge), the position
+// number, the club's name and the six numbers of table's row slot, the texts at y.
+void paintStandingsRow(const runtime::ShortArray* teams, const runtime::ObjectArray* table, jint slot,
+                       jint position, jint y, bool hideBadge);
+// The seven column headings of the standings at y.
+void paintStandingsHeadings(jint y);
 // One frame of state 137's table: statistics, standings or bracket by the competition's stage,
 // then the group choice (continental groups) or paging by keys and the two touch areas.
 void updateCompetitionTableScreen();

@@ -167,6 +167,12 @@ void ManagementScreenServices::paintValueSelector(runtime::ByteArray* const seri
     management::paintValueSelector(series, height, unused, scale, mode);
 }
 
+void ManagementScreenServices::paintHistoryGraph(const runtime::IntArray* const values, const runtime::jint scale,
+                                                 const runtime::jboolean labelled, const runtime::jint unit,
+                                                 const runtime::jint kind) {
+    management::paintHistoryGraph(values, scale, labelled, unit, kind);
+}
+
 void ManagementScreenServices::buildValueText() {
     management::paintValueListPage();
 }

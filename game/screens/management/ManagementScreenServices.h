@@ -57,6 +57,8 @@ public:
     void paintStatsPanel() override;
     void paintValueSelector(runtime::ByteArray* series, runtime::jint height, runtime::jint unused,
                             runtime::jint scale, runtime::jint mode) override;
+    void paintHistoryGraph(const runtime::IntArray* values, runtime::jint scale, runtime::jboolean labelled,
+                           runtime::jint unit, runtime::jint kind) override;
     void buildValueText() override;
     void paintResultsTable() override;
     void paintOverviewScreen() override;

@@ -454,6 +454,9 @@ void updateClubSettingsPage() {
     block->softKeyLeftLabel = season::snapshotCompare(1) == 0 ? core::getText(362) : nullptr;
     block->softKeyRightLabel = core::getText(171);
     if (core::informationScreenServices().updateUpgradeSection() == 0) {
+        // The section made its two page animations; they go with it.
+        block->pageAnimA = nullptr;
+        block->pageAnimB = nullptr;
         setMenuState(kFinanceHub);
     }
 }

@@ -398,6 +398,11 @@ void ScriptedManagement::paintValueSelector(runtime::ByteArray* /*series*/, cons
     log.add("paintValueSelector", {height, unused, scale, mode});
 }
 
+void ScriptedManagement::paintHistoryGraph(const runtime::IntArray* const values, const jint scale,
+                                           const jboolean labelled, const jint unit, const jint kind) {
+    log.add("paintHistoryGraph", {values != nullptr ? values->length : -1, scale, labelled, unit, kind});
+}
+
 void ScriptedManagement::buildValueText() {
     log.add("buildValueText");
 }

@@ -187,6 +187,8 @@ public:
     void paintStatsPanel() override;
     void paintValueSelector(runtime::ByteArray* series, jint height, jint unused, jint scale,
                             jint mode) override;
+    void paintHistoryGraph(const runtime::IntArray* values, jint scale, jboolean labelled, jint unit,
+                           jint kind) override;
     void buildValueText() override;
     void paintResultsTable() override;
     void paintOverviewScreen() override;

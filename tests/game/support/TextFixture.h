@@ -4,7 +4,9 @@
 // drawer.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,35 @@ public:
 
     std::vector<DrawnLine> lines;
 };
+
+// A text package that holds the given texts (ASCII), every other id below the largest empty.
+inline void installTextPackage(const std::map<jint, std::string>& texts) {
+    GameStatics* const s = statics();
+    const jint count = texts.rbegin()->first + 1;
+    runtime::IntArray* const offsets = runtime::newIntArray(count + 1);
+    s->textOffsets = offsets;
+    std::vector<std::uint8_t> bytes;
+    for (jint id = 0; id < count; ++id) {
+        if (const auto found = texts.find(id); found != texts.end()) {
+            bytes.insert(bytes.end(), found->second.begin(), found->second.end());
+        }
+        (*offsets)[id + 1] = static_cast<jint>(bytes.size());
+    }
+    s->textBytes = testing_support::byteArrayOf(bytes);
+    s->textCount = count;
+    s->textCache = runtime::newObjectArray(count);
+}
+
+// The money texts of the generated data (text 167 the currency, 166 and 234 thousands and
+// millions) and "T<id>" for every other id from 100 to 1099, so that a painter's texts name their
+// ids.
+inline void installNumberedTexts() {
+    std::map<jint, std::string> texts = {{166, "K"}, {167, "$"}, {234, "M"}};
+    for (jint id = 100; id < 1100; ++id) {
+        texts.emplace(id, "T" + std::to_string(id));
+    }
+    installTextPackage(texts);
+}
 
 class TextFixture : public GameResourceFixture {
 protected:

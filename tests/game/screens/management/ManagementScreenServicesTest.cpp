@@ -22,6 +22,14 @@ protected:
     ManagementScreenServices service;
 };
 
+// With nothing installed the game paints through the screens' own class, not a stand-in.
+TEST_F(ManagementScreenServicesTest, TheSlotDefaultsToTheScreensOwnClass) {
+    core::ManagementServices* const installed = core::installManagementServices(nullptr);
+    EXPECT_NE(dynamic_cast<ManagementScreenServices*>(&core::managementServices()), nullptr);
+    core::installManagementServices(installed);
+    EXPECT_EQ(&core::managementServices(), installed);
+}
+
 TEST_F(ManagementScreenServicesTest, TheSevenBuiltOperationsPaintThroughTheService) {
     GameStatics* const s = block();
     s->overlayFlags = runtime::newBoolArray(4);

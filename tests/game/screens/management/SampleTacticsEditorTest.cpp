@@ -4,8 +4,7 @@
 // with its golden frame in tests/fixtures/management/; a changed tactic kept on the discard
 // question reaches the match of the user's first fixture and comes back from a saved game.
 //
-// The message box and the hint pop-up are the management screens' painters that paint nothing
-// yet: the discard question's golden holds the page under it.
+// The discard question's golden holds the message box over the page it asks about.
 //
 // After a deliberate change of what these pages draw, rewrite the goldens with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_screens_tests --gtest_filter='SampleTacticsEditor*'

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -393,6 +394,60 @@ TEST_F(SmallPanelsTest, TheTrainingChoicePanelStoresAConfirmedOfferedCell) {
 TEST_F(SmallPanelsTest, TheTitleBoxAndTheCaption) {
     paintTitleText(0, -16, 1);
     EXPECT_EQ(recorder.take(), (Calls{"interface 15 @48,172", textCall(778, 56, 188, 1, 1)}));
+}
+
+// The club profile's notes: wrapped between x 30 and 450 from y 110; a text of up to thirteen
+// 18-pixel lines stands in the box, a longer one rolls up through it and never above its top.
+TEST_F(SmallPanelsTest, TheCaptionKeepsTheNotesInsideItsBox) {
+    installFont();
+    GameStatics* const s = block();
+    const auto litBounds = [this] {
+        jint top = 800, bottom = -1, left = 480, right = -1;
+        for (jint y = 0; y < 800; ++y) {
+            for (jint x = 0; x < 480; ++x) {
+                if (pixel(x, y) != 0) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return std::vector<jint>{top, bottom, left, right};
+    };
+    const auto clearScreen = [this] {
+        graphics->setColor(0);
+        graphics->fillRect(0, 0, 480, 800);
+    };
+    s->infoPageText = nullptr;
+    paintCaption();
+    EXPECT_EQ(litBounds()[1], -1) << "no notes, nothing drawn";
+    // Sixty words fit in the box and stand still; three hundred roll through it.
+    for (const int words : {60, 300}) {
+        SCOPED_TRACE(std::to_string(words) + " words");
+        std::string notes;
+        for (int word = 0; word < words; ++word) {
+            notes += "NOTES ";
+        }
+        s->infoPageText = str(notes.c_str());
+        for (int frame = 0; frame < 40; ++frame) {
+            clearScreen();
+            paintCaption();
+            const std::vector<jint> bounds = litBounds();
+            if (bounds[1] < 0) {
+                continue;
+            }
+            EXPECT_GE(bounds[0], 110);
+            if (words == 60) {
+                EXPECT_LT(bounds[1], 110 + 13 * 18);
+            }
+            EXPECT_GE(bounds[2], 30);
+            EXPECT_LE(bounds[3], 450);
+        }
+        clearScreen();
+        paintCaption();
+        EXPECT_GT(litBounds()[3] - litBounds()[2], 300) << "the lines fill the box's width";
+    }
 }
 
 TEST_F(SmallPanelsTest, TheMessageTextShowsTheNewestMessageOrNothing) {

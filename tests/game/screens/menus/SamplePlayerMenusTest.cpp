@@ -4,11 +4,9 @@
 // first eleven going to a substitute; and the first page of the squad table over the user's squad
 // is compared pixel for pixel with tests/fixtures/menus/squad_table.png.
 //
-// The action list's own highlight moves through the information screens' key operations, which
-// stand in without effect until they land; the test puts the highlight on the release row and
-// opens its question itself, then answers it by touch.
-// The list rows, the pop-ups and the soft-key bar are the management screens' painters, which paint
-// nothing yet, so no golden frame of the action list or the profile page is kept.
+// The test puts the action list's highlight on the release row and opens its question itself
+// (choosing the row by key is a bench case), then answers it by touch. The squad table's golden is
+// taken on the table's first frame, before any pop-up opens over it.
 //
 // After a deliberate change of what the squad table draws, rewrite the golden with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_screens_tests --gtest_filter='SamplePlayerMenus*'
