@@ -196,13 +196,13 @@ TEST_F(HeadlessMatchTest, AWatchedMatchWithoutInputReachesTheFinalWhistle) {
 // (the foul, the restart planner's fouler tasks, the card, the penalty) run in every build, under
 // the sanitizers and in the collector's stress mode too. Should the engine's draws move them out of
 // the stretch, pick a seed whose first kFoulStretchTicks hold all three again.
-constexpr jlong kFoulStretchTicks = 400;
+constexpr jlong kFoulStretchTicks = 250;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 4212;
-    settings.home = 104;
-    settings.away = 105;
+    settings.seed = 128;
+    settings.home = 110;
+    settings.away = 111;
     settings.tickBound = kFoulStretchTicks;
     const MatchResult r = playFresh(settings);
     ASSERT_TRUE(r.loaded);
