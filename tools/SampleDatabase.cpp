@@ -79,12 +79,14 @@ const std::vector<std::int32_t> kDefenderMasks = {4, 4, 2, 8, 4 | 2, 4 | 8, 2 | 
 const std::vector<std::int32_t> kMidfielderMasks = {256, 256 | 16, 128, 512, 1024, 256 | 1024, 128 | 512};
 const std::vector<std::int32_t> kAttackerMasks = {8192, 8192 | 2048, 4096, 2048 | 1024};
 
-// Skill ranges by level; the 40 players without a team are youths.
+// Skill ranges by level (first, second and single divisions); the 40 players without a team are
+// youths. The second divisions stand twenty points below the first so that the stronger club
+// shows in a match (the believability check's cross-division band; see MatchTuning.h).
 struct Range {
     std::int32_t low;
     std::int32_t high;
 };
-constexpr Range kSkillsByLevel[] = {{68, 88}, {52, 72}, {60, 80}};
+constexpr Range kSkillsByLevel[] = {{68, 88}, {48, 68}, {60, 80}};
 constexpr Range kYouthSkills = {30, 55};
 constexpr std::int32_t kKeeperLift = 6;
 constexpr std::int32_t kTopSkill = 99;

@@ -423,7 +423,9 @@ public:
     jint kickMode = 0;
     jint kickBallHeight = 0;
     // The slot of the team-mate whose point the pass target was taken from (-1 none): the
-    // receiver of the pass this player is about to kick.
+    // receiver of the pass this player is about to kick; kNoReceiver for a clearance, a ball
+    // meant for no one.
+    static constexpr jint kNoReceiver = -2;
     jint passReceiverSlot = -1;
     jboolean unfit = 0; // unavailability above 4: no sprints, never a substitute
     jint settingA = 0;
@@ -895,6 +897,8 @@ public:
     jint holdMode = 0;
     jbyte holdFlag = 0;
     jint longBallReach = 0;
+    // The long-ball plan is a clearance to a touch-line point, meant for no team-mate.
+    jbyte longBallClears = 0;
     // The team-mate the pass of the last pass choice is meant for (its lane's receiver slot, -1
     // none), which the plan choice hands on as its chosen receiver; the pass variants' two are
     // never drawn (the pass choice leaves their plans unavailable) and stay -1.

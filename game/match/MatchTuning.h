@@ -20,17 +20,33 @@
 //   (kStandFoulFront, kStandFoulBehind) the share of challenges that are fouls, and its card
 //   bands (kStandRed, kStandNone) yellow against red; the sample players' skills (written by the
 //   sample generator, by division) and the team level table (kRatingLevelTop, kRatingLevelWidth)
-//   move how often the stronger side wins. The pass error (kPassLevelBase .. kPassErrorPerPower)
-//   barely moves completed passes: an exact pass is lost as often as an inexact one; what keeps a
-//   pass is its receiver running to meet it on its path and passes led only late in an attack.
-//   kStandChallengeChance was calibrated on that check at 6 in 100 a tick (at 8, once passes
-//   reached their man, fouls rose to 14 a match and red cards to 0.47; at 20 fouls and cards
-//   about doubled). The team level table and kPassLevelStep were calibrated on that check once
+//   move how often the stronger side wins. Of the pass accuracy only the error size
+//   (kPassErrorBase, kPassErrorPerPower) is ours: the chance of an exact pass (kPassLevelBase,
+//   kPassLevelStep, kPassPowerStep, kPassDirectionBonus) is the pass rule's own and never tuned.
+//   The error size moves completed passes and, the other way, the higher division's wins: a
+//   smaller error spares the weaker side's inexact passes. What keeps a pass besides is its
+//   receiver running to meet it on its path and passes led only late in an attack; a clearance,
+//   meant for no one, is seldom kept.
+//   Calibrated on that check (a step of 10, clearances naming no receiver): with the error at
+//   1024 + 512 a power, kStandChallengeChance 6, kStandNone 14 and the second divisions' skills
+//   at 52..72, completed passes stood at 53 % and red cards at 0.31 a match; kStandChallengeChance
+//   5 (fouls 12.5 to 11 a match) and the error halved to 512 + 256 a power brought passes to 56 %
+//   but the higher division's wins of the cross-division fixtures from 57 % to 47 % (with the
+//   error left at 1024 + 512: passes 53 %, draws 36 %); the second divisions' skills four points
+//   lower (48..68) brought them back to 62 %, red cards to 0.31; kStandNone 12 held red cards at
+//   0.24 and yellow cards at 2.1, with passes 56 %, the higher division 57 % and draws 32 %.
+//   Earlier: at kStandChallengeChance 8, once passes reached their man, fouls rose to 14 a match
+//   and red cards to 0.47; at 20 fouls and cards about doubled. The team level table was set once
 //   the second team no longer played with its mentality shifted (which had given it an edge of
-//   about 41 % wins to 32 % whichever club it was): at 92 and 6 with a step of 10 the higher
-//   division won 49 % of the cross-division fixtures over the check's fixtures played both ways
-//   round, with 37 % draws; at 88 and 3 with a step of 16, 57 % with 33 % draws, completed passes
-//   57 % (a step of 10 there: 55 %, below the band's edge on the check itself).
+//   about 41 % wins to 32 % whichever club it was): at 92 and 6 the higher division won 49 % of
+//   the cross-division fixtures with 37 % draws, at 88 and 3 57 % with 33 % draws.
+//   Corners (not held yet) come almost only from the keeper's parries: the shot's reach
+//   (kShotReachFacing, kShotReachAcross) and the keepers' skills (their handling) move them, both
+//   together with the goals a shot. Nearly every shot reaches the keeper central, where his
+//   handling alone decides hold or parry (his reach does not: 768 less changed nothing). Measured
+//   on the check: handling three levels worse doubles the parries (1.5 to 3.1 a match) but gives
+//   only 1.7 corners, with 3.05 goals and 5.4 shots a goal, below their band; six levels worse,
+//   no more (1.7 corners, 5.3 shots a goal).
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
@@ -97,21 +113,22 @@ inline constexpr runtime::jint kTurnTableRowStride = 8;
 // one; level is the team's teamLevel held to 0..kTeamLevelWorst (kTeamLevelDefault until the
 // match load sets it). A missed pass moves the target by randomRange(-2E, 2E) on x, then on y,
 // E = kPassErrorBase + kPassErrorPerPower x shotPower. A passer of shotPower 3 plays a forward
-// pass exactly always at level 3, about 89 % of the time at level 5 and 57 % at the worst level
-// (a square one 77 % there): the weaker side gives the ball away more (kick tests).
+// pass exactly 75 % of the time at level 1, 56 % at level 3, 36 % at level 5 and 16 % at the worst
+// level (a square one 36 % there): the weaker side gives the ball away more (kick tests). The
+// level, step, power and direction numbers are the pass rule's own; the error size is ours.
 inline constexpr runtime::jint kPassLevelBase = 14;
-inline constexpr runtime::jint kPassLevelStep = 16;
+inline constexpr runtime::jint kPassLevelStep = 10;
 inline constexpr runtime::jint kPassPowerStep = 15;
 inline constexpr runtime::jint kPassDirectionBonus = 10;
-inline constexpr runtime::jint kPassErrorBase = 1024;
-inline constexpr runtime::jint kPassErrorPerPower = 512;
+inline constexpr runtime::jint kPassErrorBase = 512;
+inline constexpr runtime::jint kPassErrorPerPower = 256;
 inline constexpr runtime::jint kTeamLevelWorst = 7;
 inline constexpr runtime::jint kTeamLevelDefault = 3;
 // The team level (0 best .. kTeamLevelWorst) of a team rating on the database's 0..99 scale: the
 // mean rating of the eleven on the pitch. A side rated kRatingLevelTop or more is level 0, every
 // kRatingLevelWidth points below it one level worse, so the sample leagues' first divisions
 // (rated 82 to 86) play at levels 1 and 2, the single divisions (mid seventies) at 4 and 5 and
-// the second divisions (66 to 69) at the worst. Read by the match load and the line-up swap.
+// the second divisions (below 70) at the worst. Read by the match load and the line-up swap.
 inline constexpr runtime::jint kRatingLevelTop = 88;
 inline constexpr runtime::jint kRatingLevelWidth = 3;
 inline constexpr runtime::jint kRatingScale = 100;
@@ -143,11 +160,12 @@ inline constexpr runtime::jint kOtherPoseContactFrame = 3;
 // the card r = randomRange(0, 99) + (3 - duel) x 4 is red below kStandRed (kStandRedKeeper when
 // the keeper is nearest to a central ball), none from kStandNone (kStandNoneKeeper). A foul from
 // the front by a middling tackler (duel 3) has odds 4 in 24 (challenge tests); a middling
-// tackler (duel 4) is booked for 18 fouls in 100 and never sent off at once; only with his
+// tackler (duel 4) is booked for 16 fouls in 100 and never sent off at once; only with his
 // keeper the last man (nearest to a central ball) does the worst (duel 7) see red at once, for 2
 // fouls in 25. Most red cards are second bookings: kStandNone was calibrated on the
-// believability check at 14 (at 18, red cards stood at 0.24 to 0.38 a match over three sets of
-// 120 fixtures, against a band of 0.3; at 14, 0.16 to 0.24, and yellow cards about 2).
+// believability check at 12 (at 18, red cards stood at 0.24 to 0.38 a match over three sets of
+// 120 fixtures, against a band of 0.3; at 14, 0.16 to 0.24; once the second divisions' players
+// were weaker, at 14 0.31 and at 12 0.24, with yellow cards about 2).
 inline constexpr runtime::jint kStandFoulFront = 23;
 inline constexpr runtime::jint kStandFoulBehind = 7;
 inline constexpr runtime::jint kStandFallOdds = 7;
@@ -156,7 +174,7 @@ inline constexpr runtime::jint kStandPokeMotion = 3;
 inline constexpr runtime::jint kStandPokeReach = 2560;
 inline constexpr runtime::jint kStandRed = -16;
 inline constexpr runtime::jint kStandRedKeeper = -8;
-inline constexpr runtime::jint kStandNone = 14;
+inline constexpr runtime::jint kStandNone = 12;
 inline constexpr runtime::jint kStandNoneKeeper = 38;
 inline constexpr runtime::jint kStandReach = 4353;
 // Going in: a free or moving outfield player within kStandReach of the ball, the ball's holder
@@ -164,9 +182,10 @@ inline constexpr runtime::jint kStandReach = 4353;
 // challenge when randomRange(0, kStandChallengeDraw) is below kStandChallengeChance, a draw each
 // tick he is within reach. The same target reach bounds every challenge: a receiver farther off
 // (a pass still on its way) is neither fouled nor felled; the slide reaches kSlideReach further.
-// Moves the fouls, free kicks and cards bands, and the possession won in open play.
+// Moves the fouls, free kicks and cards bands, the possession won in open play and, a little,
+// completed passes (calibrated at 5: see the head of this file).
 inline constexpr runtime::jint kStandChallengeDraw = 99;
-inline constexpr runtime::jint kStandChallengeChance = 6;
+inline constexpr runtime::jint kStandChallengeChance = 5;
 inline constexpr runtime::jint kChallengeTargetReach = 5120;
 
 // A shot's lengths: with D the distance to the aim point, the driven shot's carrierStage is

@@ -304,18 +304,23 @@ jint sideOf(const CPlayer* player) {
 
 namespace {
 
-// Who a pass is meant for, named as the ball leaves the kicker's foot (receivingPlayer):
+// Who a pass is meant for, named as the ball leaves the kicker's foot (receivingPlayer). A pass
+// is a ground or lofted pass, a through ball, a cross, a throw-in or a restart played to a
+// team-mate, and names:
 // - the team-mate whose point the pass target was taken from (setPassTarget's first attacker);
 // - else the slot the pass choice named (a ground pass's kickMode 0..10, namedSlot here);
 // - else the team-mate nearest the target point.
-// Shots, clearances and kicks to no one never name one (their callers do not come here). The
-// name is cleared where a player takes the ball and where play stops, as before.
+// A clearance (the long ball out of the own box to a touch-line point, passReceiverSlot
+// kNoReceiver) names nobody, and shots never come here: neither is meant for anyone, so no
+// team-mate waits for them and no opponent marks a receiver. The name is cleared where a player
+// takes the ball and where play stops.
 void namePassReceiver(CPlayer* kicker, const jint namedSlot) {
     GameStatics* const s = statics();
     CTeam* const team = kicker->team;
     const jint pointed = kicker->passReceiverSlot;
     kicker->passReceiverSlot = -1;
-    if (team == nullptr) {
+    if (team == nullptr || pointed == CPlayer::kNoReceiver) {
+        s->receivingPlayer = nullptr;
         return;
     }
     auto mate = [&](const jint slot) -> CPlayer* {

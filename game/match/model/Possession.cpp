@@ -125,6 +125,10 @@ void CPlayer::takePossession() {
     if (previous != nullptr) {
         previous->hasBall = 0;
         s->lastTouchPlayer = previous;
+        if (previous != this) {
+            // The kick he was about to play, and whom it was meant for, is off.
+            previous->passReceiverSlot = -1;
+        }
     }
     recoverEndTime = 0;
     assignment = -1;

@@ -148,6 +148,7 @@ jint CTeam::chooseBallPlan(CPlayer* const p) {
 void CTeam::prepareLongBall(CPlayer* const p) {
     GameStatics* const s = statics();
     longBallReach = 0;
+    longBallClears = 0;
     if (p == nullptr) {
         return;
     }
@@ -193,6 +194,7 @@ void CTeam::prepareLongBall(CPlayer* const p) {
                 const jint jx = randomRange(-2, 2) << kJitterShift;
                 const jint jy = randomRange(-1, 1) << kJitterShift;
                 setPlan(kLongBallSlot, kLongBallPlan, x + jx, c.y + jy);
+                longBallClears = 1;
                 return;
             }
         }
@@ -321,6 +323,7 @@ jint CTeam::selectBallPlan(CPlayer* const p) {
         } else if (k == kWingBallSlot) {
             copyPlan(kLongBallSlot, kWingBallSlot);
             k = kLongBallSlot;
+            longBallClears = 0;
         } else if (k == kPassVariantB) {
             copyPlan(kPassSlot, kPassVariantB);
             k = kPassSlot;

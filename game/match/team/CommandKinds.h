@@ -29,6 +29,9 @@ inline constexpr jint kPerform = 200;
 // The pace argument c of a MOVE: -1 the default pace, 1 a run.
 inline constexpr jint kDefaultPace = -1;
 inline constexpr jint kRun = 1;
+// The argument c of a LONG BALL that clears the ball into space, meant for no team-mate; any
+// other c is a long ball to the team-mate nearest its target.
+inline constexpr jint kClearance = 1;
 // FACE(-1) turns the player to his defaultDirection.
 inline constexpr jint kDefaultFacing = -1;
 

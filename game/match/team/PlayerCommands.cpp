@@ -125,8 +125,9 @@ void CTeam::startCommand(const jint i) {
         p->setPassTarget(a, b, -1);
         break;
     case kLongBall:
-        // A long ball into space: no pass target taken from a team-mate's point.
-        p->passReceiverSlot = -1;
+        // A long ball: no pass target taken from a team-mate's point; a clearance is meant for
+        // no one.
+        p->passReceiverSlot = c == kClearance ? CPlayer::kNoReceiver : -1;
         p->order = kLongBallOrder;
         p->targetX = a;
         p->targetY = b;

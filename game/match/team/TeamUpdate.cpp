@@ -494,11 +494,12 @@ void shotPlan(const Turn& t, const jint m) {
 }
 
 // The ball plan drawn for p: {kind, x, y} of the ballPlans slot the choice returns (kind 0, no
-// plan, when the slot is missing).
+// plan, when the slot is missing), and the LONG BALL argument: kClearance for a clearance.
 struct BallPlan {
     jint kind = 0;
     jint x = 0;
     jint y = 0;
+    jint longBallArg = 0;
 };
 
 BallPlan drawBallPlan(CTeam* team, CPlayer* p) {
@@ -509,7 +510,7 @@ BallPlan drawBallPlan(CTeam* team, CPlayer* p) {
     if (row == nullptr || row->length < 4) {
         return {};
     }
-    return {(*row)[0], (*row)[2], (*row)[3]};
+    return {(*row)[0], (*row)[2], (*row)[3], team->longBallClears != 0 ? kClearance : 0};
 }
 
 // Ball decision of task 1: the plan drawn and the commands that carry it out, with END entries
@@ -578,7 +579,7 @@ void ballDecision(const Turn& t) {
             t.push(kFollowUpPass, x, y, 0);
             t.end();
         } else {
-            t.push(kind == kPlanPass ? kPass : kLongBall, x, y, 0);
+            t.push(kind == kPlanPass ? kPass : kLongBall, x, y, kind == kPlanPass ? 0 : plan.longBallArg);
         }
         break;
     case kPlanHold:
@@ -722,7 +723,7 @@ void ballCarrierTask(const Turn& t) {
         t.face(team->holdDirection);
         break;
     case kPlanLongBall:
-        t.push(kLongBall, x, y, 0);
+        t.push(kLongBall, x, y, plan.longBallArg);
         break;
     default:
         break;

@@ -196,13 +196,13 @@ TEST_F(HeadlessMatchTest, AWatchedMatchWithoutInputReachesTheFinalWhistle) {
 // (the foul, the restart planner's fouler tasks, the card, the penalty) run in every build, under
 // the sanitizers and in the collector's stress mode too. Should the engine's draws move them out of
 // the stretch, pick a seed whose first kFoulStretchTicks hold all three again.
-constexpr jlong kFoulStretchTicks = 400;
+constexpr jlong kFoulStretchTicks = 250;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 4212;
-    settings.home = 104;
-    settings.away = 105;
+    settings.seed = 128;
+    settings.home = 110;
+    settings.away = 111;
     settings.tickBound = kFoulStretchTicks;
     const MatchResult r = playFresh(settings);
     ASSERT_TRUE(r.loaded);
@@ -434,10 +434,13 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"completed passes %", played > 0 ? 100.0 * completed / played : 0.0, 55, 92},
         {"fouls a match", fouls * perMatch, 8, 30},
         {"free kicks a match", freeKicks * perMatch, 8, 30},
-        // Not held yet: the ball seldom goes out over a defending side's goal line. Most shots
-        // that miss go wide for a goal kick, the keeper holds most of those he reaches, and no
-        // defender blocks a shot or clears a ball behind. The shot's reach (MatchTuning.h)
-        // moves it only with the goals a shot. Today: 0.90.
+        // Not held yet: the ball goes out over a defending side's goal line almost only off the
+        // keeper's parry (0.78 of today's 0.90). A defender a shot reaches takes it, clears to a
+        // touchline and heads a cross back the way it came, so hardly any puts the ball behind. The
+        // keeper meets about 4.8 shots a match and parries 3 in 10 of them; a parry of a wide ball
+        // goes behind 3 times in 4, of a central one 1 in 3. So even a keeper who parried every
+        // shot wide would give fewer than 4 a match, and the levers that make him parry more
+        // (MatchTuning.h) take goals a shot out of their band first.
         {"corners a match", corners * perMatch, 4, 14, 0.85},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},

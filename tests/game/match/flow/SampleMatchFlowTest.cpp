@@ -122,7 +122,8 @@ TEST_F(SampleMatchFlowTest, ASkippedFirstHalfRunsToTheSecondHalfKickOffByItself)
     EXPECT_EQ(matchTeam(0)->sideFlag, 0);
     EXPECT_EQ(matchTeam(1)->sideFlag, 1);
     EXPECT_EQ(s->clockMinute, 45);
-    EXPECT_EQ(matchTeam(0)->goals, 1);
+    // The skipped rest of the half is played too, and may add goals; the first one stays.
+    EXPECT_GE(matchTeam(0)->goals, 1);
 }
 
 } // namespace sample_match_flow

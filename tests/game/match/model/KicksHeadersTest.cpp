@@ -177,7 +177,7 @@ TEST_F(KicksHeadersTest, TheBallLeavesOnTheLastTickBeforeTheContactFrame) {
 
 // The receiver of a kick, named as the ball leaves the foot: the team-mate whose point the pass
 // target was taken from, else the slot the pass named, else the team-mate nearest the target; a
-// shot names nobody. The receiver is the one his team sends for the ball, and a team-mate nearer
+// clearance and a shot name nobody. The receiver is the one his team sends for the ball, and a team-mate nearer
 // the ball leaves it to him.
 TEST_F(KicksHeadersTest, APassNamesItsReceiverAndAShotNobody) {
     GameStatics* s = statics();
@@ -194,12 +194,14 @@ TEST_F(KicksHeadersTest, APassNamesItsReceiverAndAShotNobody) {
         bool firstAttacker; // the pass target taken from the first attacker's point
         jint kickMode;      // a ground pass's named slot (-1 none)
         CPlayer* receiver;
+        bool clearance = false; // a long ball out of the own box, meant for no one
     };
     const Case cases[] = {
         {"a pass leading the first attacker", 2, true, 8, attacker},
         {"a ground pass to a named slot", 2, false, 8, named},
         {"a ground pass to no one named: the nearest to the target", 2, false, -1, nearest},
-        {"a lofted ball: the nearest to the target", 3, false, 8, nearest},
+        {"a lofted pass: the team-mate nearest the target", 3, false, 8, nearest},
+        {"a clearance", 3, false, 8, nullptr, true},
         {"a shot", 4, true, -1, nullptr},
     };
     for (const Case& c : cases) {
@@ -209,6 +211,9 @@ TEST_F(KicksHeadersTest, APassNamesItsReceiverAndAShotNobody) {
         kicker->takePossession();
         s->firstAttacker[0] = c.firstAttacker ? attacker : nullptr;
         kicker->setPassTarget(kKickerX + 30000, 0, c.kickMode);
+        if (c.clearance) {
+            kicker->passReceiverSlot = CPlayer::kNoReceiver;
+        }
         kicker->action = c.action;
         kicker->kickTargetX = kKickerX + 30000;
         kicker->kickTargetY = 0;
@@ -500,7 +505,7 @@ TEST_F(KicksHeadersTest, PassesAreExactAsOftenAsTheFormulaSays) {
             kicker->shotPower = power;
             const jint tx = forward ? kKickerX + 40000 : kKickerX;
             const jint ty = forward ? 0 : 40000;
-            const jint e = 1024 + 512 * power;
+            const jint e = match::kPassErrorBase + match::kPassErrorPerPower * power;
             jint exact = 0;
             for (jint i = 0; i < n; ++i) {
                 match::placeBall(kicker->x, 0);

@@ -307,6 +307,7 @@ TEST_F(BallPlanChoiceTest, TheLongBallToTheFarthestReachOrAClearanceFromTheOwnBo
     EXPECT_EQ(plan(2, 0), 3);
     EXPECT_EQ(plan(2, 2), 100000);
     EXPECT_EQ(plan(2, 3), 0);
+    EXPECT_EQ(t->longBallClears, 0) << "a long ball to a team-mate";
 
     // Nobody in reach: no candidate at all (not the unexamined directions either) and no plan.
     mate->outOfPlay = 1;
@@ -343,6 +344,7 @@ TEST_F(BallPlanChoiceTest, TheLongBallToTheFarthestReachOrAClearanceFromTheOwnBo
         EXPECT_NEAR(plan(2, 2), c.x, 512) << c.facing << " " << c.blockFirst;
         EXPECT_NEAR(plan(2, 3), c.y, 256) << c.facing << " " << c.blockFirst;
         EXPECT_EQ(plan(2, 2) % 256, 0);
+        EXPECT_EQ(t->longBallClears, 1) << "a clearance is meant for no one";
     }
 }
 

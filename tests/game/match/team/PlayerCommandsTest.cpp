@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/match/StandIns.h"
+#include "game/match/team/CommandKinds.h"
 #include "tests/game/support/FormationFixture.h"
 
 namespace game::testing {
@@ -125,11 +126,17 @@ TEST_F(PlayerCommandsTest, EachKindStartsItsRequest) {
     EXPECT_EQ(p->targetY, -2000);
 
     p = readyPlayer(0, 6);
+    p->passReceiverSlot = 9;
     command(t, 6, 3, 50000, 7000, 0);
     EXPECT_EQ(p->order, 3);
     EXPECT_EQ(p->targetX, 50000);
     EXPECT_EQ(p->targetY, 7000);
     EXPECT_EQ(p->orderMode, 5120);
+    EXPECT_EQ(p->passReceiverSlot, -1) << "a long ball goes to the team-mate nearest its target";
+    p = readyPlayer(0, 6);
+    command(t, 6, 3, 50000, 7000, match::command::kClearance);
+    EXPECT_EQ(p->order, 3);
+    EXPECT_EQ(p->passReceiverSlot, CPlayer::kNoReceiver) << "a clearance is meant for no one";
 
     // A shot: the player's own request picks a shot (4) or, with no window, a ball to the wing (3).
     p = readyPlayer(0, 6);

@@ -672,7 +672,7 @@ TEST_F(SeasonTurnoverTest, TheTurnoverOnAPinnedSeedLeavesAFrozenState) {
                             s->formationIndex, s->userCompetitionSlot};
     hash =
         mixBytes(hash, reinterpret_cast<const runtime::jbyte*>(figures), static_cast<jint>(sizeof figures));
-    EXPECT_EQ(hash, 0x3BE0B51215BD130ULL) << std::hex << hash;
+    EXPECT_EQ(hash, 0x6F3FDB94C0212850ULL) << std::hex << hash;
 }
 
 } // namespace
