@@ -212,6 +212,9 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
         EXPECT_NE(line.rfind("interim: simulateFixture", 0), 0u) << line;
         EXPECT_NE(line.rfind("interim: buildLeagueDayFixtures", 0), 0u) << line;
         EXPECT_NE(line.rfind("interim: paintMessageBox", 0), 0u) << line;
+        // Every save finds each table of the saved record whole.
+        EXPECT_NE(line.rfind("packSaveRecord:", 0), 0u) << line;
+        EXPECT_NE(line.rfind("unpackSaveRecord:", 0), 0u) << line;
     }
     // The turnover ran its twelve steps, paid prizes and bonuses and moved the wage budgets; the
     // user's league is his club's and his expectations of 2010 are set.
