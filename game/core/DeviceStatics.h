@@ -225,8 +225,8 @@ struct DeviceStatics {
         competitionTeamsBackup; // copy of competitionTeams while the look-ahead runs (short[32])
     StaticRef<runtime::ShortArray> deviceShorts32A; // short[32]
     StaticRef<runtime::ShortArray> deviceShorts3;   // short[3]
-    StaticRef<runtime::ByteArray> deviceBytes3A;    // byte[3]
-    StaticRef<runtime::ByteArray> deviceBytes3B;    // byte[3]
+    // competitionLastResult and competitionLastRound (byte[3] each) are created here; declared with
+    // the saved record's fields below.
     StaticRef<runtime::ByteArray> roundFixtures;    // the round's matches, 4 bytes each
     StaticRef<runtime::ByteArray> deviceBytes64;    // byte[64]
     StaticRef<runtime::ShortArray> calendarMarks;   // calendar marks, 384 entries (short[384])
@@ -242,7 +242,7 @@ struct DeviceStatics {
     StaticRef<runtime::IntArray> particleColour;   // particle colours (0xRRGGBB) (int[400])
     StaticRef<runtime::IntArray> specialParticles; // indices of the three special particles (int[3])
     StaticRef<runtime::IntArray> pitchsideFigures; // ten figures {animation byte, frame, x, y}; -1 empty (int[40])
-    StaticRef<runtime::ByteArray> deviceBytes3C;   // byte[3]
+    // competitionActive (byte[3]) is created here; declared with the saved record's fields below.
     StaticRef<runtime::ByteArray> deviceBytes3D;   // byte[3]
     StaticRef<runtime::Long64Array> deviceLongs28A; // long[28]
     StaticRef<runtime::Long64Array> deviceLongs28B; // long[28]

@@ -113,8 +113,8 @@ void deviceStaticInit(GameStatics* const s) {
     s->competitionTeamsBackup = runtime::newShortArray(32);
     s->deviceShorts32A = runtime::newShortArray(32);
     s->deviceShorts3 = runtime::newShortArray(3);
-    s->deviceBytes3A = runtime::newByteArray(3);
-    s->deviceBytes3B = runtime::newByteArray(3);
+    s->competitionLastResult = runtime::newByteArray(3);
+    s->competitionLastRound = runtime::newByteArray(3);
     s->roundFixtures = runtime::newByteArray(64);
     s->deviceBytes64 = runtime::newByteArray(64);
     s->calendarMarks = runtime::newShortArray(384);
@@ -132,7 +132,7 @@ void deviceStaticInit(GameStatics* const s) {
     // No figure stands by the pitch until something places one.
     s->pitchsideFigures = runtime::newIntArray(40);
     std::fill_n(s->pitchsideFigures->data(), s->pitchsideFigures->length, -1);
-    s->deviceBytes3C = runtime::newByteArray(3);
+    s->competitionActive = runtime::newByteArray(3);
     s->deviceBytes3D = runtime::newByteArray(3);
     s->deviceLongs28A = runtime::newLongArray(28);
     s->deviceLongs28B = runtime::newLongArray(28);
@@ -196,6 +196,8 @@ void deviceStaticInit(GameStatics* const s) {
     s->snapshotHistory = multiArray("[[B", {10, 61});
     s->deviceInts30 = runtime::newIntArray(30);
     s->selectionTable = runtime::newByteArray(818);
+    // The saved record's five-byte block: nothing in the game writes it, but a save keeps it whole.
+    s->savedByteBlock = runtime::newByteArray(5);
     s->values013 = intTable({0, 1, 3});
     s->matchAttributeOffsets = byteTable({2, 3, 0, 14, 15, 1, 16, 17});
     s->spriteColours22 = intTable({1400758,  12000,   13619151, 235008,   12518405, 495533,  5066061, 9323557,

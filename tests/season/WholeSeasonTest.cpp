@@ -56,6 +56,7 @@ struct SeasonWatch {
     // none while their club field names one.
     jint lastMatchDay = -1;
     jint largestSquad = 0;
+    std::vector<std::string> smallSquads; // the squads found below their minimum, first each
     std::vector<std::string> misplaced;
     bool newsPosted = false; // a news message (types 108-119) reached the inbox
     // The first players' potential (record byte 32, developed day by day) on the first frame and
@@ -64,6 +65,12 @@ struct SeasonWatch {
     std::vector<jint> potentialsAtStatistics;
     std::vector<jint> potentialsOutOfRange;
 };
+
+// The fewest players a squad keeps: a computer club sells none below 17; the user's career ends
+// when his falls below 16.
+jint minimumSquad(const jint team) {
+    return team == statics()->userTeam ? 16 : 17;
+}
 
 // Players 0..39 are developed daily.
 constexpr jint kDevelopedPlayers = 40;
@@ -138,7 +145,13 @@ SeasonResult playSeason(SeasonWatch& watch) {
         if (s->matchDayIndex != watch.lastMatchDay) {
             watch.lastMatchDay = s->matchDayIndex;
             for (jint t = 0; t < kTeams; ++t) {
-                watch.largestSquad = std::max(watch.largestSquad, club::countSquad(t));
+                const jint squad = club::countSquad(t);
+                watch.largestSquad = std::max(watch.largestSquad, squad);
+                const std::string small = "team " + std::to_string(t) + " holds " + std::to_string(squad);
+                if (squad < minimumSquad(t) && std::find(watch.smallSquads.begin(), watch.smallSquads.end(),
+                                                         small) == watch.smallSquads.end()) {
+                    watch.smallSquads.push_back(small);
+                }
             }
             if (watch.misplaced.empty()) {
                 watch.misplaced = testing::ClubLedger::misplacedPlayers();
@@ -199,6 +212,9 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
         EXPECT_NE(line.rfind("interim: simulateFixture", 0), 0u) << line;
         EXPECT_NE(line.rfind("interim: buildLeagueDayFixtures", 0), 0u) << line;
         EXPECT_NE(line.rfind("interim: paintMessageBox", 0), 0u) << line;
+        // Every save finds each table of the saved record whole.
+        EXPECT_NE(line.rfind("packSaveRecord:", 0), 0u) << line;
+        EXPECT_NE(line.rfind("unpackSaveRecord:", 0), 0u) << line;
     }
     // The turnover ran its twelve steps, paid prizes and bonuses and moved the wage budgets; the
     // user's league is his club's and his expectations of 2010 are set.
@@ -217,6 +233,7 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
     EXPECT_GT(first.transfers, 0u);
     EXPECT_EQ(first.transferFaults, std::vector<std::string>{});
     EXPECT_LE(watch.largestSquad, 28);
+    EXPECT_EQ(watch.smallSquads, std::vector<std::string>{});
     EXPECT_EQ(watch.misplaced, std::vector<std::string>{});
     EXPECT_TRUE(watch.newsPosted);
     // The first players' potential developed by the table, and every player's within 0..99.

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/GameStatics.h"
 #include "runtime/Arrays.h"
@@ -39,6 +40,13 @@ struct ConsoleLineReader : runtime::java_io_OutputStream {
 
     char line[kLineCapacity] = {};
     int length = 0;
+};
+
+// A console that keeps every finished line in a list.
+struct ConsoleLines : ConsoleLineReader {
+    explicit ConsoleLines(std::vector<std::string>* lines) : lines(lines) {}
+    void onLine(const std::string& text) override { lines->push_back(text); }
+    std::vector<std::string>* lines;
 };
 
 // Calls report(context, id) for every finished "playSound <id>" line.

@@ -307,8 +307,9 @@ void awardPlayerBonus() {
         const jint player = (*block->squadList)[k];
         const jint flags =
             playerByte(player, kPositionFlagsByte) << 8 | playerByte(player, kPositionFlagsByte + 1);
-        const jint mask = 1 << core::positionGroup(k);
-        if (isPlayerEligibleForSlot(flags, mask) == 0) {
+        // A list place beyond the position table has no group and so no slot to fit.
+        const jint group = core::positionGroup(k);
+        if (group < 0 || isPlayerEligibleForSlot(flags, 1 << group) == 0) {
             continue;
         }
         const jint byte13 = playerByte(player, kPositionFlagsByte + 1);

@@ -115,8 +115,9 @@ void clearSeasonTables() {
          {b->userBalance.get(), b->userFundsSummary.get(), b->userProjection.get()}) {
         fillTable(t, -1);
     }
-    for (runtime::ByteArray* const t : {b->competitionLastResult.get(), b->competitionLastRound.get(),
-                                        b->competitionActive.get(), b->cupStatus.get()}) {
+    // competitionLastResult is kept: the new season's competition blocks start from it.
+    for (runtime::ByteArray* const t :
+         {b->competitionLastRound.get(), b->competitionActive.get(), b->cupStatus.get()}) {
         fillTable(t, runtime::jbyte{0});
     }
     const jint tripletBytes = std::max(0, club::triplet::kBytes * b->tripletCount);

@@ -24,12 +24,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-struct Console : testing_support::ConsoleLineReader {
-    explicit Console(std::vector<std::string>* lines) : lines(lines) {}
-    void onLine(const std::string& text) override { lines->push_back(text); }
-    std::vector<std::string>* lines;
-};
-
 class InboxMessagesTest : public testing::ClubFixture {
 protected:
     static constexpr jint kUser = 1;
@@ -49,7 +43,8 @@ protected:
                 (*record)[k] = -1;
             }
         }
-        s->systemOut = runtime::newObject<runtime::java_io_PrintStream>(runtime::newObject<Console>(&lines));
+        s->systemOut = runtime::newObject<runtime::java_io_PrintStream>(
+            runtime::newObject<testing_support::ConsoleLines>(&lines));
     }
     void post(const jint type, const std::vector<jint>& p) {
         std::vector<jint> all(12, -1);

@@ -23,12 +23,7 @@ class SaveRecordTest : public testing_support::GameRuntimeTest {
 protected:
     void SetUp() override {
         GameRuntimeTest::SetUp();
-        GameStatics* const s = statics();
-        s->savedByteBlock = runtime::newByteArray(5);
-        s->competitionLastResult = runtime::newByteArray(3);
-        s->competitionLastRound = runtime::newByteArray(3);
-        s->competitionActive = runtime::newByteArray(3);
-        s->saveRecordBuffer = runtime::newByteArray(kSaveRecordSize);
+        statics()->saveRecordBuffer = runtime::newByteArray(kSaveRecordSize);
     }
     jint byteAt(const jint offset) const { return (*statics()->saveRecordBuffer)[offset] & 0xFF; }
     jint shortAt(const jint offset) const {
@@ -331,6 +326,15 @@ TEST_F(SaveRecordTest, MissingOrShortBufferIsRefused) {
     statics()->saveRecordBuffer = nullptr;
     packSaveRecord();
     EXPECT_TRUE(log.contains("packSaveRecord: the record buffer holds 0 of 5736 bytes; nothing packed"));
+}
+
+// The static set-up makes every table the record holds, at its length: a save and a load of the
+// fresh state find none missing or short.
+TEST_F(SaveRecordTest, EveryTableOfTheSetUpPacksAndUnpacksWhole) {
+    runtime::LogCapture log;
+    packSaveRecord();
+    unpackSaveRecord();
+    EXPECT_EQ(log.lines, std::vector<std::string>{});
 }
 
 TEST_F(SaveRecordTest, MissingTableIsLoggedAndItsPlaceLeftAsItWas) {

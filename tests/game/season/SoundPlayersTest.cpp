@@ -23,19 +23,12 @@ using runtime::jint;
 using tools::Bytes;
 using tools::PackEntry;
 
-// Keeps every console line in the list it points at.
-struct LineList : testing_support::ConsoleLineReader {
-    explicit LineList(std::vector<std::string>* lines) : lines(lines) {}
-    void onLine(const std::string& text) override { lines->push_back(text); }
-    std::vector<std::string>* lines;
-};
-
 class SoundPlayersTest : public GameResourceFixture {
 protected:
     void SetUp() override {
         GameResourceFixture::SetUp();
         previousWaveOut = platform::setWaveOut(&waveOut);
-        auto* console = runtime::newObject<LineList>(&console_);
+        auto* console = runtime::newObject<testing_support::ConsoleLines>(&console_);
         statics()->systemOut = runtime::newObject<runtime::java_io_PrintStream>(console);
     }
     void TearDown() override {

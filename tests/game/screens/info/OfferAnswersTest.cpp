@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "game/club/ClubRecords.h"
+#include "game/club/DatabaseLookups.h"
 #include "game/club/PlayerValue.h"
 #include "game/core/GameStatics.h"
+#include "game/core/TextPackage.h"
 #include "game/screens/info/Transfers.h"
 #include "game/season/LeagueTables.h"
 #include "tests/game/support/SampleGameHarness.h"
@@ -99,6 +101,39 @@ TEST_F(OfferAnswersTest, AContractOfferScoresLeaguesCountryStrengthAndFlags) {
     const jint toUser = negotiationScore(player, -1, -1, kUser, kSeller, 1, 0);
     block->infoValueIndex = 1;
     EXPECT_EQ(negotiationScore(player, -1, -1, kUser, kSeller, 1, 0), toUser - 30);
+}
+
+// The buying club's country decides the nationality bonus: +5 to the willingness (and so to a
+// price offer's score) and +20 to a contract offer's, against the same player and clubs.
+TEST_F(OfferAnswersTest, TheNationalityBonusCountsFiveForWillingnessAndTwentyForAContract) {
+    runtime::IntArray* const texts = s()->leagueNameTexts;
+    ASSERT_NE(texts, nullptr);
+    runtime::String* const nationality = club::nameOf(player, club::kNationalityName);
+    jint same = -1;
+    jint other = -1;
+    for (jint k = 0; k < texts->length; ++k) {
+        const bool equal = nationality->equals(core::getText((*texts)[k])) != 0;
+        (equal ? same : other) = (*texts)[k];
+    }
+    ASSERT_GE(same, 0) << "the player's country has a league";
+    ASSERT_GE(other, 0);
+    struct Scores {
+        jint willingness, price, contract;
+    };
+    // Every league named as the one country, so the buyer's league is the player's or not.
+    const auto scoresWithCountry = [&](const jint text) {
+        std::fill_n(texts->data(), texts->length, text);
+        return Scores{transferInterest(player, kBuyer, kSeller, 2),
+                      negotiationScore(player, 1, 2, kBuyer, kSeller, 0, 0),
+                      negotiationScore(player, -1, -1, kBuyer, kSeller, 1, 0)};
+    };
+    const Scores foreign = scoresWithCountry(other);
+    EXPECT_FALSE(isFromClubCountry(player, kBuyer));
+    const Scores home = scoresWithCountry(same);
+    EXPECT_TRUE(isFromClubCountry(player, kBuyer));
+    EXPECT_EQ(home.willingness, foreign.willingness + 5);
+    EXPECT_EQ(home.price, foreign.price + 5);
+    EXPECT_EQ(home.contract, foreign.contract + 20);
 }
 
 TEST_F(OfferAnswersTest, TheAnswerTableOfPriceBidsAndContractOffers) {

@@ -233,6 +233,40 @@ TEST_F(SeasonNewsTest, ALeagueDayTwoPointsBehindTheLeader) {
     EXPECT_EQ(posts.posts[0].type, 109);
 }
 
+// The target place comes from the club's expectation only for 1..the table's length stars: at
+// round 10 a club two points above the user just below the target place is news (fact 14) only
+// with a target.
+TEST_F(SeasonNewsTest, TheTargetPlaceNeedsStarsWithinItsTable) {
+    GameStatics* const block = s();
+    constexpr jint kTargets = 5;
+    constexpr jint kTarget = 3;
+    for (runtime::StaticRef<runtime::IntArray>* const table :
+         {&block->targetValuesTop, &block->targetValuesLower}) {
+        *table = runtime::newIntArray(kTargets);
+        std::fill_n((*table)->data(), kTargets, kTarget);
+    }
+    block->competitionStep = 10;
+    block->userOpponentSlot = 6;
+    // The user (20 points) fifth: the leader and the third too far ahead, the fourth (the place
+    // after the target) two points ahead.
+    const jint table[][2] = {{0, 20}, {1, 30}, {2, 25}, {3, 24}, {4, 22}};
+    for (const auto& row : table) {
+        points(row[0], row[1]);
+    }
+    struct Case {
+        jint stars;
+        bool target;
+    };
+    for (const Case c :
+         {Case{1, true}, Case{kTargets, true}, Case{0, false}, Case{-1, false}, Case{kTargets + 1, false}}) {
+        SCOPED_TRACE(c.stars);
+        block->userLeagueExpectation = c.stars;
+        RecordedPosts posts;
+        postSeasonNews(109, 40, kUser, -1, -1, -1, -1, -1, -1, -1, -1);
+        EXPECT_EQ(holds(remembered(), {0, 5, 14}), c.target);
+    }
+}
+
 TEST_F(SeasonNewsTest, MoneyTroubleAndAPlaceThatIsNotKnown) {
     GameStatics* const block = s();
     {

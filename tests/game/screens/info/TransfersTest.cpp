@@ -19,9 +19,13 @@
 #include "game/core/RecordBytes.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
+#include "runtime/ConstantPool.h"
+#include "runtime/StreamsPrint.h"
 #include "tests/game/support/ClubLedger.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/runtime/LogCapture.h"
+#include "tests/support/RuntimeValues.h"
+#include "tests/support/SoundRequests.h"
 #include "tests/support/StressMode.h"
 
 namespace game::info::transfers_test {
@@ -412,7 +416,7 @@ TEST_F(TransfersTest, GeneratedPlayersGoToTheSmallestSquadsFirst) {
     EXPECT_EQ(club::countSquad(1), 20);
     EXPECT_EQ(club::countSquad(2), 19);
 
-    // Nothing pending: the log lines are still written; an exhausted pool deals nobody.
+    // Two pending on an exhausted pool: nobody is dealt and the shortfall is logged.
     runtime::LogCapture log;
     block->youthCount = 2;
     dealGeneratedPlayers();
@@ -423,6 +427,33 @@ TEST_F(TransfersTest, GeneratedPlayersGoToTheSmallestSquadsFirst) {
         told = told || line.find("no generated player left") != std::string::npos;
     }
     EXPECT_TRUE(told);
+}
+
+// With nothing pending the dealing still writes its four console lines and rearranges the user's
+// side, and no squad changes.
+TEST_F(TransfersTest, NothingPendingStillLogsAndRearrangesTheUsersSide) {
+    GameStatics* const block = s();
+    std::vector<std::string> lines;
+    block->systemOut = runtime::newObject<runtime::java_io_PrintStream>(
+        runtime::newObject<testing_support::ConsoleLines>(&lines));
+    std::vector<jint> squads;
+    for (jint team = 0; team < block->teamCount; ++team) {
+        squads.push_back(club::countSquad(team));
+    }
+    (*block->matchSquadCount)[0] = -1;
+    block->youthCount = 0;
+    dealGeneratedPlayers();
+    std::vector<std::string> expected;
+    for (const jint text : {150, 151, 152, 153}) {
+        expected.push_back(testing_support::textOf(runtime::getConstantString(text)));
+    }
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(block->youthCount, 0);
+    for (jint team = 0; team < block->teamCount; ++team) {
+        ASSERT_EQ(club::countSquad(team), squads[static_cast<std::size_t>(team)]) << "team " << team;
+    }
+    EXPECT_GT((*block->matchSquadCount)[0], 0) << "the user's side was set up again";
+    EXPECT_EQ(block->rebuildSide, 0);
 }
 
 } // namespace

@@ -87,9 +87,6 @@ protected:
         for (jint k = 0; k < 32; ++k) {
             (*s->competitionTeams)[k] = runtime::i2s(k);
         }
-        s->competitionLastResult = runtime::newByteArray(3);
-        s->competitionLastRound = runtime::newByteArray(3);
-        s->competitionActive = runtime::newByteArray(3);
         s->managerBirthYear = 10;
         s->dayStarted = 1;
         s->fixturesReady = 1;
@@ -524,6 +521,48 @@ TEST_F(DayAdvanceTest, ClosingTheDayMarksItAndBooksTheCompetition) {
     s->competitionStep = 0;
     resetMatchDay();
     EXPECT_EQ((*s->competitionLastRound)[2], -1);
+}
+
+// The last continental day (month 10, day 7) gives the player bonus by the stages the cup days
+// recorded in the set-up's tables: the first eligible squad player without the mark gets it.
+TEST_F(DayAdvanceTest, TheLastCupDayGivesThePlayerBonusByTheRecordedStages) {
+    struct Case {
+        const char* name;
+        jint nationalStage, continentalStage, bonusSwitch;
+        jint eligible; // the one squad player whose position flags fit his list place
+        bool given;
+    };
+    const Case cases[] = {
+        {"a national cup stage of 5", 5, 0, 1, 0, true},
+        {"a continental stage of 6", 0, 6, 1, 0, true},
+        {"both stages below 5", 4, 4, 1, 0, false},
+        {"the bonus switched off", 5, 5, 0, 0, false},
+        // List places beyond the position table have no group: passed over, not shifted by -1.
+        {"only the 27th of 28 fits", 5, 5, 1, 26, false},
+    };
+    constexpr jint kSquad = 28;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        GameStatics* const s = statics();
+        fillSquad(kWorkUser, 20, kSquad - 20, 60);
+        for (jint p = 0; p < kSquad; ++p) {
+            // Every flag but the bonus mark (bit 2 of byte 13) for the eligible one, none for the rest.
+            setPlayerByte(p, 12, p == c.eligible ? 0xFF : 0);
+            setPlayerByte(p, 13, p == c.eligible ? 0xFB : 0);
+        }
+        ASSERT_NE(s->competitionLastResult, nullptr) << "made by the set-up";
+        (*s->competitionLastResult)[1] = static_cast<runtime::jbyte>(c.nationalStage);
+        (*s->competitionLastResult)[2] = static_cast<runtime::jbyte>(c.continentalStage);
+        s->squadBonusSwitch = static_cast<runtime::jbyte>(c.bonusSwitch);
+        s->monthIndex = 10;
+        s->matchDayIndex = 7;
+        s->screenCounter = 6;
+        advanceDayStep();
+        const std::vector<jint> types = postedTypes();
+        EXPECT_EQ(std::count(types.begin(), types.end(), 30), c.given ? 1 : 0);
+        EXPECT_EQ(playerByte(c.eligible, 13), c.given ? 0xFF : 0xFB);
+    }
 }
 
 TEST_F(DayAdvanceTest, AnEarlyCupRoundClosesItsDayWithTheReset) {

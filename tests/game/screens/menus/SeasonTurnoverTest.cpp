@@ -205,6 +205,28 @@ TEST_F(SeasonTurnoverTest, ASingleDivisionUserPlaysHisCountrysCup) {
     }
 }
 
+// The set-up's per-kind tables carry the season's last days into the new season: each block
+// starts from its kind's recorded result, while the rounds and active flags start empty.
+TEST_F(SeasonTurnoverTest, TheNewSeasonsBlocksStartFromTheRecordedResults) {
+    prepareSeasonEnd(s, 1, 2);
+    s->seasonYear = 2010;
+    s->teamChanged = 0;
+    const runtime::jbyte results[] = {3, 5, 7};
+    for (jint k = 0; k < 3; ++k) {
+        (*s->competitionLastResult)[k] = results[k];
+        (*s->competitionLastRound)[k] = static_cast<runtime::jbyte>(k + 2);
+        (*s->competitionActive)[k] = 1;
+    }
+    menus::startNewSeason();
+    for (jint k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(blockByte(s, k, 0), results[k - 1]);
+        EXPECT_EQ((*s->competitionLastResult)[k - 1], results[k - 1]);
+        EXPECT_EQ((*s->competitionLastRound)[k - 1], 0);
+        EXPECT_EQ((*s->competitionActive)[k - 1], 0);
+    }
+}
+
 TEST_F(SeasonTurnoverTest, TheHiredCoachesOpenTheirTrainingKinds) {
     prepareSeasonEnd(s, 0, 5);
     s->teamChanged = 0;
