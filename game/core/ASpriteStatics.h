@@ -32,7 +32,7 @@ struct ASpriteStatics {
 
     // Sprite painting: what the match set-up gives the kit-coloured player sprites.
     runtime::StaticRef<runtime::ObjectArray> specialModuleImages; // Image[]: stand-ins of modules 74 / 331
-    runtime::jint pitchCondition; // 1 and 2 turn module 331 into a pitch trail
+    runtime::jint pitchCondition; // 1 snow, 2 rain (core/PitchCondition.h): module 331 becomes a trail
 
     // Sprite fonts and string drawing.
     runtime::jboolean fontEscapeActive; // a colour switch of the markup is in force

@@ -42,7 +42,7 @@ struct DayAdvanceStatics {
     runtime::jint awardKind;                                  // 16, 32 or the division's code
 
     // The weather of the day.
-    runtime::jint matchWeather; // 0 none, 1, 2 or 3
+    runtime::jint matchWeather; // 0 clear, 1 snow, 3 rain (core/PitchCondition.h)
     runtime::jint weatherStrength;
     runtime::jint weatherCounter;
     runtime::jint weatherCounterStart;

@@ -198,7 +198,7 @@ struct MatchViewStatics {
     // the match load resets both.
     runtime::jint lastScoreSum;
     runtime::jint goalBannerStep;
-    // The pitch sprite's frame: 4 on a muddy or snowy pitch (pitchCondition 1 or 2), else 0.
+    // The pitch sprite's frame: 4 in snow or rain (pitchCondition 1 or 2), else 0.
     runtime::jint pitchSpriteFrame;
 };
 

@@ -6,6 +6,7 @@
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/ObjectSetUp.h"
+#include "game/core/PitchCondition.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/Sound.h"
 #include "game/core/TopStates.h"
@@ -22,6 +23,7 @@
 #include "game/match/view/ViewSetUp.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedTactics.h"
+#include "game/season/CalendarSearch.h"
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
@@ -312,7 +314,8 @@ void createRings() {
     s->ringReadPos = 0;
     s->ringWritePos = 0;
     s->ringHasData = 0;
-    s->pitchSpriteFrame = s->pitchCondition == 1 || s->pitchCondition == 2 ? kConditionPitchFrame : 0;
+    s->pitchSpriteFrame =
+        s->pitchCondition == kSnowPitch || s->pitchCondition == kRainPitch ? kConditionPitchFrame : 0;
 }
 
 // Step 18: the radar's frame: its one image set makes every piece of the frame.
@@ -717,7 +720,7 @@ constexpr jint kPresetEntries = 3;
 // the takings come to nothing.
 constexpr jint kFallbackPrice = 30;
 constexpr jint kKinds = 5;
-constexpr jint kFriendlyKind = 4;
+constexpr jint kOneOffKind = season::kOneOffEvent;
 constexpr jint kHalvedFrom = 4;
 constexpr jint kPerMille = 1000;
 constexpr jint kLeastIncome = 100;
@@ -792,10 +795,18 @@ void clearMatchStats() {
     }
 }
 
+// The match is played in the day's weather; a friendly on a dry pitch.
+void choosePitchCondition() {
+    GameStatics* const s = block();
+    s->pitchCondition =
+        s->competitionType == season::kFriendlyEvent ? kDryPitch : pitchConditionOfWeather(s->matchWeather);
+}
+
 } // namespace
 
 void enterMatch() {
     markNewestMatchMessage();
+    choosePitchCondition();
     if (block()->competitionType != kNoCounterCopyType) {
         shiftMatchCounters();
     }
@@ -846,7 +857,7 @@ void computeGateIncome() {
     if (kind >= 1 && kind <= kKinds && s->gatePrices != nullptr && s->gatePrices->length >= kKinds) {
         price = (*s->gatePrices)[kind - 1];
     }
-    if (kind == kFriendlyKind || price == -1) {
+    if (kind == kOneOffKind || price == -1) {
         price = kFallbackPrice;
     }
     jint income = runtime::idiv(runtime::imul(computeAttendance(), price), kPerMille);

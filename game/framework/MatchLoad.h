@@ -25,9 +25,10 @@ void releaseScreenResources(jint mode);
 void loadMatchScreen();
 
 // The match-day menu's step into the match: the newest inbox message of type 20 marked answered,
-// the match counters moved to the previous ones (not in competition type 4), then either the
-// gate income booked and the match load entered, or the result set without playing (0-3 when the
-// squad cannot field a side, else the preset result) and the result screen opened.
+// the pitch condition taken from the day's weather (a friendly's pitch dry), the match counters
+// moved to the previous ones (not in competition type 4), then either the gate income booked and
+// the match load entered, or the result set without playing (0-3 when the squad cannot field a
+// side, else the preset result) and the result screen opened.
 void enterMatch();
 // The gate income of a home match (teamOrderFlag set) into gateIncome; 0 for an away match.
 void computeGateIncome();

@@ -3,6 +3,7 @@
 #include "game/sprites/SpritePainting.h"
 
 #include "game/core/GameStatics.h"
+#include "game/core/PitchCondition.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/SpriteFormat.h"
 #include "profile/Graphics.h"
@@ -30,8 +31,6 @@ constexpr jint kPlayerSpriteKind = 0;
 constexpr jint kKitSpriteKind = 1;
 constexpr jint kTrailModule = 331;
 constexpr jint kStandInImage = 74;
-constexpr jint kFirstTrailCondition = 1;
-constexpr jint kLastTrailCondition = 2;
 // Sprites of kinds up to this one cull vertically against the match view's band, in the match.
 constexpr jint kLastMatchViewKind = 8;
 constexpr jint kMatchViewTop = 18;
@@ -195,9 +194,9 @@ void ASprite::paintModule(profile::Graphics* g, const jint m, const jint x, cons
     }
     if (kind == kPlayerSpriteKind || kind == kKitSpriteKind) {
         const jint condition = statics()->pitchCondition;
+        const bool weather = condition == core::kSnowPitch || condition == core::kRainPitch;
         if ((kind == kKitSpriteKind && m == kHiddenModule) ||
-            (kind == kPlayerSpriteKind && m == kTrailModule && condition >= kFirstTrailCondition &&
-             condition <= kLastTrailCondition)) {
+            (kind == kPlayerSpriteKind && m == kTrailModule && weather)) {
             // Before the match set-up there is no stand-in image: nothing to draw.
             if (auto* image = element<profile::Image>(statics()->specialModuleImages, kStandInImage)) {
                 g->drawRegion(image, 0, 0, w, h, kFlipCodes[t & (kTransformFlipX | kTransformFlipY)], x, y,

@@ -43,7 +43,7 @@ struct MatchSettings {
     jint away = 1;
     jint competitionType = 1; // 1 league .. 5
     jint round = 1;
-    jint pitchCondition = 0;
+    jint pitchCondition = 0; // 1 snow, 2 rain
     bool skipping = true; // matchDayMode: computer-managed, played through
     jint speedLevel = 0;  // matchSpeedLevel when watched
     bool painting = false; // also run the match frame's painting into the back buffer

@@ -1,7 +1,7 @@
 // One match of the sample data played headless and its result printed: the clubs and the score,
 // the goals, the main statistics, the engine ticks and frames, and the wall time; --trace adds
-// the driver's trace, one line a frame. Two runs with the same arguments print the same lines but
-// the wall time.
+// the driver's trace, one line a frame; --pitch=1 plays in snow, 2 in rain. Two runs with the
+// same arguments print the same lines but the wall time.
 //
 //   tarnwick_match [--seed=N] [--home=CLUB] [--away=CLUB] [--kind=1..5] [--pitch=0..2] [--trace]
 //                  [--root=DIR]
@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/PitchCondition.h"
 #include "game/resources/ArchiveResource.h"
 #include "runtime/Log.h"
 #include "tests/support/HeadlessMatch.h"
@@ -30,7 +31,7 @@ constexpr int kUnknownClub = 3;
 constexpr int kLoadFailed = 4;
 constexpr jint kFirstKind = 1;
 constexpr jint kLastKind = 5;
-constexpr jint kLastPitchCondition = 2;
+constexpr jint kLastPitchCondition = game::core::kRainPitch;
 
 struct Options {
     MatchSettings settings;

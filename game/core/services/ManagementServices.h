@@ -137,7 +137,7 @@ public:
     // paintMatchReport: the match summary panel of the pre-match screen.
     virtual void paintMatchReport() = 0;
     // paintParticlesCondition1, paintParticlesCondition2: the particle field (particleX ...
-    // specialParticleKind) over the pitch for pitch conditions 1 and 2.
+    // specialParticleKind) over the pitch for pitch conditions 1 (snow) and 2 (rain).
     virtual void paintParticlesCondition1() = 0;
     virtual void paintParticlesCondition2() = 0;
     // updateHintPopup: shows text in the animated hint pop-up (the kick-off pop-up of the match

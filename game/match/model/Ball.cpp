@@ -4,6 +4,7 @@
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
+#include "game/core/PitchCondition.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
@@ -33,9 +34,6 @@ constexpr jint kSlowFrictionKick4 = 24;
 // A dipping shot past its target keeps 6/10 of its drag and drops with 6/10 more gravity.
 constexpr jint kDipNumerator = 6;
 constexpr jint kDipDenominator = 10;
-// Pitch conditions 2 and 1 scale the friction by 7/10 and 3/4.
-constexpr jint kHeavyPitch = 2;
-constexpr jint kSoftPitch = 1;
 // A fall bounces when faster than these.
 constexpr jint kRollingBounceSpeed = -256;
 constexpr jint kBounceSpeed = -768;
@@ -207,10 +205,11 @@ void ballFriction(Actor* const ball) {
     }
     jint fx = minBallStep((s->ballDirX * k) >> kDirectionShift);
     jint fy = minBallStep((s->ballDirY * k) >> kDirectionShift);
-    if (s->pitchCondition == kHeavyPitch) {
+    // Rain scales the friction by 7/10, snow by 3/4.
+    if (s->pitchCondition == core::kRainPitch) {
         fx = idiv(7 * fx, 10);
         fy = idiv(7 * fy, 10);
-    } else if (s->pitchCondition == kSoftPitch) {
+    } else if (s->pitchCondition == core::kSnowPitch) {
         fx = idiv(3 * fx, 4);
         fy = idiv(3 * fy, 4);
     }

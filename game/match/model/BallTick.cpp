@@ -5,6 +5,7 @@
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
+#include "game/core/PitchCondition.h"
 #include "game/match/BallCalls.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
@@ -20,8 +21,7 @@ constexpr jint kPathLast = 199;
 constexpr jint kLookAhead = 9;
 constexpr jint kBounceTicks = 10;
 constexpr jint kOffPath = 1280;
-// The wet pitch leaves four marks of {x, y, frame}.
-constexpr jint kWetPitch = 2;
+// The rain's pitch keeps four ball marks of {x, y, frame}.
 constexpr jint kMarks = 4;
 constexpr jint kMarkInts = 3;
 constexpr jint kFirstStateAbove = 11;
@@ -41,7 +41,7 @@ jint entry(const jint i) {
 
 void leaveMark(const Actor* ball) {
     GameStatics* const s = statics();
-    if (s->pitchCondition != kWetPitch || (ball->vx == 0 && ball->vy == 0) || ball->z != 0) {
+    if (s->pitchCondition != core::kRainPitch || (ball->vx == 0 && ball->vy == 0) || ball->z != 0) {
         return;
     }
     projectToScreen(ball->x, ball->y, 0);

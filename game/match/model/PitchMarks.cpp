@@ -4,6 +4,7 @@
 #include "game/match/model/PitchMarks.h"
 
 #include "game/core/GameStatics.h"
+#include "game/core/PitchCondition.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
 #include "game/match/model/Ball.h"
@@ -31,15 +32,14 @@ constexpr jint kMarkY = 6;
 constexpr jint kMarkAnimMask = 63;
 constexpr jint kMarkFlipShift = 6;
 constexpr jint kMarkFlipMask = 3;
-// The two trails by pitchCondition, the cadence of the first, and the marks' animations.
-constexpr jint kFirstCondition = 1;
-constexpr jint kSecondCondition = 2;
+// The trails of the snow and the rain (pitchCondition), their cadence, and the marks' animations:
+// prints in the snow, prints in the mud and the slides' marks in the rain.
 constexpr jint kTrailCadence = 4;
-constexpr jint kFootprintAnim = 0;
+constexpr jint kSnowPrintAnim = 0;
 constexpr jint kSlideAnimDown = 3;
 constexpr jint kSlideAnimSide = 4;
 constexpr jint kSlideAnimOther = 2;
-constexpr jint kSecondTrailAnim = 6;
+constexpr jint kMudPrintAnim = 6;
 constexpr jint kSlidingState = 15;
 constexpr jint kDivingState = 90;
 // A slide mark follows its player until it is this old; its mirrored views add 64.
@@ -89,7 +89,7 @@ void putMarkShort(runtime::ByteArray* trail, const jint at, const jint v) {
 
 // The animation of the mark the player leaves this frame; -1 for none.
 jint trailAnimation(CPlayer* p, const jint condition) {
-    if (condition == kSecondCondition && p->state == kSlidingState) {
+    if (condition == core::kRainPitch && p->state == kSlidingState) {
         switch (p->direction) {
         case 4:
             return kSlideAnimDown;
@@ -101,14 +101,14 @@ jint trailAnimation(CPlayer* p, const jint condition) {
             return kSlideAnimOther;
         }
     }
-    if (condition != kFirstCondition && condition != kSecondCondition) {
+    if (condition != core::kSnowPitch && condition != core::kRainPitch) {
         return -1;
     }
     p->trailTick += 1;
     if (p->trailTick % kTrailCadence != 0 || (p->vx == 0 && p->vy == 0)) {
         return -1;
     }
-    return condition == kFirstCondition ? kFootprintAnim : kSecondTrailAnim;
+    return condition == core::kSnowPitch ? kSnowPrintAnim : kMudPrintAnim;
 }
 
 // Writes the mark of animation anim at trailNext, at the player's projected point.

@@ -7,6 +7,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/PitchCondition.h"
 #include "game/core/Sound.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/match/FrameRecordFormat.h"
@@ -66,12 +67,11 @@ constexpr jint kFootprintPlayers = 22;
 constexpr jint kFootprintRecords = 4;
 constexpr jint kFootprintBytes = 8;
 constexpr jint kFootprintCadence = 3;
-constexpr jint kSnowFootprintAnim = 6;
-constexpr jint kMudFootprintAnim = 0;
+// Prints in the rain's mud and in the snow.
+constexpr jint kMudFootprintAnim = 6;
+constexpr jint kSnowFootprintAnim = 0;
 constexpr jint kBallMarkAnim = 5;
 constexpr jint kBallMarkFrames = 3;
-constexpr jint kSnowCondition = 2;
-constexpr jint kMudCondition = 1;
 
 // The marked player: his name right-aligned at (460, 70) in font 0, the pitch clip below the top
 // bar, the fatigue bar over his head and the icon cell beside his name.
@@ -189,7 +189,7 @@ void paintFootprints(GameStatics* s, profile::Graphics* g, const jint n, const j
     if (before % kFootprintCadence == 0 && low != (s->footprintBase[n] & kByteMask)) {
         const jint next = (s->footprintNext[n] & kByteMask) % kFootprintRecords;
         jbyte* const print = s->footprints[n] + kFootprintBytes * next;
-        const jint anim = s->pitchCondition == kSnowCondition ? kSnowFootprintAnim : kMudFootprintAnim;
+        const jint anim = s->pitchCondition == core::kRainPitch ? kMudFootprintAnim : kSnowFootprintAnim;
         print[0] = static_cast<jbyte>(kMarksSet);
         print[1] = static_cast<jbyte>(anim);
         print[2] = static_cast<jbyte>(animFrames(marks, anim));
@@ -320,7 +320,7 @@ void paintCommands(GameStatics* s, profile::Graphics* g, const ShortArray* recor
             }
             ++players;
         }
-        if (s->pitchCondition == kSnowCondition && set == kBallSet) {
+        if (s->pitchCondition == core::kRainPitch && set == kBallSet) {
             paintBallMarks(s, g, record);
         }
         if (marker != 0 && showMarker) {
@@ -438,9 +438,9 @@ void paintMatchFrame(const bool showMarker) {
     if (runtime::exceptionPending()) {
         return;
     }
-    if (s->pitchCondition == kSnowCondition) {
+    if (s->pitchCondition == core::kRainPitch) {
         core::managementServices().paintParticlesCondition2();
-    } else if (s->pitchCondition == kMudCondition) {
+    } else if (s->pitchCondition == core::kSnowPitch) {
         core::managementServices().paintParticlesCondition1();
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/core/GameStatics.h"
+#include "game/core/PitchCondition.h"
 #include "game/core/services/InfoScreenServices.h"
 #include "game/match/CPlayer.h"
 #include "game/match/FrameRecordFormat.h"
@@ -41,11 +42,11 @@ constexpr jint kSpinSpeedCap = 1024;
 constexpr jint kSpinShift = 6;
 constexpr jint kSpinBase = 9;
 constexpr jint kSpinNever = 8;
-// Net frame codes after a goal's net animation finishes (pitch condition 1: the other pair).
+// Net frame codes after a goal's net animation finishes (in the snow: the other pair).
 constexpr jint kNetCodeA = 0;
 constexpr jint kNetCodeB = 5;
-constexpr jint kNetCodeAWet = 11;
-constexpr jint kNetCodeBWet = 6;
+constexpr jint kNetCodeASnow = 11;
+constexpr jint kNetCodeBSnow = 6;
 // Palettes: the keeper's team + 2, plus 64 while the ball is in play; the outfield palette byte of
 // the 22-byte match record.
 constexpr jint kKeeperPaletteBase = 2;
@@ -68,9 +69,7 @@ constexpr jint kPhaseShowA = 15;
 constexpr jint kPhaseFinal = 17;
 constexpr jint kStepNoMarker = 12;
 constexpr jint kPeriodAward = 6;
-// Ball marks (pitch condition 2): animation 5 of the effects sprite, frames 0..2.
-constexpr jint kMarksCondition = 2;
-constexpr jint kWetCondition = 1;
+// Ball marks (in the rain): animation 5 of the effects sprite, frames 0..2.
 constexpr jint kBallMarkAnim = 5;
 constexpr jint kBallMarkFrames = 3;
 // The final scene's extra frames: first frame of animation 1, 13 and 4 pixels off the actor.
@@ -361,14 +360,14 @@ void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX,
     if (actor->kind == kKindGoal && actor->animFinished != 0) {
         Actor* const netA = s->netActorA;
         Actor* const netB = s->netActorB;
-        const bool wet = s->pitchCondition == kWetCondition;
+        const bool snow = s->pitchCondition == core::kSnowPitch;
         if (netA != nullptr) {
             netA->frame = 0;
-            netA->frameCode = wet ? kNetCodeAWet : kNetCodeA;
+            netA->frameCode = snow ? kNetCodeASnow : kNetCodeA;
         }
         if (netB != nullptr) {
             netB->frame = 0;
-            netB->frameCode = wet ? kNetCodeBWet : kNetCodeB;
+            netB->frameCode = snow ? kNetCodeBSnow : kNetCodeB;
         }
     }
     const bool isPlayer = (actor->kind == kKindKeeper || actor->kind == kKindOutfield) &&
@@ -382,7 +381,7 @@ void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX,
         }
         player->paintPlayerEffects(g, camX, camY);
     }
-    const bool marks = actor->kind == kKindBall && s->pitchCondition == kMarksCondition;
+    const bool marks = actor->kind == kKindBall && s->pitchCondition == core::kRainPitch;
     if (marks) {
         advanceBallMarks(s, g, camX, camY);
     }

@@ -3,6 +3,7 @@
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
+#include "game/core/PitchCondition.h"
 #include "game/match/FrameRecordFormat.h"
 #include "game/screens/management/ScreenDrawing.h"
 #include "game/sprites/ASprite.h"
@@ -25,8 +26,6 @@ constexpr jint kMarkerDy = -1;
 constexpr jint kHomeState = 134;
 constexpr jint kBlinkPeriod = 10;
 constexpr jint kBlinkOn = 5;
-constexpr jint kSnow = 1;
-constexpr jint kRain = 2;
 constexpr jint kRainFrames = 4;
 
 // The figure's chain: an animation that ends goes on to the next one.
@@ -203,10 +202,10 @@ void paintMenuBackdrop() {
     paintFrameAt(block->backdropSprite, 0, 0, 0);
     paintFigure();
     paintMarkers();
-    if (block->pitchCondition == kRain) {
+    if (block->pitchCondition == core::kRainPitch) {
         paintRain();
         paintFrameAt(block->weatherSprite, block->framesInState % kRainFrames, 0, 0);
-    } else if (block->pitchCondition == kSnow) {
+    } else if (block->pitchCondition == core::kSnowPitch) {
         paintSnow();
     }
 }

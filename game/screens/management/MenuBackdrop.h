@@ -7,7 +7,7 @@ namespace game::management {
 
 // Paints the backdrop: black, the picture, the figure (unless the animation kind is -1 or the
 // figure hidden), the markers of entries flagged 2 or 4 (blinking on the home screen) and the
-// weather of pitchCondition: 2 rain with its overlay frame, 1 snow.
+// weather of pitchCondition (the last match's): rain with its overlay frame, or snow.
 void paintMenuBackdrop();
 // Advances the figure by one step; an ended animation 7 or 2 goes on to 12 or 13 (held at their
 // end), 6 or 3 to 10 or 9; others hold their last frame.

@@ -17,6 +17,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/LittleEndian.h"
+#include "game/core/PitchCondition.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/WriteBuffer.h"
@@ -1039,16 +1040,17 @@ void chooseMatchWeather() {
     const jint d = core::randomRange(0, 100);
     const jint month = block->monthIndex;
     if (month >= 5 && month <= 7) {
-        block->matchWeather = d >= 86 ? 1 : 0;
+        block->matchWeather = d >= 86 ? core::kSnowDay : core::kClearDay;
     } else if (month >= 0 && month < kMonths) {
-        block->matchWeather = 0;
+        block->matchWeather = core::kClearDay;
     }
-    if (block->matchWeather == 0 && d <= 33) {
-        block->matchWeather = 3;
+    if (block->matchWeather == core::kClearDay && d <= 33) {
+        block->matchWeather = core::kRainDay;
         block->weatherStrength = core::randomRange(0, 5);
     }
+    // Never met: no weather 2 is drawn above. Kept as the rule has it.
     if (block->seasonYear == kFirstSeason && (month == 0 || month == 1) && block->matchWeather == 2) {
-        block->matchWeather = 0;
+        block->matchWeather = core::kClearDay;
     }
     const jint v = core::randomRange(200, 400);
     block->weatherCounter = v;

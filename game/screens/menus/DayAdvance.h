@@ -21,8 +21,9 @@ void advanceDayStep();
 void finishDay();
 // Clears the day's start and the list positions and books the competition of today's match.
 void resetMatchDay();
-// The day's weather: 1 on a draw of 86 or more in December to February, 3 with a strength on a
-// draw of 33 or less otherwise; the weather counters get one fresh draw.
+// The day's weather: snow (1) on a draw of 86 or more in December to February, rain (3) with a
+// strength on a draw of 33 or less otherwise; the weather counters get one fresh draw. A match
+// entered that day is played on that pitch (see core/PitchCondition.h).
 void chooseMatchWeather();
 // Moves the status code of each available player of the user's squad one up or down by a draw.
 void updateSquadStatus();

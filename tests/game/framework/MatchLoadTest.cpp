@@ -233,6 +233,33 @@ TEST_F(MatchLoadTest, APlayedHomeMatchBooksTheGateAndStartsTheMatchLoad) {
     EXPECT_EQ(s()->gateIncome, 5400 * (*s()->gatePrices)[0] / 1000);
 }
 
+// The day's weather becomes the pitch's at the match entry: a snowy day's match is played in snow,
+// a rainy day's in rain; a friendly, a clear day and a weather the day advance never draws leave
+// the pitch dry, whatever the last match left.
+TEST_F(MatchLoadTest, TheMatchIsPlayedInTheDaysWeather) {
+    s()->userTeam = 0;
+    s()->opponentTeam = 1;
+    s()->teamOrderFlag = 0;
+    struct Case {
+        jint weather;
+        jint kind;
+        bool played;
+        jint pitch;
+    };
+    for (const Case c : {Case{0, 1, true, 0}, Case{1, 1, true, 1}, Case{3, 1, true, 2}, Case{3, 3, true, 2},
+                         Case{1, 4, true, 1}, Case{1, 5, true, 0}, Case{3, 5, true, 0}, Case{2, 1, true, 0},
+                         Case{-1, 2, true, 0}, Case{9, 1, true, 0}, Case{3, 1, false, 2}}) {
+        SCOPED_TRACE(::testing::Message() << "weather " << c.weather << ", kind " << c.kind);
+        s()->pitchCondition = 7;
+        s()->matchWeather = c.weather;
+        s()->competitionType = c.kind;
+        s()->squadCanField = c.played ? 1 : 0;
+        s()->presetResultIndex = 0;
+        framework::enterMatch();
+        EXPECT_EQ(s()->pitchCondition, c.pitch);
+    }
+}
+
 TEST_F(MatchLoadTest, GateIncomeByCompetitionKind) {
     s()->teamOrderFlag = 1;
     s()->userTeam = 0;

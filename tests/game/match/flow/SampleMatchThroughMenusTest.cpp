@@ -11,8 +11,9 @@
 // On the way the match screens are compared pixel for pixel with tests/fixtures/management/: the
 // kick-off and a fixed frame later (header, comparison bar, status panel, clock and score line),
 // the half-time in-match menu with the clock stopped at 45:00, and the result pages' three detail
-// pages (statistics, events, line-ups) with the match's result. After a deliberate change of what
-// they draw, rewrite the goldens with
+// pages (statistics, events, line-ups) with the match's result. The sample's first match day
+// rains, so that match is played in rain; a second case watches its kick-off with the rain falling
+// over the pitch. After a deliberate change of what they draw, rewrite the goldens with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_match_tests --gtest_filter='SampleMatchThroughMenus*'
 // and look at the rewritten images before committing them.
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <string>
 
 #include "game/core/GameStatics.h"
+#include "game/core/PitchCondition.h"
 #include "game/core/TopStates.h"
 #include "game/match/FrameRecordFormat.h"
 #include "runtime/Exceptions.h"
@@ -132,6 +134,25 @@ TEST_F(SampleMatchThroughMenusTest, AFixtureStartedFromThePreMatchMenuIsPlayedTo
     ASSERT_EQ(s->screenCounter, 2);
     testing::expectBackBufferGolden("management/detail_lineups.png");
     EXPECT_TRUE(inMenu(kResultScreen));
+}
+
+// The sample's first match day rains: the fixture, watched, kicks off on the rain's pitch with the
+// drops falling over it.
+TEST_F(SampleMatchThroughMenusTest, TheFirstFixtureKicksOffInTheRainOfItsDay) {
+    {
+        // The days to the fixture run under stress in the case above.
+        const testing_support::StressMode paused(false);
+        runToPreMatchMenu(kUserTeam);
+    }
+    GameStatics* const s = statics();
+    ASSERT_TRUE(inMenu(kPreMatch));
+    ASSERT_EQ(s->matchWeather, core::kRainDay) << "the day's weather";
+    s->matchDayMode = 0;
+    ASSERT_TRUE(startFixtureFromPreMatchMenu())
+        << "top state " << s->topState << ", menu state " << s->menuState;
+    EXPECT_EQ(s->pitchCondition, core::kRainPitch);
+    harness.runFrames(1);
+    testing::expectBackBufferGolden("management/kick_off_rain.png");
 }
 
 } // namespace sample_match_through_menus
