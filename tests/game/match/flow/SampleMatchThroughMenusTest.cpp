@@ -38,6 +38,8 @@ namespace sample_match_through_menus {
 using runtime::jint;
 
 constexpr jint kUserTeam = 3;
+// A club whose first match day the season's weather makes a rainy one.
+constexpr jint kRainyDayTeam = 2;
 constexpr jint kPreMatch = 256;
 constexpr jint kResultScreen = 265;
 constexpr jint kInMatchMenu = 0x800000;
@@ -136,13 +138,13 @@ TEST_F(SampleMatchThroughMenusTest, AFixtureStartedFromThePreMatchMenuIsPlayedTo
     EXPECT_TRUE(inMenu(kResultScreen));
 }
 
-// The sample's first match day rains: the fixture, watched, kicks off on the rain's pitch with the
-// drops falling over it.
+// Team 2's first match day rains on the sample data: the fixture, watched, kicks off on the rain's
+// pitch with the drops falling over it.
 TEST_F(SampleMatchThroughMenusTest, TheFirstFixtureKicksOffInTheRainOfItsDay) {
     {
         // The days to the fixture run under stress in the case above.
         const testing_support::StressMode paused(false);
-        runToPreMatchMenu(kUserTeam);
+        runToPreMatchMenu(kRainyDayTeam);
     }
     GameStatics* const s = statics();
     ASSERT_TRUE(inMenu(kPreMatch));
