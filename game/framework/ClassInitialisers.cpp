@@ -561,6 +561,8 @@ void cStateStaticInit(GameStatics* const s) {
     // The club menus, the team screens and the in-match menu: every hub idle (the zeroed block would
     // act on the first frame), no fixture today, the search's skill range 40..100.
     s->hubDelay = -1;
+    // No squad row marked: at 0 the squad screen would open with its first row marked for a swap.
+    s->squadMarkedRow = -1;
     // The front end: no currency change waits, no name is typed, the club chooser has no league
     // chosen and no cell released.
     s->optionTwoPending = -1;

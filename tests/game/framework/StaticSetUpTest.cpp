@@ -154,6 +154,7 @@ TEST_F(StaticSetUpTest, ScalarsHoldTheirStartValues) {
     EXPECT_EQ(s->cupTieSlot, -1) << "no national-cup tie before the cup's record is loaded";
     EXPECT_EQ(s->matchTeamIndexB, 1) << "the statistics panel shows match side 1 on the right";
     EXPECT_EQ(s->opponentStyleSetting, 2) << "the second team's mentality unshifted";
+    EXPECT_EQ(s->squadMarkedRow, -1) << "no squad row marked";
     for (const jint sound : {s->lastEffect, s->currentMusic, s->lastSound, s->pendingSound}) {
         EXPECT_EQ(sound, -1);
     }
@@ -195,6 +196,7 @@ TEST_F(StaticSetUpTest, StaticsNoInitialiserStoresAreZero) {
     }
     allow(&s->stateRecordField1, sizeof(jint) * 18);
     allow(&s->searchSkillLow, sizeof s->searchSkillLow);
+    allow(&s->squadMarkedRow, sizeof s->squadMarkedRow);
     allow(&s->searchSkillHigh, sizeof s->searchSkillHigh);
     allow(&s->nameTableStride, sizeof s->nameTableStride);
     allow(&s->nameRefOffset, sizeof s->nameRefOffset);
