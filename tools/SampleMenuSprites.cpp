@@ -314,6 +314,17 @@ int panelFrame(SpriteBuilder& b, const int x, const int y, const int w, const in
     return b.frame(placed);
 }
 
+// A panel (x, y, w, h) with a gold edge and a darker band across it, gold-lined at its foot.
+struct Box {
+    int x, y, w, h;
+};
+void addBandedPanel(SpriteBuilder& b, std::vector<PlacedModule>& placed, const Box panel, const Box band) {
+    addRect(b, placed, panel.x, panel.y, panel.w, panel.h, kPanelFill);
+    addRect(b, placed, band.x, band.y, band.w, band.h, kBarFill);
+    addRect(b, placed, band.x, band.y + band.h, band.w, kEdge, kBarEdge);
+    addEdge(b, placed, panel.x, panel.y, panel.w, panel.h, kPanelEdge);
+}
+
 // The squad views' drawings: the ten-choice grid's buttons (22 selected, 23 plain; 66 x 54, each
 // frame placing its button 198 right and 124 down of where it is drawn), the grid's panel (63,
 // 440 x 232 at (20, 132) with a band under its title), the profile panel (64, 464 x 456 at
@@ -329,20 +340,14 @@ bool squadViewFrame(SpriteBuilder& b, const int f) {
         return true;
     case 63: {
         std::vector<PlacedModule> placed;
-        addRect(b, placed, 20, 132, 440, 232, kPanelFill);
-        addRect(b, placed, 22, 134, 436, 62, kBarFill);
-        addRect(b, placed, 22, 196, 436, kEdge, kBarEdge);
-        addEdge(b, placed, 20, 132, 440, 232, kPanelEdge);
+        addBandedPanel(b, placed, {20, 132, 440, 232}, {22, 134, 436, 62});
         b.frame(placed);
         return true;
     }
     case 64: {
         std::vector<PlacedModule> placed;
-        addRect(b, placed, 8, 104, 464, 456, kPanelFill);
-        addRect(b, placed, 10, 126, 460, 40, kBarFill);
-        addRect(b, placed, 10, 166, 460, kEdge, kBarEdge);
+        addBandedPanel(b, placed, {8, 104, 464, 456}, {10, 126, 460, 40});
         addRect(b, placed, 24, 424, 432, kEdge, kListEdge);
-        addEdge(b, placed, 8, 104, 464, 456, kPanelEdge);
         b.frame(placed);
         return true;
     }
@@ -462,10 +467,7 @@ bool chooserFrame(SpriteBuilder& b, const int f, const std::vector<LeagueCellMod
     }
     if (f == kSquadChooserPanelFrame) {
         std::vector<PlacedModule> placed;
-        addRect(b, placed, 0, 0, 472, 380, kPanelFill);
-        addRect(b, placed, 0, 0, 472, 88, kBarFill);
-        addRect(b, placed, 0, 88, 472, kEdge, kBarEdge);
-        addEdge(b, placed, 0, 0, 472, 380, kPanelEdge);
+        addBandedPanel(b, placed, {0, 0, 472, 380}, {0, 0, 472, 88});
         b.frame(placed);
         return true;
     }
