@@ -336,7 +336,8 @@ bool squadViewFrame(SpriteBuilder& b, const int f) {
     switch (f) {
     case 22:
     case 23:
-        panelFrame(b, 198, 124, 66, 54, f == 22 ? kHighlightFill : kButtonFill, f == 22 ? kPanelEdge : kButtonEdge);
+        panelFrame(b, 198, 124, 66, 54, f == 22 ? kHighlightFill : kButtonFill,
+                   f == 22 ? kPanelEdge : kButtonEdge);
         return true;
     case 63: {
         std::vector<PlacedModule> placed;
@@ -518,7 +519,8 @@ constexpr std::uint32_t kStatusUsed = 0xFF8890A0;
 constexpr std::uint32_t kStatusDark = 0xFF202020;
 
 // An arrow 16 wide and 18 high, its head of four steps and its stem 6 wide.
-void addStatusArrow(SpriteBuilder& b, std::vector<PlacedModule>& placed, const bool up, const std::uint32_t colour) {
+void addStatusArrow(SpriteBuilder& b, std::vector<PlacedModule>& placed, const bool up,
+                    const std::uint32_t colour) {
     constexpr int kStep = 2;
     for (int step = 0; step < 4; ++step) {
         const int w = 4 + 4 * step;

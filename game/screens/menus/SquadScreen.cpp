@@ -285,8 +285,8 @@ jint keepChangesQuestion(GameStatics* const s, const jint side) {
     s->rowOffset = 0;
     management.checkSquadSlotChanges(0);
     s->popupActive = 0;
-    if (s->menuState == kStateMatchDay && side == 0 && statusCheckLevel(s) > 0 && s->lineupCheckOnAccept != 0 &&
-        unfitStarter(s)) {
+    if (s->menuState == kStateMatchDay && side == 0 && statusCheckLevel(s) > 0 &&
+        s->lineupCheckOnAccept != 0 && unfitStarter(s)) {
         s->lineupUnavailableNotice = 1;
         return 0;
     }

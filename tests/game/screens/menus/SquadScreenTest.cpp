@@ -339,7 +339,8 @@ TEST_F(SquadScreenTest, TheTablesWarningRowFollowsTheMatchDayStatusCheck) {
         jint state, optionsLength, firstByte, gate;
     };
     const Case cases[] = {
-        {kMatchDay, -1, 0, 0}, {kMatchDay, 0, 0, 0}, {kMatchDay, 2, 0, 0}, {kMatchDay, 2, 1, 1}, {kLineupState, 1, 3, 3},
+        {kMatchDay, -1, 0, 0}, {kMatchDay, 0, 0, 0},    {kMatchDay, 2, 0, 0},
+        {kMatchDay, 2, 1, 1},  {kLineupState, 1, 3, 3},
     };
     for (const Case& c : cases) {
         s->menuState = c.state;
