@@ -314,6 +314,52 @@ int panelFrame(SpriteBuilder& b, const int x, const int y, const int w, const in
     return b.frame(placed);
 }
 
+// A panel (x, y, w, h) with a gold edge and a darker band across it, gold-lined at its foot.
+struct Box {
+    int x, y, w, h;
+};
+void addBandedPanel(SpriteBuilder& b, std::vector<PlacedModule>& placed, const Box panel, const Box band) {
+    addRect(b, placed, panel.x, panel.y, panel.w, panel.h, kPanelFill);
+    addRect(b, placed, band.x, band.y, band.w, band.h, kBarFill);
+    addRect(b, placed, band.x, band.y + band.h, band.w, kEdge, kBarEdge);
+    addEdge(b, placed, panel.x, panel.y, panel.w, panel.h, kPanelEdge);
+}
+
+// The squad views' drawings: the ten-choice grid's buttons (22 selected, 23 plain; 66 x 54, each
+// frame placing its button 198 right and 124 down of where it is drawn), the grid's panel (63,
+// 440 x 232 at (20, 132) with a band under its title), the profile panel (64, 464 x 456 at
+// (8, 104) with a band for the player's name and a line above the position list) and the squad
+// table's selection frame (153, a 174 x 34 gold outline drawn at the row's top-left corner).
+constexpr std::uint32_t kSelectionEdge = 0xFFE8B020;
+
+bool squadViewFrame(SpriteBuilder& b, const int f) {
+    switch (f) {
+    case 22:
+    case 23:
+        panelFrame(b, 198, 124, 66, 54, f == 22 ? kHighlightFill : kButtonFill,
+                   f == 22 ? kPanelEdge : kButtonEdge);
+        return true;
+    case 63: {
+        std::vector<PlacedModule> placed;
+        addBandedPanel(b, placed, {20, 132, 440, 232}, {22, 134, 436, 62});
+        b.frame(placed);
+        return true;
+    }
+    case 64: {
+        std::vector<PlacedModule> placed;
+        addBandedPanel(b, placed, {8, 104, 464, 456}, {10, 126, 460, 40});
+        addRect(b, placed, 24, 424, 432, kEdge, kListEdge);
+        b.frame(placed);
+        return true;
+    }
+    case 153:
+        panelFrame(b, 0, 0, 174, 34, 0, kSelectionEdge);
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The message box (15, 16, 17 by layout, 384 wide), its buttons (112, 113 the third), the button
 // row's cells (53/54 62 wide, 55/56 102, 57/58 140; the even frame pressed), the icon grid's
 // panel (65) and cells (66, 67 offered), the squad lists' panels (76, 128 the wide one) and the
@@ -364,7 +410,7 @@ bool smallPanelFrame(SpriteBuilder& b, const int f) {
         return true;
     }
     default:
-        return false;
+        return squadViewFrame(b, f);
     }
 }
 
@@ -422,10 +468,7 @@ bool chooserFrame(SpriteBuilder& b, const int f, const std::vector<LeagueCellMod
     }
     if (f == kSquadChooserPanelFrame) {
         std::vector<PlacedModule> placed;
-        addRect(b, placed, 0, 0, 472, 380, kPanelFill);
-        addRect(b, placed, 0, 0, 472, 88, kBarFill);
-        addRect(b, placed, 0, 88, 472, kEdge, kBarEdge);
-        addEdge(b, placed, 0, 0, 472, 380, kPanelEdge);
+        addBandedPanel(b, placed, {0, 0, 472, 380}, {0, 0, 472, 88});
         b.frame(placed);
         return true;
     }
@@ -463,6 +506,53 @@ bool interfaceFrame(SpriteBuilder& b, const int f, const std::vector<int>& modul
     return false;
 }
 
+// The squad table's status column (frames 42-45 of the icon sprite, about 16 x 18 from the point
+// they are drawn at): 42 a green arrow up (a substitute on a starting row), 43 a red arrow down (a
+// starter on the bench), 44 a gold arrow up (a substitute on the starting row he took at kick-off)
+// and 45 a grey no-entry sign (a player already used). Frame 6 is the position marker behind a
+// row's position label (56 x 22 from its top-left corner, the label centred 28 right of it).
+constexpr int kPositionMarkerFrame = 6;
+constexpr std::uint32_t kStatusOn = 0xFF30B040;
+constexpr std::uint32_t kStatusOff = 0xFFC03030;
+constexpr std::uint32_t kStatusKept = 0xFFE8B020;
+constexpr std::uint32_t kStatusUsed = 0xFF8890A0;
+constexpr std::uint32_t kStatusDark = 0xFF202020;
+
+// An arrow 16 wide and 18 high, its head of four steps and its stem 6 wide.
+void addStatusArrow(SpriteBuilder& b, std::vector<PlacedModule>& placed, const bool up,
+                    const std::uint32_t colour) {
+    constexpr int kStep = 2;
+    for (int step = 0; step < 4; ++step) {
+        const int w = 4 + 4 * step;
+        const int y = up ? step * kStep : 18 - (step + 1) * kStep;
+        addRect(b, placed, 8 - w / 2, y, w, kStep, colour);
+    }
+    addRect(b, placed, 5, up ? 8 : 0, 6, 10, colour);
+}
+
+bool statusColumnFrame(SpriteBuilder& b, const int f) {
+    std::vector<PlacedModule> placed;
+    switch (f) {
+    case kPositionMarkerFrame:
+        panelFrame(b, 0, 0, 56, 22, kCellFill, kListEdge);
+        return true;
+    case 42:
+    case 43:
+    case 44:
+        addStatusArrow(b, placed, f != 43, f == 42 ? kStatusOn : f == 43 ? kStatusOff : kStatusKept);
+        break;
+    case 45:
+        addRect(b, placed, 2, 1, 14, 16, kStatusUsed);
+        addRect(b, placed, 0, 3, 18, 12, kStatusUsed);
+        addRect(b, placed, 3, 7, 12, 4, kStatusDark);
+        break;
+    default:
+        return false;
+    }
+    b.frame(placed);
+    return true;
+}
+
 // The icon sprite's header bars (1 the match's, 2 the menus'), soft-key buttons (14/15 the home
 // screen's, 16/17 the others', the odd one pressed) and the match touch button (51, 52 pressed).
 bool iconFrame(SpriteBuilder& b, const int f, const std::vector<int>& modules) {
@@ -486,7 +576,7 @@ bool iconFrame(SpriteBuilder& b, const int f, const std::vector<int>& modules) {
         numberedPanelFrame(b, at(f == 51 ? 8 : 9), at(10), f);
         return true;
     default:
-        return false;
+        return statusColumnFrame(b, f);
     }
 }
 

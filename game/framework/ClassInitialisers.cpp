@@ -563,6 +563,8 @@ void cStateStaticInit(GameStatics* const s) {
     // The club menus, the team screens and the in-match menu: every hub idle (the zeroed block would
     // act on the first frame), no fixture today, the search's skill range 40..100.
     s->hubDelay = -1;
+    // No squad row marked: at 0 the squad screen would open with its first row marked for a swap.
+    s->squadMarkedRow = -1;
     // The front end: no currency change waits, no name is typed, the club chooser has no league
     // chosen and no cell released.
     s->optionTwoPending = -1;
@@ -571,10 +573,6 @@ void cStateStaticInit(GameStatics* const s) {
     s->chooserTouchedCell = -1;
     s->chooserReleasedCell = -1;
     s->currentFixtureKind = -1;
-    s->optionTwoPending = -1;
-    // The squad screen has no row marked: the zeroed block would mark the first row, and the first
-    // select on another row of a line-up would swap that player with the first.
-    s->squadMarkedRow = -1;
     s->searchSkillLow = 40;
     s->searchSkillHigh = 100;
     s->hubEntryMarks = runtime::newIntArray(8);

@@ -251,6 +251,12 @@ void setSoftKeyLabels(GameStatics* const s) {
 }
 
 // A starter of the user's match squad whose status keeps him from playing.
+// The match-day options' first byte: above 0 the first eleven's statuses are checked.
+jint statusCheckLevel(const GameStatics* const s) {
+    const runtime::ByteArray* const options = s->matchDayOptions;
+    return options != nullptr && options->length > 0 ? (*options)[0] : 0;
+}
+
 bool unfitStarter(const GameStatics* const s) {
     for (jint k = 0; k < kStarters; ++k) {
         const jint at = k * core::kMatchRecordBytes + kMatchStatus;
@@ -281,8 +287,7 @@ jint keepChangesQuestion(GameStatics* const s, const jint side) {
     s->rowOffset = 0;
     management.checkSquadSlotChanges(0);
     s->popupActive = 0;
-    const runtime::ByteArray* const options = s->matchDayOptions;
-    if (s->menuState == kStateMatchDay && side == 0 && options != nullptr && options->length > 0 && (*options)[0] > 0 &&
+    if (s->menuState == kStateMatchDay && side == 0 && statusCheckLevel(s) > 0 &&
         s->lineupCheckOnAccept != 0 && unfitStarter(s)) {
         s->lineupUnavailableNotice = 1;
         return 0;
@@ -592,6 +597,8 @@ bool updateSquadScreen(const jint side) {
     if (n > kPageRows && !modeOne()) {
         sprites::paintListScrollBar(kScrollBarX, kScrollBarY, kScrollBarLength, 0, visible, n, s->rowOffset);
     }
+    // The table's warning row answers the same switch as the check on accepting the line-up.
+    s->squadWarningGate = statusCheckLevel(s);
     management.paintSquadTable(side, visible, 1);
     if (s->squadOverlayActive == 0) {
         paintPageHeader(s, side);

@@ -197,6 +197,7 @@ TEST_F(StaticSetUpTest, StaticsNoInitialiserStoresAreZero) {
     allow(&s->stateRecordField1, sizeof(jint) * 18);
     allow(&s->squadMarkedRow, sizeof s->squadMarkedRow);
     allow(&s->searchSkillLow, sizeof s->searchSkillLow);
+    allow(&s->squadMarkedRow, sizeof s->squadMarkedRow);
     allow(&s->searchSkillHigh, sizeof s->searchSkillHigh);
     allow(&s->nameTableStride, sizeof s->nameTableStride);
     allow(&s->nameRefOffset, sizeof s->nameRefOffset);

@@ -2,13 +2,15 @@
 // days run from the season's start to the user's first fixture, the home screen's left soft key
 // opens the pre-match menu, two taps on its first row run the squad checks on the sample squad and
 // starts the fixture through the match engine's entry (top-level state 6); and the training
-// screen with its ten-choice grid and its profile panel, the formation editor with the board of
+// screen with its ten-choice grid and its profile panel (reached by a tap on the home screen's
+// staff entry and the keys of the staff hub and the training screen), the formation editor with the board of
 // the user's formation and the squad menu's offer sheet over a fixture offer list, each compared
 // pixel for pixel with its golden frame in tests/fixtures/menus/.
 //
 // After a deliberate change of what these screens draw, rewrite the goldens with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_screens_tests --gtest_filter='SampleTeamScreens*'
 // and look at the rewritten images before committing them.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -31,6 +33,7 @@
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
 #include "runtime/ObjectManager.h"
+#include "tests/game/support/FrontEndScript.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/runtime/LogCapture.h"
 
@@ -42,6 +45,10 @@ using runtime::jint;
 constexpr jint kSampleUserTeam = 3;
 constexpr jint kPreMatch = 256;
 constexpr jint kSquadWarning = 264;
+constexpr jint kHome = 134;
+constexpr jint kStaffHub = 520;
+constexpr jint kTraining = 521;
+constexpr jint kStaffEntry = 4;
 constexpr int kFrameLimit = 6000;
 constexpr jint kMenuPack = 116;
 constexpr jint kShotWidth = 480;
@@ -153,24 +160,49 @@ TEST_F(SampleTeamScreensTest, TheTrainingScreen) {
     expectFrame("menus/training_screen.png");
 }
 
+// Reached as a player reaches them: from the home screen a tap on its staff entry, the staff
+// hub's training row, then the third player's focus column opened with fire (the choice grid,
+// its cursor moved to the fourth choice) and, once a choice is confirmed, his name column (the
+// profile panel).
 TEST_F(SampleTeamScreensTest, TheTrainingScreensChoiceGridAndProfilePanel) {
     startCareer(kSampleUserTeam);
     GameStatics* const s = statics();
-    match::setUpMatchSide(0, kSampleUserTeam);
-    sprites::loadScreenSprite();
-    loadSquadSettings();
-    s->menuState = 521;
-    s->selectedRow = 2;
-    s->rowOffset = 0;
-    s->trainingInfoOpen = 1;
-    s->gridCursor = 3;
-    drawScreen([] { updateMenu65536(); });
+    testing::FrontEndScript script(harness);
+    ASSERT_TRUE(script.runUntilState(kHome)) << "the career starts at the home screen";
+    ASSERT_TRUE(script.tapHomeEntry(kStaffEntry)) << script.failure();
+    ASSERT_TRUE(script.runUntilState(kStaffHub)) << "the staff entry opens the staff hub";
+    for (int i = 0; i < 4 && s->menuSelection != 1; ++i) {
+        script.pressKey(SDLK_DOWN);
+    }
+    script.pressKey(SDLK_RETURN);
+    ASSERT_TRUE(script.runUntilState(kTraining)) << "the staff hub's second row opens the training screen";
+    for (int i = 0; i < 4 && s->selectedRow != 2; ++i) {
+        script.pressKey(SDLK_DOWN);
+    }
+    EXPECT_EQ(s->selectedRow, 2);
+    while (s->trainingColumn > 1) {
+        script.pressKey(SDLK_LEFT);
+    }
+    if (s->trainingColumn == 0) {
+        script.pressKey(SDLK_RIGHT);
+    }
+    script.pressKey(SDLK_RETURN);
+    ASSERT_EQ(s->trainingInfoOpen, 1) << "fire on the focus column opens the choice grid";
+    while (s->gridCursor < 3) {
+        script.pressKey(SDLK_RIGHT);
+    }
+    script.frames(2);
     expectFrame("menus/training_choice_grid.png");
-    s->trainingInfoOpen = 0;
-    s->profilePanelOpen = 1;
-    drawScreen([] { updateMenu65536(); });
+    script.pressKey(SDLK_RETURN);
+    EXPECT_EQ(s->trainingInfoOpen, 0) << "fire confirms the choice and closes the grid";
+    script.pressKey(SDLK_LEFT);
+    EXPECT_EQ(s->trainingColumn, 0);
+    script.pressKey(SDLK_RETURN);
+    ASSERT_EQ(s->profilePanelOpen, 1) << "fire on the name column opens the profile panel";
+    script.frames(2);
     expectFrame("menus/training_profile.png");
-    EXPECT_EQ(s->profilePanelOpen, 1) << "only fire closes the panel";
+    script.pressKey(SDLK_RETURN);
+    EXPECT_EQ(s->profilePanelOpen, 0) << "fire closes the panel";
 }
 
 TEST_F(SampleTeamScreensTest, TheOfferSheetOverAFixtureOfferList) {

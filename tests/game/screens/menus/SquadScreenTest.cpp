@@ -333,6 +333,34 @@ TEST_F(SquadScreenTest, AnInvalidMatchDayLineupCannotBeLeft) {
     EXPECT_TRUE(run(0));
 }
 
+// The squad table shows its warning row under the same switch as the line-up check on accepting:
+// the first byte of the match-day options, handed to the table before it paints.
+TEST_F(SquadScreenTest, TheTablesWarningRowFollowsTheMatchDayStatusCheck) {
+    GameStatics* const s = block();
+    struct Case {
+        jint state, optionsLength, firstByte, gate;
+    };
+    const Case cases[] = {
+        {kMatchDay, -1, 0, 0}, {kMatchDay, 0, 0, 0},    {kMatchDay, 2, 0, 0},
+        {kMatchDay, 2, 1, 1},  {kLineupState, 1, 3, 3},
+    };
+    for (const Case& c : cases) {
+        s->menuState = c.state;
+        s->matchDayOptions = nullptr;
+        if (c.optionsLength >= 0) {
+            s->matchDayOptions = runtime::newByteArray(c.optionsLength);
+            if (c.optionsLength > 0) {
+                (*s->matchDayOptions)[0] = static_cast<runtime::jbyte>(c.firstByte);
+            }
+        }
+        s->squadWarningGate = -7;
+        noInput();
+        run(0);
+        EXPECT_EQ(s->squadWarningGate, c.gate) << c.state << " " << c.optionsLength << " " << c.firstByte;
+        EXPECT_EQ(tableCalls().size(), 1u) << "the table painted after the gate was set";
+    }
+}
+
 TEST_F(SquadScreenTest, TheHintLinePerState) {
     GameStatics* const s = block();
     list(5);
