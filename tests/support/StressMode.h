@@ -24,6 +24,15 @@ private:
     const bool was_ = runtime::gcStress();
 };
 
+// The build the sanitizers check (with and without the stress mode): long cases play a shorter
+// stretch there.
+constexpr bool kSanitizedBuild =
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+    true;
+#else
+    false;
+#endif
+
 } // namespace testing_support
 
 // For a case that pauses the stress mode for its whole length (a season of frames would take hours

@@ -217,6 +217,11 @@ void catchUp(const bool cup, const jint index, const jint leagueToLoad) {
     GameStatics* const block = s();
     core::SeasonScreenServices& season = core::seasonScreenServices();
     season.loadLeagueData(leagueToLoad, 1, 0);
+    if (cup) {
+        // The league's day set-up put the league's clubs in the working set: the cup is played
+        // and shown with its own entrants, as the season's background play has them.
+        core::copyLayoutRow(block->competitionTeams, index, 0);
+    }
     season.selectLeagueState(cup ? 1 : 0, index, 0);
     block->secondLeague = index;
     block->viewedLeague = index;

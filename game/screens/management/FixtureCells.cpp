@@ -278,8 +278,10 @@ void paintFixtureCell(const jint clubA, const jint clubB, const jint slot, const
     String* const monthText = numberAfter(month < 10 ? kZero : kEmptyText, month);
     const runtime::IntArray* const days = block->matchDayTable;
     const jint day = days != nullptr && days->inBounds(slot) ? (*days)[slot] : 0;
+    // Day first, as every date of the screens reads (the screen header's, the calendar's own over
+    // this cell).
     String* const date =
-        core::formatDateText(monthText, numberAfter(kEmptyText, day), constantText(kEmptyText));
+        core::formatDateText(numberAfter(kEmptyText, day), monthText, constantText(kEmptyText));
     drawScreenText(date, kSeparatorX + dx, kDateY + dy, kAnchorCentre, kDatePalette);
     if (slot != selected) {
         return;

@@ -240,9 +240,10 @@ void updateTableScreen(const jint state) {
     if (block->viewingOwnLeague != 0) {
         block->tableShowsAll = kindFlag(kind) ? 1 : 0;
     } else {
-        // The state bytes hold one entry per division, then one per national cup.
+        // Another league shows all once its state slot (one per division) holds this season's
+        // state. The continental cup has no such slot: whoever views it, its record 3 is its state.
         const bool league = kind == kLeagueKind && stateByte(block->viewedLeague) == 1;
-        const bool cup = kind == kContinentalKind && stateByte(13 + block->viewedLeague) == 1;
+        const bool cup = kind == kContinentalKind && kindFlag(kind);
         block->tableShowsAll = league || cup ? 1 : 0;
     }
     const bool built = block->viewingOwnLeague == 0 || block->tableShowsAll != 0;

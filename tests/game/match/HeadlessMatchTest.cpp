@@ -98,12 +98,7 @@ struct DeterminismCase {
 };
 
 // The build the sanitizers check: the optimised build plays the longest cases.
-constexpr bool kSanitizedBuild =
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-    true;
-#else
-    false;
-#endif
+using testing_support::kSanitizedBuild;
 
 // A watched match's stretch: long enough for its kick-off and first phases.
 constexpr jlong kWatchedTickBound = 500;

@@ -90,13 +90,13 @@ TEST_F(FixtureScreensTest, AFixtureCellSwapsItsBadgesForAHomeRoundAndNamesAnUnkn
         const Calls texts = recorder.takeTexts();
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(at(texts[0]), " @368,290 a2 p1") << "the separator";
-        EXPECT_EQ(texts[1], "text '07/12' @368,252 a2 p2");
+        EXPECT_EQ(texts[1], "text '12/07' @368,252 a2 p2");
         EXPECT_EQ(shown(s->fixtureCaption), captionOf(c.left, c.right));
     }
     // Another slot than the selected one leaves the caption; month index 5 is the twelfth month.
     s->fixtureCaption = nullptr;
     paintFixtureCell(3, 5, 0, 3, 5);
-    EXPECT_EQ(recorder.takeTexts()[1], "text '12/02' @176,144 a2 p2");
+    EXPECT_EQ(recorder.takeTexts()[1], "text '02/12' @176,144 a2 p2");
     EXPECT_EQ(s->fixtureCaption.get(), nullptr);
 }
 

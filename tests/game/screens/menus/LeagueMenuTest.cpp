@@ -209,6 +209,38 @@ TEST_F(LeagueMenuTest, APlayedCellOpensItsReportWhichReturnsToTheSameCell) {
     EXPECT_EQ(s->scheduleMonth, 2);
 }
 
+// The painter marks only the cell under the touch; a cell touched on an earlier frame is
+// forgotten, so a touch dragged off every cell opens nothing on its release.
+TEST_F(LeagueMenuTest, OnlyAReleaseOnACellOpensIt) {
+    GameStatics* const s = block();
+    constexpr jint kCellX = 350; // cell 3: the right column of the second row
+    constexpr jint kCellY = 300;
+    const struct {
+        const char* name;
+        jint releaseX, releaseY;
+        jint expected;
+    } cases[] = {
+        {"released on the cell", kCellX, kCellY, 0x400004},
+        {"dragged off every cell", 240, 600, 2051},
+    };
+    for (const auto& c : cases) {
+        s->menuState = 2051;
+        s->scheduleMonth = 2;
+        s->monthIndex = 2;
+        s->selectedRow = 0;
+        s->scheduleFromSave = 0;
+        fillSchedule(1);
+        pressAt(kCellX, kCellY);
+        frame();
+        ASSERT_EQ(s->touchListHit, 3) << c.name;
+        ASSERT_EQ(s->selectedRow, 3) << c.name;
+        releaseAt(kCellX, kCellY, c.releaseX, c.releaseY);
+        frame();
+        EXPECT_EQ(s->menuState, c.expected) << c.name;
+    }
+    noInput();
+}
+
 TEST_F(LeagueMenuTest, AComingCellOpensThePreMatchScreen) {
     GameStatics* const s = block();
     s->menuState = 2051;

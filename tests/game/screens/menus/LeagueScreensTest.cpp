@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/core/GameStatics.h"
@@ -32,6 +33,43 @@ protected:
     MenuFlowServices handlers;
     runtime::ScopedService<core::MenuServices> handlersScope{&core::installMenuServices, handlers};
 };
+
+// The table screens show every row for the user's own competitions by their round flags; for
+// another league by its state slot; for the continental cup by its own record also when the
+// user's club is out of it, never by a national cup's slot.
+TEST_F(LeagueScreensTest, TheTableScreensShowAllRowsOfACompetitionWhoseStateIsKept) {
+    GameStatics* const s = block();
+    s->stateRecordUsed = runtime::newByteArray(21);
+    const struct {
+        const char* name;
+        jint kind;
+        jbyte own, leagueFlag, continentalFlag;
+        jint viewed, usedSlot;
+        jint expected;
+    } cases[] = {
+        {"own league, its record kept", 1, 1, 1, 0, 0, -1, 1},
+        {"own league, no record yet", 1, 1, 0, 1, 0, -1, 0},
+        {"another league, its slot used", 1, 0, 0, 0, 5, 5, 1},
+        {"another league, its slot unused", 1, 0, 1, 1, 5, 6, 0},
+        {"the continental cup without the user", 3, 0, 0, 1, 3, -1, 1},
+        {"not by a national cup's slot", 3, 0, 0, 0, 3, 16, 0},
+    };
+    for (const auto& c : cases) {
+        std::fill_n(s->stateRecordUsed->data(), 21, jbyte{-1});
+        if (c.usedSlot >= 0) {
+            (*s->stateRecordUsed)[c.usedSlot] = 1;
+        }
+        s->menuState = 0x400001;
+        s->currentFixtureKind = c.kind;
+        s->viewingOwnLeague = c.own;
+        s->roundFlagLeague = c.leagueFlag;
+        s->roundFlagContinental = c.continentalFlag;
+        s->viewedLeague = c.viewed;
+        noInput();
+        frame();
+        EXPECT_EQ(s->tableShowsAll, c.expected) << c.name;
+    }
+}
 
 TEST_F(LeagueScreensTest, TheReportReturnsToWhereItWasOpenedFrom) {
     GameStatics* const s = block();
