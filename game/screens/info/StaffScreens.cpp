@@ -20,6 +20,7 @@
 #include "game/screens/info/MoneyTexts.h"
 #include "game/screens/info/NameLabels.h"
 #include "game/screens/info/PageAnimations.h"
+#include "game/screens/info/StandingsTable.h"
 #include "game/season/ScreenDataRoutines.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
@@ -43,8 +44,6 @@ constexpr jint kCandidates = 523;
 constexpr jint kScoutSlots = 1027;
 constexpr jint kHireScouts = 1029;
 constexpr jint kTransferHub = 1037;
-constexpr jint kLoweredStates[] = {0x800001, 0x800002, 260, 261, 515, 516};
-constexpr jint kLoweredFrameY = 60;
 
 // Frames and modules.
 constexpr jint kBackgroundFrame = 0;
@@ -218,10 +217,8 @@ void paintModule(sprites::ASprite* const sprite, const jint module, const jint x
 // The background, then the page's panel frame, lowered under the bar in the states that show one.
 void paintPage(const jint panelFrame) {
     GameStatics* const block = s();
-    const bool lowered = std::find(std::begin(kLoweredStates), std::end(kLoweredStates), block->menuState) !=
-                         std::end(kLoweredStates);
     paintFrame(block->backgroundSprite, kBackgroundFrame, 0, 0);
-    paintFrame(block->interfaceSprite, panelFrame, 0, lowered ? kLoweredFrameY : 0);
+    paintFrame(block->interfaceSprite, panelFrame, 0, panelFrameDrop());
 }
 
 // The pieces as one text.
@@ -339,7 +336,8 @@ void paintUpgradePage(const jint level) {
                      formatMoney(block->transferBudget - roundedToTens(block->transferSpent))}),
              kAmountX, kBudgetY, kAnchorRight, kPlain);
     if (level < kTopUpgradeLevel) {
-        drawText(joined({core::getText(kPriceLabel), constant(kColon), formatMoney((level + 1) * kUpgradeStepPrice)}),
+        drawText(joined({core::getText(kPriceLabel), constant(kColon),
+                         formatMoney((level + 1) * kUpgradeStepPrice)}),
                  kAmountX, kPriceY, kAnchorRight, kPlain);
     }
     const jint shown = std::clamp(level, 0, kTopUpgradeLevel);
@@ -463,7 +461,8 @@ void moveCandidateSelection(const jint count) {
 void updateNoResults(const jint mode) {
     GameStatics* const block = s();
     if (block->menuState == kHireScouts) {
-        if (yesNoDialogStep(core::getText(mode == 0 ? kNoCoachNotice : kNoScoutNotice), 0) != kDialogNoAnswer) {
+        if (yesNoDialogStep(core::getText(mode == 0 ? kNoCoachNotice : kNoScoutNotice), 0) !=
+            kDialogNoAnswer) {
             setMenuState(kTransferHub);
             block->menuSelection = 6;
         }
@@ -519,10 +518,11 @@ void paintCoachDetails(const jint coach) {
         }
         const jint c = j % kCoachColumns;
         const jint l = j / kCoachColumns;
-        paintModule(block->categoryIconSprite, k, kCoachIconX + kIconPitch * c, kCoachIconY + kCoachLinePitch * l);
-        sprites::drawTextBox(coachCategoryText(k), kCoachTextX + kIconPitch * c, kCoachTextY + kCoachLinePitch * l,
-                             kTextLineHeight, 0, kAnchorCentre, kPlain, -1, 0, 0,
-                             kCoachEdgeX + kCoachEdgePitch * c, 0);
+        paintModule(block->categoryIconSprite, k, kCoachIconX + kIconPitch * c,
+                    kCoachIconY + kCoachLinePitch * l);
+        sprites::drawTextBox(coachCategoryText(k), kCoachTextX + kIconPitch * c,
+                             kCoachTextY + kCoachLinePitch * l, kTextLineHeight, 0, kAnchorCentre, kPlain, -1,
+                             0, 0, kCoachEdgeX + kCoachEdgePitch * c, 0);
         ++j;
     }
 }
@@ -552,7 +552,8 @@ void paintScoutDetails(const jint scout) {
     drawText(formatMoney(scoutByte(scout, kScoutWage) * kMonths), kDetailRightX, 190, kAnchorRight, kPlain);
     drawText(label(kAbilitiesHeading), kDetailX, 220, kAnchorLeft, kPlain);
     for (jint k = 0; k < 2; ++k) {
-        drawText(core::getText(kFirstAbility + k), kAbilityX, kAbilityY + kAbilityPitch * k, kAnchorLeft, kPlain);
+        drawText(core::getText(kFirstAbility + k), kAbilityX, kAbilityY + kAbilityPitch * k, kAnchorLeft,
+                 kPlain);
         paintModuleRow(kAbilityIcons - scoutByte(scout, kScoutAbilities + k), kAbilityIconsX,
                        kAbilityIconsY + kAbilityPitch * k, 1);
     }
@@ -618,7 +619,8 @@ void updateUpgradeScreen() {
         setMenuState(kStaffHub);
         return;
     }
-    if (core::isKeyPressed(core::kKeyFire) || releasedInside(kBuyArea[0], kBuyArea[1], kBuyArea[2], kBuyArea[3])) {
+    if (core::isKeyPressed(core::kKeyFire) ||
+        releasedInside(kBuyArea[0], kBuyArea[1], kBuyArea[2], kBuyArea[3])) {
         if (sprites::ASpriteInstance* const animation = block->pageAnimA) {
             animation->setAnim(kOpeningAnimation, kPlayOnce);
         }
@@ -666,8 +668,8 @@ jint paintPlayerDetailScreen() {
     paintCandidateRows(count);
     paintCandidateCategories(resultAt(block->menuSelection));
     const bool handlerHolds = firstOverlayOpen() || block->searchNoticeOpen != 0;
-    if (!handlerHolds &&
-        (core::isKeyPressed(core::kKeyPound) || isActionButtonTouched(block->actionButtonSet, kPopupButton))) {
+    if (!handlerHolds && (core::isKeyPressed(core::kKeyPound) ||
+                          isActionButtonTouched(block->actionButtonSet, kPopupButton))) {
         block->categoryPopupOpen = block->categoryPopupOpen != 0 ? 0 : 1;
         block->redrawAll = 1;
     }
@@ -686,7 +688,9 @@ jint updatePlayerSearchList(const jint mode) {
     GameStatics* const block = s();
     const jint state = block->menuState;
     core::managementServices().paintScrollBar(1, 0, 0, 0, state == kCoachList ? 1 : 0);
-    const jint hint = state == kHireScouts ? kHireScoutsHint : state == kCoachList ? kCoachListHint : kScoutListHint;
+    const jint hint = state == kHireScouts  ? kHireScoutsHint
+                      : state == kCoachList ? kCoachListHint
+                                            : kScoutListHint;
     const jint count = resultCount();
     if (count == 0) {
         updateNoResults(mode);

@@ -135,8 +135,6 @@ void paintRow(const jint i, const jint p, const jint shift, const jint n, const 
 
 void paintTableBackdrop() {
     const GameStatics* const block = s();
-    const bool lowered = std::find(std::begin(kLoweredStates), std::end(kLoweredStates), block->menuState) !=
-                         std::end(kLoweredStates);
     profile::Graphics* const g = block->currentGraphics;
     if (g == nullptr) {
         return;
@@ -145,8 +143,7 @@ void paintTableBackdrop() {
         core::spriteServices().paintFrame(block->backgroundSprite, g, kFrameBackdrop, 0, 0, 0);
     }
     if (block->interfaceSprite.get() != nullptr) {
-        core::spriteServices().paintFrame(block->interfaceSprite, g, kFrameTable, 0,
-                                          lowered ? kLoweredFrameY : 0, 0);
+        core::spriteServices().paintFrame(block->interfaceSprite, g, kFrameTable, 0, panelFrameDrop(), 0);
     }
 }
 
@@ -192,6 +189,13 @@ void paintStandingsRow(const runtime::ShortArray* const teams, const runtime::Ob
     for (jint c = 0; c < 6; ++c) {
         drawText(numberText(values[c]), kNumberX[c], y, kAnchorCentre, 0);
     }
+}
+
+jint panelFrameDrop() {
+    const jint state = s()->menuState;
+    return std::find(std::begin(kLoweredStates), std::end(kLoweredStates), state) != std::end(kLoweredStates)
+               ? kLoweredFrameY
+               : 0;
 }
 
 void paintStandingsHeadings(const jint y) {
@@ -290,8 +294,8 @@ void updateCompetitionTableScreen() {
         block->competitionRound < kLastGroupRound) {
         block->tableFirstRow = 0;
         block->userGroup = cycleValueByKeys(core::kKeyLeft, core::kKeyRight, block->userGroup, kGroups, 0);
-        block->userGroup = core::menuServices().testArrowPointsTouch(kGroupArrowLeftX, kGroupArrowRightX,
-                                                                        kGroupArrowY, block->userGroup, kGroups, 0);
+        block->userGroup = core::menuServices().testArrowPointsTouch(
+            kGroupArrowLeftX, kGroupArrowRightX, kGroupArrowY, block->userGroup, kGroups, 0);
         return;
     }
     const bool released = block->touchReleased != 0;

@@ -28,6 +28,9 @@ void paintStandingsTable(jint kind, jboolean showRows, jboolean blink, jint shif
 // number, the club's name and the six numbers of table's row slot, the texts at y.
 void paintStandingsRow(const runtime::ShortArray* teams, const runtime::ObjectArray* table, jint slot,
                        jint position, jint y, bool hideBadge);
+// How far the screens' panel frame is lowered under the bar in the current menu state: 60 in the
+// states that show one, else 0.
+jint panelFrameDrop();
 // The seven column headings of the standings at y.
 void paintStandingsHeadings(jint y);
 // One frame of state 137's table: statistics, standings or bracket by the competition's stage,
