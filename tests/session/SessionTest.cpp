@@ -39,6 +39,7 @@
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/season/SeasonDriver.h"
+#include "tests/session/SessionStages.h"
 #include "tests/support/HeadlessMatch.h"
 #include "tests/support/HostHarness.h"
 #include "tests/support/InputRecording.h"
@@ -65,8 +66,6 @@ constexpr jint kCareerMenu = 48;
 constexpr jint kPreMatchMenu = 256;
 constexpr jint kLeagueGrid = 0;
 constexpr jint kClubGrid = 1;
-// A screen is pinned once its first frames (which take no input) have run.
-constexpr jint kSettledFrames = 4;
 constexpr jint kProfileFrames = 2;
 // The loading screen is pinned part of the way through, its bar partly drawn.
 constexpr jint kLoadingFrames = 12;
@@ -80,21 +79,9 @@ bool updating() {
     return update != nullptr && std::string(update) == "1";
 }
 
-// One screen of the session: the golden of the frame `delay` frames after the first at which
-// `reached` holds.
-struct Checkpoint {
-    int stage;
-    const char* golden;
-    std::function<bool(const GameStatics*)> reached;
-    int delay = 0;
-};
-
-bool inMenu(const GameStatics* const s, const jint state, const jint settled = kSettledFrames) {
-    return s->topState == core::kTopStateMenus && s->menuState == state && s->framesInState >= settled;
-}
-
-const std::vector<Checkpoint>& checkpoints() {
-    static const std::vector<Checkpoint> list = {
+// Stages 1 and 2, and the first days of stage 3.
+std::vector<Checkpoint> startCheckpoints() {
+    return {
         {1, "session/loading.png",
          [](const GameStatics* s) {
              return s->topState == core::kTopStateLoading && s->framesInState >= kLoadingFrames;
@@ -123,8 +110,40 @@ const std::vector<Checkpoint>& checkpoints() {
          [](const GameStatics* s) { return inMenu(s, kCareerStart) && s->chooserLevel == kClubGrid; }},
         {3, "session/pre_match_menu.png", [](const GameStatics* s) { return inMenu(s, kPreMatchMenu); }},
     };
+}
+
+const std::vector<Checkpoint>& checkpoints() {
+    static const std::vector<Checkpoint> list = [] {
+        std::vector<Checkpoint> all = startCheckpoints();
+        for (std::vector<Checkpoint> more : {matchCheckpoints(), tourCheckpoints(), saveCheckpoints()}) {
+            all.insert(all.end(), more.begin(), more.end());
+        }
+        return all;
+    }();
     return list;
 }
+
+// The days up to the user's first match, whose pre-match menu the player does not know.
+bool playFirstDays(headless::SeasonDriver& driver, std::string& why) {
+    if (!playDaysUntil(driver, [] { return statics()->menuState == kPreMatchMenu; }, why)) {
+        return false;
+    }
+    driver.harness().runFrames(kSettledFrames);
+    return true;
+}
+
+// The stages after the career's start, in the order the session plays them: the first match of
+// the career is a cup tie decided on penalties, the screens are visited on the days after it, the
+// next match is a league match.
+struct Stage {
+    const char* name;
+    StagePlayer play;
+};
+constexpr Stage kStages[] = {
+    {"the first days", &playFirstDays},     {"the cup tie", &playCupTie},
+    {"the screens", &tourScreens},          {"the league match", &playLeagueMatch},
+    {"the save and the quit", &saveAndQuit},
+};
 
 // The stages played by the season driver's player, keys and taps only, into a new recording.
 void recordSession() {
@@ -134,11 +153,10 @@ void recordSession() {
         ASSERT_TRUE(driver.failure().empty()) << driver.failure();
         ASSERT_TRUE(driver.harness().recordInput(&recording));
         ASSERT_TRUE(driver.startCareer()) << driver.failure();
-        // The days up to the user's first match, whose pre-match menu the player does not know.
-        driver.stopBefore = [] { return statics()->menuState == kPreMatchMenu; };
-        const headless::SeasonResult days = driver.play();
-        ASSERT_EQ(days.stop, headless::SeasonStop::Requested) << headless::describeStop(days);
-        driver.harness().runFrames(kSettledFrames);
+        for (const Stage& stage : kStages) {
+            std::string why;
+            ASSERT_TRUE(stage.play(driver, why)) << stage.name << ": " << why;
+        }
         driver.harness().recordInput(nullptr);
     }
     ASSERT_TRUE(recording.save(fixture(kRecording))) << fixture(kRecording);
@@ -166,6 +184,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
     std::vector<bool> taken(checkpoints().size(), false);
     std::vector<int> waiting(checkpoints().size(), -1); // frames left before a reached one is pinned
     std::uint64_t frames = 0;
+    std::uint64_t savedBeforeQuit = 0;
     {
         HostHarness harness;
         ASSERT_TRUE(harness.replay(*recording));
@@ -189,6 +208,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         harness.afterEachFrame({});
         frames = harness.framesRun();
         const GameStatics* const s = statics();
+        savedBeforeQuit = headless::savedStateHash();
         EXPECT_EQ(s->menuState, kPreMatchMenu) << "the session ends before the user's first match";
         const std::uint64_t stores = testing_support::StoreRows(programs.path() / "Brenvale" / "Tarnwick").hash();
         profile::test::expectTextGolden("session/session_end.txt",
@@ -198,6 +218,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         harness.host().closeApplication();
         runtime::Application::setStaticSetUp({});
     }
+    playLaterRuns(programs.path(), savedBeforeQuit);
     for (std::size_t k = 0; k < checkpoints().size(); ++k) {
         EXPECT_TRUE(taken[k]) << "stage " << checkpoints()[k].stage << ": " << checkpoints()[k].golden
                               << " was never reached in " << frames << " frames";

@@ -1,0 +1,70 @@
+// The scripted session's stages, shared by the recording (the season driver's player, keys and
+// taps only, playing each stage in turn into the recording) and the replay (which pins each stage's
+// screens by its checkpoints).
+//
+// A stage's player schedules keys and taps on the driver's harness and runs frames until the
+// stage is over; it returns false, with `why` set, when the game does not get there. A stage's
+// checkpoints name the frames of its screens that the replay compares with golden images under
+// tests/fixtures/session/.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/core/GameStatics.h"
+#include "runtime/JavaTypes.h"
+
+namespace game::headless {
+class SeasonDriver;
+}
+
+namespace game::session {
+
+using runtime::jint;
+
+// One screen of the session: the golden of the frame `delay` frames after the first at which
+// `reached` holds.
+struct Checkpoint {
+    int stage;
+    const char* golden;
+    std::function<bool(const GameStatics*)> reached;
+    int delay = 0;
+};
+
+// A screen is pinned once its first frames (which take no input) have run.
+inline constexpr jint kSettledFrames = 4;
+
+// The menus' state `state`, shown for at least `settled` frames.
+bool inMenu(const GameStatics* s, jint state, jint settled = kSettledFrames);
+
+// Plays the days (the driver's keys-only player) until `stop` holds before a frame; false, with
+// why, when the driver stops otherwise.
+bool playDaysUntil(headless::SeasonDriver& driver, const std::function<bool()>& stop, std::string& why);
+
+using StagePlayer = bool (*)(headless::SeasonDriver& driver, std::string& why);
+
+// Stage 3, the days of a career (tests/session/ScreenTour.cpp): from the home screen, the
+// management and information screens opened, changed and left; a transfer bid made and answered.
+bool tourScreens(headless::SeasonDriver& driver, std::string& why);
+std::vector<Checkpoint> tourCheckpoints();
+
+// Stages 4 and 5, the user's matches in the match view (tests/session/MatchStages.cpp).
+bool playCupTie(headless::SeasonDriver& driver, std::string& why);
+bool playLeagueMatch(headless::SeasonDriver& driver, std::string& why);
+std::vector<Checkpoint> matchCheckpoints();
+
+// Stage 6's first half (tests/session/CareerStages.cpp): the career saved from the options menu
+// and the game quit through its question; the recording ends with the program.
+bool saveAndQuit(headless::SeasonDriver& driver, std::string& why);
+std::vector<Checkpoint> saveCheckpoints();
+
+// Stage 6's second half to stage 9 (tests/session/CareerStages.cpp), once the replayed run has
+// ended in `programs`: the program started again on the same folder and the career loaded (its
+// saved state equal to `savedBeforeQuit`), the season played to the next one, the promotion
+// screen, and the installer's removal keeping the saves. Failures are the test's own.
+void playLaterRuns(const std::filesystem::path& programs, std::uint64_t savedBeforeQuit);
+
+} // namespace game::session
