@@ -46,10 +46,13 @@ bool playDaysUntil(headless::SeasonDriver& driver, const std::function<bool()>& 
 
 using StagePlayer = bool (*)(headless::SeasonDriver& driver, std::string& why);
 
-// Stage 3, the days of a career (tests/session/ScreenTour.cpp): from the home screen, the
-// management and information screens opened, changed and left; a transfer bid made and answered.
+// Stage 3, the days of a career: from the home screen, the management screens opened, changed
+// and left (tests/session/ScreenTour.cpp); the information screens, a transfer bid made and
+// answered, the league tables and fixtures (tests/session/InfoTour.cpp).
 bool tourScreens(headless::SeasonDriver& driver, std::string& why);
 std::vector<Checkpoint> tourCheckpoints();
+bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why);
+std::vector<Checkpoint> infoTourCheckpoints();
 
 // Stages 4 and 5, the user's matches in the match view (tests/session/MatchStages.cpp).
 bool playCupTie(headless::SeasonDriver& driver, std::string& why);

@@ -115,7 +115,8 @@ std::vector<Checkpoint> startCheckpoints() {
 const std::vector<Checkpoint>& checkpoints() {
     static const std::vector<Checkpoint> list = [] {
         std::vector<Checkpoint> all = startCheckpoints();
-        for (std::vector<Checkpoint> more : {matchCheckpoints(), tourCheckpoints(), saveCheckpoints()}) {
+        for (std::vector<Checkpoint> more :
+             {matchCheckpoints(), tourCheckpoints(), infoTourCheckpoints(), saveCheckpoints()}) {
             all.insert(all.end(), more.begin(), more.end());
         }
         return all;
@@ -141,7 +142,8 @@ struct Stage {
 };
 constexpr Stage kStages[] = {
     {"the first days", &playFirstDays},     {"the cup tie", &playCupTie},
-    {"the screens", &tourScreens},          {"the league match", &playLeagueMatch},
+    {"the management screens", &tourScreens}, {"the information screens", &tourInformationScreens},
+    {"the league match", &playLeagueMatch},
     {"the save and the quit", &saveAndQuit},
 };
 
