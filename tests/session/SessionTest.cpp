@@ -55,7 +55,7 @@ using profile::testing::InputRecording;
 using runtime::jint;
 
 constexpr std::uint32_t kSessionSeed = 2009;
-constexpr jint kSessionTeam = 3;
+constexpr jint kSessionTeam = 66;
 constexpr const char* kRecording = "session/session.txt";
 
 // Menu states of the stages.
@@ -64,6 +64,7 @@ constexpr jint kProfile = 34;
 constexpr jint kCareerStart = 36;
 constexpr jint kCareerMenu = 48;
 constexpr jint kPreMatchMenu = 256;
+constexpr jint kHome = 134;
 constexpr jint kLeagueGrid = 0;
 constexpr jint kClubGrid = 1;
 constexpr jint kProfileFrames = 2;
@@ -211,7 +212,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         frames = harness.framesRun();
         const GameStatics* const s = statics();
         savedBeforeQuit = headless::savedStateHash();
-        EXPECT_EQ(s->menuState, kPreMatchMenu) << "the session ends before the user's first match";
+        EXPECT_EQ(s->menuState, kHome) << "the session ends at the home screen after the user's league match";
         const std::uint64_t stores = testing_support::StoreRows(programs.path() / "Brenvale" / "Tarnwick").hash();
         profile::test::expectTextGolden("session/session_end.txt",
                                         "saved state " + hex(headless::savedStateHash()) + "\nstores " + hex(stores) +
