@@ -8,7 +8,11 @@
 //      career's loading and the season report, up to the season's first day (the season report is
 //      not pinned yet);
 //   3. so far the first days through the home screen, to the pre-match menu of the user's first
-//      match (the home screen is not pinned yet).
+//      match (the home screen is not pinned yet);
+//   5. the user's first matches watched in the match view (tests/session/MatchStages.cpp): the
+//      season's two friendlies, then a cup tie in the rain decided by a shoot-out;
+//   4. the user's next match, a league match, with a substitution from the pause menu and its
+//      result booked in the league table.
 // Each stage is pinned by golden images of the frames where the game first reaches a screen
 // (tests/fixtures/session/*.png), and the run's end by the hashes of the saved state and of the
 // saved stores (session_end.txt), and the log holds no "interim:" line of a stand-in for an
