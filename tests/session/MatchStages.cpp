@@ -1,11 +1,13 @@
 // Stages 4 and 5 of the session: the user's matches watched in the match view.
 //
-// Stage 5 comes first in the session: the career's first match is a cup tie (the session's seed
-// and club give one that is level after extra time), started from the pre-match menu's first row,
-// watched at the match view's top speed through both halves, extra time and the shoot-out, and
-// left through the result's detail pages and the day's results. Stage 4 is the next match of the
-// user's, a league match reached through the days: watched the same way, with a substitution made
-// from the pause menu in its first half, and its result read back from the league table.
+// Stage 5 comes first in the session: the career's first matches, the season's friendlies and
+// then a cup tie (the session's seed and club give one that is level after extra time), each
+// started from the pre-match menu's first row and watched at the match view's top speed; the cup
+// tie through both halves, extra time and the shoot-out, and left through the result's detail
+// pages. Stage 4 is the user's next league match, reached through the days (a match of another
+// competition on the way is watched as well): watched the same way, in the rain of its day, with
+// a substitution made from the pause menu in its first half, and its result read back from the
+// league table.
 //
 // Both are played with keys only, as a player plays them: left and right set the speed (the
 // match runs eight ticks a frame at the top level), the left soft key opens the pause menu, the
@@ -19,6 +21,7 @@
 #include <string>
 
 #include "game/core/GameStatics.h"
+#include "game/core/PitchCondition.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
 #include "game/season/LeagueTables.h"
@@ -56,7 +59,8 @@ constexpr jint kMatchTopSpeed = 3;
 // The match views.
 constexpr jint kMatchStatisticsView = 0;
 constexpr jint kMatchPitchView = 2;
-// The user's matches up to the first cup tie: the two friendlies of the season's first days.
+// The user's matches up to the first cup tie, at most: the season's first days bring one or two
+// friendlies before it.
 constexpr int kMatchesToCupTie = 3;
 // The user's matches after the cup tie up to the next league match, at most.
 constexpr int kMatchesToLeague = 3;
@@ -496,6 +500,12 @@ std::vector<Checkpoint> matchCheckpoints() {
         {5, "session/result_lineups.png",
          [cupTie](const GameStatics* s) { return cupTie(s) && inMenu(s, kMatchResultPages, 0) && s->screenCounter == 2; },
          1},
+        {4, "session/rain_match.png",
+         [league](const GameStatics* s) {
+             return league(s) && matchRunning(s) && s->pitchCondition == core::kRainPitch &&
+                    s->framesInState >= kMatchLaterFrames && s->matchViewMode == kMatchPitchView &&
+                    s->matchViewLock == 0;
+         }},
         {4, "session/pause_menu.png",
          [league](const GameStatics* s) { return league(s) && inMenu(s, kMatchMenu) && s->matchPeriod == 1; }},
         {4, "session/substitution.png",

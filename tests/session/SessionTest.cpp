@@ -10,9 +10,9 @@
 //   3. so far the first days through the home screen, to the pre-match menu of the user's first
 //      match (the home screen is not pinned yet);
 //   5. the user's first matches watched in the match view (tests/session/MatchStages.cpp): the
-//      season's two friendlies, then a cup tie in the rain decided by a shoot-out;
-//   4. the user's next match, a league match, with a substitution from the pause menu and its
-//      result booked in the league table.
+//      season's two friendlies, then a cup tie decided by a shoot-out;
+//   4. the user's next match, a league match in the rain, with a substitution from the pause menu
+//      and its result booked in the league table.
 // Each stage is pinned by golden images of the frames where the game first reaches a screen
 // (tests/fixtures/session/*.png), and the run's end by the hashes of the saved state and of the
 // saved stores (session_end.txt), and the log holds no "interim:" line of a stand-in for an
@@ -59,7 +59,7 @@ using profile::testing::InputRecording;
 using runtime::jint;
 
 constexpr std::uint32_t kSessionSeed = 2009;
-constexpr jint kSessionTeam = 66;
+constexpr jint kSessionTeam = 83;
 constexpr const char* kRecording = "session/session.txt";
 
 // Menu states of the stages.
