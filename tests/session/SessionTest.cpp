@@ -8,7 +8,11 @@
 //      career's loading and the season report, up to the season's first day (the season report is
 //      not pinned yet);
 //   3. so far the first days through the home screen, to the pre-match menu of the user's first
-//      match (the home screen is not pinned yet).
+//      match (the home screen is not pinned yet);
+//   5. the user's first matches watched in the match view (tests/session/MatchStages.cpp): the
+//      season's two friendlies, then a cup tie decided by a shoot-out;
+//   4. the user's next match, a league match in the rain, with a substitution from the pause menu
+//      and its result booked in the league table.
 // Each stage is pinned by golden images of the frames where the game first reaches a screen
 // (tests/fixtures/session/*.png), and the run's end by the hashes of the saved state and of the
 // saved stores (session_end.txt), and the log holds no "interim:" line of a stand-in for an
@@ -55,7 +59,7 @@ using profile::testing::InputRecording;
 using runtime::jint;
 
 constexpr std::uint32_t kSessionSeed = 2009;
-constexpr jint kSessionTeam = 3;
+constexpr jint kSessionTeam = 83;
 constexpr const char* kRecording = "session/session.txt";
 
 // Menu states of the stages.
@@ -64,6 +68,7 @@ constexpr jint kProfile = 34;
 constexpr jint kCareerStart = 36;
 constexpr jint kCareerMenu = 48;
 constexpr jint kPreMatchMenu = 256;
+constexpr jint kHome = 134;
 constexpr jint kLeagueGrid = 0;
 constexpr jint kClubGrid = 1;
 constexpr jint kProfileFrames = 2;
@@ -211,7 +216,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         frames = harness.framesRun();
         const GameStatics* const s = statics();
         savedBeforeQuit = headless::savedStateHash();
-        EXPECT_EQ(s->menuState, kPreMatchMenu) << "the session ends before the user's first match";
+        EXPECT_EQ(s->menuState, kHome) << "the session ends at the home screen after the user's league match";
         const std::uint64_t stores = testing_support::StoreRows(programs.path() / "Brenvale" / "Tarnwick").hash();
         profile::test::expectTextGolden("session/session_end.txt",
                                         "saved state " + hex(headless::savedStateHash()) + "\nstores " + hex(stores) +

@@ -560,9 +560,13 @@ void endTheDay() {
     }
     findPendingInboxMessage();
     if (block->userEventNow != 0) {
-        if (block->silentDay != 0) {
-            block->opponentTeam = tableTeam(block->opponentIndex);
-        } else {
+        // The match is loaded against the club of the day's fixture, the one the pre-match menu
+        // names; no match message sets it, so a day with messages takes it as a silent day does.
+        const jint opponent = tableTeam(block->opponentIndex);
+        if (opponent != kNone) {
+            block->opponentTeam = opponent;
+        }
+        if (block->silentDay == 0) {
             post(12);
             post(25);
             if (season::isTeamInList(tableTeam(block->opponentIndex)) != 0) {

@@ -178,7 +178,7 @@ TEST_F(DayAdvanceTest, ASilentDaySkipsTheSquadWorkAndTheMessagesAndIsClearedAtIt
     EXPECT_EQ(recorder.take(), expected);
     EXPECT_TRUE(screens.calls.empty());
     EXPECT_TRUE(postedTypes().empty());
-    // The opponent comes from the fixture list, not from the match messages.
+    // The opponent comes from the fixture list.
     EXPECT_EQ(s->opponentTeam, 42);
     EXPECT_EQ(s->silentDay, 0);
 }
@@ -211,6 +211,9 @@ TEST_F(DayAdvanceTest, TheEndOfTheDayGoesWhereItsFlagsSay) {
         s->advanceUntilEvent = static_cast<runtime::jboolean>(c.untilEvent);
         s->holdAtHome = static_cast<runtime::jbyte>(c.holdAtHome);
         s->userTablePosition = 0;
+        (*s->competitionTeams)[7] = 42;
+        s->userOpponentSlot = 7;
+        s->opponentTeam = 0;
         runDayUpTo36();
         // Type 9 (a board notice from nobody) needs no answer; type 63 does.
         if (c.inbox != 0) {
@@ -222,6 +225,9 @@ TEST_F(DayAdvanceTest, TheEndOfTheDayGoesWhereItsFlagsSay) {
         EXPECT_EQ(s->menuState, c.expectedState) << c.name;
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "closeFixture") == 1, c.closesUnshown) << c.name;
         EXPECT_EQ(s->holdAtHome, 0) << c.name;
+        // A match day's match is played against the club of its fixture, the one the pre-match
+        // menu names, with or without the match messages.
+        EXPECT_EQ(s->opponentTeam, c.match ? 42 : 0) << c.name;
         if (c.match && c.autoAdvance == 0) {
             EXPECT_EQ(s->advanceUntilEvent, 0) << c.name;
             const std::vector<jint> types = postedTypes();
