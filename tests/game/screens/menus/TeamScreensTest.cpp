@@ -467,6 +467,34 @@ TEST_F(PreMatchMenuTest, SquadChecksRunUnfitThenSuspendedThenTired) {
     }
 }
 
+// The guide's step 3 leads to the first fixture; its start moves the guide on to step 4, also
+// when the home screen has cleared the first entry's notice on the way (as it always does).
+TEST_F(PreMatchMenuTest, TheFirstFixtureMovesTheGuideOnToItsSecondHalf) {
+    GameStatics* const s = block();
+    struct Case {
+        const char* name;
+        jint step, flags;
+        jint stepAfter, flagsAfter;
+    };
+    const Case cases[] = {
+        {"step 3, the notice cleared by the home screen", 3, 1, 4, 1},
+        {"step 3, the notice still pending", 3, 1 | 2 | 8, 4, 1 | 8},
+        {"a later step stays", 5, 1 | 2, 5, 1 | 2},
+    };
+    for (const Case& c : cases) {
+        s->menuState = 256;
+        s->hubDelay = -1;
+        s->menuSelection = 0;
+        s->guideStep = c.step;
+        (*s->progressFlags)[0] = static_cast<jbyte>(c.flags);
+        neighbours.log.take();
+        ASSERT_EQ(framesToAct(), 8) << c.name;
+        EXPECT_TRUE(entered("enterMatch")) << c.name;
+        EXPECT_EQ(s->guideStep, c.stepAfter) << c.name;
+        EXPECT_EQ((*s->progressFlags)[0], c.flagsAfter) << c.name;
+    }
+}
+
 TEST_F(PreMatchMenuTest, ASquadThatCannotFieldElevenStartsAtOnce) {
     GameStatics* const s = block();
     record(0, 4) = 9; // an unfit starter
