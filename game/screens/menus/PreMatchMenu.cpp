@@ -516,6 +516,8 @@ void updateTeamScreen(const jint state) {
     default:
         return;
     }
+    // The next screen compares with the set-up as its own visit finds it (see the team hub's).
+    block->tacticsSnapshotTaken = 0;
     setMenuState(kHub);
 }
 

@@ -566,6 +566,33 @@ TEST_F(PreMatchMenuTest, TheSquadScreensOrderIsCommittedToTheTeamRecord) {
     EXPECT_EQ(s->writeBuffer.get(), nullptr);
 }
 
+// A squad screen left back to its hub releases the set-up backup its visit compared with, so
+// the next screen takes its own: with the old one kept, a line-up changed since (accepted here,
+// or reset by a match day) would show as changes the user did not make.
+TEST_F(PreMatchMenuTest, ASquadScreenLeftReleasesItsSetUpBackup) {
+    GameStatics* const s = block();
+    struct Case {
+        jint state, hub;
+        void (*handler)();
+        jint key;
+        jboolean unchanged;
+    };
+    const Case cases[] = {
+        {257, 256, &updateMenu256, kKeyLeftSoft, 0}, // the line-up accepted
+        {513, 512, &updateMenu512, kKeyBack, 1},     // left unchanged
+        {513, 512, &updateMenu512, kKeyLeftSoft, 0},
+    };
+    for (const Case& c : cases) {
+        s->menuState = c.state;
+        s->tacticsSnapshotTaken = 1;
+        neighbours.management.slotsUnchanged = c.unchanged;
+        keys(c.key);
+        c.handler();
+        EXPECT_EQ(s->menuState, c.hub) << c.state << " " << c.key;
+        EXPECT_EQ(s->tacticsSnapshotTaken, 0) << c.state << " " << c.key;
+    }
+}
+
 TEST_F(PreMatchMenuTest, TheResultPagesTurnAndClose) {
     GameStatics* const s = block();
     s->menuState = 265;
