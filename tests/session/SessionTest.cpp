@@ -7,8 +7,8 @@
 //      and its career question, the club chooser's league and club grids with the club chosen, the
 //      career's loading and the season report, up to the season's first day (the season report is
 //      not pinned yet);
-//   3. so far the first days through the home screen, to the pre-match menu of the user's first
-//      match (the home screen is not pinned yet).
+//   3. the first days through the home screen, to the pre-match menu of the user's first match;
+//      after it, the management screens (tests/session/ScreenTour.cpp), ending at the home screen.
 // Each stage is pinned by golden images of the frames where the game first reaches a screen
 // (tests/fixtures/session/*.png), and the run's end by the hashes of the saved state and of the
 // saved stores (session_end.txt), and the log holds no "interim:" line of a stand-in for an
@@ -64,6 +64,7 @@ constexpr jint kProfile = 34;
 constexpr jint kCareerStart = 36;
 constexpr jint kCareerMenu = 48;
 constexpr jint kPreMatchMenu = 256;
+constexpr jint kHomeScreen = 134;
 constexpr jint kLeagueGrid = 0;
 constexpr jint kClubGrid = 1;
 constexpr jint kProfileFrames = 2;
@@ -211,7 +212,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         frames = harness.framesRun();
         const GameStatics* const s = statics();
         savedBeforeQuit = headless::savedStateHash();
-        EXPECT_EQ(s->menuState, kPreMatchMenu) << "the session ends before the user's first match";
+        EXPECT_EQ(s->menuState, kHomeScreen) << "the session's stages end at the home screen";
         const std::uint64_t stores = testing_support::StoreRows(programs.path() / "Brenvale" / "Tarnwick").hash();
         profile::test::expectTextGolden("session/session_end.txt",
                                         "saved state " + hex(headless::savedStateHash()) + "\nstores " + hex(stores) +
