@@ -95,6 +95,14 @@ bool hintOpen(const GameStatics* const s) {
     return s->hintMode == management::kHintModeOpen && popup != nullptr && popup->anim == management::kHintOpen;
 }
 
+// The home screen shows the guide's hint until the guide's last entry (6) has been visited.
+bool homeShowsHint(const GameStatics* const s) {
+    constexpr jint kLastGuideEntry = 6;
+    constexpr jint kOpenOnly = 1;
+    const runtime::ByteArray* const flags = s->progressFlags;
+    return flags == nullptr || !flags->inBounds(kLastGuideEntry - 1) || (*flags)[kLastGuideEntry - 1] != kOpenOnly;
+}
+
 // The tour's frames after the first match: the guide has moved past its first fixture.
 bool afterFirstMatch(const GameStatics* const s) {
     return s->guideStep > kFirstFixtureStep;
@@ -166,6 +174,7 @@ private:
         return homeAtRest(tourStatics()) || fail("the home screen does not come to rest");
     }
 
+    bool waitForHint(const char* where);
     bool toHome();
     bool playFirstMatch();
     bool homeScreen();
@@ -178,6 +187,7 @@ private:
 
     headless::SeasonDriver& run;
     testing::FrontEndScript script;
+    bool hintShown = false;
 
 public:
     std::string problem;
@@ -254,17 +264,27 @@ bool ScreenTourPlayer::playFirstMatch() {
     return s->menuState != kTourResultPages || fail("the result pages did not close");
 }
 
-// The home screen at rest, then its hint once it has opened.
-bool ScreenTourPlayer::homeScreen() {
-    GameStatics* const s = tourStatics();
-    for (int i = 0; i < kTourStepLimit && !(homeAtRest(s) && hintOpen(s)); ++i) {
+// The hint, once it has opened on the screen the player waits at.
+bool ScreenTourPlayer::waitForHint(const char* where) {
+    for (int i = 0; i < kTourStepLimit && !hintOpen(tourStatics()); ++i) {
         frames(1);
     }
-    if (!hintOpen(s)) {
-        return fail("the home screen's hint did not open");
+    if (!hintOpen(tourStatics())) {
+        return fail(std::string("the hint of ") + where + " did not open");
     }
     frames(kTourSettle);
+    hintShown = true;
     return true;
+}
+
+// The home screen at rest, then its hint while the guide shows one (its last entry not yet
+// visited); else the position graph's hint is waited for.
+bool ScreenTourPlayer::homeScreen() {
+    if (!restAtHome()) {
+        return false;
+    }
+    frames(kHomeRest + kTourPinDelay);
+    return !homeShowsHint(tourStatics()) || waitForHint("the home screen");
 }
 
 // The guide's entry 8: the league hub, and its statistics table.
@@ -352,6 +372,9 @@ bool ScreenTourPlayer::clubHub() {
         return false;
     }
     frames(kTourSettle);
+    if (!hintShown && !waitForHint("the position graph")) {
+        return false;
+    }
     if (!backTo(kTourClubHub, "the position graph leads back to the club hub") ||
         !chooseRow(6, kTourRanking, "the club hub's ranking")) {
         return false;
@@ -456,10 +479,15 @@ std::vector<Checkpoint> tourCheckpoints() {
     return {
         {3, "session/home_screen.png",
          [](const GameStatics* s) {
-             return afterFirstMatch(s) && homeAtRest(s) && s->framesInState >= kHomeRest && !hintOpen(s);
+             return afterFirstMatch(s) && homeAtRest(s) && s->framesInState >= kHomeRest &&
+                    s->hintMode == management::kHintModeClosed;
          }},
-        {3, "session/home_hint.png",
-         [](const GameStatics* s) { return afterFirstMatch(s) && homeAtRest(s) && hintOpen(s); }, 2},
+        // The home screen's hint while the guide shows one, else the position graph's.
+        {3, "session/hint_popup.png",
+         [](const GameStatics* s) {
+             return afterFirstMatch(s) && hintOpen(s) && (homeAtRest(s) || inMenu(s, kTourPositionGraph));
+         },
+         2},
         {3, "session/league_hub.png", [](const GameStatics* s) { return tourScreen(s, kTourLeagueHub); },
          kTourPinDelay},
         {3, "session/league_statistics.png", [](const GameStatics* s) { return tourScreen(s, kTourStatistics); },
