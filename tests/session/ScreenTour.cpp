@@ -29,7 +29,6 @@ namespace {
 
 // Menu states of the tour.
 constexpr jint kTourHome = 134;
-constexpr jint kTourAdvance = 136;
 constexpr jint kTourPreMatch = 256;
 constexpr jint kTourResultPages = 265;
 constexpr jint kTourTeamHub = 512;
@@ -188,8 +187,6 @@ private:
     headless::SeasonDriver& run;
     testing::FrontEndScript script;
     bool hintShown = false;
-
-public:
     std::string problem;
 };
 
