@@ -7,10 +7,11 @@
 //      and its career question, the club chooser's league and club grids with the club chosen, the
 //      career's loading and the season report, up to the season's first day (the season report is
 //      not pinned yet);
-//   3. so far the first days through the home screen, to the pre-match menu of the user's first
-//      match (the home screen is not pinned yet);
+//   3. the first days through the home screen, to the pre-match menu of the user's first match;
 //   5. the user's first matches watched in the match view (tests/session/MatchStages.cpp): the
 //      season's two friendlies, then a cup tie decided by a shoot-out;
+//   3. the days after it: the management screens (tests/session/ScreenTour.cpp), ending at the
+//      home screen;
 //   4. the user's next match, a league match in the rain, with a substitution from the pause menu
 //      and its result booked in the league table.
 // Each stage is pinned by golden images of the frames where the game first reaches a screen

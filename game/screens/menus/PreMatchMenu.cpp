@@ -287,10 +287,15 @@ void startFixture() {
         }
         return;
     }
-    runtime::ByteArray* const guide = block->progressFlags;
-    if (block->guideStep == kGuideFixtureStep && guide != nullptr && guide->length > 0 &&
-        ((*guide)[0] & kGuideFixtureBit) != 0) {
-        (*guide)[0] = static_cast<jbyte>((*guide)[0] & ~kGuideFixtureBit);
+    // The guide's step 3 leads to the first fixture, and starting it moves the guide on to its
+    // second half. The step does not wait for the first entry's pending notice: both of the home
+    // screen's ways to this menu clear it first, which would hold the guide at step 3 for good
+    // and keep its second half's entries closed.
+    if (block->guideStep == kGuideFixtureStep) {
+        runtime::ByteArray* const guide = block->progressFlags;
+        if (guide != nullptr && guide->length > 0) {
+            (*guide)[0] = static_cast<jbyte>((*guide)[0] & ~kGuideFixtureBit);
+        }
         block->guideStep = kGuideNextStep;
     }
     enterMatch();
@@ -511,6 +516,8 @@ void updateTeamScreen(const jint state) {
     default:
         return;
     }
+    // The next screen compares with the set-up as its own visit finds it (see the team hub's).
+    block->tacticsSnapshotTaken = 0;
     setMenuState(kHub);
 }
 

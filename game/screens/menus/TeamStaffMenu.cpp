@@ -322,6 +322,7 @@ void updateTeamScreen(const jint state) {
             return;
         }
         commitLineupOrder();
+        block->tacticsSnapshotTaken = 0;
         if (!core::menuStateServices().applyPendingMenuState()) {
             block->rightSoftKeyTaken = 1;
             setMenuState(kTeamHub);
@@ -355,6 +356,10 @@ void updateTeamScreen(const jint state) {
     default:
         return;
     }
+    // The next screen compares with the set-up as its own visit finds it: a backup kept from an
+    // earlier visit (or a match's squad screen) would show changes the user did not make. The
+    // squad screen above releases it too.
+    block->tacticsSnapshotTaken = 0;
     setMenuState(kTeamHub);
 }
 

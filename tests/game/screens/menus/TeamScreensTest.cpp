@@ -467,6 +467,34 @@ TEST_F(PreMatchMenuTest, SquadChecksRunUnfitThenSuspendedThenTired) {
     }
 }
 
+// The guide's step 3 leads to the first fixture; its start moves the guide on to step 4, also
+// when the home screen has cleared the first entry's notice on the way (as it always does).
+TEST_F(PreMatchMenuTest, TheFirstFixtureMovesTheGuideOnToItsSecondHalf) {
+    GameStatics* const s = block();
+    struct Case {
+        const char* name;
+        jint step, flags;
+        jint stepAfter, flagsAfter;
+    };
+    const Case cases[] = {
+        {"step 3, the notice cleared by the home screen", 3, 1, 4, 1},
+        {"step 3, the notice still pending", 3, 1 | 2 | 8, 4, 1 | 8},
+        {"a later step stays", 5, 1 | 2, 5, 1 | 2},
+    };
+    for (const Case& c : cases) {
+        s->menuState = 256;
+        s->hubDelay = -1;
+        s->menuSelection = 0;
+        s->guideStep = c.step;
+        (*s->progressFlags)[0] = static_cast<jbyte>(c.flags);
+        neighbours.log.take();
+        ASSERT_EQ(framesToAct(), 8) << c.name;
+        EXPECT_TRUE(entered("enterMatch")) << c.name;
+        EXPECT_EQ(s->guideStep, c.stepAfter) << c.name;
+        EXPECT_EQ((*s->progressFlags)[0], c.flagsAfter) << c.name;
+    }
+}
+
 TEST_F(PreMatchMenuTest, ASquadThatCannotFieldElevenStartsAtOnce) {
     GameStatics* const s = block();
     record(0, 4) = 9; // an unfit starter
@@ -536,6 +564,33 @@ TEST_F(PreMatchMenuTest, TheSquadScreensOrderIsCommittedToTheTeamRecord) {
     EXPECT_EQ(core::readShortBE(s->teamRecords, kUserTeam * 64), kFirstSquadPlayer + 4);
     EXPECT_EQ(core::readShortBE(s->teamRecords, kUserTeam * 64 + 8), kFirstSquadPlayer);
     EXPECT_EQ(s->writeBuffer.get(), nullptr);
+}
+
+// A squad screen left back to its hub releases the set-up backup its visit compared with, so
+// the next screen takes its own: with the old one kept, a line-up changed since (accepted here,
+// or reset by a match day) would show as changes the user did not make.
+TEST_F(PreMatchMenuTest, ASquadScreenLeftReleasesItsSetUpBackup) {
+    GameStatics* const s = block();
+    struct Case {
+        jint state, hub;
+        void (*handler)();
+        jint key;
+        jboolean unchanged;
+    };
+    const Case cases[] = {
+        {257, 256, &updateMenu256, kKeyLeftSoft, 0}, // the line-up accepted
+        {513, 512, &updateMenu512, kKeyBack, 1},     // left unchanged
+        {513, 512, &updateMenu512, kKeyLeftSoft, 0},
+    };
+    for (const Case& c : cases) {
+        s->menuState = c.state;
+        s->tacticsSnapshotTaken = 1;
+        neighbours.management.slotsUnchanged = c.unchanged;
+        keys(c.key);
+        c.handler();
+        EXPECT_EQ(s->menuState, c.hub) << c.state << " " << c.key;
+        EXPECT_EQ(s->tacticsSnapshotTaken, 0) << c.state << " " << c.key;
+    }
 }
 
 TEST_F(PreMatchMenuTest, TheResultPagesTurnAndClose) {
