@@ -194,8 +194,14 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
             const testing_support::StressMode paused(false);
             ASSERT_TRUE(game::testing::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT));
         }
-        harness.afterEachFrame([&taken, &waiting](std::uint64_t) {
+        bool saved = false;
+        harness.afterEachFrame([&taken, &waiting, &saved, &savedBeforeQuit](std::uint64_t) {
             const GameStatics* const s = statics();
+            // The state the options' save wrote, taken on the frame the save ran.
+            if (!saved && s->justSaved != 0) {
+                saved = true;
+                savedBeforeQuit = headless::savedStateHash();
+            }
             for (std::size_t k = 0; k < checkpoints().size(); ++k) {
                 if (!taken[k] && waiting[k] < 0 && checkpoints()[k].reached(s)) {
                     waiting[k] = checkpoints()[k].delay;
@@ -210,13 +216,17 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         harness.afterEachFrame({});
         frames = harness.framesRun();
         const GameStatics* const s = statics();
-        savedBeforeQuit = headless::savedStateHash();
-        EXPECT_EQ(s->menuState, kPreMatchMenu) << "the session ends before the user's first match";
+        ASSERT_TRUE(saved) << "the session ends without the career saved from the options";
+        EXPECT_EQ(s->gameRunning, 0) << "the session ends with the main menu's quit question answered yes";
         const std::uint64_t stores = testing_support::StoreRows(programs.path() / "Brenvale" / "Tarnwick").hash();
         profile::test::expectTextGolden("session/session_end.txt",
-                                        "saved state " + hex(headless::savedStateHash()) + "\nstores " + hex(stores) +
+                                        "saved state " + hex(savedBeforeQuit) + "\nstores " + hex(stores) +
                                             "\nseason " + std::to_string(s->seasonYear) + "\nuser team " +
                                             std::to_string(s->userTeam) + "\n");
+        // The program's own ending: the game's loop sees it stopped, the midlet is destroyed and
+        // the host closes the application.
+        harness.host().run();
+        EXPECT_EQ(harness.application(), nullptr) << "the program did not end after the quit";
         harness.host().closeApplication();
         runtime::Application::setStaticSetUp({});
     }
