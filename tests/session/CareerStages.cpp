@@ -3,12 +3,20 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
+#include "game/screens/info/StagedStart.h"
+#include "game/season/CompetitionRecords.h"
+#include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/FrontEndScript.h"
 #include "tests/season/SeasonDriver.h"
 #include "tests/session/SessionStages.h"
@@ -129,6 +137,208 @@ std::vector<Checkpoint> saveCheckpoints() {
     };
 }
 
-void playLaterRuns(const std::filesystem::path&, std::uint64_t) {}
+namespace {
+
+using headless::SeasonDriver;
+
+constexpr std::uint32_t kLaterSeed = 2010;
+constexpr jint kTurnover = 66;
+constexpr jint kReport = 67;
+constexpr jint kStatistics = 69;
+constexpr jint kLeagues = 13;
+constexpr jint kPromotionNews = 18;
+constexpr jint kRelegationNews = 19;
+constexpr jint kInboxSlots = 100;
+// The clubs that go down from a first division and up from a second.
+constexpr jint kMovingClubs = 3;
+
+std::string careerHex(const std::uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, value);
+    return text;
+}
+
+// The screens of the later runs, each pinned on the frame `delay` frames after it is first
+// reached, as the replay pins the recorded stages'.
+class LaterPins {
+public:
+    explicit LaterPins(std::vector<Checkpoint> list) : pins(std::move(list)), waiting(pins.size(), -1) {}
+    void afterFrame() {
+        const GameStatics* const s = statics();
+        for (std::size_t k = 0; k < pins.size(); ++k) {
+            if (waiting[k] == -1 && pins[k].reached(s)) {
+                waiting[k] = pins[k].delay;
+            }
+            if (waiting[k] >= 0 && waiting[k]-- == 0) {
+                waiting[k] = -2;
+                game::testing::expectBackBufferGolden(pins[k].golden);
+            }
+        }
+    }
+    void expectAllTaken() const {
+        for (std::size_t k = 0; k < pins.size(); ++k) {
+            EXPECT_EQ(waiting[k], -2) << "stage " << pins[k].stage << ": " << pins[k].golden << " was never reached";
+        }
+    }
+
+private:
+    std::vector<Checkpoint> pins;
+    std::vector<int> waiting; // -1 not reached, n frames to wait, -2 taken
+};
+
+// The clubs of league l as leagueTeamOrder holds them.
+std::vector<jint> clubsOfLeague(const jint league) {
+    const GameStatics* const s = statics();
+    jint start = 0;
+    for (jint l = 0; l < league; ++l) {
+        start += (*s->leagueSizes)[l];
+    }
+    std::vector<jint> clubs;
+    for (jint k = 0; k < (*s->leagueSizes)[league]; ++k) {
+        clubs.push_back((*s->leagueTeamOrder)[start + k]);
+    }
+    std::sort(clubs.begin(), clubs.end());
+    return clubs;
+}
+
+// The clubs the inbox's messages of a type name (the club in bytes 1-2).
+std::set<jint> clubsInNews(const jint type) {
+    const GameStatics* const s = statics();
+    std::set<jint> clubs;
+    for (jint k = 0; k < s->inboxCount; ++k) {
+        const auto* const message =
+            static_cast<const runtime::ByteArray*>((*s->inboxRing)[(s->inboxStart + k) % kInboxSlots]);
+        if (message != nullptr && ((*message)[0] & 0xFF) == type) {
+            clubs.insert(static_cast<jint>((((*message)[1] & 0xFF) << 8) | ((*message)[2] & 0xFF)));
+        }
+    }
+    return clubs;
+}
+
+std::set<jint> leftOut(const std::vector<jint>& from, const std::vector<jint>& of) {
+    std::set<jint> out;
+    for (const jint club : from) {
+        if (std::find(of.begin(), of.end(), club) == of.end()) {
+            out.insert(club);
+        }
+    }
+    return out;
+}
+
+// Stage 6's second half: a fresh run on the folder continues the saved career from the main
+// menu's pop-up. The state its load step reads is the state that was saved; the steps after it
+// prepare the user's league for the day advance, as a continued career always starts.
+void continueSavedCareer(SeasonDriver& driver, const std::uint64_t savedBeforeQuit) {
+    ASSERT_TRUE(driver.failure().empty()) << driver.failure();
+    std::optional<std::uint64_t> loaded;
+    driver.harness().afterEachFrame([&loaded](std::uint64_t) {
+        const GameStatics* const s = statics();
+        if (!loaded && s->menuState == kCareerMainMenu && s->loadingInProgress != 0 &&
+            s->screenCounter == info::kContinueLoadStep) {
+            loaded = headless::savedStateHash();
+        }
+    });
+    const bool continued = driver.continueCareer();
+    driver.harness().afterEachFrame({});
+    ASSERT_TRUE(continued) << driver.failure();
+    ASSERT_TRUE(loaded.has_value()) << "the continue ran no load step";
+    EXPECT_EQ(careerHex(*loaded), careerHex(savedBeforeQuit)) << "the loaded career is not the one saved before the quit";
+}
+
+// The clubs of league l in the order leagueTeamOrder holds them (after the season's settlement:
+// its final table).
+std::vector<jint> leagueInOrder(const jint league) {
+    const GameStatics* const s = statics();
+    jint start = 0;
+    for (jint l = 0; l < league; ++l) {
+        start += (*s->leagueSizes)[l];
+    }
+    std::vector<jint> clubs;
+    for (jint k = 0; k < (*s->leagueSizes)[league]; ++k) {
+        clubs.push_back((*s->leagueTeamOrder)[start + k]);
+    }
+    return clubs;
+}
+
+// Stage 7: the season played to its end by the driver's own player, who settles the user's
+// matches unseen, and the next season up to the first day its day advance stops at the home
+// screen. The news of the clubs going up into the user's league and down out of it reach the
+// inbox, the user's final place decides his league in the new season, and the new season's year,
+// league line-up and fixture list follow.
+void playToNextSeason(SeasonDriver& driver) {
+    GameStatics* const s = statics();
+    const jint year = s->seasonYear;
+    const jint league = s->userLeague;
+    // Leagues 2c and 2c + 1 are the two divisions of country c.
+    const jint partner = league ^ 1;
+    std::vector<jint> clubsBefore;
+    std::vector<jint> finalTable;
+    driver.afterFrame = [&](const jint stateBefore) {
+        if (stateBefore != kTurnover && s->menuState == kTurnover && clubsBefore.empty()) {
+            clubsBefore = clubsOfLeague(league);
+        }
+        // The turnover's first step has settled the season: the leagues hold their final tables.
+        if (stateBefore == kTurnover && s->screenCounter == 1 && finalTable.empty()) {
+            finalTable = leagueInOrder(league);
+        }
+    };
+    const headless::SeasonResult season = driver.play();
+    driver.afterFrame = {};
+    ASSERT_EQ(season.stop, headless::SeasonStop::NextSeason) << headless::describeStop(season);
+    ASSERT_FALSE(finalTable.empty()) << "the season ended without its turnover";
+    EXPECT_EQ(s->seasonYear, year + 1) << "the new season's year";
+
+    // The verdict: the last three of a first division go down, the first three of a second up.
+    const auto place = std::find(finalTable.begin(), finalTable.end(), s->userTeam) - finalTable.begin();
+    const auto size = static_cast<std::ptrdiff_t>(finalTable.size());
+    const bool firstDivision = (league & 1) == 0;
+    const bool moves = firstDivision ? place >= size - kMovingClubs : place < kMovingClubs;
+    EXPECT_EQ(s->userLeague, moves ? partner : league) << "the user's club finished " << place + 1 << " of " << size;
+
+    const std::vector<jint> clubsAfter = clubsOfLeague(league);
+    const std::set<jint> down = leftOut(clubsBefore, clubsAfter);
+    const std::set<jint> up = leftOut(clubsAfter, clubsBefore);
+    EXPECT_EQ(down.size(), static_cast<std::size_t>(kMovingClubs));
+    EXPECT_EQ(clubsInNews(firstDivision ? kRelegationNews : kPromotionNews), firstDivision ? down : up);
+    EXPECT_EQ(clubsInNews(firstDivision ? kPromotionNews : kRelegationNews), firstDivision ? up : down);
+
+    std::string why;
+    ASSERT_TRUE(playDaysUntil(driver, [s] { return inMenu(s, kCareerHome); }, why)) << why;
+    EXPECT_EQ(s->seasonYear, year + 1);
+    EXPECT_EQ(s->monthIndex, 0) << "the new season's first month";
+    // The new fixtures are drawn for the user's league as it now stands (its competition record,
+    // read last: the run ends here).
+    season::loadCompetitionRecord(1);
+    std::vector<jint> drawn(s->competitionTeams->data(), s->competitionTeams->data() + clubsOfLeague(s->userLeague).size());
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, clubsOfLeague(s->userLeague)) << "the user's league's competition holds its new clubs";
+}
+
+std::vector<Checkpoint> seasonCheckpoints() {
+    return {
+        {7, "session/season_statistics.png", [](const GameStatics* s) { return inMenu(s, kStatistics); }},
+        {7, "session/season_turnover.png",
+         [](const GameStatics* s) { return inMenu(s, kTurnover) && s->screenCounter >= 12; }},
+        {7, "session/season_report.png", [](const GameStatics* s) { return inMenu(s, kReport); }},
+        {7, "session/new_season_home.png", [](const GameStatics* s) { return inMenu(s, kCareerHome) && s->monthIndex == 0; }},
+    };
+}
+
+} // namespace
+
+void playLaterRuns(const std::filesystem::path& programs, const std::uint64_t savedBeforeQuit) {
+    {
+        SeasonDriver driver({.seed = kLaterSeed, .programsFolder = programs});
+        continueSavedCareer(driver, savedBeforeQuit);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        LaterPins pins(seasonCheckpoints());
+        driver.harness().afterEachFrame([&pins](std::uint64_t) { pins.afterFrame(); });
+        playToNextSeason(driver);
+        driver.harness().afterEachFrame({});
+        pins.expectAllTaken();
+    }
+}
 
 } // namespace game::session
