@@ -14,12 +14,21 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
+#include "game/promotion/PromotionScreen.h"
 #include "game/screens/info/StagedStart.h"
 #include "game/season/CompetitionRecords.h"
 #include "tests/game/support/BackBufferGolden.h"
+#include "installer/SetupHooks.h"
+#include "platform/MessageBox.h"
+#include "platform/Service.h"
+#include "runtime/Application.h"
+#include "runtime/System.h"
 #include "tests/game/support/FrontEndScript.h"
 #include "tests/season/SeasonDriver.h"
 #include "tests/session/SessionStages.h"
+#include "tests/support/HeadlessMatch.h"
+#include "tests/support/StoreRows.h"
+#include "tests/support/StressMode.h"
 
 namespace game::session {
 
@@ -186,8 +195,9 @@ private:
     std::vector<int> waiting; // -1 not reached, n frames to wait, -2 taken
 };
 
-// The clubs of league l as leagueTeamOrder holds them.
-std::vector<jint> clubsOfLeague(const jint league) {
+// The clubs of league l in the order leagueTeamOrder holds them (after the season's settlement:
+// its final table).
+std::vector<jint> leagueInOrder(const jint league) {
     const GameStatics* const s = statics();
     jint start = 0;
     for (jint l = 0; l < league; ++l) {
@@ -197,6 +207,12 @@ std::vector<jint> clubsOfLeague(const jint league) {
     for (jint k = 0; k < (*s->leagueSizes)[league]; ++k) {
         clubs.push_back((*s->leagueTeamOrder)[start + k]);
     }
+    return clubs;
+}
+
+// The same, sorted.
+std::vector<jint> clubsOfLeague(const jint league) {
+    std::vector<jint> clubs = leagueInOrder(league);
     std::sort(clubs.begin(), clubs.end());
     return clubs;
 }
@@ -243,21 +259,6 @@ void continueSavedCareer(SeasonDriver& driver, const std::uint64_t savedBeforeQu
     ASSERT_TRUE(continued) << driver.failure();
     ASSERT_TRUE(loaded.has_value()) << "the continue ran no load step";
     EXPECT_EQ(careerHex(*loaded), careerHex(savedBeforeQuit)) << "the loaded career is not the one saved before the quit";
-}
-
-// The clubs of league l in the order leagueTeamOrder holds them (after the season's settlement:
-// its final table).
-std::vector<jint> leagueInOrder(const jint league) {
-    const GameStatics* const s = statics();
-    jint start = 0;
-    for (jint l = 0; l < league; ++l) {
-        start += (*s->leagueSizes)[l];
-    }
-    std::vector<jint> clubs;
-    for (jint k = 0; k < (*s->leagueSizes)[league]; ++k) {
-        clubs.push_back((*s->leagueTeamOrder)[start + k]);
-    }
-    return clubs;
 }
 
 // Stage 7: the season played to its end by the driver's own player, who settles the user's
@@ -324,6 +325,107 @@ std::vector<Checkpoint> seasonCheckpoints() {
     };
 }
 
+// Stage 8: a fresh run on the folder with the promotion fixture's descriptor in place (the
+// sample archive data-promo.bar linked as the game's data.bar): the main menu's promotion entry
+// opens the screen, which is paged through every page by its next arrow and left by its back
+// button to the main menu.
+void promotionRunToShownPhase(profile::testing::HostHarness& harness) {
+    // The link button shows in the second half of each second.
+    constexpr int kShownFromMillis = 600;
+    for (int k = 0; k < 40 && runtime::System::currentTimeMillis() % 1000 <= kShownFromMillis; ++k) {
+        harness.runFrames(1);
+    }
+}
+
+void pageThroughPromotion(const std::filesystem::path& programs) {
+    constexpr int kRowCentreX = 240;
+    constexpr int kPromotionRowY = 425; // the third row of the main menu's first page
+    constexpr int kNextArrowX = 470;
+    constexpr int kArrowY = 400;
+    constexpr int kBackX = 470;
+    constexpr int kBackY = 790;
+    constexpr jint kPromotionMenu = 38;
+    constexpr jint kPages = 6;
+    const std::filesystem::path gameFolder = programs / "Brenvale" / "Tarnwick";
+    std::filesystem::remove(gameFolder / "data.bar");
+    profile::testing::HostHarness harness;
+    harness.clock.now = kLaterSeed;
+    {
+        const testing_support::StressMode paused(false);
+        ASSERT_TRUE(game::testing::startOnLinkedSample(harness, programs, TARNWICK_SAMPLE_ROOT, "data-promo.bar"));
+    }
+    FrontEndScript player(harness);
+    GameStatics* const s = statics();
+    ASSERT_TRUE(game::testing::runToFirstRunQuestion(harness));
+    ASSERT_TRUE(player.runToMainMenu()) << player.failure();
+    EXPECT_TRUE(s->promotionAvailable) << "the promotion fixture offers the promotion entry";
+    player.frames(kSettledFrames);
+    harness.tap(harness.framesRun(), kRowCentreX, kPromotionRowY);
+    ASSERT_TRUE(careerRunUntil(player, [s] { return s->menuState == kPromotionMenu; }))
+        << "the main menu's promotion entry did not open the promotion screen";
+    ASSERT_TRUE(careerRunUntil(player, [s] { return s->promotionState == promotion::kStatePages; }))
+        << "the promotion screen did not load its pages";
+    for (jint page = 0; page < kPages; ++page) {
+        if (page > 0) {
+            harness.tap(harness.framesRun(), kNextArrowX, kArrowY);
+            // The arrow's flash shown out.
+            player.frames(7);
+        } else {
+            player.frames(2);
+        }
+        promotionRunToShownPhase(harness);
+        ASSERT_EQ(s->currentPage, page);
+        game::testing::expectBackBufferGolden("session/promotion_page_" + std::to_string(page + 1) + ".png");
+    }
+    harness.tap(harness.framesRun(), kNextArrowX, kArrowY);
+    player.frames(7);
+    EXPECT_EQ(s->currentPage, 0) << "the pages wrap round";
+    harness.tap(harness.framesRun(), kBackX, kBackY);
+    player.frames(1);
+    EXPECT_TRUE(careerRunUntil(player, [s] { return s->menuState == kCareerMainMenu; }))
+        << "the promotion screen's back button did not return to the main menu";
+    harness.host().closeApplication();
+    runtime::Application::setStaticSetUp({});
+}
+
+// The game folder's entries whose names carry the saved data's marker, and the others.
+std::set<std::string> entriesOfGameFolder(const std::filesystem::path& gameFolder, const bool saved) {
+    std::set<std::string> names;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(gameFolder)) {
+        const std::string name = entry.path().filename().string();
+        if ((name.find("rms_") != std::string::npos) == saved) {
+            names.insert(name);
+        }
+    }
+    return names;
+}
+
+// Stage 9: the setup library's removal on the folder, its question answered yes (keep the saved
+// data): the saves stay as they were, every file of the program goes (the sample archive the
+// folder links to stays where it is).
+void removeKeepingSaves(const std::filesystem::path& programs) {
+    const std::filesystem::path gameFolder = programs / "Brenvale" / "Tarnwick";
+    // The runs linked the sample's archive; an installed package has its own copy, which is the
+    // removal's to delete (it leaves links alone: they are no files of the folder's own).
+    const std::filesystem::path archive = std::filesystem::read_symlink(gameFolder / "data.bar");
+    std::filesystem::remove(gameFolder / "data.bar");
+    std::filesystem::copy_file(archive, gameFolder / "data.bar");
+    const std::set<std::string> saves = entriesOfGameFolder(gameFolder, true);
+    ASSERT_FALSE(saves.empty()) << "the session saved nothing";
+    ASSERT_FALSE(entriesOfGameFolder(gameFolder, false).empty());
+    const std::uint64_t storesBefore = testing_support::StoreRows(gameFolder).hash();
+    platform::ScriptedMessageBox box;
+    box.answer = platform::kAnswerYes;
+    {
+        const platform::ScopedService<platform::MessageBoxService> boxScope{&platform::installMessageBox, box};
+        EXPECT_EQ(installer::uninstallExit(0), 0);
+    }
+    ASSERT_EQ(box.shown.size(), 1u) << "the removal asks whether to keep the saved data";
+    EXPECT_EQ(entriesOfGameFolder(gameFolder, true), saves);
+    EXPECT_EQ(entriesOfGameFolder(gameFolder, false), std::set<std::string>{}) << "the program's files are gone";
+    EXPECT_EQ(testing_support::StoreRows(gameFolder).hash(), storesBefore) << "the saves are kept as they were";
+}
+
 } // namespace
 
 void playLaterRuns(const std::filesystem::path& programs, const std::uint64_t savedBeforeQuit) {
@@ -339,6 +441,11 @@ void playLaterRuns(const std::filesystem::path& programs, const std::uint64_t sa
         driver.harness().afterEachFrame({});
         pins.expectAllTaken();
     }
+    if (::testing::Test::HasFatalFailure()) {
+        return;
+    }
+    pageThroughPromotion(programs);
+    removeKeepingSaves(programs);
 }
 
 } // namespace game::session
