@@ -17,12 +17,12 @@
 #include "game/promotion/PromotionScreen.h"
 #include "game/screens/info/StagedStart.h"
 #include "game/season/CompetitionRecords.h"
-#include "tests/game/support/BackBufferGolden.h"
 #include "installer/SetupHooks.h"
 #include "platform/MessageBox.h"
 #include "platform/Service.h"
 #include "runtime/Application.h"
 #include "runtime/System.h"
+#include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/FrontEndScript.h"
 #include "tests/season/SeasonDriver.h"
 #include "tests/session/SessionStages.h"
@@ -151,10 +151,12 @@ namespace {
 using headless::SeasonDriver;
 
 constexpr std::uint32_t kLaterSeed = 2010;
+// The continued career's days the sanitizers' runs play.
+constexpr std::uint64_t kSanitizedDays = 4;
+constexpr std::uint64_t kStressedDays = 1;
 constexpr jint kTurnover = 66;
 constexpr jint kReport = 67;
 constexpr jint kStatistics = 69;
-constexpr jint kLeagues = 13;
 constexpr jint kPromotionNews = 18;
 constexpr jint kRelegationNews = 19;
 constexpr jint kInboxSlots = 100;
@@ -186,7 +188,8 @@ public:
     }
     void expectAllTaken() const {
         for (std::size_t k = 0; k < pins.size(); ++k) {
-            EXPECT_EQ(waiting[k], -2) << "stage " << pins[k].stage << ": " << pins[k].golden << " was never reached";
+            EXPECT_EQ(waiting[k], -2)
+                << "stage " << pins[k].stage << ": " << pins[k].golden << " was never reached";
         }
     }
 
@@ -258,12 +261,13 @@ void continueSavedCareer(SeasonDriver& driver, const std::uint64_t savedBeforeQu
     driver.harness().afterEachFrame({});
     ASSERT_TRUE(continued) << driver.failure();
     ASSERT_TRUE(loaded.has_value()) << "the continue ran no load step";
-    EXPECT_EQ(careerHex(*loaded), careerHex(savedBeforeQuit)) << "the loaded career is not the one saved before the quit";
+    EXPECT_EQ(careerHex(*loaded), careerHex(savedBeforeQuit))
+        << "the loaded career is not the one saved before the quit";
 }
 
 // Stage 7: the season played to its end by the driver's own player, who settles the user's
 // matches unseen, and the next season up to the first day its day advance stops at the home
-// screen. The news of the clubs going up into the user's league and down out of it reach the
+// screen (pinned). The news of the clubs going up into the user's league and down out of it reach the
 // inbox, the user's final place decides his league in the new season, and the new season's year,
 // league line-up and fixture list follow.
 void playToNextSeason(SeasonDriver& driver) {
@@ -294,7 +298,8 @@ void playToNextSeason(SeasonDriver& driver) {
     const auto size = static_cast<std::ptrdiff_t>(finalTable.size());
     const bool firstDivision = (league & 1) == 0;
     const bool moves = firstDivision ? place >= size - kMovingClubs : place < kMovingClubs;
-    EXPECT_EQ(s->userLeague, moves ? partner : league) << "the user's club finished " << place + 1 << " of " << size;
+    EXPECT_EQ(s->userLeague, moves ? partner : league)
+        << "the user's club finished " << place + 1 << " of " << size;
 
     const std::vector<jint> clubsAfter = clubsOfLeague(league);
     const std::set<jint> down = leftOut(clubsBefore, clubsAfter);
@@ -304,15 +309,32 @@ void playToNextSeason(SeasonDriver& driver) {
     EXPECT_EQ(clubsInNews(firstDivision ? kPromotionNews : kRelegationNews), firstDivision ? up : down);
 
     std::string why;
-    ASSERT_TRUE(playDaysUntil(driver, [s] { return inMenu(s, kCareerHome); }, why)) << why;
+    ASSERT_TRUE(playDaysUntil(
+        driver, [s] { return inMenu(s, kCareerHome); }, why))
+        << why;
     EXPECT_EQ(s->seasonYear, year + 1);
     EXPECT_EQ(s->monthIndex, 0) << "the new season's first month";
+    game::testing::expectBackBufferGolden("session/new_season_home.png");
     // The new fixtures are drawn for the user's league as it now stands (its competition record,
     // read last: the run ends here).
     season::loadCompetitionRecord(1);
-    std::vector<jint> drawn(s->competitionTeams->data(), s->competitionTeams->data() + clubsOfLeague(s->userLeague).size());
+    std::vector<jint> drawn(s->competitionTeams->data(),
+                            s->competitionTeams->data() + clubsOfLeague(s->userLeague).size());
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(drawn, clubsOfLeague(s->userLeague)) << "the user's league's competition holds its new clubs";
+}
+
+// Stage 7 in the sanitizers' runs: the continued career's first days, played by the driver's own
+// player, follow the saved day.
+void playFirstDays(SeasonDriver& driver) {
+    const GameStatics* const s = statics();
+    const jint year = s->seasonYear;
+    const jint month = s->monthIndex;
+    const headless::SeasonResult days = driver.play();
+    ASSERT_EQ(days.stop, headless::SeasonStop::DayLimit) << headless::describeStop(days);
+    ASSERT_EQ(days.trace.size(), runtime::gcStress() ? kStressedDays : kSanitizedDays);
+    EXPECT_EQ(days.trace.front().year, year);
+    EXPECT_GE(days.trace.front().month, month) << "the continued career goes on from the saved day";
 }
 
 std::vector<Checkpoint> seasonCheckpoints() {
@@ -321,7 +343,6 @@ std::vector<Checkpoint> seasonCheckpoints() {
         {7, "session/season_turnover.png",
          [](const GameStatics* s) { return inMenu(s, kTurnover) && s->screenCounter >= 12; }},
         {7, "session/season_report.png", [](const GameStatics* s) { return inMenu(s, kReport); }},
-        {7, "session/new_season_home.png", [](const GameStatics* s) { return inMenu(s, kCareerHome) && s->monthIndex == 0; }},
     };
 }
 
@@ -352,7 +373,8 @@ void pageThroughPromotion(const std::filesystem::path& programs) {
     harness.clock.now = kLaterSeed;
     {
         const testing_support::StressMode paused(false);
-        ASSERT_TRUE(game::testing::startOnLinkedSample(harness, programs, TARNWICK_SAMPLE_ROOT, "data-promo.bar"));
+        ASSERT_TRUE(
+            game::testing::startOnLinkedSample(harness, programs, TARNWICK_SAMPLE_ROOT, "data-promo.bar"));
     }
     FrontEndScript player(harness);
     GameStatics* const s = statics();
@@ -401,8 +423,7 @@ std::set<std::string> entriesOfGameFolder(const std::filesystem::path& gameFolde
 }
 
 // Stage 9: the setup library's removal on the folder, its question answered yes (keep the saved
-// data): the saves stay as they were, every file of the program goes (the sample archive the
-// folder links to stays where it is).
+// data): the saves stay as they were, every file of the program goes.
 void removeKeepingSaves(const std::filesystem::path& programs) {
     const std::filesystem::path gameFolder = programs / "Brenvale" / "Tarnwick";
     // The runs linked the sample's archive; an installed package has its own copy, which is the
@@ -417,29 +438,43 @@ void removeKeepingSaves(const std::filesystem::path& programs) {
     platform::ScriptedMessageBox box;
     box.answer = platform::kAnswerYes;
     {
-        const platform::ScopedService<platform::MessageBoxService> boxScope{&platform::installMessageBox, box};
+        const platform::ScopedService<platform::MessageBoxService> boxScope{&platform::installMessageBox,
+                                                                            box};
         EXPECT_EQ(installer::uninstallExit(0), 0);
     }
     ASSERT_EQ(box.shown.size(), 1u) << "the removal asks whether to keep the saved data";
     EXPECT_EQ(entriesOfGameFolder(gameFolder, true), saves);
-    EXPECT_EQ(entriesOfGameFolder(gameFolder, false), std::set<std::string>{}) << "the program's files are gone";
-    EXPECT_EQ(testing_support::StoreRows(gameFolder).hash(), storesBefore) << "the saves are kept as they were";
+    EXPECT_EQ(entriesOfGameFolder(gameFolder, false), std::set<std::string>{})
+        << "the program's files are gone";
+    EXPECT_EQ(testing_support::StoreRows(gameFolder).hash(), storesBefore)
+        << "the saves are kept as they were";
 }
 
 } // namespace
 
 void playLaterRuns(const std::filesystem::path& programs, const std::uint64_t savedBeforeQuit) {
     {
-        SeasonDriver driver({.seed = kLaterSeed, .programsFolder = programs});
+        // The sanitizers' runs play the first days of the continued career only, the stressed
+        // run one (the whole season costs the sanitizers seconds, the collector's stress mode
+        // hours).
+        SeasonDriver driver({.seed = kLaterSeed,
+                             .dayLimit = runtime::gcStress()                ? kStressedDays
+                                         : testing_support::kSanitizedBuild ? kSanitizedDays
+                                                                            : 0,
+                             .programsFolder = programs});
         continueSavedCareer(driver, savedBeforeQuit);
         if (::testing::Test::HasFatalFailure()) {
             return;
         }
-        LaterPins pins(seasonCheckpoints());
-        driver.harness().afterEachFrame([&pins](std::uint64_t) { pins.afterFrame(); });
-        playToNextSeason(driver);
-        driver.harness().afterEachFrame({});
-        pins.expectAllTaken();
+        if (testing_support::kSanitizedBuild) {
+            playFirstDays(driver);
+        } else {
+            LaterPins pins(seasonCheckpoints());
+            driver.harness().afterEachFrame([&pins](std::uint64_t) { pins.afterFrame(); });
+            playToNextSeason(driver);
+            driver.harness().afterEachFrame({});
+            pins.expectAllTaken();
+        }
     }
     if (::testing::Test::HasFatalFailure()) {
         return;

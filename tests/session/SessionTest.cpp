@@ -8,12 +8,19 @@
 //      career's loading and the season report, up to the season's first day (the season report is
 //      not pinned yet);
 //   3. so far the first days through the home screen, to the pre-match menu of the user's first
-//      match (the home screen is not pinned yet).
+//      match (the home screen is not pinned yet);
+//   6. the career saved from the options (reached from the home screen), the options' quit
+//      question answered yes, and on the main menu the game's quit question: the program ends.
 // Each stage is pinned by golden images of the frames where the game first reaches a screen
-// (tests/fixtures/session/*.png), and the run's end by the hashes of the saved state and of the
-// saved stores (session_end.txt), and the log holds no "interim:" line of a stand-in for an
-// operation not built. The replay is cheap enough for every run, the collector's stress mode
-// included (but for the start, which the stress mode pauses as every fixture does).
+// (tests/fixtures/session/*.png), and the run's end by the hashes of the state the options' save
+// wrote and of the saved stores (session_end.txt), and the log holds no "interim:" line of a
+// stand-in for an operation not built. After the recorded run, fresh runs on the same programs
+// folder (tests/session/CareerStages.cpp) continue the saved career (its load reads the state
+// saved before the quit), play the season to the next one, page through the promotion screen with
+// the promotion fixture's archive, and remove the program keeping the saves. The replay is cheap
+// enough for every run, the collector's stress mode included (but for the start, which the stress
+// mode pauses as every fixture does); the sanitizers' runs play the continued career's first days
+// instead of its whole season.
 //
 // After a deliberate change of what the session shows, record it again and rewrite its goldens with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/session_tests
@@ -126,7 +133,8 @@ const std::vector<Checkpoint>& checkpoints() {
 
 // The days up to the user's first match, whose pre-match menu the player does not know.
 bool playFirstDays(headless::SeasonDriver& driver, std::string& why) {
-    if (!playDaysUntil(driver, [] { return statics()->menuState == kPreMatchMenu; }, why)) {
+    if (!playDaysUntil(
+            driver, [] { return statics()->menuState == kPreMatchMenu; }, why)) {
         return false;
     }
     driver.harness().runFrames(kSettledFrames);
@@ -141,10 +149,9 @@ struct Stage {
     StagePlayer play;
 };
 constexpr Stage kStages[] = {
-    {"the first days", &playFirstDays},     {"the cup tie", &playCupTie},
+    {"the first days", &playFirstDays},       {"the cup tie", &playCupTie},
     {"the management screens", &tourScreens}, {"the information screens", &tourInformationScreens},
-    {"the league match", &playLeagueMatch},
-    {"the save and the quit", &saveAndQuit},
+    {"the league match", &playLeagueMatch},   {"the save and the quit", &saveAndQuit},
 };
 
 // The stages played by the season driver's player, keys and taps only, into a new recording.
@@ -218,7 +225,8 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         const GameStatics* const s = statics();
         ASSERT_TRUE(saved) << "the session ends without the career saved from the options";
         EXPECT_EQ(s->gameRunning, 0) << "the session ends with the main menu's quit question answered yes";
-        const std::uint64_t stores = testing_support::StoreRows(programs.path() / "Brenvale" / "Tarnwick").hash();
+        const std::uint64_t stores =
+            testing_support::StoreRows(programs.path() / "Brenvale" / "Tarnwick").hash();
         profile::test::expectTextGolden("session/session_end.txt",
                                         "saved state " + hex(savedBeforeQuit) + "\nstores " + hex(stores) +
                                             "\nseason " + std::to_string(s->seasonYear) + "\nuser team " +
