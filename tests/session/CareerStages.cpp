@@ -90,6 +90,10 @@ bool saveAndQuit(headless::SeasonDriver& driver, std::string& why) {
     if (!player.tapHomeEntry(kOptionsEntry)) {
         return careerFailed(why, player.failure());
     }
+    // While the first-season guide leads to the options, its notice comes first.
+    if (s->noticeActive != 0) {
+        player.pressKey(SDLK_RETURN);
+    }
     if (!careerRunUntil(player, [s] { return s->menuState == kCareerOptions; })) {
         return careerFailed(why, "the home screen's options entry did not open the options");
     }

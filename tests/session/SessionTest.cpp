@@ -223,8 +223,9 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         harness.afterEachFrame({});
         frames = harness.framesRun();
         const GameStatics* const s = statics();
-        ASSERT_TRUE(saved) << "the session ends without the career saved from the options";
-        EXPECT_EQ(s->gameRunning, 0) << "the session ends with the main menu's quit question answered yes";
+        EXPECT_TRUE(saved) << "the session ends without the career saved from the options";
+        const bool ended = s->gameRunning == 0;
+        EXPECT_TRUE(ended) << "the session ends with the main menu's quit question answered yes";
         const std::uint64_t stores =
             testing_support::StoreRows(programs.path() / "Brenvale" / "Tarnwick").hash();
         profile::test::expectTextGolden("session/session_end.txt",
@@ -232,11 +233,16 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
                                             "\nseason " + std::to_string(s->seasonYear) + "\nuser team " +
                                             std::to_string(s->userTeam) + "\n");
         // The program's own ending: the game's loop sees it stopped, the midlet is destroyed and
-        // the host closes the application.
-        harness.host().run();
-        EXPECT_EQ(harness.application(), nullptr) << "the program did not end after the quit";
+        // the host closes the application (a game still running would keep the loop going).
+        if (ended) {
+            harness.host().run();
+            EXPECT_EQ(harness.application(), nullptr) << "the program did not end after the quit";
+        }
         harness.host().closeApplication();
         runtime::Application::setStaticSetUp({});
+        if (!saved || !ended) {
+            return;
+        }
     }
     playLaterRuns(programs.path(), savedBeforeQuit);
     for (std::size_t k = 0; k < checkpoints().size(); ++k) {
