@@ -20,6 +20,7 @@
 #include "installer/SetupHooks.h"
 #include "platform/MessageBox.h"
 #include "platform/Service.h"
+#include "platform/Windows.h"
 #include "runtime/Application.h"
 #include "runtime/System.h"
 #include "tests/game/support/BackBufferGolden.h"
@@ -372,6 +373,11 @@ void pageThroughPromotion(const std::filesystem::path& programs) {
     constexpr jint kPromotionMenu = 38;
     constexpr jint kPages = 6;
     const std::filesystem::path gameFolder = programs / "Brenvale" / "Tarnwick";
+    // The folder's lock, as the program takes it: the run before has let it go.
+    platform::SystemWindows lock;
+    std::string lockProblem;
+    ASSERT_EQ(lock.claimSingleInstance(gameFolder.string(), lockProblem), platform::InstanceClaim::Claimed)
+        << "the run before still holds the folder " << lockProblem;
     std::filesystem::remove(gameFolder / "data.bar");
     profile::testing::HostHarness harness;
     harness.clock.now = kLaterSeed;
