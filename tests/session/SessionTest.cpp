@@ -133,8 +133,7 @@ const std::vector<Checkpoint>& checkpoints() {
 
 // The days up to the user's first match, whose pre-match menu the player does not know.
 bool playFirstDays(headless::SeasonDriver& driver, std::string& why) {
-    if (!playDaysUntil(
-            driver, [] { return statics()->menuState == kPreMatchMenu; }, why)) {
+    if (!playDaysUntil(driver, [] { return statics()->menuState == kPreMatchMenu; }, why)) {
         return false;
     }
     driver.harness().runFrames(kSettledFrames);
@@ -149,9 +148,10 @@ struct Stage {
     StagePlayer play;
 };
 constexpr Stage kStages[] = {
-    {"the first days", &playFirstDays},       {"the cup tie", &playCupTie},
+    {"the first days", &playFirstDays},     {"the cup tie", &playCupTie},
     {"the management screens", &tourScreens}, {"the information screens", &tourInformationScreens},
-    {"the league match", &playLeagueMatch},   {"the save and the quit", &saveAndQuit},
+    {"the league match", &playLeagueMatch},
+    {"the save and the quit", &saveAndQuit},
 };
 
 // The stages played by the season driver's player, keys and taps only, into a new recording.
@@ -194,6 +194,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
     std::vector<int> waiting(checkpoints().size(), -1); // frames left before a reached one is pinned
     std::uint64_t frames = 0;
     std::uint64_t savedBeforeQuit = 0;
+    bool quitAfterSave = false;
     {
         HostHarness harness;
         ASSERT_TRUE(harness.replay(*recording));
@@ -240,11 +241,12 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         }
         harness.host().closeApplication();
         runtime::Application::setStaticSetUp({});
-        if (!saved || !ended) {
-            return;
-        }
+        quitAfterSave = saved && ended;
     }
-    playLaterRuns(programs.path(), savedBeforeQuit);
+    // The later runs start from the folder the session's save and quit left.
+    if (quitAfterSave) {
+        playLaterRuns(programs.path(), savedBeforeQuit);
+    }
     for (std::size_t k = 0; k < checkpoints().size(); ++k) {
         EXPECT_TRUE(taken[k]) << "stage " << checkpoints()[k].stage << ": " << checkpoints()[k].golden
                               << " was never reached in " << frames << " frames";
