@@ -13,12 +13,19 @@
 //   3. the days after it: the management screens (tests/session/ScreenTour.cpp), ending at the
 //      home screen;
 //   4. the user's next match, a league match in the rain, with a substitution from the pause menu
-//      and its result booked in the league table.
+//      and its result booked in the league table;
+//   6. the career saved from the options (reached from the home screen), the options' quit
+//      question answered yes, and on the main menu the game's quit question: the program ends.
 // Each stage is pinned by golden images of the frames where the game first reaches a screen
-// (tests/fixtures/session/*.png), and the run's end by the hashes of the saved state and of the
-// saved stores (session_end.txt), and the log holds no "interim:" line of a stand-in for an
-// operation not built. The replay is cheap enough for every run, the collector's stress mode
-// included (but for the start, which the stress mode pauses as every fixture does).
+// (tests/fixtures/session/*.png), and the run's end by the hashes of the state the options' save
+// wrote and of the saved stores (session_end.txt), and the log holds no "interim:" line of a
+// stand-in for an operation not built. After the recorded run, fresh runs on the same programs
+// folder (tests/session/CareerStages.cpp) continue the saved career (its load reads the state
+// saved before the quit), play the season to the next one, page through the promotion screen with
+// the promotion fixture's archive, and remove the program keeping the saves. The replay is cheap
+// enough for every run, the collector's stress mode included (but for the start, which the stress
+// mode pauses as every fixture does); the sanitizers' runs play the continued career's first days
+// instead of its whole season.
 //
 // After a deliberate change of what the session shows, record it again and rewrite its goldens with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/session_tests
@@ -193,6 +200,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
     std::vector<int> waiting(checkpoints().size(), -1); // frames left before a reached one is pinned
     std::uint64_t frames = 0;
     std::uint64_t savedBeforeQuit = 0;
+    bool quitAfterSave = false;
     {
         HostHarness harness;
         ASSERT_TRUE(harness.replay(*recording));
@@ -200,8 +208,14 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
             const testing_support::StressMode paused(false);
             ASSERT_TRUE(game::testing::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT));
         }
-        harness.afterEachFrame([&taken, &waiting](std::uint64_t) {
+        bool saved = false;
+        harness.afterEachFrame([&taken, &waiting, &saved, &savedBeforeQuit](std::uint64_t) {
             const GameStatics* const s = statics();
+            // The state the options' save wrote, taken on the frame the save ran.
+            if (!saved && s->justSaved != 0) {
+                saved = true;
+                savedBeforeQuit = headless::savedStateHash();
+            }
             for (std::size_t k = 0; k < checkpoints().size(); ++k) {
                 if (!taken[k] && waiting[k] < 0 && checkpoints()[k].reached(s)) {
                     waiting[k] = checkpoints()[k].delay;
@@ -216,17 +230,29 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         harness.afterEachFrame({});
         frames = harness.framesRun();
         const GameStatics* const s = statics();
-        savedBeforeQuit = headless::savedStateHash();
-        EXPECT_EQ(s->menuState, kHome) << "the session ends at the home screen after the user's league match";
-        const std::uint64_t stores = testing_support::StoreRows(programs.path() / "Brenvale" / "Tarnwick").hash();
+        EXPECT_TRUE(saved) << "the session ends without the career saved from the options";
+        const bool ended = s->gameRunning == 0;
+        EXPECT_TRUE(ended) << "the session ends with the main menu's quit question answered yes";
+        const std::uint64_t stores =
+            testing_support::StoreRows(programs.path() / "Brenvale" / "Tarnwick").hash();
         profile::test::expectTextGolden("session/session_end.txt",
-                                        "saved state " + hex(headless::savedStateHash()) + "\nstores " + hex(stores) +
+                                        "saved state " + hex(savedBeforeQuit) + "\nstores " + hex(stores) +
                                             "\nseason " + std::to_string(s->seasonYear) + "\nuser team " +
                                             std::to_string(s->userTeam) + "\n");
+        // The program's own ending: the game's loop sees it stopped, the midlet is destroyed and
+        // the host closes the application (a game still running would keep the loop going).
+        if (ended) {
+            harness.host().run();
+            EXPECT_EQ(harness.application(), nullptr) << "the program did not end after the quit";
+        }
         harness.host().closeApplication();
         runtime::Application::setStaticSetUp({});
+        quitAfterSave = saved && ended;
     }
-    playLaterRuns(programs.path(), savedBeforeQuit);
+    // The later runs start from the folder the session's save and quit left.
+    if (quitAfterSave) {
+        playLaterRuns(programs.path(), savedBeforeQuit);
+    }
     for (std::size_t k = 0; k < checkpoints().size(); ++k) {
         EXPECT_TRUE(taken[k]) << "stage " << checkpoints()[k].stage << ": " << checkpoints()[k].golden
                               << " was never reached in " << frames << " frames";
