@@ -30,7 +30,6 @@ namespace {
 // Menu states of the tour.
 constexpr jint kTourHome = 134;
 constexpr jint kTourPreMatch = 256;
-constexpr jint kTourResultPages = 265;
 constexpr jint kTourTeamHub = 512;
 constexpr jint kTourSquad = 513;
 constexpr jint kTourFormations = 514;
@@ -46,8 +45,6 @@ constexpr jint kTourFinanceHub = 8200;
 constexpr jint kTourProjectionGraph = 8201;
 constexpr jint kTourRanking = 4099;
 constexpr jint kTourStatistics = 0x400001;
-constexpr jint kTourPauseMenu = 0x800000;
-constexpr jint kTourSubstitutions = 0x800007;
 
 // The home screen's entries the tour opens.
 constexpr jint kTeamEntry = 3;
@@ -70,13 +67,6 @@ constexpr int kTourPinDelay = 12;
 constexpr jint kHomeRest = 24;
 // Frames a step may take at most.
 constexpr int kTourStepLimit = 400;
-// The match of the first fixture, when the tour plays it, at most.
-constexpr int kMatchFrameLimit = 6000;
-constexpr jint kTopSpeed = 3;
-// The pause menu's entries: back to the match, and the jump to the result (from the second half on).
-constexpr jint kBackToMatch = 0;
-constexpr jint kJumpToResult = 1;
-constexpr jint kSecondPeriod = 2;
 // The hub's delay after a confirm: its entry acts once it has run out with no key held.
 constexpr int kHubDelayFrames = 12;
 
@@ -175,7 +165,6 @@ private:
 
     bool waitForHint(const char* where);
     bool toHome();
-    bool playFirstMatch();
     bool homeScreen();
     bool leagueHub();
     bool trainingScreen();
@@ -190,12 +179,12 @@ private:
     std::string problem;
 };
 
-// To the home screen at rest: from the pre-match menu with its back key, after the first match
-// has been played (by the tour itself when the session has not played it yet).
+// To the home screen at rest: from the pre-match menu with its back key, once the first match
+// has been played.
 bool ScreenTourPlayer::toHome() {
     GameStatics* const s = tourStatics();
-    if (s->menuState == kTourPreMatch && s->guideStep == kFirstFixtureStep && !playFirstMatch()) {
-        return false;
+    if (s->menuState == kTourPreMatch && s->guideStep == kFirstFixtureStep) {
+        return fail("the first match has not been played: the guide's second half is shut");
     }
     if (s->menuState == kTourPreMatch) {
         press(SDLK_F2);
@@ -207,58 +196,6 @@ bool ScreenTourPlayer::toHome() {
         }
     }
     return true;
-}
-
-// The first fixture started from the pre-match menu (two taps on its row), watched at the top
-// speed to half time, where the pause menu jumps to the result; the substitutions screen an
-// injury opens is left as it is; the result pages are closed.
-bool ScreenTourPlayer::playFirstMatch() {
-    constexpr int kFixtureRowX = 240;
-    constexpr int kFixtureRowY = 110;
-    profile::testing::HostHarness& host = run.harness();
-    GameStatics* const s = tourStatics();
-    frames(4);
-    host.tap(host.framesRun(), kFixtureRowX, kFixtureRowY);
-    frames(2);
-    host.tap(host.framesRun(), kFixtureRowX, kFixtureRowY);
-    for (int i = 0; i < kMatchFrameLimit && s->menuState != kTourResultPages; ++i) {
-        if (s->topState == core::kTopStateMatch) {
-            if (s->matchSpeedLevel < kTopSpeed && s->matchHalted == 0) {
-                host.key(host.framesRun(), SDLK_RIGHT);
-                frames(2);
-            } else {
-                frames(1);
-            }
-            continue;
-        }
-        if (s->topState != core::kTopStateMenus || s->menuState == kTourPreMatch) {
-            frames(1);
-            continue;
-        }
-        if (s->menuState == kTourSubstitutions) {
-            press(SDLK_F2);
-        } else if (s->menuState != kTourPauseMenu) {
-            frames(1);
-        } else if (s->noticeActive != 0) {
-            // The jump's question: its first button.
-            press(s->menuChoice == 0 ? SDLK_RETURN : SDLK_LEFT);
-        } else {
-            const jint entry = s->periodCopy >= kSecondPeriod ? kJumpToResult : kBackToMatch;
-            if (s->menuSelection != entry) {
-                press(entry == kJumpToResult ? SDLK_DOWN : SDLK_UP);
-            } else {
-                press(SDLK_RETURN);
-                frames(kHubDelayFrames);
-            }
-        }
-    }
-    if (s->menuState != kTourResultPages) {
-        return fail("the first match did not reach its result pages");
-    }
-    for (int i = 0; i < 4 && s->menuState == kTourResultPages; ++i) {
-        press(SDLK_RETURN);
-    }
-    return s->menuState != kTourResultPages || fail("the result pages did not close");
 }
 
 // The hint, once it has opened on the screen the player waits at.

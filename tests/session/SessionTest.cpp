@@ -76,7 +76,6 @@ constexpr jint kProfile = 34;
 constexpr jint kCareerStart = 36;
 constexpr jint kCareerMenu = 48;
 constexpr jint kPreMatchMenu = 256;
-constexpr jint kHome = 134;
 constexpr jint kLeagueGrid = 0;
 constexpr jint kClubGrid = 1;
 constexpr jint kProfileFrames = 2;
