@@ -51,8 +51,8 @@ struct RecordedInput {
 };
 
 struct InputRecording {
-    std::uint32_t clockAtStart = 0; // the virtual clock when the program started
-    std::uint64_t frames = 0;       // frames run while recording
+    std::uint32_t clockAtStart = 0;             // the virtual clock when the program started
+    std::uint64_t frames = 0;                   // frames run while recording
     std::optional<std::uint64_t> lastFrameHash; // backBufferHash of the last frame, when known
     std::vector<RecordedInput> events;
 

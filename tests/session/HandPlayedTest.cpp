@@ -127,7 +127,8 @@ TEST(HandPlayedTest, TheRealProgramsRunReplaysToItsLastFrame) {
         runtime::Application::setStaticSetUp({});
     }
     EXPECT_EQ(frames, recording->frames);
-    EXPECT_EQ(hex(lastFrame), hex(*recording->lastFrameHash)) << "the replay's last frame is not the real run's";
+    EXPECT_EQ(hex(lastFrame), hex(*recording->lastFrameHash))
+        << "the replay's last frame is not the real run's";
     for (const std::string& golden : pins.missed()) {
         ADD_FAILURE() << golden << " was never reached in " << frames << " frames";
     }
