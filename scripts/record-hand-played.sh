@@ -149,6 +149,10 @@ if [ ! -s "$work/recording.txt" ]; then
     echo "the game wrote no recording" >&2
     exit 1
 fi
+if grep -q "input recording: an event taken while" "$work/game.log"; then
+    grep "input recording:" "$work/game.log" >&2
+    echo "warning: input came while a frame was painted; the replay may part from the run there" >&2
+fi
 cp "$work/recording.txt" "$output"
 tail -n 3 "$work/game.log"
 echo "recorded $(grep -c . "$output") lines into $output"
