@@ -8,7 +8,6 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/Clock.h"
 #include "platform/KeyMessages.h"
 #include "runtime/Log.h"
 

@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
+
 namespace profile {
 
 struct RecordedInput {
@@ -86,14 +88,6 @@ public:
     // A painted frame is presented; the back buffer holds it.
     virtual void framePresented(std::uint64_t framesPresented, SDL_Surface* backBuffer) = 0;
 };
-
-} // namespace profile
-
-namespace platform {
-class FrameLockedClock;
-}
-
-namespace profile {
 
 // The program's recording of its own run: every input event the host takes, the frames it
 // presents and the hash of the last one. It keeps the run's frame-locked clock in step with the
