@@ -8,7 +8,9 @@
 // answered yes. Replayed here by a fresh runtime on the sample data, it covers the host's event
 // path as a player meets it: five screens are pinned by golden images, the last frame is the very
 // picture the real run ended on (the recording's `end` hash), and no stand-in of an operation not
-// built logs an "interim:" line.
+// built logs an "interim:" line. The whole recording replays in every run; the collector's stress
+// mode is paused over the front end (which the scripted session replays under it) up to the home
+// screen.
 //
 // The replay follows the program's own loop where the headless host's frames leave it out: the
 // host's first pump, before the first frame, waits 5 ms (the harness's frame pumps 2), and the
@@ -100,10 +102,9 @@ TEST(HandPlayedTest, TheRealProgramsRunReplaysToItsLastFrame) {
     {
         HostHarness harness;
         ASSERT_TRUE(harness.replay(*recording));
-        {
-            const testing_support::StressMode paused(false);
-            ASSERT_TRUE(game::testing::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT));
-        }
+        std::optional<testing_support::StressMode> stressPaused;
+        stressPaused.emplace(false);
+        ASSERT_TRUE(game::testing::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT));
         harness.beforeEachFrame([&harness](const std::uint64_t frame) {
             if (frame == 0) {
                 harness.clock.advance(kFirstPumpExtra);
@@ -116,7 +117,15 @@ TEST(HandPlayedTest, TheRealProgramsRunReplaysToItsLastFrame) {
             ++statics()->frameCount;
             pins.afterFrame(statics());
         });
-        harness.runFrames(recording->frames);
+        // The front end, which the scripted session replays under the collector's stress mode
+        // already, runs without it up to the home screen; the home screen, the days and the quit
+        // run in the run's mode.
+        while (harness.framesRun() < recording->frames && harness.application() != nullptr &&
+               !inMenu(statics(), kHomeState)) {
+            harness.runFrames(1);
+        }
+        stressPaused.reset();
+        harness.runFrames(recording->frames - harness.framesRun());
         harness.beforeEachFrame({});
         harness.afterEachFrame({});
         frames = harness.framesRun();
