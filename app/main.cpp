@@ -2,17 +2,28 @@
 // the layers meet: main installs the game's static set-up, its midlet and the archive opener into
 // the runtime and the profile before the host starts. TARNWICK_FRAME_LIMIT=n ends the run after n
 // frames (for runs without a screen, with SDL_VIDEODRIVER=dummy).
+//
+// TARNWICK_RECORD_INPUT=<file> records the run for a replay by the tests' headless host (test
+// tooling, no game option): every key, touch, focus and quit event the host takes, with the
+// frame that takes it, the clock the run started at and the hash of the last frame shown, written
+// to the file in the format of profile/InputRecording.h when the program ends. The run then keeps
+// time on a frame-locked clock, which moves as the replay's virtual clock will.
 #include <SDL.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "game/framework/Quorlin.h"
 #include "game/framework/StaticSetUp.h"
 #include "game/resources/ArchiveResource.h"
+#include "platform/Clock.h"
 #include "profile/Entry.h"
 #include "profile/Host.h"
+#include "profile/InputRecording.h"
 #include "runtime/Application.h"
 #include "runtime/Collector.h"
 #include "runtime/Log.h"
@@ -35,6 +46,44 @@ std::uint64_t frameLimitFromEnvironment() {
     return frames;
 }
 
+// The handset's frame, which the replay's frames take.
+constexpr std::uint32_t kFrameMilliseconds = 50;
+
+// The run's recording, when TARNWICK_RECORD_INPUT asks for one.
+struct RunRecording {
+    explicit RunRecording(std::string path)
+        : file(std::move(path)), clock(startClock(), kFrameMilliseconds, realClock), recorder(clock) {}
+
+    // SDL's tick counter starts here, so the clock's start reads what the game's would have.
+    static std::uint32_t startClock() {
+        SDL_InitSubSystem(SDL_INIT_TIMER);
+        return SDL_GetTicks();
+    }
+
+    void write() const {
+        const profile::InputRecording run = recorder.recording();
+        if (!run.save(file)) {
+            runtime::log("TARNWICK_RECORD_INPUT: %s cannot be written", file.c_str());
+            return;
+        }
+        runtime::log("TARNWICK_RECORD_INPUT: %llu frames and %zu events written to %s",
+                     static_cast<unsigned long long>(run.frames), run.events.size(), file.c_str());
+    }
+
+    std::string file;
+    platform::SdlClock realClock;
+    platform::FrameLockedClock clock;
+    profile::InputRecorder recorder;
+};
+
+std::unique_ptr<RunRecording> recordingFromEnvironment() {
+    const char* file = std::getenv("TARNWICK_RECORD_INPUT");
+    if (file == nullptr || *file == '\0') {
+        return nullptr;
+    }
+    return std::make_unique<RunRecording>(file);
+}
+
 } // namespace
 
 int main(int, char**) {
@@ -53,6 +102,17 @@ int main(int, char**) {
     // Resources that are not loose files come out of the game's archive.
     game::resources::installArchiveOpener();
     host.setFrameLimit(frameLimitFromEnvironment());
+    const std::unique_ptr<RunRecording> recording = recordingFromEnvironment();
+    if (recording != nullptr) {
+        platform::installClock(&recording->clock);
+        host.setObserver(&recording->recorder);
+        // Every way the program ends passes here: the recording is written first.
+        host.setExitHandler([&recording](const int code) {
+            recording->write();
+            SDL_Quit();
+            std::exit(code);
+        });
+    }
     if (!host.init()) {
         SDL_Quit();
         return 1;

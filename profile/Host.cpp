@@ -15,6 +15,7 @@
 #include "platform/ShellWindows.h"
 #include "profile/AppProperties.h"
 #include "profile/Image.h"
+#include "profile/InputRecording.h"
 #include "profile/PlatformRequest.h"
 #include "profile/Resources.h"
 #include "profile/ScreenHooks.h"
@@ -290,6 +291,10 @@ void Host::pumpEvents(const jint delay) {
             if ((event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) == 0) {
                 break;
             }
+            if (observer != nullptr) {
+                observer->inputTaken({framesPresented, RecordedInput::Kind::Focus, SDLK_UNKNOWN, 0, 0,
+                                      event.active.gain != 0});
+            }
             bool endPass = false;
             handleFocus(event.active.gain != 0, endPass);
             if (endPass) {
@@ -311,6 +316,9 @@ void Host::pumpEvents(const jint delay) {
             }
             break;
         case SDL_QUIT:
+            if (observer != nullptr) {
+                observer->inputTaken({framesPresented, RecordedInput::Kind::Quit});
+            }
             handleQuit();
             return;
         case SDL_VIDEOEXPOSE:
@@ -352,12 +360,20 @@ void Host::handleFocus(const bool gained, bool& endPass) {
     }
 }
 
-void Host::handlePointer(const int type, jint x, jint y, const bool pressed) {
-    // A window scaled down for a small desktop still reports the game's coordinates.
+void Host::toScreen(jint& x, jint& y) const {
     if (screenSurface != nullptr && backBuffer != nullptr && screenSurface->w != 0 && screenSurface->h != 0 &&
         (screenSurface->w != kScreenWidth || screenSurface->h != kScreenHeight)) {
         x = x * kScreenWidth / screenSurface->w;
         y = y * kScreenHeight / screenSurface->h;
+    }
+}
+
+void Host::handlePointer(const int type, jint x, jint y, const bool pressed) {
+    toScreen(x, y);
+    if (observer != nullptr) {
+        using Kind = RecordedInput::Kind;
+        const Kind kind = type == SDL_MOUSEMOTION ? Kind::Drag : pressed ? Kind::Press : Kind::Release;
+        observer->inputTaken({framesPresented, kind, SDLK_UNKNOWN, x, y});
     }
     rotatePoint(displayOrientation, x, y);
     runtime::javax_microedition_lcdui_Displayable* target = displayable();
@@ -422,6 +438,10 @@ jint Host::peekKeyMessage(KeyRecord& record) {
         record.kind = down ? kKeyDown : kKeyUp;
         // Removed before the dispatch, so a pump inside the game's key handling sees the next one.
         queue.remove();
+        if (observer != nullptr) {
+            observer->inputTaken({framesPresented, down ? RecordedInput::Kind::KeyDown : RecordedInput::Kind::KeyUp,
+                                  sdlKeyOf(message.virtualKey)});
+        }
         if (application != nullptr) {
             if (down) {
                 application->keyPressed(record.mapped);
@@ -542,6 +562,9 @@ void Host::presentFrame() {
     if (application == nullptr || backBuffer == nullptr || screenSurface == nullptr) {
         return;
     }
+    if (observer != nullptr) {
+        observer->paintStarts(framesPresented);
+    }
     application->paintFrame();
     SDL_Rect sourceRect = {0, 0, static_cast<Uint16>(backBuffer->w), static_cast<Uint16>(backBuffer->h)};
     SDL_Rect destinationRect = {0, 0, static_cast<Uint16>(screenSurface->w),
@@ -565,6 +588,9 @@ void Host::presentFrame() {
         }
     }
     ++framesPresented;
+    if (observer != nullptr) {
+        observer->framePresented(framesPresented, backBuffer);
+    }
     if (frameLimit != 0 && framesPresented == frameLimit) {
         SDL_Event quitEvent = {};
         quitEvent.type = SDL_QUIT;

@@ -22,6 +22,7 @@ struct javax_microedition_lcdui_Displayable;
 
 namespace profile {
 
+class HostObserver;
 using runtime::jint;
 
 inline constexpr jint kScreenWidth = 480;
@@ -108,6 +109,9 @@ public:
     }
     // After this many presented frames the host posts a quit event (0: no limit).
     void setFrameLimit(std::uint64_t frames) { frameLimit = frames; }
+    // Tells the observer (null: none) every input event the host takes and every frame it paints
+    // and presents: a recording of the run (see InputRecording.h).
+    void setObserver(HostObserver* const watcher) { observer = watcher; }
 
     runtime::Application* getApplication() const { return application; }
     SDL_Surface* getBackBuffer() const { return backBuffer; }
@@ -124,6 +128,9 @@ private:
     void hideInputPanel();
     void handleFocus(bool gained, bool& endPass);
     void handlePointer(int type, jint windowX, jint windowY, bool pressed);
+    // A point of the window on the 480x800 screen (a window scaled down for a small desktop
+    // still reports the game's coordinates).
+    void toScreen(jint& x, jint& y) const;
     // The game's end from inside a pump or a platform request: closes the Application, leaves
     // the desktop as it was and ends the process with code 0.
     void handleQuit();
@@ -143,6 +150,7 @@ private:
     ExitHandler exitHandler;
     std::uint64_t framesPresented = 0;
     std::uint64_t frameLimit = 0;
+    HostObserver* observer = nullptr;
     jint requestedWidth = 0;
     jint requestedHeight = 0;
     std::function<void()> previousGameEnd;

@@ -59,7 +59,7 @@ void java_lang_Thread::sleep(const jlong milliseconds) {
 }
 
 void java_lang_Thread::sleepWithoutEvents(const jlong milliseconds) {
-    platform::clock().delay(static_cast<std::uint32_t>(boundedWait(milliseconds)));
+    platform::clock().pace(static_cast<std::uint32_t>(boundedWait(milliseconds)));
 }
 
 void java_lang_Thread::yield() {

@@ -1,7 +1,8 @@
 // A run's input as text, and its replay: every kind of event written and read back as it was, a
-// damaged recording refused with the line at fault, and a run of the headless host recorded and
-// replayed by a fresh host, whose canvas then sees the same calls in the same frames.
-#include "tests/support/InputRecording.h"
+// damaged recording refused with the line at fault, a run of the headless host recorded and
+// replayed by a fresh host, whose canvas then sees the same calls in the same frames, and the
+// program's own recording of what its host took, which replays the same way.
+#include "profile/InputRecording.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Clock.h"
+#include "platform/KeyMessages.h"
 #include "runtime/Displayable.h"
 #include "runtime/ObjectManager.h"
 #include "tests/support/HostHarness.h"
@@ -21,8 +24,6 @@ namespace profile {
 namespace {
 
 using testing::HostHarness;
-using testing::InputRecording;
-using testing::RecordedInput;
 using Kind = RecordedInput::Kind;
 
 // Every input call the replay canvas had, a "paint" closing each frame.
@@ -56,6 +57,7 @@ TEST(InputRecordingTest, EveryKindOfEventIsWrittenAndReadBackAsItWas) {
     InputRecording recording;
     recording.clockAtStart = 7;
     recording.frames = 30;
+    recording.lastFrameHash = 0x9a3f00c2d1e4b587ULL;
     recording.events = {
         event(2, Kind::KeyDown, SDLK_RETURN),  event(3, Kind::KeyUp, SDLK_RETURN),
         event(4, Kind::KeyDown, SDLK_KP5),     event(4, Kind::KeyDown, SDLK_PAGEUP),
@@ -64,7 +66,7 @@ TEST(InputRecordingTest, EveryKindOfEventIsWrittenAndReadBackAsItWas) {
         event(9, Kind::Focus, SDLK_UNKNOWN, 0, 0, true), event(29, Kind::Quit),
     };
     const std::string text = recording.toText();
-    EXPECT_EQ(text, "# tarnwick input\nclock 7\nframes 30\n2 keydown return\n3 keyup return\n4 keydown kp5\n"
+    EXPECT_EQ(text, "# tarnwick input\nclock 7\nframes 30\nend 9a3f00c2d1e4b587\n2 keydown return\n3 keyup return\n4 keydown kp5\n"
                     "4 keydown 280\n5 press 240 110\n6 drag 300 799\n6 release 300 799\n8 focus lost\n"
                     "9 focus gained\n29 quit\n");
     std::string why;
@@ -103,6 +105,11 @@ TEST(InputRecordingTest, ADamagedRecordingIsRefusedWithTheLineAtFault) {
         {"clock 1\nframes 3\nx keyup up\n", "line 3: not an event"},
         {"clock 1\nframes 3\n2 keyup up\n1 keyup up\n", "line 4: an event before the one above it"},
         {"clock 1\nframes 3\n3 keyup up\n", "an event after the last frame"},
+        {"clock 1\nframes 3\nend\n", "line 3: a second or bad last frame's hash"},
+        {"clock 1\nframes 3\nend 12g4\n", "line 3: a second or bad last frame's hash"},
+        {"clock 1\nframes 3\nend 0x12\n", "line 3: a second or bad last frame's hash"},
+        {"clock 1\nframes 3\nend 1ffffffffffffffff\n", "line 3: a second or bad last frame's hash"},
+        {"clock 1\nframes 3\nend 12\nend 12\n", "line 4: a second or bad last frame's hash"},
     };
     for (const Case& c : cases) {
         std::string why;
@@ -110,7 +117,9 @@ TEST(InputRecordingTest, ADamagedRecordingIsRefusedWithTheLineAtFault) {
         EXPECT_EQ(why.rfind(c.why, 0), 0u) << c.text << " gave: " << why;
     }
     std::string why;
-    EXPECT_TRUE(InputRecording::parse("# a comment\n\nclock 1\n  frames 3\n", why).has_value()) << why;
+    const std::optional<InputRecording> old = InputRecording::parse("# a comment\n\nclock 1\n  frames 3\n", why);
+    ASSERT_TRUE(old.has_value()) << why;
+    EXPECT_FALSE(old->lastFrameHash.has_value()) << "a recording without an end line has no hash";
 }
 
 TEST(InputRecordingTest, AReplayedRunGivesTheCanvasTheSameCallsInTheSameFrames) {
@@ -159,6 +168,82 @@ TEST(InputRecordingTest, AReplayedRunGivesTheCanvasTheSameCallsInTheSameFrames) 
     HostHarness harness;
     ASSERT_TRUE(harness.start(&makeReplayCanvas));
     EXPECT_FALSE(harness.replay(*read)) << "a program started at another clock";
+    replayCanvasCalls.clear();
+}
+
+// The keys a recording of the program writes: the SDL key that gives the host's key back, a named
+// one where the format names it.
+TEST(InputRecordingTest, AKeyTheHostTookIsWrittenAsAnSdlKeyThatGivesItBack) {
+    for (const SDLKey key : {SDLK_RETURN, SDLK_KP_ENTER, SDLK_F2, SDLK_KP5, SDLK_q, SDLK_7, SDLK_LSUPER}) {
+        const std::uint32_t virtualKey = platform::virtualKeyOf(key);
+        const SDLKey written = sdlKeyOf(virtualKey);
+        EXPECT_EQ(platform::virtualKeyOf(written), virtualKey) << key;
+    }
+    EXPECT_EQ(sdlKeyOf(platform::virtualKeyOf(SDLK_KP_ENTER)), SDLK_RETURN) << "the named key first";
+    EXPECT_EQ(sdlKeyOf(platform::kNoVirtualKey), SDLK_UNKNOWN);
+}
+
+// The program's recording: the host tells its observer every event it takes, in the frame that
+// takes it (a pump takes one key, so keys of one frame spread over the next ones), with touches on
+// the 480x800 screen even from a window scaled down, and the recording, replayed in a full-size
+// window, gives the canvas the same calls in the same frames; a quit counts the frame it ends.
+TEST(InputRecordingTest, TheProgramsRecordingOfWhatItsHostTookReplaysTheRun) {
+    constexpr std::uint32_t kClock = 900;
+    platform::VirtualClock real(0, 0);
+    platform::FrameLockedClock frameClock(kClock, 50, real);
+    InputRecorder recorder(frameClock);
+    std::vector<std::string> recorded;
+    std::uint64_t lastFrame = 0;
+    {
+        HostHarness harness;
+        harness.clock.now = kClock;
+        harness.host().setWindowSize(240, 400);
+        harness.host().setObserver(&recorder);
+        ASSERT_TRUE(harness.start(&makeReplayCanvas));
+        replayCanvasCalls.clear();
+        harness.key(1, SDLK_RETURN).tap(3, 10, 20).press(4, 30, 40).drag(5, 50, 60).release(6, 50, 60);
+        harness.keyDown(7, SDLK_F1).keyDown(7, SDLK_KP_ENTER).keyUp(7, SDLK_KP_ENTER).keyUp(7, SDLK_F1);
+        harness.focus(12, true).tap(12, 100, 300).quitAt(14);
+        harness.runFrames(20);
+        recorded = std::exchange(replayCanvasCalls, {});
+        lastFrame = backBufferHash(harness.host().getBackBuffer());
+        harness.host().setObserver(nullptr);
+    }
+    const InputRecording recording = recorder.recording();
+    EXPECT_EQ(recording.clockAtStart, kClock);
+    EXPECT_EQ(recording.frames, 15u) << "14 frames presented and the one whose pump took the quit";
+    EXPECT_EQ(recording.lastFrameHash, lastFrame);
+    EXPECT_EQ(recorder.takenWhilePainting(), 0u);
+    const std::vector<RecordedInput> expected = {
+        {1, Kind::KeyDown, SDLK_RETURN},
+        {2, Kind::KeyUp, SDLK_RETURN},
+        {3, Kind::Press, SDLK_UNKNOWN, 20, 40},
+        {3, Kind::Release, SDLK_UNKNOWN, 20, 40},
+        {4, Kind::Press, SDLK_UNKNOWN, 60, 80},
+        {5, Kind::Drag, SDLK_UNKNOWN, 100, 120},
+        {6, Kind::Release, SDLK_UNKNOWN, 100, 120},
+        {7, Kind::KeyDown, SDLK_F1},
+        {8, Kind::KeyDown, SDLK_RETURN},
+        {9, Kind::KeyUp, SDLK_RETURN},
+        {10, Kind::KeyUp, SDLK_F1},
+        {12, Kind::Focus, SDLK_UNKNOWN, 0, 0, true},
+        {12, Kind::Press, SDLK_UNKNOWN, 200, 600},
+        {12, Kind::Release, SDLK_UNKNOWN, 200, 600},
+        {14, Kind::Quit},
+    };
+    EXPECT_EQ(recording.events, expected);
+    ASSERT_NE(std::find(recorded.begin(), recorded.end(), "pointerPressed 200,600"), recorded.end());
+
+    std::string why;
+    const std::optional<InputRecording> read = InputRecording::parse(recording.toText(), why);
+    ASSERT_TRUE(read.has_value()) << why;
+    HostHarness harness;
+    ASSERT_TRUE(harness.replay(*read));
+    ASSERT_TRUE(harness.start(&makeReplayCanvas));
+    replayCanvasCalls.clear();
+    harness.runFrames(read->frames);
+    EXPECT_EQ(replayCanvasCalls, recorded);
+    EXPECT_EQ(backBufferHash(harness.host().getBackBuffer()), lastFrame);
     replayCanvasCalls.clear();
 }
 

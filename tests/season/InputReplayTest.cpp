@@ -7,7 +7,6 @@
 //
 // The collector's stress mode is paused over the front end in both runs, as the driver pauses it;
 // the days run in the run's mode, one of them under the sanitizers.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,11 +16,10 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
+#include "profile/InputRecording.h"
 #include "runtime/Application.h"
 #include "tests/season/SeasonDriver.h"
-#include "tests/support/Fnv1a.h"
 #include "tests/support/HeadlessMatch.h"
-#include "tests/support/InputRecording.h"
 #include "tests/support/StoreRows.h"
 #include "tests/support/StressMode.h"
 #include "tests/support/TemporaryRoot.h"
@@ -30,7 +28,7 @@ namespace game::headless {
 namespace {
 
 using profile::testing::HostHarness;
-using profile::testing::InputRecording;
+using profile::InputRecording;
 
 constexpr std::uint32_t kReplaySeed = 4242;
 constexpr jint kReplayTeam = 3;
@@ -43,23 +41,9 @@ constexpr bool kSanitizedReplay =
 #endif
 constexpr std::uint64_t kReplayDays = kSanitizedReplay ? 1 : 3;
 
-// FNV-1a 64 of the back buffer's pixels, row by row.
+// The back buffer's hash, as a recording's last frame holds it.
 std::uint64_t backBufferHash(HostHarness& harness) {
-    SDL_Surface* const surface = harness.host().getBackBuffer();
-    std::uint64_t hash = testing_support::kFnv1aOffset;
-    if (surface == nullptr) {
-        return hash;
-    }
-    SDL_LockSurface(surface);
-    const auto* const pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    const int rowBytes = surface->w * surface->format->BytesPerPixel;
-    for (int y = 0; y < surface->h; ++y) {
-        for (int x = 0; x < rowBytes; ++x) {
-            hash = testing_support::fnv1aByte(hash, pixels[static_cast<std::ptrdiff_t>(y) * surface->pitch + x]);
-        }
-    }
-    SDL_UnlockSurface(surface);
-    return hash;
+    return profile::backBufferHash(harness.host().getBackBuffer());
 }
 
 // What a run leaves to compare.

@@ -27,8 +27,8 @@
 #include "platform/ShellWindows.h"
 #include "platform/Windows.h"
 #include "profile/Host.h"
+#include "profile/InputRecording.h"
 #include "runtime/Application.h"
-#include "tests/support/InputRecording.h"
 
 namespace runtime {
 struct javax_microedition_lcdui_Displayable;

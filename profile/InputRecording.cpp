@@ -1,12 +1,17 @@
 // A run's input as text (see InputRecording.h).
-#include "tests/support/InputRecording.h"
+#include "profile/InputRecording.h"
 
 #include <charconv>
+#include <cinttypes>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <utility>
 
-namespace profile::testing {
+#include "platform/KeyMessages.h"
+#include "runtime/Log.h"
+
+namespace profile {
 
 namespace {
 
@@ -161,6 +166,11 @@ SDL_Event RecordedInput::toEvent() const {
 std::string InputRecording::toText() const {
     std::ostringstream out;
     out << "# tarnwick input\nclock " << clockAtStart << "\nframes " << frames << "\n";
+    if (lastFrameHash) {
+        char hash[17];
+        std::snprintf(hash, sizeof hash, "%016" PRIx64, *lastFrameHash);
+        out << "end " << hash << "\n";
+    }
     for (const RecordedInput& input : events) {
         out << input.frame << ' ';
         for (const KindName& entry : kKindNames) {
@@ -209,6 +219,17 @@ std::optional<InputRecording> InputRecording::parse(const std::string& text, std
             why = "line " + std::to_string(lineNumber) + ": " + what + ": " + line;
             return std::nullopt;
         };
+        if (words[0] == "end") {
+            std::uint64_t hash = 0;
+            const std::string& word = words.size() == 2 ? words[1] : words[0];
+            const auto [at, problem] = std::from_chars(word.data(), word.data() + word.size(), hash, 16);
+            if (recording.lastFrameHash || words.size() != 2 || problem != std::errc() ||
+                at != word.data() + word.size()) {
+                return fault("a second or bad last frame's hash");
+            }
+            recording.lastFrameHash = hash;
+            continue;
+        }
         if (words[0] == "clock" || words[0] == "frames") {
             const bool clock = words[0] == "clock";
             if ((clock ? clockSeen : framesSeen) || words.size() != 2 ||
@@ -256,4 +277,72 @@ std::optional<InputRecording> InputRecording::load(const std::filesystem::path& 
     return parse(text.str(), why);
 }
 
-} // namespace profile::testing
+std::uint64_t backBufferHash(SDL_Surface* const surface) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    if (surface == nullptr || SDL_LockSurface(surface) != 0) {
+        return hash;
+    }
+    const auto* const pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    const int rowBytes = surface->w * surface->format->BytesPerPixel;
+    for (int y = 0; y < surface->h; ++y) {
+        const std::uint8_t* const row = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < rowBytes; ++x) {
+            hash = (hash ^ row[x]) * 1099511628211ULL;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return hash;
+}
+
+SDLKey sdlKeyOf(const std::uint32_t virtualKey) {
+    if (virtualKey == platform::kNoVirtualKey) {
+        return SDLK_UNKNOWN;
+    }
+    for (const KeyName& entry : kKeyNames) {
+        if (platform::virtualKeyOf(entry.key) == virtualKey) {
+            return entry.key;
+        }
+    }
+    for (int key = SDLK_FIRST + 1; key < SDLK_LAST; ++key) {
+        if (platform::virtualKeyOf(key) == virtualKey) {
+            return static_cast<SDLKey>(key);
+        }
+    }
+    return SDLK_UNKNOWN;
+}
+
+InputRecorder::InputRecorder(platform::FrameLockedClock& frameClock) : clock(frameClock) {
+    run.clockAtStart = clock.startedAt();
+}
+
+void InputRecorder::inputTaken(const RecordedInput& input) {
+    if (painting) {
+        ++duringPaint;
+        runtime::log("input recording: an event taken while frame %" PRIu64
+                     " was painted; the replay takes it before that frame",
+                     input.frame);
+    }
+    run.events.push_back(input);
+}
+
+void InputRecorder::paintStarts(std::uint64_t) {
+    painting = true;
+    clock.paintStarts();
+}
+
+void InputRecorder::framePresented(const std::uint64_t framesPresented, SDL_Surface* const backBuffer) {
+    painting = false;
+    run.frames = framesPresented;
+    run.lastFrameHash = backBufferHash(backBuffer);
+    clock.framePresented();
+}
+
+InputRecording InputRecorder::recording() const {
+    InputRecording done = run;
+    if (!done.events.empty() && done.events.back().frame >= done.frames) {
+        done.frames = done.events.back().frame + 1;
+    }
+    return done;
+}
+
+} // namespace profile
