@@ -156,8 +156,7 @@ namespace {
 using headless::SeasonDriver;
 
 constexpr std::uint32_t kLaterSeed = 2010;
-// The continued career's days the sanitizers' runs play.
-constexpr std::uint64_t kSanitizedDays = 4;
+// The continued career's days the collector's stress run plays.
 constexpr std::uint64_t kStressedDays = 1;
 constexpr jint kTurnover = 66;
 constexpr jint kReport = 67;
@@ -329,15 +328,15 @@ void playToNextSeason(SeasonDriver& driver) {
     EXPECT_EQ(drawn, clubsOfLeague(s->userLeague)) << "the user's league's competition holds its new clubs";
 }
 
-// Stage 7 in the sanitizers' runs: the continued career's first days, played by the driver's own
-// player, follow the saved day.
+// Stage 7 in the collector's stress run: the continued career's first day, played by the driver's
+// own player, follows the saved day.
 void playFirstDays(SeasonDriver& driver) {
     const GameStatics* const s = statics();
     const jint year = s->seasonYear;
     const jint month = s->monthIndex;
     const headless::SeasonResult days = driver.play();
     ASSERT_EQ(days.stop, headless::SeasonStop::DayLimit) << headless::describeStop(days);
-    ASSERT_EQ(days.trace.size(), runtime::gcStress() ? kStressedDays : kSanitizedDays);
+    ASSERT_EQ(days.trace.size(), kStressedDays);
     EXPECT_EQ(days.trace.front().year, year);
     EXPECT_GE(days.trace.front().month, month) << "the continued career goes on from the saved day";
 }
@@ -464,19 +463,16 @@ void removeKeepingSaves(const std::filesystem::path& programs) {
 
 void playLaterRuns(const std::filesystem::path& programs, const std::uint64_t savedBeforeQuit) {
     {
-        // The sanitizers' runs play the first days of the continued career only, the stressed
-        // run one (the whole season costs the sanitizers seconds, the collector's stress mode
-        // hours).
+        // The collector's stress run plays the first day of the continued career only (the whole
+        // season would cost it hours).
         SeasonDriver driver({.seed = kLaterSeed,
-                             .dayLimit = runtime::gcStress()                ? kStressedDays
-                                         : testing_support::kSanitizedBuild ? kSanitizedDays
-                                                                            : 0,
+                             .dayLimit = runtime::gcStress() ? kStressedDays : 0,
                              .programsFolder = programs});
         continueSavedCareer(driver, savedBeforeQuit);
         if (::testing::Test::HasFatalFailure()) {
             return;
         }
-        if (testing_support::kSanitizedBuild) {
+        if (runtime::gcStress()) {
             playFirstDays(driver);
         } else {
             LaterPins pins(seasonCheckpoints());
