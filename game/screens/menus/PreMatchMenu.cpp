@@ -287,10 +287,14 @@ void startFixture() {
         }
         return;
     }
+    // The guide moves on at the first fixture started. The home screen clears the first entry's
+    // notice bit when it leads here (its notice, or the continue rule), so the bit cannot be what
+    // the step waits for: it is only cleared if still set.
     runtime::ByteArray* const guide = block->progressFlags;
-    if (block->guideStep == kGuideFixtureStep && guide != nullptr && guide->length > 0 &&
-        ((*guide)[0] & kGuideFixtureBit) != 0) {
-        (*guide)[0] = static_cast<jbyte>((*guide)[0] & ~kGuideFixtureBit);
+    if (block->guideStep == kGuideFixtureStep) {
+        if (guide != nullptr && guide->length > 0) {
+            (*guide)[0] = static_cast<jbyte>((*guide)[0] & ~kGuideFixtureBit);
+        }
         block->guideStep = kGuideNextStep;
     }
     enterMatch();
