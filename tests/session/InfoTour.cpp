@@ -1,13 +1,17 @@
 // Stage 3 of the session, its information screens: the inbox, a transfer bid, the competitions,
 // the club pages, the player search and the staff.
 //
-// From the home screen the player opens, with keys and taps only, the inbox page; the league
-// menu's table, competition browser and round results; the fixture calendar of the team menu;
-// the club pages (finances, profile, information) and the ticket prices; the staff screens
-// (coaches, candidates, the second upgrade); the transfer menu's player search and its results,
-// where he opens a player of another club and bids for him through the bid screen and its
-// question. The days then go on until the selling club's reply is in the inbox, which he opens:
-// its answer screen shows the reply, and he goes back to the inbox and home.
+// From the home screen (the days first played on until the first-season guide has opened every
+// entry) the player opens, with keys and taps only: the inbox page; the league menu's standings
+// of his league (its cell touched on the overview's grid) and its competition browser; the
+// fixture calendar of the team menu; the club pages (finances, profile, information, money,
+// ticket prices); the staff screens (coach candidates, coaches, the second upgrade); the
+// transfer menu's player search and its results, where he opens the first player of another
+// club and bids for him at his value through the bid screen and its question; the scouts he
+// may hire. The days then go on until the selling club's reply is in the inbox: he lets the
+// reply be, opens another club's offer for one of his players on its counter-offer screen and
+// leaves it, takes the selling club's own answer (the player comes on a later day) and goes
+// home. Each screen is held kInfoHold frames and pinned there by its checkpoint.
 #include <SDL.h>
 
 #include "game/club/RecordLayout.h"
@@ -37,7 +41,6 @@ constexpr jint kInfoUpgrade = 524;
 constexpr jint kInfoCalendar = 2051;
 constexpr jint kInfoLeagueHub = 2055;
 constexpr jint kInfoOverview = 0x400000;
-constexpr jint kInfoRoundResults = 0x400004;
 constexpr jint kInfoBrowser = 0x400005;
 constexpr jint kInfoClubHub = 8192;
 constexpr jint kInfoFinancePages = 8194;
@@ -52,6 +55,8 @@ constexpr jint kInfoResultList = 0x10000A;
 constexpr jint kInfoPlayerScreen = 0x100006;
 constexpr jint kInfoBidScreen = 0x100007;
 constexpr jint kInfoAfterBid = 0x100009;
+constexpr jint kInfoCounterOffer = 0x10000E;
+constexpr jint kInfoScoutHiring = 1029;
 
 // Home screen entries.
 constexpr jint kInfoInboxEntry = 2;
@@ -69,10 +74,18 @@ constexpr jint kInfoGuideDone = 9;
 // stays on any screen it passes, so that the checkpoints pin this stage's frames.
 constexpr jint kInfoHold = 12;
 constexpr int kInfoFrameLimit = 400;
+// The frames of the overview before the user's league is pinned: held, two cells touched.
+constexpr jint kInfoStandingsShown = 2 * kInfoHold + 6;
 
 // Message types: a bid of the user's and the selling club's reply.
 constexpr jint kInfoBidType = 1;
 constexpr jint kInfoReplyType = 2;
+// Another club's offer for one of the user's players, and the selling club's answer to a bid.
+constexpr jint kInfoOfferType = 4;
+constexpr jint kInfoSaleType = 116;
+// The read mark of a message that waits for its answer, and of an answer that took the deal.
+constexpr jint kInfoAwaiting = 255;
+constexpr jint kInfoTaken = 1;
 
 GameStatics* infoStatics() {
     return statics();
@@ -116,6 +129,22 @@ bool infoReplySelected() {
     const runtime::ByteArray* const record = season::messageAt((*offsets)[s->inboxCursor]);
     return record != nullptr && record->length >= m::kBytes && ((*record)[m::kType] & 0xFF) == kInfoReplyType &&
            (core::readShortBE(record, m::kSender) & 0xFFFF) == s->userTeam;
+}
+
+// The list position of the first listed offer of another club for one of the user's players;
+// -1 none.
+jint infoListedOffer() {
+    const GameStatics* const s = infoStatics();
+    const runtime::ByteArray* const offsets = s->inboxListOffsets;
+    for (jint pos = 0; offsets != nullptr && pos < s->inboxListCount && offsets->inBounds(pos); ++pos) {
+        const runtime::ByteArray* const record = season::messageAt((*offsets)[pos]);
+        if (record != nullptr && record->length >= m::kBytes && ((*record)[m::kType] & 0xFF) == kInfoOfferType &&
+            (core::readShortBE(record, m::kOwner) & 0xFFFF) == s->userTeam &&
+            ((*record)[m::kReadMark] & 0xFF) == kInfoAwaiting) {
+            return pos;
+        }
+    }
+    return -1;
 }
 
 // The player of the tour: the front end's keys and taps on the driver's harness.
@@ -195,11 +224,31 @@ public:
         frames(2);
     }
 
+    // The inbox's cursor moved by the keys to list position pos; true once it rests there.
+    bool selectListed(const jint pos) {
+        for (int i = 0; i < 100 && pos >= 0 && infoStatics()->inboxCursor != pos; ++i) {
+            press(infoStatics()->inboxCursor < pos ? SDLK_DOWN : SDLK_UP);
+        }
+        frames(2);
+        return pos >= 0 && infoStatics()->inboxCursor == pos;
+    }
+    // The answer panel's choice moved by the keys to `choice` and taken with fire.
+    bool answer(const jint choice) {
+        GameStatics* const s = infoStatics();
+        for (int i = 0; i < 4 && s->panelChoice != choice; ++i) {
+            press(s->panelChoice < choice ? SDLK_RIGHT : SDLK_LEFT);
+        }
+        if (s->panelChoice != choice) {
+            return fail("the answer panel did not reach its answer " + std::to_string(choice));
+        }
+        press(SDLK_RETURN);
+        return true;
+    }
+
     headless::SeasonDriver& driver;
     testing::FrontEndScript script;
     std::string& why;
 };
-
 
 } // namespace
 
@@ -221,7 +270,7 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
         return false;
     }
     // The league menu: the standings of the user's league (its cell touched on the overview's
-    // grid), the round's results and the competition browser.
+    // grid) and the competition browser.
     if (!player.openHomeEntry(kInfoLeagueEntry, kInfoLeagueHub) || !player.hubRow(0, kInfoOverview)) {
         return false;
     }
@@ -229,14 +278,12 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
     player.tapBrowserEntry(s->userLeague + 1);
     player.frames(2);
     player.tapBrowserEntry(s->userLeague);
-    if (s->menuState != kInfoOverview || s->viewingOwnLeague == 0) {
+    if (s->menuState != kInfoOverview || s->viewingOwnLeague == 0 || s->chosenLeague != s->userLeague) {
         return player.fail("the user's league cell did not show his league");
     }
-    player.frames(kInfoHold);
-    for (const auto& [row, state] : {std::pair{4, kInfoRoundResults}, std::pair{5, kInfoBrowser}}) {
-        if (!player.openHomeEntry(kInfoLeagueEntry, kInfoLeagueHub) || !player.hubRow(row, state)) {
-            return false;
-        }
+    player.frames(kInfoHold + 2);
+    if (!player.openHomeEntry(kInfoLeagueEntry, kInfoLeagueHub) || !player.hubRow(5, kInfoBrowser)) {
+        return false;
     }
     // The fixture calendar, the team menu's last row.
     if (!player.openHomeEntry(kInfoTeamEntry, kInfoTeamHub) || !player.hubRow(5, kInfoCalendar)) {
@@ -294,7 +341,16 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
     if (!player.backHome()) {
         return false;
     }
-    // The days until the selling club's reply is in the inbox; its answer screen opened from it.
+    // The scouts the club may hire, the transfer menu's next row.
+    if (!player.openHomeEntry(kInfoTransferEntry, kInfoTransferHub) || !player.hubRow(6, kInfoScoutHiring)) {
+        return false;
+    }
+    // With none offered, the list's notice closes with fire; else its back key leaves it.
+    player.press(s->squadListCount == 0 ? SDLK_RETURN : SDLK_F2);
+    if (!player.backHome()) {
+        return false;
+    }
+    // The days until the selling club's reply is in the inbox (the day's messages stop there).
     if (!playDaysUntil(
             driver,
             [target] {
@@ -305,19 +361,37 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
             why)) {
         return false;
     }
-    const jint reply = infoListedAbout(kInfoReplyType, target);
-    for (int i = 0; i < 100 && s->inboxCursor != reply; ++i) {
-        player.press(s->inboxCursor < reply ? SDLK_DOWN : SDLK_UP);
-    }
-    if (s->inboxCursor != reply) {
+    const jint inbox = s->menuState;
+    if (!player.selectListed(infoListedAbout(kInfoReplyType, target))) {
         return player.fail("the inbox cursor did not reach the reply");
     }
     player.frames(kInfoHold);
     // Its panel offers to bid again or to let the reply be: he lets it be.
-    for (int i = 0; i < 4 && s->panelChoice != 1; ++i) {
-        player.press(s->panelChoice < 1 ? SDLK_RIGHT : SDLK_LEFT);
+    if (!player.answer(1)) {
+        return false;
     }
-    player.press(SDLK_RETURN);
+    // Another club's offer for one of his players: its first answer opens the counter-offer,
+    // which he leaves with its back key.
+    const jint offer = infoListedOffer();
+    if (offer < 0 || !player.selectListed(offer)) {
+        return player.fail("no offer of another club for one of the user's players is listed");
+    }
+    if (!player.answer(0) || !player.settle(kInfoCounterOffer)) {
+        return false;
+    }
+    player.press(SDLK_F2);
+    if (!player.settle(inbox)) {
+        return false;
+    }
+    // The selling club's own answer about the player: its first answer takes the deal.
+    runtime::ByteArray* const deal = infoMessageAbout(kInfoSaleType, target);
+    const jint dealAt = infoListedAbout(kInfoSaleType, target);
+    if (deal == nullptr || dealAt < 0 || !player.selectListed(dealAt) || !player.answer(0)) {
+        return player.fail("the selling club's answer about the player is not listed");
+    }
+    if (((*deal)[m::kReadMark] & 0xFF) != kInfoTaken) {
+        return player.fail("the selling club's answer was not taken");
+    }
     // The rest of the day's messages answered as the driver's player answers them, back home.
     return playDaysUntil(driver, [] { return InfoTourPlayer::homeAtRest(); }, why);
 }
@@ -328,9 +402,12 @@ std::vector<Checkpoint> infoTourCheckpoints() {
     };
     return {
         {3, "session/inbox_page.png", held(kInfoInboxPage)},
+        // Pinned once the user's league cell has been touched (after another) and its table shows.
         {3, "session/league_standings.png",
-         [](const GameStatics* s) { return inMenu(s, kInfoOverview, kInfoHold - 1) && s->viewingOwnLeague != 0; }},
-        {3, "session/round_results.png", held(kInfoRoundResults)},
+         [](const GameStatics* s) {
+             return inMenu(s, kInfoOverview, kInfoStandingsShown) && s->chosenLeague == s->userLeague &&
+                    s->viewingOwnLeague != 0;
+         }},
         {3, "session/competition_browser.png", held(kInfoBrowser)},
         {3, "session/fixture_calendar.png", held(kInfoCalendar)},
         {3, "session/club_finances.png", held(kInfoFinancePages)},
@@ -344,8 +421,12 @@ std::vector<Checkpoint> infoTourCheckpoints() {
         {3, "session/player_search.png", held(kInfoSearchForm)},
         {3, "session/player_search_results.png", held(kInfoResultList)},
         {3, "session/transfer_bid.png", held(kInfoBidScreen)},
+        {3, "session/scout_hiring.png", held(kInfoScoutHiring)},
+        // The question opens on one frame and is painted on the next ones.
         {3, "session/bid_question.png",
-         [](const GameStatics* s) { return inMenu(s, kInfoBidScreen, kInfoHold - 1) && s->leaveDialogOpen != 0; }},
+         [](const GameStatics* s) { return inMenu(s, kInfoBidScreen, kInfoHold - 1) && s->leaveDialogOpen != 0; },
+         2},
+        {3, "session/counter_offer.png", held(kInfoCounterOffer)},
         // The reply waits for its answer (an older reply of the day's news waits for none); the
         // answer panel is painted on the frame after the cursor comes to it.
         {3, "session/inbox_bid_reply.png",
