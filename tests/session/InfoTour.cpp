@@ -11,7 +11,7 @@
 // may hire. The days then go on until the selling club's reply is in the inbox: he lets the
 // reply be, opens another club's offer for one of his players on its counter-offer screen and
 // leaves it, takes the selling club's own answer (the player comes on a later day) and goes
-// home. Each screen is held kInfoHold frames and pinned there by its checkpoint.
+// home. The day advance after the bid shows its page of the week's review. Each screen is held kInfoHold frames and pinned there by its checkpoint.
 #include <SDL.h>
 
 #include "game/club/RecordLayout.h"
@@ -32,6 +32,7 @@ namespace m = club::message;
 constexpr jint kInfoHome = 134;
 constexpr jint kInfoPreMatch = 256;
 constexpr jint kInfoMessages = 133;
+constexpr jint kInfoDayAdvance = 136;
 constexpr jint kInfoInboxPage = 1030;
 constexpr jint kInfoTeamHub = 512;
 constexpr jint kInfoStaffHub = 520;
@@ -74,6 +75,8 @@ constexpr jint kInfoGuideDone = 9;
 // stays on any screen it passes, so that the checkpoints pin this stage's frames.
 constexpr jint kInfoHold = 12;
 constexpr int kInfoFrameLimit = 400;
+// Frames of the day advance before its review page is pinned.
+constexpr jint kInfoReviewShown = 8;
 // The frames of the overview before the user's league is pinned: held, two cells touched.
 constexpr jint kInfoStandingsShown = 2 * kInfoHold + 6;
 
@@ -117,6 +120,19 @@ jint infoListedAbout(const jint type, const jint player) {
         }
     }
     return at;
+}
+
+// Whether a bid of the user's waits in the inbox's ring for the selling club's answer.
+bool infoBidWaiting() {
+    const GameStatics* const s = infoStatics();
+    for (jint i = 0; i < season::ringMessageCount(); ++i) {
+        const runtime::ByteArray* const record = season::messageAt(i);
+        if (record != nullptr && record->length >= m::kBytes && ((*record)[m::kType] & 0xFF) == kInfoBidType &&
+            (core::readShortBE(record, m::kSender) & 0xFFFF) == s->userTeam) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Whether the message under the inbox's cursor is a selling club's reply to a bid of the user's.
@@ -427,6 +443,11 @@ std::vector<Checkpoint> infoTourCheckpoints() {
          [](const GameStatics* s) { return inMenu(s, kInfoBidScreen, kInfoHold - 1) && s->leaveDialogOpen != 0; },
          2},
         {3, "session/counter_offer.png", held(kInfoCounterOffer)},
+        // The day advance after the bid, its page of the week's review shown.
+        {3, "session/week_review.png",
+         [](const GameStatics* s) {
+             return inMenu(s, kInfoDayAdvance, kInfoReviewShown) && infoBidWaiting();
+         }},
         // The reply waits for its answer (an older reply of the day's news waits for none); the
         // answer panel is painted on the frame after the cursor comes to it.
         {3, "session/inbox_bid_reply.png",
