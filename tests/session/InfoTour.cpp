@@ -3,7 +3,8 @@
 //
 // From the home screen (the days first played on until the first-season guide has opened every
 // entry) the player opens, with keys and taps only: the inbox page; the league menu's standings
-// of his league (its cell touched on the overview's grid) and its competition browser; the
+// of his league (its cell touched on the overview's grid), its round results and its competition
+// browser; the
 // fixture calendar of the team menu; the club pages (finances, profile, information, money,
 // ticket prices); the staff screens (coach candidates, coaches, the second upgrade); the
 // transfer menu's player search and its results, where he opens the first player of another
@@ -11,7 +12,8 @@
 // may hire. The days then go on until the selling club's reply is in the inbox: he lets the
 // reply be, opens another club's offer for one of his players on its counter-offer screen and
 // leaves it, takes the selling club's own answer (the player comes on a later day) and goes
-// home. The day advance after the bid shows its page of the week's review. Each screen is held kInfoHold frames and pinned there by its checkpoint.
+// home. The day advance after the bid shows its page of the week's review. Each screen is held
+// kInfoHold frames and pinned there by its checkpoint.
 #include <SDL.h>
 
 #include "game/club/RecordLayout.h"
@@ -42,6 +44,7 @@ constexpr jint kInfoUpgrade = 524;
 constexpr jint kInfoCalendar = 2051;
 constexpr jint kInfoLeagueHub = 2055;
 constexpr jint kInfoOverview = 0x400000;
+constexpr jint kInfoRoundResults = 0x400004;
 constexpr jint kInfoBrowser = 0x400005;
 constexpr jint kInfoClubHub = 8192;
 constexpr jint kInfoFinancePages = 8194;
@@ -79,6 +82,9 @@ constexpr int kInfoFrameLimit = 400;
 constexpr jint kInfoReviewShown = 8;
 // The frames of the overview before the user's league is pinned: held, two cells touched.
 constexpr jint kInfoStandingsShown = 2 * kInfoHold + 6;
+// The frames of the report before its league round is pinned: held, a cell touched and held,
+// the league's cell touched.
+constexpr jint kInfoRoundViewShown = 3 * kInfoHold + 4;
 
 // Message types: a bid of the user's and the selling club's reply.
 constexpr jint kInfoBidType = 1;
@@ -286,7 +292,7 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
         return false;
     }
     // The league menu: the standings of the user's league (its cell touched on the overview's
-    // grid) and the competition browser.
+    // grid), the round's results and the competition browser.
     if (!player.openHomeEntry(kInfoLeagueEntry, kInfoLeagueHub) || !player.hubRow(0, kInfoOverview)) {
         return false;
     }
@@ -296,6 +302,18 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
     player.tapBrowserEntry(s->userLeague);
     if (s->menuState != kInfoOverview || s->viewingOwnLeague == 0 || s->chosenLeague != s->userLeague) {
         return player.fail("the user's league cell did not show his league");
+    }
+    player.frames(kInfoHold + 2);
+    // The round's results: the report's league cell touched (after another, so that it loads)
+    // opens the round view, of the league's first round still to come.
+    if (!player.openHomeEntry(kInfoLeagueEntry, kInfoLeagueHub) || !player.hubRow(4, kInfoRoundResults)) {
+        return false;
+    }
+    player.tapBrowserEntry(1);
+    player.frames(kInfoHold);
+    player.tapBrowserEntry(0);
+    if (s->roundViewState != 1 || s->lastTableCompetition != 1) {
+        return player.fail("the report's league cell opened no round view");
     }
     player.frames(kInfoHold + 2);
     if (!player.openHomeEntry(kInfoLeagueEntry, kInfoLeagueHub) || !player.hubRow(5, kInfoBrowser)) {
@@ -423,6 +441,12 @@ std::vector<Checkpoint> infoTourCheckpoints() {
          [](const GameStatics* s) {
              return inMenu(s, kInfoOverview, kInfoStandingsShown) && s->chosenLeague == s->userLeague &&
                     s->viewingOwnLeague != 0;
+         }},
+        // Pinned once both cells have been touched and the league's round shows.
+        {3, "session/round_results.png",
+         [](const GameStatics* s) {
+             return inMenu(s, kInfoRoundResults, kInfoRoundViewShown) && s->menuSelection == 0 &&
+                    s->lastTableCompetition == 1;
          }},
         {3, "session/competition_browser.png", held(kInfoBrowser)},
         {3, "session/fixture_calendar.png", held(kInfoCalendar)},
