@@ -362,6 +362,10 @@ void cStateStaticInit(GameStatics* const s) {
     s->messageRecords = multiArray("[[B", {kTransferMessageRows, kMessageRecordBytes});
     s->inboxRing = multiArray("[[B", {100, 27});
     s->inboxPool = multiArray("[[B", {100, 27});
+    // The inbox's list options, one message record long. Nothing else creates them, and without
+    // them the replies to the user's own bids and offers would never be listed; byte 16 at 0 lists
+    // them.
+    s->messageOptions = runtime::newByteArray(kMessageRecordBytes);
     s->menuBytes1 = runtime::newByteArray(1);
     s->menuBytes100 = runtime::newByteArray(100);
     s->menuRefs20A = runtime::newObjectArray(20);

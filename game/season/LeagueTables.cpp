@@ -89,6 +89,23 @@ runtime::ByteArray* standingsRowOf(const runtime::ObjectArray* const table, cons
     return static_cast<runtime::ByteArray*>((*table)[slot]);
 }
 
+namespace {
+
+// The fixture table's row markers, which the league set-up makes one a club, list the round's
+// pairings in the same form: the pairings are copied there, so that a round still to come shows
+// its own pairs. Markers of another size belong to another league and are left alone.
+void markRoundRows(const runtime::ByteArray* const pairings, const jint teams) {
+    runtime::ByteArray* const markers = statics()->pageRowMarkers;
+    if (markers == nullptr || markers->length != teams) {
+        return;
+    }
+    for (jint i = 0; i < teams; ++i) {
+        (*markers)[i] = (*pairings)[i];
+    }
+}
+
+} // namespace
+
 void buildRoundPairings(const jint offset, const jboolean secondHalf) {
     GameStatics* const s = statics();
     const jint teams = s->scheduleTeamCount;
@@ -106,6 +123,7 @@ void buildRoundPairings(const jint offset, const jboolean secondHalf) {
         for (jint i = 0; i < teams; ++i) {
             (*pairings)[i] = static_cast<runtime::jbyte>(kNoPairing);
         }
+        markRoundRows(pairings, teams);
         return;
     }
     const jint column = floorMod(s->currentRound + offset, rounds);
@@ -118,6 +136,7 @@ void buildRoundPairings(const jint offset, const jboolean secondHalf) {
         }
         (*pairings)[i] = static_cast<runtime::jbyte>(entry);
     }
+    markRoundRows(pairings, teams);
 }
 
 void copyLeagueTeams(runtime::ShortArray* const buffer, const jint league, const jboolean toStatics) {

@@ -1,6 +1,9 @@
 // The round results view (see RoundResults.h).
 #include "game/screens/info/RoundResults.h"
 
+#include <algorithm>
+#include <array>
+
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
@@ -88,6 +91,47 @@ void takeRoundInput(const jint kind, const jint top) {
     }
 }
 
+// The look-ups of the adjacent rounds walk the calendar and load each event they pass (its kind
+// and step, the month's day schedule): what the view shows is put back after them, or the next
+// frame would head the view with the last event a look-up passed.
+class ShownRoundKept {
+public:
+    ShownRoundKept() {
+        const GameStatics* const block = s();
+        scheduleType = block->scheduleType;
+        previousScheduleType = block->previousScheduleType;
+        competitionStep = block->competitionStep;
+        leagueRoundShift = block->leagueRoundShift;
+        const runtime::ByteArray* const schedule = block->daySchedule;
+        scheduleLength = schedule != nullptr ? std::min<jint>(schedule->length, kKeptScheduleBytes) : 0;
+        for (jint i = 0; i < scheduleLength; ++i) {
+            scheduleBytes[i] = (*schedule)[i];
+        }
+    }
+    ~ShownRoundKept() {
+        GameStatics* const block = s();
+        block->scheduleType = scheduleType;
+        block->previousScheduleType = previousScheduleType;
+        block->competitionStep = competitionStep;
+        block->leagueRoundShift = leagueRoundShift;
+        runtime::ByteArray* const schedule = block->daySchedule;
+        for (jint i = 0; schedule != nullptr && i < scheduleLength && i < schedule->length; ++i) {
+            (*schedule)[i] = scheduleBytes[i];
+        }
+    }
+    ShownRoundKept(const ShownRoundKept&) = delete;
+    ShownRoundKept& operator=(const ShownRoundKept&) = delete;
+
+private:
+    static constexpr jint kKeptScheduleBytes = 32;
+    jint scheduleType = 0;
+    jint previousScheduleType = 0;
+    jint competitionStep = 0;
+    runtime::jbyte leagueRoundShift = 0;
+    jint scheduleLength = 0;
+    std::array<runtime::jbyte, kKeptScheduleBytes> scheduleBytes{};
+};
+
 } // namespace
 
 RoundHeading roundHeading(const jint kind, const jint round) {
@@ -147,8 +191,13 @@ void paintRoundResults(const jint kind, const jint shift) {
         return;
     }
     const jint position = block->viewPosition;
-    const bool hasPrevious = season::findEventOfType(1, position, kind) != position;
-    const bool hasNext = season::findEventOfType(0, position, kind) != position;
+    bool hasPrevious = false;
+    bool hasNext = false;
+    {
+        const ShownRoundKept kept;
+        hasPrevious = season::findEventOfType(1, position, kind) != position;
+        hasNext = season::findEventOfType(0, position, kind) != position;
+    }
     const jint arrows = (hasPrevious ? kLeftArrow : 0) | (hasNext ? kRightArrow : 0);
     if (arrows != 0) {
         sprites::paintArrowPair(kCentreX, shift + dy + kArrowsY, kArrowDistance, kHorizontal, arrows);

@@ -73,6 +73,19 @@ jint stageOf(const jint kind) {
     return stages != nullptr && stages->inBounds(kind - 1) ? (*stages)[kind - 1] : 0;
 }
 
+// The kind of competition the screens show: today's fixture's, or, on a day without one, the
+// kind of the league or cup the browser has loaded (the user's league until another is chosen;
+// the browser's kind 4, the pair of two clubs, is not the screens' statistics kind). Read as none,
+// the kind would paint the league as a group of four and its rounds empty.
+jint shownKind() {
+    const GameStatics* const block = s();
+    if (block->currentFixtureKind != -1) {
+        return block->currentFixtureKind;
+    }
+    const jint loaded = block->lastTableCompetition;
+    return loaded >= kLeagueKind && loaded <= kContinentalKind ? loaded : kLeagueKind;
+}
+
 jint seasonPosition() {
     return s()->monthIndex * 8 + s()->matchDayIndex;
 }
@@ -186,7 +199,7 @@ void updateBracket(const jint kind) {
 
 void updateOverview() {
     GameStatics* const block = s();
-    const jint kind = block->currentFixtureKind;
+    const jint kind = shownKind();
     hint(981);
     if (block->standingsRebuildPending != 0 &&
         (kind == kCupKind || (kind == kContinentalKind && stageOf(kContinentalKind) > 3))) {
@@ -236,7 +249,7 @@ bool kindFlag(const jint kind) {
 
 void updateTableScreen(const jint state) {
     GameStatics* const block = s();
-    const jint kind = block->currentFixtureKind;
+    const jint kind = shownKind();
     if (block->viewingOwnLeague != 0) {
         block->tableShowsAll = kindFlag(kind) ? 1 : 0;
     } else {
@@ -272,7 +285,7 @@ void updateReport() {
         paintReportOf(block->scheduleType);
     } else {
         paintLeagueBackground(81);
-        paintReportOf(block->currentFixtureKind);
+        paintReportOf(shownKind());
         hint(982);
     }
     if (isKeyPressedSimple(kKeyBack) == 0) {
@@ -282,11 +295,11 @@ void updateReport() {
     if (block->scheduleFromSave != 0) {
         season::copyLeagueTeams(teams, block->userLeague, 0);
         findUserCompetitionSlot();
-    } else if (block->currentFixtureKind == kLeagueKind) {
+    } else if (shownKind() == kLeagueKind) {
         season::copyLeagueTeams(teams, block->userLeague, 0);
-    } else if (block->currentFixtureKind == kCupKind) {
+    } else if (shownKind() == kCupKind) {
         core::copyLayoutRow(teams, userCupRow(), 0);
-    } else if (block->currentFixtureKind == kContinentalKind) {
+    } else if (shownKind() == kContinentalKind) {
         core::copyLayoutRow(teams, kContinentalRow, 0);
     }
     block->earlyRoundWork20 = nullptr;
@@ -299,7 +312,7 @@ void updateRules() {
     block->redrawAll = 1;
     block->softKeyLeftLabel = runtime::getConstantString(kEmpty);
     block->leagueScreenMode = 0;
-    sprites::drawTextBox(leagueRulesText(block->currentFixtureKind, block->menuSelection), 28, 5, 24, 0, 0, 0, -1,
+    sprites::drawTextBox(leagueRulesText(shownKind(), block->menuSelection), 28, 5, 24, 0, 0, 0, -1,
                          0, 0, 452, 1);
     hint(983);
 }
@@ -316,7 +329,7 @@ void takeBackKey(const jint state) {
     block->tableRefreshed = 1;
     block->selectedRow = 0;
     setMenuState(kLeagueHubState);
-    const jint kind = block->currentFixtureKind;
+    const jint kind = shownKind();
     if (kind == kContinentalKind) {
         core::copyLayoutRow(block->competitionTeams, kContinentalRow, 0);
         findUserCompetitionSlot();

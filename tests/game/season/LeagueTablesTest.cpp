@@ -82,6 +82,32 @@ TEST_F(LeagueTablesTest, MissingScheduleGivesNoPairings) {
     EXPECT_EQ(pairings(4), (std::vector<jint>{-1, -1, -1, -1}));
 }
 
+// The fixture table's row markers of the league (one a club, as the league set-up makes them)
+// follow the round's pairings, also when there is no schedule; markers of another league's size
+// are left alone.
+TEST_F(LeagueTablesTest, TheRoundsPairingsMarkTheFixtureTablesRows) {
+    GameStatics* const s = statics();
+    setSchedule(4, 3, {0x01, 0x02, 0x43, 0x40, 0x43, 0x02, 0x03, 0x40, 0x41, 0x42, 0x01, 0x00});
+    s->currentRound = 0;
+    const auto markers = [s] {
+        std::vector<jint> out;
+        for (jint i = 0; i < s->pageRowMarkers->length; ++i) {
+            out.push_back((*s->pageRowMarkers)[i]);
+        }
+        return out;
+    };
+    s->pageRowMarkers = runtime::newByteArray(4);
+    buildRoundPairings(1, 1);
+    EXPECT_EQ(markers(), (std::vector<jint>{0x42, 0x03, -1, -1}));
+    s->scheduleRoundCount = 0;
+    buildRoundPairings(0, 0);
+    EXPECT_EQ(markers(), (std::vector<jint>{-1, -1, -1, -1}));
+    s->scheduleRoundCount = 3;
+    s->pageRowMarkers = runtime::newByteArray(6);
+    buildRoundPairings(0, 0);
+    EXPECT_EQ(markers(), (std::vector<jint>(6, 0))) << "another league's markers";
+}
+
 TEST_F(LeagueTablesTest, LeagueLookupsUseTheRunningSizes) {
     GameStatics* const s = statics();
     // Leagues of 3, 2, 4, 1 teams (then empty): teams 50.. in order.

@@ -268,6 +268,8 @@ inline const TableCase kTables[] = {
     {"messageRecords", [](const GameStatics* s) -> Object* { return s->messageRecords; }, runtime::kObjectArray, 10, rowsOf(10, 27), runtime::kByteArray, 0, 0},
     {"inboxRing", [](const GameStatics* s) -> Object* { return s->inboxRing; }, runtime::kObjectArray, 100, rowsOf(100, 27), runtime::kByteArray, 0, 0},
     {"inboxPool", [](const GameStatics* s) -> Object* { return s->inboxPool; }, runtime::kObjectArray, 100, rowsOf(100, 27), runtime::kByteArray, 0, 0},
+    // Byte 16 at 0: the messages about the user's own deals are listed.
+    {"messageOptions", [](const GameStatics* s) -> Object* { return s->messageOptions; }, runtime::kByteArray, 27, {}, kNone, 0, 0},
     {"menuBytes1", [](const GameStatics* s) -> Object* { return s->menuBytes1; }, runtime::kByteArray, 1, {}, kNone, 0, 0},
     {"menuBytes100", [](const GameStatics* s) -> Object* { return s->menuBytes100; }, runtime::kByteArray, 100, {}, kNone, 0, 0},
     {"menuRefs20A", [](const GameStatics* s) -> Object* { return s->menuRefs20A; }, runtime::kObjectArray, 20, {}, kNone, kUnchecked, kUnchecked},

@@ -11,6 +11,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/KeyMasks.h"
 #include "game/core/TextPackage.h"
+#include "game/season/DaySchedule.h"
 #include "runtime/ConstantPool.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/support/RuntimeValues.h"
@@ -114,6 +115,40 @@ TEST_F(RoundResultsTest, OnlyTheInteractiveViewTakesKeys) {
         EXPECT_EQ(s->viewPosition, 17);
     }
     noInput();
+}
+
+// The arrows' look-ups of the adjacent rounds walk the calendar; the round shown, its kind and
+// the loaded month stay as they were, so the next frame heads the view with the same round.
+TEST_F(RoundResultsTest, TheArrowsLookUpsLeaveTheShownRound) {
+    GameStatics* const s = block();
+    // A league event at positions 5, 13 and 21 (steps 0, 1 and 2), nothing else.
+    s->calendarDays = runtime::newByteArray(12 * 8);
+    s->calendarLeagueRound = runtime::newByteArray(12);
+    for (const jint position : {5, 13, 21}) {
+        (*s->calendarDays)[position] = static_cast<runtime::jbyte>((1 << 6) | (position / 8));
+    }
+    s->userLeague = 0;
+    (*s->leagueSizes)[0] = 16;
+    season::buildDaySchedule(1, 0, 1, 1);
+    s->viewPosition = 13;
+    s->scheduleType = 1;
+    s->competitionStep = 1;
+    s->roundViewState = 1;
+    std::vector<runtime::jbyte> schedule;
+    for (jint i = 0; i < 16; ++i) {
+        schedule.push_back((*s->daySchedule)[i]);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        noInput();
+        paintRoundResults(1, 20);
+        EXPECT_EQ(s->competitionStep, 1) << frame;
+        EXPECT_EQ(s->scheduleType, 1) << frame;
+        for (jint i = 0; i < 16; ++i) {
+            EXPECT_EQ((*s->daySchedule)[i], schedule[i]) << "frame " << frame << " byte " << i;
+        }
+        EXPECT_EQ(calls("drawString").front(), "drawString " + numbered(2) + " 240,160,0,2,1") << frame;
+    }
+    EXPECT_EQ(s->viewPosition, 13);
 }
 
 TEST_F(RoundResultsTest, AnEmbeddedHeadingSitsThirtyPixelsHigher) {

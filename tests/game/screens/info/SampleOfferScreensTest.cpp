@@ -253,9 +253,8 @@ TEST_F(SampleBidFlowTest, ABidAtThePlayersValueAcceptedInTheInboxBringsThePlayer
     // The money the club starts with, as the new-career menu gives it (the harness's career
     // start skips that step).
     s()->userFundsBase = club::team::kFundsUnit * club::teamRecordValue(kUser);
-    // The option that lists the messages about the user's own deals (byte 16, 0: listed); the
-    // game does not make its table yet.
-    s()->messageOptions = runtime::newByteArray(27);
+    // The game's own list options list the messages about the user's own deals.
+    ASSERT_EQ((*s()->messageOptions)[16], 0);
 
     // A club of the user's kind of league clearly weaker than the user's sells to it.
     jint seller = -1;

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/core/GameStatics.h"
 #include "game/core/TextPackage.h"
 #include "game/screens/menus/MenuFlowServices.h"
 #include "runtime/ConstantPool.h"
+#include "tests/game/support/ForwardingInformationScreens.h"
 #include "tests/game/support/MenuBench.h"
 
 namespace game::menus {
@@ -144,6 +146,52 @@ TEST_F(LeagueScreensTest, AnOverviewOpenedFromTheHubBrowsesWithoutScrollingAtOnc
     frame();
     EXPECT_EQ(s->leagueScreenMode, 1);
     EXPECT_EQ(s->tableFirstRow, 0);
+}
+
+// The kinds the standings and the round results are painted with, the game's painters kept.
+class LeagueKindsPainted final : public testing::ForwardingInformationScreens {
+public:
+    void paintStandingsTable(jint kind, jint showRows, jint blink, jint shift) override {
+        standings.push_back(kind);
+        ForwardingInformationScreens::paintStandingsTable(kind, showRows, blink, shift);
+    }
+    void paintRoundResults(jint kind, jint shift) override {
+        rounds.push_back(kind);
+        ForwardingInformationScreens::paintRoundResults(kind, shift);
+    }
+    std::vector<jint> standings;
+    std::vector<jint> rounds;
+};
+
+// On a day without a fixture of its own (no kind today) the overview and the round's results
+// show the competition the browser has loaded, the league until another is chosen; a fixture's
+// kind goes first.
+TEST_F(LeagueScreensTest, ADayWithoutAFixtureShowsTheLoadedCompetition) {
+    GameStatics* const s = block();
+    struct Case {
+        const char* name;
+        jint today, loaded, shown;
+    };
+    const Case cases[] = {
+        {"nothing loaded yet: the league", -1, 0, 1},
+        {"the league loaded", -1, 1, 1},
+        {"the browser's pair of two clubs: the league", -1, 4, 1},
+        {"today's fixture first", 3, 1, 3},
+    };
+    for (const Case& c : cases) {
+        LeagueKindsPainted painted;
+        s->currentFixtureKind = c.today;
+        s->lastTableCompetition = c.loaded;
+        s->leagueScreenMode = 1;
+        s->scheduleFromSave = 0;
+        s->menuState = 0x400000;
+        noInput();
+        frame();
+        s->menuState = 0x400004;
+        frame();
+        EXPECT_EQ(painted.standings, std::vector<jint>{c.shown}) << c.name;
+        EXPECT_EQ(painted.rounds, std::vector<jint>{c.shown}) << c.name;
+    }
 }
 
 TEST_F(LeagueScreensTest, TheRulesTextCountsTheTeamsOfTheHighlightedEntry) {
