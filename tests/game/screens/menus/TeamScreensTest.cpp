@@ -480,6 +480,7 @@ TEST_F(PreMatchMenuTest, TheFirstFixtureMovesTheGuideOnToItsSecondHalf) {
         {"step 3, the notice cleared by the home screen", 3, 1, 4, 1},
         {"step 3, the notice still pending", 3, 1 | 2 | 8, 4, 1 | 8},
         {"a later step stays", 5, 1 | 2, 5, 1 | 2},
+        {"an earlier step stays", 2, 1, 2, 1},
     };
     for (const Case& c : cases) {
         s->menuState = 256;
@@ -512,33 +513,6 @@ TEST_F(PreMatchMenuTest, ASquadThatCannotFieldElevenStartsAtOnce) {
     playerByte(kFirstSquadPlayer + 9, 14) = 0x40;
     checkSquadAvailability();
     EXPECT_EQ(s->squadCanField, 1) << "eleven available";
-}
-
-// The home screen leads to the first fixture with the first entry's notice bit cleared (its
-// notice or the continue rule clears it): the fixture's start still moves the guide on, once.
-TEST_F(PreMatchMenuTest, TheFirstFixtureStartedMovesTheGuideOn) {
-    GameStatics* const s = block();
-    struct Case {
-        const char* name;
-        jint step, firstEntry, stepAfter, firstEntryAfter;
-    };
-    const Case cases[] = {
-        {"the notice bit cleared by the home screen", 3, 1, 4, 1},
-        {"the notice bit still set", 3, 1 | 2, 4, 1},
-        {"a later step", 6, 1 | 2, 6, 1 | 2},
-        {"an earlier step", 2, 1, 2, 1},
-    };
-    for (const Case& c : cases) {
-        s->menuState = 256;
-        s->hubDelay = -1;
-        s->guideStep = c.step;
-        (*s->progressFlags)[0] = static_cast<runtime::jbyte>(c.firstEntry);
-        s->menuSelection = 0;
-        ASSERT_EQ(framesToAct(), 8) << c.name;
-        EXPECT_TRUE(entered("enterMatch")) << c.name;
-        EXPECT_EQ(s->guideStep, c.stepAfter) << c.name;
-        EXPECT_EQ((*s->progressFlags)[0], c.firstEntryAfter) << c.name;
-    }
 }
 
 TEST_F(PreMatchMenuTest, TheTirednessWarningsAnswers) {
