@@ -1,8 +1,9 @@
 // The per-phase update's restarts and shoot-out: the waits of step 0 (25, 50, 150, a touch from 10,
 // the goal scene's cap at 300), the set-piece choice and its keys, the shoot-out's judging (the
 // first kick never decides, the early decisions whichever side opens, a level five each going on
-// to sudden death, sudden death), the 3-0 award, and restarts that reach play without a key: the
-// first team's in a watched match, and both teams' while skipping.
+// to sudden death, sudden death), the 3-0 award, restarts that reach play without a key (the
+// first team's in a watched match, both teams' while skipping), and the substitution scene that
+// brings on the changes made from the pause menu.
 #include <gtest/gtest.h>
 
 #include <functional>
