@@ -432,7 +432,7 @@ void makeWaitingSubstitutions(const jint side) {
         const jint in = (*pairs)[2 * k + 1];
         const CPlayer* const comer = in >= kOnPitch && in < kMaxPlayers ? teamPlayer(team, in) : nullptr;
         if (comer == nullptr || out >= kOnPitch) {
-            runtime::log("makeWaitingSubstitutions: side %d's change %d (%d for %d) names no pitch and bench place",
+            runtime::log("makeWaitingSubstitutions: side %d's change %d (%d for %d) is not pitch and bench",
                          side, k, in, out);
             continue;
         }

@@ -464,7 +464,7 @@ TEST_F(RestartsTest, ChangesFromThePauseMenuComeOnAtTheNextStoppage) {
         }
         ASSERT_EQ(ticksUntil([] { return statics()->phaseTicks >= 1; }), 1);
         const jint touchlineY = player(0, c.comeOn[0].first)->y;
-        EXPECT_TRUE(touchlineY == -57856 || touchlineY == -73216) << "he waits at the touchline: " << touchlineY;
+        EXPECT_TRUE(touchlineY == -57856 || touchlineY == -73216) << "at the touchline: " << touchlineY;
         EXPECT_EQ(placesOfSideZero(), places) << "nobody comes on before the scene ends";
         ASSERT_GT(ticksUntil([] { return statics()->pendingSubstitution == -1; }), 0);
         for (const auto& [bench, pitch] : c.comeOn) {
@@ -477,7 +477,7 @@ TEST_F(RestartsTest, ChangesFromThePauseMenuComeOnAtTheNextStoppage) {
             EXPECT_EQ(off->outOfPlay, 1) << "place " << bench;
             EXPECT_EQ(off->takenOff, 1) << "place " << bench;
         }
-        EXPECT_EQ(placesOfSideZero(), places) << "the substitutes in the starters' places, the starters on the bench";
+        EXPECT_EQ(placesOfSideZero(), places) << "substitutes in the starters' places, starters on the bench";
         EXPECT_EQ((*s->substitutionLimit)[0], 3 - changes);
         EXPECT_EQ(rowValues(s->lineup, 0, 18), lineup) << "the line-up showed the changes already";
         EXPECT_EQ((*s->substitutionsMade)[0], changes);

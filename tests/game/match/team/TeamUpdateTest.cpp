@@ -162,8 +162,8 @@ TEST_F(TeamUpdateTest, TheWaitingSubstitutionsPlayerIsNotSentBack) {
     (*row(s->substitutionSlots, 0))[4] = -1;
     player(0, 12)->takenOff = 1;
     match::simulateMatchPlayers(team(0));
-    EXPECT_EQ(kinds(0, 3), (std::vector<jint>{kMove, kFace, kWait})) << "the substitute made earlier walks back";
-    EXPECT_NE(kinds(0, 9), (std::vector<jint>{kMove, kFace, kWait})) << "the waiting change's player walks off";
+    EXPECT_EQ(kinds(0, 3), (std::vector<jint>{kMove, kFace, kWait})) << "the earlier substitute walks back";
+    EXPECT_NE(kinds(0, 9), (std::vector<jint>{kMove, kFace, kWait})) << "the waiting change's man walks off";
 }
 
 TEST_F(TeamUpdateTest, TheOffsideStepBackComesOnlyOnTicksWithBitsOneToThreeClear) {
