@@ -24,9 +24,10 @@
 //   draw of these steps. A kick aimed by keys goes to the aimed point when it lies at least 2048
 //   from the ball, lofted from power 8, else as the computer would play it. A shoot-out kick is
 //   judged 60 ticks after it is taken.
-// - Step 12. On its first tick the two touchline figures walk on and the first substitute stands
-//   by (one draw of randomRange(0, 9), as the scene asks); at tick 75 the waiting substitution is
-//   taken as shown (pendingSubstitution := -1) and the set-piece choice opens.
+// - Step 12. On its first tick the two touchline figures walk on and the waiting change's substitute
+//   (else the first on the bench) stands by (one draw of randomRange(0, 9), as the scene asks); at
+//   tick 75 the waiting changes are made (makeWaitingSubstitutions), pendingSubstitution := -1
+//   and the set-piece choice opens.
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
@@ -45,6 +46,7 @@
 #include "game/match/model/Ball.h"
 #include "game/match/model/BallKick.h"
 #include "game/match/model/MatchRecords.h"
+#include "game/match/team/LineupSwap.h"
 #include "runtime/Exceptions.h"
 
 namespace game::match {
@@ -545,14 +547,22 @@ void substitutionStep(GameStatics* s) {
         }
         startCameraFollowActor(0, pair[1], 0);
         const jint draw = core::randomRange(0, kSubstituteDraw);
-        if (CPlayer* const sub = teamPlayer(matchTeam(s->pendingSubstitution), kBenchFirst)) {
+        // The player coming on: the waiting change's, else the first on the bench.
+        jint off = -1;
+        jint on = -1;
+        if (!waitingSubstitution(s->pendingSubstitution, off, on) || on < kBenchFirst) {
+            on = kBenchFirst;
+        }
+        if (CPlayer* const sub = teamPlayer(matchTeam(s->pendingSubstitution), on)) {
             sub->x = draw >= kSubstituteFarFrom ? kSubstituteFarX : kSubstituteNearX;
             sub->y = draw >= kSubstituteFarFrom ? kSubstituteFarY : kSubstituteNearY;
         }
         return;
     }
     if (s->phaseTicks >= kSubstitutionChoiceTick) {
-        // The substitution has been shown; without this the choice would come back to it.
+        // The substitution has been shown: the players trade places, and without clearing it the
+        // choice would come back to it.
+        makeWaitingSubstitutions(s->pendingSubstitution);
         s->pendingSubstitution = -1;
         openChoice(s);
     }

@@ -143,10 +143,16 @@ bool mayComeOn(const jint k, const bool matchOn) {
     return record >= 0 && (*s->listRowRecords)[record + kStatusByte] <= kUnavailable;
 }
 
-// Bench positions 11..benchEnd-1 whose player is not on the kick-off bench.
-jint benchChanges(const ByteArray* lineup, const ByteArray* kickOff, const jint benchEnd) {
+// Bench positions 11..benchEnd-1 whose player is not on the kick-off bench and has not been
+// substituted off yet: the changes still to be made, which the remaining limit must cover (one
+// already made has lowered the limit).
+jint benchChanges(const CTeam* team, const ByteArray* lineup, const ByteArray* kickOff, const jint benchEnd) {
     jint count = 0;
     for (jint j = kOnPitch; j < benchEnd; ++j) {
+        if (const CPlayer* const there = j < kMaxPlayers ? teamPlayer(team, j) : nullptr;
+            there != nullptr && there->takenOff != 0) {
+            continue;
+        }
         bool found = false;
         for (jint i = kOnPitch; i < benchEnd && !found; ++i) {
             found = (*kickOff)[i] == (*lineup)[j];
@@ -154,6 +160,19 @@ jint benchChanges(const ByteArray* lineup, const ByteArray* kickOff, const jint 
         count += found ? 0 : 1;
     }
     return count;
+}
+
+// The user's side has a change waiting for the next stoppage while one of its listed changes
+// has not reached the pitch; none once the last was undone.
+void noteWaitingSubstitution() {
+    GameStatics* const s = statics();
+    jint off = -1;
+    jint on = -1;
+    if (waitingSubstitution(0, off, on)) {
+        s->pendingSubstitution = 0;
+    } else if (s->pendingSubstitution == 0) {
+        s->pendingSubstitution = -1;
+    }
 }
 
 } // namespace
@@ -229,7 +248,7 @@ bool swapLineupPositions(const jint side, const jint posA, const jint posB, jint
     if ((s->topState != kMatchTopState || live) && (posA >= kOnPitch || posB >= kOnPitch)) {
         const ByteArray* const limits = s->substitutionLimit;
         const jint limit = limits != nullptr && limits->inBounds(side) ? (*limits)[side] : 0;
-        if (benchChanges(lineup, kickOff, benchEnd) > limit) {
+        if (benchChanges(team, lineup, kickOff, benchEnd) > limit) {
             exchangePositions();
             return false;
         }
@@ -251,6 +270,10 @@ bool swapLineupPositions(const jint side, const jint posA, const jint posB, jint
     }
     if (matchOn) {
         recordSubstitutions();
+    }
+    if (live && side == 0 && (posA < kOnPitch) != (posB < kOnPitch)) {
+        // The change reaches the pitch through the match's substitution scene at the next stoppage.
+        noteWaitingSubstitution();
     }
     return true;
 }
@@ -374,6 +397,52 @@ void recordSubstitutions() {
                 (*pairs)[2 * on + 1] = runtime::i2b(slot);
             }
             ++on;
+        }
+    }
+}
+
+bool waitingSubstitution(const jint side, jint& off, jint& on) {
+    const CTeam* const team = matchTeam(side);
+    const ByteArray* const pairs = sideRow(statics()->substitutionSlots, side);
+    if (team == nullptr || pairs == nullptr) {
+        return false;
+    }
+    const jint pairCount = std::min(kSubstitutionPairs, pairs->length / 2);
+    for (jint k = 0; k < pairCount && (*pairs)[2 * k] >= 0; ++k) {
+        const jint in = (*pairs)[2 * k + 1];
+        const CPlayer* const comer = in >= 0 && in < kMaxPlayers ? teamPlayer(team, in) : nullptr;
+        if (comer == nullptr || comer->takenOff == 0) {
+            off = (*pairs)[2 * k];
+            on = in;
+            return true;
+        }
+    }
+    return false;
+}
+
+void makeWaitingSubstitutions(const jint side) {
+    CTeam* const team = matchTeam(side);
+    const ByteArray* const pairs = sideRow(statics()->substitutionSlots, side);
+    if (team == nullptr || pairs == nullptr) {
+        return;
+    }
+    const jint pairCount = std::min(kSubstitutionPairs, pairs->length / 2);
+    for (jint k = 0; k < pairCount && (*pairs)[2 * k] >= 0; ++k) {
+        const jint out = (*pairs)[2 * k];
+        const jint in = (*pairs)[2 * k + 1];
+        const CPlayer* const comer = in >= kOnPitch && in < kMaxPlayers ? teamPlayer(team, in) : nullptr;
+        if (comer == nullptr || out >= kOnPitch) {
+            runtime::log("makeWaitingSubstitutions: side %d's change %d (%d for %d) is not pitch and bench",
+                         side, k, in, out);
+            continue;
+        }
+        if (comer->takenOff != 0) {
+            continue; // made at an earlier stoppage
+        }
+        swapMatchPlayers(side, out, in);
+        // He may not come back, and his bench place shows the change as made.
+        if (CPlayer* const replaced = teamPlayer(team, in)) {
+            replaced->takenOff = 1;
         }
     }
 }

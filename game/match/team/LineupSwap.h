@@ -27,4 +27,13 @@ void swapMatchPlayers(jint side, jint a, jint b);
 // sets substitutionsMade to their count and lineupChanged to the last side with one (-1 none).
 void recordSubstitutions();
 
+// The first of the side's listed changes (substitutionSlots) that has not reached the pitch yet:
+// its pitch place and the bench place of the player coming on. A change has reached the pitch
+// once its bench place holds the player taken off. False when none waits.
+bool waitingSubstitution(jint side, jint& off, jint& on);
+
+// Carries out every waiting change of the side (swapMatchPlayers): the bench player comes on at
+// the pitch place and the player replaced, now on the bench, is marked taken off.
+void makeWaitingSubstitutions(jint side);
+
 } // namespace game::match

@@ -14,6 +14,7 @@
 #include "game/match/model/MatchRecords.h"
 #include "game/match/model/PlayerMotion.h"
 #include "game/match/team/CommandKinds.h"
+#include "game/match/team/LineupSwap.h"
 
 namespace game::match {
 
@@ -299,11 +300,9 @@ bool stoppageWalkBack(const Turn& t) {
     }
     if (s->pendingSubstitution == team->teamIndex) {
         // The player the waiting substitution takes off walks off instead (the match flow moves him).
-        const runtime::ObjectArray* const lists = s->substitutionSlots;
-        const auto* const list = lists != nullptr && lists->inBounds(team->teamIndex)
-                                     ? static_cast<const runtime::ByteArray*>((*lists)[team->teamIndex])
-                                     : nullptr;
-        if (list != nullptr && list->length > 0 && (*list)[0] == p->slot) {
+        jint off = -1;
+        jint on = -1;
+        if (waitingSubstitution(team->teamIndex, off, on) && off == p->slot) {
             return false;
         }
     }

@@ -1,16 +1,20 @@
 // The per-phase update's restarts and shoot-out: the waits of step 0 (25, 50, 150, a touch from 10,
 // the goal scene's cap at 300), the set-piece choice and its keys, the shoot-out's judging (the
 // first kick never decides, the early decisions whichever side opens, a level five each going on
-// to sudden death, sudden death), the 3-0 award, and restarts that reach play without a key: the
-// first team's in a watched match, and both teams' while skipping.
+// to sudden death, sudden death), the 3-0 award, restarts that reach play without a key (the
+// first team's in a watched match, both teams' while skipping), and the substitution scene that
+// brings on the changes made from the pause menu.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "game/core/GameMath.h"
 #include "game/core/KeyMasks.h"
 #include "game/match/BallCalls.h"
 #include "game/match/TickSteps.h"
+#include "game/match/team/LineupSwap.h"
 #include "runtime/Exceptions.h"
 #include "tests/game/support/MatchFlowFixture.h"
 
@@ -59,6 +63,42 @@ protected:
         match::updatePhase();
     }
     static bool shootoutDecided() { return statics()->matchPhase == 9; }
+    // The user's side at the match: three changes allowed, the bench off the pitch.
+    static void readyUserSide() {
+        GameStatics* s = statics();
+        s->teamRecords = runtime::newByteArray(64);
+        s->userTeam = 0;
+        (*s->substitutionLimit)[0] = 3;
+        for (jint i = 0; i < CTeam::kPlayers; ++i) {
+            CPlayer* p = player(0, i);
+            p->outOfPlay = i < CTeam::kOnPitch ? 0 : 1;
+            p->hasPlayed = i < CTeam::kOnPitch ? 1 : 0;
+        }
+    }
+    // The squad screen of the match-day menu open over the paused match, the period under way.
+    static void openSquadScreen() {
+        GameStatics* s = statics();
+        s->topState = 2;
+        s->menuState = 0x800007;
+        s->periodCopy = 1;
+    }
+    // Back to the match from the pause menu's entry list, and a throw-in of the second team.
+    static void resumeAtAThrowIn() {
+        GameStatics* s = statics();
+        s->topState = 4;
+        s->menuState = 0x800000;
+        s->periodCopy = -1;
+        match::setMatchPhase(3, 1, 20000, 87552);
+    }
+    // Who stands in each place of the user's side: the fixture's players keep their first place in
+    // homeIndex.
+    static std::vector<jint> placesOfSideZero() {
+        std::vector<jint> who;
+        for (jint i = 0; i < CTeam::kPlayers; ++i) {
+            who.push_back(player(0, i)->homeIndex);
+        }
+        return who;
+    }
     // A shoot-out about to begin, side `first` to kick first, no goals yet.
     static void startShootout(const jint first) {
         GameStatics* s = statics();
@@ -384,6 +424,86 @@ TEST_F(RestartsTest, AWaitingSubstitutionIsShownOnceAndThePlayGoesOn) {
     EXPECT_EQ(s->pendingSubstitution, -1);
     const auto* figure = static_cast<match::Actor*>((*s->sidelineActors)[1]);
     EXPECT_EQ(figure->y, -93184);
+}
+
+TEST_F(RestartsTest, ChangesFromThePauseMenuComeOnAtTheNextStoppage) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<jint, jint>> swaps;  // line-up rows swapped on the squad screen
+        std::vector<std::pair<jint, jint>> comeOn; // bench place -> pitch place of each player brought on
+    };
+    const Case cases[] = {
+        {"no change: the restart has no substitution scene", {}, {}},
+        {"the last starter for the first substitute", {{10, 11}}, {{11, 10}}},
+        {"two changes at once, the first listed waits at the touchline", {{10, 11}, {3, 12}},
+         {{12, 3}, {11, 10}}},
+        {"a change undone before the match goes on", {{10, 11}, {10, 11}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        GameStatics* s = statics();
+        readyUserSide();
+        openSquadScreen();
+        for (const auto& [a, b] : c.swaps) {
+            ASSERT_TRUE(match::swapLineupPositions(0, a, b, 18));
+        }
+        const std::vector<jint> lineup = rowValues(s->lineup, 0, 18);
+        const auto changes = static_cast<jint>(c.comeOn.size());
+        EXPECT_EQ((*s->substitutionsMade)[0], changes);
+        EXPECT_EQ(s->pendingSubstitution, changes == 0 ? -1 : 0);
+        std::vector<jint> places = placesOfSideZero();
+
+        resumeAtAThrowIn();
+        ASSERT_GT(ticksUntil([] { return statics()->phaseStep == 12 || statics()->matchPhase == 0; }), 0);
+        if (changes == 0) {
+            EXPECT_EQ(s->matchPhase, 0) << "play goes on without the scene";
+            EXPECT_EQ(placesOfSideZero(), places);
+            EXPECT_EQ((*s->substitutionLimit)[0], 3);
+            continue;
+        }
+        ASSERT_EQ(ticksUntil([] { return statics()->phaseTicks >= 1; }), 1);
+        const jint touchlineY = player(0, c.comeOn[0].first)->y;
+        EXPECT_TRUE(touchlineY == -57856 || touchlineY == -73216) << "at the touchline: " << touchlineY;
+        EXPECT_EQ(placesOfSideZero(), places) << "nobody comes on before the scene ends";
+        ASSERT_GT(ticksUntil([] { return statics()->pendingSubstitution == -1; }), 0);
+        for (const auto& [bench, pitch] : c.comeOn) {
+            std::swap(places[bench], places[pitch]);
+            const CPlayer* on = player(0, pitch);
+            const CPlayer* off = player(0, bench);
+            EXPECT_EQ(on->slot, pitch);
+            EXPECT_EQ(on->outOfPlay, 0) << "place " << pitch;
+            EXPECT_EQ(on->hasPlayed, 1) << "place " << pitch;
+            EXPECT_EQ(off->outOfPlay, 1) << "place " << bench;
+            EXPECT_EQ(off->takenOff, 1) << "place " << bench;
+        }
+        EXPECT_EQ(placesOfSideZero(), places) << "substitutes in the starters' places, starters on the bench";
+        EXPECT_EQ((*s->substitutionLimit)[0], 3 - changes);
+        EXPECT_EQ(rowValues(s->lineup, 0, 18), lineup) << "the line-up showed the changes already";
+        EXPECT_EQ((*s->substitutionsMade)[0], changes);
+        EXPECT_GT(ticksUntil([] { return statics()->matchPhase == 0; }), 0) << "then play goes on";
+    }
+}
+
+// Changes made at earlier stoppages count once against the limit: a side allowed three changes
+// makes its third at a later pause, but not a fourth, and a player taken off does not come back.
+TEST_F(RestartsTest, ChangesMadeAtEarlierStoppagesCountOnceAgainstTheLimit) {
+    GameStatics* s = statics();
+    readyUserSide();
+    for (const auto& [starter, substitute] : {std::pair{10, 11}, std::pair{9, 12}}) {
+        openSquadScreen();
+        ASSERT_TRUE(match::swapLineupPositions(0, starter, substitute, 18));
+        resumeAtAThrowIn();
+        ASSERT_GT(ticksUntil([] { return statics()->matchPhase == 0; }), 0);
+        EXPECT_EQ(player(0, starter)->homeIndex, substitute);
+    }
+    EXPECT_EQ((*s->substitutionLimit)[0], 1);
+    openSquadScreen();
+    EXPECT_FALSE(match::swapLineupPositions(0, 11, 5, 18)) << "the player taken off stays off";
+    EXPECT_TRUE(match::swapLineupPositions(0, 8, 13, 18)) << "the third change";
+    EXPECT_FALSE(match::swapLineupPositions(0, 7, 14, 18)) << "no fourth";
+    EXPECT_EQ((*s->substitutionsMade)[0], 3);
+    EXPECT_EQ(s->pendingSubstitution, 0);
 }
 
 TEST_F(RestartsTest, AComputerTeamReplacesItsInjuredPlayerAtTheRestart) {

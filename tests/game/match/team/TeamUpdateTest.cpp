@@ -151,6 +151,19 @@ TEST_F(TeamUpdateTest, TheWaitingSubstitutionsPlayerIsNotSentBack) {
     match::simulateMatchPlayers(team(0));
     EXPECT_NE(kinds(0, 6), (std::vector<jint>{kMove, kFace, kWait})) << "he walks off instead";
     EXPECT_EQ(kinds(0, 7), (std::vector<jint>{kMove, kFace, kWait}));
+
+    // A change made at an earlier stoppage (its bench place holds the player taken off) is passed
+    // over: the player of the change still waiting walks off.
+    team(0)->clearCommandQueues();
+    const std::vector<jint> pairs = {3, 12, 9, 11};
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        (*row(s->substitutionSlots, 0))[static_cast<jint>(i)] = static_cast<jbyte>(pairs[i]);
+    }
+    (*row(s->substitutionSlots, 0))[4] = -1;
+    player(0, 12)->takenOff = 1;
+    match::simulateMatchPlayers(team(0));
+    EXPECT_EQ(kinds(0, 3), (std::vector<jint>{kMove, kFace, kWait})) << "the earlier substitute walks back";
+    EXPECT_NE(kinds(0, 9), (std::vector<jint>{kMove, kFace, kWait})) << "the waiting change's man walks off";
 }
 
 TEST_F(TeamUpdateTest, TheOffsideStepBackComesOnlyOnTicksWithBitsOneToThreeClear) {

@@ -1,7 +1,8 @@
 // The squad screen on the menu bench: paging of the squad list with 22 and 23 players, one-row
-// scrolling of 18-player sides with the wrap, marking, unmarking and swapping line-up rows, the
-// page cycles and counters, the keep-changes question answered yes and no, state 52 opening 53,
-// lineupInvalid on match day, the hint line per state and the auto-pick.
+// scrolling of 18-player sides with the wrap, marking, unmarking and swapping line-up rows (over
+// the paused match a swap with the bench waits for the next stoppage), the page cycles and
+// counters, the keep-changes question answered yes and no, state 52 opening 53, lineupInvalid on
+// match day, the hint line per state and the auto-pick.
 #include "game/screens/menus/SquadScreen.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,29 @@ TEST_F(SquadScreenTest, MarkingUnmarkingAndSwappingRows) {
     keys(0x100);
     run(1);
     EXPECT_EQ(s->squadMarkedRow, -1);
+}
+
+// Over the paused match (the period under way) the last starter swapped with the first substitute
+// changes the line-up at once and waits for the match's next stoppage to reach the pitch.
+TEST_F(SquadScreenTest, OverTheMatchASwapWithTheBenchWaitsForTheNextStoppage) {
+    GameStatics* const s = block();
+    s->menuState = kMatchDay;
+    s->periodCopy = 1;
+    (*s->substitutionLimit)[0] = 3;
+    const runtime::Object* starter = (*static_cast<match::CTeam*>((*s->matchTeams)[0])->players)[10];
+    s->selectedRow = 10;
+    keys(0x100);
+    run(0);
+    s->selectedRow = 11;
+    run(0);
+    const auto* lineup = static_cast<runtime::ByteArray*>((*s->lineup)[0]);
+    EXPECT_EQ((*lineup)[10], 11);
+    EXPECT_EQ((*lineup)[11], 10);
+    EXPECT_EQ(kickOffRow(0, 10), 10) << "the kick-off line-up keeps the change countable";
+    EXPECT_EQ((*s->substitutionsMade)[0], 1);
+    EXPECT_EQ(s->pendingSubstitution, 0) << "the user's side has a substitution waiting";
+    EXPECT_EQ((*static_cast<match::CTeam*>((*s->matchTeams)[0])->players)[10], starter)
+        << "the starter plays on until the stoppage";
 }
 
 TEST_F(SquadScreenTest, PagesCycleAndTheirCounter) {
