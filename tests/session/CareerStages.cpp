@@ -305,12 +305,19 @@ void playToNextSeason(SeasonDriver& driver) {
     EXPECT_EQ(s->userLeague, moves ? partner : league)
         << "the user's club finished " << place + 1 << " of " << size;
 
+    // The clubs that left the user's league went down from a first division and up from a second;
+    // the news names them, and those that came in, among the country's other moves.
     const std::vector<jint> clubsAfter = clubsOfLeague(league);
-    const std::set<jint> down = leftOut(clubsBefore, clubsAfter);
-    const std::set<jint> up = leftOut(clubsAfter, clubsBefore);
-    EXPECT_EQ(down.size(), static_cast<std::size_t>(kMovingClubs));
-    EXPECT_EQ(clubsInNews(firstDivision ? kRelegationNews : kPromotionNews), firstDivision ? down : up);
-    EXPECT_EQ(clubsInNews(firstDivision ? kPromotionNews : kRelegationNews), firstDivision ? up : down);
+    const std::set<jint> leaving = leftOut(clubsBefore, clubsAfter);
+    const std::set<jint> arriving = leftOut(clubsAfter, clubsBefore);
+    EXPECT_EQ(leaving.size(), static_cast<std::size_t>(kMovingClubs));
+    EXPECT_EQ(arriving.size(), static_cast<std::size_t>(kMovingClubs));
+    const std::set<jint> leavingNews = clubsInNews(firstDivision ? kRelegationNews : kPromotionNews);
+    const std::set<jint> arrivingNews = clubsInNews(firstDivision ? kPromotionNews : kRelegationNews);
+    EXPECT_TRUE(std::includes(leavingNews.begin(), leavingNews.end(), leaving.begin(), leaving.end()))
+        << "the news names the clubs that left the user's league";
+    EXPECT_TRUE(std::includes(arrivingNews.begin(), arrivingNews.end(), arriving.begin(), arriving.end()))
+        << "the news names the clubs that came into the user's league";
 
     std::string why;
     ASSERT_TRUE(playDaysUntil(

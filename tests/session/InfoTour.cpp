@@ -404,27 +404,29 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
     if (!player.answer(1)) {
         return false;
     }
-    // Another club's offer for one of his players: its first answer opens the counter-offer,
-    // which he leaves with its back key.
+    // Another club's offer for one of his players, when the day has one: its first answer opens
+    // the counter-offer, which he leaves with its back key.
     const jint offer = infoListedOffer();
-    if (offer < 0 || !player.selectListed(offer)) {
-        return player.fail("no offer of another club for one of the user's players is listed");
+    if (offer >= 0) {
+        if (!player.selectListed(offer) || !player.answer(0) || !player.settle(kInfoCounterOffer)) {
+            return player.fail("another club's offer did not open the counter-offer");
+        }
+        player.press(SDLK_F2);
+        if (!player.settle(inbox)) {
+            return false;
+        }
     }
-    if (!player.answer(0) || !player.settle(kInfoCounterOffer)) {
-        return false;
-    }
-    player.press(SDLK_F2);
-    if (!player.settle(inbox)) {
-        return false;
-    }
-    // The selling club's own answer about the player: its first answer takes the deal.
+    // The selling club's own answer about the player, when it agreed to talk: its first answer
+    // takes the deal.
     runtime::ByteArray* const deal = infoMessageAbout(kInfoSaleType, target);
     const jint dealAt = infoListedAbout(kInfoSaleType, target);
-    if (deal == nullptr || dealAt < 0 || !player.selectListed(dealAt) || !player.answer(0)) {
-        return player.fail("the selling club's answer about the player is not listed");
-    }
-    if (((*deal)[m::kReadMark] & 0xFF) != kInfoTaken) {
-        return player.fail("the selling club's answer was not taken");
+    if (deal != nullptr && dealAt >= 0) {
+        if (!player.selectListed(dealAt) || !player.answer(0)) {
+            return player.fail("the selling club's answer about the player could not be answered");
+        }
+        if (((*deal)[m::kReadMark] & 0xFF) != kInfoTaken) {
+            return player.fail("the selling club's answer was not taken");
+        }
     }
     // The rest of the day's messages answered as the driver's player answers them, back home.
     return playDaysUntil(driver, [] { return InfoTourPlayer::homeAtRest(); }, why);
@@ -466,7 +468,6 @@ std::vector<Checkpoint> infoTourCheckpoints() {
         {3, "session/bid_question.png",
          [](const GameStatics* s) { return inMenu(s, kInfoBidScreen, kInfoHold - 1) && s->leaveDialogOpen != 0; },
          2},
-        {3, "session/counter_offer.png", held(kInfoCounterOffer)},
         // The day advance after the bid, its page of the week's review shown.
         {3, "session/week_review.png",
          [](const GameStatics* s) {

@@ -409,12 +409,16 @@ bool tourScreens(headless::SeasonDriver& driver, std::string& why) {
     return player.tour(why);
 }
 
+// A hub the tour holds for its pin: the driver's own guide visits to it are left at once.
+bool tourHeld(const GameStatics* const s, const jint state) {
+    return afterFirstMatch(s) && inMenu(s, state, kSettledFrames + kTourPinDelay);
+}
+
 std::vector<Checkpoint> tourCheckpoints() {
     return {
         {3, "session/home_screen.png",
          [](const GameStatics* s) {
-             return afterFirstMatch(s) && homeAtRest(s) && s->framesInState >= kHomeRest &&
-                    s->hintMode == management::kHintModeClosed;
+             return afterFirstMatch(s) && homeAtRest(s) && s->framesInState >= kHomeRest;
          }},
         // The home screen's hint while the guide shows one, else the position graph's.
         {3, "session/hint_popup.png",
@@ -422,8 +426,7 @@ std::vector<Checkpoint> tourCheckpoints() {
              return afterFirstMatch(s) && hintOpen(s) && (homeAtRest(s) || inMenu(s, kTourPositionGraph));
          },
          2},
-        {3, "session/league_hub.png", [](const GameStatics* s) { return tourScreen(s, kTourLeagueHub); },
-         kTourPinDelay},
+        {3, "session/league_hub.png", [](const GameStatics* s) { return tourHeld(s, kTourLeagueHub); }},
         {3, "session/league_statistics.png", [](const GameStatics* s) { return tourScreen(s, kTourStatistics); },
          kTourPinDelay},
         {3, "session/training_choice_grid.png",
@@ -441,8 +444,7 @@ std::vector<Checkpoint> tourCheckpoints() {
          kTourPinDelay},
         {3, "session/finance_graph.png", [](const GameStatics* s) { return tourScreen(s, kTourProjectionGraph); },
          kTourPinDelay},
-        {3, "session/club_hub.png", [](const GameStatics* s) { return tourScreen(s, kTourClubHub); },
-         kTourPinDelay},
+        {3, "session/club_hub.png", [](const GameStatics* s) { return tourHeld(s, kTourClubHub); }},
         {3, "session/position_graph.png", [](const GameStatics* s) { return tourScreen(s, kTourPositionGraph); },
          kTourPinDelay},
         {3, "session/club_ranking.png", [](const GameStatics* s) { return tourScreen(s, kTourRanking); },

@@ -48,6 +48,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "runtime/Application.h"
+#include "runtime/Collector.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/season/SeasonDriver.h"
@@ -67,7 +68,7 @@ using profile::testing::InputRecording;
 using runtime::jint;
 
 constexpr std::uint32_t kSessionSeed = 2009;
-constexpr jint kSessionTeam = 83;
+constexpr jint kSessionTeam = 122;
 constexpr const char* kRecording = "session/session.txt";
 
 // Menu states of the stages.
@@ -225,6 +226,20 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
                 }
             }
         });
+        if (runtime::gcStress()) {
+            // The collector's stress run replays the session up to the loading of its first match:
+            // the watched matches, the tours and the later runs would cost it minutes.
+            while (harness.framesRun() < recording->frames && statics()->topState != core::kTopStateMatchStart) {
+                harness.runFrames(1);
+            }
+            harness.afterEachFrame({});
+            for (std::size_t k = 0; k < startCheckpoints().size(); ++k) {
+                EXPECT_TRUE(taken[k]) << checkpoints()[k].golden << " was never reached";
+            }
+            harness.host().closeApplication();
+            runtime::Application::setStaticSetUp({});
+            return;
+        }
         harness.runFrames(recording->frames);
         harness.afterEachFrame({});
         frames = harness.framesRun();
