@@ -1,31 +1,31 @@
 // The scripted session: the game played from its start as a player plays it, kept as a recording
 // of its input (tests/fixtures/session/session.txt) and replayed here by a fresh runtime on the
-// sample data, with the seed and clock of the recording. Its stages so far:
+// sample data, with the seed and clock of the recording. Its stages, in the order it plays them:
 //   1. the loading screen and its bar, the first-run sound question painted and answered, the
 //      title with its picture;
 //   2. the main menu and its career pop-up; a new career: the new-career menu, the manager profile
 //      and its career question, the club chooser's league and club grids with the club chosen, the
-//      career's loading and the season report, up to the season's first day (the season report is
-//      not pinned yet);
+//      career's loading and the season report, up to the season's first day;
 //   3. the first days through the home screen, to the pre-match menu of the user's first match;
 //   5. the user's first matches watched in the match view (tests/session/MatchStages.cpp): the
 //      season's two friendlies, then a cup tie decided by a shoot-out;
-//   3. the days after it: the management screens (tests/session/ScreenTour.cpp), ending at the
-//      home screen;
+//   3. the days after it: the management screens (tests/session/ScreenTour.cpp) and the
+//      information screens with a transfer bid made and answered (tests/session/InfoTour.cpp),
+//      ending at the home screen;
 //   4. the user's next match, a league match in the rain, with a substitution from the pause menu
-//      and its result booked in the league table;
+//      that reaches the pitch at the next stoppage, and its result booked in the league table;
 //   6. the career saved from the options (reached from the home screen), the options' quit
 //      question answered yes, and on the main menu the game's quit question: the program ends.
 // Each stage is pinned by golden images of the frames where the game first reaches a screen
 // (tests/fixtures/session/*.png), and the run's end by the hashes of the state the options' save
-// wrote and of the saved stores (session_end.txt), and the log holds no "interim:" line of a
-// stand-in for an operation not built. After the recorded run, fresh runs on the same programs
-// folder (tests/session/CareerStages.cpp) continue the saved career (its load reads the state
-// saved before the quit), play the season to the next one, page through the promotion screen with
-// the promotion fixture's archive, and remove the program keeping the saves. The replay is cheap
-// enough for every run, the collector's stress mode included (but for the start, which the stress
-// mode pauses as every fixture does); the sanitizers' runs play the continued career's first days
-// instead of its whole season.
+// wrote and of the saved stores (session_end.txt); the shoot-out and the substitution are checked
+// as they happen, and the log holds no "interim:" line of a stand-in for an operation not built.
+// After the recorded run, fresh runs on the same programs folder (tests/session/CareerStages.cpp)
+// continue the saved career (its load reads the state saved before the quit), play the season to
+// the next one (7), page through the promotion screen with the promotion fixture's archive (8),
+// and remove the program keeping the saves (9).
+// The collector's stress run replays the session up to the loading of the first match: the
+// watched matches, the tours and the later runs would cost it minutes.
 //
 // After a deliberate change of what the session shows, record it again and rewrite its goldens with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/session_tests
@@ -47,6 +47,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
+#include "game/match/CPlayer.h"
 #include "runtime/Application.h"
 #include "runtime/Collector.h"
 #include "tests/game/support/BackBufferGolden.h"
@@ -80,6 +81,10 @@ constexpr jint kPreMatchMenu = 256;
 constexpr jint kLeagueGrid = 0;
 constexpr jint kClubGrid = 1;
 constexpr jint kProfileFrames = 2;
+// The match period of a shoot-out, and the places of a match side's player array on the bench.
+constexpr jint kShootOutPeriod = 5;
+constexpr jint kFirstBenchPlace = 11;
+constexpr jint kMatchPlayers = 18;
 // The loading screen is pinned part of the way through, its bar partly drawn.
 constexpr jint kLoadingFrames = 12;
 
@@ -177,6 +182,19 @@ void recordSession() {
     ASSERT_TRUE(recording.save(fixture(kRecording))) << fixture(kRecording);
 }
 
+// A substitution of the user's side has reached the pitch: a bench place holds the player it
+// took off.
+bool substituteCameOn() {
+    const match::CTeam* const team = match::matchTeam(0);
+    for (jint place = kFirstBenchPlace; team != nullptr && place < kMatchPlayers; ++place) {
+        const match::CPlayer* const player = match::teamPlayer(team, place);
+        if (player != nullptr && player->takenOff != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string hex(const std::uint64_t value) {
     char text[17];
     std::snprintf(text, sizeof text, "%016" PRIx64, value);
@@ -201,6 +219,8 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
     std::uint64_t frames = 0;
     std::uint64_t savedBeforeQuit = 0;
     bool quitAfterSave = false;
+    bool shootOut = false;
+    bool substituted = false;
     {
         HostHarness harness;
         ASSERT_TRUE(harness.replay(*recording));
@@ -209,8 +229,12 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
             ASSERT_TRUE(game::testing::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT));
         }
         bool saved = false;
-        harness.afterEachFrame([&taken, &waiting, &saved, &savedBeforeQuit](std::uint64_t) {
+        harness.afterEachFrame([&](std::uint64_t) {
             const GameStatics* const s = statics();
+            if (s->topState == core::kTopStateMatch) {
+                shootOut = shootOut || s->matchPeriod == kShootOutPeriod;
+                substituted = substituted || substituteCameOn();
+            }
             // The state the options' save wrote, taken on the frame the save ran.
             if (!saved && s->justSaved != 0) {
                 saved = true;
@@ -244,6 +268,8 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         harness.afterEachFrame({});
         frames = harness.framesRun();
         const GameStatics* const s = statics();
+        EXPECT_TRUE(shootOut) << "the cup tie's shoot-out never ran in the match view";
+        EXPECT_TRUE(substituted) << "the substitution from the pause menu never reached the pitch";
         EXPECT_TRUE(saved) << "the session ends without the career saved from the options";
         const bool ended = s->gameRunning == 0;
         EXPECT_TRUE(ended) << "the session ends with the main menu's quit question answered yes";
