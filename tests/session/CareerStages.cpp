@@ -156,8 +156,6 @@ namespace {
 using headless::SeasonDriver;
 
 constexpr std::uint32_t kLaterSeed = 2010;
-// The continued career's days the collector's stress run plays.
-constexpr std::uint64_t kStressedDays = 1;
 constexpr jint kTurnover = 66;
 constexpr jint kReport = 67;
 constexpr jint kStatistics = 69;
@@ -335,19 +333,6 @@ void playToNextSeason(SeasonDriver& driver) {
     EXPECT_EQ(drawn, clubsOfLeague(s->userLeague)) << "the user's league's competition holds its new clubs";
 }
 
-// Stage 7 in the collector's stress run: the continued career's first day, played by the driver's
-// own player, follows the saved day.
-void playFirstDays(SeasonDriver& driver) {
-    const GameStatics* const s = statics();
-    const jint year = s->seasonYear;
-    const jint month = s->monthIndex;
-    const headless::SeasonResult days = driver.play();
-    ASSERT_EQ(days.stop, headless::SeasonStop::DayLimit) << headless::describeStop(days);
-    ASSERT_EQ(days.trace.size(), kStressedDays);
-    EXPECT_EQ(days.trace.front().year, year);
-    EXPECT_GE(days.trace.front().month, month) << "the continued career goes on from the saved day";
-}
-
 std::vector<Checkpoint> seasonCheckpoints() {
     return {
         {7, "session/season_statistics.png", [](const GameStatics* s) { return inMenu(s, kStatistics); }},
@@ -470,24 +455,16 @@ void removeKeepingSaves(const std::filesystem::path& programs) {
 
 void playLaterRuns(const std::filesystem::path& programs, const std::uint64_t savedBeforeQuit) {
     {
-        // The collector's stress run plays the first day of the continued career only (the whole
-        // season would cost it hours).
-        SeasonDriver driver({.seed = kLaterSeed,
-                             .dayLimit = runtime::gcStress() ? kStressedDays : 0,
-                             .programsFolder = programs});
+        SeasonDriver driver({.seed = kLaterSeed, .programsFolder = programs});
         continueSavedCareer(driver, savedBeforeQuit);
         if (::testing::Test::HasFatalFailure()) {
             return;
         }
-        if (runtime::gcStress()) {
-            playFirstDays(driver);
-        } else {
-            LaterPins pins(seasonCheckpoints());
-            driver.harness().afterEachFrame([&pins](std::uint64_t) { pins.afterFrame(); });
-            playToNextSeason(driver);
-            driver.harness().afterEachFrame({});
-            pins.expectAllTaken();
-        }
+        LaterPins pins(seasonCheckpoints());
+        driver.harness().afterEachFrame([&pins](std::uint64_t) { pins.afterFrame(); });
+        playToNextSeason(driver);
+        driver.harness().afterEachFrame({});
+        pins.expectAllTaken();
     }
     if (::testing::Test::HasFatalFailure()) {
         return;
