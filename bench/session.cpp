@@ -6,12 +6,11 @@
 // at most 64 MB for the whole session).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "bench/PeakMemory.h"
 #include "runtime/Application.h"
 #include "runtime/Log.h"
 #include "tests/season/SeasonDriver.h"
@@ -24,23 +23,6 @@ namespace {
 
 using profile::testing::HostHarness;
 using profile::testing::InputRecording;
-
-// VmHWM of /proc/self/status in MiB; 0 when it cannot be read.
-double peakResidentMegabytes() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr) {
-        return 0;
-    }
-    char line[256];
-    long kilobytes = 0;
-    while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0) {
-            std::sscanf(line + 6, "%ld", &kilobytes);
-        }
-    }
-    std::fclose(status);
-    return static_cast<double>(kilobytes) / 1024.0;
-}
 
 void BM_WholeSession(benchmark::State& state) {
     runtime::setLogSink([](const std::string&) {});
@@ -83,7 +65,7 @@ void BM_WholeSession(benchmark::State& state) {
         }
         state.counters["frames"] = static_cast<double>(frames);
     }
-    state.counters["peak_rss_MB"] = peakResidentMegabytes();
+    state.counters["peak_rss_MB"] = bench_support::peakResidentMegabytes();
 }
 BENCHMARK(BM_WholeSession)->Unit(benchmark::kSecond)->Iterations(1);
 

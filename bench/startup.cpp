@@ -5,12 +5,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/PeakMemory.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/framework/Quorlin.h"
@@ -75,23 +74,6 @@ public:
     bool started = false;
 };
 
-// VmHWM of /proc/self/status in MiB; 0 when it cannot be read.
-double peakResidentMegabytes() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr) {
-        return 0;
-    }
-    char line[256];
-    long kilobytes = 0;
-    while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0) {
-            std::sscanf(line + 6, "%ld", &kilobytes);
-        }
-    }
-    std::fclose(status);
-    return static_cast<double>(kilobytes) / 1024.0;
-}
-
 void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
     runtime::setLogSink([](const std::string&) {});
     for (auto _ : state) {
@@ -102,7 +84,7 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
         }
         state.counters["frames"] = static_cast<double>(game.harness.framesRun());
     }
-    state.counters["peak_rss_MB"] = peakResidentMegabytes();
+    state.counters["peak_rss_MB"] = bench_support::peakResidentMegabytes();
 }
 BENCHMARK(BM_StartUpToFirstTitleFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -116,7 +98,7 @@ void BM_MenuFrame(benchmark::State& state) {
     for (auto _ : state) {
         game.harness.runFrames(1);
     }
-    state.counters["peak_rss_MB"] = peakResidentMegabytes();
+    state.counters["peak_rss_MB"] = bench_support::peakResidentMegabytes();
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 
