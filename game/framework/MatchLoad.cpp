@@ -118,7 +118,6 @@ constexpr jint kMarkerEntry = 10;
 constexpr jint kAdvanceBackgroundEntry = 11;
 constexpr jint kMenuSpriteKind = 0;
 constexpr jint kBadgeSheets = 8;
-constexpr jint kFirstBadgeSheet = 0;
 constexpr jint kMatchTableEntry = 7;
 constexpr jint kMatchByteTable = 0;
 constexpr jint kMatchShortTable = 1;
@@ -510,17 +509,24 @@ void loadMenuSprite(const jint step) {
     }
 }
 
-// Step 16: the badge sheets, the first one loaded now, the others when first drawn.
+// Step 16: the badge sheets, one a country (entry k of the logo pack is sheet k). Every sheet is
+// loaded here: nothing would load one when it is first drawn, and the menus draw the badges of
+// every country's clubs, the user's own in every header. A sheet that does not load stays empty,
+// and its badges are not drawn.
 void loadBadgeSheets() {
     if (block()->badgeSprites == nullptr) {
         block()->badgeSprites = runtime::newObjectArray(kBadgeSheets, runtime::kASprite);
     }
-    if ((*block()->badgeSprites)[kFirstBadgeSheet] != nullptr) {
-        return;
+    for (jint k = 0; k < kBadgeSheets; ++k) {
+        if ((*block()->badgeSprites)[k] != nullptr) {
+            continue;
+        }
+        sprites::ASprite* const sheet = runtime::newObject<sprites::ASprite>();
+        (*block()->badgeSprites)[k] = sheet;
+        if (!sprites::loadSpriteFromPack(sheet, pack(kLogoPack), k)) {
+            (*block()->badgeSprites)[k] = nullptr;
+        }
     }
-    sprites::ASprite* const sheet = runtime::newObject<sprites::ASprite>();
-    (*block()->badgeSprites)[kFirstBadgeSheet] = sheet;
-    sprites::loadSpriteFromPack(sheet, pack(kLogoPack), kFirstBadgeSheet);
 }
 
 // Step 20 on the first start: the match tables, then the first-run question.

@@ -66,7 +66,9 @@ TEST_F(MatchLoadTest, TheFirstStartLoadsTheMenuSpritesAndTheMatchTablesAndAsksTh
     EXPECT_NE(s()->menuPackResource.get(), nullptr);
     ASSERT_NE(s()->badgeSprites.get(), nullptr);
     EXPECT_EQ(s()->badgeSprites->length, 8);
-    EXPECT_NE((*s()->badgeSprites)[0], nullptr) << "one sheet now, the others when first drawn";
+    for (jint sheet = 0; sheet < 8; ++sheet) {
+        EXPECT_NE((*s()->badgeSprites)[sheet], nullptr) << "every country's badges are loaded: sheet " << sheet;
+    }
     EXPECT_NE(s()->matchByteTable.get(), nullptr);
     EXPECT_NE(s()->matchShortTable.get(), nullptr);
     EXPECT_EQ(s()->loadingProgress, 0);
