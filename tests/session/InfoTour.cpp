@@ -4,8 +4,8 @@
 // From the home screen (the days first played on until the first-season guide has opened every
 // entry) the player opens, with keys and taps only: the inbox page; the league menu's standings
 // of his league (its cell touched on the overview's grid) and his country's cup bracket (the cup's
-// cell touched on the same grid), its round results and its competition browser; the fixture
-// calendar of the team menu; the club pages (finances, profile, information, money,
+// cell touched on the same grid), the league's round results and the competition browser; the
+// fixture calendar of the team menu; the club pages (finances, profile, information, money,
 // ticket prices); the staff screens (coach candidates, coaches, the second upgrade); the
 // transfer menu's player search and its results, where he opens the first player of another
 // club and bids for him at his value through the bid screen and its question; the scouts he
@@ -462,7 +462,7 @@ std::vector<Checkpoint> infoTourCheckpoints() {
                     s->viewingOwnLeague != 0;
          }},
         // Pinned once the cup cell of the user's country has been touched and his cup's bracket
-        // shows, as long as the standings before it.
+        // has been held on the screen.
         {3, "session/cup_bracket.png",
          [](const GameStatics* s) {
              return inMenu(s, kInfoOverview) && s->lastTableCompetition == kInfoCupKind &&
