@@ -3,8 +3,8 @@
 //
 // From the home screen (the days first played on until the first-season guide has opened every
 // entry) the player opens, with keys and taps only: the inbox page; the league menu's standings
-// of his league (its cell touched on the overview's grid), its round results and its competition
-// browser; the
+// of his league (its cell touched on the overview's grid) and his country's cup bracket (the cup's
+// cell touched on the same grid), the league's round results and the competition browser; the
 // fixture calendar of the team menu; the club pages (finances, profile, information, money,
 // ticket prices); the staff screens (coach candidates, coaches, the second upgrade); the
 // transfer menu's player search and its results, where he opens the first player of another
@@ -19,6 +19,7 @@
 #include "game/club/RecordLayout.h"
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
+#include "game/screens/info/CompetitionBrowser.h"
 #include "game/season/SeasonLookups.h"
 #include "tests/game/support/FrontEndScript.h"
 #include "tests/season/SeasonDriver.h"
@@ -98,6 +99,16 @@ constexpr jint kInfoTaken = 1;
 
 GameStatics* infoStatics() {
     return statics();
+}
+
+// The competitions' grid of the league screens: the leagues, the continental cup, then one
+// national cup per country.
+constexpr jint kInfoGridLeagues = 13;
+constexpr jint kInfoCupKind = 2;
+
+// The grid cell of the national cup of the user's country.
+jint infoCupCell(const GameStatics* s) {
+    return kInfoGridLeagues + 1 + info::countryOfLeague(s->userLeague);
 }
 
 // The newest message of the type about the player in the inbox's ring; null when none.
@@ -292,7 +303,7 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
         return false;
     }
     // The league menu: the standings of the user's league (its cell touched on the overview's
-    // grid), the round's results and the competition browser.
+    // grid), his cup's bracket, the round's results and the competition browser.
     if (!player.openHomeEntry(kInfoLeagueEntry, kInfoLeagueHub) || !player.hubRow(0, kInfoOverview)) {
         return false;
     }
@@ -302,6 +313,12 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
     player.tapBrowserEntry(s->userLeague);
     if (s->menuState != kInfoOverview || s->viewingOwnLeague == 0 || s->chosenLeague != s->userLeague) {
         return player.fail("the user's league cell did not show his league");
+    }
+    player.frames(kInfoHold + 2);
+    // The national cup's bracket: the cup cell of the user's country touched on the same grid.
+    player.tapBrowserEntry(infoCupCell(s));
+    if (s->menuState != kInfoOverview || s->lastTableCompetition != kInfoCupKind || s->viewingOwnLeague == 0) {
+        return player.fail("the cup cell of the user's country did not show his cup");
     }
     player.frames(kInfoHold + 2);
     // The round's results: the report's league cell touched (after another, so that it loads)
@@ -444,6 +461,14 @@ std::vector<Checkpoint> infoTourCheckpoints() {
              return inMenu(s, kInfoOverview, kInfoStandingsShown) && s->chosenLeague == s->userLeague &&
                     s->viewingOwnLeague != 0;
          }},
+        // Pinned once the cup cell of the user's country has been touched and his cup's bracket
+        // has been held on the screen.
+        {3, "session/cup_bracket.png",
+         [](const GameStatics* s) {
+             return inMenu(s, kInfoOverview) && s->lastTableCompetition == kInfoCupKind &&
+                    s->menuSelection == infoCupCell(s) && s->viewingOwnLeague != 0;
+         },
+         kInfoHold},
         // Pinned once both cells have been touched and the league's round shows.
         {3, "session/round_results.png",
          [](const GameStatics* s) {
