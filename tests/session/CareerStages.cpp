@@ -156,6 +156,8 @@ namespace {
 using headless::SeasonDriver;
 
 constexpr std::uint32_t kLaterSeed = 2010;
+// The continued career's days the sanitizers' run plays (the whole season is the optimised run's).
+constexpr std::uint64_t kSanitizedDays = 4;
 constexpr jint kTurnover = 66;
 constexpr jint kReport = 67;
 constexpr jint kStatistics = 69;
@@ -333,6 +335,19 @@ void playToNextSeason(SeasonDriver& driver) {
     EXPECT_EQ(drawn, clubsOfLeague(s->userLeague)) << "the user's league's competition holds its new clubs";
 }
 
+// Stage 7 in the sanitizers' run: the continued career's first days, played by the driver's own
+// player, follow the saved day.
+void playFirstDays(SeasonDriver& driver) {
+    const GameStatics* const s = statics();
+    const jint year = s->seasonYear;
+    const jint month = s->monthIndex;
+    const headless::SeasonResult days = driver.play();
+    ASSERT_EQ(days.stop, headless::SeasonStop::DayLimit) << headless::describeStop(days);
+    ASSERT_EQ(days.trace.size(), kSanitizedDays);
+    EXPECT_EQ(days.trace.front().year, year);
+    EXPECT_GE(days.trace.front().month, month) << "the continued career goes on from the saved day";
+}
+
 std::vector<Checkpoint> seasonCheckpoints() {
     return {
         {7, "session/season_statistics.png", [](const GameStatics* s) { return inMenu(s, kStatistics); }},
@@ -455,16 +470,24 @@ void removeKeepingSaves(const std::filesystem::path& programs) {
 
 void playLaterRuns(const std::filesystem::path& programs, const std::uint64_t savedBeforeQuit) {
     {
-        SeasonDriver driver({.seed = kLaterSeed, .programsFolder = programs});
+        // The sanitizers' run plays the continued career's first days only: its whole season is
+        // the optimised run's (and the season tests play whole seasons under the sanitizers).
+        SeasonDriver driver({.seed = kLaterSeed,
+                             .dayLimit = testing_support::kSanitizedBuild ? kSanitizedDays : 0,
+                             .programsFolder = programs});
         continueSavedCareer(driver, savedBeforeQuit);
         if (::testing::Test::HasFatalFailure()) {
             return;
         }
-        LaterPins pins(seasonCheckpoints());
-        driver.harness().afterEachFrame([&pins](std::uint64_t) { pins.afterFrame(); });
-        playToNextSeason(driver);
-        driver.harness().afterEachFrame({});
-        pins.expectAllTaken();
+        if (testing_support::kSanitizedBuild) {
+            playFirstDays(driver);
+        } else {
+            LaterPins pins(seasonCheckpoints());
+            driver.harness().afterEachFrame([&pins](std::uint64_t) { pins.afterFrame(); });
+            playToNextSeason(driver);
+            driver.harness().afterEachFrame({});
+            pins.expectAllTaken();
+        }
     }
     if (::testing::Test::HasFatalFailure()) {
         return;

@@ -25,7 +25,8 @@
 // the next one (7), page through the promotion screen with the promotion fixture's archive (8),
 // and remove the program keeping the saves (9).
 // The collector's stress run replays the session up to the loading of the first match: the
-// watched matches, the tours and the later runs would cost it minutes.
+// watched matches, the tours and the later runs would cost it minutes. The sanitizers' run
+// replays it whole but plays only the first days of the continued career's season.
 //
 // After a deliberate change of what the session shows, record it again and rewrite its goldens with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/session_tests
