@@ -24,6 +24,7 @@
 #include "runtime/Application.h"
 #include "runtime/System.h"
 #include "tests/game/support/BackBufferGolden.h"
+#include "tests/game/support/PromotionTouches.h"
 #include "tests/game/support/FrontEndScript.h"
 #include "tests/season/SeasonDriver.h"
 #include "tests/session/SessionStages.h"
@@ -370,13 +371,7 @@ void promotionRunToShownPhase(profile::testing::HostHarness& harness) {
 }
 
 void pageThroughPromotion(const std::filesystem::path& programs) {
-    constexpr int kRowCentreX = 240;
-    constexpr int kPromotionRowY = 425; // the third row of the main menu's first page
-    constexpr int kNextArrowX = 470;
-    constexpr int kArrowY = 400;
-    constexpr int kBackX = 470;
-    constexpr int kBackY = 790;
-    constexpr jint kPromotionMenu = 38;
+    namespace promotionTouch = game::testing::promotion_touches;
     constexpr jint kPages = 6;
     const std::filesystem::path gameFolder = programs / "Brenvale" / "Tarnwick";
     // The folder's lock, as the program takes it: the run before has let it go.
@@ -398,14 +393,14 @@ void pageThroughPromotion(const std::filesystem::path& programs) {
     ASSERT_TRUE(player.runToMainMenu()) << player.failure();
     EXPECT_TRUE(s->promotionAvailable) << "the promotion fixture offers the promotion entry";
     player.frames(kSettledFrames);
-    harness.tap(harness.framesRun(), kRowCentreX, kPromotionRowY);
-    ASSERT_TRUE(careerRunUntil(player, [s] { return s->menuState == kPromotionMenu; }))
+    harness.tap(harness.framesRun(), promotionTouch::kRowCentreX, promotionTouch::kPromotionRowY);
+    ASSERT_TRUE(careerRunUntil(player, [s] { return s->menuState == promotionTouch::kPromotionMenu; }))
         << "the main menu's promotion entry did not open the promotion screen";
     ASSERT_TRUE(careerRunUntil(player, [s] { return s->promotionState == promotion::kStatePages; }))
         << "the promotion screen did not load its pages";
     for (jint page = 0; page < kPages; ++page) {
         if (page > 0) {
-            harness.tap(harness.framesRun(), kNextArrowX, kArrowY);
+            harness.tap(harness.framesRun(), promotionTouch::kNextArrowX, promotionTouch::kArrowY);
             // The arrow's flash shown out.
             player.frames(7);
         } else {
@@ -415,10 +410,10 @@ void pageThroughPromotion(const std::filesystem::path& programs) {
         ASSERT_EQ(s->currentPage, page);
         game::testing::expectBackBufferGolden("session/promotion_page_" + std::to_string(page + 1) + ".png");
     }
-    harness.tap(harness.framesRun(), kNextArrowX, kArrowY);
+    harness.tap(harness.framesRun(), promotionTouch::kNextArrowX, promotionTouch::kArrowY);
     player.frames(7);
     EXPECT_EQ(s->currentPage, 0) << "the pages wrap round";
-    harness.tap(harness.framesRun(), kBackX, kBackY);
+    harness.tap(harness.framesRun(), promotionTouch::kBackX, promotionTouch::kBackY);
     player.frames(1);
     EXPECT_TRUE(careerRunUntil(player, [s] { return s->menuState == kCareerMainMenu; }))
         << "the promotion screen's back button did not return to the main menu";

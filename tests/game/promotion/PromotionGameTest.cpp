@@ -16,6 +16,7 @@
 #include "runtime/System.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/FrontEndScript.h"
+#include "tests/game/support/PromotionTouches.h"
 #include "tests/game/support/SampleGameHarness.h"
 
 namespace game::testing {
@@ -23,13 +24,7 @@ namespace game::testing {
 namespace {
 
 constexpr int kMainMenu = 32;
-constexpr int kPromotionMenu = 38;
-constexpr int kRowCentreX = 240;
-constexpr int kPromotionRowY = 425; // the third row of the main menu's first page
-constexpr int kNextArrowX = 470;
-constexpr int kArrowY = 400;
-constexpr int kBackX = 470;
-constexpr int kBackY = 790;
+namespace promotionTouch = promotion_touches;
 constexpr int kFrameLimit = 200;
 
 class PromotionGameTest : public SampleGameHarness {
@@ -59,11 +54,11 @@ protected:
     }
     // From the main menu into the promotion screen by a touch on its entry, up to its first page.
     bool openPromotionScreen() {
-        tap(kRowCentreX, kPromotionRowY);
-        for (int k = 0; k < kFrameLimit && statics()->menuState != kPromotionMenu; ++k) {
+        tap(promotionTouch::kRowCentreX, promotionTouch::kPromotionRowY);
+        for (int k = 0; k < kFrameLimit && statics()->menuState != promotionTouch::kPromotionMenu; ++k) {
             frames(1);
         }
-        return statics()->menuState == kPromotionMenu;
+        return statics()->menuState == promotionTouch::kPromotionMenu;
     }
     bool runToPages() {
         for (int k = 0; k < kFrameLimit && statics()->promotionState != promotion::kStatePages; ++k) {
@@ -73,7 +68,7 @@ protected:
     }
     // A tap on the next-page arrow, then the arrow's flash shown out and the button's phase.
     void nextPage() {
-        tap(kNextArrowX, kArrowY);
+        tap(promotionTouch::kNextArrowX, promotionTouch::kArrowY);
         frames(6);
         runToShownPhase();
     }
@@ -131,7 +126,7 @@ TEST_F(PromotionGameTest, TheMainMenuOpensTheScreenWhichPagesAndGoesBack) {
     nextPage();
     EXPECT_EQ(s->currentPage, 0) << "the row wraps";
 
-    tap(kBackX, kBackY);
+    tap(promotionTouch::kBackX, promotionTouch::kBackY);
     for (int k = 0; k < kFrameLimit && s->menuState != kMainMenu; ++k) {
         frames(1);
     }
@@ -166,7 +161,7 @@ TEST_F(PromotionGameTest, AVisitStopsTheMenuImageAlsoAfterARestart) {
     ASSERT_TRUE(runToMainMenu());
     ASSERT_TRUE(openPromotionScreen());
     ASSERT_TRUE(runToPages());
-    tap(kBackX, kBackY);
+    tap(promotionTouch::kBackX, promotionTouch::kBackY);
     for (int k = 0; k < kFrameLimit && statics()->menuState != kMainMenu; ++k) {
         frames(1);
     }
