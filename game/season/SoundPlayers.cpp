@@ -8,6 +8,7 @@
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Log.h"
+#include "runtime/ObjectManager.h"
 #include "runtime/StreamsByteArray.h"
 #include "runtime/StreamsPrint.h"
 #include "runtime/String.h"
