@@ -16,6 +16,7 @@
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/LittleEndian.h"
 #include "game/core/PitchCondition.h"
 #include "game/core/RecordBytes.h"
@@ -70,9 +71,10 @@ constexpr jint kQuietState = 139;
 constexpr jint kSeasonTurnoverState = 69;
 constexpr jint kGameOverState = 71;
 
-constexpr jint kKeyBack = 4096;
-constexpr jint kKeyStopAuto = 1024;
-constexpr jint kKeySelect = 0x2100;
+using core::kKeyZero;
+using core::kKeyBack;
+constexpr jint kKeyStopAuto = kKeyZero;
+using core::kKeySelect;
 
 // The day's steps.
 constexpr jint kLastWorkingStep = 22;

@@ -3,6 +3,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/Sound.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -37,14 +38,14 @@ constexpr jint kPreMatchState = 256;
 constexpr jint kInboxState = 1030;
 
 // Keys.
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyDirections = 85;
-constexpr jint kKeyFire = 256;
-constexpr jint kKeyBack = 4096;
-constexpr jint kKeyLeftSoft = 8192;
+using core::kKeyUp;
+using core::kKeyRight;
+using core::kKeyDown;
+using core::kKeyLeft;
+constexpr jint kKeyDirections = kKeyUp | kKeyRight | kKeyDown | kKeyLeft;
+using core::kKeyFire;
+using core::kKeyBack;
+using core::kKeyLeftSoft;
 
 // Entries: 1..9 placed, 10 (the exit question) only in the list view.
 constexpr jint kPlacedEntries = 9;

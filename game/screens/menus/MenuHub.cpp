@@ -20,8 +20,8 @@ namespace game::menus {
 
 namespace {
 
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyDown = 16;
+using core::kKeyUp;
+using core::kKeyDown;
 constexpr jint kHubDelayFrames = 8;
 constexpr jint kListX = 12;
 constexpr jint kListWidth = 456;

@@ -66,8 +66,11 @@ using core::kKeyFire;
 using core::kKeyLeftSoft;
 using core::kKeySelect;
 using core::kKeyUp;
-constexpr jint kKeyStepDown = 0x200040;
-constexpr jint kKeyStepUp = 0x800004;
+using core::kKeyDigitOne;
+using core::kKeyLeft;
+using core::kKeyRight;
+constexpr jint kKeyStepDown = kKeyLeft | (kKeyDigitOne << 3);
+constexpr jint kKeyStepUp = kKeyRight | (kKeyDigitOne << 5);
 
 // Texts and constant strings.
 constexpr jint kEmpty = 1;

@@ -7,6 +7,7 @@
 #include "game/club/InboxMessages.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/TextPackage.h"
@@ -46,11 +47,11 @@ constexpr jint kStateResult = 0x20003;
 constexpr jint kStateTeamMenu = 513;
 constexpr jint kStateLineupPreMatch = 257;
 
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyFire = 256;
-constexpr jint kKeySelect = 8448;
-constexpr jint kKeyBack = 4096;
+using core::kKeyUp;
+using core::kKeyDown;
+using core::kKeyFire;
+using core::kKeySelect;
+using core::kKeyBack;
 
 // Player record bytes and bits.
 constexpr jint kListedByte = 6;

@@ -51,8 +51,9 @@ using core::kKeyLeft;
 using core::kKeyLeftSoft;
 using core::kKeyRight;
 using core::kKeySelect;
+using core::kKeyStar;
 constexpr jint kKeyLeftOrRight = kKeyLeft | kKeyRight;
-constexpr jint kKeyViewSwitch = 2048;
+constexpr jint kKeyViewSwitch = kKeyStar;
 constexpr jint kKeyLeave = kKeySelect;
 
 // The turnover's last step; the report's two pages.

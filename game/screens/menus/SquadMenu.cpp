@@ -80,8 +80,9 @@ using core::kKeyFire;
 using core::kKeyBack;
 using core::kKeyLeftSoft;
 using core::kKeySelect;
+using core::kKeyZero;
 constexpr jint kKeyAnySoftOrFire = kKeySelect | kKeyBack;
-constexpr jint kKeyStaff = 1024;
+constexpr jint kKeyStaff = kKeyZero;
 constexpr jint kStaffButton = 1;
 
 // Texts and constant strings.

@@ -6,6 +6,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/FrameServices.h"
@@ -55,15 +56,17 @@ constexpr jint kStateMatchDay = 8388615;
 constexpr jint kStateMatchOpponent = 8388618;
 
 // Keys.
-constexpr jint kKeyUp = 0x1;
-constexpr jint kKeyRight = 0x4;
-constexpr jint kKeyDown = 0x10;
-constexpr jint kKeyLeft = 0x40;
-constexpr jint kKeySelect = 0x100;
-constexpr jint kKeyAutoPick = 0x800;
-constexpr jint kKeyBack = 0x1000;
-constexpr jint kKeyAccept = 0x2000;
-constexpr jint kKeyConfirm = 0x2100;
+using core::kKeyFire;
+using core::kKeyLeftSoft;
+using core::kKeyStar;
+using core::kKeyUp;
+using core::kKeyRight;
+using core::kKeyDown;
+using core::kKeyLeft;
+constexpr jint kKeyAutoPick = kKeyStar;
+using core::kKeyBack;
+constexpr jint kKeyAccept = kKeyLeftSoft;
+constexpr jint kKeyConfirm = kKeyFire | kKeyLeftSoft;
 
 // The table: eleven rows of 34 pixels from y 124, touched between x 20 and 194; the scroll
 // arrows above and below it.
@@ -451,7 +454,7 @@ bool takeRowInput(GameStatics* const s, const jint side, const jint n, const jin
         }
         return false;
     }
-    if (!released && !core::isKeyPressed(kKeySelect)) {
+    if (!released && !core::isKeyPressed(kKeyFire)) {
         return false;
     }
     if (state == kStateFrontSquad) {

@@ -8,6 +8,7 @@
 #include "game/core/ChanceRules.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -68,16 +69,18 @@ constexpr jint kSearchResults = 0x100010;
 constexpr jint kTransferMessages = 0x100016;
 
 // Keys.
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyFire = 256;
-constexpr jint kKeyStaff = 1024;
-constexpr jint kKeyBack = 4096;
-constexpr jint kKeySelect = 8448;
-constexpr jint kKeyStepDown = 0x200040;
-constexpr jint kKeyStepUp = 0x800004;
+using core::kKeyDigitOne;
+using core::kKeyZero;
+using core::kKeyUp;
+using core::kKeyRight;
+using core::kKeyDown;
+using core::kKeyLeft;
+using core::kKeyFire;
+constexpr jint kKeyStaff = kKeyZero;
+using core::kKeyBack;
+using core::kKeySelect;
+constexpr jint kKeyStepDown = kKeyLeft | (kKeyDigitOne << 3);
+constexpr jint kKeyStepUp = kKeyRight | (kKeyDigitOne << 5);
 
 // The hub.
 constexpr jint kHubEntries = 8;
