@@ -85,7 +85,7 @@ TEST_F(StartupLoadingTest, EachFrameRunsItsStepAndFrameTwentyLeavesForTheTitleSc
     EXPECT_EQ(statics()->textLineStep, ((*statics()->fontLineHeights)[0] + 2) * 3);
     runThroughStep(19);
     EXPECT_EQ(statics()->topState, kTopStateLoading);
-    EXPECT_FALSE(statics()->promotionEntriesOffered) << "the interim promotion screen offers nothing";
+    EXPECT_FALSE(statics()->promotionEntriesOffered) << "the sample data's promotion screen offers nothing";
     statics()->menuSelection = 7;
     harness.runFrames(1);
     EXPECT_EQ(statics()->topState, kTopStateSecondLoading);
