@@ -6,6 +6,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/Sound.h"
 #include "game/core/TextPackage.h"
@@ -70,7 +71,7 @@ constexpr jint kPromptAnchor = 2;
 constexpr jint kBlinkPeriod = 10;
 constexpr jint kBlinkOnFrames = 5;
 constexpr jint kTitleSound = 7;
-constexpr jint kMainMenuState = 32;
+constexpr jint kMainMenuState = core::kMenuMainMenu;
 constexpr jint kSpriteFont = 0;
 constexpr jint kPlainPalette = 0;
 

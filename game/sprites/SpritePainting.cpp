@@ -4,6 +4,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/PitchCondition.h"
+#include "game/core/TopStates.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/SpriteFormat.h"
 #include "profile/Graphics.h"
@@ -34,7 +35,7 @@ constexpr jint kStandInImage = 74;
 // Sprites of kinds up to this one cull vertically against the match view's band, in the match.
 constexpr jint kLastMatchViewKind = 8;
 constexpr jint kMatchViewTop = 18;
-constexpr jint kMatchTopState = 4;
+constexpr jint kMatchTopState = core::kTopStateMatch;
 // Sprites of kinds up to this one take the palette of paintFrameFlipped.
 constexpr jint kLastPaletteKind = 3;
 constexpr jint kAnchorTopLeft = 20;

@@ -3,6 +3,7 @@
 #include "game/sprites/SpriteText.h"
 
 #include "game/core/GameStatics.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/services/FrameworkServices.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/SpriteFormat.h"
@@ -55,8 +56,8 @@ constexpr jint kFireIconBit = 1;
 constexpr jint kStarIconBit = 4;
 constexpr jint kHashIconBit = 8;
 // Menu states in which the drawn key icons are recorded, and the one that hides the backquote.
-constexpr jint kKeyHelpMenuState = 1030;
-constexpr jint kKeyHelpMenuStateB = 133;
+constexpr jint kKeyHelpMenuState = core::kMenuTransferInbox;
+constexpr jint kKeyHelpMenuStateB = core::kMenuInbox;
 constexpr jint kBackquoteHiddenMenuState = 4097;
 
 // Ticker band.

@@ -5,6 +5,7 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/SpriteServices.h"
 #include "game/resources/DatabaseTables.h"
@@ -39,7 +40,7 @@ constexpr jint kBadgeOutlineWidth = 43;
 constexpr jint kBadgeOutlineHeight = 29;
 
 // The statistics table.
-constexpr jint kSeasonReviewState = 136;
+constexpr jint kSeasonReviewState = core::kMenuDayAdvance;
 constexpr jint kStatsKinds = 3;
 constexpr jint kRatingKind = 3; // values in tenths
 constexpr jint kHeadingY = 280;

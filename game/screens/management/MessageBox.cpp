@@ -7,6 +7,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/SpriteServices.h"
 #include "game/screens/info/KeyTouchOperations.h"
@@ -81,7 +82,7 @@ constexpr jint kThreeButtonAltTargets[] = {112, 212, 330};
 constexpr jint kTwoButtonTargets[] = {150, 334};
 
 // The notice of menu state 513.
-constexpr jint kNoticeState = 513;
+constexpr jint kNoticeState = core::kMenuTeamHub;
 constexpr jint kNoticeText = 501;
 constexpr jint kNoticeButtonX = 194;
 constexpr jint kNoticeButtonWidth = 92;

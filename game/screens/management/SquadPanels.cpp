@@ -13,6 +13,7 @@
 #include "game/core/RecordBytes.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/TextPackage.h"
+#include "game/core/TopStates.h"
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/screens/info/KeyTouchOperations.h"
@@ -184,7 +185,7 @@ constexpr jint kKeeperMask = 1;
 constexpr jint kKeeperMaskByte = 8;
 constexpr jint kPositionLow = 6;
 constexpr jint kPositionHigh = 7;
-constexpr jint kMenusTopState = 2;
+constexpr jint kMenusTopState = core::kTopStateMenus;
 using core::kKeyRightSoft;
 
 // The byte offset of the user's match record that lineupAtKickOff[0][row] names; -1 when none.

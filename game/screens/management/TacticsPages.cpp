@@ -8,6 +8,7 @@
 #include "game/core/KeyMasks.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
+#include "game/core/TopStates.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MatchServices.h"
 #include "game/core/services/SpriteServices.h"
@@ -38,7 +39,7 @@ using runtime::String;
 constexpr jint kUserSide = 0;
 constexpr jint kLineupPlayers = 11;
 constexpr jint kSquadSlots = 30;
-constexpr jint kTopStateMatch = 4;
+using core::kTopStateMatch;
 
 // Texts and constant strings.
 constexpr jint kKeepLabel = 362;

@@ -18,6 +18,7 @@
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
 #include "game/core/LittleEndian.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/PitchCondition.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/ScreenRoutines.h"
@@ -63,10 +64,10 @@ using runtime::String;
 // Menu states of the family and the ones it leaves to.
 constexpr jint kPlayerDetailsState = 129;
 constexpr jint kFrontEndRoutineState = 132;
-constexpr jint kMessageState = 133;
-constexpr jint kHomeState = 134;
-constexpr jint kAdvanceState = 136;
-constexpr jint kResultsState = 137;
+constexpr jint kMessageState = core::kMenuInbox;
+constexpr jint kHomeState = core::kMenuHome;
+constexpr jint kAdvanceState = core::kMenuDayAdvance;
+constexpr jint kResultsState = core::kMenuResults;
 constexpr jint kQuietState = 139;
 constexpr jint kSeasonTurnoverState = 69;
 constexpr jint kGameOverState = 71;

@@ -5,6 +5,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/Sound.h"
 #include "game/core/TextPackage.h"
@@ -51,7 +52,7 @@ constexpr jint kTeamListChoice = 49;
 constexpr jint kTeamBrowser = 51;
 constexpr jint kTeamSquad = 52;
 constexpr jint kMovePlayer = 53;
-constexpr jint kMatchPause = 0x800000;
+constexpr jint kMatchPause = core::kMenuMatchPause;
 
 // Keys.
 using core::kKeyBack;

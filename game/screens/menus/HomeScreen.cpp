@@ -4,6 +4,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/Sound.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -31,11 +32,11 @@ using runtime::jbyte;
 using runtime::String;
 
 // Menu states the home screen enters.
-constexpr jint kMainMenuState = 32;
-constexpr jint kAdvanceState = 136;
-constexpr jint kHomeState = 134;
+constexpr jint kMainMenuState = core::kMenuMainMenu;
+constexpr jint kAdvanceState = core::kMenuDayAdvance;
+constexpr jint kHomeState = core::kMenuHome;
 constexpr jint kPreMatchState = 256;
-constexpr jint kInboxState = 1030;
+constexpr jint kInboxState = core::kMenuTransferInbox;
 
 // Keys.
 using core::kKeyUp;

@@ -4,6 +4,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr jint kCalendarState = 2051;
 constexpr jint kTableState = 2053;
 constexpr jint kHubState = 2055;
-constexpr jint kHomeState = 134;
+constexpr jint kHomeState = core::kMenuHome;
 constexpr jint kTeamHubState = 512;
 constexpr jint kPreMatchState = 132;
 constexpr jint kReportState = 0x400004;

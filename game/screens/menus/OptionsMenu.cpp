@@ -4,6 +4,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/Sound.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -25,10 +26,10 @@ namespace {
 using runtime::String;
 
 constexpr jint kOptionsState = 16384;
-constexpr jint kMainMenuState = 32;
+constexpr jint kMainMenuState = core::kMenuMainMenu;
 constexpr jint kHelpState = 40;
-constexpr jint kHomeState = 134;
-constexpr jint kAdvanceState = 136;
+constexpr jint kHomeState = core::kMenuHome;
+constexpr jint kAdvanceState = core::kMenuDayAdvance;
 
 using core::kKeyBack;
 using core::kKeyDown;

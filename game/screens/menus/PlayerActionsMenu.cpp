@@ -8,6 +8,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/TextPackage.h"
@@ -44,7 +45,7 @@ constexpr jint kStateActions = 0x20000;
 constexpr jint kStateSecondList = 0x20001;
 constexpr jint kStateOffer = 0x20002;
 constexpr jint kStateResult = 0x20003;
-constexpr jint kStateTeamMenu = 513;
+constexpr jint kStateTeamMenu = core::kMenuTeamHub;
 constexpr jint kStateLineupPreMatch = 257;
 
 using core::kKeyUp;

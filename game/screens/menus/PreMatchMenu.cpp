@@ -7,6 +7,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "game/core/WriteBuffer.h"
@@ -55,9 +56,9 @@ constexpr jint kOpponentSquad = 262;
 constexpr jint kSquadWarning = 264;
 constexpr jint kResultPages = 265;
 // Where the result pages close to: the results table or the day advance.
-constexpr jint kResultsTable = 137;
-constexpr jint kDayAdvance = 136;
-constexpr jint kHome = 134;
+constexpr jint kResultsTable = core::kMenuResults;
+constexpr jint kDayAdvance = core::kMenuDayAdvance;
+constexpr jint kHome = core::kMenuHome;
 
 // The hub.
 constexpr jint kRows = 8;

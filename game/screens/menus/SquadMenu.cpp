@@ -10,6 +10,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -57,9 +58,9 @@ constexpr jint kRedrawStates[] = {kFamily + 1, kStatePlayer, kStateBid, kStateCo
                                   kStateBidB,  kStateContractB, kStateCounterOffer};
 
 constexpr jint kStateDayPlayer = 129; // the day advance's player screen: the action releases him
-constexpr jint kStateMessages = 133;
+constexpr jint kStateMessages = core::kMenuInbox;
 constexpr jint kStateTransfers = 1036;
-constexpr jint kStateTransferHub = 1037;
+constexpr jint kStateTransferHub = core::kMenuTransferHub;
 constexpr jint kStateStaffPlayer = 1038;
 constexpr jint kStateDeals = 1031;
 // The answer screen's way back by playerScreenOrigin.

@@ -7,6 +7,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/FrameServices.h"
@@ -43,7 +44,7 @@ constexpr jint kStateSeasonReset = 68;
 constexpr jint kStateSeasonList = 72;
 constexpr jint kStateTeam = 257;
 constexpr jint kStateOpponent = 262;
-constexpr jint kStateLineup = 513;
+constexpr jint kStateLineup = core::kMenuTeamHub;
 constexpr jint kStateTransfers = 1025;
 constexpr jint kStateShortlist = 1033;
 constexpr jint kStateScoutFinds = 1035;

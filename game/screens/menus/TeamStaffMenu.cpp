@@ -7,6 +7,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -47,7 +48,7 @@ using runtime::String;
 
 // Menu states.
 constexpr jint kTeamHub = 512;
-constexpr jint kSquad = 513;
+constexpr jint kSquad = core::kMenuTeamHub;
 constexpr jint kFormationChoice = 514;
 constexpr jint kTeamSettings = 515;
 constexpr jint kPlayerSettings = 516;

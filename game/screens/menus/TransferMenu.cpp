@@ -9,6 +9,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -49,15 +50,15 @@ using runtime::String;
 // Menu states.
 constexpr jint kScoutSlotsState = 1027;
 constexpr jint kHireState = 1029;
-constexpr jint kInboxState = 1030;
+constexpr jint kInboxState = core::kMenuTransferInbox;
 constexpr jint kDealListState = 1031;
 constexpr jint kRecordsState = 1032;
 constexpr jint kStaffListState = 1033;
 constexpr jint kPlayerListState = 1035;
 constexpr jint kSearchState = 1036;
-constexpr jint kHubState = 1037;
+constexpr jint kHubState = core::kMenuTransferHub;
 constexpr jint kChooseScoutState = 1038;
-constexpr jint kHomeState = 134;
+constexpr jint kHomeState = core::kMenuHome;
 constexpr jint kScoutTaskState = 0x80000;
 constexpr jint kScoutTaskForPlayer = 0x80007;
 constexpr jint kSquadListScreen = 0x100003;
