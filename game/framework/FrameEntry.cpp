@@ -19,6 +19,7 @@
 #include "game/framework/MatchFrame.h"
 #include "game/framework/MenuStates.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/sprites/ResourcePack.h"
 #include "profile/Graphics.h"
 #include "profile/Image.h"
@@ -80,10 +81,10 @@ constexpr jint kQuestionText = 49;
 constexpr jint kQuestionYOffset = -40;
 constexpr jint kQuestionColour = -1;
 constexpr jint kQuestionItems = 2;
-constexpr jint kFirstButtonX = 104;
-constexpr jint kSecondButtonX = 286;
-constexpr jint kButtonWidth = 92;
-constexpr jint kButtonHeight = 80;
+constexpr jint kFirstButtonX = management::kBoxFirstButtonX;
+constexpr jint kSecondButtonX = management::kBoxSecondButtonX;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 constexpr jint kQuestionSound = 22;
 // soundVolumeStep of the two answers.
 constexpr jint kAllSound = 0;

@@ -57,7 +57,6 @@ constexpr jint kNoText = 367;
 constexpr jint kCancelText = 358;
 constexpr jint kThirdAltText = 589;
 constexpr jint kOkText = 228;
-constexpr jint kOneButtonX = 194;
 constexpr jint kOneLabelX = 240;
 constexpr jint kLongTextDrop = 8;
 constexpr jint kLongTextDropLines = 9;
@@ -186,7 +185,7 @@ void paintButtons(const jint mode, const jint lines, const jint buttonY, const j
     }
     const jint drop = lines >= kLongTextDropLines ? kLongTextDrop : 0;
     const bool blinkOn = s->frameCount % kBlinkPeriod < kBlinkOnFrames;
-    paintButton(kButtonFrame, kOneButtonX, buttonY + drop);
+    paintButton(kButtonFrame, kBoxOneButtonX, buttonY + drop);
     drawLabel(kOkText, kOneLabelX, labelY + drop, blinkOn ? 3 : 1);
 }
 

@@ -15,6 +15,7 @@
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/management/PositionTexts.h"
 #include "game/screens/management/ScreenDrawing.h"
 #include "game/screens/management/TeamSetupSnapshot.h"
@@ -69,11 +70,11 @@ constexpr jint kOpenFamilyKeys = 260;
 constexpr jint kCloseFamilyKeys = 2112;
 
 // The discard question: two-button mode, its buttons' touch areas, the overlay it shows under.
-constexpr jint kTwoButtons = 2;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
 constexpr jint kDiscardButtonX = 104;
 constexpr jint kKeepButtonX = 286;
-constexpr jint kButtonWidth = 92;
-constexpr jint kButtonHeight = 80;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 constexpr jint kDiscardAnswer = 0;
 constexpr jint kKeepAnswer = 1;
 constexpr jint kFormationOverlay = 0;

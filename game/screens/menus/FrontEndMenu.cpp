@@ -17,6 +17,7 @@
 #include "game/core/services/MenuStateServices.h"
 #include "game/core/services/PromotionScreenServices.h"
 #include "game/resources/DataSets.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/NewCareer.h"
@@ -116,8 +117,8 @@ constexpr jint kFromMenu = 1;
 // The pop-ups' buttons: the first starts a new career (or quits), the second continues.
 constexpr jint kFirstButton = 0;
 constexpr jint kSecondButton = 1;
-constexpr jint kTwoButtons = 2;
-constexpr jint kOneButton = 1;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
+constexpr jint kOneButton = management::kOneButtonBox;
 // The staged start: the step counter's value before the first step.
 constexpr jint kStartStep = 0;
 constexpr jint kNewGameListsStep = 11;

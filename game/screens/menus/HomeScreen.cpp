@@ -12,6 +12,7 @@
 #include "game/core/services/MenuStateServices.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/DayAdvance.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
@@ -99,15 +100,15 @@ constexpr jint kContinueQuestion = 196; // constant string
 constexpr jint kExitQuestion = 953;
 constexpr jint kGuideJoin = 125; // constant string
 constexpr jint kGuideHint = 966;
-constexpr jint kTwoButtons = 2;
-constexpr jint kThreeButtons = 4;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
+constexpr jint kThreeButtons = management::kThreeButtonAltBox;
 constexpr jint kSaveAndQuit = 0;
 constexpr jint kQuit = 1;
 constexpr jint kCancel = 2;
 constexpr jint kNo = 1;
 constexpr jint kButtonX = 194;
-constexpr jint kButtonWidth = 92;
-constexpr jint kButtonHeight = 80;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 
 // The squad orders the continue rule puts back in slot order.
 constexpr jint kSquadRows = 30;

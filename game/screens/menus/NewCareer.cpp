@@ -21,6 +21,7 @@
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedTactics.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/core/PlaceholderFormat.h"
@@ -90,8 +91,8 @@ constexpr jint kMoveWagesNotice = 927;
 constexpr jint kProfileHint = 961;
 
 constexpr jint kSelectSound = 7;
-constexpr jint kTwoButtons = 2;
-constexpr jint kOneButton = 1;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
+constexpr jint kOneButton = management::kOneButtonBox;
 constexpr jint kFirstButton = 0;
 constexpr jint kSecondButton = 1;
 
@@ -164,9 +165,9 @@ constexpr jint kFundsMonths = 12;
 // The team browser: a team needs more than 16 players to be shown; the order tables' rows.
 constexpr jint kBrowsableSquad = 16;
 constexpr jint kOrderRows = 30;
-constexpr jint kOkButtonX = 194;
-constexpr jint kButtonWidth = 92;
-constexpr jint kButtonHeight = 80;
+constexpr jint kOkButtonX = management::kBoxOneButtonX;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 constexpr jint kYesX = 104;
 constexpr jint kNoX = 286;
 

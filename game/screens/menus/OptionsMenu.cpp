@@ -12,6 +12,7 @@
 #include "game/core/services/MenuStateServices.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/SavedGame.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "runtime/ConstantPool.h"
@@ -86,14 +87,14 @@ constexpr jint kSavingMessage = 762;
 constexpr jint kSavedNotice = 763;
 constexpr jint kQuitQuestion = 953;
 constexpr jint kQuitAfterSaveQuestion = 1098;
-constexpr jint kTwoButtons = 2;
-constexpr jint kThreeButtons = 4;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
+constexpr jint kThreeButtons = management::kThreeButtonAltBox;
 constexpr jint kNoButtons = 99;
 constexpr jint kQuestionLayout = 3;
 constexpr jint kMessageLayout = 1;
 constexpr jint kThreeButtonXs[] = {66, 166, 264};
 constexpr jint kButtonWidths[] = {92, 92, 132};
-constexpr jint kButtonHeight = 80;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 constexpr jint kHubDelayFrames = 8;
 constexpr jint kHelpScroll = -260;
 constexpr jint kBackAnimation = 10;

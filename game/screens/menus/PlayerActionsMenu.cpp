@@ -22,6 +22,7 @@
 #include "game/match/team/LineupSwap.h"
 #include "game/match/team/MatchSide.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/core/PlaceholderFormat.h"
 #include "game/screens/menus/PlayerActionResult.h"
@@ -103,13 +104,13 @@ constexpr jint kRowMarker = 278;
 constexpr jint kSecondListHint = 215;
 constexpr jint kFirstActionHint = 309; // texts 309..313, one per row of the action list
 
-constexpr jint kOneButton = 1;
-constexpr jint kTwoButtons = 2;
+constexpr jint kOneButton = management::kOneButtonBox;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
 constexpr jint kYes = 0;
 constexpr jint kNo = 1;
-constexpr jint kOkButtonX = 194;
-constexpr jint kButtonWidth = 92;
-constexpr jint kButtonHeight = 80;
+constexpr jint kOkButtonX = management::kBoxOneButtonX;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 
 String* constant(const jint n) {
     return runtime::getConstantString(n);

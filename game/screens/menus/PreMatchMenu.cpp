@@ -20,6 +20,7 @@
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedTactics.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/FormationEditor.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/SquadScreen.h"
@@ -125,14 +126,14 @@ constexpr jint kEmptySlot = 0xFFFF;
 constexpr jint kFlaggedSlot = 0x8000;
 
 // The warning's buttons.
-constexpr jint kButtonHeight = 80;
-constexpr jint kButtonWidth = 92;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
 constexpr jint kWideButtonWidth = 132;
 constexpr jint kThreeButtonXs[] = {66, 166, 264};
 constexpr jint kSecondWideButtonX = 268;
-constexpr jint kFirstButtonX = 104;
+constexpr jint kFirstButtonX = management::kBoxFirstButtonX;
 constexpr jint kMenuButtons = 2;
-constexpr jint kThreeButtons = 3;
+constexpr jint kThreeButtons = management::kThreeButtonBox;
 
 // The result pages.
 constexpr jint kPages = 3;

@@ -17,6 +17,7 @@
 #include "game/match/team/LineupSwap.h"
 #include "game/match/team/MatchSide.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/PlayerActionsMenu.h"
 #include "game/screens/menus/PlayerInfoPages.h"
@@ -118,12 +119,12 @@ constexpr jint kRightLabel = 171;
 constexpr jint kGuideSteps = 6;
 
 // Message box modes: one button, two buttons.
-constexpr jint kOneButton = 1;
-constexpr jint kTwoButtons = 2;
+constexpr jint kOneButton = management::kOneButtonBox;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
 // The one-button notice's button.
-constexpr jint kNoticeButtonX = 194;
-constexpr jint kNoticeButtonWidth = 92;
-constexpr jint kNoticeButtonHeight = 80;
+constexpr jint kNoticeButtonX = management::kBoxOneButtonX;
+constexpr jint kNoticeButtonWidth = management::kBoxButtonWidth;
+constexpr jint kNoticeButtonHeight = management::kBoxButtonHeight;
 
 // Match records: the status byte, and statuses above this one are not fit to play.
 constexpr jint kMatchStatus = 4;

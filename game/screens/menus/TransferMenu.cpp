@@ -19,6 +19,7 @@
 #include "game/resources/DatabaseTables.h"
 #include "game/screens/info/InboxScreen.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/core/PlaceholderFormat.h"
@@ -118,8 +119,8 @@ constexpr jint kWhatMarker = 201;
 constexpr jint kWhoMarker = 202;
 constexpr jint kScoutWord = 81;
 
-constexpr jint kOneButton = 1;
-constexpr jint kTwoButtons = 2;
+constexpr jint kOneButton = management::kOneButtonBox;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
 constexpr jint kNo = 1;
 
 constexpr jint kNoTeam = 0xFFFF;
