@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "headless/TemporaryRoot.h"
 #include "installer/PathBuffer.h"
 #include "platform/HostMessages.h"
 #include "platform/Log.h"
@@ -23,7 +24,6 @@
 #include "runtime/String.h"
 #include "tests/runtime/SamplePoolFixture.h"
 #include "tests/support/RuntimeValues.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace installer {
 namespace {

@@ -17,6 +17,10 @@
 #include "game/promotion/PromotionScreen.h"
 #include "game/screens/info/StagedStart.h"
 #include "game/season/CompetitionRecords.h"
+#include "headless/FrontEndScript.h"
+#include "headless/HeadlessMatch.h"
+#include "headless/SeasonDriver.h"
+#include "headless/StoreRows.h"
 #include "installer/SetupHooks.h"
 #include "platform/MessageBox.h"
 #include "platform/Service.h"
@@ -25,11 +29,7 @@
 #include "runtime/System.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/PromotionTouches.h"
-#include "tests/game/support/FrontEndScript.h"
-#include "tests/season/SeasonDriver.h"
 #include "tests/session/SessionStages.h"
-#include "tests/support/HeadlessMatch.h"
-#include "tests/support/StoreRows.h"
 #include "tests/support/StressMode.h"
 
 namespace game::session {

@@ -30,14 +30,14 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
+#include "headless/HeadlessMatch.h"
+#include "headless/HostHarness.h"
+#include "headless/TemporaryRoot.h"
 #include "profile/InputRecording.h"
 #include "runtime/Application.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/session/SessionSupport.h"
-#include "tests/support/HeadlessMatch.h"
-#include "tests/support/HostHarness.h"
 #include "tests/support/StressMode.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::hand_played {
 namespace {

@@ -49,18 +49,18 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
+#include "headless/HeadlessMatch.h"
+#include "headless/HostHarness.h"
+#include "headless/SeasonDriver.h"
+#include "headless/StoreRows.h"
+#include "headless/TemporaryRoot.h"
 #include "runtime/Application.h"
 #include "runtime/Collector.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/runtime/LogCapture.h"
-#include "tests/season/SeasonDriver.h"
 #include "tests/session/SessionStages.h"
-#include "tests/support/HeadlessMatch.h"
-#include "tests/support/HostHarness.h"
 #include "tests/support/InputRecording.h"
-#include "tests/support/StoreRows.h"
 #include "tests/support/StressMode.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::session {
 namespace {

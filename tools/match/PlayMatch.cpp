@@ -18,8 +18,8 @@
 
 #include "game/core/PitchCondition.h"
 #include "game/resources/ArchiveResource.h"
+#include "headless/HeadlessMatch.h"
 #include "runtime/Log.h"
-#include "tests/support/HeadlessMatch.h"
 
 namespace {
 

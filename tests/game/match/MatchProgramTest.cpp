@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <string>
 
+#include "headless/HeadlessMatch.h"
+#include "headless/TemporaryRoot.h"
 #include "tests/game/support/SampleGameHarness.h"
-#include "tests/support/HeadlessMatch.h"
 #include "tests/support/StressMode.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::testing {
 namespace {

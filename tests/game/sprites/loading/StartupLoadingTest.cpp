@@ -16,6 +16,7 @@
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "game/sprites/loading/StartupLoading.h"
+#include "headless/StoreRows.h"
 #include "profile/Image.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
@@ -25,7 +26,6 @@
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/support/RuntimeValues.h"
-#include "tests/support/StoreRows.h"
 #include "tools/SampleData.h"
 #include "tools/SampleImageSets.h"
 

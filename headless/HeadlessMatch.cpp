@@ -1,5 +1,5 @@
 // The headless match driver (see HeadlessMatch.h).
-#include "tests/support/HeadlessMatch.h"
+#include "headless/HeadlessMatch.h"
 
 #include <sstream>
 
@@ -16,15 +16,15 @@
 #include "game/resources/ArchiveResource.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
+#include "headless/Fnv1a.h"
+#include "headless/HostHarness.h"
+#include "headless/TemporaryRoot.h"
 #include "profile/Files.h"
 #include "runtime/Application.h"
 #include "runtime/Arrays.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Log.h"
 #include "runtime/Random.h"
-#include "tests/support/Fnv1a.h"
-#include "tests/support/HostHarness.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::testing {
 

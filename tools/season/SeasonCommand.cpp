@@ -5,7 +5,7 @@
 // from 1, the counts of all of them). --root names the sample data
 // set to play on (the build's own by default), --folder the programs folder to play in, which is
 // kept (a temporary one by default); --save-hashes appends, after every commit that changes the
-// game folder's record database, the hash of all its rows (tests/support/StoreRows.h) as a hex
+// game folder's record database, the hash of all its rows (headless/StoreRows.h) as a hex
 // line to FILE. The game's own log lines go to standard error. Exits 0 when the next season (or
 // the day limit) was reached, 1 when the run failed, 2 on a bad command line and 4 when the game
 // did not start (game data that cannot be used, or a folder another copy plays in).
@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "game/resources/ArchiveResource.h"
+#include "headless/SeasonDriver.h"
+#include "headless/StoreRows.h"
 #include "platform/RecordDatabase.h"
 #include "runtime/Log.h"
-#include "tests/season/SeasonDriver.h"
-#include "tests/support/StoreRows.h"
 
 namespace {
 
