@@ -61,7 +61,8 @@ void lintOverlaps(const TraceFrame& frame, std::vector<LintFinding>& out) {
             if (!visibleText(items[j]) || shadowOf(items[i], items[j])) {
                 continue;
             }
-            const TraceRect both = items[i].rect.intersection(items[j].rect);
+            const TraceRect both = items[i].rect.intersection(items[i].clip).intersection(
+                items[j].rect.intersection(items[j].clip));
             if (both.w > 1 && both.h > 1) {
                 out.push_back(finding("overlap", frame, {items[i], items[j]}));
             }
@@ -71,7 +72,7 @@ void lintOverlaps(const TraceFrame& frame, std::vector<LintFinding>& out) {
 
 void lintPlaces(const TraceFrame& frame, std::vector<LintFinding>& out) {
     for (const TraceItem& item : frame.items) {
-        if (item.kind != TraceItem::Kind::Text || item.chars.empty()) {
+        if (item.kind != TraceItem::Kind::Text || item.chars.empty() || item.scrolls) {
             continue;
         }
         // A text wholly outside is not seen, and a text cut by the screen is named once.

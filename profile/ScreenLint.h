@@ -2,10 +2,12 @@
 // the session test runs it on every frame it replays and `tarnwick_screen_lint` on a trace file.
 //
 // Findings, by kind:
-//   overlap      two texts on the screen whose rectangles share more than a pixel row and column
-//                (a text redrawn on itself, its shadow one or two pixels off, is one text);
+//   overlap      two texts on the screen whose rectangles, each cut by its clip, share more than a
+//                pixel row and column (a text redrawn on itself, its shadow one or two pixels off,
+//                is one text);
 //   off-screen   a text on the screen that leaves the 480 x 800 screen;
 //   outside-clip a text that leaves the clip it was drawn in (so it is cut);
+//                neither for a ticker's text, which scrolls through its window on purpose;
 //   marker       a drawn text still holding a marker of the text builders ("#A0", "#PL", "%ID%");
 //   text-outside a text id fetched that is not in the loaded package;
 //   text-empty   a text id of the package whose text is empty;

@@ -119,7 +119,17 @@ bool parseItem(LineReader& in, TraceItem& item) {
         std::string id;
         std::string clip;
         if (!in.word(id) || !in.word(item.font) || !in.rect(item.rect) || !in.word(clip) || clip != "clip" ||
-            !in.rect(item.clip) || !in.word(target) || !in.quotedChars(item.chars)) {
+            !in.rect(item.clip) || !in.word(target)) {
+            return false;
+        }
+        std::string scroll;
+        if (in.word(scroll)) {
+            if (scroll != "scroll") {
+                return false;
+            }
+            item.scrolls = true;
+        }
+        if (!in.quotedChars(item.chars)) {
             return false;
         }
         item.textId = id == "-" ? -1 : std::atoi(id.c_str());
@@ -230,7 +240,7 @@ std::string TraceFrame::toText() const {
         case TraceItem::Kind::Text:
             out += "text " + (item.textId < 0 ? std::string("-") : std::to_string(item.textId)) + " " + item.font +
                    " " + rectText(item.rect) + " clip " + rectText(item.clip) +
-                   (item.onScreen ? " screen " : " image ") + quoted(item.chars);
+                   (item.onScreen ? " screen " : " image ") + (item.scrolls ? "scroll " : "") + quoted(item.chars);
             break;
         case TraceItem::Kind::Sprite:
             out += "sprite " + std::to_string(item.sprite) + " " + std::to_string(item.frame) + " " +
@@ -335,7 +345,7 @@ void ScreenTrace::setState(const int top, const int menu) {
 }
 
 void ScreenTrace::text(const std::uint16_t* const units, const int count, const std::string_view font,
-                       const TraceRect& rect, const TraceRect& clip, const bool onScreen) {
+                       const TraceRect& rect, const TraceRect& clip, const bool onScreen, const bool scrolls) {
     const std::u16string drawn(reinterpret_cast<const char16_t*>(units), static_cast<std::size_t>(count));
     pending.push_back({.kind = TraceItem::Kind::Text,
                        .rect = rect,
@@ -343,7 +353,8 @@ void ScreenTrace::text(const std::uint16_t* const units, const int count, const 
                        .textId = lookUpTextId(drawn),
                        .font = std::string(font),
                        .clip = clip,
-                       .chars = utf8Of(units, count)});
+                       .chars = utf8Of(units, count),
+                       .scrolls = scrolls});
 }
 
 void ScreenTrace::spriteFrame(const int sprite, const int frame, const TraceRect& rect, const bool onScreen,

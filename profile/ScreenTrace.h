@@ -16,7 +16,8 @@
 //
 // A text's rectangle is x y w h of the glyphs as laid out (before any clipping); its clip is what
 // the painter could draw into. `screen` or `image` says whether it went to the screen's back
-// buffer or an off-screen image. A sprite frame's rectangle bounds its placed modules; `label`
+// buffer or an off-screen image; `scroll` after it marks a ticker's text, which scrolls through
+// its window (the clip) and is cut by it on purpose. A sprite frame's rectangle bounds its placed modules; `label`
 // marks a frame of the sample data that only shows its own number (the generator marks them). A
 // fetch is `text`, `empty` (an id of the package whose text is empty) or `outside` (no such id).
 // The characters are UTF-8 between quotes, with \" \\ and \n escaped.
@@ -69,6 +70,7 @@ struct TraceItem {
     int frame = 0;            // Sprite
     bool debugLabel = false;  // Sprite
     Fetched fetched = Fetched::Text; // Fetch
+    bool scrolls = false;     // Text: a ticker, scrolled through its window (its clip), which cuts it
 
     bool operator==(const TraceItem&) const = default;
 };
@@ -119,7 +121,7 @@ public:
 
     // A string drawn, as UTF-16 units; its text id is looked up among the texts fetched so far.
     void text(const std::uint16_t* units, int count, std::string_view font, const TraceRect& rect,
-              const TraceRect& clip, bool onScreen);
+              const TraceRect& clip, bool onScreen, bool scrolls = false);
     void spriteFrame(int sprite, int frame, const TraceRect& rect, bool onScreen, bool debugLabel);
     void fetched(int id, const std::uint16_t* units, int count, TraceItem::Fetched outcome);
 

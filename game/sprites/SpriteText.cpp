@@ -156,7 +156,7 @@ jint keyIconFrame(const jchar key) {
 }
 
 // The trace's record of a sprite-font text: its glyphs' box (the line height without the leading)
-// and the window it was drawn into (the screen, or the clip window's columns).
+// and the window it was drawn into (the screen, or the columns of a ticker's window).
 void traceSpriteText(const profile::Graphics* const g, runtime::String* const text, const jint start,
                      const jint end, const jint font, profile::TraceRect rect) {
     profile::ScreenTrace& trace = profile::screenTrace();
@@ -172,7 +172,8 @@ void traceSpriteText(const profile::Graphics* const g, runtime::String* const te
         clip.w = block->clipWindowRight - block->clipWindowLeft;
     }
     const bool onScreen = g != nullptr && g->surface != nullptr && trace.isScreen(g->surface->pixels);
-    trace.text(text->chars + start, end - start, "sprite" + std::to_string(font), rect, clip, onScreen);
+    trace.text(text->chars + start, end - start, "sprite" + std::to_string(font), rect, clip, onScreen,
+               block->clipWindowActive != 0);
 }
 
 } // namespace

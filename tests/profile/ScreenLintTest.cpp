@@ -20,6 +20,13 @@ TraceItem text(const std::string& chars, const TraceRect rect, const TraceRect c
             .chars = chars};
 }
 
+// A ticker's text, scrolled through its window from x 93 to 184.
+TraceItem ticker(const std::string& chars, const TraceRect rect) {
+    TraceItem item = text(chars, rect, {93, 0, 91, 800});
+    item.scrolls = true;
+    return item;
+}
+
 TraceItem sprite(const int kind, const int frame, const TraceRect rect, const bool label, const bool onScreen = true) {
     return {.kind = TraceItem::Kind::Sprite, .rect = rect, .onScreen = onScreen, .sprite = kind, .frame = frame,
             .debugLabel = label};
@@ -62,6 +69,13 @@ TEST(ScreenLintTest, EachKindOfFindingIsFoundAndItsNearMissesAreNot) {
         {"a text cut by its clip", {text("ATTRIBUTES", {120, 90, 100, 14}, panel)},
          {"outside-clip 2.32 \"ATTRIBUTES\""}},
         {"a text inside its clip", {text("ATTRIBUTES", {120, 110, 100, 14}, panel)}, {}},
+        {"a ticker's text cut by its window and the screen", {ticker("QUIN THWAITE", {-3, 183, 119, 14})}, {}},
+        {"a ticker's text on another text in its window",
+         {ticker("QUIN THWAITE", {40, 183, 119, 14}), text("DF", {100, 183, 30, 14})},
+         {"overlap 2.32 \"DF\" \"QUIN THWAITE\""}},
+        {"a text beside a ticker's window, under the ticker's text",
+         {ticker("QUIN THWAITE", {40, 183, 119, 14}), text("DF", {20, 183, 30, 14})},
+         {}},
         {"unfilled markers",
          {text("PLAYER OF THE SEASON: #A0 OF #A1", {10, 300, 300, 14}), text("OFFER FOR #PL", {10, 400, 200, 14}),
           text("SEE %ID%", {10, 500, 100, 14}), text("KEY # 5 AND 50% #a1", {10, 600, 100, 14})},
@@ -101,7 +115,7 @@ TEST(ScreenLintTest, ATraceIsWrittenAndReadBackAsItWas) {
     shown.textId = 104;
     const std::vector<TraceFrame> frames = {
         {12, {5, 32}, {shown, sprite(7, 16, {0, 704, 100, 48}, true), fetch(1271, TraceItem::Fetched::Outside)}},
-        {13, {5, 33}, {text("12:05", {1, 2, 3, 4}, kTraceScreen, false), sprite(2, 0, {0, 0, 1, 1}, false, false),
+        {13, {5, 33}, {text("12:05", {1, 2, 3, 4}, kTraceScreen, false), ticker("NAME", {0, 0, 9, 9}), sprite(2, 0, {0, 0, 1, 1}, false, false),
                        fetch(3, TraceItem::Fetched::Empty), fetch(4, TraceItem::Fetched::Text)}},
     };
     std::string file = kScreenTraceHeading;
