@@ -43,17 +43,6 @@ void ScreenCheck::frame(const profile::TraceFrame& traced) {
         file(traced);
     }
     findings.addFrame(traced);
-    const std::string state = traced.state.toText();
-    for (const profile::TraceItem& item : traced.items) {
-        if (item.kind == profile::TraceItem::Kind::Text && item.textId >= 0) {
-            TextUse& use = texts[item.textId];
-            use.states.insert(state);
-            use.fonts.insert(item.font);
-            if (use.sample.empty()) {
-                use.sample = item.chars;
-            }
-        }
-    }
 }
 
 void ScreenCheck::expectOnlyAllowed(const bool wholeRun) const {

@@ -1,14 +1,13 @@
 // The screen lint over a replayed run: while one lives, every frame the host presents is traced
 // and linted (profile/ScreenLint.h), and expectOnlyAllowed fails on each finding that the
 // reviewed allowance list beside the session fixture (tests/fixtures/session/screen_allowances.txt)
-// does not hold. It also gathers which texts the run draws, for the text report.
+// does not hold.
 //
-// TARNWICK_SCREEN_TRACE=<file> also writes the run's trace; TARNWICK_SCREEN_FINDINGS=<file> writes
+// TARNWICK_SCREEN_TRACE=<file> also writes the run's trace (for `tarnwick_screen_lint`, whose
+// --texts report lists every text id the session draws); TARNWICK_SCREEN_FINDINGS=<file> writes
 // every finding's key (in the allowance list's words) with its frames and first place.
 #pragma once
 
-#include <map>
-#include <set>
 #include <string>
 
 #include "profile/ScreenLint.h"
@@ -31,19 +30,11 @@ public:
     void expectOnlyAllowed(bool wholeRun) const;
 
     const profile::LintTally& tally() const { return findings; }
-    // Per text id drawn, the states that drew it and the fonts it was drawn in.
-    struct TextUse {
-        std::set<std::string> states;
-        std::set<std::string> fonts;
-        std::string sample; // the characters first drawn
-    };
-    const std::map<int, TextUse>& textUses() const { return texts; }
 
 private:
     void frame(const profile::TraceFrame& traced);
 
     profile::LintTally findings;
-    std::map<int, TextUse> texts;
     profile::ScreenTrace::Sink file;
 };
 
