@@ -8,6 +8,9 @@
 // frame that takes it, the clock the run started at and the hash of the last frame shown, written
 // to the file in the format of profile/InputRecording.h when the program ends. The run then keeps
 // time on a frame-locked clock, which moves as the replay's virtual clock will.
+//
+// TARNWICK_SCREEN_TRACE=<file> writes what each frame shows to the file (test tooling, see
+// profile/ScreenTrace.h), for the screen lint (`tarnwick_screen_lint <file>`).
 #include <SDL.h>
 
 #include <cerrno>
@@ -24,6 +27,7 @@
 #include "profile/Entry.h"
 #include "profile/Host.h"
 #include "profile/InputRecording.h"
+#include "profile/ScreenTrace.h"
 #include "runtime/Application.h"
 #include "runtime/Collector.h"
 #include "runtime/Log.h"
@@ -112,6 +116,11 @@ int main(int, char**) {
             SDL_Quit();
             std::exit(code);
         });
+    }
+    if (const char* trace = std::getenv("TARNWICK_SCREEN_TRACE"); trace != nullptr && *trace != '\0') {
+        if (profile::ScreenTrace::Sink sink = profile::screenTraceFile(trace)) {
+            profile::screenTrace().start(std::move(sink));
+        }
     }
     if (!host.init()) {
         SDL_Quit();

@@ -19,6 +19,7 @@
 #include "profile/PlatformRequest.h"
 #include "profile/Resources.h"
 #include "profile/ScreenHooks.h"
+#include "profile/ScreenTrace.h"
 #include "profile/SystemFontText.h"
 #include "runtime/Application.h"
 #include "runtime/Displayable.h"
@@ -565,6 +566,9 @@ void Host::presentFrame() {
     if (observer != nullptr) {
         observer->paintStarts(framesPresented);
     }
+    if (screenTraceOn) [[unlikely]] {
+        screenTrace().frameStarts(backBuffer->pixels);
+    }
     application->paintFrame();
     SDL_Rect sourceRect = {0, 0, static_cast<Uint16>(backBuffer->w), static_cast<Uint16>(backBuffer->h)};
     SDL_Rect destinationRect = {0, 0, static_cast<Uint16>(screenSurface->w),
@@ -586,6 +590,9 @@ void Host::presentFrame() {
         } else {
             SDL_Flip(screenSurface);
         }
+    }
+    if (screenTraceOn) [[unlikely]] {
+        screenTrace().frameEnds(framesPresented);
     }
     ++framesPresented;
     if (observer != nullptr) {

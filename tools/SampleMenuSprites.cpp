@@ -215,7 +215,7 @@ int labelledBoxFrame(SpriteBuilder& b, const int number) {
     const std::string digits = std::to_string(number);
     for (std::size_t i = 0; i < digits.size(); ++i) {
         placed.push_back({kFirstDigitModule + (digits[i] - '0'), 4 + static_cast<int>(i) * (kDigitWidth + 1),
-                          4, 0, false, 0});
+                          4, 0, false, 0, true});
     }
     return b.frame(placed);
 }
@@ -250,7 +250,7 @@ void placeNumber(std::vector<PlacedModule>& placed, const int number, const int 
     const std::string digits = std::to_string(number);
     for (std::size_t i = 0; i < digits.size(); ++i) {
         placed.push_back({kFirstDigitModule + (digits[i] - '0'), x + static_cast<int>(i) * (kDigitWidth + 1),
-                          y, 0, false, 0});
+                          y, 0, false, 0, true});
     }
 }
 

@@ -23,6 +23,7 @@
 #include "game/sprites/ResourcePack.h"
 #include "profile/Graphics.h"
 #include "profile/Image.h"
+#include "profile/ScreenTrace.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Log.h"
@@ -388,7 +389,17 @@ void Device::paint(runtime::Object* const graphics) {
     auto* screen = graphics != nullptr && graphics->classId == runtime::kGraphics
                        ? static_cast<profile::Graphics*>(graphics)
                        : nullptr;
+    // The screen trace counts the game's back buffer as the screen, and stamps the frame with
+    // the state it ends in.
+    if (profile::screenTraceOn) [[unlikely]] {
+        const profile::Image* const back = statics()->backBufferImage;
+        profile::screenTrace().setGameScreen(back != nullptr ? back->pixels : nullptr);
+    }
     framework::runFramePainted(screen);
+    if (profile::screenTraceOn) [[unlikely]] {
+        const GameStatics* const s = statics();
+        profile::screenTrace().setState(s->topState, s->menuState);
+    }
 }
 
 } // namespace game
