@@ -198,7 +198,8 @@ SeasonDriver::SeasonDriver(const SeasonOptions& runOptions)
         root = std::make_unique<testing_support::TemporaryRoot>();
         folder = root->path();
     } else {
-        folder = options.programsFolder;
+        std::error_code error;
+        folder = std::filesystem::absolute(options.programsFolder, error);
         setenv("TARNWICK_ROOT", folder.c_str(), 1);
     }
     folderLock = std::make_unique<platform::SystemWindows>();

@@ -95,8 +95,18 @@ void deleteGameFiles(const PathBuffer& folder, const bool keepSavedData) {
 } // namespace
 
 std::optional<std::string> platformProgramsFolder() {
-    if (platform::programsFolderSource() == platform::ProgramsFolderSource::CurrentDirectory) {
+    // A TARNWICK_ROOT that is set but empty names no folder: the game refuses to start on it, and
+    // the setup library neither starts nor removes anything below a folder chosen in its place.
+    switch (platform::programsFolderSource()) {
+    case platform::ProgramsFolderSource::CurrentDirectory:
         return std::nullopt;
+    case platform::ProgramsFolderSource::EmptyRootVariable:
+        platform::log("TARNWICK_ROOT is set but empty, so it names no programs folder");
+        return std::nullopt;
+    case platform::ProgramsFolderSource::RootVariable:
+    case platform::ProgramsFolderSource::XdgDataHome:
+    case platform::ProgramsFolderSource::HomeDataFolder:
+        break;
     }
     return platform::programsFolder();
 }

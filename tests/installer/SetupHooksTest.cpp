@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -364,10 +365,15 @@ TEST_F(SetupHooksTest, WithoutAProgramsFolderOnlyTheKeyGoes) {
     EXPECT_EQ(registryText(), kRegistryWithoutTheGame);
 }
 
-// The platform's lookup fails only where the game would not look either.
+// The platform's lookup fails only where the game would not look either: a TARNWICK_ROOT set but
+// empty is refused as the game refuses it, not taken for the folder its absence would give.
 TEST_F(SetupHooksTest, ThePlatformsLookupAnswersTheProgramsFolder) {
     ASSERT_TRUE(platformProgramsFolder().has_value());
     EXPECT_EQ(*platformProgramsFolder(), handsetForm(root.path().string()));
+    const std::string given = std::getenv("TARNWICK_ROOT");
+    setenv("TARNWICK_ROOT", "", 1);
+    EXPECT_FALSE(platformProgramsFolder().has_value());
+    setenv("TARNWICK_ROOT", given.c_str(), 1);
 }
 
 // A path that does not fit 260 units is never built: a program path that does not fit is a

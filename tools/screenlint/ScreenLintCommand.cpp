@@ -17,6 +17,7 @@
 
 #include "profile/ScreenLint.h"
 #include "profile/ScreenTrace.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
@@ -103,16 +104,41 @@ int reportTexts(const char* file) {
     return 0;
 }
 
+constexpr char kUsage[] =
+    "usage: tarnwick_screen_lint TRACE [ALLOWANCES]   lint a screen trace; exit 1 on findings not allowed\n"
+    "       tarnwick_screen_lint --texts TRACE        every text id the trace draws, with its states and places\n"
+    "       tarnwick_screen_lint --help | --version\n";
+
 } // namespace
 
 int main(const int argc, char** const argv) {
-    if (argc == 3 && std::string(argv[1]) == "--texts") {
-        return reportTexts(argv[2]);
+    namespace cl = tools::command_line;
+    constexpr char kProgram[] = "tarnwick_screen_lint";
+    const std::vector<cl::Argument> arguments = cl::readArguments(argc, argv, {{"--texts", true}});
+    std::vector<std::string> words;
+    std::string texts;
+    for (const cl::Argument& argument : arguments) {
+        switch (argument.kind) {
+        case cl::Argument::Kind::Help:
+            std::fputs(kUsage, stdout);
+            return 0;
+        case cl::Argument::Kind::Version:
+            return cl::printVersion(kProgram);
+        case cl::Argument::Kind::Option:
+            texts = argument.value;
+            break;
+        case cl::Argument::Kind::Word:
+            words.push_back(argument.name);
+            break;
+        default:
+            return cl::refuse(kProgram, argument);
+        }
     }
-    if (argc == 2 || argc == 3) {
-        return lint(argv[1], argc == 3 ? argv[2] : nullptr);
+    if (!texts.empty()) {
+        return words.empty() ? reportTexts(texts.c_str()) : cl::refuse(kProgram, "--texts takes one trace file alone");
     }
-    std::fprintf(stderr, "usage: tarnwick_screen_lint TRACE [ALLOWANCES]\n"
-                         "       tarnwick_screen_lint --texts TRACE\n");
-    return 2;
+    if (words.size() == 1 || words.size() == 2) {
+        return lint(words[0].c_str(), words.size() == 2 ? words[1].c_str() : nullptr);
+    }
+    return cl::refuse(kProgram, words.empty() ? "a trace file is needed" : "too many arguments");
 }

@@ -2,18 +2,20 @@
 // [seed [team]]: plays a new career's whole season (or its first N days) headless and prints the
 // trace of its days, the frame and day counts, the final menu state and the wall time. --seasons
 // plays that many seasons in a row, each to the next one's first day (the days of each numbered
-// from 1, the counts of all of them). --root names the sample data
-// set to play on (the build's own by default), --folder the programs folder to play in, which is
-// kept (a temporary one by default); --save-hashes appends, after every commit that changes the
-// game folder's record database, the hash of all its rows (headless/StoreRows.h) as a hex
-// line to FILE. The game's own log lines go to standard error. Exits 0 when the next season (or
-// the day limit) was reached, 1 when the run failed, 2 on a bad command line and 4 when the game
-// did not start (game data that cannot be used, or a folder another copy plays in).
+// from 1, the counts of all of them). --root names the data set to play on (the build's sample
+// set by default), --folder the programs folder to play in, which is kept (a temporary one by
+// default); --save-hashes appends, after every commit that changes the game folder's record
+// database, the hash of all its rows (headless/StoreRows.h) as a hex line to FILE. The game's own
+// log lines go to standard error. Usage and exit codes: kUsage below and tools/README.md.
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,23 +25,39 @@
 #include "headless/StoreRows.h"
 #include "platform/RecordDatabase.h"
 #include "runtime/Log.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
-constexpr char kUsage[] =
-    "usage: %s [--root DIR] [--folder DIR] [--days N] [--seasons N] [--save-hashes FILE] [seed [team]]"
-    "  (seed 0..4294967295, team 0..259, seasons 1..10)\n";
-constexpr unsigned long long kMostSeasons = 10;
+namespace cli = tools::command_line;
+using cli::Argument;
 
-// A whole decimal number within [0, limit]; false for anything else.
-bool parseNumber(const char* text, const unsigned long long limit, unsigned long long& value) {
-    if (text == nullptr || *text < '0' || *text > '9') {
-        return false;
-    }
-    char* end = nullptr;
-    value = std::strtoull(text, &end, 10);
-    return *end == '\0' && value <= limit;
-}
+constexpr char kProgram[] = "tarnwick_season";
+constexpr int kRunFailed = 1;
+constexpr int kCannotStart = 4;
+constexpr unsigned long long kMostSeasons = 10;
+constexpr unsigned long long kMostDays = 100000;
+constexpr unsigned long long kLastTeam = 259;
+
+constexpr char kUsage[] =
+    "usage: tarnwick_season [--root DIR] [--folder DIR] [--days N] [--seasons N] [--save-hashes FILE]\n"
+    "                       [SEED [TEAM]]\n"
+    "Starts a new career for club TEAM (0..259, default 3) with the game's generator seeded with SEED\n"
+    "(0..4294967295, default 0) and plays its season headless, a scripted player answering the\n"
+    "screens; the user's matches are settled unseen, each side's goals drawn by the player's own dice.\n"
+    "Prints one line a day, the frame and day counts, the final menu state and the wall time.\n"
+    "  --root DIR          the programs folder of the data set, which holds Brenvale/Tarnwick/data.bar\n"
+    "                      (default: the build's sample set)\n"
+    "  --folder DIR        the programs folder to play in, made when missing and kept afterwards (a\n"
+    "                      career already there is replaced); default: a temporary folder\n"
+    "  --days N            stop after N days (1..100000; 0, the default, plays the whole season)\n"
+    "  --seasons N         play N seasons in a row (1..10, default 1)\n"
+    "  --save-hashes FILE  append a hash of the saved data to FILE after every save\n"
+    "  --help, --version\n"
+    "An option's value may also be joined to it with '=' (--days=10).\n"
+    "Exit status: 0 when the next season (or the day limit) was reached; 1 when the run failed;\n"
+    "2 for a command line that is not one; 4 when the run cannot start (game data that cannot be\n"
+    "used, a folder or file that cannot be made or written, a folder another copy plays in).\n";
 
 struct Command {
     game::headless::SeasonOptions options;
@@ -47,100 +65,167 @@ struct Command {
     unsigned long long seasons = 1;
 };
 
-// The command line into command; false when it is not one.
-bool parseCommand(const int argc, char** const argv, Command& command) {
+enum class Parse { Run, Answered, Refused };
+
+// The command line into command; Answered after --help or --version, Refused (with its line) for
+// a command line that is not one.
+Parse parseCommand(const int argc, char** const argv, Command& command, int& status) {
+    const std::vector<cli::OptionSpec> specs = {
+        {"--root", true}, {"--folder", true}, {"--days", true}, {"--seasons", true}, {"--save-hashes", true}};
     int positional = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string word = argv[i];
-        const bool named = word == "--root" || word == "--folder" || word == "--days" ||
-                           word == "--seasons" || word == "--save-hashes";
-        if (named) {
-            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-                return false;
-            }
-            const char* const value = argv[++i];
-            unsigned long long days = 0;
-            if (word == "--root") {
-                command.options.sampleRoot = value;
-            } else if (word == "--folder") {
-                command.options.programsFolder = value;
-            } else if (word == "--save-hashes") {
-                command.hashFile = value;
-            } else if (word == "--seasons") {
-                if (!parseNumber(value, kMostSeasons, command.seasons) || command.seasons == 0) {
-                    return false;
-                }
-            } else if (parseNumber(value, 100000, days)) {
-                command.options.dayLimit = days;
+    for (const Argument& argument : cli::readArguments(argc, argv, specs)) {
+        if (argument.kind == Argument::Kind::Help) {
+            std::fputs(kUsage, stdout);
+            status = 0;
+            return Parse::Answered;
+        }
+        if (argument.kind == Argument::Kind::Version) {
+            status = cli::printVersion(kProgram);
+            return Parse::Answered;
+        }
+        unsigned long long number = 0;
+        if (argument.kind == Argument::Kind::Word) {
+            if (positional == 0 && cli::parseNumber(argument.name, 0ULL, 0xFFFFFFFFULL, number)) {
+                command.options.seed = static_cast<std::uint32_t>(number);
+            } else if (positional == 1 && cli::parseNumber(argument.name, 0ULL, kLastTeam, number)) {
+                command.options.team = static_cast<runtime::jint>(number);
             } else {
-                return false;
+                status = cli::refuse(kProgram, positional == 0   ? "bad seed '" + argument.name + "' (0..4294967295)"
+                                               : positional == 1 ? "bad team '" + argument.name + "' (0..259)"
+                                                                 : "unexpected argument '" + argument.name + "'");
+                return Parse::Refused;
             }
+            ++positional;
             continue;
         }
-        unsigned long long value = 0;
-        if (positional == 0 && parseNumber(argv[i], 0xFFFFFFFFu, value)) {
-            command.options.seed = static_cast<std::uint32_t>(value);
-        } else if (positional == 1 && parseNumber(argv[i], 259, value)) {
-            command.options.team = static_cast<runtime::jint>(value);
-        } else {
-            return false;
+        if (argument.kind != Argument::Kind::Option) {
+            status = cli::refuse(kProgram, argument);
+            return Parse::Refused;
         }
-        ++positional;
+        const std::string& value = argument.value;
+        if (argument.name == "--root") {
+            command.options.sampleRoot = value;
+        } else if (argument.name == "--folder") {
+            command.options.programsFolder = value;
+        } else if (argument.name == "--save-hashes") {
+            command.hashFile = value;
+        } else if (argument.name == "--seasons") {
+            if (!cli::parseNumber(value, 1ULL, kMostSeasons, command.seasons)) {
+                status = cli::refuseValue(kProgram, argument, "1..10");
+                return Parse::Refused;
+            }
+        } else if (cli::parseNumber(value, 0ULL, kMostDays, number)) {
+            command.options.dayLimit = number;
+        } else {
+            status = cli::refuseValue(kProgram, argument, "0..100000");
+            return Parse::Refused;
+        }
     }
-    return true;
+    return Parse::Run;
 }
+
+// Why the programs folder cannot be played in (made when missing), or the empty text.
+std::string folderProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        return "it is not a folder";
+    }
+    if (!std::filesystem::create_directories(folder, error) && error) {
+        return "it cannot be made (" + error.message() + ")";
+    }
+    if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+        return "it cannot be written (" + std::string(std::strerror(errno)) + ")";
+    }
+    return {};
+}
+
+int playSeasons(const Command& command);
 
 } // namespace
 
 int main(int argc, char** argv) {
     Command command;
-    if (!parseCommand(argc, argv, command)) {
-        std::fprintf(stderr, kUsage, argv[0]);
-        return 2;
+    int status = 0;
+    if (parseCommand(argc, argv, command, status) != Parse::Run) {
+        return status;
     }
-    const game::headless::SeasonOptions& options = command.options;
+    try {
+        return playSeasons(command);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: the run cannot go on: %s\n", kProgram, error.what());
+        return kRunFailed;
+    }
+}
+
+namespace {
+
+int playSeasons(const Command& command) {
+    game::headless::SeasonOptions options = command.options;
     runtime::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     // Game data that does not fit is refused before anything is played or written.
     if (!options.sampleRoot.empty()) {
+        options.sampleRoot = std::filesystem::absolute(options.sampleRoot);
         if (const std::string problem = game::resources::findArchiveFileProblem(
                 (options.sampleRoot / "Brenvale" / "Tarnwick" / "data.bar").string());
             !problem.empty()) {
-            std::fprintf(stderr, "%s: the game data in %s cannot be used: %s\n", argv[0],
-                         options.sampleRoot.c_str(), problem.c_str());
-            return 4;
+            std::fprintf(stderr, "%s: the game data in %s cannot be used: %s\n", kProgram,
+                         command.options.sampleRoot.c_str(), problem.c_str());
+            return kCannotStart;
         }
     }
     if (!options.programsFolder.empty()) {
-        std::filesystem::create_directories(options.programsFolder);
+        if (const std::string problem = folderProblem(options.programsFolder); !problem.empty()) {
+            std::fprintf(stderr, "%s: --folder %s cannot be used: %s\n", kProgram,
+                         options.programsFolder.c_str(), problem.c_str());
+            return kCannotStart;
+        }
+        options.programsFolder = std::filesystem::absolute(options.programsFolder);
+    }
+    if (!command.hashFile.empty()) {
+        std::FILE* const out = std::fopen(command.hashFile.c_str(), "a");
+        if (out == nullptr) {
+            std::fprintf(stderr, "%s: --save-hashes %s cannot be written: %s\n", kProgram,
+                         command.hashFile.c_str(), std::strerror(errno));
+            return kCannotStart;
+        }
+        std::fclose(out);
     }
 
     const auto start = std::chrono::steady_clock::now();
     game::headless::SeasonResult result; // the last season's, with the counts of all of them
+    bool failedHashes = false;
     std::vector<game::headless::DayRecord> trace;
+    // The states between frames: a save is one transaction, so a kill at any instant must leave
+    // one of them. The observers outlive the driver, whose end may still commit.
+    bool changed = true; // what the start-up wrote
+    std::string hashProblem;
     {
         game::headless::SeasonDriver driver(options);
-        // The states between frames: a save is one transaction, so a kill at any instant must
-        // leave one of them.
-        bool changed = true; // what the start-up wrote
         if (!command.hashFile.empty()) {
             const std::filesystem::path gameFolder = driver.programsFolder() / "Brenvale" / "Tarnwick";
             platform::setRecordCommitObserver([&changed](const std::string&) { changed = true; });
-            driver.harness().afterEachFrame([&changed, gameFolder, file = command.hashFile](std::uint64_t) {
-                if (!changed) {
+            driver.harness().afterEachFrame([&changed, &hashProblem, gameFolder,
+                                             file = command.hashFile](std::uint64_t) {
+                if (!changed || !hashProblem.empty()) {
                     return;
                 }
                 changed = false;
-                if (std::FILE* const out = std::fopen(file.c_str(), "a")) {
-                    std::fprintf(out, "%016" PRIx64 "\n", testing_support::StoreRows(gameFolder).hash());
-                    std::fclose(out);
+                std::FILE* const out = std::fopen(file.c_str(), "a");
+                const bool written = out != nullptr &&
+                                     std::fprintf(out, "%016" PRIx64 "\n",
+                                                  testing_support::StoreRows(gameFolder).hash()) > 0;
+                if ((out != nullptr && std::fclose(out) != 0) || !written) {
+                    hashProblem = "--save-hashes " + file + " cannot be written: " + std::strerror(errno);
                 }
             });
         }
         if (!driver.failure().empty()) {
-            std::fprintf(stderr, "%s: the game did not start on %s: %s\n", argv[0],
+            std::fprintf(stderr, "%s: the game did not start on %s: %s\n", kProgram,
                          options.sampleRoot.empty() ? "the build's sample data" : options.sampleRoot.c_str(),
                          driver.failure().c_str());
-            return 4;
+            platform::setRecordCommitObserver({});
+            return kCannotStart;
         }
         std::uint64_t frames = 0;
         std::uint64_t advanceFrames = 0;
@@ -163,6 +248,10 @@ int main(int argc, char** argv) {
         result.generatorSteps = generatorSteps;
         platform::setRecordCommitObserver({});
         driver.harness().afterEachFrame({});
+        if (!hashProblem.empty()) {
+            std::fprintf(stderr, "%s: %s\n", kProgram, hashProblem.c_str());
+            failedHashes = true;
+        }
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
 
@@ -180,5 +269,7 @@ int main(int argc, char** argv) {
     std::printf("wall time %.3f s\n", wall.count());
     const bool reached = result.stop == game::headless::SeasonStop::NextSeason ||
                          (options.dayLimit > 0 && result.stop == game::headless::SeasonStop::DayLimit);
-    return reached ? 0 : 1;
+    return reached && !failedHashes ? 0 : kRunFailed;
 }
+
+} // namespace
