@@ -28,12 +28,22 @@ TraceItem ticker(const std::string& chars, const TraceRect rect) {
 }
 
 TraceItem sprite(const int kind, const int frame, const TraceRect rect, const bool label, const bool onScreen = true) {
-    return {.kind = TraceItem::Kind::Sprite, .rect = rect, .onScreen = onScreen, .sprite = kind, .frame = frame,
-            .debugLabel = label};
+    TraceItem item;
+    item.kind = TraceItem::Kind::Sprite;
+    item.rect = rect;
+    item.onScreen = onScreen;
+    item.sprite = kind;
+    item.frame = frame;
+    item.debugLabel = label;
+    return item;
 }
 
 TraceItem fetch(const int id, const TraceItem::Fetched outcome) {
-    return {.kind = TraceItem::Kind::Fetch, .textId = id, .fetched = outcome};
+    TraceItem item;
+    item.kind = TraceItem::Kind::Fetch;
+    item.textId = id;
+    item.fetched = outcome;
+    return item;
 }
 
 std::vector<std::string> keysOf(const std::vector<TraceItem>& items) {
