@@ -674,6 +674,207 @@ TEST_F(SavedGameTest, ASaveThatFailsAtAnyWriteLeavesThePreviousSaveWhole) {
     EXPECT_TRUE(saveOrLoadGame(0)) << "and read back";
 }
 
+// The database's files as they lie (the connections closed first), by name.
+std::map<std::string, Bytes> careerFiles(const std::filesystem::path& folder) {
+    platform::closeRecordDatabases();
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        // An empty log and the shared memory file hold nothing of the career.
+        if (name.rfind("rms_", 0) == 0 && entry.is_regular_file() && name.find("-shm") == std::string::npos &&
+            !(name.find("-wal") != std::string::npos && entry.file_size() == 0)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[name] = Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    return files;
+}
+
+// A career the game cannot read now (its file cannot be opened or read, no room for the shared
+// memory file, another program holding the file locked) is not damaged: the player is told so,
+// nothing is written, a new career started meanwhile does not set it aside, and once the cause is
+// gone the same career loads.
+TEST_F(SavedGameTest, ACareerThatCannotBeReadNowIsKeptAndOfferedAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(testing_support::FailingVfs&)> arm;
+        bool exclusiveLock; // another program holds the file in exclusive locking mode
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a file that cannot be opened for writing",
+         [](testing_support::FailingVfs& vfs) { vfs.failOpens(SQLITE_READONLY); }, false,
+         "its file or folder may not be written"},
+        {"no room for the shared memory file",
+         [](testing_support::FailingVfs& vfs) { vfs.failSharedMemory(SQLITE_FULL); }, false, "the disk is full"},
+        {"a disk that cannot read its sectors",
+         [](testing_support::FailingVfs& vfs) { vfs.failReads(SQLITE_IOERR_READ); }, false,
+         "the disk reported an error"},
+        {"another program's exclusive lock", [](testing_support::FailingVfs&) {}, true,
+         "another program is using it"},
+    };
+    startCareer();
+    setEveryRecordField();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::filesystem::path folder = rows().databaseFile().parent_path();
+    const std::map<std::string, Bytes> files = careerFiles(folder);
+    const Bytes statics = packedStatics();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->userTeam = 5;
+        const Bytes changed = packedStatics();
+        {
+            sqlite3* other = nullptr;
+            if (c.exclusiveLock) {
+                platform::closeRecordDatabases();
+                ASSERT_EQ(sqlite3_open(rows().databaseFile().c_str(), &other), SQLITE_OK);
+                ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
+                                       nullptr),
+                          SQLITE_OK);
+            }
+            testing_support::FailingVfs vfs;
+            c.arm(vfs);
+            EXPECT_FALSE(saveOrLoadGame(0));
+            EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerUnreadable) << lastSaveProblem();
+            EXPECT_EQ(saveProblemText(lastLoadProblem()),
+                      std::string("The saved career cannot be read right now: ") + c.reason);
+            EXPECT_EQ(packedStatics(), changed) << "nothing of it is taken";
+            // A new career's first step, while it still cannot be read.
+            setDamagedCareerAside();
+            EXPECT_EQ(vfs.writes(), 0);
+            vfs.disarm();
+            sqlite3_close(other);
+        }
+        EXPECT_EQ(careerFiles(folder), files) << "kept byte for byte, nothing set aside";
+        ASSERT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+        EXPECT_EQ(packedStatics(), statics);
+    }
+}
+
+// Another program writing the file does not stop a load: it reads the last commit.
+TEST_F(SavedGameTest, ALoadReadsWhileAnotherProgramWrites) {
+    startCareer();
+    setEveryRecordField();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const Bytes statics = packedStatics();
+    s->userTeam = 5;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(rows().databaseFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; DELETE FROM records;", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+    EXPECT_EQ(packedStatics(), statics);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+// A save keeps a checksum of every store, so a change of one byte of any store's record is
+// refused as damage of that store, whatever the byte's value means to the game; the career is
+// kept byte for byte, and with the byte back it loads.
+TEST_F(SavedGameTest, AOneByteChangeOfAnyStoreIsRefused) {
+    startCareer();
+    setEveryRecordField();
+    fillTeamRecords(s->teamRecords, 3);
+    ASSERT_TRUE(saveOrLoadGame(1));
+    std::vector<std::pair<std::string, std::size_t>> stores = savedGameStores();
+    stores.emplace_back("gamedata", 16);
+    const std::filesystem::path folder = rows().databaseFile().parent_path();
+    for (const auto& [store, length] : stores) {
+        ASSERT_TRUE(rows().checksum(store).has_value()) << store;
+        const Bytes record = recordBytes(store);
+        ASSERT_FALSE(record.empty()) << store;
+        for (const std::size_t at : {record.size() / 2}) {
+            SCOPED_TRACE(store + " byte " + std::to_string(at));
+            rows().damageRecord(store, 1, [at](testing_support::StoreRows::Bytes& bytes) { bytes[at] ^= 0x01; });
+            const std::map<std::string, Bytes> damaged = careerFiles(folder);
+            EXPECT_FALSE(saveOrLoadGame(0));
+            EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerDamaged);
+            EXPECT_EQ(lastSaveProblem(), store + ": its bytes do not match their checksum");
+            EXPECT_EQ(careerFiles(folder), damaged);
+            rows().damageRecord(store, 1, [at](testing_support::StoreRows::Bytes& bytes) { bytes[at] ^= 0x01; });
+        }
+    }
+    EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+}
+
+// A new career beside a file the record stores refuse saves: the file is set aside at the new
+// career's first step whether or not a load was tried, and kept as it was.
+TEST_F(SavedGameTest, ANewCareerBesideADamagedFileSetsItAsideAndSaves) {
+    struct Case {
+        const char* what;
+        std::function<void(const testing_support::StoreRows&)> damage;
+    };
+    const Case cases[] = {
+        {"a store whose bytes changed",
+         [](const testing_support::StoreRows& rows) {
+             rows.damageRecord("players", 1, [](testing_support::StoreRows::Bytes& bytes) { bytes[3] ^= 0x40; });
+         }},
+        {"a file that is not a database",
+         [](const testing_support::StoreRows& rows) {
+             platform::closeRecordDatabases();
+             std::fstream file(rows.databaseFile(), std::ios::in | std::ios::out | std::ios::binary);
+             file.write("not a career file", 17);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path folder = rows().databaseFile().parent_path();
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::filesystem::remove_all(entry.path());
+        }
+        startCareer();
+        ASSERT_TRUE(saveOrLoadGame(1));
+        c.damage(rows());
+        const Bytes damaged = careerFiles(folder).at(std::string(platform::kRecordDatabaseName));
+        restartRuntime();
+        s = savedGameStatics();
+        loadDatabaseTables();
+        createRecordStores();
+        ASSERT_TRUE(saveOrLoadGame(1)) << saveProblemText(s->saveProblem);
+        EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+        std::vector<Bytes> aside;
+        for (const auto& [name, bytes] : careerFiles(folder)) {
+            if (name.find("set-aside") != std::string::npos) {
+                aside.push_back(bytes);
+            }
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside[0], damaged);
+    }
+}
+
+// A write-ahead log of another career lying beside a career's file is never applied: the load
+// refuses it as damage of the file, and the file and the log are kept as they are.
+TEST_F(SavedGameTest, ALogOfAnotherCareerIsRefusedAndKept) {
+    startCareer();
+    setEveryRecordField();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::filesystem::path folder = rows().databaseFile().parent_path();
+    platform::closeRecordDatabases(); // the identity reaches the file itself
+    const std::filesystem::path otherFolder = folder / "rms_other";
+    std::filesystem::create_directories(otherFolder);
+    std::filesystem::copy_file(rows().databaseFile(), otherFolder / platform::kRecordDatabaseName);
+    // Another career: the copy given its own identity, then changed with its log kept open.
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open((otherFolder / platform::kRecordDatabaseName).c_str(), &handle), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(handle,
+                           "PRAGMA journal_mode=WAL; UPDATE career SET identity = 4242; PRAGMA application_id=4242;"
+                           "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA wal_autocheckpoint=0;"
+                           "BEGIN; UPDATE records SET bytes = zeroblob(length(bytes)) WHERE store = 'rms_teams.rms';"
+                           "PRAGMA application_id=4242; COMMIT;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::filesystem::copy_file(otherFolder / (std::string(platform::kRecordDatabaseName) + "-wal"),
+                               folder / (std::string(platform::kRecordDatabaseName) + "-wal"));
+    sqlite3_close(handle);
+    std::filesystem::remove_all(otherFolder);
+    const std::map<std::string, Bytes> files = careerFiles(folder);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_FALSE(saveOrLoadGame(0));
+    EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerDamaged);
+    EXPECT_EQ(lastSaveProblem(), "the saved career's file: its write-ahead log belongs to another career");
+    EXPECT_EQ(careerFiles(folder), files);
+}
+
 TEST_F(SavedGameTest, AMainStoreThatCannotBeOpenedLeavesTheGameGoing) {
     s->gameRecordStoreName = nullptr;
     s->userTeam = 4;
