@@ -68,10 +68,9 @@ public:
             store = nullptr;
             return true;
         }
-        if (loading) {
-            // A load writes nothing: the index it read is the one the file holds.
-            store->writeIndexIfChanged();
-        } else {
+        if (!loading) {
+            // A load writes no index: the one it read is the file's, and a write it made (a first
+            // start's record) wrote its own.
             store->closeRecordStore();
         }
         store = nullptr;
@@ -115,6 +114,7 @@ bool useMainStore(MainStoreGuard& guard, runtime::String* const name, const jboo
                 break;
             }
         }
+        newCareerStores = false;
         return writeNewGameRecord(guard.store);
     }
     // A record that cannot be the game's is kept as it is, for the player to decide.

@@ -582,6 +582,112 @@ TEST_F(SavedGameTest, ACareerOfTheOlderFileLayoutIsImportedAndPlaysOn) {
     EXPECT_EQ(oldFiles(), written);
 }
 
+// An import cut short at any of its writes (a crash, a full disk) leaves the old files as the
+// career and no database, and the next start imports them whole; so does what an import cut
+// short by a kill leaves (its file beside, or an empty database file of an earlier build). An
+// index that is damaged imports the record files found; a record file larger than any store is
+// left out, and its store then fails the load's checks.
+TEST_F(SavedGameTest, AnImportCutShortIsTriedAgainAtTheNextStart) {
+    startCareer();
+    setEveryRecordField();
+    fillTeamRecords(s->teamRecords, 3);
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::map<std::string, testing_support::StoreRows::Bytes> saved = rows().everything();
+    const Bytes statics = packedStatics();
+    const std::filesystem::path folder = rows().databaseFile().parent_path();
+    const auto word = [](Bytes& bytes, const std::int32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+        }
+    };
+    // A fresh folder holding the career in the older layout; index, when given, changes the
+    // index of a store.
+    const auto oldLayout = [&](const std::function<void(const std::string&, Bytes&)>& index = {}) {
+        platform::closeRecordDatabases();
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::filesystem::remove_all(entry.path());
+        }
+        std::map<std::string, std::vector<std::int32_t>> ids;
+        for (const auto& [key, bytes] : saved) {
+            const std::size_t colon = key.find(':');
+            const std::int32_t id = std::stoi(key.substr(colon + 1));
+            ids[key.substr(0, colon)].push_back(id);
+            root.write("Brenvale/Tarnwick/" + key.substr(0, colon) + "_r" + std::to_string(id) + ".rms",
+                       Bytes(bytes.begin(), bytes.end()));
+        }
+        for (const auto& [store, list] : ids) {
+            Bytes bytes;
+            word(bytes, list.back());
+            word(bytes, static_cast<std::int32_t>(list.size()));
+            for (const std::int32_t id : list) {
+                word(bytes, id);
+            }
+            if (index) {
+                index(store, bytes);
+            }
+            root.write("Brenvale/Tarnwick/" + store, bytes);
+        }
+    };
+    const auto loadsWhole = [&] {
+        s->userTeam = 5;
+        EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+        EXPECT_EQ(packedStatics(), statics);
+        EXPECT_EQ(rows().everything(), saved);
+    };
+    int writes = 0;
+    {
+        oldLayout();
+        testing_support::FailingVfs vfs;
+        loadsWhole();
+        writes = vfs.writes();
+    }
+    ASSERT_GT(writes, 3);
+    const int stride = runtime::gcStress() ? std::max(writes / 3, 1) : std::max(writes / 16, 1);
+    for (int k = 1; k <= writes; k += stride) {
+        SCOPED_TRACE("cut at write " + std::to_string(k));
+        oldLayout();
+        {
+            testing_support::FailingVfs vfs;
+            vfs.failFrom(k, SQLITE_IOERR_WRITE);
+            s->userTeam = 5;
+            if (!saveOrLoadGame(0)) {
+                EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerUnreadable);
+            }
+            vfs.disarm();
+            // Cut in the import: no database; cut after it (the file's first opening): the whole
+            // career in it.
+            if (rows().databaseExists()) {
+                EXPECT_EQ(rows().everything(), saved);
+            }
+        }
+        platform::closeRecordDatabases(); // the next start
+        loadsWhole();
+    }
+    {
+        SCOPED_TRACE("what a kill leaves");
+        oldLayout();
+        root.write("Brenvale/Tarnwick/rms_stores-import.db", Bytes(5000, 0x5A));
+        root.write("Brenvale/Tarnwick/rms_stores.db", Bytes());
+        loadsWhole();
+    }
+    {
+        SCOPED_TRACE("a damaged index");
+        oldLayout([](const std::string& store, Bytes& index) {
+            if (store == "rms_players.rms") {
+                index[7] = 9; // nine ids listed, one there
+            }
+        });
+        loadsWhole();
+    }
+    {
+        SCOPED_TRACE("a record file larger than any store");
+        oldLayout();
+        std::filesystem::resize_file(folder / "rms_history.rms_r1.rms", platform::kOldRecordFileLimit + 1);
+        EXPECT_FALSE(saveOrLoadGame(0));
+        EXPECT_EQ(lastSaveProblem(), "history: the store is missing");
+    }
+}
+
 TEST_F(SavedGameTest, TheLastDayCarryLoadsAsTheLastDay) {
     startCareer();
     s->monthIndex = 11;
@@ -734,7 +840,12 @@ TEST_F(SavedGameTest, ACareerThatCannotBeReadNowIsKeptAndOfferedAgain) {
             }
             testing_support::FailingVfs vfs;
             c.arm(vfs);
+            log.lines.clear();
             EXPECT_FALSE(saveOrLoadGame(0));
+            EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                                    [](const std::string& line) { return line.rfind("record stores:", 0) == 0; }),
+                      1)
+                << "the detail is logged once per load";
             EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerUnreadable) << lastSaveProblem();
             EXPECT_EQ(saveProblemText(lastLoadProblem()),
                       std::string("The saved career cannot be read right now: ") + c.reason);
@@ -869,10 +980,43 @@ TEST_F(SavedGameTest, ALogOfAnotherCareerIsRefusedAndKept) {
     std::filesystem::remove_all(otherFolder);
     const std::map<std::string, Bytes> files = careerFiles(folder);
     ASSERT_EQ(files.size(), 2u);
+    log.lines.clear();
     EXPECT_FALSE(saveOrLoadGame(0));
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& line) { return line.rfind("record stores:", 0) == 0; }),
+              1)
+        << "the detail is logged once per load";
     EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerDamaged);
     EXPECT_EQ(lastSaveProblem(), "the saved career's file: its write-ahead log belongs to another career");
     EXPECT_EQ(careerFiles(folder), files);
+}
+
+// A career whose main record is missing is damaged: the title's read of it writes no new-game
+// record into it, the player is told, and the career is kept until a new career sets it aside.
+TEST_F(SavedGameTest, ACareerWithoutItsMainRecordIsDamagedAndKept) {
+    startCareer();
+    setEveryRecordField();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    for (const bool storeToo : {false, true}) {
+        SCOPED_TRACE(storeToo ? "the main store removed" : "the main record removed");
+        if (storeToo) {
+            rows().removeStore("gamesave");
+        } else {
+            rows().removeRecord("gamesave");
+        }
+        const std::map<std::string, Bytes> kept = careerFiles(rows().databaseFile().parent_path());
+        EXPECT_FALSE(saveOrLoadGameRecord(0));
+        EXPECT_EQ(s->saveProblem, kSaveProblemCareerDamaged);
+        EXPECT_EQ(lastSaveProblem(), "gamesave: the store is missing");
+        EXPECT_EQ(careerFiles(rows().databaseFile().parent_path()), kept);
+        EXPECT_FALSE(saveOrLoadGame(0));
+        EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerDamaged);
+        // Put it back for the next round.
+        s->saveProblem = kSaveProblemNone;
+        startCareer();
+        setEveryRecordField();
+        ASSERT_TRUE(saveOrLoadGame(1));
+    }
 }
 
 TEST_F(SavedGameTest, AMainStoreThatCannotBeOpenedLeavesTheGameGoing) {
