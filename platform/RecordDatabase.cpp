@@ -67,7 +67,9 @@ constexpr const char* kCreateTables = "CREATE TABLE IF NOT EXISTS stores("
                                       "CREATE TABLE IF NOT EXISTS checksums("
                                       " store TEXT PRIMARY KEY NOT NULL,"
                                       " crc INTEGER NOT NULL);"
-                                      "CREATE TABLE IF NOT EXISTS career(identity INTEGER NOT NULL);";
+                                      "CREATE TABLE IF NOT EXISTS career("
+                                      " identity INTEGER NOT NULL,"
+                                      " saves INTEGER NOT NULL DEFAULT 0);";
 // Ids are positive 32-bit values; a row outside them is damage and never listed.
 constexpr const char* kSelectStore = "SELECT max(0, min(last_id, 2147483647)) FROM stores WHERE name = ?1";
 constexpr const char* kSelectIds =
@@ -96,6 +98,7 @@ struct Database {
     bool inRead = false;        // BEGIN (deferred) was run for the open read transaction
     int layout = 0;             // PRAGMA user_version as last read
     std::set<std::string> touched; // stores written in the open transaction
+    std::int64_t savesAfterCommit = -1; // the commit count the open transaction's commit makes
     int changesAtBegin = 0;     // sqlite3_total_changes when it was
     std::uint64_t lastUse = 0;
     std::unordered_map<const char*, sqlite3_stmt*> statements;
@@ -117,6 +120,7 @@ int transactionDepth = 0;
 bool transactionFailed = false;
 int readDepth = 0;
 bool readFailed = false; // a read of the open read transaction failed (problem set)
+bool commitWithError = false;
 std::uint64_t rollbacks = 0;
 RecordProblem problem = RecordProblem::None;
 std::function<void(const std::string&)> commitObserver;
@@ -832,17 +836,23 @@ bool sealDatabase(Database& database) {
         }
     }
     database.touched.clear();
+    database.savesAfterCommit = -1;
     if (sqlite3_total_changes(database.handle) == database.changesAtBegin) {
         return true;
     }
+    if (!runSql(database, "UPDATE career SET saves = saves + 1", "write")) {
+        return false;
+    }
+    const std::optional<std::string> saves = queryText(database, "SELECT saves FROM career LIMIT 1", "read");
     const std::optional<std::string> identity =
-        queryText(database, "SELECT identity FROM career LIMIT 1", "read");
+        saves ? queryText(database, "SELECT identity FROM career LIMIT 1", "read") : std::nullopt;
     if (!identity) {
         return false;
     }
     if (identity->empty()) {
         return true;
     }
+    database.savesAfterCommit = std::atoll(saves->c_str());
     const std::string sql = "PRAGMA application_id=" + *identity;
     return runSql(database, sql.c_str(), "write");
 }
@@ -1160,6 +1170,38 @@ void beginRecordTransaction() {
     ++transactionDepth;
 }
 
+namespace {
+
+// Whether the failed commit that would have made the commit count saves is in the file at path as
+// the next start finds it: the connection closes (SQLite keeps or drops the commit's log then)
+// and a fresh one reads the count.
+bool commitReachedFile(const std::string& path, const std::int64_t saves) {
+    for (std::size_t i = 0; i < databases.size(); ++i) {
+        if (databases[i]->path == path) {
+            closeDatabase(i);
+            break;
+        }
+    }
+    sqlite3* handle = nullptr;
+    std::int64_t found = -1;
+    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, "SELECT saves FROM career LIMIT 1", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            found = sqlite3_column_int64(statement, 0);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close_v2(handle);
+    return found == saves;
+}
+
+} // namespace
+
+bool lastCommitMetAnError() {
+    return commitWithError;
+}
+
 bool endRecordTransaction(const bool commit) {
     if (transactionDepth == 0) {
         return false;
@@ -1171,11 +1213,17 @@ bool endRecordTransaction(const bool commit) {
         return !transactionFailed;
     }
     bool rolledBack = false;
+    commitWithError = false;
+    std::size_t written = 0;
     for (const std::unique_ptr<Database>& database : databases) {
         if (database->inTransaction && !transactionFailed && !sealDatabase(*database)) {
             transactionFailed = true;
         }
+        written += database->inTransaction ? 1 : 0;
     }
+    // A commit that failed after its seal (its sync, say) may be in the file all the same.
+    std::string unsurePath;
+    std::int64_t unsureSaves = -1;
     for (const std::unique_ptr<Database>& database : databases) {
         if (!database->inTransaction) {
             continue;
@@ -1193,6 +1241,10 @@ bool endRecordTransaction(const bool commit) {
             }
             reportFailure(*database, "write", code);
             transactionFailed = true;
+            if (written == 1 && database->savesAfterCommit > 0) {
+                unsurePath = database->path;
+                unsureSaves = database->savesAfterCommit;
+            }
         }
         if (sqlite3_get_autocommit(database->handle) == 0) {
             sqlite3_exec(database->handle, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -1205,6 +1257,13 @@ bool endRecordTransaction(const bool commit) {
         }
         sqlite3_finalize(statement);
         rolledBack = true;
+    }
+    if (!unsurePath.empty() && commitReachedFile(unsurePath, unsureSaves)) {
+        runtime::log("record stores: the commit of %s reported an error but is in the file; it is kept",
+                     unsurePath.c_str());
+        transactionFailed = false;
+        rolledBack = false;
+        commitWithError = true;
     }
     if (transactionFailed) {
         rolledBack = true;

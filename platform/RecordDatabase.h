@@ -117,6 +117,10 @@ void beginRecordTransaction();
 // failed or commit is false, then rolls every one back. True when it committed (for a nested
 // level: when the transaction has not failed so far).
 bool endRecordTransaction(bool commit);
+// True when the last outermost end committed although its commit reported an error (its sync,
+// say): the database was closed and read afresh, and held the commit, as the next start will.
+// The problem is set then, for a message that the save is kept on a disk that reported an error.
+bool lastCommitMetAnError();
 // Marks the open transaction failed: its end rolls back and no write is taken before then.
 void failRecordTransaction();
 // True while a transaction is open.

@@ -449,6 +449,10 @@ std::string lastRecordStoreProblemReason() {
     return platform::lastRecordProblemReason();
 }
 
+bool lastRecordStoreCommitMetAnError() {
+    return platform::lastCommitMetAnError();
+}
+
 bool lastRecordStoreProblemIsOneStore() {
     return !platform::lastRecordProblemStore().empty();
 }

@@ -139,6 +139,9 @@ RecordStoreProblem lastRecordStoreProblem();
 std::string lastRecordStoreProblemText();
 // The last failure in a few plain words for the player, without a path.
 std::string lastRecordStoreProblemReason();
+// True when the last transaction committed although its commit reported an error of the disk:
+// the save is in the file (read afresh to know), on a disk that may be failing.
+bool lastRecordStoreCommitMetAnError();
 // True when the last failure is about one store (its checksum) rather than the whole saved data.
 bool lastRecordStoreProblemIsOneStore();
 

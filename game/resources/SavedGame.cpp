@@ -317,6 +317,8 @@ std::string saveProblemText(const jint problem) {
                "). It is kept as it is; starting a new career sets it aside.";
     case kSaveProblemCareerUnreadable:
         return "The saved career cannot be read right now: " + lastProblem;
+    case kSaveProblemSavedWithError:
+        return "The game was saved, but the disk reported an error while saving it: it may be failing.";
     case kSaveProblemBusy:
         return "The game could not be saved: another program is using its saved data. The previous save is "
                "kept.";
@@ -412,7 +414,9 @@ bool saveOrLoadGame(const jboolean save) {
     } else {
         transaction.rollBack();
     }
-    s()->saveProblem = every ? kSaveProblemNone : currentSaveProblem();
+    s()->saveProblem = !every                                     ? currentSaveProblem()
+                       : profile::lastRecordStoreCommitMetAnError() ? kSaveProblemSavedWithError
+                                                                    : kSaveProblemNone;
     if (!every) {
         runtime::log("saved game: the game was not saved, the previous save is kept (%s)",
                      profile::lastRecordStoreProblemText().c_str());

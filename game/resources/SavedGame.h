@@ -67,6 +67,7 @@ enum SaveProblem : jint {
     kSaveProblemCareerDamaged,    // a load found the saved career damaged (lastSaveProblem)
     kSaveProblemCareerUnreadable, // a load could not read the saved career now (lastSaveProblem)
     kSaveProblemBusy,             // another program holds the saved data locked
+    kSaveProblemSavedWithError,   // saved, though the disk reported an error on the way
 };
 // The player's message for a save problem (the game's texts have none: fixed English).
 std::string saveProblemText(jint problem);

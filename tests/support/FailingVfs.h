@@ -46,6 +46,12 @@ public:
     void failFrom(const int k, const int code) {
         state().failAt = state().writes + k;
         state().code = code;
+        state().once = false;
+    }
+    // Only the k-th write from now fails with code, as a disk that fails one sync.
+    void failOnce(const int k, const int code) {
+        failFrom(k, code);
+        state().once = true;
     }
     // Every open of a file, every read, or every mapping of shared memory (the "-shm" file) from
     // now fails with code (0: none), as a folder that cannot be read, a disk that cannot read its
@@ -79,6 +85,7 @@ private:
         long long bytes = 0;
         int failAt = 0;
         int code = SQLITE_IOERR_WRITE;
+        bool once = false;
         int openCode = 0;
         int readCode = 0;
         int shmCode = 0;
@@ -91,7 +98,8 @@ private:
     // Counts a write; true when it is to fail.
     static bool failing() {
         ++state().writes;
-        return state().failAt > 0 && state().writes >= state().failAt;
+        return state().failAt > 0 &&
+               (state().once ? state().writes == state().failAt : state().writes >= state().failAt);
     }
 
     static int close(sqlite3_file* file) {

@@ -1019,6 +1019,68 @@ TEST_F(SavedGameTest, ACareerWithoutItsMainRecordIsDamagedAndKept) {
     }
 }
 
+// A save whose last writes (the commit's sync among them) fail is told as the next start finds it,
+// whether that start comes after a normal end or a kill right after the save: "not saved" when
+// the previous save loads, saved (with the disk's error) when the new one does.
+TEST_F(SavedGameTest, ASaveWhoseCommitFailsIsToldAsTheNextStartFindsIt) {
+    startCareer();
+    setEveryRecordField();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::filesystem::path folder = rows().databaseFile().parent_path();
+    const std::filesystem::path killed = folder / "rms_killed";
+    int writes = 0;
+    for (const bool once : {true, false}) {
+        for (int back = 0; back < 3; ++back) {
+            SCOPED_TRACE(std::string(once ? "one failing write" : "every write failing from") + ", " +
+                         std::to_string(back) + " before the last");
+            const std::map<std::string, Bytes> previous = storedRecords();
+            s->seasonYear = 2001 + back + (once ? 0 : 5);
+            fillPattern(s->stateRecords302, back + (once ? 10 : 20));
+            const Bytes statics = packedStatics();
+            bool saved = false;
+            {
+                testing_support::FailingVfs vfs;
+                if (writes > 0) {
+                    if (once) {
+                        vfs.failOnce(writes - back, SQLITE_IOERR_FSYNC);
+                    } else {
+                        vfs.failFrom(writes - back, SQLITE_IOERR_FSYNC);
+                    }
+                }
+                saved = saveOrLoadGame(1);
+                if (writes == 0) {
+                    writes = vfs.writes(); // a clean save's writes, for the rounds that follow
+                    ASSERT_TRUE(saved);
+                    continue;
+                }
+                // What a kill right now would leave.
+                std::filesystem::remove_all(killed);
+                std::filesystem::create_directory(killed);
+                for (const char* const suffix : {"", "-wal"}) {
+                    if (std::filesystem::exists(rows().databaseFile(suffix))) {
+                        std::filesystem::copy_file(rows().databaseFile(suffix),
+                                                   killed / (std::string(platform::kRecordDatabaseName) + suffix));
+                    }
+                }
+                vfs.disarm();
+            }
+            const std::map<std::string, Bytes> expected = saved ? storedRecords() : previous;
+            if (saved) {
+                EXPECT_TRUE(s->saveProblem == kSaveProblemNone || s->saveProblem == kSaveProblemSavedWithError);
+            } else {
+                EXPECT_EQ(storedRecords(), previous);
+            }
+            const testing_support::StoreRows afterKill(killed);
+            for (const auto& [store, bytes] : expected) {
+                EXPECT_EQ(afterKill.bytes(store), testing_support::StoreRows::Bytes(bytes.begin(), bytes.end()))
+                    << store << (saved ? ": told saved" : ": told not saved");
+            }
+            std::filesystem::remove_all(killed);
+            ASSERT_TRUE(saveOrLoadGame(1)); // the next round starts from a save of its own
+        }
+    }
+}
+
 TEST_F(SavedGameTest, AMainStoreThatCannotBeOpenedLeavesTheGameGoing) {
     s->gameRecordStoreName = nullptr;
     s->userTeam = 4;
