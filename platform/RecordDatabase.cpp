@@ -2,8 +2,8 @@
 #include "platform/RecordDatabase.h"
 
 #include <dirent.h>
-#include <sqlite3.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -94,12 +94,12 @@ struct Database {
     sqlite3* handle = nullptr;
     dev_t device = 0;
     ino_t inode = 0;
-    bool inTransaction = false; // BEGIN was run for the open process transaction
-    bool inRead = false;        // BEGIN (deferred) was run for the open read transaction
-    int layout = 0;             // PRAGMA user_version as last read
-    std::set<std::string> touched; // stores written in the open transaction
+    bool inTransaction = false;         // BEGIN was run for the open process transaction
+    bool inRead = false;                // BEGIN (deferred) was run for the open read transaction
+    int layout = 0;                     // PRAGMA user_version as last read
+    std::set<std::string> touched;      // stores written in the open transaction
     std::int64_t savesAfterCommit = -1; // the commit count the open transaction's commit makes
-    int changesAtBegin = 0;     // sqlite3_total_changes when it was
+    int changesAtBegin = 0;             // sqlite3_total_changes when it was
     std::uint64_t lastUse = 0;
     std::unordered_map<const char*, sqlite3_stmt*> statements;
 
@@ -302,7 +302,8 @@ std::unique_ptr<Database> openDatabase(const std::string& path, const bool creat
     if (database->layout > kRecordDatabaseLayout) {
         setProblem(RecordProblem::Damaged,
                    path + " was written by a newer version of the game (layout " + *layout +
-                       ", this version knows " + std::to_string(kRecordDatabaseLayout) + "); it is left as it is",
+                       ", this version knows " + std::to_string(kRecordDatabaseLayout) +
+                       "); it is left as it is",
                    "it was saved by a newer version of the game");
         return nullptr;
     }
@@ -385,7 +386,8 @@ std::string lowerCase(std::string text) {
 std::optional<std::vector<std::uint8_t>> fileBytes(const std::string& path, const std::int64_t limit) {
     const FileCloser file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     struct stat status {};
-    if (file.file < 0 || fstat(file.file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > limit) {
+    if (file.file < 0 || fstat(file.file, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > limit) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
@@ -442,7 +444,8 @@ std::map<std::string, OldStore> oldStoresOf(const std::vector<std::string>& name
 
 // The ids an index lists, when it is whole (its last id, its count and exactly that many ids,
 // each at least 1); nullopt when it is damaged or missing.
-std::optional<std::vector<std::int32_t>> indexIds(const std::vector<std::uint8_t>& index, std::int64_t& lastId) {
+std::optional<std::vector<std::int32_t>> indexIds(const std::vector<std::uint8_t>& index,
+                                                  std::int64_t& lastId) {
     const auto word = [&](const std::size_t at) {
         return static_cast<std::int32_t>(bigEndianWord(index.data() + at));
     };
@@ -494,8 +497,9 @@ bool copyOldStores(sqlite3* const handle, const std::string& folder, const std::
             old.index.empty() ? std::nullopt : fileBytes(folder + "/" + old.index, kOldRecordFileLimit);
         std::optional<std::vector<std::int32_t>> listed = index ? indexIds(*index, lastId) : std::nullopt;
         if (!listed) {
-            runtime::log("record stores: the index of %s is damaged or missing; every record file of it is imported",
-                         key.c_str());
+            runtime::log(
+                "record stores: the index of %s is damaged or missing; every record file of it is imported",
+                key.c_str());
             listed.emplace();
             for (const auto& [id, name] : old.records) {
                 listed->push_back(id);
@@ -511,8 +515,9 @@ bool copyOldStores(sqlite3* const handle, const std::string& folder, const std::
             std::optional<std::vector<std::uint8_t>> bytes =
                 fileBytes(folder + "/" + file->second, kOldRecordFileLimit);
             if (!bytes) {
-                runtime::log("record stores: %s cannot be read whole or holds more than %lld bytes; it is left out",
-                             file->second.c_str(), static_cast<long long>(kOldRecordFileLimit));
+                runtime::log(
+                    "record stores: %s cannot be read whole or holds more than %lld bytes; it is left out",
+                    file->second.c_str(), static_cast<long long>(kOldRecordFileLimit));
                 continue;
             }
             lastId = std::max<std::int64_t>(lastId, id);
@@ -524,13 +529,15 @@ bool copyOldStores(sqlite3* const handle, const std::string& folder, const std::
                       records.end());
         checksum = StoreChecksum(lastId);
         for (const auto& [id, bytes] : records) {
-            if (!run("INSERT OR REPLACE INTO records(store, id, bytes) VALUES(?1, ?2, ?3)", key, id, &bytes)) {
+            if (!run("INSERT OR REPLACE INTO records(store, id, bytes) VALUES(?1, ?2, ?3)", key, id,
+                     &bytes)) {
                 return false;
             }
             checksum.add(id, bytes.data(), static_cast<std::int64_t>(bytes.size()));
         }
         if (!run("INSERT OR REPLACE INTO stores(name, last_id) VALUES(?1, ?2)", key, lastId, nullptr) ||
-            !run("INSERT OR REPLACE INTO checksums(store, crc) VALUES(?1, ?2)", key, checksum.value(), nullptr)) {
+            !run("INSERT OR REPLACE INTO checksums(store, crc) VALUES(?1, ?2)", key, checksum.value(),
+                 nullptr)) {
             return false;
         }
     }
@@ -611,7 +618,8 @@ bool importOldStores(const std::string& path) {
                     sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     std::string why = handle != nullptr ? sqlite3_errmsg(handle) : "out of memory";
     imported = sqlite3_close(handle) == SQLITE_OK && imported;
-    if (imported && (!syncPath(beside) || std::rename(beside.c_str(), path.c_str()) != 0 || !syncPath(folder))) {
+    if (imported &&
+        (!syncPath(beside) || std::rename(beside.c_str(), path.c_str()) != 0 || !syncPath(folder))) {
         why = std::strerror(errno);
         imported = false;
     }
@@ -714,7 +722,8 @@ Database* databaseFor(const std::string_view handsetIndexPath, const bool create
         sqlite3_busy_timeout(database->handle, kReadBusyMilliseconds);
         int code = sqlite3_exec(database->handle, "BEGIN", nullptr, nullptr, nullptr);
         if (code == SQLITE_OK) {
-            code = sqlite3_exec(database->handle, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+            code = sqlite3_exec(database->handle, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr,
+                                nullptr);
         }
         if (code != SQLITE_OK) {
             reportFailure(*database, "read", code);
@@ -962,7 +971,8 @@ const std::string& lastRecordProblemStore() {
     return problemStore;
 }
 
-StoreChecksum::StoreChecksum(const std::int64_t lastId) : crc(static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0))) {
+StoreChecksum::StoreChecksum(const std::int64_t lastId)
+    : crc(static_cast<std::uint32_t>(crc32(0L, Z_NULL, 0))) {
     addNumber(lastId);
 }
 
@@ -1186,7 +1196,8 @@ bool commitReachedFile(const std::string& path, const std::int64_t saves) {
     std::int64_t found = -1;
     if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle, "SELECT saves FROM career LIMIT 1", -1, &statement, nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(handle, "SELECT saves FROM career LIMIT 1", -1, &statement, nullptr) ==
+                SQLITE_OK &&
             sqlite3_step(statement) == SQLITE_ROW) {
             found = sqlite3_column_int64(statement, 0);
         }
@@ -1251,7 +1262,8 @@ bool endRecordTransaction(const bool commit) {
         }
         // The layout may have been raised by the transaction that was just undone.
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(database->handle, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(database->handle, "PRAGMA user_version", -1, &statement, nullptr) ==
+                SQLITE_OK &&
             sqlite3_step(statement) == SQLITE_ROW) {
             database->layout = sqlite3_column_int(statement, 0);
         }

@@ -414,7 +414,7 @@ bool saveOrLoadGame(const jboolean save) {
     } else {
         transaction.rollBack();
     }
-    s()->saveProblem = !every                                     ? currentSaveProblem()
+    s()->saveProblem = !every                                       ? currentSaveProblem()
                        : profile::lastRecordStoreCommitMetAnError() ? kSaveProblemSavedWithError
                                                                     : kSaveProblemNone;
     if (!every) {

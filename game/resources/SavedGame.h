@@ -35,8 +35,9 @@ std::vector<std::uint8_t> savedGameBytes();
 // The main store. Saving packs the statics into record 1 (adding it when the store has none).
 // Loading reads record 1 into the statics; a missing one is made from the new-game set-up on a
 // first start and in a new career's last step, and is otherwise damage of the saved career
-// beside it: nothing is written, the player is told (saveProblem) and the career is kept. A record of another size, or one whose values would index outside their tables, is kept
-// as it is and not loaded (logged). False when the store failed or was not loaded.
+// beside it: nothing is written, the player is told (saveProblem) and the career is kept. A record of another
+// size, or one whose values would index outside their tables, is kept as it is and not loaded (logged). False
+// when the store failed or was not loaded.
 bool saveOrLoadGameRecord(jboolean save);
 // Saves after a game day as autoSaveMode asks: 0 always, 1 on odd match days, 2 on day 7 of the
 // week, 3 never.

@@ -812,7 +812,8 @@ TEST_F(SavedGameTest, ACareerThatCannotBeReadNowIsKeptAndOfferedAgain) {
          [](testing_support::FailingVfs& vfs) { vfs.failOpens(SQLITE_READONLY); }, false,
          "its file or folder may not be written"},
         {"no room for the shared memory file",
-         [](testing_support::FailingVfs& vfs) { vfs.failSharedMemory(SQLITE_FULL); }, false, "the disk is full"},
+         [](testing_support::FailingVfs& vfs) { vfs.failSharedMemory(SQLITE_FULL); }, false,
+         "the disk is full"},
         {"a disk that cannot read its sectors",
          [](testing_support::FailingVfs& vfs) { vfs.failReads(SQLITE_IOERR_READ); }, false,
          "the disk reported an error"},
@@ -834,17 +835,18 @@ TEST_F(SavedGameTest, ACareerThatCannotBeReadNowIsKeptAndOfferedAgain) {
             if (c.exclusiveLock) {
                 platform::closeRecordDatabases();
                 ASSERT_EQ(sqlite3_open(rows().databaseFile().c_str(), &other), SQLITE_OK);
-                ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
-                                       nullptr),
+                ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                                       nullptr, nullptr),
                           SQLITE_OK);
             }
             testing_support::FailingVfs vfs;
             c.arm(vfs);
             log.lines.clear();
             EXPECT_FALSE(saveOrLoadGame(0));
-            EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
-                                    [](const std::string& line) { return line.rfind("record stores:", 0) == 0; }),
-                      1)
+            EXPECT_EQ(
+                std::count_if(log.lines.begin(), log.lines.end(),
+                              [](const std::string& line) { return line.rfind("record stores:", 0) == 0; }),
+                1)
                 << "the detail is logged once per load";
             EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerUnreadable) << lastSaveProblem();
             EXPECT_EQ(saveProblemText(lastLoadProblem()),
@@ -871,7 +873,8 @@ TEST_F(SavedGameTest, ALoadReadsWhileAnotherProgramWrites) {
     s->userTeam = 5;
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(rows().databaseFile().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; DELETE FROM records;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; DELETE FROM records;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
     EXPECT_EQ(packedStatics(), statics);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -895,13 +898,15 @@ TEST_F(SavedGameTest, AOneByteChangeOfAnyStoreIsRefused) {
         ASSERT_FALSE(record.empty()) << store;
         for (const std::size_t at : {record.size() / 2}) {
             SCOPED_TRACE(store + " byte " + std::to_string(at));
-            rows().damageRecord(store, 1, [at](testing_support::StoreRows::Bytes& bytes) { bytes[at] ^= 0x01; });
+            rows().damageRecord(store, 1,
+                                [at](testing_support::StoreRows::Bytes& bytes) { bytes[at] ^= 0x01; });
             const std::map<std::string, Bytes> damaged = careerFiles(folder);
             EXPECT_FALSE(saveOrLoadGame(0));
             EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerDamaged);
             EXPECT_EQ(lastSaveProblem(), store + ": its bytes do not match their checksum");
             EXPECT_EQ(careerFiles(folder), damaged);
-            rows().damageRecord(store, 1, [at](testing_support::StoreRows::Bytes& bytes) { bytes[at] ^= 0x01; });
+            rows().damageRecord(store, 1,
+                                [at](testing_support::StoreRows::Bytes& bytes) { bytes[at] ^= 0x01; });
         }
     }
     EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
@@ -917,7 +922,8 @@ TEST_F(SavedGameTest, ANewCareerBesideADamagedFileSetsItAsideAndSaves) {
     const Case cases[] = {
         {"a store whose bytes changed",
          [](const testing_support::StoreRows& rows) {
-             rows.damageRecord("players", 1, [](testing_support::StoreRows::Bytes& bytes) { bytes[3] ^= 0x40; });
+             rows.damageRecord("players", 1,
+                               [](testing_support::StoreRows::Bytes& bytes) { bytes[3] ^= 0x40; });
          }},
         {"a file that is not a database",
          [](const testing_support::StoreRows& rows) {
@@ -967,12 +973,13 @@ TEST_F(SavedGameTest, ALogOfAnotherCareerIsRefusedAndKept) {
     // Another career: the copy given its own identity, then changed with its log kept open.
     sqlite3* handle = nullptr;
     ASSERT_EQ(sqlite3_open((otherFolder / platform::kRecordDatabaseName).c_str(), &handle), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(handle,
-                           "PRAGMA journal_mode=WAL; UPDATE career SET identity = 4242; PRAGMA application_id=4242;"
-                           "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA wal_autocheckpoint=0;"
-                           "BEGIN; UPDATE records SET bytes = zeroblob(length(bytes)) WHERE store = 'rms_teams.rms';"
-                           "PRAGMA application_id=4242; COMMIT;",
-                           nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(
+                  handle,
+                  "PRAGMA journal_mode=WAL; UPDATE career SET identity = 4242; PRAGMA application_id=4242;"
+                  "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA wal_autocheckpoint=0;"
+                  "BEGIN; UPDATE records SET bytes = zeroblob(length(bytes)) WHERE store = 'rms_teams.rms';"
+                  "PRAGMA application_id=4242; COMMIT;",
+                  nullptr, nullptr, nullptr),
               SQLITE_OK);
     std::filesystem::copy_file(otherFolder / (std::string(platform::kRecordDatabaseName) + "-wal"),
                                folder / (std::string(platform::kRecordDatabaseName) + "-wal"));
@@ -1059,20 +1066,23 @@ TEST_F(SavedGameTest, ASaveWhoseCommitFailsIsToldAsTheNextStartFindsIt) {
                 for (const char* const suffix : {"", "-wal"}) {
                     if (std::filesystem::exists(rows().databaseFile(suffix))) {
                         std::filesystem::copy_file(rows().databaseFile(suffix),
-                                                   killed / (std::string(platform::kRecordDatabaseName) + suffix));
+                                                   killed /
+                                                       (std::string(platform::kRecordDatabaseName) + suffix));
                     }
                 }
                 vfs.disarm();
             }
             const std::map<std::string, Bytes> expected = saved ? storedRecords() : previous;
             if (saved) {
-                EXPECT_TRUE(s->saveProblem == kSaveProblemNone || s->saveProblem == kSaveProblemSavedWithError);
+                EXPECT_TRUE(s->saveProblem == kSaveProblemNone ||
+                            s->saveProblem == kSaveProblemSavedWithError);
             } else {
                 EXPECT_EQ(storedRecords(), previous);
             }
             const testing_support::StoreRows afterKill(killed);
             for (const auto& [store, bytes] : expected) {
-                EXPECT_EQ(afterKill.bytes(store), testing_support::StoreRows::Bytes(bytes.begin(), bytes.end()))
+                EXPECT_EQ(afterKill.bytes(store),
+                          testing_support::StoreRows::Bytes(bytes.begin(), bytes.end()))
                     << store << (saved ? ": told saved" : ": told not saved");
             }
             std::filesystem::remove_all(killed);
