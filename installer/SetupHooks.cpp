@@ -14,6 +14,7 @@
 #include "platform/Registry.h"
 #include "platform/UiLanguage.h"
 #include "platform/Utf8.h"
+#include "platform/Windows.h"
 
 namespace installer {
 
@@ -74,7 +75,17 @@ void deleteGameFiles(const PathBuffer& folder, const bool keepSavedData) {
                       folder.utf8().c_str());
         return;
     }
+    // A running copy's lock file marks that copy for the next one: without it a second copy would
+    // start on the same folder.
+    const bool gameRunning = platform::fileLockHeld(folder.utf8() + platform::kInstanceLockName);
+    if (gameRunning) {
+        platform::log("Uninstall_Exit: the game is running; its lock file %s stays",
+                      platform::kInstanceLockName);
+    }
     for (const std::string& name : platform::regularFilesIn(folder.utf8())) {
+        if (gameRunning && name == platform::kInstanceLockName) {
+            continue;
+        }
         // A name with the handset's separator in it would be read as a path into a subfolder.
         if (name.find('\\') != std::string::npos) {
             continue;

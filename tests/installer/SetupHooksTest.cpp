@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -220,6 +224,32 @@ TEST_F(SetupHooksTest, NotKeepingTheSavedDataRemovesEveryFileAndThenTheFolder) {
         EXPECT_TRUE(fs::exists(gameFolder().parent_path())) << c.name;
         EXPECT_EQ(registryText(), kRegistryWithoutTheGame) << c.name;
         EXPECT_EQ(box.shown.size(), 1u) << c.name;
+    }
+}
+
+// Removal while the game runs keeps the running copy's lock file (a second copy would otherwise
+// start on the same folder) and removes the rest; with no copy running the lock file goes too.
+TEST_F(SetupHooksTest, RemovalKeepsTheLockFileOfARunningGame) {
+    for (const bool running : {true, false}) {
+        fs::create_directories(gameFolder());
+        for (const std::string name : {"data.bar", "Tarnwick", "Tarnwick.lock"}) {
+            writeGameFile(name);
+        }
+        const int lock = ::open((gameFolder() / "Tarnwick.lock").c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(lock, 0);
+        if (running) {
+            ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+        }
+        box.answer = platform::kAnswerNo;
+        lookUp(root.path().string());
+        EXPECT_EQ(uninstallExit(0), 0);
+        ::close(lock);
+        if (running) {
+            EXPECT_EQ(entriesBelow(gameFolder()), (std::set<std::string>{"Tarnwick.lock"}));
+            fs::remove_all(gameFolder());
+        } else {
+            EXPECT_FALSE(fs::exists(gameFolder()));
+        }
     }
 }
 

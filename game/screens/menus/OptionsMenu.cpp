@@ -197,7 +197,7 @@ void updateQuestion() {
     if (!resources::saveOrLoadGame(0)) {
         // Nothing of it was taken: the game goes on as it was, and the player is told why.
         runtime::log("updateMenu16384: the saved career cannot be loaded; the game goes on as it was");
-        block->saveProblem = resources::kSaveProblemCareerDamaged;
+        block->saveProblem = resources::lastLoadProblem();
         return;
     }
     block->pendingMessageFound = 0;
