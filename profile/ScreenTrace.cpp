@@ -1,7 +1,11 @@
 // The screen trace (see ScreenTrace.h).
 #include "profile/ScreenTrace.h"
 
+#include <dlfcn.h>
+#include <execinfo.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -122,12 +126,14 @@ bool parseItem(LineReader& in, TraceItem& item) {
             !in.rect(item.clip) || !in.word(target)) {
             return false;
         }
-        std::string scroll;
-        if (in.word(scroll)) {
-            if (scroll != "scroll") {
+        for (std::string word; in.word(word);) {
+            if (word == "scroll" && !item.scrolls) {
+                item.scrolls = true;
+            } else if (word == "by" && item.painter.empty() && in.word(item.painter)) {
+                continue;
+            } else {
                 return false;
             }
-            item.scrolls = true;
         }
         if (!in.quotedChars(item.chars)) {
             return false;
@@ -204,6 +210,27 @@ bool matchesTemplate(const std::u16string& drawn, const std::u16string& pattern)
     return at <= end;
 }
 
+// The calls above the trace, as offsets into their program (or library), innermost first.
+[[gnu::noinline]] std::string callers() {
+    constexpr int kCalls = 10;
+    void* calls[kCalls + 2];
+    const int count = backtrace(calls, kCalls + 2);
+    std::string out;
+    // The first two are this function and ScreenTrace::text.
+    for (int i = 2; i < count; ++i) {
+        Dl_info where{};
+        if (dladdr(calls[i], &where) == 0 || where.dli_fbase == nullptr) {
+            break;
+        }
+        char offset[24];
+        std::snprintf(offset, sizeof offset, "%s%zx", out.empty() ? "" : ",",
+                      static_cast<std::size_t>(static_cast<const char*>(calls[i]) -
+                                               static_cast<const char*>(where.dli_fbase)));
+        out += offset;
+    }
+    return out;
+}
+
 } // namespace
 
 TraceRect TraceRect::intersection(const TraceRect& other) const {
@@ -240,7 +267,8 @@ std::string TraceFrame::toText() const {
         case TraceItem::Kind::Text:
             out += "text " + (item.textId < 0 ? std::string("-") : std::to_string(item.textId)) + " " + item.font +
                    " " + rectText(item.rect) + " clip " + rectText(item.clip) +
-                   (item.onScreen ? " screen " : " image ") + (item.scrolls ? "scroll " : "") + quoted(item.chars);
+                   (item.onScreen ? " screen " : " image ") + (item.scrolls ? "scroll " : "") +
+                   (item.painter.empty() ? "" : "by " + item.painter + " ") + quoted(item.chars);
             break;
         case TraceItem::Kind::Sprite:
             out += "sprite " + std::to_string(item.sprite) + " " + std::to_string(item.frame) + " " +
@@ -308,8 +336,9 @@ std::string utf8Of(const std::uint16_t* const units, const int count) {
     return out;
 }
 
-void ScreenTrace::start(Sink frameSink) {
+void ScreenTrace::start(Sink frameSink, const bool withPainters) {
     sink = std::move(frameSink);
+    painters = withPainters;
     pending.clear();
     fetchedTexts.clear();
     templates.clear();
@@ -354,7 +383,8 @@ void ScreenTrace::text(const std::uint16_t* const units, const int count, const 
                        .font = std::string(font),
                        .clip = clip,
                        .chars = utf8Of(units, count),
-                       .scrolls = scrolls});
+                       .scrolls = scrolls,
+                       .painter = painters ? callers() : std::string()});
 }
 
 void ScreenTrace::spriteFrame(const int sprite, const int frame, const TraceRect& rect, const bool onScreen,

@@ -113,6 +113,7 @@ TEST(ScreenLintTest, AFindingsKeyNamesNumbersAlikeAndDescribesWhereItIs) {
 TEST(ScreenLintTest, ATraceIsWrittenAndReadBackAsItWas) {
     TraceItem shown = text("SAY \"HI\"\\\nTWICE", {-3, 5, 40, 14}, {0, 0, 240, 800});
     shown.textId = 104;
+    shown.painter = "4a21f0,4a2c11";
     const std::vector<TraceFrame> frames = {
         {12, {5, 32}, {shown, sprite(7, 16, {0, 704, 100, 48}, true), fetch(1271, TraceItem::Fetched::Outside)}},
         {13, {5, 33}, {text("12:05", {1, 2, 3, 4}, kTraceScreen, false), ticker("NAME", {0, 0, 9, 9}), sprite(2, 0, {0, 0, 1, 1}, false, false),
@@ -130,6 +131,8 @@ TEST(ScreenLintTest, ATraceIsWrittenAndReadBackAsItWas) {
     for (const std::string damaged : {"12 5.32 text 4 sprite0 1 2 3 clip 0 0 1 1 screen \"A\"",
                                       "12 5.32 sprite 1 2 3 4 5 6 sideways", "12 5 fetch 3 text",
                                       "12 5.32 fetch 3 maybe", "x 5.32 fetch 3 text",
+                                      "12 5.32 text 4 sprite0 1 2 3 4 clip 0 0 1 1 screen by \"A\"",
+                                      "12 5.32 text 4 sprite0 1 2 3 4 clip 0 0 1 1 screen scroll scroll \"A\"",
                                       "12 5.32 text 4 sprite0 1 2 3 4 clip 0 0 1 1 screen \"A"}) {
         EXPECT_FALSE(parseScreenTrace(std::string(kScreenTraceHeading) + damaged + "\n", why).has_value())
             << damaged;
@@ -166,7 +169,7 @@ std::u16string units(const std::string& ascii) {
 TEST(ScreenLintTest, TheTraceNamesTheTextIdAStringCameFrom) {
     std::vector<TraceFrame> frames;
     ScreenTrace trace;
-    trace.start([&](const TraceFrame& frame) { frames.push_back(frame); });
+    trace.start([&](const TraceFrame& frame) { frames.push_back(frame); }, false);
     ASSERT_TRUE(screenTraceOn);
     const auto fetchText = [&](const int id, const std::string& chars) {
         const std::u16string u = units(chars);
@@ -201,6 +204,17 @@ TEST(ScreenLintTest, TheTraceNamesTheTextIdAStringCameFrom) {
         ids.push_back(item.textId);
     }
     EXPECT_EQ(ids, (std::vector<int>{74, 795, 41, -1}));
+    EXPECT_EQ(frames[1].items[0].painter, "");
+
+    // Asked for, each text names the calls that drew it, for the text report.
+    trace.start([&](const TraceFrame& frame) { frames.push_back(frame); }, true);
+    draw("Club");
+    trace.frameEnds(5);
+    trace.stop();
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_NE(frames[2].items[0].painter.find_first_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(frames[2].items[0].painter.find_first_not_of("0123456789abcdef,"), std::string::npos)
+        << frames[2].items[0].painter;
 }
 
 } // namespace

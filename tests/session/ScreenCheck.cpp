@@ -25,7 +25,8 @@ ScreenCheck::ScreenCheck() {
     if (const char* path = screenEnvironment("TARNWICK_SCREEN_TRACE")) {
         file = profile::screenTraceFile(path);
     }
-    profile::screenTrace().start([this](const profile::TraceFrame& traced) { frame(traced); });
+    // The painters only matter to the text report, which reads the written trace.
+    profile::screenTrace().start([this](const profile::TraceFrame& traced) { frame(traced); }, file != nullptr);
 }
 
 ScreenCheck::~ScreenCheck() {
