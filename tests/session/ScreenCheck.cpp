@@ -5,14 +5,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 namespace game::session {
 
 namespace {
-
-std::string allowancesFile() {
-    return std::string(TARNWICK_FIXTURES_DIR) + "/" + kScreenAllowances;
-}
 
 const char* screenEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -21,7 +18,7 @@ const char* screenEnvironment(const char* name) {
 
 } // namespace
 
-ScreenCheck::ScreenCheck() {
+ScreenCheck::ScreenCheck(std::string list) : allowances(std::move(list)) {
     if (const char* path = screenEnvironment("TARNWICK_SCREEN_TRACE")) {
         file = profile::screenTraceFile(path);
     }
@@ -49,7 +46,7 @@ void ScreenCheck::frame(const profile::TraceFrame& traced) {
 void ScreenCheck::expectOnlyAllowed(const bool wholeRun) const {
     std::string why;
     const std::optional<profile::LintAllowances> allowed =
-        profile::LintAllowances::load(allowancesFile(), why);
+        profile::LintAllowances::load(std::string(TARNWICK_FIXTURES_DIR) + "/" + allowances, why);
     ASSERT_TRUE(allowed.has_value()) << why;
     std::string unallowed;
     for (const auto& [key, entry] : findings.byKey()) {
@@ -59,7 +56,7 @@ void ScreenCheck::expectOnlyAllowed(const bool wholeRun) const {
         }
     }
     EXPECT_TRUE(unallowed.empty()) << "the screens show what a player should not see (not in "
-                                   << kScreenAllowances << "):\n"
+                                   << allowances << "):\n"
                                    << unallowed;
     if (!wholeRun) {
         return;
@@ -70,7 +67,7 @@ void ScreenCheck::expectOnlyAllowed(const bool wholeRun) const {
             mended += key + "\n";
         }
     }
-    EXPECT_TRUE(mended.empty()) << "no longer found: take these lines out of " << kScreenAllowances << ":\n"
+    EXPECT_TRUE(mended.empty()) << "no longer found: take these lines out of " << allowances << ":\n"
                                 << mended;
 }
 
