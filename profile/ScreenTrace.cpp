@@ -449,8 +449,8 @@ ScreenTrace& screenTrace() {
     return trace;
 }
 
-ScreenTrace::Sink screenTraceFile(const std::filesystem::path& file) {
-    auto out = std::make_shared<std::ofstream>(file, std::ios::binary | std::ios::trunc);
+ScreenTrace::Sink screenTraceFile(const std::filesystem::path& file, const bool append) {
+    auto out = std::make_shared<std::ofstream>(file, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
     if (!*out) {
         runtime::log("screen trace: %s cannot be written", file.string().c_str());
         return nullptr;

@@ -153,9 +153,9 @@ private:
 
 ScreenTrace& screenTrace();
 
-// A sink that writes the trace file (its heading first); every frame is flushed, so a run that
-// ends anyhow leaves its frames. Null when the file cannot be written (logged).
-ScreenTrace::Sink screenTraceFile(const std::filesystem::path& file);
+// A sink that writes the trace file (its heading first), or adds to it; every frame is flushed,
+// so a run that ends anyhow leaves its frames. Null when the file cannot be written (logged).
+ScreenTrace::Sink screenTraceFile(const std::filesystem::path& file, bool append = false);
 
 std::string utf8Of(const std::uint16_t* units, int count);
 

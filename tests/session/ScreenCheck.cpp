@@ -16,11 +16,14 @@ const char* screenEnvironment(const char* name) {
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
+// The runs of one process share the trace and findings files: the first run writes them anew.
+bool laterRunOfProcess = false;
+
 } // namespace
 
 ScreenCheck::ScreenCheck(std::string list) : allowances(std::move(list)) {
     if (const char* path = screenEnvironment("TARNWICK_SCREEN_TRACE")) {
-        file = profile::screenTraceFile(path);
+        file = profile::screenTraceFile(path, laterRunOfProcess);
     }
     // The painters only matter to the text report, which reads the written trace.
     profile::screenTrace().start([this](const profile::TraceFrame& traced) { frame(traced); }, file != nullptr);
@@ -29,11 +32,13 @@ ScreenCheck::ScreenCheck(std::string list) : allowances(std::move(list)) {
 ScreenCheck::~ScreenCheck() {
     profile::screenTrace().stop();
     if (const char* path = screenEnvironment("TARNWICK_SCREEN_FINDINGS")) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        std::ofstream out(path, std::ios::binary | (laterRunOfProcess ? std::ios::app : std::ios::trunc));
+        out << "# " << allowances << "\n";
         for (const auto& [key, entry] : findings.byKey()) {
             out << key << "\n    # " << entry.frames << " frames, first " << entry.first.describe() << "\n";
         }
     }
+    laterRunOfProcess = true;
 }
 
 void ScreenCheck::frame(const profile::TraceFrame& traced) {

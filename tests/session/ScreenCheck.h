@@ -4,7 +4,8 @@
 //
 // TARNWICK_SCREEN_TRACE=<file> also writes the run's trace (for `tarnwick_screen_lint`, whose
 // --texts report lists every text id the session draws); TARNWICK_SCREEN_FINDINGS=<file> writes
-// every finding's key (in the allowance list's words) with its frames and first place.
+// every finding's key (in the allowance list's words) with its frames and first place. The runs of
+// one test process (the session, its later runs) add to the files in turn.
 #pragma once
 
 #include <string>
