@@ -175,6 +175,9 @@ bool parseItem(LineReader& in, TraceItem& item) {
     return in.atEnd();
 }
 
+// A drawn string is a text with something after it only when the text is at least this long.
+constexpr std::size_t kShortestTextPrefix = 4;
+
 // Whether drawn is the template with each marker standing for any characters.
 bool matchesTemplate(const std::u16string& drawn, const std::u16string& pattern) {
     std::vector<std::u16string_view> pieces;
@@ -437,6 +440,17 @@ int ScreenTrace::lookUpTextId(const std::u16string& drawn) {
             if (text.size() > drawn.size() && text.find(drawn) != std::u16string::npos) {
                 id = textId;
                 break;
+            }
+        }
+    }
+    // A text with a value after it ("Game speed" and " 30'"): the longest text it starts with.
+    if (id < 0) {
+        std::size_t longest = 0;
+        for (const auto& [text, textId] : fetchedTexts) {
+            if (text.size() >= kShortestTextPrefix && text.size() > longest && drawn.size() > text.size() &&
+                drawn.starts_with(text)) {
+                longest = text.size();
+                id = textId;
             }
         }
     }

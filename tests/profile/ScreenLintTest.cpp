@@ -189,6 +189,7 @@ TEST(ScreenLintTest, TheTraceNamesTheTextIdAStringCameFrom) {
                    kTraceScreen, true);
     };
     fetchText(74, "Club");
+    fetchText(75, "Cl");
     fetchText(795, "Player of the season: #A0 of #A1.");
     fetchText(41, "Home games only: how each club does on its^own ground.");
     trace.frameEnds(3); // fetched before the frame that draws them
@@ -197,20 +198,22 @@ TEST(ScreenLintTest, TheTraceNamesTheTextIdAStringCameFrom) {
     draw("Player of the season: Nils Yeadon of Thornton FC.");
     draw("own ground.");
     draw("Somebody");
+    draw("Club 30'");
+    draw("Cl 30'");
     trace.frameEnds(4);
     trace.stop();
     EXPECT_FALSE(screenTraceOn);
 
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].frame, 3u);
-    EXPECT_EQ(frames[0].items.size(), 3u);
+    EXPECT_EQ(frames[0].items.size(), 4u);
     EXPECT_EQ(frames[1].frame, 4u);
     EXPECT_EQ(frames[1].state, (TraceState{2, 265}));
     std::vector<int> ids;
     for (const TraceItem& item : frames[1].items) {
         ids.push_back(item.textId);
     }
-    EXPECT_EQ(ids, (std::vector<int>{74, 795, 41, -1}));
+    EXPECT_EQ(ids, (std::vector<int>{74, 795, 41, -1, 74, -1}));
     EXPECT_EQ(frames[1].items[0].painter, "");
 
     // Asked for, each text names the calls that drew it, for the text report.
