@@ -33,8 +33,25 @@ std::string rectName(const TraceRect& r) {
            std::to_string(r.h) + ")";
 }
 
-bool visibleText(const TraceItem& item) {
-    return item.kind == TraceItem::Kind::Text && item.onScreen && !item.chars.empty();
+// A panel: a sprite frame at least this large, whose box hides a text painted before it.
+constexpr int kPanelWidth = 200;
+constexpr int kPanelHeight = 100;
+
+// Which items are texts a panel painted after them covers wholly (a menu under a question).
+std::vector<bool> hiddenTexts(const std::vector<TraceItem>& items) {
+    std::vector<bool> hidden(items.size(), false);
+    std::vector<TraceRect> panels; // those painted after the item, walking back
+    for (std::size_t k = items.size(); k-- > 0;) {
+        const TraceItem& item = items[k];
+        if (item.kind == TraceItem::Kind::Sprite && item.onScreen && !item.debugLabel && item.rect.w >= kPanelWidth &&
+            item.rect.h >= kPanelHeight) {
+            panels.push_back(item.rect);
+        } else if (item.kind == TraceItem::Kind::Text && item.onScreen) {
+            hidden[k] = std::any_of(panels.begin(), panels.end(),
+                                    [&](const TraceRect& panel) { return panel.contains(item.rect); });
+        }
+    }
+    return hidden;
 }
 
 bool shadowOf(const TraceItem& a, const TraceItem& b) {
@@ -51,14 +68,17 @@ LintFinding finding(const char* kind, const TraceFrame& frame, std::vector<Trace
     return {kind, frame.frame, frame.state, std::move(items)};
 }
 
-void lintOverlaps(const TraceFrame& frame, std::vector<LintFinding>& out) {
+void lintOverlaps(const TraceFrame& frame, const std::vector<bool>& hidden, std::vector<LintFinding>& out) {
     const std::vector<TraceItem>& items = frame.items;
+    const auto visibleText = [&](const std::size_t k) {
+        return items[k].kind == TraceItem::Kind::Text && items[k].onScreen && !items[k].chars.empty() && !hidden[k];
+    };
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!visibleText(items[i])) {
+        if (!visibleText(i)) {
             continue;
         }
         for (std::size_t j = i + 1; j < items.size(); ++j) {
-            if (!visibleText(items[j]) || shadowOf(items[i], items[j])) {
+            if (!visibleText(j) || shadowOf(items[i], items[j])) {
                 continue;
             }
             const TraceRect both = items[i].rect.intersection(items[i].clip).intersection(
@@ -70,9 +90,10 @@ void lintOverlaps(const TraceFrame& frame, std::vector<LintFinding>& out) {
     }
 }
 
-void lintPlaces(const TraceFrame& frame, std::vector<LintFinding>& out) {
-    for (const TraceItem& item : frame.items) {
-        if (item.kind != TraceItem::Kind::Text || item.chars.empty() || item.scrolls) {
+void lintPlaces(const TraceFrame& frame, const std::vector<bool>& hidden, std::vector<LintFinding>& out) {
+    for (std::size_t k = 0; k < frame.items.size(); ++k) {
+        const TraceItem& item = frame.items[k];
+        if (item.kind != TraceItem::Kind::Text || item.chars.empty() || item.scrolls || hidden[k]) {
             continue;
         }
         // A text wholly outside is not seen, and a text cut by the screen is named once.
@@ -84,10 +105,11 @@ void lintPlaces(const TraceFrame& frame, std::vector<LintFinding>& out) {
     }
 }
 
-void lintTexts(const TraceFrame& frame, std::vector<LintFinding>& out) {
-    for (const TraceItem& item : frame.items) {
+void lintTexts(const TraceFrame& frame, const std::vector<bool>& hidden, std::vector<LintFinding>& out) {
+    for (std::size_t k = 0; k < frame.items.size(); ++k) {
+        const TraceItem& item = frame.items[k];
         std::size_t length = 0;
-        if (item.kind == TraceItem::Kind::Text &&
+        if (item.kind == TraceItem::Kind::Text && !hidden[k] &&
             findFormatMarker(std::string_view(item.chars), 0, length) != std::string_view::npos) {
             out.push_back(finding("marker", frame, {item}));
         }
@@ -166,9 +188,10 @@ std::string LintFinding::describe() const {
 
 std::vector<LintFinding> lintFrame(const TraceFrame& frame) {
     std::vector<LintFinding> out;
-    lintOverlaps(frame, out);
-    lintPlaces(frame, out);
-    lintTexts(frame, out);
+    const std::vector<bool> hidden = hiddenTexts(frame.items);
+    lintOverlaps(frame, hidden, out);
+    lintPlaces(frame, hidden, out);
+    lintTexts(frame, hidden, out);
     lintSprites(frame, out);
     return out;
 }

@@ -12,6 +12,8 @@
 //   text-outside a text id fetched that is not in the loaded package;
 //   text-empty   a text id of the package whose text is empty;
 //   debug-label  a sample sprite frame that only shows its number, drawn on the screen.
+// A text that a panel painted after it covers wholly (a sprite frame of at least 200 x 100 pixels
+// on the screen, say the question over a menu) is not seen, and not judged.
 //
 // Each finding has a key that names it apart from the frame and the exact places: the kind, the
 // state and its items (a text by its characters with every run of digits written 9, a sprite frame

@@ -1,10 +1,15 @@
 // The screen trace (see ScreenTrace.h).
 #include "profile/ScreenTrace.h"
 
+#include <dlfcn.h>
+#include <execinfo.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "runtime/Log.h"
 
@@ -122,12 +127,14 @@ bool parseItem(LineReader& in, TraceItem& item) {
             !in.rect(item.clip) || !in.word(target)) {
             return false;
         }
-        std::string scroll;
-        if (in.word(scroll)) {
-            if (scroll != "scroll") {
+        for (std::string word; in.word(word);) {
+            if (word == "scroll" && !item.scrolls) {
+                item.scrolls = true;
+            } else if (word == "by" && item.painter.empty() && in.word(item.painter)) {
+                continue;
+            } else {
                 return false;
             }
-            item.scrolls = true;
         }
         if (!in.quotedChars(item.chars)) {
             return false;
@@ -169,6 +176,9 @@ bool parseItem(LineReader& in, TraceItem& item) {
     return in.atEnd();
 }
 
+// A drawn string is a text with something after it only when the text is at least this long.
+constexpr std::size_t kShortestTextPrefix = 4;
+
 // Whether drawn is the template with each marker standing for any characters.
 bool matchesTemplate(const std::u16string& drawn, const std::u16string& pattern) {
     std::vector<std::u16string_view> pieces;
@@ -202,6 +212,27 @@ bool matchesTemplate(const std::u16string& drawn, const std::u16string& pattern)
         at = found + pieces[k].size();
     }
     return at <= end;
+}
+
+// The calls above the trace, as offsets into their program (or library), innermost first.
+[[gnu::noinline]] std::string callers() {
+    constexpr int kCalls = 10;
+    void* calls[kCalls + 2];
+    const int count = backtrace(calls, kCalls + 2);
+    std::string out;
+    // The first two are this function and ScreenTrace::text.
+    for (int i = 2; i < count; ++i) {
+        Dl_info where{};
+        if (dladdr(calls[i], &where) == 0 || where.dli_fbase == nullptr) {
+            break;
+        }
+        char offset[24];
+        std::snprintf(offset, sizeof offset, "%s%zx", out.empty() ? "" : ",",
+                      static_cast<std::size_t>(static_cast<const char*>(calls[i]) -
+                                               static_cast<const char*>(where.dli_fbase)));
+        out += offset;
+    }
+    return out;
 }
 
 } // namespace
@@ -240,7 +271,8 @@ std::string TraceFrame::toText() const {
         case TraceItem::Kind::Text:
             out += "text " + (item.textId < 0 ? std::string("-") : std::to_string(item.textId)) + " " + item.font +
                    " " + rectText(item.rect) + " clip " + rectText(item.clip) +
-                   (item.onScreen ? " screen " : " image ") + (item.scrolls ? "scroll " : "") + quoted(item.chars);
+                   (item.onScreen ? " screen " : " image ") + (item.scrolls ? "scroll " : "") +
+                   (item.painter.empty() ? "" : "by " + item.painter + " ") + quoted(item.chars);
             break;
         case TraceItem::Kind::Sprite:
             out += "sprite " + std::to_string(item.sprite) + " " + std::to_string(item.frame) + " " +
@@ -308,8 +340,9 @@ std::string utf8Of(const std::uint16_t* const units, const int count) {
     return out;
 }
 
-void ScreenTrace::start(Sink frameSink) {
+void ScreenTrace::start(Sink frameSink, const bool withPainters) {
     sink = std::move(frameSink);
+    painters = withPainters;
     pending.clear();
     fetchedTexts.clear();
     templates.clear();
@@ -354,22 +387,29 @@ void ScreenTrace::text(const std::uint16_t* const units, const int count, const 
                        .font = std::string(font),
                        .clip = clip,
                        .chars = utf8Of(units, count),
-                       .scrolls = scrolls});
+                       .scrolls = scrolls,
+                       .painter = painters ? callers() : std::string()});
 }
 
 void ScreenTrace::spriteFrame(const int sprite, const int frame, const TraceRect& rect, const bool onScreen,
                               const bool debugLabel) {
-    pending.push_back({.kind = TraceItem::Kind::Sprite,
-                       .rect = rect,
-                       .onScreen = onScreen,
-                       .sprite = sprite,
-                       .frame = frame,
-                       .debugLabel = debugLabel});
+    TraceItem item;
+    item.kind = TraceItem::Kind::Sprite;
+    item.rect = rect;
+    item.onScreen = onScreen;
+    item.sprite = sprite;
+    item.frame = frame;
+    item.debugLabel = debugLabel;
+    pending.push_back(std::move(item));
 }
 
 void ScreenTrace::fetched(const int id, const std::uint16_t* const units, const int count,
                           const TraceItem::Fetched outcome) {
-    pending.push_back({.kind = TraceItem::Kind::Fetch, .textId = id, .fetched = outcome});
+    TraceItem item;
+    item.kind = TraceItem::Kind::Fetch;
+    item.textId = id;
+    item.fetched = outcome;
+    pending.push_back(std::move(item));
     if (outcome != TraceItem::Fetched::Text || count <= 0) {
         return;
     }
@@ -410,6 +450,17 @@ int ScreenTrace::lookUpTextId(const std::u16string& drawn) {
             }
         }
     }
+    // A text with a value after it ("Game speed" and " 30'"): the longest text it starts with.
+    if (id < 0) {
+        std::size_t longest = 0;
+        for (const auto& [text, textId] : fetchedTexts) {
+            if (text.size() >= kShortestTextPrefix && text.size() > longest && drawn.size() > text.size() &&
+                drawn.starts_with(text)) {
+                longest = text.size();
+                id = textId;
+            }
+        }
+    }
     resolved.emplace(drawn, id);
     return id;
 }
@@ -419,8 +470,8 @@ ScreenTrace& screenTrace() {
     return trace;
 }
 
-ScreenTrace::Sink screenTraceFile(const std::filesystem::path& file) {
-    auto out = std::make_shared<std::ofstream>(file, std::ios::binary | std::ios::trunc);
+ScreenTrace::Sink screenTraceFile(const std::filesystem::path& file, const bool append) {
+    auto out = std::make_shared<std::ofstream>(file, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
     if (!*out) {
         runtime::log("screen trace: %s cannot be written", file.string().c_str());
         return nullptr;

@@ -9,7 +9,7 @@
 // the game's state when the frame ended (top state and menu state, handed down by the game):
 //
 //   # tarnwick screen trace
-//   12 5.32 text 104 sprite0 10 20 96 14 clip 0 0 480 800 screen "OBJECTIVES"
+//   12 5.32 text 104 sprite0 10 20 96 14 clip 0 0 480 800 screen by 4a21f0,4a2c11 "OBJECTIVES"
 //   12 5.32 text - system14 40 300 120 16 clip 0 0 480 800 screen "12:05"
 //   12 5.32 sprite 7 16 0 704 100 48 screen label
 //   12 5.32 fetch 1271 outside
@@ -17,7 +17,9 @@
 // A text's rectangle is x y w h of the glyphs as laid out (before any clipping); its clip is what
 // the painter could draw into. `screen` or `image` says whether it went to the screen's back
 // buffer or an off-screen image; `scroll` after it marks a ticker's text, which scrolls through
-// its window (the clip) and is cut by it on purpose. A sprite frame's rectangle bounds its placed modules; `label`
+// its window (the clip) and is cut by it on purpose; `by` and comma-separated hex offsets into the
+// program name the calls that drew it (innermost first), which `tarnwick_screen_lint --texts`
+// turns into the painters' names. A sprite frame's rectangle bounds its placed modules; `label`
 // marks a frame of the sample data that only shows its own number (the generator marks them). A
 // fetch is `text`, `empty` (an id of the package whose text is empty) or `outside` (no such id).
 // The characters are UTF-8 between quotes, with \" \\ and \n escaped.
@@ -71,6 +73,7 @@ struct TraceItem {
     bool debugLabel = false;  // Sprite
     Fetched fetched = Fetched::Text; // Fetch
     bool scrolls = false;     // Text: a ticker, scrolled through its window (its clip), which cuts it
+    std::string painter;      // Text: the calls that drew it, as hex offsets into the program, innermost first
 
     bool operator==(const TraceItem&) const = default;
 };
@@ -104,8 +107,9 @@ public:
     using Sink = std::function<void(const TraceFrame&)>;
 
     // Turns the trace on (screenTraceOn): every frame the host presents goes to sink. Texts fetched
-    // before are forgotten.
-    void start(Sink sink);
+    // before are forgotten. With painters, each text names the calls that drew it (which costs a
+    // walk up the stack per text).
+    void start(Sink sink, bool withPainters = true);
     void stop();
 
     // The host: the back buffer's pixels (what counts as the screen) before each paint, and the
@@ -140,6 +144,7 @@ private:
     TraceState state;
     std::vector<TraceItem> pending;
     int muted = 0;
+    bool painters = true;
     std::unordered_map<std::u16string, int> fetchedTexts;     // characters -> last id
     std::vector<std::pair<int, std::u16string>> templates;    // texts with markers, by id
     std::unordered_map<std::u16string, int> resolved;         // drawn -> id (-1 none), per fetch count
@@ -148,9 +153,9 @@ private:
 
 ScreenTrace& screenTrace();
 
-// A sink that writes the trace file (its heading first); every frame is flushed, so a run that
-// ends anyhow leaves its frames. Null when the file cannot be written (logged).
-ScreenTrace::Sink screenTraceFile(const std::filesystem::path& file);
+// A sink that writes the trace file (its heading first), or adds to it; every frame is flushed,
+// so a run that ends anyhow leaves its frames. Null when the file cannot be written (logged).
+ScreenTrace::Sink screenTraceFile(const std::filesystem::path& file, bool append = false);
 
 std::string utf8Of(const std::uint16_t* units, int count);
 

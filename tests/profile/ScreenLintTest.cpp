@@ -69,6 +69,13 @@ TEST(ScreenLintTest, EachKindOfFindingIsFoundAndItsNearMissesAreNot) {
         {"two lines sharing one pixel row", {text("ONE", {10, 40, 60, 14}), text("TWO", {10, 53, 60, 14})}, {}},
         {"two texts touching side by side", {text("ONE", {10, 40, 60, 14}), text("TWO", {70, 40, 60, 14})}, {}},
         {"a text and its shadow", {text("TITLE", {10, 40, 60, 14}), text("TITLE", {12, 42, 60, 14})}, {}},
+        {"a menu's text under the question painted over it",
+         {text("CLUB INFO", {195, 366, 90, 14}), sprite(0, 15, {48, 188, 384, 236}, false),
+          text("NO", {201, 372, 22, 14}), text("#PL", {60, 200, 30, 14}), text("OVER", {420, 400, 30, 14})},
+         {"marker 2.32 \"#PL\""}},
+        {"texts under a small frame painted over them",
+         {text("A", {10, 40, 60, 14}), text("B", {10, 40, 60, 14}), sprite(0, 112, {0, 0, 92, 800}, false)},
+         {"overlap 2.32 \"A\" \"B\""}},
         {"texts on one another in an off-screen image",
          {text("A", {10, 40, 60, 14}, kTraceScreen, false), text("B", {10, 40, 60, 14}, kTraceScreen, false)},
          {}},
@@ -123,6 +130,7 @@ TEST(ScreenLintTest, AFindingsKeyNamesNumbersAlikeAndDescribesWhereItIs) {
 TEST(ScreenLintTest, ATraceIsWrittenAndReadBackAsItWas) {
     TraceItem shown = text("SAY \"HI\"\\\nTWICE", {-3, 5, 40, 14}, {0, 0, 240, 800});
     shown.textId = 104;
+    shown.painter = "4a21f0,4a2c11";
     const std::vector<TraceFrame> frames = {
         {12, {5, 32}, {shown, sprite(7, 16, {0, 704, 100, 48}, true), fetch(1271, TraceItem::Fetched::Outside)}},
         {13, {5, 33}, {text("12:05", {1, 2, 3, 4}, kTraceScreen, false), ticker("NAME", {0, 0, 9, 9}), sprite(2, 0, {0, 0, 1, 1}, false, false),
@@ -140,6 +148,8 @@ TEST(ScreenLintTest, ATraceIsWrittenAndReadBackAsItWas) {
     for (const std::string damaged : {"12 5.32 text 4 sprite0 1 2 3 clip 0 0 1 1 screen \"A\"",
                                       "12 5.32 sprite 1 2 3 4 5 6 sideways", "12 5 fetch 3 text",
                                       "12 5.32 fetch 3 maybe", "x 5.32 fetch 3 text",
+                                      "12 5.32 text 4 sprite0 1 2 3 4 clip 0 0 1 1 screen by \"A\"",
+                                      "12 5.32 text 4 sprite0 1 2 3 4 clip 0 0 1 1 screen scroll scroll \"A\"",
                                       "12 5.32 text 4 sprite0 1 2 3 4 clip 0 0 1 1 screen \"A"}) {
         EXPECT_FALSE(parseScreenTrace(std::string(kScreenTraceHeading) + damaged + "\n", why).has_value())
             << damaged;
@@ -176,7 +186,7 @@ std::u16string units(const std::string& ascii) {
 TEST(ScreenLintTest, TheTraceNamesTheTextIdAStringCameFrom) {
     std::vector<TraceFrame> frames;
     ScreenTrace trace;
-    trace.start([&](const TraceFrame& frame) { frames.push_back(frame); });
+    trace.start([&](const TraceFrame& frame) { frames.push_back(frame); }, false);
     ASSERT_TRUE(screenTraceOn);
     const auto fetchText = [&](const int id, const std::string& chars) {
         const std::u16string u = units(chars);
@@ -189,6 +199,7 @@ TEST(ScreenLintTest, TheTraceNamesTheTextIdAStringCameFrom) {
                    kTraceScreen, true);
     };
     fetchText(74, "Club");
+    fetchText(75, "Cl");
     fetchText(795, "Player of the season: #A0 of #A1.");
     fetchText(41, "Home games only: how each club does on its^own ground.");
     trace.frameEnds(3); // fetched before the frame that draws them
@@ -197,20 +208,33 @@ TEST(ScreenLintTest, TheTraceNamesTheTextIdAStringCameFrom) {
     draw("Player of the season: Nils Yeadon of Thornton FC.");
     draw("own ground.");
     draw("Somebody");
+    draw("Club 30'");
+    draw("Cl 30'");
     trace.frameEnds(4);
     trace.stop();
     EXPECT_FALSE(screenTraceOn);
 
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].frame, 3u);
-    EXPECT_EQ(frames[0].items.size(), 3u);
+    EXPECT_EQ(frames[0].items.size(), 4u);
     EXPECT_EQ(frames[1].frame, 4u);
     EXPECT_EQ(frames[1].state, (TraceState{2, 265}));
     std::vector<int> ids;
     for (const TraceItem& item : frames[1].items) {
         ids.push_back(item.textId);
     }
-    EXPECT_EQ(ids, (std::vector<int>{74, 795, 41, -1}));
+    EXPECT_EQ(ids, (std::vector<int>{74, 795, 41, -1, 74, -1}));
+    EXPECT_EQ(frames[1].items[0].painter, "");
+
+    // Asked for, each text names the calls that drew it, for the text report.
+    trace.start([&](const TraceFrame& frame) { frames.push_back(frame); }, true);
+    draw("Club");
+    trace.frameEnds(5);
+    trace.stop();
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_NE(frames[2].items[0].painter.find_first_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(frames[2].items[0].painter.find_first_not_of("0123456789abcdef,"), std::string::npos)
+        << frames[2].items[0].painter;
 }
 
 } // namespace

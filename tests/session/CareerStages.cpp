@@ -29,6 +29,7 @@
 #include "runtime/System.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/PromotionTouches.h"
+#include "tests/session/ScreenCheck.h"
 #include "tests/session/SessionStages.h"
 #include "tests/support/StressMode.h"
 
@@ -464,6 +465,9 @@ void removeKeepingSaves(const std::filesystem::path& programs) {
 } // namespace
 
 void playLaterRuns(const std::filesystem::path& programs, const std::uint64_t savedBeforeQuit) {
+    // Their frames are linted as the recorded session's are; the sanitizers' run, cut short, does
+    // not learn which findings are gone.
+    const ScreenCheck screens("session/later_runs_screen_allowances.txt");
     {
         // The sanitizers' run plays the continued career's first days only: its whole season is
         // the optimised run's (and the season tests play whole seasons under the sanitizers).
@@ -488,6 +492,7 @@ void playLaterRuns(const std::filesystem::path& programs, const std::uint64_t sa
         return;
     }
     pageThroughPromotion(programs);
+    screens.expectOnlyAllowed(!testing_support::kSanitizedBuild);
     removeKeepingSaves(programs);
 }
 

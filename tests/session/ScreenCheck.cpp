@@ -5,37 +5,40 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 namespace game::session {
 
 namespace {
-
-std::string allowancesFile() {
-    return std::string(TARNWICK_FIXTURES_DIR) + "/" + kScreenAllowances;
-}
 
 const char* screenEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
+// The runs of one process share the trace and findings files: the first run writes them anew.
+bool laterRunOfProcess = false;
+
 } // namespace
 
-ScreenCheck::ScreenCheck() {
+ScreenCheck::ScreenCheck(std::string list) : allowances(std::move(list)) {
     if (const char* path = screenEnvironment("TARNWICK_SCREEN_TRACE")) {
-        file = profile::screenTraceFile(path);
+        file = profile::screenTraceFile(path, laterRunOfProcess);
     }
-    profile::screenTrace().start([this](const profile::TraceFrame& traced) { frame(traced); });
+    // The painters only matter to the text report, which reads the written trace.
+    profile::screenTrace().start([this](const profile::TraceFrame& traced) { frame(traced); }, file != nullptr);
 }
 
 ScreenCheck::~ScreenCheck() {
     profile::screenTrace().stop();
     if (const char* path = screenEnvironment("TARNWICK_SCREEN_FINDINGS")) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        std::ofstream out(path, std::ios::binary | (laterRunOfProcess ? std::ios::app : std::ios::trunc));
+        out << "# " << allowances << "\n";
         for (const auto& [key, entry] : findings.byKey()) {
             out << key << "\n    # " << entry.frames << " frames, first " << entry.first.describe() << "\n";
         }
     }
+    laterRunOfProcess = true;
 }
 
 void ScreenCheck::frame(const profile::TraceFrame& traced) {
@@ -48,7 +51,7 @@ void ScreenCheck::frame(const profile::TraceFrame& traced) {
 void ScreenCheck::expectOnlyAllowed(const bool wholeRun) const {
     std::string why;
     const std::optional<profile::LintAllowances> allowed =
-        profile::LintAllowances::load(allowancesFile(), why);
+        profile::LintAllowances::load(std::string(TARNWICK_FIXTURES_DIR) + "/" + allowances, why);
     ASSERT_TRUE(allowed.has_value()) << why;
     std::string unallowed;
     for (const auto& [key, entry] : findings.byKey()) {
@@ -58,7 +61,7 @@ void ScreenCheck::expectOnlyAllowed(const bool wholeRun) const {
         }
     }
     EXPECT_TRUE(unallowed.empty()) << "the screens show what a player should not see (not in "
-                                   << kScreenAllowances << "):\n"
+                                   << allowances << "):\n"
                                    << unallowed;
     if (!wholeRun) {
         return;
@@ -69,7 +72,7 @@ void ScreenCheck::expectOnlyAllowed(const bool wholeRun) const {
             mended += key + "\n";
         }
     }
-    EXPECT_TRUE(mended.empty()) << "no longer found: take these lines out of " << kScreenAllowances << ":\n"
+    EXPECT_TRUE(mended.empty()) << "no longer found: take these lines out of " << allowances << ":\n"
                                 << mended;
 }
 

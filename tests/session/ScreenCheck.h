@@ -1,11 +1,11 @@
 // The screen lint over a replayed run: while one lives, every frame the host presents is traced
-// and linted (profile/ScreenLint.h), and expectOnlyAllowed fails on each finding that the
-// reviewed allowance list beside the session fixture (tests/fixtures/session/screen_allowances.txt)
-// does not hold.
+// and linted (profile/ScreenLint.h), and expectOnlyAllowed fails on each finding that the run's
+// reviewed allowance list beside its recording (tests/fixtures/session/) does not hold.
 //
 // TARNWICK_SCREEN_TRACE=<file> also writes the run's trace (for `tarnwick_screen_lint`, whose
 // --texts report lists every text id the session draws); TARNWICK_SCREEN_FINDINGS=<file> writes
-// every finding's key (in the allowance list's words) with its frames and first place.
+// every finding's key (in the allowance list's words) with its frames and first place. The runs of
+// one test process (the session, its later runs) add to the files in turn.
 #pragma once
 
 #include <string>
@@ -15,11 +15,10 @@
 
 namespace game::session {
 
-inline constexpr const char* kScreenAllowances = "session/screen_allowances.txt";
-
 class ScreenCheck {
 public:
-    ScreenCheck();
+    // allowances: the list's file below the fixtures folder.
+    explicit ScreenCheck(std::string allowances);
     ~ScreenCheck();
     ScreenCheck(const ScreenCheck&) = delete;
     ScreenCheck& operator=(const ScreenCheck&) = delete;
@@ -34,6 +33,7 @@ public:
 private:
     void frame(const profile::TraceFrame& traced);
 
+    std::string allowances;
     profile::LintTally findings;
     profile::ScreenTrace::Sink file;
 };

@@ -225,7 +225,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
     bool substituted = false;
     {
         // Every frame replayed is linted: what the screens show, not only what they showed before.
-        const ScreenCheck screens;
+        const ScreenCheck screens("session/screen_allowances.txt");
         HostHarness harness;
         ASSERT_TRUE(harness.replay(*recording));
         {

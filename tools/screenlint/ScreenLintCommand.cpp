@@ -4,14 +4,20 @@
 //                                             and where it first shows), then the count of each
 //                                             kind; with an allowance list, only the findings it
 //                                             does not hold. Exit 1 when anything is printed.
-//   tarnwick_screen_lint --texts TRACE        every text id drawn, with the characters it first
+//   tarnwick_screen_lint --texts TRACE [PROGRAM]
+//                                             every text id drawn, with the characters it first
 //                                             showed, and each state that draws it with the font
-//                                             and the place it first drew it in there.
+//                                             and the place it first drew it in there; given the
+//                                             program that wrote the trace, the painters too.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,16 +75,75 @@ int lint(const char* file, const char* allowancesFile) {
     return shown.empty() ? 0 : 1;
 }
 
+// The program's functions by address (from `nm`), to name the painters of a trace's texts.
+class Functions {
+public:
+    explicit Functions(const char* program) {
+        const std::string command = std::string("nm -C --defined-only '") + program + "' 2>/dev/null";
+        FILE* const out = popen(command.c_str(), "r");
+        if (out == nullptr) {
+            return;
+        }
+        char line[4096];
+        while (std::fgets(line, sizeof line, out) != nullptr) {
+            char* end = nullptr;
+            const unsigned long long address = std::strtoull(line, &end, 16);
+            if (end == line || end[0] != ' ' || std::strchr("tTwW", end[1]) == nullptr || end[2] != ' ') {
+                continue;
+            }
+            std::string name(end + 3);
+            name = name.substr(0, std::min(name.find('('), name.find('\n')));
+            table.emplace_back(address, name);
+        }
+        pclose(out);
+        std::sort(table.begin(), table.end());
+    }
+
+    // The first of the calls (hex offsets, innermost first) that is no text routine: the painter.
+    std::string painterOf(const std::string& calls) const {
+        static const char* const kTextRoutines[] = {"ScreenTrace", "traceSpriteText", "drawSubString", "drawString",
+                                                    "drawSubstring", "TextBox", "Drawer", "drawTicker",
+                                                    "drawScreenText", "drawFontLine"};
+        std::size_t at = 0;
+        while (at < calls.size()) {
+            const std::size_t comma = std::min(calls.find(',', at), calls.size());
+            const std::string name = nameAt(std::strtoull(calls.substr(at, comma - at).c_str(), nullptr, 16));
+            const bool textRoutine = std::any_of(std::begin(kTextRoutines), std::end(kTextRoutines),
+                                                 [&](const char* r) { return name.find(r) != std::string::npos; });
+            if (!name.empty() && !textRoutine) {
+                return name;
+            }
+            at = comma + 1;
+        }
+        return {};
+    }
+
+private:
+    std::string nameAt(const unsigned long long offset) const {
+        // A return address lies just after its call.
+        const auto after = std::upper_bound(table.begin(), table.end(), std::make_pair(offset - 1, std::string("\xff")));
+        return after == table.begin() ? std::string() : std::prev(after)->second;
+    }
+
+    std::vector<std::pair<unsigned long long, std::string>> table;
+};
+
 struct TextUse {
-    std::map<std::string, std::string> places; // state -> font and rectangle where it first drew the text
+    struct InState {
+        std::string place; // font and rectangle where the state first drew the text
+        std::set<std::string> painters;
+    };
+    std::map<std::string, InState> states;
     std::string sample;
 };
 
-int reportTexts(const char* file) {
+int reportTexts(const char* file, const char* program) {
     const std::optional<std::vector<profile::TraceFrame>> frames = readTrace(file);
     if (!frames) {
         return 2;
     }
+    const std::optional<Functions> functions =
+        program != nullptr ? std::optional<Functions>(Functions(program)) : std::nullopt;
     std::map<int, TextUse> uses;
     for (const profile::TraceFrame& frame : *frames) {
         for (const profile::TraceItem& item : frame.items) {
@@ -86,10 +151,15 @@ int reportTexts(const char* file) {
                 continue;
             }
             TextUse& use = uses[item.textId];
-            use.places.try_emplace(frame.state.toText(), item.font + " (" + std::to_string(item.rect.x) + "," +
-                                                             std::to_string(item.rect.y) + " " +
-                                                             std::to_string(item.rect.w) + "x" +
-                                                             std::to_string(item.rect.h) + ")");
+            const auto [inState, added] = use.states.try_emplace(frame.state.toText());
+            if (added) {
+                inState->second.place = item.font + " (" + std::to_string(item.rect.x) + "," +
+                                        std::to_string(item.rect.y) + " " + std::to_string(item.rect.w) + "x" +
+                                        std::to_string(item.rect.h) + ")";
+            }
+            if (functions) {
+                inState->second.painters.insert(functions->painterOf(item.painter));
+            }
             if (use.sample.empty()) {
                 use.sample = item.chars;
             }
@@ -97,8 +167,12 @@ int reportTexts(const char* file) {
     }
     for (const auto& [id, use] : uses) {
         std::printf("%d \"%s\"\n", id, use.sample.c_str());
-        for (const auto& [state, place] : use.places) {
-            std::printf("    %s %s\n", state.c_str(), place.c_str());
+        for (const auto& [state, inState] : use.states) {
+            std::string painters;
+            for (const std::string& painter : inState.painters) {
+                painters += " " + (painter.empty() ? std::string("?") : painter);
+            }
+            std::printf("    %s %s%s\n", state.c_str(), inState.place.c_str(), painters.c_str());
         }
     }
     return 0;
@@ -106,7 +180,8 @@ int reportTexts(const char* file) {
 
 constexpr char kUsage[] =
     "usage: tarnwick_screen_lint TRACE [ALLOWANCES]   lint a screen trace; exit 1 on findings not allowed\n"
-    "       tarnwick_screen_lint --texts TRACE        every text id the trace draws, with its states and places\n"
+    "       tarnwick_screen_lint --texts TRACE [PROGRAM]  every text id the trace draws, with its states and\n"
+    "                                                     places (the painters' names read from PROGRAM)\n"
     "       tarnwick_screen_lint --help | --version\n";
 
 } // namespace
@@ -135,7 +210,9 @@ int main(const int argc, char** const argv) {
         }
     }
     if (!texts.empty()) {
-        return words.empty() ? reportTexts(texts.c_str()) : cl::refuse(kProgram, "--texts takes one trace file alone");
+        // The painters' names come from the program that wrote the trace, when it is given.
+        return words.size() <= 1 ? reportTexts(texts.c_str(), words.empty() ? nullptr : words[0].c_str())
+                                 : cl::refuse(kProgram, "--texts takes a trace file and at most a program");
     }
     if (words.size() == 1 || words.size() == 2) {
         return lint(words[0].c_str(), words.size() == 2 ? words[1].c_str() : nullptr);
