@@ -16,8 +16,14 @@ namespace {
 
 TraceItem text(const std::string& chars, const TraceRect rect, const TraceRect clip = kTraceScreen,
                const bool onScreen = true) {
-    return {.kind = TraceItem::Kind::Text, .rect = rect, .onScreen = onScreen, .font = "sprite0", .clip = clip,
-            .chars = chars};
+    TraceItem item;
+    item.kind = TraceItem::Kind::Text;
+    item.rect = rect;
+    item.onScreen = onScreen;
+    item.font = "sprite0";
+    item.clip = clip;
+    item.chars = chars;
+    return item;
 }
 
 // A ticker's text, scrolled through its window from x 93 to 184.
