@@ -15,8 +15,8 @@
 //   12 5.32 fetch 1271 outside
 //
 // A text's rectangle is x y w h of the glyphs as laid out (before any clipping); its clip is what
-// the painter could draw into. `screen` or `image` says whether it went to the screen's back
-// buffer or an off-screen image; `scroll` after it marks a ticker's text, which scrolls through
+// the painter could draw into. `screen` or `image` says whether it went to the screen (the host's
+// back buffer, or the game's, which is copied to it) or another off-screen image; `scroll` after it marks a ticker's text, which scrolls through
 // its window (the clip) and is cut by it on purpose; `by` and comma-separated hex offsets into the
 // program name the calls that drew it (innermost first), which `tarnwick_screen_lint --texts`
 // turns into the painters' names; `panel` and x y w h the panel its painter draws it on, where the
