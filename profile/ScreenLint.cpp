@@ -11,8 +11,8 @@ namespace profile {
 
 namespace {
 
-constexpr const char* kKinds[] = {"overlap",  "off-screen", "outside-clip", "marker",
-                                  "text-outside", "text-empty", "debug-label"};
+constexpr const char* kKinds[] = {"overlap",      "off-screen", "outside-clip", "outside-panel",
+                                  "marker",       "text-outside", "text-empty", "debug-label"};
 // A text drawn again this close to itself is its shadow or outline.
 constexpr int kShadowReach = 2;
 
@@ -32,10 +32,6 @@ std::string rectName(const TraceRect& r) {
     return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
            std::to_string(r.h) + ")";
 }
-
-// A panel: a sprite frame at least this large, whose box hides a text painted before it.
-constexpr int kPanelWidth = 200;
-constexpr int kPanelHeight = 100;
 
 // Which items are texts a panel painted after them covers wholly (a menu under a question).
 std::vector<bool> hiddenTexts(const std::vector<TraceItem>& items) {
@@ -101,6 +97,8 @@ void lintPlaces(const TraceFrame& frame, const std::vector<bool>& hidden, std::v
             out.push_back(finding("off-screen", frame, {item}));
         } else if (meets(item.rect, item.clip) && !item.clip.contains(item.rect)) {
             out.push_back(finding("outside-clip", frame, {item}));
+        } else if (item.panel.w > 0 && meets(item.rect, item.clip) && !item.panel.contains(item.rect)) {
+            out.push_back(finding("outside-panel", frame, {item}));
         }
     }
 }

@@ -7,6 +7,7 @@
 //                is one text);
 //   off-screen   a text on the screen that leaves the 480 x 800 screen;
 //   outside-clip a text that leaves the clip it was drawn in (so it is cut);
+//   outside-panel a text that leaves the panel its painter names (ScreenTrace::enterPanel);
 //                neither for a ticker's text, which scrolls through its window on purpose;
 //   marker       a drawn text still holding a marker of the text builders ("#A0", "#PL", "%ID%");
 //   text-outside a text id fetched that is not in the loaded package;

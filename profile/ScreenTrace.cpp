@@ -132,6 +132,8 @@ bool parseItem(LineReader& in, TraceItem& item) {
                 item.scrolls = true;
             } else if (word == "by" && item.painter.empty() && in.word(item.painter)) {
                 continue;
+            } else if (word == "panel" && item.panel.w == 0 && in.rect(item.panel) && item.panel.w > 0) {
+                continue;
             } else {
                 return false;
             }
@@ -272,7 +274,8 @@ std::string TraceFrame::toText() const {
             out += "text " + (item.textId < 0 ? std::string("-") : std::to_string(item.textId)) + " " + item.font +
                    " " + rectText(item.rect) + " clip " + rectText(item.clip) +
                    (item.onScreen ? " screen " : " image ") + (item.scrolls ? "scroll " : "") +
-                   (item.painter.empty() ? "" : "by " + item.painter + " ") + quoted(item.chars);
+                   (item.painter.empty() ? "" : "by " + item.painter + " ") +
+                   (item.panel.w > 0 ? "panel " + rectText(item.panel) + " " : "") + quoted(item.chars);
             break;
         case TraceItem::Kind::Sprite:
             out += "sprite " + std::to_string(item.sprite) + " " + std::to_string(item.frame) + " " +
@@ -352,6 +355,8 @@ void ScreenTrace::start(Sink frameSink, const bool withPainters) {
     state = {};
     screen = nullptr;
     gameScreen = nullptr;
+    lastPanel = {};
+    panel = {};
     screenTraceOn = sink != nullptr;
 }
 
@@ -388,11 +393,15 @@ void ScreenTrace::text(const std::uint16_t* const units, const int count, const 
                        .clip = clip,
                        .chars = utf8Of(units, count),
                        .scrolls = scrolls,
-                       .painter = painters ? callers() : std::string()});
+                       .painter = painters ? callers() : std::string(),
+                       .panel = panel});
 }
 
 void ScreenTrace::spriteFrame(const int sprite, const int frame, const TraceRect& rect, const bool onScreen,
                               const bool debugLabel) {
+    if (onScreen && !debugLabel && rect.w >= kPanelWidth && rect.h >= kPanelHeight) {
+        lastPanel = rect;
+    }
     TraceItem item;
     item.kind = TraceItem::Kind::Sprite;
     item.rect = rect;

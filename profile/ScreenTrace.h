@@ -15,11 +15,12 @@
 //   12 5.32 fetch 1271 outside
 //
 // A text's rectangle is x y w h of the glyphs as laid out (before any clipping); its clip is what
-// the painter could draw into. `screen` or `image` says whether it went to the screen's back
-// buffer or an off-screen image; `scroll` after it marks a ticker's text, which scrolls through
+// the painter could draw into. `screen` or `image` says whether it went to the screen (the host's
+// back buffer, or the game's, which is copied to it) or another off-screen image; `scroll` after it marks a ticker's text, which scrolls through
 // its window (the clip) and is cut by it on purpose; `by` and comma-separated hex offsets into the
 // program name the calls that drew it (innermost first), which `tarnwick_screen_lint --texts`
-// turns into the painters' names. A sprite frame's rectangle bounds its placed modules; `label`
+// turns into the painters' names; `panel` and x y w h the panel its painter draws it on, where the
+// painter names one. A sprite frame's rectangle bounds its placed modules; `label`
 // marks a frame of the sample data that only shows its own number (the generator marks them). A
 // fetch is `text`, `empty` (an id of the package whose text is empty) or `outside` (no such id).
 // The characters are UTF-8 between quotes, with \" \\ and \n escaped.
@@ -56,6 +57,10 @@ struct TraceRect {
 };
 
 inline constexpr TraceRect kTraceScreen{0, 0, 480, 800};
+// A panel: a sprite frame on the screen at least this large (it hides the texts painted before it
+// under it, and a painter may name it as the one its texts lie on).
+inline constexpr int kPanelWidth = 200;
+inline constexpr int kPanelHeight = 100;
 
 struct TraceItem {
     enum class Kind { Text, Sprite, Fetch };
@@ -74,6 +79,7 @@ struct TraceItem {
     Fetched fetched = Fetched::Text; // Fetch
     bool scrolls = false;     // Text: a ticker, scrolled through its window (its clip), which cuts it
     std::string painter;      // Text: the calls that drew it, as hex offsets into the program, innermost first
+    TraceRect panel;          // Text: the panel its painter draws it on (w 0: none named)
 
     bool operator==(const TraceItem&) const = default;
 };
@@ -129,6 +135,11 @@ public:
     void spriteFrame(int sprite, int frame, const TraceRect& rect, bool onScreen, bool debugLabel);
     void fetched(int id, const std::uint16_t* units, int count, TraceItem::Fetched outcome);
 
+    // A painter that draws its texts on the panel painted last names it for the texts it draws
+    // until it leaves.
+    void enterPanel() { panel = lastPanel; }
+    void leavePanel() { panel = {}; }
+
     // Painters that draw text from pieces (a sprite font's glyphs are sprite frames) mute the
     // pieces while they draw.
     void mute() { ++muted; }
@@ -145,6 +156,8 @@ private:
     std::vector<TraceItem> pending;
     int muted = 0;
     bool painters = true;
+    TraceRect lastPanel;
+    TraceRect panel;
     std::unordered_map<std::u16string, int> fetchedTexts;     // characters -> last id
     std::vector<std::pair<int, std::u16string>> templates;    // texts with markers, by id
     std::unordered_map<std::u16string, int> resolved;         // drawn -> id (-1 none), per fetch count
@@ -152,6 +165,23 @@ private:
 };
 
 ScreenTrace& screenTrace();
+
+// While one lives, the texts a painter draws lie on the panel painted last (ScreenTrace::enterPanel).
+class TracePanel {
+public:
+    TracePanel() {
+        if (screenTraceOn) [[unlikely]] {
+            screenTrace().enterPanel();
+        }
+    }
+    ~TracePanel() {
+        if (screenTraceOn) [[unlikely]] {
+            screenTrace().leavePanel();
+        }
+    }
+    TracePanel(const TracePanel&) = delete;
+    TracePanel& operator=(const TracePanel&) = delete;
+};
 
 // A sink that writes the trace file (its heading first), or adds to it; every frame is flushed,
 // so a run that ends anyhow leaves its frames. Null when the file cannot be written (logged).

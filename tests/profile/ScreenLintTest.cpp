@@ -33,6 +33,12 @@ TraceItem ticker(const std::string& chars, const TraceRect rect) {
     return item;
 }
 
+// A text on the squad screen's panel, as its painter names it.
+TraceItem onPanel(TraceItem item) {
+    item.panel = {14, 116, 452, 382};
+    return item;
+}
+
 TraceItem sprite(const int kind, const int frame, const TraceRect rect, const bool label, const bool onScreen = true) {
     TraceItem item;
     item.kind = TraceItem::Kind::Sprite;
@@ -99,6 +105,10 @@ TEST(ScreenLintTest, EachKindOfFindingIsFoundAndItsNearMissesAreNot) {
         {"a text beside a ticker's window, under the ticker's text",
          {ticker("QUIN THWAITE", {40, 183, 119, 14}), text("DF", {20, 183, 30, 14})},
          {}},
+        {"a sheet's rows above and below the panel its painter names",
+         {onPanel(text("HANDLING", {216, 102, 84, 14})), onPanel(text("AGILITY", {216, 123, 84, 14})),
+          onPanel(text("FLAIR", {216, 508, 84, 14}))},
+         {"outside-panel 2.32 \"HANDLING\"", "outside-panel 2.32 \"FLAIR\""}},
         {"unfilled markers",
          {text("PLAYER OF THE SEASON: #A0 OF #A1", {10, 300, 300, 14}), text("OFFER FOR #PL", {10, 400, 200, 14}),
           text("SEE %ID%", {10, 500, 100, 14}), text("KEY # 5 AND 50% #a1", {10, 600, 100, 14})},
@@ -137,6 +147,7 @@ TEST(ScreenLintTest, ATraceIsWrittenAndReadBackAsItWas) {
     TraceItem shown = text("SAY \"HI\"\\\nTWICE", {-3, 5, 40, 14}, {0, 0, 240, 800});
     shown.textId = 104;
     shown.painter = "4a21f0,4a2c11";
+    shown.panel = {1, 2, 300, 400};
     const std::vector<TraceFrame> frames = {
         {12, {5, 32}, {shown, sprite(7, 16, {0, 704, 100, 48}, true), fetch(1271, TraceItem::Fetched::Outside)}},
         {13, {5, 33}, {text("12:05", {1, 2, 3, 4}, kTraceScreen, false), ticker("NAME", {0, 0, 9, 9}), sprite(2, 0, {0, 0, 1, 1}, false, false),
@@ -216,6 +227,12 @@ TEST(ScreenLintTest, TheTraceNamesTheTextIdAStringCameFrom) {
     draw("Somebody");
     draw("Club 30'");
     draw("Cl 30'");
+    trace.spriteFrame(0, 76, {14, 116, 452, 382}, true, false);
+    trace.spriteFrame(0, 6, {20, 128, 56, 22}, true, false);
+    trace.enterPanel();
+    draw("Handling");
+    trace.leavePanel();
+    draw("Back");
     trace.frameEnds(4);
     trace.stop();
     EXPECT_FALSE(screenTraceOn);
@@ -226,10 +243,16 @@ TEST(ScreenLintTest, TheTraceNamesTheTextIdAStringCameFrom) {
     EXPECT_EQ(frames[1].frame, 4u);
     EXPECT_EQ(frames[1].state, (TraceState{2, 265}));
     std::vector<int> ids;
+    std::vector<TraceRect> panels;
     for (const TraceItem& item : frames[1].items) {
-        ids.push_back(item.textId);
+        if (item.kind == TraceItem::Kind::Text) {
+            ids.push_back(item.textId);
+            panels.push_back(item.panel);
+        }
     }
-    EXPECT_EQ(ids, (std::vector<int>{74, 795, 41, -1, 74, -1}));
+    // The panel named is the last large frame painted, and only while the painter is on it.
+    EXPECT_EQ(panels, (std::vector<TraceRect>{{}, {}, {}, {}, {}, {}, {14, 116, 452, 382}, {}}));
+    EXPECT_EQ(ids, (std::vector<int>{74, 795, 41, -1, 74, -1, -1, -1}));
     EXPECT_EQ(frames[1].items[0].painter, "");
 
     // Asked for, each text names the calls that drew it, for the text report.

@@ -28,6 +28,7 @@
 #include "game/sprites/TextBoxes.h"
 #include "profile/Graphics.h"
 #include "profile/Image.h"
+#include "profile/ScreenTrace.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
@@ -785,6 +786,8 @@ void paintSquadPage(const jint side) {
     const SquadRow* const marked =
         markedRow >= 0 && resolveSquadRow(side, markedRow, markedPlayer) ? &markedPlayer : nullptr;
     const bool listMode = side < 0 || s->menuState == kStateSquadTable || s->menuState == kStateSquadOpponent;
+    // The pages' texts lie on the squad screen's panel, painted just before them.
+    const profile::TracePanel onPanel;
     switch (page) {
     case 1:
         paintRatingSheet(s, side, selected, marked != nullptr ? markedRow : -1, marked);
