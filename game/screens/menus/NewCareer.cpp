@@ -5,6 +5,7 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/club/SeasonSettlement.h"
 #include "game/club/SelectionTable.h"
+#include "game/club/ValueLabel.h"
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
@@ -748,6 +749,8 @@ void startNewCareer(const jint entry) {
     block->upgradeSizeSquared = club::groundSizeSquared(team);
     // 3. The money the club starts with; the selection table and the side's roles.
     block->userFundsBase = club::getTeamFunds(team);
+    // The coaches on offer; the selection table hires the first of the club's coaches among them.
+    club::drawCoachCandidates();
     club::buildSelectionTable(1);
     match::updateTeamRoles(0, 1, -1);
     // 4. The tactics into the club plan, which is stored.
