@@ -1,7 +1,8 @@
 // A new career started through the front end has its coaches: four candidates drawn at the
 // start, the first coach taken from them with the training types his record enables, the other
-// candidates listed for hire; a coach hired later and the candidates are part of the saved career
-// that a fresh runtime continues.
+// candidates listed for hire; a coach hired later, the candidates and the upgrades bought are part
+// of the saved career that a fresh runtime continues, and a career saved before the upgrades were
+// kept continues with a new career's upgrades.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "game/season/CompetitionRecords.h"
 #include "tests/season/SeasonDriver.h"
 #include "tests/support/StressMode.h"
+#include "tests/support/StoreRows.h"
 #include "tests/support/TemporaryRoot.h"
 
 namespace game::headless::career_staff {
@@ -70,7 +72,16 @@ void expectTrainingOfTheCoaches() {
     }
 }
 
-TEST(CareerStaffTest, ANewCareerHasACoachAndCandidatesAndAHireIsSaved) {
+constexpr jint kBought = 2;
+constexpr jint kNextPrice = 225000;
+constexpr jint kStaffLevel = 1;
+constexpr jint kFirstPrice = 100000;
+
+testing_support::StoreRows stores(const std::filesystem::path& programs) {
+    return testing_support::StoreRows(programs / "Brenvale" / "Tarnwick");
+}
+
+TEST(CareerStaffTest, ANewCareerHasACoachAndCandidatesAndAHireAndTheUpgradesAreSaved) {
     TARNWICK_SKIP_IN_STRESSED_RUN();
     testing_support::TemporaryRoot programs;
     const SeasonOptions options{.seed = kSeed, .team = kTeam, .dayLimit = 2, .programsFolder = programs.path()};
@@ -98,16 +109,36 @@ TEST(CareerStaffTest, ANewCareerHasACoachAndCandidatesAndAHireIsSaved) {
         menus::hireCoach(second);
         expectTrainingOfTheCoaches();
         EXPECT_EQ(listed().size(), 2U);
+        EXPECT_EQ(statics()->upgradesBought, 0);
+        EXPECT_EQ(statics()->upgradeCost, kFirstPrice);
+        statics()->upgradesBought = kBought;
+        statics()->upgradeCost = kNextPrice;
+        statics()->upgradeLevelB = kStaffLevel;
         ASSERT_TRUE(resources::saveOrLoadGame(1));
     }
-    SeasonDriver b(options);
-    ASSERT_TRUE(b.continueCareer()) << b.failure();
-    EXPECT_EQ(candidates(), offered) << "the candidates are part of the saved career";
-    const std::vector<jint> kept = hired();
-    ASSERT_EQ(kept.size(), 2U);
-    EXPECT_EQ(kept[1], second) << "the hire is saved";
-    expectTrainingOfTheCoaches();
-    EXPECT_EQ(listed().size(), 2U);
+    {
+        SeasonDriver b(options);
+        ASSERT_TRUE(b.continueCareer()) << b.failure();
+        EXPECT_EQ(candidates(), offered) << "the candidates are part of the saved career";
+        const std::vector<jint> kept = hired();
+        ASSERT_EQ(kept.size(), 2U);
+        EXPECT_EQ(kept[1], second) << "the hire is saved";
+        expectTrainingOfTheCoaches();
+        EXPECT_EQ(listed().size(), 2U);
+        EXPECT_EQ(statics()->upgradesBought, kBought) << "the upgrades are saved";
+        EXPECT_EQ(statics()->upgradeCost, kNextPrice);
+        EXPECT_EQ(statics()->upgradeLevelB, kStaffLevel);
+    }
+    // A career saved before the upgrades were kept: their store is not there.
+    stores(programs.path()).removeStore("upgrades");
+    SeasonDriver c(options);
+    ASSERT_TRUE(c.continueCareer()) << c.failure();
+    EXPECT_EQ(hired().size(), 2U) << "the career itself is loaded";
+    EXPECT_EQ(candidates(), offered);
+    EXPECT_EQ(statics()->upgradesBought, 0);
+    EXPECT_EQ(statics()->upgradeCost, kFirstPrice);
+    EXPECT_EQ(statics()->upgradeLevelB, 0);
+    EXPECT_TRUE(stores(programs.path()).hasRecord("upgrades")) << "a new career's upgrades are stored";
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "game/match/CPlayer.h"
 #include "game/match/team/MatchSide.h"
 #include "game/resources/DataSets.h"
+#include "game/resources/SavedUpgrades.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedTactics.h"
 #include "game/screens/menus/MenuHub.h"
@@ -456,9 +457,11 @@ void runLoadingStep(const jint step) {
         return;
     case 9: {
         block->gameStarted = 1;
-        profile::RecordStoreTransaction transaction; // the two stores are one save
+        profile::RecordStoreTransaction transaction; // the three stores are one save
         core::clubServices().saveOrLoadGameRecord(1);
         resources::persistSetupRecord(1);
+        // The new career's upgrades replace a former career's.
+        resources::persistUpgrades(1);
         setMenuState(kSeasonReport);
         return;
     }
