@@ -1009,6 +1009,9 @@ constexpr TextEntry kTexts[] = {
     // Remaining labels.
     {1090, u"Swipe to scroll"},
     {1092, u"cm"},
+    // The club information page's match statistics: the share won, the matches on neutral ground.
+    {1093, u"Win %"},
+    {1094, u"Neutral"},
     {1096, u"Tactics"},
     {1098, u"Quit without saving?"},
     {1099, u"#PL's contract has run out."},

@@ -43,6 +43,7 @@ constexpr jint kClosedMonthB = 7;
 constexpr jint kAcceptScore = 55;
 constexpr jint kCoinScore = 50;
 constexpr jint kBidChance = 30;
+constexpr jint kPriceBid = 1; // byte 10 of a bid: a price bid
 constexpr jint kResultLimit = 3; // a transfer check below this is reported to the user
 constexpr jint kTopFive = 5;
 // Texts of the deal notices.
@@ -342,8 +343,11 @@ void userBid(ByteArray* const m) {
         post(24, userTeam(), owner, player, amount);
         return;
     }
-    const jint r = core::informationScreenServices().transferPlayer(
-        player, owner, userTeam(), b(m, m::kKind), amount, readIntBE(m, m::kValue), b(m, m::kCategory));
+    // A price bid's bytes 11-14 are the fee it offered, not a wage: the player keeps his own.
+    const jint kind = b(m, m::kKind);
+    const jint wage = kind == kPriceBid ? getPlayerField2(player) : readIntBE(m, m::kValue);
+    const jint r = core::informationScreenServices().transferPlayer(player, owner, userTeam(), kind, amount, wage,
+                                                                    b(m, m::kCategory));
     if (r >= 0) {
         reportFailedCheck(m, 116, userTeam(), owner, r, player);
         if (approachable(player)) {

@@ -37,6 +37,8 @@ constexpr jint kNone = 255;
 
 // Menu states: the bid screen answers a bid with 0; the inbox screens are refreshed.
 constexpr jint kBidScreenState = 0x100007;
+constexpr jint kPriceBidKind = 1; // byte 10 of a bid: a price bid
+constexpr jint kBidYears = 1;
 constexpr jint kMessageScreenState = 133;
 constexpr jint kTransferInboxState = 1030;
 constexpr jint kHomeScreenState = 134;
@@ -161,6 +163,11 @@ void fillBid(ByteArray* const record) {
     put16(record, m::kPlayer, player);
     put32(record, m::kAmount, block->offerAmount);
     put8(record, m::kResult, block->menuState == kBidScreenState ? 0 : 1);
+    // A price bid: the selling club rates the fee offered against the player's value. The bid
+    // names no contract length; it is rated as the shortest, the contract offer's first choice.
+    put8(record, m::kKind, kPriceBidKind);
+    put32(record, m::kValue, block->offerAmount);
+    put8(record, m::kCategory, kBidYears);
     const jint skill = playerByte(player, player::kSkills);
     ByteArray* const records = block->playerRecords;
     if (holds(records, player * kPlayerRecordBytes + player::kSkills, 1) && player >= 0) {

@@ -78,4 +78,8 @@ jint getPlayerValue(const jint player, const jboolean baseOnly) {
     return static_cast<jint>((scaled * (total - kHighSkillBase)) / kPercent / kThousands);
 }
 
+jint playerBaseWageDemand(const jint player, const jboolean baseOnly) {
+    return getPlayerValue(player, baseOnly);
+}
+
 } // namespace game::club

@@ -13,5 +13,9 @@ using runtime::jint;
 // of the skill, age and position base instead. 0 for an age of 0 and (logged) for a player with
 // no record.
 jint getPlayerValue(jint player, jboolean baseOnly);
+// The monthly wage the player asks before his willingness to move is weighed: the base of his
+// value (getPlayerValue with baseOnly), which is also what a renewal of his contract pays him and
+// what the contract offer's set-up asks from.
+jint playerBaseWageDemand(jint player, jboolean baseOnly);
 
 } // namespace game::club

@@ -102,4 +102,37 @@ void pickFourChoices() {
     s->randomPickCount = kChoiceCount;
 }
 
+void drawCoachCandidates() {
+    pickFourChoices();
+    GameStatics* const s = statics();
+    runtime::IntArray* const choices = runtime::newIntArray(kChoiceCount);
+    for (jint i = 0; i < kChoiceCount; ++i) {
+        (*choices)[i] = (*s->randomPicks)[i];
+    }
+    s->setUpChoices = choices;
+}
+
+void restoreCoachCandidates() {
+    GameStatics* const s = statics();
+    const runtime::ByteArray* const table = s->selectionTable;
+    for (jint i = 0; i < kChoiceCount; ++i) {
+        const jint c = holds(table, kChoiceCopyStart, kChoiceCount) ? (*table)[kChoiceCopyStart + i] : kNoChoice;
+        bool repeated = false;
+        for (jint j = 0; j < i && !repeated; ++j) {
+            repeated = (*table)[kChoiceCopyStart + j] == c;
+        }
+        // A first-run table holds zeros there: four equal bytes are no draw.
+        if (c < 0 || c >= kChoiceRange || repeated) {
+            runtime::log("restoreCoachCandidates: the saved career keeps no coach candidates");
+            s->setUpChoices = nullptr;
+            return;
+        }
+    }
+    runtime::IntArray* const choices = runtime::newIntArray(kChoiceCount);
+    for (jint i = 0; i < kChoiceCount; ++i) {
+        (*choices)[i] = (*s->selectionTable)[kChoiceCopyStart + i];
+    }
+    s->setUpChoices = choices;
+}
+
 } // namespace game::club

@@ -146,6 +146,7 @@ struct InfoScreenStatics {
     // arrays are filled only once their readers create them.
     runtime::jint upgradesBought;                          // ground upgrades bought this career
     runtime::jint upgradeLevelB;                           // the staff upgrade screen's level 0-2
+    runtime::StaticRef<runtime::ByteArray> upgradeRecord;  // the three upgrade figures as saved
     runtime::jbyte careerFlagA;                            // 1 after the reset
     runtime::jbyte careerFlagB;                            // 0 after the reset
     runtime::jbyte careerFlagC;                            // 0 after the reset

@@ -8,6 +8,7 @@
 #include "game/club/DatabaseFormat.h"
 #include "game/club/DatabaseLookups.h"
 #include "game/club/RecordLayout.h"
+#include "game/club/ValueLabel.h"
 #include "game/core/GameStatics.h"
 #include "game/core/WriteBuffer.h"
 #include "game/core/services/FrameworkServices.h"
@@ -532,6 +533,7 @@ bool persistSetupRecord(const jboolean save) {
         [] { frameworkServices().resetSetupRecord(1); });
     if (outcome == Outcome::Read) {
         s()->formationIndex = (*s()->selectionTable)[kFormationIndexByte];
+        club::restoreCoachCandidates();
     }
     return outcome != Outcome::Failed;
 }

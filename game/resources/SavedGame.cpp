@@ -12,6 +12,7 @@
 #include "game/resources/DataSetStore.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/SavedTactics.h"
+#include "game/resources/SavedUpgrades.h"
 #include "game/season/DaySchedule.h"
 #include "game/season/SaveRecord.h"
 #include "profile/RecordStore.h"
@@ -217,6 +218,7 @@ constexpr PersistStore kSavedStores[] = {
     &persistTeamRecords,     &persistSetupRecord,
     &persistPlayerRecords,   &persistThreeByteTable,
     &persistInbox,           &persistEightByteTable,
+    &persistUpgrades,
 };
 
 // Every store of the save in one direction; true when every one was written (or read). Every

@@ -22,8 +22,8 @@ using runtime::jint;
 // career at all it reads and writes nothing and returns true.
 // Saves (save set) or loads every store, in this order: the composite record, the state record,
 // the game record, the team bytes, the tables of 4,608, 1,110 and 6,342 bytes, the manager
-// profile, the team records, the club plan, the player records, the triplets, the inbox and the
-// transfer table. A load first marks the season's fixtures as not generated, and afterwards
+// profile, the team records, the club plan, the player records, the triplets, the inbox, the
+// transfer table and the upgrades (SavedUpgrades.h). A load first marks the season's fixtures as not generated, and afterwards
 // gives the user's match team the saved tactics and formation, lays the team out again, and
 // builds the month's fixture list (the fixtures are generated again then).
 // The stores are written (or read) in one record-store transaction: true when every store was

@@ -10,6 +10,7 @@
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
 #include "runtime/Log.h"
+#include "runtime/Random.h"
 
 namespace game::season {
 
@@ -148,7 +149,7 @@ jint decideTie(const runtime::ByteArray* const homeRow, const jint f, const jint
 
 // The user's fixture: with played clear it waits; with played set the played match is booked.
 jint bookUserFixture(GameStatics* const s, const jint home, const jint away, const jboolean played,
-                     const bool userAtHomeHere) {
+                     const bool userAtHomeHere, const jint kind) {
     if (!played) {
         s->resultSkipFlag = 1;
         return userAtHomeHere ? kHomeWin : kAwayWin;
@@ -172,6 +173,20 @@ jint bookUserFixture(GameStatics* const s, const jint home, const jint away, con
         s->ownResultCode = decideTie(homeRow, f, awayGoals);
     }
     const jint outcome = userAtHomeHere ? s->competitionValueA : 4 - s->competitionValueA;
+    // The players of the user's match count in the competition's statistics as every other
+    // match's do (their condition is the match's own): its goals go to them as a computed
+    // match's go to its squads. The draws are made aside: the game's generator stays where the
+    // match left it, so the rest of the season is drawn as before.
+    runtime::java_util_Random* const generator = s->gameRandom;
+    if (kind != kNoEventsKind && kind != kSingleMatchKind && generator != nullptr) {
+        const runtime::jlong seed = generator->seed;
+        const runtime::jlong steps = generator->steps;
+        const jint homeOutcome = homeGoals > awayGoals ? kHomeWin : homeGoals == awayGoals ? kDraw : kAwayWin;
+        assignMatchEvents(homeOutcome, homeGoals, 1, listSquadForMatch(homeClub), kind, 0, 1);
+        assignMatchEvents(4 - homeOutcome, awayGoals, 1, listSquadForMatch(awayClub), kind, 0, 1);
+        generator->seed = seed;
+        generator->steps = steps;
+    }
     return 16 * s->ownResultCode + outcome;
 }
 
@@ -275,7 +290,7 @@ MatchSquad listSquadForMatch(const jint club) {
 }
 
 void assignMatchEvents(const jint outcome, const jint goals, const jboolean recordStats,
-                       const MatchSquad& squad, const jint kind, const jboolean mayNote) {
+                       const MatchSquad& squad, const jint kind, const jboolean mayNote, const jboolean statsOnly) {
     GameStatics* const s = statics();
     const auto entry = [&squad](const jint i) { return squad.entries[static_cast<std::size_t>(i)]; };
     std::array<bool, 3> leftOut{};
@@ -362,12 +377,14 @@ void assignMatchEvents(const jint outcome, const jint goals, const jboolean reco
         rating[at] = r;
     }
 
-    for (jint slot = kFirstRestingSlot; slot < kSquadSlots; ++slot) {
+    for (jint slot = kFirstRestingSlot; slot < kSquadSlots && !statsOnly; ++slot) {
         restPlayer(squadPlayer(squad.club, slot), kind);
     }
     for (jint i = 0; i < kFirstRestingSlot; ++i) {
         if (i >= kRestingSlotsFrom || !plays(i)) {
-            restPlayer(squadPlayer(squad.club, i), kind);
+            if (!statsOnly) {
+                restPlayer(squadPlayer(squad.club, i), kind);
+            }
             continue;
         }
         const std::size_t at = static_cast<std::size_t>(i);
@@ -382,8 +399,10 @@ void assignMatchEvents(const jint outcome, const jint goals, const jboolean reco
             setPlayerRecordByte(player, ((m - 1) * average + 10 * rating[at]) / m, kind + kRatingByte, 0);
             setPlayerRecordByte(player, m, kind + kMatchesByte, 0);
         }
-        const Range range = afterMatchRange(i);
-        setPlayerRecordByte(player, randomRange(range.low, range.high), kAfterMatchByte, 0);
+        if (!statsOnly) {
+            const Range range = afterMatchRange(i);
+            setPlayerRecordByte(player, randomRange(range.low, range.high), kAfterMatchByte, 0);
+        }
     }
 }
 
@@ -395,7 +414,7 @@ jint simulateFixture(const jint home, const jint away, const jboolean played, co
     const jint homeClub = clubAtPosition(home);
     const jint awayClub = clubAtPosition(away);
     if (homeClub == s->userTeam || awayClub == s->userTeam) {
-        return bookUserFixture(s, home, away, played, homeClub == s->userTeam);
+        return bookUserFixture(s, home, away, played, homeClub == s->userTeam, kind);
     }
     if (s->userCompetitionSlot != -1 && s->resultCount == s->userFixture) {
         s->resultCount += 1;

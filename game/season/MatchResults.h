@@ -56,8 +56,9 @@ MatchSquad listSquadForMatch(jint club);
 // a noted player may go to pendingShorts5 when mayNote is set. Unused entries get nothing; each
 // goal and assist takes at most 1000 draws, and when one does not land it and the rest are not
 // handed out. The club's resting players (squad slots 14-29, and the slot of every entry that
-// did not play) have their average rating drawn towards 6.
+// did not play) have their average rating drawn towards 6. With statsOnly only the statistics are
+// booked: no after-match values, no resting.
 void assignMatchEvents(jint outcome, jint goals, jboolean recordStats, const MatchSquad& squad, jint kind,
-                       jboolean mayNote);
+                       jboolean mayNote, jboolean statsOnly = 0);
 
 } // namespace game::season

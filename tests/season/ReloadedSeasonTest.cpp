@@ -19,6 +19,7 @@
 #include "game/resources/DataSetStore.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/SavedGame.h"
+#include "game/resources/SavedUpgrades.h"
 #include "game/season/SaveRecord.h"
 #include "headless/SeasonDriver.h"
 #include "headless/TemporaryRoot.h"
@@ -58,6 +59,7 @@ const std::vector<StoreWriter>& savedStores() {
         {"triplets", [] { return persistThreeByteTable(1); }},
         {"inbox", [] { return persistInbox(1); }},
         {"transfers", [] { return persistEightByteTable(1); }},
+        {"upgrades", [] { return persistUpgrades(1); }},
     };
     return stores;
 }

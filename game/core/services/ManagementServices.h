@@ -152,11 +152,11 @@ public:
     // updateActionBar: paints the action bar for actionButtonSet and records a released button in
     // touchedActionButton.
     virtual void updateActionBar() = 0;
-    // paintTextGrid: texts (ids) as a table of rows x columns in the box (x, y, width, height),
-    // row labels down the left, headings on top.
+    // paintTextGrid: a table of rows x columns in the box (x, y, width, height), row labels (ids)
+    // down the left, headings (ids) on top, the cells (Strings) row by row.
     virtual void paintTextGrid(jint x, jint y, jint width, jint height, jint rows, jint columns,
                                const runtime::IntArray* headingIds, const runtime::IntArray* rowIds,
-                               const runtime::IntArray* cellIds) = 0;
+                               const runtime::ObjectArray* cellTexts) = 0;
 
     // paintMessageBoxSimple: the message box at yOffset 0; the other two arguments have no effect.
     void paintMessageBoxSimple(runtime::String* text, jint unusedA, jint mode, jboolean unusedB) {

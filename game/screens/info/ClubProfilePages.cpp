@@ -91,11 +91,18 @@ void drawLine(String* const text, const jint x, const jint y, const jint anchor)
     }
 }
 
-runtime::IntArray* gridPart(const runtime::ObjectArray* const grid, const jint part) {
+// Part 0 (heading ids), 1 (row label ids) or 2 (cell texts) of a grid.
+template <typename Part>
+Part* gridPart(const runtime::ObjectArray* const grid, const jint part) {
     if (grid == nullptr || !grid->inBounds(part)) {
         return nullptr;
     }
-    return static_cast<runtime::IntArray*>((*grid)[part]);
+    return static_cast<Part*>((*grid)[part]);
+}
+
+// A row whose label id is negative has no label and is not drawn.
+bool labelled(const IntArray* const labels, const jint row) {
+    return labels != nullptr && labels->inBounds(row) && (*labels)[row] >= 0;
 }
 
 } // namespace
@@ -106,6 +113,9 @@ void paintClubProfilePage() {
     const IntArray* const labels = block->profileLabelIds;
     const jint rows = labels != nullptr ? std::min(labels->length, kRowsInUse) : 0;
     for (jint row = 0; row < rows; ++row) {
+        if (!labelled(labels, row)) {
+            continue;
+        }
         if (row == kDateRow) {
             drawLabelValueRow(textAt(labels, row),
                               core::formatDateText(formEntry(3), formEntry(4), formEntry(2)), kRowX, kDateY,
@@ -147,8 +157,9 @@ void paintClubInfoPage() {
         drawLine(textAt(block->infoPageTextIds, 1 + page), kInfoX, kInfoHeadingY, kAnchorLeftTop);
         const runtime::ObjectArray* const grid = page == 0 ? block->infoPage0Texts : block->infoPage1Texts;
         core::managementServices().paintTextGrid(kInfoX, kGridY, page == 0 ? 420 : 403, kGridHeight,
-                                                 kGridRows, page == 0 ? 5 : 3, gridPart(grid, 0),
-                                                 gridPart(grid, 1), gridPart(grid, 2));
+                                                 kGridRows, page == 0 ? 5 : 3, gridPart<IntArray>(grid, 0),
+                                                 gridPart<IntArray>(grid, 1),
+                                                 gridPart<runtime::ObjectArray>(grid, 2));
     }
     runtime::StringBuffer* const number = runtime::newStringBuffer();
     number->appendInt(page + 1);

@@ -612,7 +612,7 @@ void recomputeContractDemand() {
         player = readShortBE(message, m::kPlayer) & kNoClub;
     }
     const jint distance = kWillingnessBase - transferInterest(player, from, to, block->offerRound + 1);
-    block->offerAsk = contractDemandFor(distance, club::getPlayerValue(player, 1));
+    block->offerAsk = contractDemandFor(distance, club::playerBaseWageDemand(player, 1));
 }
 
 void updateTransferBidScreen() {

@@ -307,7 +307,7 @@ jint textGridColumnX(const jint x, const jint width, const jint columns, const j
 
 void paintTextGrid(const jint x, const jint y, const jint width, const jint height, const jint rows,
                    const jint columns, const runtime::IntArray* const headingIds,
-                   const runtime::IntArray* const rowIds, const runtime::IntArray* const cellIds) {
+                   const runtime::IntArray* const rowIds, const runtime::ObjectArray* const cellTexts) {
     resetClip();
     if (rows <= 0 || columns <= 0) {
         return;
@@ -323,8 +323,10 @@ void paintTextGrid(const jint x, const jint y, const jint width, const jint heig
         const jint cx = textGridColumnX(x, width, columns, c);
         drawScreenText(textAt(headingIds, c - 1), cx, y + kGridTextDrop, kAnchorCentre, kHighlighted);
         for (jint r = 1; r < rows; ++r) {
-            drawScreenText(textAt(cellIds, (r - 1) * (columns - 1) + (c - 1)), cx,
-                           y + kGridTextDrop + r * rowHeight, kAnchorCentre, kCellPalette);
+            const jint cell = (r - 1) * (columns - 1) + (c - 1);
+            String* const text =
+                cellTexts != nullptr && cellTexts->inBounds(cell) ? static_cast<String*>((*cellTexts)[cell]) : nullptr;
+            drawScreenText(text, cx, y + kGridTextDrop + r * rowHeight, kAnchorCentre, kCellPalette);
         }
     }
 }

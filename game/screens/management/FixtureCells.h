@@ -28,11 +28,12 @@ CellSides fixtureCellSides(jint clubA, jint clubB);
 void paintFixtureCell(jint clubA, jint clubB, jint slot, jint selected, jint monthIndex);
 // The x of column c (1 .. columns - 1) of a text grid at x, width wide.
 jint textGridColumnX(jint x, jint width, jint columns, jint c);
-// Texts as a table of rows x columns (both counting the labels): row labels down the left, the
-// headings on top in palette 1, the cells centred in palette 3; ids of empty texts draw nothing.
+// Texts as a table of rows x columns (both counting the labels): row labels (text ids) down the
+// left, the headings (text ids) on top in palette 1, the cells (Strings, row by row) centred in
+// palette 3; ids of empty texts, and missing cells, draw nothing.
 void paintTextGrid(jint x, jint y, jint width, jint height, jint rows, jint columns,
                    const runtime::IntArray* headingIds, const runtime::IntArray* rowIds,
-                   const runtime::IntArray* cellIds);
+                   const runtime::ObjectArray* cellTexts);
 // The start values of the fixture screens' statics: no slot fixture, no friendly opponent, the
 // graph's title and value labels where the club hub puts them. The cups' leg flags and the national cup
 // pairing stay unmade until a career makes them (read as leg 0 and no clubs).

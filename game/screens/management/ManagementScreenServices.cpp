@@ -236,8 +236,8 @@ void ManagementScreenServices::paintTextGrid(const runtime::jint x, const runtim
                                              const runtime::jint height, const runtime::jint rows,
                                              const runtime::jint columns, const runtime::IntArray* const headingIds,
                                              const runtime::IntArray* const rowIds,
-                                             const runtime::IntArray* const cellIds) {
-    management::paintTextGrid(x, y, width, height, rows, columns, headingIds, rowIds, cellIds);
+                                             const runtime::ObjectArray* const cellTexts) {
+    management::paintTextGrid(x, y, width, height, rows, columns, headingIds, rowIds, cellTexts);
 }
 
 void ManagementScreenServices::paintValuePopup(runtime::ByteArray* const flags, const runtime::jint kind) {

@@ -99,7 +99,7 @@ public:
     // Forwards to the text grid.
     void paintTextGrid(runtime::jint x, runtime::jint y, runtime::jint width, runtime::jint height,
                        runtime::jint rows, runtime::jint columns, const runtime::IntArray* headingIds,
-                       const runtime::IntArray* rowIds, const runtime::IntArray* cellIds) override;
+                       const runtime::IntArray* rowIds, const runtime::ObjectArray* cellTexts) override;
 };
 
 } // namespace game::management

@@ -1,11 +1,14 @@
 // The club information menu (see ClubMenu.h).
 #include "game/screens/menus/ClubMenu.h"
 
+#include <algorithm>
+
 #include "game/club/ClubRecords.h"
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/StaticTables.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
@@ -61,6 +64,32 @@ constexpr jint kLineEnd = 185;
 constexpr jint kSeasonJoin = 206;
 constexpr jint kNoShare = 207;
 constexpr jint kPercent = 208;
+
+// The club information page: its first row names the user's league (the leagues' names are
+// texts 178 on); page 0 the match statistics by venue (won, drawn, lost, the share won), page 1 the
+// honours by competition (titles or finals won, runners-up). Text ids of the labels.
+constexpr jint kLeagueLabel = 90;
+constexpr jint kFirstLeagueName = 178;
+constexpr jint kLeagueCount = 13;
+constexpr jint kStatisticsHeading = 80;
+constexpr jint kHonoursHeading = 91;
+constexpr jint kWonLabel = 204;
+constexpr jint kDrawnLabel = 205;
+constexpr jint kLostLabel = 206;
+constexpr jint kWinShareLabel = 1093;
+constexpr jint kHomeLabel = 678;
+constexpr jint kAwayLabel = 679;
+constexpr jint kNeutralLabel = 1094;
+constexpr jint kTotalLabel = 352;
+constexpr jint kRunnersUpLabel = 357;
+constexpr jint kLeagueRowLabel = 229;
+constexpr jint kCupRowLabel = 230;
+constexpr jint kContinentalRowLabel = 232;
+constexpr jint kSuperCupRowLabel = 674;
+// The profile page shows only its notes (row 7): the form texts of rows 0-6 have no writer.
+constexpr jint kProfileRows = 8;
+constexpr jint kNoLabel = -1;
+constexpr jint kCareerLabel = 333;
 
 constexpr jint kFirstSeason = 2009;
 constexpr jint kOverflowLines = 13;
@@ -153,7 +182,41 @@ void setUpProfileText() {
                    number(kFirstSeason + 1 + block->historyCount), constant(kSeasonJoin),
                    management::leagueName(block->userLeague), constant(kJoin),
                    resources::getTeamNameFromTable(block->userTeam), constant(kLineEnd)});
+    runtime::IntArray* const labels = runtime::newIntArray(kProfileRows);
+    for (jint row = 0; row < kProfileRows; ++row) {
+        (*labels)[row] = kNoLabel;
+    }
+    (*labels)[kProfileRows - 1] = kCareerLabel;
+    block->profileLabelIds = labels;
     setMenuState(kProfilePage);
+}
+
+// A grid of the club information page: heading ids, row label ids, cell texts.
+runtime::ObjectArray* gridOf(runtime::IntArray* const headings, runtime::IntArray* const rows,
+                             runtime::ObjectArray* const cells) {
+    runtime::ObjectArray* const grid = runtime::newObjectArray(3);
+    (*grid)[0] = headings;
+    (*grid)[1] = rows;
+    (*grid)[2] = cells;
+    return grid;
+}
+
+// The labels of the club information page around statsTexts and recordTexts.
+void setUpRecordLabels() {
+    GameStatics* const block = s();
+    block->infoPageTextIds = core::intTable({kLeagueLabel, kStatisticsHeading, kHonoursHeading});
+    // The first row's value is entry infoValueIndex of these ids; that index is also the user's
+    // club's bonus, which the transfers read and nothing here may change (it stays 0 after a
+    // career's reset), so the table's one entry names the user's league.
+    block->infoValueTextIds =
+        core::intTable({kFirstLeagueName + std::clamp<jint>(block->userLeague, 0, kLeagueCount - 1)});
+    block->infoPage0Texts = gridOf(core::intTable({kWonLabel, kDrawnLabel, kLostLabel, kWinShareLabel}),
+                                   core::intTable({kHomeLabel, kAwayLabel, kNeutralLabel, kTotalLabel}),
+                                   block->statsTexts);
+    block->infoPage1Texts =
+        gridOf(core::intTable({kWonLabel, kRunnersUpLabel}),
+               core::intTable({kLeagueRowLabel, kCupRowLabel, kContinentalRowLabel, kSuperCupRowLabel}),
+               block->recordTexts);
 }
 
 void setUpRecordTexts() {
@@ -187,6 +250,7 @@ void setUpRecordTexts() {
         (*statsTexts)[i] = sum == 0 ? constant(kNoShare)
                                     : joinTexts({number(runtime::idiv(table[i - 3] * 100, sum)), constant(kPercent)});
     }
+    setUpRecordLabels();
     setMenuState(kRecordsPage);
 }
 

@@ -5,6 +5,7 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/club/SeasonSettlement.h"
 #include "game/club/SelectionTable.h"
+#include "game/club/ValueLabel.h"
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
@@ -19,6 +20,7 @@
 #include "game/match/CPlayer.h"
 #include "game/match/team/MatchSide.h"
 #include "game/resources/DataSets.h"
+#include "game/resources/SavedUpgrades.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedTactics.h"
 #include "game/screens/management/MessageBox.h"
@@ -459,9 +461,11 @@ void runLoadingStep(const jint step) {
         return;
     case 9: {
         block->gameStarted = 1;
-        profile::RecordStoreTransaction transaction; // the two stores are one save
+        profile::RecordStoreTransaction transaction; // the three stores are one save
         core::clubServices().saveOrLoadGameRecord(1);
         resources::persistSetupRecord(1);
+        // The new career's upgrades replace a former career's.
+        resources::persistUpgrades(1);
         setMenuState(kSeasonReport);
         return;
     }
@@ -752,6 +756,8 @@ void startNewCareer(const jint entry) {
     block->upgradeSizeSquared = club::groundSizeSquared(team);
     // 3. The money the club starts with; the selection table and the side's roles.
     block->userFundsBase = club::getTeamFunds(team);
+    // The coaches on offer; the selection table hires the first of the club's coaches among them.
+    club::drawCoachCandidates();
     club::buildSelectionTable(1);
     match::updateTeamRoles(0, 1, -1);
     // 4. The tactics into the club plan, which is stored.

@@ -9,6 +9,7 @@
 #include "game/club/RecordLayout.h"
 #include "game/club/SeasonSettlement.h"
 #include "game/club/SelectionTable.h"
+#include "game/club/ValueLabel.h"
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
@@ -321,6 +322,7 @@ void startNewSeason() {
             teams != nullptr && teams->length > 0 ? static_cast<match::CTeam*>((*teams)[0]) : nullptr) {
         team->setFormation(b->formationIndex);
     }
+    club::drawCoachCandidates();
     club::buildSelectionTable(b->teamChanged != 0);
 
     openCoachedTraining();

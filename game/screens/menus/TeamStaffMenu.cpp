@@ -523,6 +523,9 @@ void updateHiring() {
         if (core::isKeyPressed(kKeyBack)) {
             setMenuState(kStaffHub);
             block->menuSelection = 0;
+            // The hiring's labels are its own: the staff hub's other screens show their defaults.
+            block->softKeyLeftLabel = nullptr;
+            block->softKeyRightLabel = nullptr;
         }
         return;
     }

@@ -4,10 +4,14 @@
 // into the ring in order, with no stand-in line for what the club database now does.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "game/club/ClubRecords.h"
+#include "game/club/PlayerValue.h"
+#include "game/club/RecordLayout.h"
+#include "game/core/RecordBytes.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/ClubDatabaseServices.h"
@@ -91,6 +95,57 @@ TEST_F(ClubSampleGameTest, EveryTeamAndPlayerAnswersAndTheInboxSurvivesItsStore)
             EXPECT_EQ(line.find(std::string("interim: ") + built), std::string::npos) << line;
         }
     }
+}
+
+// The user's bids for players of other clubs at a share of each player's value: a bid is a price
+// bid carrying its amount as the fee, and the more it offers the more of them the selling clubs
+// accept at once.
+TEST_F(ClubSampleGameTest, AHigherBidIsAcceptedMoreOften) {
+    constexpr jint kUser = 3;
+    constexpr jint kBidders = 60;
+    startCareer(kUser);
+    ASSERT_FALSE(HasFatalFailure());
+    GameStatics* const s = statics();
+    std::vector<jint> players;
+    for (jint player = 0; player < s->playerCount && static_cast<jint>(players.size()) < kBidders; ++player) {
+        const jint team = getPlayerField17(player);
+        if (team != kUser && team != kNoId && getPlayerValue(player, 1) > 0) {
+            players.push_back(player);
+        }
+    }
+    ASSERT_EQ(static_cast<jint>(players.size()), kBidders);
+    struct Share {
+        jint percent;
+        jint accepted = 0;
+    };
+    Share shares[] = {{10}, {50}, {90}, {100}, {130}, {170}, {200}, {300}};
+    for (Share& share : shares) {
+        for (const jint player : players) {
+            const jint amount = static_cast<jint>(static_cast<std::int64_t>(getPlayerValue(player, 1)) *
+                                                  share.percent / 100);
+            s->chosenPlayer = player;
+            s->offerAmount = amount;
+            core::clubServices().postInboxMessage(1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+            // The newest bid: the answer's news may follow it.
+            const runtime::ByteArray* bid = nullptr;
+            for (jint i = s->inboxCount - 1; i >= 0 && bid == nullptr; --i) {
+                if ((*season::messageAt(i))[message::kType] == 1) {
+                    bid = season::messageAt(i);
+                }
+            }
+            ASSERT_NE(bid, nullptr);
+            EXPECT_EQ((*bid)[message::kKind], 1) << "a price bid";
+            EXPECT_EQ(core::readIntBE(bid, message::kValue), amount) << "the fee offered";
+            EXPECT_EQ(core::readIntBE(bid, message::kAmount), amount);
+            share.accepted += (*bid)[message::kScore] == 1 ? 1 : 0;
+        }
+    }
+    for (std::size_t k = 1; k < std::size(shares); ++k) {
+        EXPECT_GE(shares[k].accepted, shares[k - 1].accepted)
+            << shares[k].percent << "% against " << shares[k - 1].percent << "%";
+    }
+    EXPECT_EQ(shares[0].accepted, 0) << "a tenth of his value buys nobody";
+    EXPECT_GT(shares[std::size(shares) - 1].accepted, kBidders / 2) << "three times his value buys most";
 }
 
 } // namespace

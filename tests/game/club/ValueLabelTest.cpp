@@ -137,5 +137,38 @@ TEST_F(ValueLabelTest, WithoutATableTheChoicesAreStillMade) {
     EXPECT_EQ(log.count("pickFourChoices: no selection table of 800 bytes to keep the choices in"), 1);
 }
 
+TEST_F(ValueLabelTest, TheCoachCandidatesAreTheDrawnChoicesAndComeBackFromTheTable) {
+    GameStatics* s = statics();
+    runtime::ByteArray* table = s->selectionTable;
+    drawCoachCandidates();
+    ASSERT_NE(s->setUpChoices.get(), nullptr);
+    ASSERT_EQ(s->setUpChoices->length, 4);
+    for (jint i = 0; i < 4; ++i) {
+        EXPECT_EQ((*s->setUpChoices)[i], (*s->randomPicks)[i]);
+    }
+    // What a loaded table holds at 796-799: a draw comes back; anything no draw makes is dropped.
+    const struct {
+        std::vector<jint> bytes;
+        bool kept;
+    } cases[] = {
+        {{4, 17, 35, 0}, true},  {{0, 0, 0, 0}, false},  {{-1, -1, -1, -1}, false},
+        {{3, 9, 3, 12}, false},  {{5, 36, 7, 8}, false}, {{1, 2, -1, 4}, false},
+    };
+    for (const auto& c : cases) {
+        for (jint i = 0; i < 4; ++i) {
+            (*table)[796 + i] = static_cast<runtime::jbyte>(c.bytes[i]);
+        }
+        s->setUpChoices = runtime::newIntArray(4);
+        restoreCoachCandidates();
+        if (c.kept) {
+            ASSERT_NE(s->setUpChoices.get(), nullptr);
+            EXPECT_EQ(std::vector<jint>(s->setUpChoices->data(), s->setUpChoices->data() + 4), c.bytes);
+        } else {
+            EXPECT_EQ(s->setUpChoices.get(), nullptr) << c.bytes[0] << " " << c.bytes[1];
+        }
+    }
+    EXPECT_EQ(log.count("restoreCoachCandidates: the saved career keeps no coach candidates"), 5);
+}
+
 } // namespace
 } // namespace game::club

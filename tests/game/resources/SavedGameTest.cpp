@@ -41,7 +41,7 @@ GameStatics* savedGameStatics() {
     return statics();
 }
 
-// The fourteen stores and their record lengths.
+// The fifteen stores and their record lengths.
 std::vector<std::pair<std::string, std::size_t>> savedGameStores() {
     GameStatics* const s = savedGameStatics();
     return {
@@ -59,6 +59,7 @@ std::vector<std::pair<std::string, std::size_t>> savedGameStores() {
         {"triplets", 3 * static_cast<std::size_t>(s->tripletCount)},
         {"inbox", 2728},
         {"transfers", 401},
+        {"upgrades", 12},
     };
 }
 

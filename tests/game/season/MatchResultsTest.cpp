@@ -10,6 +10,7 @@
 #include "game/core/GameMath.h"
 #include "game/match/CPlayer.h"
 #include "game/season/CompetitionFixtures.h"
+#include "game/season/Leaderboards.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/MatchResults.h"
 #include "game/season/SeasonLookups.h"
@@ -252,6 +253,7 @@ TEST_F(MatchResultsTest, TheUsersPlayedMatchIsBookedFromTheMatchSides) {
         (*row(0))[standings::kGoalDifference] = static_cast<runtime::jbyte>(c.firstLegDifference >> 8);
         (*row(0))[standings::kGoalDifference + 1] = static_cast<runtime::jbyte>(c.firstLegDifference);
         const runtime::jlong steps = s->gameRandom->steps;
+        const runtime::jlong seed = s->gameRandom->seed;
         // Waiting: only the skip flag.
         s->resultCount = 0;
         EXPECT_EQ(simulateFixture(0, 1, 0, 1, 1, 1, 0, 1), c.userAtHome ? 3 : 1);
@@ -261,6 +263,8 @@ TEST_F(MatchResultsTest, TheUsersPlayedMatchIsBookedFromTheMatchSides) {
         // Played: the sides' goals in the user's fixture and the rows.
         const jint homeGoals = c.userAtHome ? c.userGoals : c.otherGoals;
         const jint awayGoals = c.userAtHome ? c.otherGoals : c.userGoals;
+        const runtime::ByteArray* const records = s->playerRecords;
+        const std::vector<runtime::jbyte> before(records->data(), records->data() + records->length);
         const jint result = simulateFixture(0, 1, 1, 1, 1, 1, 0, 1);
         EXPECT_FALSE(s->resultSkipFlag);
         EXPECT_EQ(s->resultCount, 3);
@@ -271,7 +275,33 @@ TEST_F(MatchResultsTest, TheUsersPlayedMatchIsBookedFromTheMatchSides) {
         EXPECT_EQ(result & 15, c.userAtHome ? userOutcome : 4 - userOutcome);
         EXPECT_EQ(result >> 4, c.expected >> 4);
         EXPECT_EQ(s->ownResultCode, c.expected >> 4);
-        EXPECT_EQ(s->gameRandom->steps, steps) << "the played match draws nothing";
+        EXPECT_EQ(s->gameRandom->steps, steps) << "the played match's goals are handed out aside";
+        EXPECT_EQ(s->gameRandom->seed, seed);
+        // Both squads' league goals grow by the sides' goals; no player's condition (byte 15) moves.
+        for (const auto& [club, clubGoals] : {std::pair{c.userAtHome ? kUser : 1, homeGoals},
+                                              std::pair{c.userAtHome ? 1 : kUser, awayGoals}}) {
+            const MatchSquad squad = listSquadForMatch(club);
+            ASSERT_GT(squad.count, 0);
+            jint scored = 0;
+            for (jint i = 0; i < squad.count; ++i) {
+                const jint p = squad.entries[static_cast<std::size_t>(i)];
+                scored += playerByte(p, 19) - before[static_cast<std::size_t>(p * kPlayerRecordBytes + 19)];
+                EXPECT_EQ(playerByte(p, 15), before[static_cast<std::size_t>(p * kPlayerRecordBytes + 15)]);
+            }
+            EXPECT_EQ(scored, clubGoals) << "club " << club;
+        }
+        // A scorer of the user's club is on the competition's top scorers.
+        s->competitionSize = 2;
+        buildLeaderboards(0);
+        const auto* const scorers = static_cast<runtime::ObjectArray*>((*s->leaderboards)[0]);
+        bool userScorer = false;
+        for (jint r = 0; r < (*s->leaderboardCounts)[0]; ++r) {
+            const auto* const entry = static_cast<runtime::ShortArray*>((*scorers)[r]);
+            userScorer = userScorer || (*s->competitionTeams)[(*entry)[2]] == kUser;
+        }
+        if (c.userGoals > 0) {
+            EXPECT_TRUE(userScorer);
+        }
     }
 }
 

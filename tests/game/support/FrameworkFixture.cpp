@@ -516,12 +516,12 @@ void ScriptedManagement::paintTextGrid(const jint x, const jint y, const jint wi
                                        const jint rows, const jint columns,
                                        const runtime::IntArray* const headingIds,
                                        const runtime::IntArray* const rowIds,
-                                       const runtime::IntArray* const cellIds) {
+                                       const runtime::ObjectArray* const cellTexts) {
     const auto first = [](const runtime::IntArray* ids) {
         return ids != nullptr && ids->length > 0 ? (*ids)[0] : -1;
     };
-    log.add("paintTextGrid",
-            {x, y, width, height, rows, columns, first(headingIds), first(rowIds), first(cellIds)});
+    log.add("paintTextGrid", {x, y, width, height, rows, columns, first(headingIds), first(rowIds),
+                              cellTexts != nullptr ? cellTexts->length : -1});
 }
 
 void ScriptedClub::saveOrLoadGameRecord(const runtime::jboolean save) {

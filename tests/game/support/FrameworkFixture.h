@@ -217,7 +217,7 @@ public:
     void updateActionBar() override;
     void paintTextGrid(jint x, jint y, jint width, jint height, jint rows, jint columns,
                        const runtime::IntArray* headingIds, const runtime::IntArray* rowIds,
-                       const runtime::IntArray* cellIds) override;
+                       const runtime::ObjectArray* cellTexts) override;
     // What the button row answers (the touched button, -1 none).
     jint buttonRowTouched = -1;
     // What the squad picker, list and grid answer (finished when non-zero) and the slots test.

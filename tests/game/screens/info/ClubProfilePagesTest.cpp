@@ -79,9 +79,14 @@ TEST_F(ClubProfilePagesTest, RowsFollowTheCrawlOriginButTheDateAndSkipTheBandsEd
         {"the notes stay while their last line is below the band", -254, 8, {date, "NOTES@70"}},
         {"fewer labels stop early", 0, 3, {"ROW0@120", "ROW1@154", date}},
         {"no labels", 0, 0, {}},
+        {"rows without a label are left out", 0, -8, {"NOTES@324"}},
     };
     for (const Case& c : cases) {
-        useLabels(c.labels);
+        // A negative count: that many labels, all but the last one missing (-1).
+        useLabels(c.labels < 0 ? -c.labels : c.labels);
+        for (jint row = 0; c.labels < 0 && row < -c.labels - 1; ++row) {
+            (*statics()->profileLabelIds)[row] = -1;
+        }
         statics()->pageScrollY = c.origin;
         paintClubProfilePage();
         std::vector<std::string> lines = drawn();
@@ -131,12 +136,14 @@ TEST_F(ClubProfilePagesTest, TheInformationPageDrawsItsGridAndNumberPerPage) {
     runtime::ObjectArray* grids[] = {runtime::newObjectArray(3), runtime::newObjectArray(3)};
     block->infoPage0Texts = grids[0];
     block->infoPage1Texts = grids[1];
+    // Headings and row labels are text ids; the cells are texts (16 on page 0, 8 on page 1).
     for (jint page = 0; page < 2; ++page) {
-        for (jint part = 0; part < 3; ++part) {
+        for (jint part = 0; part < 2; ++part) {
             runtime::IntArray* const ids = runtime::newIntArray(1);
             (*ids)[0] = 100 * (page + 1) + part;
             (*(page == 0 ? block->infoPage0Texts : block->infoPage1Texts))[part] = ids;
         }
+        (*(page == 0 ? block->infoPage0Texts : block->infoPage1Texts))[2] = runtime::newObjectArray(16 >> page);
     }
     struct Case {
         jint page;
@@ -144,8 +151,8 @@ TEST_F(ClubProfilePagesTest, TheInformationPageDrawsItsGridAndNumberPerPage) {
         std::string number;
     };
     const Case cases[] = {
-        {0, {"updateHintPopup null", "paintTextGrid 40,210,420,266,5,5,100,101,102"}, "1/2@650"},
-        {1, {"updateHintPopup null", "paintTextGrid 40,210,403,266,5,3,200,201,202"}, "2/2@650"},
+        {0, {"updateHintPopup null", "paintTextGrid 40,210,420,266,5,5,100,101,16"}, "1/2@650"},
+        {1, {"updateHintPopup null", "paintTextGrid 40,210,403,266,5,3,200,201,8"}, "2/2@650"},
         {2, {"updateHintPopup null"}, "3/2@650"},
     };
     for (const Case& c : cases) {

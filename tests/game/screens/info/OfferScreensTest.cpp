@@ -349,7 +349,7 @@ TEST_F(OfferScreensTest, TheLengthWrapsAndRecomputesTheDemand) {
     press(core::kKeyRight);
     updateContractOfferScreen();
     EXPECT_EQ(s()->offerRound, 0) << "five years wrap to one";
-    const jint base = club::getPlayerValue(player, 1);
+    const jint base = club::playerBaseWageDemand(player, 1);
     const jint distance = 60 - transferInterest(player, club::getPlayerField17(player), kUser, 1);
     EXPECT_EQ(s()->offerAsk, contractDemandFor(distance, base));
 }
@@ -389,7 +389,7 @@ TEST_F(OfferScreensTest, TheDemandTakesItsPlayerAndClubsFromTheOffersSource) {
         s()->offerMessage = shown;
         recomputeContractDemand();
         const jint distance = 60 - transferInterest(c.player, c.from, c.to, 3);
-        EXPECT_EQ(s()->offerAsk, contractDemandFor(distance, club::getPlayerValue(c.player, 1)));
+        EXPECT_EQ(s()->offerAsk, contractDemandFor(distance, club::playerBaseWageDemand(c.player, 1)));
     }
 }
 

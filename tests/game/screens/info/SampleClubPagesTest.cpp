@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/core/GameStatics.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/season/LeagueTables.h"
@@ -15,6 +17,7 @@
 #include "runtime/Exceptions.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/support/RuntimeValues.h"
 
 namespace game::info::sample_club_pages_test {
 namespace {
@@ -138,8 +141,31 @@ TEST_F(SampleClubPagesTest, TheFinanceAndClubInformationPages) {
     ASSERT_EQ(s()->menuState, kProfilePage);
     frames(2);
     testing::expectBackBufferGolden("info/club_profile.png");
+    // A club with a record: won, drawn, lost at home, away and on neutral ground; league titles
+    // and runners-up, cup finals won and lost, continental and super cup finals.
+    const jint statistics[] = {6, 2, 1, 3, 3, 4, 1, 0, 1};
+    for (jint i = 0; i < 9; ++i) {
+        (*s()->matchStatistics)[i] = static_cast<runtime::jshort>(statistics[i]);
+    }
+    const jint honours[] = {1, 2, 1, 0, 0, 1, 1, 0};
+    for (jint i = 0; i < 8; ++i) {
+        (*s()->clubRecordBytes)[i] = static_cast<runtime::jbyte>(honours[i]);
+    }
+    const jint bonus = s()->infoValueIndex;
     chooseHubEntry(kClubHub, 4);
     ASSERT_EQ(s()->menuState, kRecordsPage);
+    EXPECT_EQ(s()->infoValueIndex, bonus) << "the club's bonus, which the transfers read, is not the page's";
+    // Each venue's row and the totals end in the share won; a venue without a match has none.
+    const char* const cells[] = {"6", "2", "1", "66%", "3", "3", "4", "30%",
+                                 "1", "0", "1", "50%", "10", "5", "6", "47%"};
+    for (jint i = 0; i < 16; ++i) {
+        EXPECT_EQ(testing_support::textOf(static_cast<runtime::String*>((*s()->statsTexts)[i])), cells[i]) << i;
+    }
+    for (jint i = 0; i < 8; ++i) {
+        EXPECT_EQ(testing_support::textOf(static_cast<runtime::String*>((*s()->recordTexts)[i])),
+                  std::to_string(honours[i]))
+            << i;
+    }
     frames(2);
     testing::expectBackBufferGolden("info/club_information_first.png");
     script.pressKey(SDLK_RIGHT);

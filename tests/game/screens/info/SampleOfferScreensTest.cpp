@@ -282,6 +282,7 @@ TEST_F(SampleBidFlowTest, ABidAtThePlayersValueAcceptedInTheInboxBringsThePlayer
     // The amount starts at the player's value; the user bids just that.
     const jint value = club::getPlayerField33(chosen);
     ASSERT_GT(value, 0);
+    const jint wage = club::getPlayerField2(chosen);
     enterBidAmount(harness, value);
     ASSERT_TRUE(s()->leaveDialogOpen);
     harness.key(harness.framesRun(), SDLK_RETURN);
@@ -326,6 +327,7 @@ TEST_F(SampleBidFlowTest, ABidAtThePlayersValueAcceptedInTheInboxBringsThePlayer
     EXPECT_FALSE(testing::ClubLedger::inSquad(seller, chosen)) << "no longer in the seller's";
     EXPECT_EQ(s()->userFundsOut - paidBefore, value) << "the fee paid is the bid";
     EXPECT_EQ(fundsBefore - club::getTeamFunds(kUser), value);
+    EXPECT_EQ(club::getPlayerField2(chosen), wage) << "a bid names a fee, not a wage: he keeps his own";
 
     // On the inbox page, the news of the signing names the selling club: its link key ('*')
     // opens that club's squad view.

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(SampleStaffScreensTest, ACoachChosenAmongTheCandidatesIsNamedHiredAndListed) {
     s()->userWageTotal = 0;
-    // The month change offers four coaches; nothing in a new career's first days does.
+    // The harness's new game skips the career start, which draws the four coaches on offer.
     s()->setUpChoices = runtime::newIntArray(4);
     for (jint i = 0; i < 4; ++i) {
         (*s()->setUpChoices)[i] = 3 + 5 * i;

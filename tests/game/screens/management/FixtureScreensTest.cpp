@@ -106,8 +106,10 @@ TEST_F(FixtureScreensTest, ATextGridPlacesItsColumnsByTheirCountAndOneRowDrawsOn
     EXPECT_EQ(textGridColumnX(40, 420, 5, 1), 40 + 40 + 84 + 30);
     EXPECT_EQ(textGridColumnX(40, 420, 5, 4), 40 + 40 + 336 + 10);
     runtime::IntArray* const ids = runtime::newIntArray(16);
+    runtime::ObjectArray* const cells = runtime::newObjectArray(16);
     for (jint i = 0; i < 16; ++i) {
         (*ids)[i] = 100 + i;
+        (*cells)[i] = core::getText(100 + i);
     }
     struct Case {
         jint rows;
@@ -117,11 +119,11 @@ TEST_F(FixtureScreensTest, ATextGridPlacesItsColumnsByTheirCountAndOneRowDrawsOn
     const Case cases[] = {{5, 5, 4u + 4u + 16u}, {5, 3, 4u + 2u + 8u}, {1, 5, 4u}, {5, 1, 4u}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.rows << " x " << c.columns);
-        paintTextGrid(40, 210, 420, 266, c.rows, c.columns, ids, ids, ids);
+        paintTextGrid(40, 210, 420, 266, c.rows, c.columns, ids, ids, cells);
         const Calls texts = recorder.takeTexts();
         EXPECT_EQ(texts.size(), c.texts);
     }
-    paintTextGrid(40, 210, 420, 266, 5, 5, ids, ids, ids);
+    paintTextGrid(40, 210, 420, 266, 5, 5, ids, ids, cells);
     const Calls texts = recorder.takeTexts();
     EXPECT_EQ(texts[0], textCall(100, 40, 216 + 53, 1, 0)) << "row label 0";
     EXPECT_EQ(texts[4], textCall(100, 194, 216, 2, 1)) << "heading 0";

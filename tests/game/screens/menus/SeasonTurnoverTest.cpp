@@ -694,7 +694,15 @@ TEST_F(SeasonTurnoverTest, TheTurnoverOnAPinnedSeedLeavesAFrozenState) {
                             s->formationIndex, s->userCompetitionSlot};
     hash =
         mixBytes(hash, reinterpret_cast<const runtime::jbyte*>(figures), static_cast<jint>(sizeof figures));
-    EXPECT_EQ(hash, 0x6F3FDB94C0212850ULL) << std::hex << hash;
+    EXPECT_EQ(hash, 0x68A42B2C0A4330D5ULL) << std::hex << hash;
+    // The season's coach candidates: four, none of them a hired coach.
+    ASSERT_NE(s->setUpChoices.get(), nullptr);
+    ASSERT_EQ(s->setUpChoices->length, 4);
+    for (jint i = 0; i < 4; ++i) {
+        for (jint slot = 588; slot < 592; ++slot) {
+            EXPECT_NE((*s->setUpChoices)[i], (*s->selectionTable)[slot]);
+        }
+    }
 }
 
 } // namespace

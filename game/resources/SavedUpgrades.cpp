@@ -1,0 +1,92 @@
+// The club's upgrades in the saved career (see SavedUpgrades.h).
+#include "game/resources/SavedUpgrades.h"
+
+#include "game/core/GameStatics.h"
+#include "game/core/RecordBytes.h"
+#include "game/resources/DataSetStore.h"
+#include "game/season/ScreenDataRoutines.h"
+#include "runtime/Log.h"
+#include "runtime/String.h"
+
+namespace game::resources {
+
+namespace {
+
+using runtime::jint;
+
+// Record: three 32-bit big-endian figures.
+constexpr jint kBoughtAt = 0;
+constexpr jint kCostAt = 4;
+constexpr jint kLevelAt = 8;
+constexpr jint kRecordBytes = 12;
+
+void putIntBE(runtime::ByteArray* const record, const jint at, const jint value) {
+    for (jint i = 0; i < 4; ++i) {
+        (*record)[at + i] = static_cast<runtime::jbyte>(value >> (8 * (3 - i)));
+    }
+}
+
+runtime::ByteArray* record() {
+    GameStatics* const s = statics();
+    if (s->upgradeRecord == nullptr) {
+        s->upgradeRecord = runtime::newByteArray(kRecordBytes);
+    }
+    return s->upgradeRecord;
+}
+
+void pack(const jint bought, const jint cost, const jint level) {
+    runtime::ByteArray* const table = record();
+    putIntBE(table, kBoughtAt, bought);
+    putIntBE(table, kCostAt, cost);
+    putIntBE(table, kLevelAt, level);
+}
+
+// The figures a career starts with.
+void packReset() {
+    pack(0, season::kFirstUpgradeCost, 0);
+}
+
+void unpack() {
+    GameStatics* const s = statics();
+    const runtime::ByteArray* const table = record();
+    const jint bought = core::readIntBE(table, kBoughtAt);
+    const jint cost = core::readIntBE(table, kCostAt);
+    const jint level = core::readIntBE(table, kLevelAt);
+    if (bought < 0 || cost <= 0 || level < 0) {
+        runtime::log("saved upgrades: %d bought, price %d, level %d cannot be; a new career's are taken",
+                     bought, cost, level);
+        packReset();
+        unpack();
+        return;
+    }
+    s->upgradesBought = bought;
+    s->upgradeCost = cost;
+    s->upgradeLevelB = level;
+}
+
+} // namespace
+
+bool persistUpgrades(const jboolean save) {
+    runtime::String* const name = runtime::newStringFromCString(kUpgradeStoreName);
+    if (datasets::LoadCheck* const check = datasets::loadCheck(); check != nullptr && save == 0) {
+        // An older save without the store is whole: its figures are a new career's.
+        const std::size_t missingBefore = check->missing.size();
+        const datasets::Outcome outcome = datasets::checkTable(name, kRecordBytes);
+        if (check->missing.size() > missingBefore) {
+            check->missing.pop_back();
+        }
+        return outcome != datasets::Outcome::Failed;
+    }
+    if (save != 0) {
+        const GameStatics* const s = statics();
+        pack(s->upgradesBought, s->upgradeCost, s->upgradeLevelB);
+    }
+    const datasets::Outcome outcome = datasets::persistTable(name, save != 0, [] { return record(); },
+                                                             kRecordBytes, &packReset);
+    if (outcome == datasets::Outcome::Read || outcome == datasets::Outcome::FirstRun) {
+        unpack();
+    }
+    return outcome != datasets::Outcome::Failed;
+}
+
+} // namespace game::resources
