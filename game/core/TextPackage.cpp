@@ -58,7 +58,7 @@ runtime::String* getText(const jint id) {
     runtime::ByteArray* bytes = s->textBytes;
     if (offsets == nullptr || bytes == nullptr || id < 0 || id >= s->textCount ||
         s->textCount >= offsets->length) {
-        runtime::log("getText: text %d is not in the package of %d texts", id, s->textCount);
+        runtime::logOnce("getText: text %d is not in the package of %d texts", id, s->textCount);
         return nullptr;
     }
     const jint start = (*offsets)[id];

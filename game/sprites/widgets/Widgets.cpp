@@ -100,7 +100,8 @@ constexpr jint kBadgeFrameY = 384;
 
 // Logs a missing piece of data (the drawing goes on without it).
 void reportMissing(const char* what) {
-    runtime::log("widgets: %s; nothing is drawn", what);
+    // Asked every frame the widget is drawn: once per run is enough.
+    runtime::logOnce("widgets: %s; nothing is drawn", what);
 }
 
 // Element i of an int array, or `fallback` when the array is absent or too short.
