@@ -180,7 +180,8 @@ TEST_F(CommandLinesTest, TheMatchCommand) {
         {"tarnwick_match", "--bogus", "", 2, kErr, "tarnwick_match: unknown option '--bogus'"},
         {"tarnwick_match", "--seed=x", "", 2, kErr, "bad value 'x' for --seed"},
         {"tarnwick_match", "--kind", "", 2, kErr, "the option --kind needs a value"},
-        {"tarnwick_match", "--root={sample} --seed=3", "", 0, kOut, "ticks ", true},
+        // The README's match, on a relative path to the sample set.
+        {"tarnwick_match", "--root={sample} --seed=1 --home=3 --away=4", "", 0, kOut, "ticks ", true},
         {"tarnwick_match", "--root {work}/{sample} --seed 3", "", 0, kOut, "ticks ", true},
         {"tarnwick_match", "--root={file}", "", 4, kErr, "cannot be used"},
         {"tarnwick_match", "", "TMPDIR={unmakeable}", 4, kErr, "tarnwick_match: the game cannot be started"},
