@@ -167,6 +167,8 @@ TEST_F(CommandLinesTest, TheGame) {
         // Relative, then absolute: the second run plays again in the folder the first kept.
         {"Tarnwick", "", "TARNWICK_ROOT=programs TARNWICK_FRAME_LIMIT=3", 0, kErr, "", true},
         {"Tarnwick", "", "TARNWICK_ROOT={work}/programs TARNWICK_FRAME_LIMIT=3", 0, kErr, "", true},
+        {"Tarnwick", "", "TARNWICK_ROOT=programs TARNWICK_FRAME_LIMIT=ten", 2, kErr,
+         "Tarnwick: TARNWICK_FRAME_LIMIT=ten is not a frame count"},
         {"Tarnwick", "", "TARNWICK_ROOT={file}", 1, kErr, "it is not a folder"},
         {"Tarnwick", "", "TARNWICK_ROOT=", 1, kErr, "TARNWICK_ROOT is set but empty"},
         {"Tarnwick", "", "TARNWICK_ROOT={unmakeable}", 1, kErr, "which cannot be used"},
