@@ -48,13 +48,13 @@ constexpr char kUsage[] =
     "$XDG_DATA_HOME, else ~/.local/share; that folder must hold the game's data.bar.\n"
     "Environment:\n"
     "  TARNWICK_ROOT            the programs folder\n"
-    "  TARNWICK_FRAME_LIMIT=N   end the run after N frames\n"
+    "  TARNWICK_FRAME_LIMIT=N   end the run after N frames (a whole number; 0 for no limit)\n"
     "  SDL_VIDEODRIVER=dummy    run without a screen (with SDL_AUDIODRIVER=dummy, without sound);\n"
     "                           a text-mode driver (aalib, caca) only when named here\n"
     "  TARNWICK_RECORD_INPUT=F  record the run's input into the file F (test tooling)\n"
     "Exit status: 0 when the game ends; 1 when it cannot start (no display, or one that cannot be\n"
     "opened; no usable data.bar; a folder it cannot use; another copy playing in the same folder);\n"
-    "2 for a command line that is not one.\n";
+    "2 for a command line (or a TARNWICK_FRAME_LIMIT) that is not one.\n";
 
 // --help and --version answered, anything else refused: true when the game is to start, else
 // status holds the exit status.
@@ -75,20 +75,22 @@ bool readCommandLine(const int argc, char** const argv, int& status) {
     return false;
 }
 
-// TARNWICK_FRAME_LIMIT, or 0 (no limit) when it is unset or not a number.
-std::uint64_t frameLimitFromEnvironment() {
+// TARNWICK_FRAME_LIMIT into frames (0, no limit, when it is unset or empty); false when it is not
+// a frame count: a run meant to end would otherwise go on for ever.
+bool frameLimitFromEnvironment(std::uint64_t& frames) {
+    frames = 0;
     const char* text = std::getenv("TARNWICK_FRAME_LIMIT");
     if (text == nullptr || *text == '\0') {
-        return 0;
+        return true;
     }
     char* end = nullptr;
     errno = 0;
-    const unsigned long long frames = std::strtoull(text, &end, 10);
-    if (*end != '\0' || errno != 0 || text[0] == '-') {
-        runtime::log("TARNWICK_FRAME_LIMIT=%s is not a frame count; running without a limit", text);
-        return 0;
+    const unsigned long long limit = std::strtoull(text, &end, 10);
+    if (*end != '\0' || errno != 0 || text[0] < '0' || text[0] > '9') {
+        return false;
     }
-    return frames;
+    frames = limit;
+    return true;
 }
 
 // The handset's frame, which the replay's frames take.
@@ -135,6 +137,11 @@ int main(int argc, char** argv) {
     if (int status = 0; !readCommandLine(argc, argv, status)) {
         return status;
     }
+    std::uint64_t frameLimit = 0;
+    if (!frameLimitFromEnvironment(frameLimit)) {
+        return cli::refuse(kProgram, std::string("TARNWICK_FRAME_LIMIT=") + std::getenv("TARNWICK_FRAME_LIMIT") +
+                                         " is not a frame count (a whole number; 0 or empty for no limit)");
+    }
     profile::installOutOfStoreHandler();
     // The game's own reader judges data.bar before anything starts.
     const profile::StartDecision decision = profile::passStartChecks(&game::resources::findArchiveProblem);
@@ -149,7 +156,7 @@ int main(int argc, char** argv) {
     runtime::Application::setMidletFactory(&game::Quorlin::create);
     // Resources that are not loose files come out of the game's archive.
     game::resources::installArchiveOpener();
-    host.setFrameLimit(frameLimitFromEnvironment());
+    host.setFrameLimit(frameLimit);
     const std::unique_ptr<RunRecording> recording = recordingFromEnvironment();
     if (recording != nullptr) {
         platform::installClock(&recording->clock);

@@ -104,6 +104,8 @@ bool Application::init(const RuntimeOptions& options) {
     // Every runtime routine reaches the Application through the instance, the set-up included.
     setInstance(this);
 
+    // A run logs each of its repeating causes once.
+    forgetLoggedOnce();
     log("new MemoryManagers");
     objectHeap = createHeap(options.objectHeapSize, false, options.collectWhenFull, this);
     secondaryHeap = createHeap(options.secondaryHeapSize, true, options.collectWhenFull, this);

@@ -95,7 +95,8 @@ inline std::vector<Argument> readArguments(const int argc, char** const argv,
 template <typename T> bool parseNumber(const std::string_view text, const T lo, const T hi, T& value) {
     T parsed{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || parsed < lo || parsed > hi) {
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || parsed < lo ||
+        parsed > hi) {
         return false;
     }
     value = parsed;

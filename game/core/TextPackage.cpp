@@ -59,7 +59,7 @@ runtime::String* getText(const jint id) {
     runtime::ByteArray* bytes = s->textBytes;
     if (offsets == nullptr || bytes == nullptr || id < 0 || id >= s->textCount ||
         s->textCount >= offsets->length) {
-        runtime::log("getText: text %d is not in the package of %d texts", id, s->textCount);
+        runtime::logOnce("getText: text %d is not in the package of %d texts", id, s->textCount);
         if (profile::screenTraceOn) [[unlikely]] {
             profile::screenTrace().fetched(id, nullptr, 0, profile::TraceItem::Fetched::Outside);
         }

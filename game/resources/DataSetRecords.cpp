@@ -320,7 +320,7 @@ void packManagerProfile() {
     const jint kept = std::min(firstLength, kProfileNameChars);
     const jint keptSecond = std::min(secondLength, kProfileNameChars - kept);
     if (kept < firstLength || keptSecond < secondLength) {
-        runtime::log("manager profile: the name has %d characters, %d fit", firstLength + secondLength,
+        runtime::logOnce("manager profile: the name has %d characters, %d fit", firstLength + secondLength,
                      kProfileNameChars);
     }
     putByte(record, 0, 2 * kept);

@@ -215,7 +215,7 @@ void recordUserResult(const jint code) {
         return;
     }
     if (w < kLoss || w > kWin) {
-        runtime::log("recordUserResult: the deciding result code %d is not a result", s->ownResultCode);
+        runtime::logOnce("recordUserResult: the deciding result code %d is not a result", s->ownResultCode);
     }
     jint venue = kHome;
     if (!s->userAtHome) {

@@ -39,5 +39,28 @@ TEST(Log, ASinkTakesTheLinesUntilItIsRemoved) {
     EXPECT_EQ(seen, "one|two 2|");
 }
 
+// A cause that repeats every frame says so once a run: each distinct message the first time, and
+// again in a new run (a new sink, or after forgetLoggedOnce).
+TEST(Log, ARepeatingCauseIsLoggedOnceARun) {
+    {
+        LogCapture capture;
+        for (int frame = 0; frame < 3; ++frame) {
+            logOnce("widgets: %s; nothing is drawn", "a team colour is missing");
+            logOnce("getText: text %d is missing", 1271 + frame % 2);
+            log("every time");
+        }
+        EXPECT_EQ(capture.count("widgets: a team colour is missing; nothing is drawn"), 1);
+        EXPECT_EQ(capture.count("getText: text 1271 is missing"), 1);
+        EXPECT_EQ(capture.count("getText: text 1272 is missing"), 1);
+        EXPECT_EQ(capture.count("every time"), 3);
+        forgetLoggedOnce();
+        logOnce("getText: text %d is missing", 1271);
+        EXPECT_EQ(capture.count("getText: text 1271 is missing"), 2);
+    }
+    LogCapture next;
+    logOnce("getText: text %d is missing", 1271);
+    EXPECT_EQ(next.count("getText: text 1271 is missing"), 1);
+}
+
 } // namespace
 } // namespace runtime

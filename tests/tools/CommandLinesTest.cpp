@@ -45,9 +45,10 @@ std::string readFile(const fs::path& path) {
 // environment words say otherwise; the collector's stress mode is not handed on.
 Outcome run(const fs::path& folder, const std::string& environment, const std::string& line) {
     const fs::path errFile = folder / ".stderr";
-    const std::string command = "cd '" + folder.string() +
-                                "' && env -u TARNWICK_GC_STRESS SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                                environment + " " + line + " 2>'" + errFile.string() + "' </dev/null";
+    const std::string command =
+        "cd '" + folder.string() +
+        "' && env -u TARNWICK_GC_STRESS SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment + " " +
+        line + " 2>'" + errFile.string() + "' </dev/null";
     Outcome outcome;
     FILE* const pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -68,7 +69,8 @@ Outcome run(const fs::path& folder, const std::string& environment, const std::s
 // Replaces every {name} in text.
 std::string expand(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
     for (const auto& [name, value] : values) {
-        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size())) {
+        for (std::size_t at = text.find(name); at != std::string::npos;
+             at = text.find(name, at + value.size())) {
             text.replace(at, name.size(), value);
         }
     }
@@ -96,7 +98,8 @@ protected:
     void SetUp() override {
         const std::string bytes = readFile(fs::path(TARNWICK_SAMPLE_ROOT) / "Brenvale/Tarnwick/data.bar");
         // The game's own programs folder, a copy of the sample's data.bar in it.
-        work.write("programs/Brenvale/Tarnwick/data.bar", std::vector<unsigned char>(bytes.begin(), bytes.end()));
+        work.write("programs/Brenvale/Tarnwick/data.bar",
+                   std::vector<unsigned char>(bytes.begin(), bytes.end()));
         work.write(kFile, "not a folder\n");
     }
 
@@ -164,6 +167,8 @@ TEST_F(CommandLinesTest, TheGame) {
         // Relative, then absolute: the second run plays again in the folder the first kept.
         {"Tarnwick", "", "TARNWICK_ROOT=programs TARNWICK_FRAME_LIMIT=3", 0, kErr, "", true},
         {"Tarnwick", "", "TARNWICK_ROOT={work}/programs TARNWICK_FRAME_LIMIT=3", 0, kErr, "", true},
+        {"Tarnwick", "", "TARNWICK_ROOT=programs TARNWICK_FRAME_LIMIT=ten", 2, kErr,
+         "Tarnwick: TARNWICK_FRAME_LIMIT=ten is not a frame count"},
         {"Tarnwick", "", "TARNWICK_ROOT={file}", 1, kErr, "it is not a folder"},
         {"Tarnwick", "", "TARNWICK_ROOT=", 1, kErr, "TARNWICK_ROOT is set but empty"},
         {"Tarnwick", "", "TARNWICK_ROOT={unmakeable}", 1, kErr, "which cannot be used"},
@@ -180,7 +185,8 @@ TEST_F(CommandLinesTest, TheMatchCommand) {
         {"tarnwick_match", "--bogus", "", 2, kErr, "tarnwick_match: unknown option '--bogus'"},
         {"tarnwick_match", "--seed=x", "", 2, kErr, "bad value 'x' for --seed"},
         {"tarnwick_match", "--kind", "", 2, kErr, "the option --kind needs a value"},
-        {"tarnwick_match", "--root={sample} --seed=3", "", 0, kOut, "ticks ", true},
+        // The README's match, on a relative path to the sample set.
+        {"tarnwick_match", "--root={sample} --seed=1 --home=3 --away=4", "", 0, kOut, "ticks ", true},
         {"tarnwick_match", "--root {work}/{sample} --seed 3", "", 0, kOut, "ticks ", true},
         {"tarnwick_match", "--root={file}", "", 4, kErr, "cannot be used"},
         {"tarnwick_match", "", "TMPDIR={unmakeable}", 4, kErr, "tarnwick_match: the game cannot be started"},
@@ -199,16 +205,20 @@ TEST_F(CommandLinesTest, TheSeasonCommand) {
         {"tarnwick_season", "1 260", "", 2, kErr, "bad team '260'"},
         {"tarnwick_season", "1 2 3", "", 2, kErr, "unexpected argument '3'"},
         // The README's command, relative paths; then again on the folder it kept; then absolute.
-        {"tarnwick_season", "--root {sample} --folder career --days 3 1977 3", "", 0, kOut, "stop day limit", true},
-        {"tarnwick_season", "--root {sample} --folder career --days 3 1977 3", "", 0, kOut, "stop day limit", true},
-        {"tarnwick_season", "--root={work}/{sample} --folder={work}/other --days=2 --save-hashes hashes", "", 0,
-         kOut, "days 2\n", true},
+        {"tarnwick_season", "--root {sample} --folder career --days 3 1977 3", "", 0, kOut, "stop day limit",
+         true},
+        {"tarnwick_season", "--root {sample} --folder career --days 3 1977 3", "", 0, kOut, "stop day limit",
+         true},
+        {"tarnwick_season", "--root={work}/{sample} --folder={work}/other --days=2 --save-hashes hashes", "",
+         0, kOut, "days 2\n", true},
         {"tarnwick_season", "--folder {file} --days 1", "", 4, kErr,
          "tarnwick_season: --folder plain-file cannot be used: it is not a folder"},
-        {"tarnwick_season", "--folder {unmakeable} --days 1", "", 4, kErr, "cannot be used: it cannot be made"},
+        {"tarnwick_season", "--folder {unmakeable} --days 1", "", 4, kErr,
+         "cannot be used: it cannot be made"},
         {"tarnwick_season", "--save-hashes {unmakeable} --days 1", "", 4, kErr,
          "--save-hashes /proc/tarnwick-none/folder cannot be written"},
-        {"tarnwick_season", "--root {file} --days 1", "", 4, kErr, "the game data in plain-file cannot be used"},
+        {"tarnwick_season", "--root {file} --days 1", "", 4, kErr,
+         "the game data in plain-file cannot be used"},
     });
 }
 
@@ -235,8 +245,8 @@ TEST_F(CommandLinesTest, TheDataGenerator) {
 // The scripts answer before they install, build or run anything.
 TEST_F(CommandLinesTest, TheScripts) {
     std::vector<Case> cases;
-    for (const char* script : {"kill-test.sh", "match.sh", "run.sh", "build.sh", "test.sh", "slowest-cases.sh",
-                               "record-hand-played.sh", "install-deps.sh"}) {
+    for (const char* script : {"kill-test.sh", "match.sh", "run.sh", "build.sh", "test.sh",
+                               "slowest-cases.sh", "record-hand-played.sh", "install-deps.sh"}) {
         cases.push_back({script, "--help", "", 0, kOut, "usage: scripts/"});
         cases.push_back({script, "--version", "", 0, kOut, " {version}\n"});
     }

@@ -60,7 +60,7 @@ enum class Parse { Run, Answered, Refused };
 // The command line into options; Answered after --help or --version, Refused (with its line)
 // for a command line that is not one.
 Parse parseArguments(const int argc, char** argv, Options& options, int& status) {
-    const std::vector<cli::OptionSpec> specs = {{"--seed", true}, {"--home", true}, {"--away", true},
+    const std::vector<cli::OptionSpec> specs = {{"--seed", true}, {"--home", true},  {"--away", true},
                                                 {"--kind", true}, {"--pitch", true}, {"--trace", false},
                                                 {"--root", true}};
     for (const Argument& argument : cli::readArguments(argc, argv, specs)) {
@@ -88,7 +88,8 @@ Parse parseArguments(const int argc, char** argv, Options& options, int& status)
             good = cli::parseNumber<runtime::jlong>(value, INT64_MIN, INT64_MAX, settings.seed);
             expected = "a whole number";
         } else if (name == "--home" || name == "--away") {
-            good = cli::parseNumber<jint>(value, 0, INT32_MAX, name == "--home" ? settings.home : settings.away);
+            good =
+                cli::parseNumber<jint>(value, 0, INT32_MAX, name == "--home" ? settings.home : settings.away);
             expected = "a club number, 0 or more";
         } else if (name == "--kind") {
             good = cli::parseNumber<jint>(value, kFirstKind, kLastKind, settings.competitionType);
@@ -105,7 +106,8 @@ Parse parseArguments(const int argc, char** argv, Options& options, int& status)
         }
     }
     if (options.settings.home == options.settings.away) {
-        status = cli::refuse(kProgram, "a club cannot play itself (club " + std::to_string(options.settings.home) + ")");
+        status = cli::refuse(kProgram, "a club cannot play itself (club " +
+                                           std::to_string(options.settings.home) + ")");
         return Parse::Refused;
     }
     return Parse::Run;

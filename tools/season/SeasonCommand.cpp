@@ -90,9 +90,10 @@ Parse parseCommand(const int argc, char** const argv, Command& command, int& sta
             } else if (positional == 1 && cli::parseNumber(argument.name, 0ULL, kLastTeam, number)) {
                 command.options.team = static_cast<runtime::jint>(number);
             } else {
-                status = cli::refuse(kProgram, positional == 0   ? "bad seed '" + argument.name + "' (0..4294967295)"
-                                               : positional == 1 ? "bad team '" + argument.name + "' (0..259)"
-                                                                 : "unexpected argument '" + argument.name + "'");
+                status =
+                    cli::refuse(kProgram, positional == 0 ? "bad seed '" + argument.name + "' (0..4294967295)"
+                                          : positional == 1 ? "bad team '" + argument.name + "' (0..259)"
+                                                            : "unexpected argument '" + argument.name + "'");
                 return Parse::Refused;
             }
             ++positional;
@@ -212,9 +213,9 @@ int playSeasons(const Command& command) {
                 }
                 changed = false;
                 std::FILE* const out = std::fopen(file.c_str(), "a");
-                const bool written = out != nullptr &&
-                                     std::fprintf(out, "%016" PRIx64 "\n",
-                                                  testing_support::StoreRows(gameFolder).hash()) > 0;
+                const bool written =
+                    out != nullptr &&
+                    std::fprintf(out, "%016" PRIx64 "\n", testing_support::StoreRows(gameFolder).hash()) > 0;
                 if ((out != nullptr && std::fclose(out) != 0) || !written) {
                     hashProblem = "--save-hashes " + file + " cannot be written: " + std::strerror(errno);
                 }

@@ -2,6 +2,7 @@
 // the zone grid, the per-tick reset, command queues, shoot-out takers, kick-off columns and the
 // boost.
 #include <algorithm>
+#include <string>
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
@@ -111,7 +112,7 @@ void CTeam::assignPlayers(const jint index) {
 void CTeam::applyTactic() {
     const jint row = tacticRowOffset(formationIndex);
     if (row < 0) {
-        runtime::log("CTeam::applyTactic: no tactic row %d; the tactic fields stay", formationIndex);
+        runtime::logOnce("CTeam::applyTactic: no tactic row %d; the tactic fields stay", formationIndex);
         return;
     }
     const ByteArray& table = *statics()->tacticTable;
@@ -129,6 +130,7 @@ void CTeam::applyTactic() {
 
 void CTeam::applyPositionDefaults() {
     GameStatics* const s = statics();
+    std::string missing; // the positions without defaults, for one line a run
     for (jint i = 0; i < kOnPitch; ++i) {
         CPlayer* const p = teamPlayer(this, i);
         if (p == nullptr) {
@@ -136,8 +138,7 @@ void CTeam::applyPositionDefaults() {
         }
         const jint group = positionGroupOffset(tacticGroupOf(p->formationSlot));
         if (group < 0) {
-            runtime::log("CTeam::applyPositionDefaults: no defaults for position %d; player %d keeps his",
-                         p->formationSlot, i);
+            missing += (missing.empty() ? "" : ", ") + std::to_string(p->formationSlot);
             continue;
         }
         const ByteArray& table = *s->tacticTable;
@@ -153,6 +154,11 @@ void CTeam::applyPositionDefaults() {
         p->spareInstruction = table[group + kGroupInstruction9];
         s->groupSetting = table[group + kGroupSetting];
         p->settingB = table[group + kGroupSettingB];
+    }
+    if (!missing.empty()) {
+        runtime::logOnce("CTeam::applyPositionDefaults: no defaults for positions %s; their players keep "
+                         "their own settings",
+                         missing.c_str());
     }
 }
 

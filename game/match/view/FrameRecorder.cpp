@@ -180,7 +180,7 @@ void commitFrameRecord() {
     }
     const jint length = s->frameLength + 1;
     if (record == nullptr || length > record->length || !plausibleLength(length)) {
-        runtime::log("match view: frame record of length %d not kept", length);
+        runtime::logOnce("match view: frame record of length %d not kept", length);
         return;
     }
     runtime::ShortArray* const ring = s->replayRing;

@@ -129,11 +129,7 @@ ASprite* spriteSet(const GameStatics* s, const jint index) {
     ASprite* const sprite =
         table != nullptr && table->inBounds(index) ? static_cast<ASprite*>((*table)[index]) : nullptr;
     if (sprite == nullptr) {
-        static bool logged = false;
-        if (!logged) {
-            logged = true;
-            runtime::log("match frame: sprite set %d is not loaded; its commands are not painted", index);
-        }
+        runtime::logOnce("match frame: sprite set %d is not loaded; its commands are not painted", index);
     }
     return sprite;
 }

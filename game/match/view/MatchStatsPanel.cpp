@@ -183,7 +183,7 @@ void paintMatchStats() {
     TeamStats statsA{};
     TeamStats statsB{};
     if (!copyTeamStats(teamA, statsA) || !copyTeamStats(teamB, statsB)) {
-        runtime::log("paintMatchStats: no statistics for teams %d and %d", teamA, teamB);
+        runtime::logOnce("paintMatchStats: no statistics for teams %d and %d", teamA, teamB);
         return;
     }
     for (jint row = 0; row < kRowCount; ++row) {

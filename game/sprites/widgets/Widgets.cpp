@@ -100,7 +100,8 @@ constexpr jint kBadgeFrameY = 384;
 
 // Logs a missing piece of data (the drawing goes on without it).
 void reportMissing(const char* what) {
-    runtime::log("widgets: %s; nothing is drawn", what);
+    // Asked every frame the widget is drawn: once per run is enough.
+    runtime::logOnce("widgets: %s; nothing is drawn", what);
 }
 
 // Element i of an int array, or `fallback` when the array is absent or too short.
@@ -236,7 +237,7 @@ void paintTeamBadge(profile::Graphics* g, const jint teamId, const jint x, const
     const jint frame = teamId - first;
     const jint teams = sheetTeamCount(sheet);
     if (frame < 0 || frame >= sprite->frameCount() || (teams >= 0 && frame >= teams)) {
-        runtime::log("widgets: team %d has no badge in sheet %d; nothing is drawn", teamId, sheet);
+        runtime::logOnce("widgets: team %d has no badge in sheet %d; nothing is drawn", teamId, sheet);
         return;
     }
     sprite->paintFrame(g, frame, x, y, 0, 0, 0);
@@ -352,7 +353,7 @@ void paintSceneList() {
                                  ? static_cast<ASprite*>((*sprites)[index])
                                  : nullptr;
         if (sprite == nullptr) {
-            runtime::log("widgets: scene entry at %d names sprite %d, which is not loaded; it is left out", i,
+            runtime::logOnce("widgets: scene entry at %d names sprite %d, which is not loaded; it is left out", i,
                          index);
             continue;
         }
