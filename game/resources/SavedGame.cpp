@@ -141,6 +141,22 @@ bool useMainStore(MainStoreGuard& guard, runtime::String* const name, const jboo
     return true;
 }
 
+// The title's read of the main store failed at its opening: the player is told why, as a load
+// would tell it (damage of the file, or a career that cannot be read now).
+void noteUnopenedMainStore() {
+    const std::string reason = profile::lastRecordStoreProblemReason();
+    if (profile::lastRecordStoreProblem() == profile::RecordStoreProblem::Damaged) {
+        careerDamaged = true;
+        lastProblem = std::string(datasets::kCareerFilePart) + ": " + reason;
+        loadProblem = s()->saveProblem = kSaveProblemCareerDamaged;
+    } else {
+        lastProblem = reason.empty() ? "the disk reported an error" : reason;
+        loadProblem = s()->saveProblem = kSaveProblemCareerUnreadable;
+    }
+    runtime::log("saved game: the main store cannot be opened (%s); the saved career is kept",
+                 lastProblem.c_str());
+}
+
 const char* saveRecordFault(runtime::ByteArray* const record) {
     return season::saveRecordFault(*record);
 }
@@ -343,6 +359,9 @@ bool saveOrLoadGameRecord(const jboolean save) {
     runtime::String* const name = s()->gameRecordStoreName;
     guard.store = datasets::openStore(name);
     if (guard.store == nullptr) {
+        if (save == 0 && name != nullptr) {
+            noteUnopenedMainStore();
+        }
         return false;
     }
     const bool done = useMainStore(guard, name, save);
