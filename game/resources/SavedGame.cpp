@@ -157,6 +157,22 @@ void noteUnopenedMainStore() {
                  lastProblem.c_str());
 }
 
+// The main store opened and saved or loaded.
+bool useMainStoreOf(const jboolean save) {
+    MainStoreGuard guard;
+    guard.loading = save == 0;
+    runtime::String* const name = s()->gameRecordStoreName;
+    guard.store = datasets::openStore(name);
+    if (guard.store == nullptr) {
+        if (save == 0 && name != nullptr) {
+            noteUnopenedMainStore();
+        }
+        return false;
+    }
+    const bool done = useMainStore(guard, name, save);
+    return guard.close() && done;
+}
+
 const char* saveRecordFault(runtime::ByteArray* const record) {
     return season::saveRecordFault(*record);
 }
@@ -354,18 +370,12 @@ bool saveOrLoadGameRecord(const jboolean save) {
         return datasets::checkTable(s()->gameRecordStoreName, season::kSaveRecordSize, &saveRecordFault) !=
                datasets::Outcome::Failed;
     }
-    MainStoreGuard guard;
-    guard.loading = save == 0;
-    runtime::String* const name = s()->gameRecordStoreName;
-    guard.store = datasets::openStore(name);
-    if (guard.store == nullptr) {
-        if (save == 0 && name != nullptr) {
-            noteUnopenedMainStore();
-        }
-        return false;
+    if (save == 0) {
+        // A read waits for another program's lock only as long as a load does.
+        profile::RecordStoreReadTransaction view;
+        return useMainStoreOf(save);
     }
-    const bool done = useMainStore(guard, name, save);
-    return guard.close() && done;
+    return useMainStoreOf(save);
 }
 
 namespace {
