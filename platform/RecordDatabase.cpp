@@ -54,7 +54,7 @@ constexpr std::string_view kImportName = "rms_stores-import.db";
 constexpr std::size_t kKeptConnections = 4;
 constexpr int kBusyTimeoutMilliseconds = 5000;
 // A read waits this long at most for another program's lock, once per read transaction.
-constexpr int kReadBusyMilliseconds = 1500;
+constexpr int kReadBusyMilliseconds = 1000;
 
 constexpr const char* kCreateTables = "CREATE TABLE IF NOT EXISTS stores("
                                       " name TEXT PRIMARY KEY NOT NULL,"

@@ -16,6 +16,7 @@
 #include "game/match/model/TacticTableFormat.h"
 #include "game/resources/ArchiveFormat.h"
 #include "game/sprites/PackFormat.h"
+#include "game/sprites/SpriteCheck.h"
 #include "game/sprites/SpriteFormat.h"
 #include "profile/Files.h"
 #include "profile/Resources.h"
@@ -379,8 +380,10 @@ constexpr std::int32_t kFontEntry = 11;
 constexpr std::int32_t kFontLetterAndDigitGlyphs = 36;
 // A module record holds at least its marker, width and height.
 constexpr std::int32_t kSmallestModuleRecordBytes = 3;
-// The menu pack's entries the menus and the match read (0-17).
+// The menu pack's entries the menus and the match read (0-17), and those of them that are sprites:
+// the backdrop and the menus' animation, which paints the interface.
 constexpr std::int32_t kMenuPackEntries = 18;
+constexpr std::int32_t kMenuSpriteEntries[] = {5, 16};
 // The match data pack's constant string and its tactic table entry.
 constexpr jint kMatchDataPackConstant = 118;
 constexpr std::int32_t kTacticTableEntry = 0;
@@ -488,6 +491,14 @@ std::string findCareerDataProblem(const PlainArchive& archive, const std::vector
     if ((problem = readPack(archive, constant(kSpritePackConstant), suffix, pack)).empty() &&
         (problem = readEntry(archive, pack, suffix, kFontEntry, bytes)).empty()) {
         problem = findFontProblem(bytes);
+        if (problem.empty()) {
+            // Whole, as the loading reads it: a font it refuses leaves every text unwritten.
+            if (const std::string fault = sprites::findSpriteProblem(bytes.data(), bytes.size());
+                !fault.empty()) {
+                problem = "its font sprite (pack " + pack.name + " entry " + std::to_string(kFontEntry) +
+                          "): " + fault;
+            }
+        }
     }
     if (!problem.empty()) {
         return problem;
@@ -502,6 +513,14 @@ std::string findCareerDataProblem(const PlainArchive& archive, const std::vector
     for (std::int32_t entry = 0; entry < kMenuPackEntries; ++entry) {
         if (problem = readEntry(archive, pack, suffix, entry, bytes); !problem.empty()) {
             return problem;
+        }
+        if (std::find(std::begin(kMenuSpriteEntries), std::end(kMenuSpriteEntries), entry) !=
+            std::end(kMenuSpriteEntries)) {
+            if (const std::string fault = sprites::findSpriteProblem(bytes.data(), bytes.size());
+                !fault.empty()) {
+                return "its interface sprite (pack " + pack.name + " entry " + std::to_string(entry) +
+                       "): " + fault;
+            }
         }
     }
     if ((problem = readPack(archive, constant(kMatchDataPackConstant), suffix, pack)).empty() &&

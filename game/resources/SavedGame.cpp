@@ -142,6 +142,38 @@ bool useMainStore(MainStoreGuard& guard, runtime::String* const name, const jboo
     return true;
 }
 
+// The title's read of the main store failed at its opening: the player is told why, as a load
+// would tell it (damage of the file, or a career that cannot be read now).
+void noteUnopenedMainStore() {
+    const std::string reason = profile::lastRecordStoreProblemReason();
+    if (profile::lastRecordStoreProblem() == profile::RecordStoreProblem::Damaged) {
+        careerDamaged = true;
+        lastProblem = std::string(datasets::kCareerFilePart) + ": " + reason;
+        loadProblem = s()->saveProblem = kSaveProblemCareerDamaged;
+    } else {
+        lastProblem = reason.empty() ? "the disk reported an error" : reason;
+        loadProblem = s()->saveProblem = kSaveProblemCareerUnreadable;
+    }
+    runtime::log("saved game: the main store cannot be opened (%s); the saved career is kept",
+                 lastProblem.c_str());
+}
+
+// The main store opened and saved or loaded.
+bool useMainStoreOf(const jboolean save) {
+    MainStoreGuard guard;
+    guard.loading = save == 0;
+    runtime::String* const name = s()->gameRecordStoreName;
+    guard.store = datasets::openStore(name);
+    if (guard.store == nullptr) {
+        if (save == 0 && name != nullptr) {
+            noteUnopenedMainStore();
+        }
+        return false;
+    }
+    const bool done = useMainStore(guard, name, save);
+    return guard.close() && done;
+}
+
 const char* saveRecordFault(runtime::ByteArray* const record) {
     return season::saveRecordFault(*record);
 }
@@ -340,15 +372,12 @@ bool saveOrLoadGameRecord(const jboolean save) {
         return datasets::checkTable(s()->gameRecordStoreName, season::kSaveRecordSize, &saveRecordFault) !=
                datasets::Outcome::Failed;
     }
-    MainStoreGuard guard;
-    guard.loading = save == 0;
-    runtime::String* const name = s()->gameRecordStoreName;
-    guard.store = datasets::openStore(name);
-    if (guard.store == nullptr) {
-        return false;
+    if (save == 0) {
+        // A read waits for another program's lock only as long as a load does.
+        profile::RecordStoreReadTransaction view;
+        return useMainStoreOf(save);
     }
-    const bool done = useMainStore(guard, name, save);
-    return guard.close() && done;
+    return useMainStoreOf(save);
 }
 
 namespace {

@@ -363,6 +363,21 @@ TEST(ArchiveProblemTest, WhatACareerReadsMustFitItsReaders) {
         {"a font of three glyphs", font([](Bytes& b) { b[6] = 3, b[7] = 0; }),
          "its font sprite: it holds 3 glyphs, the letters and digits need 36"},
         {"no font", sampleWithPack("2", [](PackEntries& e) { e.resize(11); }), "its pack 2 lacks entry 11"},
+        {"the font cut in half", font([](Bytes& b) { b.resize(b.size() / 2); }),
+         "its font sprite (pack 2 entry 11): the file ends at byte "},
+        {"a font frame of placed modules it lacks", font([](Bytes& b) {
+             // The first frame record, after the module and placed-module records, uses 255 of them.
+             const std::size_t modules = b[6] | b[7] << 8;
+             const std::size_t placedAt = 8 + modules * 3;
+             const std::size_t placed = b[placedAt] | b[placedAt + 1] << 8;
+             b[placedAt + 2 + placed * 4 + 2] = 255;
+         }),
+         "its font sprite (pack 2 entry 11): frame 0 uses placed modules "},
+        {"the menus' animation cut", sampleWithPack("menu", [](PackEntries& e) { e[16].content.resize(40); }),
+         "its interface sprite (pack menu entry 16): the file ends at byte 40"},
+        {"the menus' backdrop claiming 65535 modules",
+         sampleWithPack("menu", [](PackEntries& e) { e[5].content[6] = e[5].content[7] = 0xFF; }),
+         "its interface sprite (pack menu entry 5): the file ends at byte "},
         {"a menu pack without parts", damaged("menu", [](Bytes& b) { b[2] = b[3] = 0; }),
          "its pack entry menu: its part count is 0"},
         {"a menu pack entry of 2 GiB",

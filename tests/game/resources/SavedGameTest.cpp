@@ -853,6 +853,12 @@ TEST_F(SavedGameTest, ACareerThatCannotBeReadNowIsKeptAndOfferedAgain) {
             EXPECT_EQ(saveProblemText(lastLoadProblem()),
                       std::string("The saved career cannot be read right now: ") + c.reason);
             EXPECT_EQ(packedStatics(), changed) << "nothing of it is taken";
+            // The title's read of the main record tells the same.
+            s->saveProblem = kSaveProblemNone;
+            EXPECT_FALSE(saveOrLoadGameRecord(0));
+            EXPECT_EQ(s->saveProblem, kSaveProblemCareerUnreadable);
+            EXPECT_EQ(lastSaveProblem(), c.reason);
+            s->saveProblem = kSaveProblemNone;
             // A new career's first step, while it still cannot be read.
             setDamagedCareerAside();
             EXPECT_EQ(vfs.writes(), 0);
