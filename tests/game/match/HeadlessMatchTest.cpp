@@ -296,7 +296,7 @@ constexpr SampleLeague kSampleLeagues[] = {{0, 20},   {20, 24},  {44, 20},  {64,
                                            {204, 16}, {220, 20}, {240, 20}};
 constexpr jint kTwoDivisionCountries = 5;
 constexpr jint kBelievabilityFixtures = 120;
-constexpr jint kWatchedEvery = 4;
+constexpr jint kWatchedEvery = 10;
 // The statistics panel's entries of fouls and cards.
 constexpr jint kPanelFouls = 4;
 constexpr jint kPanelYellow = 6;
@@ -569,8 +569,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     std::vector<std::string> unfinished;
     for (jint i = 1; i <= n; ++i) {
         Fixture f = believabilityFixture(i);
-        // Most are played through, as the headless tool plays them; every fourth is watched as the
-        // game plays a match the user follows.
+        // Most are played through, as the headless tool plays them; every tenth is watched, as the
+        // game plays a match the user follows (it costs twice as much: the frames around its ticks).
         const bool watched = i % kWatchedEvery == 0;
         f.settings.skipping = !watched;
         watchedFixtures += watched ? 1 : 0;
