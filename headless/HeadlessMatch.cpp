@@ -54,15 +54,24 @@ constexpr jint kPassesArrivedStat = 9;
 constexpr jint kBallsPlayedStat = 11;
 constexpr std::uint64_t kLoadingFrameLimit = 200;
 constexpr jint kPenaltyPhase = 8;
+// The changes each side may make, as the match day sets them: seven in a friendly, else three.
+constexpr jint kFriendlyCompetition = 5;
+constexpr runtime::jbyte kFriendlySubstitutions = 7;
+constexpr runtime::jbyte kMatchSubstitutions = 3;
 
 // The running hash of the committed records; only the driver sets the recorder's observer.
 std::uint64_t recordHash = testing_support::kFnv1aOffset;
+// The watcher of the match being played, if any.
+const std::function<void()>* tickWatcher = nullptr;
 
 void hashRecord(const runtime::ShortArray* record, const jint length) {
     for (jint i = 0; i < length; ++i) {
         const auto word = static_cast<std::uint16_t>((*record)[i]);
         recordHash = testing_support::fnv1aByte(recordHash, word & 0xFF);
         recordHash = testing_support::fnv1aByte(recordHash, word >> 8);
+    }
+    if (tickWatcher != nullptr && *tickWatcher) {
+        (*tickWatcher)();
     }
 }
 
@@ -86,6 +95,12 @@ void prepareMatchDay(const MatchSettings& settings) {
     s->teamOrderFlag = 1;
     s->pitchCondition = settings.pitchCondition;
     s->matchDayMode = settings.skipping ? 1 : 0;
+    s->defaultSubstitutionLimit =
+        settings.competitionType == kFriendlyCompetition ? kFriendlySubstitutions : kMatchSubstitutions;
+    for (jint side = 0; side < 2; ++side) {
+        (*s->substitutionLimit)[side] = s->defaultSubstitutionLimit;
+        (*s->substitutionsMade)[side] = 0;
+    }
     s->matchSpeedLevel = settings.speedLevel;
     s->skipMode = 0;
     s->subScreen9Enabled = 0;
@@ -132,6 +147,7 @@ void collect(MatchResult& result) {
     jint side = 0;
     for (match::CTeam* team : {s->firstTeam.get(), s->secondTeam.get()}) {
         result.fouls[side] = team != nullptr ? team->foulCount : 0;
+        result.offsides[side] = team != nullptr ? team->offsideCount : 0;
         for (jint slot = 0; slot < kSquad; ++slot) {
             const auto* player = team != nullptr && team->players != nullptr && slot < team->players->length
                                      ? static_cast<match::CPlayer*>((*team->players)[slot])
@@ -217,6 +233,7 @@ void loadHeadlessMatch(const MatchSettings& settings, MatchResult& result) {
 
 void playLoadedMatch(const MatchSettings& settings, MatchResult& result) {
     runtime::LogSink previous = watchResourceLines(result);
+    tickWatcher = &settings.onTick;
     while (result.loaded && statics()->matchTicks < settings.tickBound && !runtime::exceptionPending()) {
         const jint state = statics()->topState;
         if (state == core::kTopStateSecondLoading) {
@@ -235,6 +252,7 @@ void playLoadedMatch(const MatchSettings& settings, MatchResult& result) {
         }
     }
     result.finished = statics()->topState == core::kTopStateSecondLoading || statics()->matchEndMarker == kMatchOver;
+    tickWatcher = nullptr;
     collect(result);
     match::setFrameRecordObserver(nullptr);
     runtime::setLogSink(previous);

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ struct MatchSettings {
     jint speedLevel = 0;  // matchSpeedLevel when watched
     bool painting = false; // also run the match frame's painting into the back buffer
     jlong tickBound = kMatchTickBound;
+    // Called once every engine tick, after the tick's frame record: for tests that watch the play.
+    // It must only read.
+    std::function<void()> onTick;
 };
 
 struct FrameTrace {
@@ -89,6 +93,7 @@ struct MatchResult {
     std::vector<GoalLine> goalLines;
     TeamCards cards[2];
     jint fouls[2] = {};  // the teams' foul counts
+    jint offsides[2] = {}; // the teams' offside counts
     jint penalties = 0;  // penalty kicks awarded in play (the shoot-out's kicks are not counted)
 
     // The result without its trace, one value group a line; the trace, one frame a line.

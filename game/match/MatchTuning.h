@@ -224,4 +224,11 @@ inline constexpr runtime::jint kPassReceiverBoxX = 61440;
 inline constexpr runtime::jint kDuelReach = 2304;
 inline constexpr runtime::jint kDuelProbe = 2048;
 
+// A holder further than kHolderReach from a ball lower than kHolderReachHeight loses it in open
+// play: the carry keeps the ball 1,232 ahead and a header takes it higher, so only a holder who
+// has been parted from the ball (set back by a collision, walking off it, a keeper's hold cut
+// short) is beyond it. Checked by the believability check's frozen-play test.
+inline constexpr runtime::jint kHolderReach = 4096;
+inline constexpr runtime::jint kHolderReachHeight = 3840;
+
 } // namespace game::match

@@ -46,6 +46,7 @@
 #include "game/match/model/Ball.h"
 #include "game/match/model/BallKick.h"
 #include "game/match/model/MatchRecords.h"
+#include "game/match/model/Possession.h"
 #include "game/match/team/LineupSwap.h"
 #include "runtime/Exceptions.h"
 
@@ -264,6 +265,11 @@ void placeForRestart(GameStatics* s) {
         placePlayersAtTargets(kPlaceGap);
     } else {
         placeTeamsForRestart();
+        // A kick-off lines both teams up in their own halves, each keeper in his goal.
+        if (!runtime::exceptionPending() &&
+            (s->matchPhase == kKickOffAfterGoal || s->matchPhase == kPeriodKickOff)) {
+            placePlayersForKickOff();
+        }
     }
     if (!runtime::exceptionPending()) {
         placeTaker(s);

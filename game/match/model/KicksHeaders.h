@@ -9,9 +9,16 @@ namespace game::match {
 class CPlayer;
 using runtime::jint;
 
-// Entries of a team's row of matchStats that the kicks count.
+// Entries of a team's row of matchStats: the shots and those on target, the fouls, offsides and
+// cards where they happen, the balls played and the successful challenges.
 inline constexpr jint kStatShots = 0;
+inline constexpr jint kStatOnTarget = 1;
+inline constexpr jint kStatFouls = 4;
+inline constexpr jint kStatOffsides = 5;
+inline constexpr jint kStatYellowCards = 6;
+inline constexpr jint kStatRedCards = 7;
 inline constexpr jint kStatBallsPlayed = 11;
+inline constexpr jint kStatChallengesWon = 12;
 
 // Entry `entry` of matchStats[teamIndex] += 1; nothing for a missing row or entry.
 void countMatchStat(jint teamIndex, jint entry);

@@ -375,6 +375,7 @@ void CPlayer::slideChallenge() {
             giveFoul(this, t, inArea, CardBands{kSlideRed, kSlideRedKeeper, kSlideNone, kSlideNoneKeeper});
         } else {
             team->tackleCount += 1;
+            countMatchStat(team->teamIndex, kStatChallengesWon);
             knockDown(t, kSlideHardFall);
             pokeBall(this, t, kSlidePokeMotion, kSlidePokeReach);
             s->lastTackler = this;
@@ -403,6 +404,7 @@ void CPlayer::challenge() {
             giveFoul(this, t, inArea, CardBands{kStandRed, kStandRedKeeper, kStandNone, kStandNoneKeeper});
         } else {
             team->tackleCount += 1;
+            countMatchStat(team->teamIndex, kStatChallengesWon);
             s->lastTackler = this;
             if (randomRange(0, kStandFallOdds) >= duelRating) {
                 knockDown(t, kStandHardFall);
@@ -475,9 +477,18 @@ void CPlayer::commitFoul(jint card, const jboolean inArea) {
         }
     }
     if (team != nullptr) {
+        const bool red = card == kRed || (card == kYellow && bookings > 1);
         team->foulCount += 1;
         team->yellowCount += card == kYellow ? 1 : 0;
-        team->redCount += card == kRed || (card == kYellow && bookings > 1) ? 1 : 0;
+        team->redCount += red ? 1 : 0;
+        // The statistics panel's rows of fouls and cards.
+        countMatchStat(team->teamIndex, kStatFouls);
+        if (card == kYellow) {
+            countMatchStat(team->teamIndex, kStatYellowCards);
+        }
+        if (red) {
+            countMatchStat(team->teamIndex, kStatRedCards);
+        }
     }
     bookings = std::min(bookings, kSentOff);
     if (bookings == kSentOff && before < kSentOff) {

@@ -46,7 +46,6 @@ constexpr jint kSlideBrakeShare = 20;
 constexpr jint kStumbling = 15;
 constexpr jint kSlideChallengePose = 90;
 constexpr jint kSlideAction = 6;
-constexpr jint kStatSlides = 12;
 constexpr jint kFlagBase = 5;
 constexpr jint kFlagStep = 10;
 constexpr jint kFlagDeep = 10;
@@ -173,7 +172,6 @@ void CPlayer::startSlideChallenge() {
     setState(kSlideChallengePose);
     // The slide's own step runs it on from the next tick, braking it and testing the contact.
     action = kSlideAction;
-    countMatchStat(team->teamIndex, kStatSlides);
     addEffort(1);
     bool flag = false;
     if (t->action != 0) {

@@ -10,6 +10,7 @@
 #include "game/match/TeamLogicCalls.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/BallKick.h"
+#include "game/match/model/KicksHeaders.h"
 #include "game/match/model/PlayerMotion.h"
 
 namespace game::match {
@@ -155,6 +156,7 @@ void CPlayer::takePossession() {
         setMatchPhase(kOffsidePhase, ownTeam ? 1 - t : 0, x, y);
         if (team != nullptr) {
             team->offsideCount += 1;
+            countMatchStat(team->teamIndex, kStatOffsides);
         }
     } else {
         s->offsidePlayer = nullptr;

@@ -5,6 +5,7 @@
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
+#include "game/match/MatchTuning.h"
 #include "runtime/Log.h"
 
 namespace game::match {
@@ -141,6 +142,27 @@ void updateLines(CTeam* own, const Actor* ball) {
     }
 }
 
+// A holder never stays away from the ball: in open play, a ball on the ground further from its
+// holder than he can reach (a collision set him back, his walk took him off it, a keeper's hold
+// was cut short) is loose again, and both teams plan afresh so that the nearest go for it.
+void releaseStrayHolder(GameStatics* s, const Actor* ball) {
+    CPlayer* const holder = s->ballHolder;
+    if (holder == nullptr || s->matchPhase != kOpenPlay || ball->z >= kHolderReachHeight ||
+        core::approxDistance(holder->x - ball->x, holder->y - ball->y) <= kHolderReach ||
+        holder->vx != 0 || holder->vy != 0 || ball->vx != 0 || ball->vy != 0) {
+        return;
+    }
+    holder->dropPossession();
+    if (holder->team != nullptr) {
+        holder->team->actingSlot = holder->slot;
+    }
+    for (jint t = 0; t < kTeams; ++t) {
+        if (CTeam* team = matchTeam(t); team != nullptr) {
+            team->planningNeeded = 1;
+        }
+    }
+}
+
 } // namespace
 
 void updatePossession() {
@@ -150,6 +172,7 @@ void updatePossession() {
         runtime::log("updatePossession: no ball");
         return;
     }
+    releaseStrayHolder(s, ball);
     updateBallTeam(s, ball);
     updateShapes(s, ball);
     const bool rebuild = rebuildWanted(s, ball);

@@ -246,6 +246,7 @@ void CTeam::manageInMatch() {
 
     runtime::ByteArray* const lineup = sideRow(s->lineup, t);
     runtime::ByteArray* const kickOff = sideRow(s->lineupAtKickOff, t);
+    bool swapped = false;
     for (jint k = 0; k < outList->length && (*outList)[k] != kNone; ++k) {
         const jint out = (*outList)[k];
         const jint in = (*inList)[k];
@@ -254,8 +255,18 @@ void CTeam::manageInMatch() {
         }
         const bool unchanged = byteAt(lineup, out, kNone) == byteAt(kickOff, out, kNone - 1) &&
                                byteAt(lineup, in, kNone) == byteAt(kickOff, in, kNone - 1);
-        if (unchanged) {
-            swapLineupPositions(t, out, in, kBenchEnd);
+        if (unchanged && swapLineupPositions(t, out, in, kBenchEnd)) {
+            swapped = true;
+        }
+    }
+    if (swapped) {
+        // The change waits for the next stoppage, where the substitution scene carries it onto
+        // the pitch, as the user's own change does.
+        recordSubstitutions();
+        jint off = kNone;
+        jint on = kNone;
+        if (s->pendingSubstitution == -1 && waitingSubstitution(t, off, on)) {
+            s->pendingSubstitution = t;
         }
     }
 

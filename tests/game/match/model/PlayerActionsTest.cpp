@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/core/GameMath.h"
+#include "game/match/model/KicksHeaders.h"
 #include "game/match/MatchTuning.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/PlayerActions.h"
@@ -80,6 +81,15 @@ double below(const jint limit, const jint offset) {
     return std::clamp(limit - offset, 0, 100) / 100.0;
 }
 
+// The two teams' statistics rows the panel reads, all 0.
+void giveMatchStats() {
+    GameStatics* s = statics();
+    s->matchStats = runtime::newObjectArray(2);
+    for (jint t = 0; t < 2; ++t) {
+        (*s->matchStats)[t] = runtime::newShortArray(13);
+    }
+}
+
 TEST_F(PlayerActionsTest, FoulsAndCardsComeAsOftenAsTheirFormulasSay) {
     const jint n = 20000;
     struct Kind {
@@ -136,11 +146,14 @@ TEST_F(PlayerActionsTest, FoulsAndCardsComeAsOftenAsTheirFormulasSay) {
 }
 
 TEST_F(PlayerActionsTest, AChallengeIsDecidedOnceAcrossItsFrames) {
+    giveMatchStats();
     for (const bool sliding : {true, false}) {
         setUpDuel(6, 2);
         tackler->duelRating = 7; // fouls often
         const jint tackles = team(0)->tackleCount;
         const jint fouls = team(0)->foulCount;
+        const jint panelFouls = match::matchStat(0, match::kStatFouls);
+        const jint won = match::matchStat(0, match::kStatChallengesWon);
         for (jint frame = 0; frame < 6; ++frame) {
             if (sliding) {
                 tackler->slideChallenge();
@@ -151,6 +164,10 @@ TEST_F(PlayerActionsTest, AChallengeIsDecidedOnceAcrossItsFrames) {
         EXPECT_EQ(team(0)->tackleCount, tackles + 1) << sliding;
         EXPECT_LE(team(0)->foulCount, fouls + 1) << sliding;
         EXPECT_EQ(statics()->tackleFlag, 1);
+        // The statistics panel shows it once: a foul, else a challenge won.
+        const bool fouled = team(0)->foulCount != fouls;
+        EXPECT_EQ(match::matchStat(0, match::kStatFouls), panelFouls + (fouled ? 1 : 0)) << sliding;
+        EXPECT_EQ(match::matchStat(0, match::kStatChallengesWon), won + (fouled ? 0 : 1)) << sliding;
     }
 }
 

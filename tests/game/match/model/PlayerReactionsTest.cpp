@@ -241,7 +241,8 @@ TEST_F(SlideChallengeTest, ASecondChallengeFromASlideOnlyClearsTheOrder) {
     EXPECT_EQ(slider->order, 0);
 }
 
-TEST_F(SlideChallengeTest, TheSlideIsFasterWetHalvedFromAStandAndCounted) {
+// Going in is no challenge won yet: the panel's entry 12 counts the slide once it fells the holder.
+TEST_F(SlideChallengeTest, TheSlideIsFasterWetAndHalvedFromAStand) {
     jint speeds[2][2] = {};
     for (const jint wet : {0, 1}) {
         for (const jint standing : {0, 1}) {
@@ -252,7 +253,7 @@ TEST_F(SlideChallengeTest, TheSlideIsFasterWetHalvedFromAStandAndCounted) {
             EXPECT_EQ(slider->direction, 6);
             EXPECT_EQ(slider->vy, 0);
             speeds[wet][standing] = slider->vx;
-            EXPECT_EQ(matchStat(0, 12), 1);
+            EXPECT_EQ(matchStat(0, 12), 0);
         }
     }
     // Direction 6 runs towards -x; braking is a twentieth the other way (the slide's first step

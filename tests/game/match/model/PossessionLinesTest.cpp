@@ -161,14 +161,22 @@ TEST_F(PossessionLinesTest, TheZoneGridsAreRebuiltWhenThePlayMovesOn) {
     }
     EXPECT_EQ(requests, (std::vector<jint>{0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}));
     // A holder asks once he has moved 32 x 256 from where it was last noted.
+    // (The ball goes with him: a holder parted from the ball would lose it.)
     s->ballHolder = player(0, 5);
     s->matchTicks = 13;
+    const auto carry = [s] {
+        s->ball->x = player(0, 5)->x;
+        s->ball->y = player(0, 5)->y;
+    };
+    carry();
     match::updatePossession();
     EXPECT_EQ(s->zoneGridFrozen, 0);
     player(0, 5)->x += 8191;
+    carry();
     match::updatePossession();
     EXPECT_EQ(s->zoneGridFrozen, 0);
     player(0, 5)->y -= 8192;
+    carry();
     match::updatePossession();
     EXPECT_EQ(s->zoneGridFrozen, 1);
     EXPECT_EQ(s->possessionStartY, -8192);

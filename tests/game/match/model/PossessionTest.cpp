@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/core/GameMath.h"
+#include "game/match/model/KicksHeaders.h"
 #include "game/match/MatchConstants.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/Possession.h"
@@ -30,6 +31,15 @@ protected:
         return p;
     }
 };
+
+// The two teams' statistics rows the panel reads, all 0.
+void givePossessionStats() {
+    GameStatics* s = statics();
+    s->matchStats = runtime::newObjectArray(2);
+    for (jint t = 0; t < 2; ++t) {
+        (*s->matchStats)[t] = runtime::newShortArray(13);
+    }
+}
 
 TEST_F(PossessionTest, TakingTheBallFromAnOpponentResetsBothTeams) {
     GameStatics* s = statics();
@@ -97,6 +107,7 @@ TEST_F(PossessionTest, TakingTheBallFromAnOpponentResetsBothTeams) {
 }
 
 TEST_F(PossessionTest, OnlyTheRecordedCandidateIsCalledOffside) {
+    givePossessionStats();
     GameStatics* s = statics();
     s->ballState = match::kBallLofted;
     CPlayer* passer = player(0, 4);
@@ -120,6 +131,7 @@ TEST_F(PossessionTest, OnlyTheRecordedCandidateIsCalledOffside) {
     EXPECT_EQ(s->matchPhase, 6); // the offside free kick
     EXPECT_EQ(s->foulPlayer.get(), runner);
     EXPECT_EQ(team(0)->offsideCount, 1);
+    EXPECT_EQ(match::matchStat(0, match::kStatOffsides), 1) << "the statistics panel's offsides";
     EXPECT_EQ(s->offsidePlayer.get(), runner);
 }
 
