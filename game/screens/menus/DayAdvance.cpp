@@ -751,8 +751,9 @@ void runDayTask(const DayTask task, const jint argument) {
         resources::autoSave();
         break;
     case DayTask::updateDivisionStandings:
-        // The standings of the season's end (argument 1) are brought up the same way.
-        season::playOtherCompetitions(block->silentDay == 0 ? 1 : 0);
+        // The standings of the season's end (argument 1) are brought up the same way; only then
+        // is the partner division's promotion and relegation news posted, once a season.
+        season::playOtherCompetitions(argument != 0 && block->silentDay == 0 ? 1 : 0);
         break;
     case DayTask::buildDivisionTable:
         core::seasonScreenServices().loadLeagueData(argument, 1, 0);
