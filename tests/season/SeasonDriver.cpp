@@ -42,6 +42,7 @@ constexpr jint kHome = 134;
 constexpr jint kAdvance = 136;
 constexpr jint kResults = 137;
 constexpr jint kInbox = 1030;
+constexpr jint kGameOver = 71;
 
 // The turnover's steps 0..11 have all run once its counter has passed the last.
 constexpr jint kTurnoverDone = 12;
@@ -186,6 +187,8 @@ std::string describeStop(const SeasonResult& result) {
         return "stopped as asked";
     case SeasonStop::SeasonEnd:
         return "season end";
+    case SeasonStop::CareerOver:
+        return "career over";
     case SeasonStop::Failure:
         break;
     }
@@ -470,6 +473,10 @@ SeasonResult SeasonDriver::play() {
         if (s->topState == core::kTopStateMenus && s->menuState == kAdvance && s->screenCounter == 0 &&
             s->monthIndex == 0 && s->matchDayIndex == 0 && s->seasonYear == nextSeasonYear) {
             run.stop = SeasonStop::NextSeason;
+            break;
+        }
+        if (s->menuState == kGameOver) {
+            run.stop = SeasonStop::CareerOver;
             break;
         }
         if (options.stopAtSeasonEnd && s->menuState == kStatistics) {

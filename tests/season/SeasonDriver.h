@@ -106,6 +106,7 @@ enum class SeasonStop {
     DayLimit,   // the run's day limit was reached
     Requested,  // stopBefore asked for the stop
     SeasonEnd,  // the season's statistics (69) were reached, as the options asked
+    CareerOver, // the game-over screen (71) was reached: the board dismissed the manager
     Failure,    // see SeasonResult::failure
 };
 

@@ -64,6 +64,9 @@ constexpr jint kAccepted = 22;
 constexpr jint kSecondTeam = 23;
 constexpr jint kExtraLine = 25;
 constexpr jint kCounters = 26;
+// The board's decisions that end the manager's time at his club.
+constexpr jint kDismissedWithoutOffer = 1;
+constexpr jint kDismissedWithOffer = 3;
 // A match report's slot and the detail texts of its four slots.
 constexpr jint kReportSlots = 4;
 constexpr jint kReportSlotText = 1016;
@@ -916,7 +919,12 @@ void secondAnswer(ByteArray* const record) {
     } else if (type == 10) {
         deleteShown(record);
         block->jobOfferCount = std::max(block->jobOfferCount - 1, 0);
-        if (block->boardDecision == 1 || block->boardDecision == 3) {
+        if (block->boardDecision == kDismissedWithOffer && block->jobOfferCount == 0) {
+            // The dismissed manager turned down the one club that offered him a job: he has no
+            // club left, as when the board dismisses him without an offer.
+            block->boardDecision = kDismissedWithoutOffer;
+        }
+        if (block->boardDecision == kDismissedWithoutOffer || block->boardDecision == kDismissedWithOffer) {
             club::postBrief(9, -1, -1, -1, -1);
         }
     } else {
