@@ -149,6 +149,9 @@ void applyBoardVerdict() {
     GameStatics* const block = s();
     block->jobOfferMaxRating = kNone;
     block->jobOfferMinRating = kNone;
+    // Each season's board decides afresh: a verdict whose draw decides nothing must not post the
+    // decision of a season before (a dismissal, say) again.
+    block->boardDecision = 0;
     const jint verdict = block->seasonVerdict;
     switch (verdict) {
     case 1:

@@ -589,6 +589,14 @@ Body buildBody(ByteArray* const record) {
     return body;
 }
 
+} // namespace
+
+String* inboxMessageText(ByteArray* const record) {
+    return buildBody(record).lines[0];
+}
+
+namespace {
+
 bool lineGroupWrapped(const jint type) {
     return (type >= 7 && type <= 14) || (type >= 17 && type <= 19) || type == 21 ||
            (type >= 23 && type <= 33) || type >= 50;
