@@ -69,7 +69,7 @@ using profile::testing::HostHarness;
 using profile::testing::InputRecording;
 using runtime::jint;
 
-constexpr std::uint32_t kSessionSeed = 2009;
+constexpr std::uint32_t kSessionSeed = 2042;
 constexpr jint kSessionTeam = 122;
 constexpr const char* kRecording = "session/session.txt";
 
