@@ -2,6 +2,7 @@
 #include "headless/SeasonDriver.h"
 
 #include <algorithm>
+#include <array>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,7 @@ constexpr jint kHome = 134;
 constexpr jint kAdvance = 136;
 constexpr jint kResults = 137;
 constexpr jint kInbox = 1030;
+constexpr jint kGameOver = 71;
 
 // The turnover's steps 0..11 have all run once its counter has passed the last.
 constexpr jint kTurnoverDone = 12;
@@ -65,6 +67,13 @@ constexpr jint kGuideScreens[] = {512, 2055, 1037, 520, 8192, 8200, 16384};
 
 // A side of a match settled unseen scores below this.
 constexpr jint kMostGoals = 4;
+// The single matches that must have a winner: the national cup before its first two-legged step,
+// the country pair's match and the continental final.
+constexpr jint kNationalCupType = 2;
+constexpr jint kContinentalType = 3;
+constexpr jint kPairType = 4;
+constexpr jint kFirstTieStep = 3;
+constexpr jint kContinentalFinal = 12;
 
 } // namespace
 
@@ -112,13 +121,25 @@ private:
         scoreState = scoreState * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<jint>((scoreState >> 33) % kMostGoals);
     }
-    // A match settled unseen was never played: the player gives its two match sides a score.
+    // A match settled unseen was never played: the player gives its two match sides a score. A
+    // single match that must have a winner (a national cup's pairing round, the country pair's
+    // match, the continental final) goes to extra time and penalties when level: the side his dice
+    // pick scores once more.
     void settleScore() {
-        const runtime::ObjectArray* const teams = statics()->matchTeams;
-        for (jint side = 0; side < 2; ++side) {
-            if (teams != nullptr && teams->inBounds(side) && (*teams)[side] != nullptr) {
-                static_cast<match::CTeam*>((*teams)[side])->goals = nextGoals();
-            }
+        const GameStatics* const s = statics();
+        const runtime::ObjectArray* const teams = s->matchTeams;
+        if (teams == nullptr || !teams->inBounds(1) || (*teams)[0] == nullptr || (*teams)[1] == nullptr) {
+            return;
+        }
+        const std::array<match::CTeam*, 2> sides = {static_cast<match::CTeam*>((*teams)[0]),
+                                                    static_cast<match::CTeam*>((*teams)[1])};
+        sides[0]->goals = nextGoals();
+        sides[1]->goals = nextGoals();
+        const bool singleDecider = (s->competitionType == kNationalCupType && s->playedStep < kFirstTieStep) ||
+                                   s->competitionType == kPairType ||
+                                   (s->competitionType == kContinentalType && s->playedStep == kContinentalFinal);
+        if (singleDecider && sides[0]->goals == sides[1]->goals) {
+            sides[static_cast<std::size_t>(nextGoals() % 2)]->goals += 1;
         }
     }
 
@@ -186,6 +207,8 @@ std::string describeStop(const SeasonResult& result) {
         return "stopped as asked";
     case SeasonStop::SeasonEnd:
         return "season end";
+    case SeasonStop::CareerOver:
+        return "career over";
     case SeasonStop::Failure:
         break;
     }
@@ -471,6 +494,10 @@ SeasonResult SeasonDriver::play() {
         if (s->topState == core::kTopStateMenus && s->menuState == kAdvance && s->screenCounter == 0 &&
             s->monthIndex == 0 && s->matchDayIndex == 0 && s->seasonYear == nextSeasonYear) {
             run.stop = SeasonStop::NextSeason;
+            break;
+        }
+        if (s->menuState == kGameOver) {
+            run.stop = SeasonStop::CareerOver;
             break;
         }
         if (options.stopAtSeasonEnd && s->menuState == kStatistics) {

@@ -23,7 +23,8 @@
 // other than the menus, ends the run as a failure naming it. The transfers are checked by a double derived
 // from the information screens' own services (game/screens/info/InformationScreenRoutines.h); the same
 // double notes every booking of the user's match (recordMatchResult) with its day, its score first settled
-// by the player's dice; a day's trace line carries the competition of the
+// by the player's dice (a level single match that needs a winner goes to extra time and penalties,
+// his dice picking the side that scores once more); a day's trace line carries the competition of the
 // user's event and the user's booked result.
 #pragma once
 
@@ -106,6 +107,7 @@ enum class SeasonStop {
     DayLimit,   // the run's day limit was reached
     Requested,  // stopBefore asked for the stop
     SeasonEnd,  // the season's statistics (69) were reached, as the options asked
+    CareerOver, // the game-over screen (71) was reached: the board dismissed the manager
     Failure,    // see SeasonResult::failure
 };
 

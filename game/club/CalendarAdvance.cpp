@@ -39,7 +39,7 @@ constexpr jint kTextRetirement = 625;
 constexpr jint kTextNewHalf = 626;
 constexpr jint kNewsHalfSeason = 119;
 // The board: the decisions, the verdicts that grade them and the job-offer search's bounds.
-constexpr jint kWarning = 1;
+constexpr jint kDismissedWithoutOffer = 1;
 constexpr jint kKeptWithOffers = 2;
 constexpr jint kDismissed = 3;
 constexpr jint kFirstRangedVerdict = 3;
@@ -149,11 +149,14 @@ void applyBoardVerdict() {
     GameStatics* const block = s();
     block->jobOfferMaxRating = kNone;
     block->jobOfferMinRating = kNone;
+    // Each season's board decides afresh: a verdict whose draw decides nothing must not post the
+    // decision of a season before (a dismissal, say) again.
+    block->boardDecision = 0;
     const jint verdict = block->seasonVerdict;
     switch (verdict) {
     case 1:
     case 2:
-        block->boardDecision = kWarning;
+        block->boardDecision = kDismissedWithoutOffer;
         break;
     case 3:
     case 11:
@@ -191,7 +194,7 @@ void applyBoardVerdict() {
         }
     }
     switch (block->boardDecision) {
-    case kWarning:
+    case kDismissedWithoutOffer:
         postBrief(9, kNone, kNone, kNone, kNone);
         break;
     case kKeptWithOffers:

@@ -179,7 +179,8 @@ jint getPlayerAge(const jint player) {
     if (isGenerated(player)) {
         const jint w = birthWord(player, "getPlayerAge");
         const jint b16 = signedPlayerByte(player, player::kBirthYearCode, "getPlayerAge");
-        age = 2 * (block->seasonYear - kFirstSeason) + (w >> kYearShift) - b16;
+        // One year older each season, as his birth date says (the date does not move).
+        age = block->seasonYear - kFirstSeason + (w >> kYearShift) - b16;
         packed = w;
     } else {
         packed = getPlayerBirthDate(player);

@@ -424,6 +424,9 @@ void fillByType(ByteArray* const record, const jint type, const jint* const p) {
     case 9:
     case 10:
         put16(record, 2, type == 9 ? static_cast<jint>(block->userTeam) : p[1]);
+        // The board's decision travels with its messages: the daily pass takes it from here when
+        // the message's time runs out, and a dismissal then ends the career.
+        put8(record, m::kDecision, block->boardDecision);
         put8(record, m::kCategory, kNewsCategory);
         return;
     case 11:

@@ -77,6 +77,7 @@ inline constexpr std::int32_t kBytes = 27;
 inline constexpr std::int32_t kType = 0;
 inline constexpr std::int32_t kSender = 1; // 16-bit; the key of the keyed list
 inline constexpr std::int32_t kPlayer = 3; // 16-bit
+inline constexpr std::int32_t kDecision = 4; // types 9, 10 and 15: the board's decision code
 inline constexpr std::int32_t kAmount = 5; // 32-bit
 inline constexpr std::int32_t kResult = 9; // 1 accepted, 0 refused, 255 none or open
 inline constexpr std::int32_t kKind = 10;  // 1 transfer, 2 loan or contract

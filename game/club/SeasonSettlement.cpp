@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "game/club/ClubRecords.h"
+#include "game/club/DatabaseFormat.h"
+#include "game/club/DatabaseLookups.h"
 #include "game/club/PlayerCondition.h"
 #include "game/club/RecordLayout.h"
 #include "game/core/GameMath.h"
@@ -393,6 +395,33 @@ void settleSeasonFinances(const jint team) {
     block->userFundsBase = block->prizeIncome + block->seasonEndFunds + block->sponsorIncome;
     block->userFundsIn = 0;
     block->userFundsOut = 0;
+}
+
+void payMonthlyWages() {
+    GameStatics* const block = s();
+    for (jint team = 0; team < kTeams; ++team) {
+        if (team == block->userTeam) {
+            block->userFundsOut += block->userWageTotal;
+            continue;
+        }
+        const jint at = teamRecordAt(team, "payMonthlyWages");
+        if (at < 0) {
+            continue;
+        }
+        jint wages = 0;
+        for (jint slot = 0; slot < kSquadSlots; ++slot) {
+            const jint player = getTeamPlayerId(team, slot);
+            if (player >= 0) {
+                wages += getPlayerField2(player);
+            }
+        }
+        // The field counts tens; the wages are rounded to them.
+        const jint tens = (wages + team::kFundsUnit / 2) / team::kFundsUnit;
+        const jint funds = std::clamp(readShortBE(block->teamRecords, at + team::kFunds) - tens,
+                                      static_cast<jint>(INT16_MIN), static_cast<jint>(INT16_MAX));
+        (*block->teamRecords)[at + team::kFunds] = runtime::i2b(funds >> 8);
+        (*block->teamRecords)[at + team::kFunds + 1] = runtime::i2b(funds);
+    }
 }
 
 void applyPromotionRelegation(const jboolean trackUser) {

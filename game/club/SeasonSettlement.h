@@ -44,6 +44,10 @@ void updateWageBudget(jint team);
 // Pays the season's prizes and sponsorship: into the funds field of a computer team (held within
 // the field's range), into the user's season-end figures for the user's team.
 void settleSeasonFinances(jint team);
+// The month's wages: every computer club pays its squad's monthly wages from its funds field (held
+// within the field's range, so a club may run into debt down to its bottom), the user's club its
+// wage total (userWageTotal) from the user's money.
+void payMonthlyWages();
 // Swaps the bottom three of every upper division with the top three of its lower division; with
 // trackUser set, userLeague follows the user's team.
 void applyPromotionRelegation(jboolean trackUser);

@@ -8,6 +8,7 @@
 #include "game/core/services/ClubServices.h"
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/season/CalendarSearch.h"
+#include "game/season/CompetitionFixtures.h"
 #include "game/season/DaySchedule.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/Matchdays.h"
@@ -85,7 +86,14 @@ void playPosition(GameStatics* const s, const jint position, const jint league, 
                step <= kLastBackgroundCupStep) {
         s->competitionRound = ((step + 1) >> 1) + 1;
         s->competitionSize = kCupTeams;
-        s->cupSecondLeg = (step & 1) != 0 ? 1 : 0;
+        // Each round is a tie over two legs, steps 3-4, 5-6, 7-8 and 9-10: the even step's leg
+        // decides it on aggregate, and the odd step's starts it level.
+        s->cupSecondLeg = (step & 1) == 0 ? 1 : 0;
+        if (!s->cupSecondLeg) {
+            for (jint slot = 0; slot < kCupTeams; slot += 2) {
+                resetTieGoals(slot, slot + 1);
+            }
+        }
         playCupMatchday(1, 0);
     }
     keepPendingValues(s);

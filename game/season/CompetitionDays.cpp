@@ -131,7 +131,9 @@ void setUpContinentalCup(GameStatics* const s, const jint round) {
         } else {
             s->cupSecondLeg = round % 2 != 0 ? 1 : 0;
         }
-        if (round >= kLastGroupMatchday && !s->cupSecondLeg) {
+        // A knock-out tie starts level at its first leg; the group matchdays keep their goals,
+        // as the groups are ranked on all six.
+        if (round > kLastGroupMatchday && !s->cupSecondLeg) {
             resetTies();
         }
         if (round == kContinentalFinal) {

@@ -26,6 +26,9 @@ constexpr jint kSingleDivisionOffset = 5;
 constexpr jint kCountryAttempts = 300;
 // Slots this far apart or closer may share a group.
 constexpr jint kSlotDistance = 4;
+// The user's continental progress in cupStatus, and its value for a club out in the groups.
+constexpr jint kContinentalProgress = 2;
+constexpr runtime::jbyte kOutInGroups = -1;
 
 struct GroupPlace {
     jint position; // 0..3 within the group
@@ -72,6 +75,12 @@ std::array<GroupPlace, kGroupSize> rankGroup(const jint group) {
     const bool through = at(0).position == userPosition || at(1).position == userPosition;
     s->userOutOfCup = through ? 0 : 1;
     s->userInCup = through ? 1 : 0;
+    // The last group matchday's booking, made before this draw, wrote the last 16 as reached; a
+    // club out in the groups is recorded as out there.
+    runtime::ByteArray* const progress = s->cupStatus;
+    if (!through && progress != nullptr && progress->inBounds(kContinentalProgress)) {
+        (*progress)[kContinentalProgress] = kOutInGroups;
+    }
     return places;
 }
 

@@ -26,6 +26,7 @@ constexpr jint kOutcomeMask = 15;
 constexpr jint kTieShift = 4;
 // The national cup's pairing rounds are stages 0-2.
 constexpr jint kFirstKnockoutStage = 3;
+constexpr jint kCountryPairEvent = 4;
 constexpr jint kContinentalFinalStage = 5;
 constexpr jint kResultRounds = 3;
 constexpr jint kResultsTableState = 137;
@@ -120,7 +121,9 @@ void recordMatchResult() {
                      code);
     }
     const jint kind = s->competitionType;
-    if (kind == kNationalCupEvent && s->playedStep < kFirstKnockoutStage) {
+    // A single match decides by its own result: the national cup's pairing rounds and the country
+    // pair's match (no second leg decides them).
+    if ((kind == kNationalCupEvent && s->playedStep < kFirstKnockoutStage) || kind == kCountryPairEvent) {
         s->ownResultCode = outcome;
     }
     recordBookedRound(s);

@@ -204,6 +204,12 @@ bool isFinal(const GameStatics* const s) {
            (s->competitionType == kContinentalCup && s->playedStep == kContinentalFinalStep);
 }
 
+bool decides(const GameStatics* const s) {
+    return isFinal(s) || ((s->competitionType == kNationalCup || s->competitionType == kContinentalCup) &&
+                          s->cupSecondLeg) ||
+           (s->competitionType == kNationalCup && s->playedStep <= kNeutralCupRounds);
+}
+
 } // namespace
 
 void recordUserResult(const jint code) {
@@ -214,7 +220,9 @@ void recordUserResult(const jint code) {
         runtime::log("recordUserResult: result code %d is not a result; nothing is booked", code);
         return;
     }
-    if (w < kLoss || w > kWin) {
+    // Only a match that decides something (a final, a tie's deciding leg, a single cup match)
+    // has a deciding result; a league match or a first leg carries none.
+    if ((w < kLoss || w > kWin) && decides(s)) {
         runtime::logOnce("recordUserResult: the deciding result code %d is not a result", s->ownResultCode);
     }
     jint venue = kHome;

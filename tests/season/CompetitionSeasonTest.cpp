@@ -196,9 +196,8 @@ TEST(CompetitionSeasonTest, EveryCompetitionIsPlayedThroughAndAddsUp) {
 
     // The user's continental progress (cupStatus entry 2) follows his last continental match: out
     // in a knock-out round, the stage of that step, p(step) = ((step - 6) >> 1) + 3; the final won,
-    // one more. Out in the groups, the last group matchday's booking wrote 3 while his club was
-    // still in the cup: only the knock-out draw, after that day's booking, takes it out, and it
-    // leaves the entry as it is.
+    // one more. Out in the groups, -1: the knock-out draw, after the last group matchday's booking
+    // wrote the last 16 as reached, takes his club out and records where.
     jint lastContinentalStep = -1;
     for (const Booking& b : season.result.bookings) {
         if (b.competition == kContinentalRecord) {
@@ -210,7 +209,7 @@ TEST(CompetitionSeasonTest, EveryCompetitionIsPlayedThroughAndAddsUp) {
     const auto stageOf = [](const jint step) { return ((step - kFirstKnockoutStep) >> 1) + 3; };
     if (lastContinentalStep == kLastGroupStep) {
         EXPECT_EQ(s->userInCup, 0) << "out in the groups";
-        EXPECT_EQ(progress, 3);
+        EXPECT_EQ(progress, -1);
     } else if (s->userInCup != 0) {
         EXPECT_EQ(lastContinentalStep, kContinentalFinalStep) << "still in the cup at the season's end";
         EXPECT_EQ(progress, stageOf(kContinentalFinalStep) + 1) << "the final won";

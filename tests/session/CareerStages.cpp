@@ -157,7 +157,7 @@ namespace {
 
 using headless::SeasonDriver;
 
-constexpr std::uint32_t kLaterSeed = 2010;
+constexpr std::uint32_t kLaterSeed = 2015;
 // The continued career's days the sanitizers' run plays (the whole season is the optimised run's).
 constexpr std::uint64_t kSanitizedDays = 4;
 constexpr jint kTurnover = 66;

@@ -20,6 +20,11 @@ constexpr jint kClubMask = 0x3FF;
 constexpr jint kRankShift = 10;
 constexpr jint kLastPlaces = 3;
 constexpr jint kResultEntries = 4;
+// The season results of a competition won: a cup's final (one past the final's stage) and the
+// country pair's match (entry 3).
+constexpr jint kFinalWon = 7;
+constexpr jint kPairResult = 3;
+constexpr jint kPairWon = 1;
 
 GameStatics* s() {
     return statics();
@@ -126,6 +131,11 @@ jint seasonVerdictOf(const jint league, const jint rank, const jint position, co
     return verdict;
 }
 
+jint seasonTitles(const jint league, const jint national, const jint continental, const jint pair) {
+    return (league == 0 ? 1 : 0) + (national == kFinalWon ? 1 : 0) + (continental == kFinalWon ? 1 : 0) +
+           (pair == kPairWon ? 1 : 0);
+}
+
 void setSeasonVerdict() {
     GameStatics* const b = s();
     const runtime::ByteArray* const results = b->cupStatus;
@@ -136,11 +146,7 @@ void setSeasonVerdict() {
     const jint league = b->userLeague;
     const jint rank = club::isNoClub(b->userTeam) ? kMissingRank : strengthRank(league, b->userTeam & 0xFFFF);
     const jint position = (*results)[0] + 1;
-    jint titles = position == 1 ? 1 : 0;
-    for (jint k = 1; k < kResultEntries; ++k) {
-        const jint result = (*results)[k];
-        titles += result != -1 && (result & 1) != 0 ? 1 : 0;
-    }
+    const jint titles = seasonTitles((*results)[0], (*results)[1], (*results)[2], (*results)[kPairResult]);
     b->seasonVerdict = seasonVerdictOf(league, rank, position, titles, leagueValue(b->leagueSizes, league),
                                        b->seasonVerdict);
 }

@@ -24,8 +24,12 @@ void computeAllClubStars();
 // The verdict of a season from the user's strength rank, final position and titles won (a
 // league position of 1 counts as one); `previous` when no rule applies.
 jint seasonVerdictOf(jint league, jint rank, jint position, jint titles, jint leagueSize, jint previous);
-// seasonVerdict := the verdict of the user's season (cupStatus: byte 0 the final league position
-// - 1, bytes 1-3 odd for a title).
+// The titles of a season's results (cupStatus): the league won (byte 0 is 0), each cup whose
+// final was won (7 in byte 1 or 2) and the country pair's match won (1 in byte 3). A round
+// reached or a group stage left is no title, odd or not.
+jint seasonTitles(jint league, jint national, jint continental, jint pair);
+// seasonVerdict := the verdict of the user's season from cupStatus (byte 0 the final league
+// position - 1, bytes 1-3 the other competitions' results; see seasonTitles).
 void setSeasonVerdict();
 
 } // namespace game::info

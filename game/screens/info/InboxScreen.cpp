@@ -64,6 +64,12 @@ constexpr jint kAccepted = 22;
 constexpr jint kSecondTeam = 23;
 constexpr jint kExtraLine = 25;
 constexpr jint kCounters = 26;
+// The board's decisions that end the manager's time at his club.
+constexpr jint kDismissedWithoutOffer = 1;
+constexpr jint kDismissedWithOffer = 3;
+// A match report's slot and the detail texts of its four slots.
+constexpr jint kReportSlots = 4;
+constexpr jint kReportSlotText = 1016;
 constexpr jint kRecordBytes = 27;
 
 constexpr jint kAwaiting = 255;
@@ -546,7 +552,9 @@ Body buildBody(ByteArray* const record) {
         break;
     default:
         if (type >= 50 && type != kDeletedType) {
-            body.lines[0] = buildMessageText(type, record, 0, type >= 108 && type <= 119 ? 1 : 0);
+            // The season news carries its template index where every general-layout message
+            // carries its first value, in bytes 1-2: nothing writes byte 14 for them.
+            body.lines[0] = buildMessageText(type, record, 0, 0);
             if (type == 110 || type == 115) {
                 body.lines[0] = fill(body.lines[0], kMarkerPlayer216, getPlayerLabel(u16(record, kAmount)));
             }
@@ -564,7 +572,10 @@ Body buildBody(ByteArray* const record) {
     }
     // The detail line of the types that name a further fact.
     if (type == 110) {
-        body.detail = text(1016 + u8(record, kAnswerKind));
+        // Byte 9 holds the report's slot (0-3) for the templates that take one; the others carry
+        // none (255) and name no further fact.
+        const jint slot = u8(record, kAnswerKind);
+        body.detail = slot < kReportSlots ? text(kReportSlotText + slot) : nullptr;
     } else if (type == 14) {
         const runtime::IntArray* const names = block->competitionNameTexts;
         const jint competition = u8(record, 7);
@@ -577,6 +588,14 @@ Body buildBody(ByteArray* const record) {
     }
     return body;
 }
+
+} // namespace
+
+String* inboxMessageText(ByteArray* const record) {
+    return buildBody(record).lines[0];
+}
+
+namespace {
 
 bool lineGroupWrapped(const jint type) {
     return (type >= 7 && type <= 14) || (type >= 17 && type <= 19) || type == 21 ||
@@ -908,7 +927,12 @@ void secondAnswer(ByteArray* const record) {
     } else if (type == 10) {
         deleteShown(record);
         block->jobOfferCount = std::max(block->jobOfferCount - 1, 0);
-        if (block->boardDecision == 1 || block->boardDecision == 3) {
+        if (block->boardDecision == kDismissedWithOffer && block->jobOfferCount == 0) {
+            // The dismissed manager turned down the one club that offered him a job: he has no
+            // club left, as when the board dismisses him without an offer.
+            block->boardDecision = kDismissedWithoutOffer;
+        }
+        if (block->boardDecision == kDismissedWithoutOffer || block->boardDecision == kDismissedWithOffer) {
             club::postBrief(9, -1, -1, -1, -1);
         }
     } else {

@@ -9,6 +9,8 @@
 #pragma once
 
 #include "runtime/JavaTypes.h"
+#include "runtime/Arrays.h"
+#include "runtime/String.h"
 
 namespace game::info {
 
@@ -31,6 +33,9 @@ inline constexpr jint kCounterOfferState = 0x10000E;
 void updateInboxScreen(jint mode);
 // The subject text id of a row of message type.
 jint inboxSubjectText(jint type);
+// The text the message screen shows first for a message record (its body's first line); null
+// when the type has none.
+runtime::String* inboxMessageText(runtime::ByteArray* record);
 // Whether any of the inbox's four pop-ups is up (the family handlers' right soft key waits).
 jboolean inboxPopupOpen();
 // The season message of team: for the user's club, the list of players whose contract ends

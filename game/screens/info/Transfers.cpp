@@ -49,6 +49,8 @@ constexpr jint kSellerMinimum = 17;
 constexpr jint kBuyerMaximum = 28;
 // A computer club pays a year of wages for a player without a club.
 constexpr jint kFreePlayerWageMonths = 12;
+// The most a computer club's funds field holds (32767 tens).
+constexpr jint kMostFunds = 32767 * club::team::kFundsUnit;
 
 // Byte 31: bit 2 not transferable; the high nibble the transfer state.
 constexpr jint kNotTransferableBit = 4;
@@ -367,6 +369,11 @@ jint transferPlayer(const jint player, const jint from, const jint to, const jin
     }
     if (!seller && buyer && to != userTeam()) {
         fee = kFreePlayerWageMonths * wage;
+    }
+    if (seller && from != userTeam() && fee > 0) {
+        // A computer club's funds field stops at its top: the fee is capped at what the seller can
+        // still take, so that the buyer never pays money that reaches no one.
+        fee = std::min(fee, std::max(kMostFunds - club::getTeamFunds(from), 0));
     }
     // The buyer's slot is found before anything moves, so that a squad whose 28 places include
     // players away on loan cannot take the player out of one squad and into none.

@@ -12,6 +12,7 @@
 #include "game/club/PlayerValue.h"
 #include "game/club/RecordLayout.h"
 #include "game/club/Scouting.h"
+#include "game/club/SeasonSettlement.h"
 #include "game/core/DateText.h"
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
@@ -555,8 +556,10 @@ void endTheDay() {
     if (block->monthIndex == 0) {
         block->pendingTeam = -1;
     }
-    // The monthly balance update the day's end once ran has no routine; the user's money moves
-    // through transfers, prizes and gate income.
+    // The monthly balance: each month's first day pays every club's wages, the user's too.
+    if (block->matchDayIndex == 0) {
+        club::payMonthlyWages();
+    }
     block->advanceRequested = 0;
     if (block->advanceUntilEvent != 0) {
         block->advanceUntilEvent = hasUnansweredMatchMessage() != 0 ? 0 : 1;
@@ -715,7 +718,8 @@ void rebuildGeneratedPlayer(const jint p) {
     const jint wordAt = p * club::kPlayerInfoBytes + club::kPlayerBirthWord;
     const jint word =
         info != nullptr && core::holds(info, wordAt, 2) ? core::readShortBE(info, wordAt) & 0xFFFF : 0;
-    const jint birthCode = 2 * (block->seasonYear - kFirstSeason) + (word >> club::kBirthYearShift) - 16;
+    // The birth code that makes him 16 now, as the age of a generated player reads it.
+    const jint birthCode = block->seasonYear - kFirstSeason + (word >> club::kBirthYearShift) - 16;
     ByteArray* const previousBuffer = block->writeBuffer;
     const jint previousPosition = block->writePos;
     block->writeBuffer = block->playerRecords;
@@ -754,8 +758,9 @@ void runDayTask(const DayTask task, const jint argument) {
         resources::autoSave();
         break;
     case DayTask::updateDivisionStandings:
-        // The standings of the season's end (argument 1) are brought up the same way.
-        season::playOtherCompetitions(block->silentDay == 0 ? 1 : 0);
+        // The standings of the season's end (argument 1) are brought up the same way; only then
+        // is the partner division's promotion and relegation news posted, once a season.
+        season::playOtherCompetitions(argument != 0 && block->silentDay == 0 ? 1 : 0);
         break;
     case DayTask::buildDivisionTable:
         core::seasonScreenServices().loadLeagueData(argument, 1, 0);

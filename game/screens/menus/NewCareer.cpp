@@ -30,6 +30,7 @@
 #include "game/screens/menus/SeasonTurnover.h"
 #include "game/screens/menus/SquadScreen.h"
 #include "game/screens/menus/SquadSettings.h"
+#include "game/season/CompetitionRecords.h"
 #include "game/season/DaySchedule.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
@@ -453,6 +454,9 @@ void runLoadingStep(const jint step) {
         initTeamAttributeTable();
         rankTeamsByRating();
         core::informationScreenServices().setupContinentalDraw();
+        // The user's competitions follow the draw just made: the continental cup only for one
+        // of its 32 entrants, the country pair's match only for one of the pair.
+        season::updateCompetitionFlags();
         return;
     }
     case 8:

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/club/InboxMessages.h"
+#include "game/club/SquadLists.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
@@ -161,6 +162,12 @@ runtime::ByteArray* sideRow(runtime::ObjectArray* const table, const jint side) 
     return table != nullptr && table->inBounds(side) ? static_cast<ByteArray*>((*table)[side]) : nullptr;
 }
 
+// The line-up lists the user's own squad, not whatever list a day's work left behind.
+void openOwnSquad() {
+    club::listTeamSquad(s()->userTeam);
+    setMenuState(kOwnSquad);
+}
+
 jint squadSize() {
     const runtime::IntArray* const counts = s()->matchSquadCount;
     return counts != nullptr && counts->length > 0 ? std::clamp((*counts)[0], 0, kSquadSlots) : 0;
@@ -314,7 +321,7 @@ void actOnRow(const jint row) {
         block->secondPopupActive = 1;
         break;
     case 2:
-        setMenuState(kOwnSquad);
+        openOwnSquad();
         break;
     case 3:
         setMenuState(kFormationChoice);
@@ -453,7 +460,7 @@ void updateSquadWarning() {
     block->questionTouched = 0;
     const jint answer = block->menuChoice;
     if (answer == 0) {
-        setMenuState(kOwnSquad);
+        openOwnSquad();
         return;
     }
     if (answer == 1 && tired) {

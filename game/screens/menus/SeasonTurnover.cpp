@@ -23,6 +23,7 @@
 #include "game/resources/SavedTactics.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/SquadSettings.h"
+#include "game/season/CompetitionRecords.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/ASpriteInstance.h"
@@ -426,6 +427,9 @@ void processSeasonStep() {
     case kLastStep:
         if (settled) {
             startNewSeason();
+            // The draw of step 2 and the promotion swap made the season's entrants and the
+            // user's league: his competitions follow them.
+            season::updateCompetitionFlags();
         }
         initTeamAttributeTable();
         rankTeamsByRating();

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/club/ClubRecords.h"
+#include "game/club/DailyMessages.h"
+#include "game/club/RecordLayout.h"
 #include "game/club/DatabaseLookups.h"
 #include "game/club/PlayerValue.h"
 #include "game/core/GameStatics.h"
@@ -138,6 +140,20 @@ TEST_F(CalendarAdvanceTest, TheVerdictTableOnAPinnedSeed) {
                                            : decision == 3 ? std::vector<jint>{9, 10}
                                                            : std::vector<jint>{};
             EXPECT_EQ(ringTypes(), ring);
+            // Each message carries the decision; when their time runs out, a dismissal ends the
+            // career (no job taken: pendingTeam stays -1).
+            for (jint i = 0; i < season::ringMessageCount(); ++i) {
+                EXPECT_EQ((*season::messageAt(i))[message::kDecision], decision) << "message " << i;
+            }
+            statics()->pendingTeam = -1;
+            statics()->gameOverPending = 0;
+            for (jint day = 0; day < 3; ++day) {
+                processPendingMessages();
+            }
+            EXPECT_EQ(statics()->gameOverPending, decision == 1 || decision == 3 ? 1 : 0);
+            if (decision != 0) {
+                EXPECT_EQ(statics()->boardDecision, decision);
+            }
         }
     }
 }

@@ -161,12 +161,12 @@ TEST_F(ClubRecordsTest, BirthDatesAndAgesAroundTheBirthday) {
         {"code -1, the month after", 0, -1, (25 << 9) | march15, 2010, 9, 0, (25 << 9) | march15, 25},
         // Code 10: year code 10 + 31 = 41 (2001).
         {"code set", 0, 10, (25 << 9) | march15, 2020, 9, 0, (41 << 9) | march15, 19},
-        // Generated, word year code 18, code 2: age 2 x (2009 - 2009) + 18 - 2 = 16.
+        // Generated, word year code 18, code 2: age (2009 - 2009) + 18 - 2 = 16, born in 1993.
         {"generated in 2009", 1, 2, (18 << 9) | march15, 2009, 9, 0, (33 << 9) | march15, 16},
-        // In 2011 two seasons count twice: 4 + 16 = 20, one less before the birthday.
+        // Two seasons on, two years older as his birth date says: 18, one less before the birthday.
         {"generated in 2011, before the birthday", 1, 2, (18 << 9) | march15, 2011, 8, 0, (33 << 9) | march15,
-         19},
-        {"generated in 2011, after it", 1, 2, (18 << 9) | march15, 2011, 8, 3, (33 << 9) | march15, 20},
+         17},
+        {"generated in 2011, after it", 1, 2, (18 << 9) | march15, 2011, 8, 3, (33 << 9) | march15, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

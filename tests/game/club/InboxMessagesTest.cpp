@@ -168,11 +168,13 @@ TEST_F(InboxMessagesTest, EachTypeFillsItsBytes) {
                         {13, 0x13},
                         {14, 0x14},
                         {17, 3}})},
-        {10, {0x0304}, expected(10, {{2, 3}, {3, 4}, {17, 2}})},
-        {9, {}, expected(9, {{2, 0}, {3, kUser}, {17, 2}})},
+        // The board's messages carry its decision (3 here) in byte 4.
+        {10, {0x0304}, expected(10, {{2, 3}, {3, 4}, {4, 3}, {17, 2}})},
+        {9, {}, expected(9, {{2, 0}, {3, kUser}, {4, 3}, {17, 2}})},
         {11, {1, 6}, expected(11, {{1, 1}, {2, 6}, {17, 4}})},
         {11, {2, 6}, expected(11, {{1, 2}, {17, 4}})},
     };
+    statics()->boardDecision = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         post(c.type, c.p);

@@ -188,8 +188,8 @@ protected:
             if (m.competition != competition || m.kind != kind) {
                 continue;
             }
-            // Back to the cup step: round r is steps 2r - 3 (second leg) and 2r - 2.
-            const jint value = kind == 0 ? m.round : 2 * m.round - 2 - m.secondLeg;
+            // Back to the cup step: round r is steps 2r - 3 (first leg) and 2r - 2 (second leg).
+            const jint value = kind == 0 ? m.round : 2 * m.round - 3 + m.secondLeg;
             if (value != last) {
                 rounds.push_back(value);
                 last = value;

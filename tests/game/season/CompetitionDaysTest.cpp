@@ -311,6 +311,7 @@ TEST_F(CompetitionDaysTest, EachKindAndRoundSetsUpItsDay) {
          1,
          kUserTeam,
          {0, 1, 2}},
+        // The groups are ranked on all six matchdays: the last keeps the goals of the five before.
         {"continental round 5, the last group matchday",
          3,
          5,
@@ -321,7 +322,7 @@ TEST_F(CompetitionDaysTest, EachKindAndRoundSetsUpItsDay) {
          1,
          kUserTeam,
          {0, 1, 2},
-         true},
+         false},
         {"continental round 6, a first leg",
          3,
          6,

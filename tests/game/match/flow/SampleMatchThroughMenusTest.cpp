@@ -39,7 +39,7 @@ using runtime::jint;
 
 constexpr jint kUserTeam = 3;
 // A club whose first match day the season's weather makes a rainy one.
-constexpr jint kRainyDayTeam = 2;
+constexpr jint kRainyDayTeam = 0;
 constexpr jint kPreMatch = 256;
 constexpr jint kResultScreen = 265;
 constexpr jint kInMatchMenu = 0x800000;
@@ -138,7 +138,7 @@ TEST_F(SampleMatchThroughMenusTest, AFixtureStartedFromThePreMatchMenuIsPlayedTo
     EXPECT_TRUE(inMenu(kResultScreen));
 }
 
-// Team 2's first match day rains on the sample data: the fixture, watched, kicks off on the rain's
+// Team 0's first match day rains on the sample data: the fixture, watched, kicks off on the rain's
 // pitch with the drops falling over it.
 TEST_F(SampleMatchThroughMenusTest, TheFirstFixtureKicksOffInTheRainOfItsDay) {
     {

@@ -52,6 +52,29 @@ TEST(ClubStarsRuleTest, StarsFollowTheRankAndTheDivision) {
     }
 }
 
+TEST(SeasonVerdictRuleTest, OnlyACompetitionWonIsATitle) {
+    struct Case {
+        const char* name;
+        jint league; // cupStatus bytes 0-3
+        jint national;
+        jint continental;
+        jint pair;
+        jint titles;
+    };
+    const Case cases[] = {
+        {"nothing played yet", -1, -1, -1, -1, 0},
+        {"ninth, out in the continental groups and a cup round reached", 8, 5, 3, -1, 0},
+        {"not entered anywhere", 8, -2, -2, -1, 0},
+        {"finals lost", 4, 6, 6, -1, 0},
+        {"the league and both cups", 0, 7, 7, -1, 3},
+        {"a cup and the country pair's match", 3, 7, -1, 1, 2},
+        {"the continental cup only", 5, 3, 7, -1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(seasonTitles(c.league, c.national, c.continental, c.pair), c.titles) << c.name;
+    }
+}
+
 TEST(SeasonVerdictRuleTest, VerdictsByRankPositionAndTitles) {
     constexpr jint kKeep = 42; // the previous verdict
     struct Case {

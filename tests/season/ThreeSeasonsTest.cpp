@@ -1,0 +1,373 @@
+// Three seasons of careers at clubs of three leagues (one a continental entrant, one not), and a
+// fourth club whose board dismisses its manager, headless on the sample data. One run of each
+// career feeds every check, season by season:
+//   - the user plays the continental cup exactly when his club is one of its 32 entrants (all six
+//     group matchdays), and the country pair's match only when his club is one of the pair;
+//   - every two-legged tie of every cup goes to the club that won it on aggregate (a level
+//     aggregate may go either way: its tie-break is not replayed here);
+//   - the continental groups are ranked on all six matchdays: after the sixth, each club's goal
+//     difference is the sum of its six matches';
+//   - the promotion and relegation news comes at most three messages of each kind a season, at
+//     the season's end; no season news message has an empty text;
+//   - the verdict's titles are the competitions the club won;
+//   - the user's money pays his wages every month, and no transfer loses a fee;
+//   - a dismissal ends the career at the game-over screen.
+// Three seasons of three clubs are too slow under the sanitizers and with collection at every
+// allocation: those runs skip it (the season tests cover their days there).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/core/GameStatics.h"
+#include "game/core/RecordBytes.h"
+#include "game/screens/info/ClubStars.h"
+#include "game/screens/info/InboxScreen.h"
+#include "game/screens/info/SeasonLogicServices.h"
+#include "game/season/LeagueTables.h"
+#include "game/season/SeasonLookups.h"
+#include "headless/SeasonDriver.h"
+#include "runtime/Service.h"
+#include "tests/support/CaseSize.h"
+#include "tests/support/StressMode.h"
+
+namespace game::headless::three_seasons {
+namespace {
+
+// The runs: their seed and the seasons each career plays.
+struct Runs {
+    std::uint32_t seed;
+    jint seasons;
+};
+constexpr Runs kRuns{2010, 3};
+// Club 0 holds the continental cup; club 100 plays in the first division of country 2; club 210 in
+// the single division of country 5.
+constexpr jint kClubs[] = {0, 100, 210};
+// A club whose board dismisses its manager at the end of the first season (strongest of its
+// second division, not promoted), with no job offered.
+constexpr jint kDismissedClub = 122;
+
+constexpr jint kContinentalFirst = 128;
+constexpr jint kContinentalEntrants = 32;
+constexpr jint kContinentalType = 3;
+constexpr jint kPairType = 4;
+constexpr jint kGroupMatchdays = 6;
+constexpr jint kNationalCupKind = 1;
+constexpr jint kContinentalKind = 2;
+constexpr jint kNationalTieStep = 3;
+constexpr jint kContinentalTieStep = 6;
+constexpr jint kLastGroupStep = 5;
+constexpr jint kPromotionNews = 18;
+constexpr jint kRelegationNews = 19;
+constexpr jint kMovingClubs = 3;
+constexpr jint kLastMonths = 10;
+constexpr jint kFirstNews = 108;
+constexpr jint kLastNews = 119;
+constexpr jint kMonths = 12;
+constexpr jint kMonthPositions = 8;
+constexpr jint kFixtures = 16;
+constexpr jint kFixtureBytes = 4;
+constexpr jint kHomeThrough = 3;
+// The final histories are indexed from the career's first year.
+constexpr jint kFinalHistoryBase = 2009;
+
+// One match of a cup as the season logic simulated or booked it, by club.
+struct CupMatch {
+    jint kind; // the statistics kind: 1 a national cup, 2 the continental cup
+    jint step;
+    bool secondLeg;
+    jint home, away;
+    jint homeGoals, awayGoals;
+    jint through; // the tie's code: 3 the home club goes through (second legs only)
+    jint homeRowDifference, awayRowDifference; // the rows' goal difference after the match
+};
+
+// Every cup match the season logic plays while installed.
+class CupLog final : public info::SeasonLogicServices {
+public:
+    jint simulateFixture(const jint home, const jint away, const runtime::jboolean played,
+                         const runtime::jboolean homeBonus, const runtime::jboolean drawAllowed,
+                         const runtime::jboolean recordStats, const jint kind,
+                         const runtime::jboolean mayNote) override {
+        const jint code = SeasonLogicServices::simulateFixture(home, away, played, homeBonus, drawAllowed,
+                                                               recordStats, kind, mayNote);
+        const GameStatics* const s = statics();
+        if ((kind != kNationalCupKind && kind != kContinentalKind) || s->resultSkipFlag) {
+            return code;
+        }
+        // The match's entry of the round's results: the one of its two slots.
+        const runtime::ByteArray* const round = s->roundFixtures;
+        for (jint i = 0; round != nullptr && i < kFixtures; ++i) {
+            const jint at = i * kFixtureBytes;
+            if ((*round)[at] == home && (*round)[at + 1] == away) {
+                const runtime::ByteArray* const homeRow = season::standingsRow(home);
+                const runtime::ByteArray* const awayRow = season::standingsRow(away);
+                matches.push_back({kind, s->competitionStep, s->cupSecondLeg != 0, (*s->competitionTeams)[home],
+                                   (*s->competitionTeams)[away], (*round)[at + 2], (*round)[at + 3],
+                                   (code >> 4) & 15,
+                                   core::readShortBE(homeRow, season::standings::kGoalDifference),
+                                   core::readShortBE(awayRow, season::standings::kGoalDifference)});
+                break;
+            }
+        }
+        return code;
+    }
+    std::vector<CupMatch> matches;
+
+private:
+    runtime::ScopedService<core::SeasonScreenServices> scope{&core::installSeasonScreenServices, *this};
+};
+
+bool knockout(const CupMatch& m) {
+    return (m.kind == kNationalCupKind && m.step >= kNationalTieStep) ||
+           (m.kind == kContinentalKind && m.step >= kContinentalTieStep);
+}
+
+// The two-legged ties of a season's cups whose winner did not win on aggregate, one line each.
+// The club that went through is the one of the two that plays a later knock-out match of its cup;
+// in a final, the one its second leg sent through.
+std::vector<std::string> tiesLostOnAggregate(const std::vector<CupMatch>& matches, jint& ties) {
+    std::vector<std::string> wrong;
+    for (std::size_t second = 1; second < matches.size(); ++second) {
+        const CupMatch& b = matches[second];
+        if (!knockout(b)) {
+            continue;
+        }
+        // The first leg: the last earlier knock-out match of the two clubs, venues swapped.
+        std::size_t first = second;
+        for (std::size_t k = second; k-- > 0;) {
+            const CupMatch& a = matches[k];
+            if (knockout(a) && a.kind == b.kind && a.home == b.away && a.away == b.home) {
+                first = k;
+                break;
+            }
+        }
+        if (first == second) {
+            continue;
+        }
+        const CupMatch& a = matches[first];
+        // Counted once: from the second meeting, and only when no third one follows.
+        const bool laterMeeting = std::any_of(matches.begin() + static_cast<std::ptrdiff_t>(second) + 1, matches.end(),
+                                              [&](const CupMatch& m) {
+                                                  return knockout(m) && m.kind == b.kind &&
+                                                         ((m.home == b.home && m.away == b.away) ||
+                                                          (m.home == b.away && m.away == b.home));
+                                              });
+        if (laterMeeting) {
+            continue;
+        }
+        const jint homeTotal = b.homeGoals + a.awayGoals; // b's home club
+        const jint awayTotal = b.awayGoals + a.homeGoals;
+        const auto playsOn = [&](const jint club) {
+            return std::any_of(matches.begin() + static_cast<std::ptrdiff_t>(second) + 1, matches.end(),
+                               [&](const CupMatch& m) {
+                                   return knockout(m) && m.kind == b.kind && (m.home == club || m.away == club);
+                               });
+        };
+        jint winner = playsOn(b.home) ? b.home : playsOn(b.away) ? b.away : -1;
+        if (winner == -1) {
+            winner = b.through == kHomeThrough ? b.home : b.away;
+        }
+        ++ties;
+        const jint winnerTotal = winner == b.home ? homeTotal : awayTotal;
+        const jint loserTotal = winner == b.home ? awayTotal : homeTotal;
+        if (winnerTotal < loserTotal) {
+            wrong.push_back("kind " + std::to_string(b.kind) + " step " + std::to_string(b.step) + ": club " +
+                            std::to_string(winner) + " went through " + std::to_string(winnerTotal) + "-" +
+                            std::to_string(loserTotal));
+        }
+    }
+    return wrong;
+}
+
+// The continental clubs whose goal difference after the sixth group matchday is not the sum of
+// their six group matches'.
+std::vector<std::string> groupsNotOnSixMatchdays(const std::vector<CupMatch>& matches) {
+    std::map<jint, jint> difference;
+    std::map<jint, jint> played;
+    std::vector<std::string> wrong;
+    for (const CupMatch& m : matches) {
+        if (m.kind != kContinentalKind || m.step > kLastGroupStep) {
+            continue;
+        }
+        difference[m.home] += m.homeGoals - m.awayGoals;
+        difference[m.away] += m.awayGoals - m.homeGoals;
+        ++played[m.home];
+        ++played[m.away];
+        if (m.step != kLastGroupStep) {
+            continue;
+        }
+        for (const auto& [club, row] : {std::pair{m.home, m.homeRowDifference}, std::pair{m.away, m.awayRowDifference}}) {
+            if (played[club] == kGroupMatchdays && row != difference[club]) {
+                wrong.push_back("club " + std::to_string(club) + ": " + std::to_string(row) + " after six matchdays of " +
+                                std::to_string(difference[club]));
+            }
+        }
+    }
+    return wrong;
+}
+
+// What a season left to check, taken as it was played.
+struct SeasonLog {
+    jint team = 0;
+    bool entrant = false;    // the club is among the continental cup's 32 entrants
+    bool inCup = false;      // userInCup at the season's start
+    bool inPair = false;     // inCountryPair at the season's start
+    jint groupBookings = 0;  // the user's continental group matches
+    jint continentalBookings = 0;
+    jint pairBookings = 0;
+    std::map<jint, std::set<std::tuple<jint, jint, jint>>> news; // type -> (team, month, day) posted
+    std::vector<std::string> lateNews;                            // news of 18/19 before the season's end
+    std::vector<std::string> emptyNews;
+    jint wagePayments = 0;  // months whose first day took the user's wages from his money
+    jint titles = -1;       // the verdict's titles (cupStatus at the season's statistics)
+    jint won = 0;           // the competitions the club won, from its bookings and its league place
+    SeasonResult result;
+    std::vector<CupMatch> cupMatches;
+};
+
+// Plays the driver's next season, logging it.
+SeasonLog playSeason(SeasonDriver& driver) {
+    SeasonLog log;
+    CupLog cups;
+    GameStatics* const s = statics();
+    log.team = s->userTeam;
+    for (jint i = kContinentalFirst; i < kContinentalFirst + kContinentalEntrants; ++i) {
+        log.entrant = log.entrant || (*s->layoutRows)[i] == s->userTeam;
+    }
+    log.inCup = s->userInCup != 0;
+    log.inPair = s->inCountryPair != 0;
+    // The news of the season before, still in the inbox, is not this season's.
+    std::set<std::tuple<jint, jint, jint, jint>> before;
+    for (jint i = 0; i < season::ringMessageCount(); ++i) {
+        runtime::ByteArray* const m = season::messageAt(i);
+        before.insert({(*m)[0] & 0xFF, core::readShortBE(m, 1), (*m)[18], (*m)[19] & 15});
+    }
+    jint fundsOut = s->userFundsOut;
+    jint lastMonth = s->monthIndex;
+    driver.afterFrame = [&](const jint) {
+        // The user's wages leave his money once at each month's start.
+        if (s->monthIndex != lastMonth) {
+            if (s->matchDayIndex == 0 && s->userFundsOut - fundsOut >= s->userWageTotal && s->userWageTotal > 0) {
+                ++log.wagePayments;
+            }
+            lastMonth = s->monthIndex;
+            fundsOut = s->userFundsOut;
+        }
+        for (jint i = 0; i < season::ringMessageCount(); ++i) {
+            runtime::ByteArray* const m = season::messageAt(i);
+            const jint type = (*m)[0] & 0xFF;
+            if (type == kPromotionNews || type == kRelegationNews) {
+                const jint month = (*m)[18];
+                const jint day = (*m)[19] & 15;
+                if (before.count({type, core::readShortBE(m, 1), month, day}) == 0 &&
+                    log.news[type].insert({core::readShortBE(m, 1), month, day}).second && month < kLastMonths) {
+                    log.lateNews.push_back("type " + std::to_string(type) + " in month " + std::to_string(month));
+                }
+            }
+        }
+        if (s->menuState == 69 && log.titles < 0) {
+            log.titles = info::seasonTitles((*s->cupStatus)[0], (*s->cupStatus)[1], (*s->cupStatus)[2],
+                                            (*s->cupStatus)[3]);
+            for (jint i = 0; i < season::ringMessageCount(); ++i) {
+                runtime::ByteArray* const m = season::messageAt(i);
+                const jint type = (*m)[0] & 0xFF;
+                if (type < kFirstNews || type > kLastNews) {
+                    continue;
+                }
+                runtime::String* const text = info::inboxMessageText(m);
+                if (text == nullptr || text->length() == 0) {
+                    log.emptyNews.push_back("type " + std::to_string(type));
+                }
+            }
+            // The league won, and each final won as the season's final histories record it.
+            const jint at = s->seasonYear - s->seasonYearOffset - kFinalHistoryBase;
+            log.won = (*s->cupStatus)[0] == 0 ? 1 : 0;
+            for (const runtime::ByteArray* history :
+                 {s->nationalCupHistory.get(), s->continentalCupHistory.get(), s->otherFinalHistory.get()}) {
+                log.won += history != nullptr && history->inBounds(at) && (*history)[at] == 0 ? 1 : 0;
+            }
+        }
+    };
+    log.result = driver.play();
+    driver.afterFrame = {};
+    for (const Booking& b : log.result.bookings) {
+        log.continentalBookings += b.competition == kContinentalType ? 1 : 0;
+        log.groupBookings += b.competition == kContinentalType && b.step <= kLastGroupStep ? 1 : 0;
+        log.pairBookings += b.competition == kPairType ? 1 : 0;
+    }
+    log.cupMatches = std::move(cups.matches);
+    return log;
+}
+
+void checkSeason(const SeasonLog& log, const jint season) {
+    SCOPED_TRACE("club " + std::to_string(log.team) + ", season " + std::to_string(season));
+    ASSERT_EQ(log.result.stop, SeasonStop::NextSeason) << describeStop(log.result);
+    // Qualification.
+    EXPECT_EQ(log.inCup, log.entrant);
+    if (log.entrant) {
+        EXPECT_EQ(log.groupBookings, kGroupMatchdays);
+    } else {
+        EXPECT_EQ(log.continentalBookings, 0);
+    }
+    if (!log.inPair) {
+        EXPECT_EQ(log.pairBookings, 0);
+    }
+    // Ties and groups.
+    jint ties = 0;
+    EXPECT_EQ(tiesLostOnAggregate(log.cupMatches, ties), std::vector<std::string>{});
+    EXPECT_GT(ties, 0) << "the cups played their ties";
+    EXPECT_EQ(groupsNotOnSixMatchdays(log.cupMatches), std::vector<std::string>{});
+    // News.
+    for (const jint type : {kPromotionNews, kRelegationNews}) {
+        const auto found = log.news.find(type);
+        EXPECT_LE(found == log.news.end() ? 0 : static_cast<jint>(found->second.size()), kMovingClubs)
+            << "news of type " << type;
+    }
+    EXPECT_EQ(log.lateNews, std::vector<std::string>{});
+    EXPECT_EQ(log.emptyNews, std::vector<std::string>{});
+    // The verdict and the money.
+    EXPECT_EQ(log.titles, log.won);
+    EXPECT_GE(log.wagePayments, kMonths - 2) << "a month's wages every month";
+    EXPECT_EQ(log.result.transferFaults, std::vector<std::string>{});
+}
+
+TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
+    if (!testing_support::optimisedBuild() || runtime::gcStress()) {
+        GTEST_SKIP() << "three seasons of three clubs are for the optimised run";
+    }
+    const testing_support::StressMode paused(false);
+    bool entrantSeen = false;
+    bool otherSeen = false;
+    std::set<jint> leagues;
+    for (const jint club : kClubs) {
+        SeasonDriver driver({.seed = kRuns.seed, .team = club});
+        ASSERT_TRUE(driver.startCareer()) << driver.failure();
+        leagues.insert(statics()->userLeague);
+        for (jint season = 1; season <= kRuns.seasons; ++season) {
+            const SeasonLog log = playSeason(driver);
+            entrantSeen = entrantSeen || log.entrant;
+            otherSeen = otherSeen || !log.entrant;
+            checkSeason(log, season);
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+    EXPECT_EQ(leagues.size(), std::size(kClubs));
+    EXPECT_TRUE(entrantSeen) << "a club in the continental cup";
+    EXPECT_TRUE(otherSeen) << "a club outside it";
+
+    // The dismissed manager turns down nothing: the board offered no job, and his career ends.
+    SeasonDriver driver({.seed = kRuns.seed, .team = kDismissedClub});
+    const SeasonResult dismissed = driver.play();
+    EXPECT_EQ(dismissed.stop, SeasonStop::CareerOver) << describeStop(dismissed);
+    EXPECT_EQ(statics()->boardDecision, 1);
+}
+
+} // namespace
+} // namespace game::headless::three_seasons
