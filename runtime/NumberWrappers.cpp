@@ -16,6 +16,11 @@ constexpr jint kFalseText = 330;
 } // namespace
 
 jint java_lang_Integer::equals(Object* other) {
+    // No class derives from Integer, so its own id answers without a walk of the class table
+    // (hash table keys compare this way at every look-up).
+    if (other != nullptr && other->classId == kInteger) {
+        return static_cast<java_lang_Integer*>(other)->value == value ? 1 : 0;
+    }
     return instanceOf(other, kInteger) && static_cast<java_lang_Integer*>(other)->value == value ? 1 : 0;
 }
 

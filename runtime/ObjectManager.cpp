@@ -82,7 +82,24 @@ void* allocateZeroedBuffer(const std::size_t bytes) {
     return buffer;
 }
 
-void* allocObject(const jint size, const jint kind) {
+namespace {
+
+// Lists a new object in the object heap's memory: the tag the stack scan knows it by, zeroed
+// memory, and its place at the end of the object list.
+[[gnu::always_inline]] inline void* listNewObject(ObjectManager* manager, void* memory, const std::size_t bytes) {
+    VirtualMemoryManager::tagAsObject(memory);
+    zero(memory, bytes);
+    // Listed before the constructor runs, so a collection started by an allocation inside the
+    // constructor keeps it as the newest object.
+    if (manager->count < manager->capacity) {
+        manager->objects[manager->count++] = static_cast<Object*>(memory);
+    } else {
+        manager->addObject(static_cast<Object*>(memory));
+    }
+    return memory;
+}
+
+[[gnu::noinline]] void* allocObjectSlowly(const jint size, const jint kind) {
     const detail::AllocationWork work;
     NoAllocationScope::check("an allocation");
     const std::size_t bytes = size > 0 ? static_cast<std::size_t>(size) : 0;
@@ -101,16 +118,32 @@ void* allocObject(const jint size, const jint kind) {
         // Objects cannot live anywhere else: the collector and the stack scan only know the heap.
         fatalOutOfMemory("Malloc returned null");
     }
-    VirtualMemoryManager::tagAsObject(memory);
-    zero(memory, bytes);
-    // Listed before the constructor runs, so a collection started by an allocation inside the
-    // constructor keeps it as the newest object.
-    if (manager->count < manager->capacity) {
-        manager->objects[manager->count++] = static_cast<Object*>(memory);
-    } else {
-        manager->addObject(static_cast<Object*>(memory));
+    return listNewObject(manager, memory, bytes);
+}
+
+} // namespace
+
+void* allocObject(const jint size, const jint kind) {
+    NoAllocationScope::check("an allocation");
+    // Most objects are cut from the object heap's split fragment and listed without growing the
+    // list: that path does the least it can; anything else takes the long way.
+    const Application* application = Application::getInstance();
+    if (kind == 0 && size > 0 && application != nullptr) {
+        VirtualMemoryManager* const heap = application->objectHeap;
+        ObjectManager* const manager = application->objectManager;
+        if (heap != nullptr && manager != nullptr) {
+            detail::activeAllocations = detail::activeAllocations + 1;
+            void* memory = heap->tryCut(size);
+            if (memory != nullptr) {
+                listNewObject(manager, memory, static_cast<std::size_t>(size));
+            }
+            detail::activeAllocations = detail::activeAllocations - 1;
+            if (memory != nullptr) {
+                return memory;
+            }
+        }
     }
-    return memory;
+    return allocObjectSlowly(size, kind);
 }
 
 void ObjectManager::addObject(Object* object) {

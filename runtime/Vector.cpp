@@ -1,6 +1,8 @@
 // The growable object vector.
 #include "runtime/Vector.h"
 
+#include <cstdint>
+
 #include "runtime/ClassTable.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
@@ -66,15 +68,19 @@ void java_util_Vector::growCapacity(const jint minCapacity) {
 }
 
 void java_util_Vector::addElement(Object* const obj) {
-    if (elementCount + 1 > capacity()) {
-        growCapacity(elementCount + 1);
+    const jint index = elementCount;
+    ObjectArray* data = elementData;
+    if (data == nullptr || index >= data->length) {
+        growCapacity(index + 1);
+        data = elementData;
     }
-    (*elementData)[elementCount] = obj;
-    ++elementCount;
+    (*data)[index] = obj;
+    elementCount = index + 1;
 }
 
 Object* java_util_Vector::elementAt(const jint index) {
-    if (index < 0 || index >= elementCount) {
+    // One unsigned compare covers a negative index too.
+    if (static_cast<std::uint32_t>(index) >= static_cast<std::uint32_t>(elementCount)) {
         raiseIndexOutOfBounds(index);
         return nullptr;
     }

@@ -549,8 +549,10 @@ void VirtualMemoryManager::materializeCuts() const {
     // bit is set already. Their bits are set a word at a time.
     std::uint32_t word = unitOf(m_cutFrom) / FragmentBitmap::kWordBits;
     std::uint64_t mask = 0;
+    jint cuts = 1;
     for (const char* fragment = m_cutFrom - sizeOf(m_cutFrom); fragment < m_split;
          fragment -= sizeOf(fragment)) {
+        ++cuts;
         const std::uint32_t unit = unitOf(fragment);
         if (unit / FragmentBitmap::kWordBits != word) {
             m_starts.setBits(word, mask);
@@ -562,6 +564,9 @@ void VirtualMemoryManager::materializeCuts() const {
     m_starts.setBits(word, mask);
     m_freeStarts.move(unitOf(m_cutFrom), unitOf(m_split));
     m_starts.set(unitOf(m_split));
+    m_fragmentCount += cuts;
+    m_heapUsed += static_cast<jint>(m_split - m_cutFrom);
+    m_peakUsed = std::max(m_peakUsed, m_heapUsed);
     m_cutFrom = m_split;
 }
 
@@ -830,6 +835,7 @@ bool VirtualMemoryManager::move(char* source, char* destination, const jint size
 }
 
 void VirtualMemoryManager::logAllocationFailure(const jlong need) const {
+    materializeCuts();
     log("totalFragmentSizeNeeded=%d m_heapUsed=%d m_heapSize=%d", static_cast<jint>(need), m_heapUsed,
         m_heapSize);
     log("Malloc failed");

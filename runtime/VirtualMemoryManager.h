@@ -88,29 +88,32 @@ public:
     bool init(jint size, bool relocatable);
     // Data address of a new used fragment of at least n bytes, 8-aligned, or null.
     void* allocate(const jint n) {
+        void* data = tryCut(n);
+        return data != nullptr ? data : allocateSlowly(n);
+    }
+    // The common case of allocate alone: the data address of a fragment cut from the split
+    // fragment, or null when the request needs the long way (which allocate then takes).
+    void* tryCut(const jint n) {
         // Most requests are cut from the fragment the last one was cut from: nothing in the
         // index fits them better, and enough of it is left to stay split. Only the new header is
         // written; the bitmaps learn of the cut when something asks them. (Without a split
         // fragment its size is 0.)
         if (n < 0 || n >= m_splitSize) {
-            return allocateSlowly(n);
+            return nullptr;
         }
         const auto rounded = static_cast<jint>((static_cast<std::uint32_t>(n) + kAlignment - 1) &
                                                ~std::uint32_t{kAlignment - 1});
         const jint need = std::max(rounded + m_headerSize, kMinFragmentSize);
         if (need >= m_splitSize - (m_headerSize + kTakeWholeSlack) || need <= m_splitBound ||
             m_pendingCount != 0 || gcStress()) {
-            return allocateSlowly(n);
+            return nullptr;
         }
         // The heap's fields first, the header last: a store through the fragment's bytes could
-        // alias any of them.
+        // alias any of them. The fragment count and the used bytes learn of the cut with the
+        // bitmaps.
         char* const fragment = m_split;
         m_split = fragment + need;
         m_splitSize -= need;
-        ++m_fragmentCount;
-        const jint used = m_heapUsed + need;
-        m_heapUsed = used;
-        m_peakUsed = std::max(m_peakUsed, used);
         m_lastCut = fragment;
         const bool materialize = m_split - m_cutFrom >= kCutBatchBytes;
         const bool relocatable = m_relocatable;
@@ -209,9 +212,18 @@ public:
 
     // Inspection for tests, the benchmark and the collector.
     jint size() const { return m_heapSize; }
-    jint used() const { return m_heapUsed; }
-    jint peak() const { return m_peakUsed; }
-    jint fragmentCount() const { return m_fragmentCount; }
+    jint used() const {
+        materializeCuts();
+        return m_heapUsed;
+    }
+    jint peak() const {
+        materializeCuts();
+        return m_peakUsed;
+    }
+    jint fragmentCount() const {
+        materializeCuts();
+        return m_fragmentCount;
+    }
     jint freeFragmentCount() const { return m_freeCount; }
     jint headerSize() const { return m_headerSize; }
     bool isRelocatable() const { return m_relocatable; }
@@ -268,7 +280,8 @@ private:
     void keepSplit(char* fragment, jint size);
     void setSplit(char* fragment, jint size);
     void clearSplit();
-    // Marks the fragments cut from the split fragment since the bitmaps last knew it.
+    // Marks the fragments cut from the split fragment since the bitmaps last knew it, and counts
+    // them and their bytes.
     void materializeCuts() const;
     // The bound the split fragment is tried against: no indexed fragment ordered before it is
     // larger.
@@ -318,10 +331,11 @@ private:
 
     char* m_base = nullptr;
     jint m_heapSize = 0;
-    jint m_fragmentCount = 0;
+    // Brought up to date with the bitmaps (materializeCuts), from the inspection functions too.
+    mutable jint m_fragmentCount = 0;
     jint m_freeCount = 0;
-    jint m_heapUsed = 0;
-    jint m_peakUsed = 0;
+    mutable jint m_heapUsed = 0;
+    mutable jint m_peakUsed = 0;
     bool m_relocatable = false;
     jint m_headerSize = kPlainHeaderSize;
     // Brought up to date by materializeCuts, from the inspection functions too.

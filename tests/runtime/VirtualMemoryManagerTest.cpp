@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -225,6 +226,27 @@ TEST_F(VirtualMemoryManagerTest, FreeingEverythingRestoresOneFragment) {
     EXPECT_EQ(heap.used(), 0);
     EXPECT_EQ(heap.peak(), peak);
     EXPECT_TRUE(heap.checkInvariants());
+}
+
+// Requests cut from the split fragment reach the bitmaps and the counts in batches; what the
+// heap reports must still follow every single cut, within a batch and across several.
+TEST_F(VirtualMemoryManagerTest, CountsFollowEveryCutFromTheSplitFragment) {
+    for (const bool relocatable : {false, true}) {
+        Heap heap;
+        ASSERT_TRUE(heap.init(1 << 20, relocatable));
+        jint used = 0;
+        jint fragments = 1;
+        for (jint i = 0; i < 400; ++i) {
+            const jint n = 8 + (i * 24) % 200;
+            ASSERT_NE(heap.allocate(n), nullptr);
+            used += std::max((n + 7) / 8 * 8 + heap.headerSize(), VirtualMemoryManager::kMinFragmentSize);
+            ++fragments;
+            ASSERT_EQ(heap.used(), used) << "cut " << i << (relocatable ? " relocatable" : "");
+            ASSERT_EQ(heap.peak(), used) << "cut " << i;
+            ASSERT_EQ(heap.fragmentCount(), fragments) << "cut " << i;
+        }
+        EXPECT_TRUE(heap.checkInvariants());
+    }
 }
 
 TEST_F(VirtualMemoryManagerTest, BestFitTakesTheSmallestFirstFragment) {
