@@ -207,15 +207,12 @@ void paintFrame(sprites::ASprite* const sprite, const jint frame, const jint x, 
     }
 }
 
-jint leagueTeam(const jint index) {
-    const runtime::ShortArray* const table = s()->competitionTeams;
-    return table != nullptr && table->inBounds(index) ? (*table)[index] : -1;
-}
-
+// The fixture's clubs: the user's and the opponent the day's fixture loads the match against. The
+// competition list is not read here: the competition browser reloads it with whatever it shows.
 void paintTitle() {
     GameStatics* const block = s();
-    const jint user = leagueTeam(block->userTablePosition);
-    const jint opponent = leagueTeam(block->opponentIndex);
+    const jint user = block->userTeam;
+    const jint opponent = block->opponentTeam;
     const jint first = block->userAtHome != 0 ? user : opponent;
     const jint second = block->userAtHome != 0 ? opponent : user;
     String* const title = joinTexts({resources::getTeamDisplayName(first), runtime::getConstantString(kJoin),
@@ -328,7 +325,7 @@ void actOnRow(const jint row) {
         setMenuState(kPlayerSettings);
         break;
     case 7: {
-        const jint opponent = leagueTeam(block->opponentIndex);
+        const jint opponent = block->opponentTeam;
         match::setUpMatchSide(1, opponent);
         block->viewedTeam = opponent;
         setMenuState(kOpponentSquad);
