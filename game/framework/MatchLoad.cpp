@@ -214,6 +214,9 @@ void startLoad() {
     (*block()->matchTeamNames)[0] = home;
     runtime::String* const away = resources::getTeamDisplayName(block()->opponentTeam);
     (*block()->matchTeamNames)[1] = away;
+    // The statistics panel shows the home side first, as the score line does: the user's side (the
+    // first team) when the user is at home.
+    block()->sidesSwapped = block()->userAtHome != 0 ? 1 : 0;
 }
 
 // The tile images of the four pitch layers from the grass and marking image sets.

@@ -11,6 +11,7 @@ using runtime::jint;
 
 // Entries of a team's row of matchStats that the kicks count.
 inline constexpr jint kStatShots = 0;
+inline constexpr jint kStatShotsOnTarget = 1;
 inline constexpr jint kStatBallsPlayed = 11;
 
 // Entry `entry` of matchStats[teamIndex] += 1; nothing for a missing row or entry.
