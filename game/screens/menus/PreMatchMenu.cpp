@@ -521,6 +521,7 @@ void updateTeamScreen(const jint state) {
 void updateResultPages() {
     GameStatics* const block = s();
     block->softKeyLeftLabel = core::getText(kCloseLabel);
+    block->softKeyRightLabel = core::getText(kBackLabel);
     core::managementServices().paintDetailPages();
     const jint start = block->screenCounter;
     block->screenCounter = core::informationScreenServices().cycleValueByKeys(
@@ -531,7 +532,8 @@ void updateResultPages() {
     if (block->screenCounter != start && (block->screenCounter == 1 || block->screenCounter == 2)) {
         block->resultPageMark = kPageMark;
     }
-    if (!core::isKeyPressed(kKeySelect)) {
+    // The back key leaves the full-time pages as their close key does: the result is booked once.
+    if (!core::isKeyPressed(kKeySelect) && !core::isKeyPressed(kKeyBack)) {
         return;
     }
     block->resultClosing = 1;
