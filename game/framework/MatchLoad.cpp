@@ -571,6 +571,10 @@ void finishAfterMatch() {
         }
     }
     block()->matchEndMarker = -1;
+    // A match played through unseen was so for that match only: the next one is watched.
+    block()->matchDayMode = 0;
+    block()->matchStartChoice = 0;
+    block()->skipMode = 0;
     if (first != nullptr) {
         first->setFormation(block()->formationIndex);
         resources::reapplySavedTactics();

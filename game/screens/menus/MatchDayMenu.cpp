@@ -353,6 +353,9 @@ bool updateQuestions(GameStatics* const s) {
         core::stopAllSounds();
         s->periodCopy = -1;
         s->skipMode = 1;
+        // The rest of the match is played through unseen, to its result, as one started so.
+        s->matchDayMode = 1;
+        s->matchStartChoice = 1;
         backToMatch();
     }
     return true;

@@ -269,7 +269,12 @@ void autoPickLineup() {
     block->rebuildSide = 0;
 }
 
+// The fixture started from row 1's question is played through unseen, to its result.
 void enterMatch() {
+    GameStatics* const block = s();
+    if (block->matchStartChoice == 1) {
+        block->matchDayMode = 1;
+    }
     core::matchServices().enterMatch();
 }
 
