@@ -464,7 +464,9 @@ void cStateStaticInit(GameStatics* const s) {
     s->values1150 = intTable({1, 15, 0, 2});
     s->ones7 = intTable({1, 1, 1, 1, 1, 1, 1});
     s->autoSaveModeTexts = intTable({358, 359, 360, 361});
-    s->soundOptionTexts = intTable({27, 773, 774, 28});
+    // By soundVolumeStep: 0 all sounds shows text 28 (on) and 3 none text 27 (off), the texts the
+    // in-match options show for the same switch.
+    s->soundOptionTexts = intTable({28, 773, 774, 27});
     s->ratingLabelsField = intTable(
         {379, 3, 1000, 1, 380, 7, 378, 833, 834, 831, 691, 9, 375, 377, 692, 373, 374, 832, 376, 835});
     s->ratingLabelsKeeper = intTable(

@@ -15,6 +15,7 @@
 #include "game/framework/ResultsBoard.h"
 #include "game/match/view/MatchCamera.h"
 #include "game/match/view/MatchPanelViews.h"
+#include "game/match/view/MatchPlayback.h"
 #include "game/match/view/MatchStatsPanel.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "profile/Graphics.h"
@@ -69,6 +70,8 @@ constexpr jint kMatchOver = 106;
 // The kick-off of a period (a new period after the first sets halfTimeStop).
 constexpr jint kKickOffPhase = 2;
 constexpr jint kFirstPeriod = 1;
+// The blocks of a hundred ticks a frame of a match played unseen runs at most.
+constexpr jint kUnseenTickBlocks = 20;
 
 // A touch pressed in this frame inside a button.
 bool buttonPressed(const jint x, const jint w) {
@@ -177,6 +180,7 @@ void runTicks(GameStatics* block) {
         return;
     }
     // A match day played through: at least one tick, up to the next hundred or the match's end.
+    jint blocks = 0;
     do {
         if (!runTick(block)) {
             return;
@@ -187,7 +191,10 @@ void runTicks(GameStatics* block) {
             block->matchPeriod > kFirstPeriod) {
             block->halfTimeStop = 1;
         }
-    } while (block->matchTicks % kMatchDayTickBlock != 0 && block->matchEndMarker != kMatchOver);
+        // A match played unseen runs many blocks a frame, so that it ends within a second.
+    } while ((block->matchTicks % kMatchDayTickBlock != 0 ||
+              (match::playedUnseen(block) && ++blocks < kUnseenTickBlocks)) &&
+             block->matchEndMarker != kMatchOver && block->topState == kTopStateMatch);
 }
 
 void paintViewPanels(GameStatics* block) {

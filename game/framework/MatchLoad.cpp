@@ -215,6 +215,9 @@ void startLoad() {
     (*block()->matchTeamNames)[0] = home;
     runtime::String* const away = resources::getTeamDisplayName(block()->opponentTeam);
     (*block()->matchTeamNames)[1] = away;
+    // The statistics panel shows the home side first, as the score line does: the user's side (the
+    // first team) when the user is at home.
+    block()->sidesSwapped = block()->userAtHome != 0 ? 1 : 0;
 }
 
 // The tile images of the four pitch layers from the grass and marking image sets.
@@ -569,6 +572,10 @@ void finishAfterMatch() {
         }
     }
     block()->matchEndMarker = -1;
+    // A match played through unseen was so for that match only: the next one is watched.
+    block()->matchDayMode = 0;
+    block()->matchStartChoice = 0;
+    block()->skipMode = 0;
     if (first != nullptr) {
         first->setFormation(block()->formationIndex);
         resources::reapplySavedTactics();

@@ -335,6 +335,10 @@ void insertSorted(runtime::ObjectArray* const list, const runtime::ShortArray* c
     }
 }
 
+bool hasOwnStandings(const jint kind) {
+    return kind >= 1 && kind <= 3;
+}
+
 void bookStandingsOutcome(const jint home, const jint away, const jint outcome) {
     if (outcome < 1 || outcome > 3) {
         return;

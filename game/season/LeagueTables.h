@@ -69,6 +69,9 @@ void rankTeamsInGroups();
 // standings rows: a win, draw or loss in each (home byte 5 - outcome, away byte 1 + outcome) and
 // the points (3 to the winner, 1 each for a draw). Any other outcome books nothing.
 void bookStandingsOutcome(jint home, jint away, jint outcome);
+// Whether a match of the event kind (1 league, 2 national cup, 3 continental cup, 4 one-off, 5
+// friendly) books into the standings rows loaded: only the competitions with tables of their own.
+bool hasOwnStandings(jint kind);
 // Zeroes bytes 1-7 of every competitionTable row; byte 0 (the rating) stays.
 void clearStandingsRows();
 // 1 + the index of the first of the six strengthLevels thresholds above v; 7 when none is.

@@ -114,7 +114,9 @@ void recordMatchResult() {
     const jint code = seasonScreenServices().simulateFixture(home, away, 1, 1, 1, 0, s->scheduleType - 1, 0);
     s->ownResultCode = (code >> kTieShift) & kOutcomeMask;
     const jint outcome = code & kOutcomeMask;
-    if (outcome >= kAwayWin && outcome <= kHomeWin) {
+    if (!hasOwnStandings(s->competitionType)) {
+        // A friendly or a one-off match: the rows loaded belong to another competition.
+    } else if (outcome >= kAwayWin && outcome <= kHomeWin) {
         bookStandingsOutcome(home, away, outcome);
     } else {
         runtime::log("recordMatchResult: the match of positions %d and %d gave no outcome (%d)", home, away,

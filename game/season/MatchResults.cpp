@@ -150,6 +150,7 @@ jint decideTie(const runtime::ByteArray* const homeRow, const jint f, const jint
 // The user's fixture: with played clear it waits; with played set the played match is booked.
 jint bookUserFixture(GameStatics* const s, const jint home, const jint away, const jboolean played,
                      const bool userAtHomeHere, const jint kind) {
+    const bool ownStandings = hasOwnStandings(kind + 1);
     if (!played) {
         s->resultSkipFlag = 1;
         return userAtHomeHere ? kHomeWin : kAwayWin;
@@ -162,8 +163,10 @@ jint bookUserFixture(GameStatics* const s, const jint home, const jint away, con
     const jint awayGoals = matchSideGoals(userAtHomeHere ? 1 : 0);
     writeFixture(s->resultCount, home, away, homeGoals, awayGoals);
     writeMark(0, {homeClub, awayClub, homeGoals, awayGoals});
-    runtime::ByteArray* const homeRow = standingsRow(home);
-    runtime::ByteArray* const awayRow = standingsRow(away);
+    // A friendly or a one-off match has no table of its own: the rows loaded are another
+    // competition's, and its goals stay out of them.
+    runtime::ByteArray* const homeRow = ownStandings ? standingsRow(home) : nullptr;
+    runtime::ByteArray* const awayRow = ownStandings ? standingsRow(away) : nullptr;
     const jint f = goalsByte(homeRow);
     bookGoals(homeRow, homeGoals, awayGoals);
     bookGoals(awayRow, awayGoals, homeGoals);

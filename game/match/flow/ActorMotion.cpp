@@ -14,6 +14,7 @@
 #include "game/match/flow/MatchFlow.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/BallKick.h"
+#include "game/match/model/KicksHeaders.h"
 #include "game/match/model/MatchRecords.h"
 #include "runtime/Arrays.h"
 #include "runtime/Exceptions.h"
@@ -189,6 +190,9 @@ void scoreGoal(GameStatics* s, const Actor* ball) {
     }
     if (s->ballState == kBallRolling || s->ballState == kBallLofted || s->ballState == kBallLoftedHigh) {
         addGoalStats(s, k);
+    } else if (s->ballState == kBallDriven || s->ballState == kBallShot) {
+        // A shot that goes in unstopped was on target (a saved one is counted at the save).
+        countMatchStat(k, kStatShotsOnTarget);
     }
     const jint d = sideGoals(k) - sideGoals(1 - k);
     updateLeadSwing(s, scorer, k, d);

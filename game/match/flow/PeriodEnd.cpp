@@ -110,6 +110,7 @@ void endPeriod() {
 
 void finishMatch() {
     GameStatics* const s = statics();
+    s->matchLiveFlag = 0; // the final whistle
     core::setTopState(core::kTopStateSecondLoading);
     if (runtime::exceptionPending()) {
         return;

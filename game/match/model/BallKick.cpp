@@ -9,7 +9,6 @@
 #include "game/match/Geometry.h"
 #include "game/match/MatchTuning.h"
 #include "game/match/model/Ball.h"
-#include "game/match/model/KicksHeaders.h"
 #include "runtime/Log.h"
 
 namespace game::match {
@@ -18,7 +17,6 @@ using runtime::idiv;
 
 namespace {
 
-constexpr jint kShootOutPeriod = 5;
 constexpr jint kFixedShift = 8;
 constexpr jint kScreenUnit = 480;
 constexpr jint kUnitDirection = 256;
@@ -142,11 +140,6 @@ void launchShot(Actor* ball, const jint kind, const jint y, const jint h, const 
     const bool onTarget = y >= -kPostY && y <= kPostY;
     if (onTarget && h <= kBarHeight) {
         s->creditedPlayer = s->lastTouchPlayer;
-        // The statistics panel's shots on target: every one of the match (not the shoot-out's).
-        const CPlayer* const kicker = s->lastTouchPlayer;
-        if (kicker != nullptr && kicker->team != nullptr && s->matchPeriod < kShootOutPeriod) {
-            countMatchStat(kicker->team->teamIndex, kStatOnTarget);
-        }
     }
     const jint level = kind == kBallShot ? 0 : core::clamp(kickPower(), 0, kPowerLevels - 1);
     jint g = powerEntry(s->matchScaleA, level);

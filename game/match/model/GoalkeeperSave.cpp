@@ -10,6 +10,7 @@
 #include "game/match/FrameRecordFormat.h"
 #include "game/match/Geometry.h"
 #include "game/match/model/Ball.h"
+#include "game/match/model/KicksHeaders.h"
 
 namespace game::match {
 
@@ -126,6 +127,16 @@ void requestHoldSound(const CPlayer* g) {
         static_cast<runtime::jshort>(first != nullptr && g->team == first ? kHoldSoundFirstTeam : kHoldSoundSecondTeam);
 }
 
+// A shot of the other side that the keeper stops was on target.
+void countSavedShot(const CPlayer* g) {
+    const GameStatics* const s = statics();
+    const CPlayer* const shooter = s->lastTouchPlayer;
+    if ((s->ballState == kBallDriven || s->ballState == kBallShot) && shooter != nullptr &&
+        shooter->team != nullptr && g->team != nullptr && shooter->team != g->team) {
+        countMatchStat(shooter->team->teamIndex, kStatShotsOnTarget);
+    }
+}
+
 // Step 2: the ball meets the keeper during the save.
 void saveContact(CPlayer* g) {
     GameStatics* const s = statics();
@@ -139,6 +150,7 @@ void saveContact(CPlayer* g) {
     if (s->ballHolder != nullptr || !g->ballHitsBody()) {
         return;
     }
+    countSavedShot(g);
     if (parries(g, ball)) {
         g->deflectBall();
         g->takePossession();

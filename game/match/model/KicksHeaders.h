@@ -12,7 +12,7 @@ using runtime::jint;
 // Entries of a team's row of matchStats: the shots and those on target, the fouls, offsides and
 // cards where they happen, the balls played and the successful challenges.
 inline constexpr jint kStatShots = 0;
-inline constexpr jint kStatOnTarget = 1;
+inline constexpr jint kStatShotsOnTarget = 1;
 inline constexpr jint kStatFouls = 4;
 inline constexpr jint kStatOffsides = 5;
 inline constexpr jint kStatYellowCards = 6;

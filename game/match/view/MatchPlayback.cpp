@@ -213,6 +213,10 @@ void announcePhase(GameStatics* s, const Shown& shown) {
 
 } // namespace
 
+bool playedUnseen(const GameStatics* s) {
+    return s->matchDayMode != 0 && s->matchStartChoice == 1;
+}
+
 void updateMatchPlayback() {
     GameStatics* const s = statics();
     if (!ringReady(s)) {
@@ -248,6 +252,13 @@ void updateMatchPlayback() {
         return;
     }
     if (runtime::exceptionPending()) {
+        return;
+    }
+    if (periodEnd && playedUnseen(s)) {
+        // A match the player chose to see no more of goes on past its intervals to the result.
+        s->halfTimeStop = 0;
+        s->lastShownPhase = kPeriodStart;
+        advanceOverShown(s);
         return;
     }
     if (periodEnd) {

@@ -9,6 +9,10 @@
 
 #include "runtime/JavaTypes.h"
 
+namespace game {
+struct GameStatics;
+}
+
 namespace game::match {
 
 using runtime::jint;
@@ -23,5 +27,9 @@ inline constexpr jint kIntervalMenuState = 0x800000;
 inline constexpr jint kSubScreen9MenuState = 0x800009;
 
 void updateMatchPlayback();
+// The match is played through unseen by the player's choice (matchDayMode with matchStartChoice
+// 1: started so from the pre-match menu, or jumped to its result from the in-match menu): it
+// passes its intervals and runs many ticks a frame.
+bool playedUnseen(const GameStatics* s);
 
 } // namespace game::match

@@ -209,6 +209,9 @@ void setUpMatch(profile::Graphics* const g) {
     }
     s->matchPeriod = 0;
     startNextPeriod();
+    // From the first kick-off to the final whistle the match is live: a change the player makes at
+    // any pause is a substitution within the limit, not a change of the starting line-up.
+    s->matchLiveFlag = 1;
     s->boardSlide = 0;
     if (g != nullptr) {
         core::managementServices().paintClockPanel(kClockPanelMode);

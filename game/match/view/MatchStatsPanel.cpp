@@ -157,8 +157,10 @@ void paintMatchStats() {
     }
     const jint offset =
         s->panelTextOffsets != nullptr && s->panelTextOffsets->length > 0 ? (*s->panelTextOffsets)[0] : 0;
-    const jint teamA = s->matchTeamIndexA;
-    const jint teamB = s->matchTeamIndexB;
+    // The home side on the left, as the score line shows it: the first team's (index A) when
+    // sidesSwapped is set. Its names, badges, goals and rows stay together.
+    const jint teamA = s->sidesSwapped != 0 ? s->matchTeamIndexA : s->matchTeamIndexB;
+    const jint teamB = s->sidesSwapped != 0 ? s->matchTeamIndexB : s->matchTeamIndexA;
 
     paintBadge(g, s->badgeStrip, kLeftBadgeX, teamA);
     if (String* const name = teamName(teamA); name != nullptr) {

@@ -213,7 +213,9 @@ void readTouch(const jint count, FrameInput& input) {
             return;
         }
         input.cellHit = true;
-        if (block->touchDown != 0 && cell != block->chooserCursor) {
+        // A quick tap can be pressed and released within one frame: its release carries the
+        // press, so the badge it touches is the one it chooses.
+        if ((block->touchDown != 0 || block->touchReleased != 0) && cell != block->chooserCursor) {
             block->chooserCursor = cell;
             block->chosenClubSlot = cell;
             block->chooserTouchOnCursor = 0;

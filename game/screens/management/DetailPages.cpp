@@ -190,8 +190,9 @@ String* valueText(const jint value, const runtime::jchar unit) {
 void paintStatistics() {
     const GameStatics* const s = statics();
     drawScreenText(core::getText(kStatisticsTitle), kTitleX, kTitleY, kAnchorMiddle, kHighlighted);
-    const jint leftSide = s->matchTeamIndexA;
-    const jint rightSide = s->matchTeamIndexB;
+    // The rows follow the header: the home side on the left.
+    const jint leftSide = s->userAtHome ? s->matchTeamIndexA : s->matchTeamIndexB;
+    const jint rightSide = s->userAtHome ? s->matchTeamIndexB : s->matchTeamIndexA;
     for (jint r = 0; r < kStatisticsRows; ++r) {
         const jint y = kStatisticsY + kStatisticsPitch * r;
         jint left = statistic(leftSide, r);

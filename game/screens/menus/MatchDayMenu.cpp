@@ -354,6 +354,9 @@ bool updateQuestions(GameStatics* const s) {
         core::stopAllSounds();
         s->periodCopy = -1;
         s->skipMode = 1;
+        // The rest of the match is played through unseen, to its result, as one started so.
+        s->matchDayMode = 1;
+        s->matchStartChoice = 1;
         backToMatch();
     }
     return true;
@@ -412,16 +415,15 @@ void actOnEntry(GameStatics* const s, const jint entry) {
     case 6:
         setMenuState(kStateSquadList);
         return;
-    case 9: {
-        const runtime::ShortArray* const teams = s->competitionTeams;
-        if (teams == nullptr || !teams->inBounds(s->opponentIndex)) {
-            runtime::log("updateMatchDayMenu: no opponent at index %d; his squad is not shown", s->opponentIndex);
+    case 9:
+        // The club the match is played against; the competition list may show another competition.
+        if (s->opponentTeam < 0) {
+            runtime::log("updateMatchDayMenu: no opponent (%d); his squad is not shown", s->opponentTeam);
             return;
         }
-        s->viewedTeam = (*teams)[s->opponentIndex];
+        s->viewedTeam = s->opponentTeam;
         setMenuState(kStateOpponentSquad);
         return;
-    }
     case 10:
         setMenuState(kStateFrontOptions);
         return;

@@ -216,15 +216,12 @@ void paintFrame(sprites::ASprite* const sprite, const jint frame, const jint x, 
     }
 }
 
-jint leagueTeam(const jint index) {
-    const runtime::ShortArray* const table = s()->competitionTeams;
-    return table != nullptr && table->inBounds(index) ? (*table)[index] : -1;
-}
-
+// The fixture's clubs: the user's and the opponent the day's fixture loads the match against. The
+// competition list is not read here: the competition browser reloads it with whatever it shows.
 void paintTitle() {
     GameStatics* const block = s();
-    const jint user = leagueTeam(block->userTablePosition);
-    const jint opponent = leagueTeam(block->opponentIndex);
+    const jint user = block->userTeam;
+    const jint opponent = block->opponentTeam;
     const jint first = block->userAtHome != 0 ? user : opponent;
     const jint second = block->userAtHome != 0 ? opponent : user;
     String* const title = joinTexts({resources::getTeamDisplayName(first), runtime::getConstantString(kJoin),
@@ -281,7 +278,12 @@ void autoPickLineup() {
     block->rebuildSide = 0;
 }
 
+// The fixture started from row 1's question is played through unseen, to its result.
 void enterMatch() {
+    GameStatics* const block = s();
+    if (block->matchStartChoice == 1) {
+        block->matchDayMode = 1;
+    }
     core::matchServices().enterMatch();
 }
 
@@ -337,7 +339,7 @@ void actOnRow(const jint row) {
         setMenuState(kPlayerSettings);
         break;
     case 7: {
-        const jint opponent = leagueTeam(block->opponentIndex);
+        const jint opponent = block->opponentTeam;
         match::setUpMatchSide(1, opponent);
         block->viewedTeam = opponent;
         setMenuState(kOpponentSquad);
@@ -533,6 +535,7 @@ void updateTeamScreen(const jint state) {
 void updateResultPages() {
     GameStatics* const block = s();
     block->softKeyLeftLabel = core::getText(kCloseLabel);
+    block->softKeyRightLabel = core::getText(kBackLabel);
     core::managementServices().paintDetailPages();
     const jint start = block->screenCounter;
     block->screenCounter = core::informationScreenServices().cycleValueByKeys(
@@ -543,7 +546,8 @@ void updateResultPages() {
     if (block->screenCounter != start && (block->screenCounter == 1 || block->screenCounter == 2)) {
         block->resultPageMark = kPageMark;
     }
-    if (!core::isKeyPressed(kKeySelect)) {
+    // The back key leaves the full-time pages as their close key does: the result is booked once.
+    if (!core::isKeyPressed(kKeySelect) && !core::isKeyPressed(kKeyBack)) {
         return;
     }
     block->resultClosing = 1;

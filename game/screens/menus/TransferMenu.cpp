@@ -372,6 +372,9 @@ void updateInboxPage() {
     core::informationScreenServices().updateInboxScreen(1);
     if (!popupOpen && core::isKeyPressed(kKeyBack)) {
         findPendingInboxMessage();
+        // The player has seen the inbox: a message still waiting no longer stops the home's
+        // continue or the day's start; the day's end looks for it again.
+        block->pendingMessageFound = 0;
         startBackdropAnimation(kBackAnimation);
         setMenuState(kHomeState);
     }

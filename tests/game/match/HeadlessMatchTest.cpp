@@ -535,6 +535,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     constexpr jint n = kBelievabilityFixtures;
     double goals = 0;
     double shots = 0;
+    double onTarget = 0;
     double fouls = 0;
     double freeKicks = 0;
     double corners = 0;
@@ -617,6 +618,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         }
         for (jint t = 0; t < 2; ++t) {
             shots += stat(t, 0);
+            onTarget += stat(t, 1);
             corners += stat(t, 2);
             freeKicks += stat(t, 3);
             completed += stat(t, 9);
@@ -653,6 +655,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
          crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100},
         {"shots a match", shots * perMatch, 12, 35},
         {"shots a goal", goals > 0 ? shots / goals : 0.0, 6, 14},
+        // Saved shots and goals: a keeper stops most of the shots that do not go in.
+        {"shots on target a goal", goals > 0 ? onTarget / goals : 0.0, 1.5, 6},
         {"matches with each side's possession 30-70 %", balancedPossession * percent, 90, 100},
         {"completed passes %", played > 0 ? 100.0 * completed / played : 0.0, 55, 92},
         {"fouls a match", fouls * perMatch, 8, 30},

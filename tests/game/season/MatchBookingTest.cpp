@@ -223,6 +223,33 @@ TEST_F(MatchBookingTest, TheBookingKeepsStreaksRowsAndTheRoundAndEndsInTheTables
     }
 }
 
+// A friendly and a one-off match (the Super Cup) have no table: the rows loaded are the league's,
+// and neither the outcome nor the streaks enter them.
+TEST_F(MatchBookingTest, FriendliesAndOneOffMatchesBookNoStandings) {
+    namespace st = season::standings;
+    for (const jint kind : {4, 5}) {
+        SCOPED_TRACE(kind);
+        season::clearStandingsRows();
+        s->scheduleType = kind;
+        s->competitionType = kind;
+        s->userAtHome = 1;
+        s->userCompetitionSlot = 3;
+        s->userOpponentSlot = 9;
+        s->resultClosing = 1;
+        s->winStreak = 2;
+        booking.code = 1;
+        goals(0, 1);
+        season::recordMatchResult();
+        EXPECT_EQ(s->competitionValueA, 1);
+        EXPECT_EQ(s->winStreak, 2);
+        for (const jint position : {3, 9}) {
+            for (const jint at : {st::kPoints, st::kWins, st::kDraws, st::kLosses}) {
+                EXPECT_EQ(rowByte(position, at), 0) << "position " << position << " byte " << at;
+            }
+        }
+    }
+}
+
 TEST_F(MatchBookingTest, ANationalPairingRoundKeepsTheOutcomeAsItsDecision) {
     for (const jint step : {2, 3}) {
         booking.calls.clear();

@@ -305,6 +305,32 @@ TEST_F(MatchResultsTest, TheUsersPlayedMatchIsBookedFromTheMatchSides) {
     }
 }
 
+// The goals of a friendly (kind 4) or a one-off match (kind 3) stay out of the rows loaded, which
+// belong to another competition; a league match's enter them.
+TEST_F(MatchResultsTest, OnlyAMatchOfACompetitionWithATableBooksItsGoals) {
+    GameStatics* const s = statics();
+    (*s->matchTeams)[0] = runtime::newObject<match::CTeam>();
+    (*s->matchTeams)[1] = runtime::newObject<match::CTeam>();
+    for (const jint kind : {0, 3, 4}) {
+        SCOPED_TRACE(kind);
+        setCompetitionTeams({kUser, 1});
+        s->userCompetitionSlot = 0;
+        s->userFixture = 2;
+        s->cupSecondLeg = 0;
+        s->competitionValueA = 3;
+        static_cast<match::CTeam*>((*s->matchTeams)[0])->goals = 2;
+        static_cast<match::CTeam*>((*s->matchTeams)[1])->goals = 0;
+        for (const jint position : {0, 1}) {
+            std::fill_n(row(position)->data() + 1, standings::kRowBytes - 1, runtime::jbyte{0});
+        }
+        s->resultCount = 0;
+        simulateFixture(0, 1, 1, 1, 1, 1, kind, 1);
+        const bool booked = kind == 0;
+        EXPECT_EQ(goals(0), booked ? 2 : 0);
+        EXPECT_EQ(goalDifference(1), booked ? -2 : 0);
+    }
+}
+
 TEST_F(MatchResultsTest, ASimulatedFixtureLeavesTheUsersFixtureFree) {
     GameStatics* const s = statics();
     s->userFixture = 0;

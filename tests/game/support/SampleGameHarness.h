@@ -179,11 +179,8 @@ protected:
         for (int frame = 0; frame < frameLimit && s->menuState != kPreMatch; ++frame) {
             if (s->menuState == kHome) {
                 harness.tap(harness.framesRun(), 50, 765);
-            } else if (s->menuState == kInbox) {
-                // The inbox's own screens are not built yet: leave it as its back key would.
-                s->pendingMessageFound = 0;
-                framework::setMenuState(kHome);
-            } else if (s->menuState == kMessages) {
+            } else if (s->menuState == kInbox || s->menuState == kMessages) {
+                // The inbox page and the day's messages are left with the right soft key.
                 harness.tap(harness.framesRun(), 420, 765);
             }
             harness.runFrames(1);

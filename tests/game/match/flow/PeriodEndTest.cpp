@@ -77,6 +77,7 @@ TEST_F(PeriodEndTest, TheSecondHalfIsKickedOffByTheOtherSideAtTheOtherEnds) {
     s->matchDayMode = 1;
     s->clockUnits = 123456;
     s->clockStopped = 1;
+    s->matchLiveFlag = 1;
     ASSERT_EQ(team(0)->sideFlag, 1);
     ASSERT_EQ(team(1)->sideFlag, 0);
     EXPECT_EQ(ticksOfPhase9(), 1);
@@ -91,6 +92,7 @@ TEST_F(PeriodEndTest, TheSecondHalfIsKickedOffByTheOtherSideAtTheOtherEnds) {
     EXPECT_EQ(s->clockUnits, 0);
     EXPECT_EQ(s->clockMinute, 45);
     EXPECT_FALSE(s->clockStopped);
+    EXPECT_EQ(s->matchLiveFlag, 1) << "half time is a pause of the live match";
 }
 
 TEST_F(PeriodEndTest, ALevelCupTieGoesToExtraTimeThenToTheShootOut) {
@@ -133,6 +135,7 @@ TEST_F(PeriodEndTest, TheMatchEndsWithTheLoadingScreenAndTheResultSounds) {
         s->matchDayMode = 1;
         s->topState = core::kTopStateMatch;
         s->matchEndMarker = 0;
+        s->matchLiveFlag = 1;
         s->matchPeriod = c.period;
         team(0)->goals = c.goals0;
         team(1)->goals = c.goals1;
@@ -141,6 +144,7 @@ TEST_F(PeriodEndTest, TheMatchEndsWithTheLoadingScreenAndTheResultSounds) {
         EXPECT_EQ(s->topState, core::kTopStateSecondLoading);
         EXPECT_EQ(s->framesInState, 0);
         EXPECT_EQ(s->matchEndMarker, 106);
+        EXPECT_EQ(s->matchLiveFlag, 0) << "the final whistle ends the live match";
         ASSERT_GE(sounds.size(), 2U);
         EXPECT_EQ(sounds[sounds.size() - 2], 2);
         EXPECT_EQ(sounds.back(), c.lastSound) << "period " << c.period;

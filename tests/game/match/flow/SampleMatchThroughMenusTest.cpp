@@ -138,6 +138,47 @@ TEST_F(SampleMatchThroughMenusTest, AFixtureStartedFromThePreMatchMenuIsPlayedTo
     EXPECT_TRUE(inMenu(kResultScreen));
 }
 
+// The pre-match menu's second row, answered yes, plays the fixture through unseen: the match is
+// over in a few frames (a watched one takes thousands), its result pages close to the tables
+// with the result booked, and the next match is watched again.
+TEST_F(SampleMatchThroughMenusTest, TheSecondRowPlaysTheFixtureUnseenToItsResult) {
+    {
+        const testing_support::StressMode paused(false);
+        runToPreMatchMenu(kUserTeam);
+    }
+    GameStatics* const s = statics();
+    ASSERT_TRUE(inMenu(kPreMatch));
+    while (s->menuSelection != 1 && harness.framesRun() < 20000) {
+        pressKey(SDLK_DOWN);
+    }
+    pressKey(SDLK_RETURN);
+    for (int k = 0; k < 12 && s->secondPopupActive == 0; ++k) {
+        harness.runFrames(1);
+    }
+    ASSERT_EQ(s->secondPopupActive, 1) << "the question of the second row";
+    if (s->menuChoice != 0) {
+        pressKey(SDLK_LEFT);
+    }
+    ASSERT_EQ(s->menuChoice, 0) << "yes";
+    // The question's highlight takes its first frames to settle: the answer comes once it has.
+    for (int k = 0; k < 5 && s->matchStartChoice == 0; ++k) {
+        pressKey(SDLK_RETURN);
+    }
+    ASSERT_EQ(s->matchStartChoice, 1);
+    const std::uint64_t start = harness.framesRun();
+    while (!inMenu(kResultScreen) && harness.framesRun() - start < 400) {
+        harness.runFrames(1);
+        ASSERT_FALSE(runtime::exceptionPending());
+    }
+    ASSERT_TRUE(inMenu(kResultScreen)) << "top state " << s->topState << ", menu state " << s->menuState
+                                       << ", period " << s->matchPeriod << ", minute " << s->clockMinute;
+    // The match load's and the loading screen's twenty steps each, and about ten frames of play.
+    EXPECT_LT(harness.framesRun() - start, 80u) << "played through, not watched";
+    EXPECT_EQ(s->matchDayMode, 0) << "the next match is watched";
+    pressKey(SDLK_RETURN);
+    EXPECT_TRUE(inMenu(137) || inMenu(136)) << "the result pages close to the tables or the day";
+}
+
 // Team 0's first match day rains on the sample data: the fixture, watched, kicks off on the rain's
 // pitch with the drops falling over it.
 TEST_F(SampleMatchThroughMenusTest, TheFirstFixtureKicksOffInTheRainOfItsDay) {

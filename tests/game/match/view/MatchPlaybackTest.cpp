@@ -197,14 +197,19 @@ TEST_F(MatchPlaybackTest, ALaterKickOffOpensTheIntervalWithItsThirtySixCoins) {
     EXPECT_EQ(s->gameRandom->nextInt(), reference.nextInt());
 }
 
+// A match the player chose to see no more of (matchStartChoice 1) opens no interval at a later
+// period's kick-off, whatever the skip mode: it reads over the kick-off and plays on.
 TEST_F(MatchPlaybackTest, ASkippedMatchReadsOnToItsStopBySkipMode) {
     struct Case {
         jint skipMode;
         jint period;
         bool interval;
+        jbyte unseen = 0;
     };
-    for (const Case c : {Case{0, 2, false}, Case{1, 2, true}, Case{0, 3, true}}) {
-        SCOPED_TRACE(c.skipMode * 10 + c.period);
+    for (const Case c : {Case{0, 2, false}, Case{1, 2, true}, Case{0, 3, true}, Case{1, 2, false, 1},
+                         Case{0, 3, false, 1}}) {
+        SCOPED_TRACE(c.skipMode * 10 + c.period + 100 * c.unseen);
+        statics()->matchStartChoice = c.unseen;
         GameStatics* s = statics();
         s->ringReadPos = s->ringWritePos = 0;
         s->topState = core::kTopStateMatch;
@@ -225,6 +230,7 @@ TEST_F(MatchPlaybackTest, ASkippedMatchReadsOnToItsStopBySkipMode) {
         EXPECT_EQ(shownNumber(), 4);
         EXPECT_EQ(s->ringReadPos, 5 * kLength);
     }
+    statics()->matchStartChoice = 0;
 }
 
 } // namespace

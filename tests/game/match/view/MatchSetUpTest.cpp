@@ -186,8 +186,11 @@ TEST_F(MatchSetUpTest, TheSetUpPlacesTheSidesAndResetsTheMatch) {
         s->lastTouchPlayer = player(1, 4);
         s->previousPossessionTeam = 1;
         s->ballPathIndex = 25;
+        s->matchLiveFlag = 0;
 
         match::setUpMatch(nullptr);
+
+        EXPECT_EQ(s->matchLiveFlag, 1) << "live from the first kick-off";
 
         EXPECT_EQ(s->kickOffTeam, c.kickOff);
         EXPECT_EQ(s->otherKickOffTeam, 1 - c.kickOff);

@@ -106,7 +106,7 @@ TEST_F(MatchStatsGoldenTest, ThePanelMatchesTheGoldenImages) {
         runtime::jboolean matchDayMode;
         runtime::jboolean sidesSwapped;
     } cases[] = {
-        {"match_stats", 0, 0},
+        {"match_stats", 0, 1},
         {"match_stats_match_day", 1, 1},
     };
     setUpMatch();

@@ -74,6 +74,7 @@ protected:
         s->panelTextOffsets = runtime::newByteArray(1);
         s->matchTeamIndexA = 0;
         s->matchTeamIndexB = 1;
+        s->sidesSwapped = 1; // the first team (index A) at home, shown on the left
     }
     static void setStats(const int team, const std::vector<short>& values) {
         auto* row = static_cast<runtime::ShortArray*>((*statics()->matchStats)[team]);
@@ -145,7 +146,7 @@ TEST_F(MatchStatsPanelTest, PaintsEveryTextWithItsPalette) {
     const std::vector<DrawnLine> top = {
         {"HOME", 35, 158, 9, 0, 1},
         {"AWAY", 445, 158, 12, 0, 1},
-        {"1   3", 240, 156, 10, 0, 1}, // the second team is shown first while sides are not swapped
+        {"3   1", 240, 156, 10, 0, 1}, // the left side's goals first
         {"-", 240, 156, 10, 0, 1},
     };
     const std::vector<DrawnLine> lines = recorder.take();
@@ -183,38 +184,56 @@ TEST_F(MatchStatsPanelTest, RowsReadTheirValuesWhileEveryAllocationMovesThem) {
     expectRows(lines, 4);
 }
 
-TEST_F(MatchStatsPanelTest, MatchDayLayoutAndSwappedSides) {
+// An away match of the first team: the home side (index B, the second team) is shown on the left
+// with its goals, badge and rows.
+TEST_F(MatchStatsPanelTest, MatchDayLayoutAndTheSecondTeamAtHome) {
     statics()->matchDayMode = 1;
-    statics()->sidesSwapped = 1;
+    statics()->sidesSwapped = 0;
     statics()->badgeStrip = core::createMutableImage(42, 56);
+    setStats(0, kHomeStats);
+    setStats(1, kAwayStats);
     match::paintMatchStats();
     EXPECT_EQ(panel.headerCalls, 0);
     const std::vector<DrawnLine> lines = recorder.take();
     ASSERT_EQ(lines.size(), 4u + 33u);
-    EXPECT_EQ(lines[2].text, "3   1");
+    EXPECT_EQ(lines[0].text, "AWAY");
+    EXPECT_EQ(lines[1].text, "HOME");
+    EXPECT_EQ(lines[2].text, "1   3");
     for (int r = 0; r < 11; ++r) {
         const std::size_t at = 4 + 3 * static_cast<std::size_t>(r);
         for (std::size_t k = 0; k < 3; ++k) {
             EXPECT_EQ(lines[at + k].y, 190 + 32 * r + 7) << r;
         }
     }
-    EXPECT_EQ(lines[4 + 3 * 8].text, "50%"); // no possession yet
-    EXPECT_EQ(lines[5 + 3 * 8].text, "50%");
+    EXPECT_EQ(lines[4].text, "4 ") << "the shots of the side on the left";
+    EXPECT_EQ(lines[5].text, "5 ");
+    EXPECT_EQ(lines[4 + 3 * 8].text, "25%");
+    EXPECT_EQ(lines[5 + 3 * 8].text, "75%");
 }
 
-// The information screens' services score each side with its match team's goals.
+// The information screens' services score each side with its match team's goals, beside its name,
+// whichever side is at home.
 TEST_F(MatchStatsPanelTest, TheScreensOwnServicesScoreEachSideWithItsTeamsGoals) {
     info::MatchPanelScreenServices screens;
     const runtime::ScopedService<core::MatchPanelServices> real{core::installMatchPanelServices, screens};
     statics()->badgeStrip = core::createMutableImage(42, 56);
     statics()->firstTeam->goals = 4;
     statics()->secondTeam->goals = 2;
-    match::paintMatchStats();
-    const std::vector<DrawnLine> lines = recorder.take();
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0].text, "HOME");
-    EXPECT_EQ(lines[1].text, "AWAY");
-    EXPECT_EQ(lines[2].text, "2   4");
+    const struct {
+        runtime::jboolean sidesSwapped;
+        const char* left;
+        const char* right;
+        const char* score;
+    } cases[] = {{1, "HOME", "AWAY", "4   2"}, {0, "AWAY", "HOME", "2   4"}};
+    for (const auto& c : cases) {
+        statics()->sidesSwapped = c.sidesSwapped;
+        match::paintMatchStats();
+        const std::vector<DrawnLine> lines = recorder.take();
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[0].text, c.left);
+        EXPECT_EQ(lines[1].text, c.right);
+        EXPECT_EQ(lines[2].text, c.score);
+    }
     EXPECT_EQ(panel.headerCalls, 0);
 }
 

@@ -139,6 +139,10 @@ TEST_F(ClubChooserTest, TouchMovesTheCursorAndASecondTapIsSeen) {
         {false, x4, y4, 4, 1, "the second release on the same club"},
         {true, x8, y8, 8, 0, "a press elsewhere clears the second tap"},
         {false, x8, y8, 8, 0, "a release on another club"},
+        // Quick taps, pressed and released within one frame: each release carries its press.
+        {false, x4, y4, 4, 0, "a quick tap on another club moves the cursor to it"},
+        {false, x4, y4, 4, 1, "a second quick tap on it is the second tap, on that club"},
+        {false, x8, y8, 8, 0, "a quick tap elsewhere chooses nothing yet"},
     };
     for (const auto& step : steps) {
         if (step.press) {

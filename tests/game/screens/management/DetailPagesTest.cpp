@@ -180,6 +180,12 @@ TEST_F(DetailPagesTest, TheStatisticsHighlightTheBetterValueAndShowSharesAndRati
     setStat(1, 8, 2);
     EXPECT_EQ(at(paintPage(), 462)[1], text(constant(1) + "67%", 436, 462, 4, 1))
         << "100 less the left share";
+    // Away, the rows follow the header: the home side, the other team, on the left.
+    block()->userAtHome = 0;
+    const Calls away = at(paintPage(), 190);
+    EXPECT_EQ(away[0], text(constant(1) + "1 ", 44, 190, 1, 0));
+    EXPECT_EQ(away[1], text(constant(1) + "2 ", 436, 190, 4, 1));
+    block()->userAtHome = 1;
 }
 
 TEST_F(DetailPagesTest, TheEventsShowTenToASubPageAndStepBetweenTwo) {

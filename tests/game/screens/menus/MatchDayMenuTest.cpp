@@ -180,11 +180,17 @@ TEST_F(MatchDayMenuTest, JumpingToTheResultFinishesTheMatchFast) {
     s->noticeActive = 1;
     s->menuChoice = 0;
     s->skipMode = 0;
+    s->matchDayMode = 0;
+    s->matchStartChoice = 0;
     frame(kFireKey);
     EXPECT_EQ(s->noticeActive, 0);
     EXPECT_EQ(s->periodCopy, -1);
     EXPECT_EQ(s->skipMode, 1);
+    EXPECT_EQ(s->matchDayMode, 1) << "the rest of the match is played through";
+    EXPECT_EQ(s->matchStartChoice, 1) << "unseen, past its intervals";
     EXPECT_EQ(s->topState, core::kTopStateMatch);
+    s->matchDayMode = 0;
+    s->matchStartChoice = 0;
 }
 
 TEST_F(MatchDayMenuTest, AllNeutralAnswersChangeNothing) {

@@ -343,6 +343,34 @@ TEST_F(OptionsMenuTest, TheAutosaveRowWrapsOverFourAndIsStoredAtOnce) {
 
 // The display option is one setting: what either options screen sets is what the other shows, and
 // the settings store keeps it.
+// The sound row shows the switch as it stands in both options screens: text 28 (on) with every
+// sound on, text 27 (off) with none, as the in-match options do.
+TEST_F(OptionsMenuTest, TheSoundRowShowsOnWhileSoundIsOn) {
+    constexpr jint kFrontEndOptions = 39;
+    GameStatics* const s = block();
+    ASSERT_NE(gameText(28), gameText(27));
+    for (const jint state : {kOptions, kFrontEndOptions}) {
+        for (const jboolean on : {jboolean{1}, jboolean{0}}) {
+            s->menuState = state;
+            s->previousMenuState = 32;
+            s->menuSelection = 4;
+            s->soundEnabled = on;
+            s->soundVolumeStep = on != 0 ? 0 : 3;
+            neighbours.log.take();
+            noInput();
+            frame();
+            std::string first;
+            for (const std::string& call : neighbours.log.take()) {
+                if (first.empty() && call.rfind("paintOptionRow ", 0) == 0) {
+                    first = call;
+                }
+            }
+            const std::string shown = first.substr(first.find('|') + 1, first.rfind(' ') - first.find('|') - 1);
+            EXPECT_EQ(shown, gameText(on != 0 ? 28 : 27)) << state << (on != 0 ? " on" : " off");
+        }
+    }
+}
+
 TEST_F(OptionsMenuTest, TheDisplayOptionSetInOneOptionsScreenIsWhatTheOtherShowsAndIsStored) {
     constexpr jint kFrontEndOptions = 39;
     constexpr jint kDisplayRow = 7;

@@ -21,6 +21,7 @@
 #include "game/core/ScreenRoutines.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
+#include "game/resources/DatabaseTables.h"
 #include "game/screens/management/SquadPanels.h"
 #include "game/screens/menus/FormationEditor.h"
 #include "game/screens/menus/MenuToolkit.h"
@@ -35,6 +36,8 @@
 #include "runtime/Exceptions.h"
 #include "runtime/ObjectManager.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/game/support/TextFixture.h"
+#include "tests/support/RuntimeValues.h"
 #include "tests/runtime/LogCapture.h"
 
 namespace game::menus::sample_team_screens_test {
@@ -97,6 +100,42 @@ TEST_F(SampleTeamScreensTest, TheFirstFixtureStartsFromThePreMatchMenu) {
     EXPECT_EQ(s->squadCanField, 1) << "the sample squad fields eleven";
     EXPECT_EQ(s->topState, core::kTopStateMatchStart) << "the match entry took over";
     EXPECT_EQ(s->hubDelay, -1);
+}
+
+// The pre-match menu's title names the day's fixture: the user's club and the club the match is
+// loaded against, the home side first, even after the competition list was reloaded with another
+// competition (as the competition browser leaves it).
+TEST_F(SampleTeamScreensTest, ThePreMatchMenuNamesTheFixturesClubs) {
+    {
+        const testing_support::StressMode paused(false);
+        runToPreMatchMenu();
+    }
+    GameStatics* const s = statics();
+    ASSERT_EQ(s->menuState, kPreMatch);
+    const jint opponent = s->opponentTeam;
+    ASSERT_GE(opponent, 0);
+    ASSERT_NE(opponent, s->userTeam);
+    ASSERT_TRUE(s->competitionTeams->inBounds(s->opponentIndex));
+    EXPECT_EQ((*s->competitionTeams)[s->opponentIndex], opponent) << "the opponent of the day's fixture";
+    for (jint i = 0; i < s->competitionTeams->length; ++i) {
+        (*s->competitionTeams)[i] = static_cast<runtime::jshort>(200 + i);
+    }
+    const auto name = [](const jint team) {
+        return testing_support::textOf(resources::getTeamDisplayName(team));
+    };
+    const std::string home = name(s->userAtHome != 0 ? s->userTeam : opponent);
+    const std::string away = name(s->userAtHome != 0 ? opponent : s->userTeam);
+    testing::LineRecorder lines;
+    const runtime::ScopedService<sprites::TextLineDrawer> recorder{&sprites::installTextLineDrawer, lines};
+    harness.runFrames(1);
+    ASSERT_EQ(s->menuState, kPreMatch);
+    bool named = false;
+    for (const testing::DrawnLine& line : lines.take()) {
+        named = named || (line.y == 62 && line.text.find(home) == 0 &&
+                          line.text.size() > home.size() + away.size() &&
+                          line.text.compare(line.text.size() - away.size(), away.size(), away) == 0);
+    }
+    EXPECT_TRUE(named) << home << " v " << away;
 }
 
 // The pre-match menu's line-up (state 257), opened for the first time: no row is marked, so a

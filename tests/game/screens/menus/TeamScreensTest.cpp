@@ -21,6 +21,7 @@
 #include "game/screens/menus/TrainingScreen.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/game/support/TextFixture.h"
+#include "tests/support/RuntimeValues.h"
 
 namespace game::menus::team_screens_test {
 namespace {
@@ -612,6 +613,13 @@ TEST_F(PreMatchMenuTest, TheResultPagesTurnAndClose) {
     keys(kKeySelect);
     updateMenu256();
     EXPECT_EQ(s->menuState, 137) << "or to the results table";
+    // The back key, labelled on the right soft key, closes them as well, booking once.
+    s->menuState = 265;
+    keys(kKeyBack);
+    updateMenu256();
+    EXPECT_EQ(s->menuState, 137);
+    EXPECT_EQ(s->inboxCount, before + 3);
+    EXPECT_EQ(testing_support::textOf(s->softKeyRightLabel.get()), testing_support::textOf(core::getText(171)));
 }
 
 // ---- Team and staff hubs ----

@@ -160,6 +160,7 @@ public:
 
 // The right soft key leaves the inbox (state 133 of the day's messages, 1030 of the hub) for home
 // only while none of the inbox screen's four pop-ups is up; otherwise the screen gets the key.
+// Left, the inbox page lets the day go on: the home's continue does not open it again.
 TEST_F(TransferMenuTest, TheInboxWaitsWithItsBackKeyWhileAPopUpIsUp) {
     GameStatics* const s = block();
     jboolean none = 0;
@@ -185,10 +186,15 @@ TEST_F(TransferMenuTest, TheInboxWaitsWithItsBackKeyWhileAPopUpIsUp) {
             s->choicePopupPending = s->optionPopupPending = s->upgradeDialogOpen = s->noticePopupPending = 0;
             *c.flag = 1;
             s->menuState = inbox.state;
+            s->pendingMessageFound = 1;
             keys(4096);
             frame();
             if (c.flag == &none) {
                 EXPECT_EQ(s->menuState, 134);
+                // Left, the inbox page is not opened again by the home's continue.
+                if (inbox.state == 1030) {
+                    EXPECT_EQ(s->pendingMessageFound, 0);
+                }
             } else {
                 EXPECT_EQ(s->menuState, inbox.state);
                 EXPECT_EQ(screen.modes, std::vector<jint>{inbox.mode}) << "the pop-up gets the key";
