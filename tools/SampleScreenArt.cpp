@@ -360,6 +360,13 @@ bool interfaceArt(SpriteBuilder& b, const int f) {
     case 152:
         pageButtonFrame(b, f < 151, f % 2 == 0);
         return true;
+    case 126: // the possession bars' frames: round the 420 x 30 bar 8 below and 210 either side of
+              // the point, and round the 30 x 480 bar 8 right of and below it
+        panelFrame(b, -212, 6, 424, 34, 0, kGold);
+        return true;
+    case 127:
+        panelFrame(b, 6, 6, 34, 484, 0, kGold);
+        return true;
     case 154: // the match status panel: its second line's box and the box round the status text
         panelFrame(b, 0, 0, 200, 24, kStatusFill, kGold);
         return true;
