@@ -23,6 +23,8 @@ constexpr std::uint32_t kPlate = 0xFF283050;
 constexpr std::uint32_t kLocked = 0xFF3A3A44;
 constexpr std::uint32_t kGreen = 0xFF30B040;
 constexpr std::uint32_t kStatusFill = 0xFF202020;
+constexpr std::uint32_t kCancelFill = 0xFF8A2A2A;
+constexpr std::uint32_t kButtonEdge = 0xFFE0E4F0;
 
 // Canvas colours: indices of the kit rows' first row (white, grey, navy, blue, gold, black).
 constexpr int kInkWhite = kit::kShirt;
@@ -347,6 +349,10 @@ bool interfaceArt(SpriteBuilder& b, const int f) {
         b.frame(placed);
         return true;
     }
+    case 113: // the red button (a message box's cancel, a screen's action button): the screens draw
+              // it and its label at the same x, so it is centred on its point
+        panelFrame(b, -46, 0, 92, 36, kCancelFill, kButtonEdge);
+        return true;
     case 122:
     case 123:
         rowFrame(b, f == 123);

@@ -66,7 +66,10 @@ constexpr jint kKeyLeftOrRight = kKeyLeft | kKeyRight;
 constexpr jint kEmpty = 1;
 constexpr jint kJoin = 124;
 constexpr jint kPromotionText = 46;
-constexpr jint kCareerPopupText = 50;
+constexpr jint kQuitQuestionText = 50;
+// The career question has a text of its own: YES starts a new career, NO goes on with the saved
+// one, which the quit question's wording cannot say.
+constexpr jint kCareerQuestionText = 1101;
 constexpr jint kHelpText = 200;
 constexpr jint kSoundLabel = 364;
 constexpr jint kAutoSaveLabel = 365;
@@ -460,10 +463,11 @@ void runStagedStart() {
     }
 }
 
-// The open pop-up of text 50 (the career's or the quit question) and its answer.
+// The open pop-up (the career question or the quit question) and its answer.
 void updateMainMenuPopup() {
     GameStatics* const block = s();
-    core::managementServices().paintMessageBox(text(kCareerPopupText), 0, 0, -1, kTwoButtons, 1);
+    const jint question = block->popupActive != 0 ? kCareerQuestionText : kQuitQuestionText;
+    core::managementServices().paintMessageBox(text(question), 0, 0, -1, kTwoButtons, 1);
     const jint answer = answerTwoButtonQuestion(kKeyFire);
     if (answer < 0) {
         return;
@@ -479,7 +483,7 @@ void updateMainMenuPopup() {
         return;
     }
     if (answer == kSecondButton && !careerExists()) {
-        block->noticeActive = 1;
+        // No saved career to go on with: the question closes.
         return;
     }
     block->menuChoice = answer;
