@@ -8,14 +8,20 @@
 // frame that takes it, the clock the run started at and the hash of the last frame shown, written
 // to the file in the format of profile/InputRecording.h when the program ends. The run then keeps
 // time on a frame-locked clock, which moves as the replay's virtual clock will.
+//
+// TARNWICK_SCREEN_TRACE=<file> writes what each frame shows to the file (test tooling, see
+// profile/ScreenTrace.h), for the screen lint (`tarnwick_screen_lint <file>`).
+// Its command line takes --help and --version alone (kUsage below).
 #include <SDL.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/framework/Quorlin.h"
 #include "game/framework/StaticSetUp.h"
@@ -24,11 +30,50 @@
 #include "profile/Entry.h"
 #include "profile/Host.h"
 #include "profile/InputRecording.h"
+#include "profile/ScreenTrace.h"
 #include "runtime/Application.h"
 #include "runtime/Collector.h"
 #include "runtime/Log.h"
+#include "tools/CommandLine.h"
 
 namespace {
+
+namespace cli = tools::command_line;
+
+constexpr char kProgram[] = "Tarnwick";
+constexpr char kUsage[] =
+    "usage: Tarnwick [--help | --version]\n"
+    "Plays the game in a window. It reads its files from the game folder Brenvale/Tarnwick below\n"
+    "the programs folder: $TARNWICK_ROOT when set (set but empty is an error), else\n"
+    "$XDG_DATA_HOME, else ~/.local/share; that folder must hold the game's data.bar.\n"
+    "Environment:\n"
+    "  TARNWICK_ROOT            the programs folder\n"
+    "  TARNWICK_FRAME_LIMIT=N   end the run after N frames\n"
+    "  SDL_VIDEODRIVER=dummy    run without a screen (with SDL_AUDIODRIVER=dummy, without sound);\n"
+    "                           a text-mode driver (aalib, caca) only when named here\n"
+    "  TARNWICK_RECORD_INPUT=F  record the run's input into the file F (test tooling)\n"
+    "Exit status: 0 when the game ends; 1 when it cannot start (no display, or one that cannot be\n"
+    "opened; no usable data.bar; a folder it cannot use; another copy playing in the same folder);\n"
+    "2 for a command line that is not one.\n";
+
+// --help and --version answered, anything else refused: true when the game is to start, else
+// status holds the exit status.
+bool readCommandLine(const int argc, char** const argv, int& status) {
+    const std::vector<cli::Argument> arguments = cli::readArguments(argc, argv, {});
+    if (arguments.empty()) {
+        return true;
+    }
+    const cli::Argument& first = arguments.front();
+    if (first.kind == cli::Argument::Kind::Help) {
+        std::fputs(kUsage, stdout);
+        status = 0;
+    } else if (first.kind == cli::Argument::Kind::Version) {
+        status = cli::printVersion(kProgram);
+    } else {
+        status = cli::refuse(kProgram, first);
+    }
+    return false;
+}
 
 // TARNWICK_FRAME_LIMIT, or 0 (no limit) when it is unset or not a number.
 std::uint64_t frameLimitFromEnvironment() {
@@ -86,7 +131,10 @@ std::unique_ptr<RunRecording> recordingFromEnvironment() {
 
 } // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    if (int status = 0; !readCommandLine(argc, argv, status)) {
+        return status;
+    }
     profile::installOutOfStoreHandler();
     // The game's own reader judges data.bar before anything starts.
     const profile::StartDecision decision = profile::passStartChecks(&game::resources::findArchiveProblem);
@@ -112,6 +160,11 @@ int main(int, char**) {
             SDL_Quit();
             std::exit(code);
         });
+    }
+    if (const char* trace = std::getenv("TARNWICK_SCREEN_TRACE"); trace != nullptr && *trace != '\0') {
+        if (profile::ScreenTrace::Sink sink = profile::screenTraceFile(trace)) {
+            profile::screenTrace().start(std::move(sink));
+        }
     }
     if (!host.init()) {
         SDL_Quit();

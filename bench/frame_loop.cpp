@@ -19,14 +19,14 @@
 #include "game/core/TopStates.h"
 #include "game/framework/Device.h"
 #include "game/match/view/FrameRecorder.h"
+#include "headless/HeadlessMatch.h"
+#include "headless/HostHarness.h"
+#include "headless/SeasonDriver.h"
+#include "headless/TemporaryRoot.h"
 #include "platform/Clock.h"
 #include "platform/Service.h"
 #include "runtime/Application.h"
 #include "runtime/Log.h"
-#include "tests/season/SeasonDriver.h"
-#include "tests/support/HeadlessMatch.h"
-#include "tests/support/HostHarness.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace {
 

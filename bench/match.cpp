@@ -14,10 +14,10 @@
 #include <chrono>
 
 #include "bench/RuntimeCounters.h"
+#include "headless/HeadlessMatch.h"
 #include "runtime/Application.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/System.h"
-#include "tests/support/HeadlessMatch.h"
 
 namespace {
 

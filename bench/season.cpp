@@ -1,4 +1,4 @@
-// A new career's whole season on the sample data, headless (tests/season/SeasonDriver.h): from the
+// A new career's whole season on the sample data, headless (headless/SeasonDriver.h): from the
 // season's first day-advance frame to the next season's first, with the day advance, the season's
 // end, the turnover and the report, and the trace's hash of the saved state taken every day. Goal: at most 5
 // s on one core. Reported beside it: the frames and days of the run and the frames per second of the whole
@@ -22,12 +22,12 @@
 
 #include "bench/RuntimeCounters.h"
 #include "game/screens/info/SeasonLogicServices.h"
+#include "headless/SeasonDriver.h"
 #include "platform/RecordDatabase.h"
 #include "runtime/Application.h"
 #include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/Service.h"
-#include "tests/season/SeasonDriver.h"
 #include "tests/support/FailingVfs.h"
 
 namespace {

@@ -11,13 +11,13 @@
 #include <string>
 
 #include "bench/PeakMemory.h"
+#include "headless/HeadlessMatch.h"
+#include "headless/HostHarness.h"
+#include "headless/SeasonDriver.h"
+#include "headless/TemporaryRoot.h"
 #include "runtime/Application.h"
 #include "runtime/Log.h"
-#include "tests/season/SeasonDriver.h"
-#include "tests/support/HeadlessMatch.h"
-#include "tests/support/HostHarness.h"
 #include "tests/support/InputRecording.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "game/framework/Quorlin.h"
 #include "game/framework/StaticSetUp.h"
 #include "game/resources/ArchiveResource.h"
+#include "headless/HostHarness.h"
+#include "headless/TemporaryRoot.h"
 #include "runtime/Application.h"
 #include "runtime/Log.h"
-#include "tests/support/HostHarness.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace {
 

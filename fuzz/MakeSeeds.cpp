@@ -155,7 +155,8 @@ Bytes framed(const std::vector<Bytes>& pieces) {
     return out;
 }
 
-// The damage (0 none, 1 cut, 2 bytes changed, 3 not a database, 4 a journal left behind), where
+// The damage (0 none, 1 cut, 2 bytes changed, 3 not a database, 4 a journal left behind, 5 a
+// record byte changed, 6 another identity, 7 another career's log), where
 // it goes, then the records and the bytes the damage puts in, framed.
 Bytes recordStoreInput(const std::uint8_t damage, const std::uint16_t where,
                        const std::vector<Bytes>& pieces) {
@@ -185,6 +186,9 @@ void recordStoreSeeds() {
     journal.push_back({});
     journal.push_back(Bytes(64, 0x37));
     seed("record_store", "journal-left-behind", recordStoreInput(4, 0, journal));
+    seed("record_store", "record-byte-changed", recordStoreInput(5, 301, four));
+    seed("record_store", "identity-changed", recordStoreInput(6, 77, two));
+    seed("record_store", "log-of-another-career", recordStoreInput(7, 0, four));
 }
 
 void resourcePackSeeds() {

@@ -14,6 +14,7 @@
 #include "platform/Registry.h"
 #include "platform/UiLanguage.h"
 #include "platform/Utf8.h"
+#include "platform/Windows.h"
 
 namespace installer {
 
@@ -74,7 +75,17 @@ void deleteGameFiles(const PathBuffer& folder, const bool keepSavedData) {
                       folder.utf8().c_str());
         return;
     }
+    // A running copy's lock file marks that copy for the next one: without it a second copy would
+    // start on the same folder.
+    const bool gameRunning = platform::fileLockHeld(folder.utf8() + platform::kInstanceLockName);
+    if (gameRunning) {
+        platform::log("Uninstall_Exit: the game is running; its lock file %s stays",
+                      platform::kInstanceLockName);
+    }
     for (const std::string& name : platform::regularFilesIn(folder.utf8())) {
+        if (gameRunning && name == platform::kInstanceLockName) {
+            continue;
+        }
         // A name with the handset's separator in it would be read as a path into a subfolder.
         if (name.find('\\') != std::string::npos) {
             continue;
@@ -95,8 +106,18 @@ void deleteGameFiles(const PathBuffer& folder, const bool keepSavedData) {
 } // namespace
 
 std::optional<std::string> platformProgramsFolder() {
-    if (platform::programsFolderSource() == platform::ProgramsFolderSource::CurrentDirectory) {
+    // A TARNWICK_ROOT that is set but empty names no folder: the game refuses to start on it, and
+    // the setup library neither starts nor removes anything below a folder chosen in its place.
+    switch (platform::programsFolderSource()) {
+    case platform::ProgramsFolderSource::CurrentDirectory:
         return std::nullopt;
+    case platform::ProgramsFolderSource::EmptyRootVariable:
+        platform::log("TARNWICK_ROOT is set but empty, so it names no programs folder");
+        return std::nullopt;
+    case platform::ProgramsFolderSource::RootVariable:
+    case platform::ProgramsFolderSource::XdgDataHome:
+    case platform::ProgramsFolderSource::HomeDataFolder:
+        break;
     }
     return platform::programsFolder();
 }

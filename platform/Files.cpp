@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -359,6 +360,17 @@ std::vector<std::string> regularFilesIn(std::string_view handsetFolder) {
     }
     closedir(listing);
     return names;
+}
+
+bool fileLockHeld(const std::string_view handsetPath) {
+    const std::string path = toPosixPath(handsetPath);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool held = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor); // drops the shared lock when it was taken
+    return held;
 }
 
 bool removeFile(std::string_view handsetPath) {

@@ -51,6 +51,9 @@ std::FILE* openFile(std::string_view handsetPath, const char* mode);
 std::vector<std::string> regularFilesIn(std::string_view handsetFolder);
 // Deletes a regular file; false (logged) when it cannot.
 bool removeFile(std::string_view handsetPath);
+// True when another open file description holds a flock on the file (a running copy's lock
+// file); the file is not changed.
+bool fileLockHeld(std::string_view handsetPath);
 // Removes an empty folder (a trailing separator is accepted); false (logged) when it cannot: a
 // folder that still holds anything stays as it is.
 bool removeFolder(std::string_view handsetFolder);

@@ -26,21 +26,53 @@ namespace platform {
 
 // The database file's name in a folder.
 inline constexpr std::string_view kRecordDatabaseName = "rms_stores.db";
-// The layout this build writes (PRAGMA user_version).
-inline constexpr int kRecordDatabaseLayout = 1;
+// The layout this build writes (PRAGMA user_version). Layout 2 adds a checksum per store and the
+// career's identity (a row, and the file header's application id); layout 1 files are read as
+// they are and take both with their first write.
+inline constexpr int kRecordDatabaseLayout = 2;
+// The largest record file of the older layout that is imported: no store the game writes comes
+// near it, so a larger one is damage and is left out of the import (and never read whole).
+inline constexpr std::int64_t kOldRecordFileLimit = 4 << 20;
 
 // What went wrong with the last failed operation, for a message to the player.
 enum class RecordProblem {
     None,
     DiskFull, // no room left on the disk
     ReadOnly, // the folder or the file cannot be written
-    Damaged,  // the file is no database, fails its check, or has a newer layout
-    Other,
+    Busy,     // another program holds the database locked
+    Damaged,  // the file is no database, fails its check or its checksums, belongs to another
+              // career, or has a newer layout
+    Other,    // the disk reported an error
 };
 
-// The last failure: its kind and a line for the log and messages (empty before any failure).
+// The last failure: its kind and a line for the log (with the path and SQLite's words; empty
+// before any failure).
 RecordProblem lastRecordProblem();
 const std::string& lastRecordProblemText();
+// The last failure in a few plain words for the player ("the disk is full"), without a path.
+const std::string& lastRecordProblemReason();
+// The store (its key, "rms_<name>.rms") the last failure is about; empty when it is about the
+// whole database.
+const std::string& lastRecordProblemStore();
+
+// CRC-32 (zlib's) of a store as the database keeps it: its last id, then each record's id,
+// length and bytes in the order of their ids. A save writes it with the store's rows; a read
+// refuses a store that does not match it.
+class StoreChecksum {
+public:
+    explicit StoreChecksum(std::int64_t lastId);
+    void add(std::int64_t id, const std::uint8_t* bytes, std::int64_t length);
+    std::uint32_t value() const { return crc; }
+
+private:
+    void addNumber(std::int64_t number);
+    std::uint32_t crc;
+};
+
+// Why the database file at path may not be opened as it lies: a write-ahead log or a rollback
+// journal beside it that belongs to another database (SQLite would apply it silently). Empty
+// when there is nothing against it. Reads only the headers and the frames of page 1.
+std::string foreignCompanionFault(const std::string& path);
 
 // A store as the database lists it.
 struct StoreListing {
@@ -72,12 +104,23 @@ bool writeRecord(std::string_view handsetIndexPath, std::int32_t id, const std::
 // Removes the record's row; false (problem set) when it cannot.
 bool deleteRecordRow(std::string_view handsetIndexPath, std::int32_t id);
 
+// A read transaction: every database read while it is open is read in one view, taken with a
+// bounded wait for a lock another program holds; once a read failed, every later read of it
+// fails at once with the same problem (no second wait, no second log line). Inside a write
+// transaction it changes nothing.
+void beginRecordReadTransaction();
+void endRecordReadTransaction();
+
 // Opens the process's transaction, or nests in the open one.
 void beginRecordTransaction();
 // Ends one level. The outermost end commits every database the transaction touched, unless it
 // failed or commit is false, then rolls every one back. True when it committed (for a nested
 // level: when the transaction has not failed so far).
 bool endRecordTransaction(bool commit);
+// True when the last outermost end committed although its commit reported an error (its sync,
+// say): the database was closed and read afresh, and held the commit, as the next start will.
+// The problem is set then, for a message that the save is kept on a disk that reported an error.
+bool lastCommitMetAnError();
 // Marks the open transaction failed: its end rolls back and no write is taken before then.
 void failRecordTransaction();
 // True while a transaction is open.
@@ -90,7 +133,8 @@ std::uint64_t recordRollbacks();
 void setRecordCommitObserver(std::function<void(const std::string& databasePath)> observer);
 
 // Closes every connection that no transaction needs (the WAL is then checkpointed into the file),
-// so that the files may be copied, changed or removed from outside.
+// so that the files may be copied, changed or removed from outside; an import of an older
+// build's files that failed is tried again after it (as at the next start).
 void closeRecordDatabases();
 
 // Renames the database of the folder of handsetIndexPath, with its "-wal" and "-shm" files, aside

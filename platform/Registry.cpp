@@ -1,6 +1,10 @@
 // The registry as one text file, and the scripted registry of tests.
 #include "platform/Registry.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -50,21 +54,43 @@ bool isWithin(std::string_view key, std::string_view fullPath) {
 
 enum class ReadResult { Read, Missing, Failed };
 
+// The registry file is read only when it is a regular file of at most kRegistryFileLimit bytes: a
+// FIFO would block the removal and a link to an endless device would never end.
 ReadResult readWhole(const std::string& path, std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return ReadResult::Missing;
         }
         runtime::log("cannot read the registry %s: %s", path.c_str(), std::strerror(errno));
         return ReadResult::Failed;
     }
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) {
-        text.append(buffer, n);
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(file);
+        runtime::log("cannot read the registry %s: it is not a regular file", path.c_str());
+        return ReadResult::Failed;
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
+    char buffer[4096];
+    bool failed = false;
+    for (;;) {
+        const ssize_t n = ::read(file, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            failed = n < 0;
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > kRegistryFileLimit) {
+            ::close(file);
+            runtime::log("cannot read the registry %s: it holds more than %zu bytes", path.c_str(),
+                         kRegistryFileLimit);
+            return ReadResult::Failed;
+        }
+    }
+    ::close(file);
     if (failed) {
         runtime::log("cannot read the registry %s", path.c_str());
         return ReadResult::Failed;

@@ -8,6 +8,7 @@
 // temporary folder, so nothing outside it is touched.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,12 @@ public:
     virtual bool deleteKey(RegistryRoot root, std::string_view path) = 0;
 };
 
+// The largest registry file that is read; a larger one is refused (logged) and left as it is.
+inline constexpr std::size_t kRegistryFileLimit = 1 << 20;
+
 // The registry file; it is rewritten whole, aside and renamed over the old one (FileReplacement),
-// and only when a key is deleted: a missing file or key changes nothing.
+// and only when a key is deleted: a missing file or key changes nothing. Only a regular file is
+// read (a FIFO, a device or a larger file than kRegistryFileLimit is refused, logged).
 class FileRegistry final : public Registry {
 public:
     bool deleteKey(RegistryRoot root, std::string_view path) override;

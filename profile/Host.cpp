@@ -5,6 +5,8 @@
 #include <SDL_syswm.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,11 +16,13 @@
 #include "platform/PowerState.h"
 #include "platform/ShellWindows.h"
 #include "profile/AppProperties.h"
+#include "profile/Entry.h"
 #include "profile/Image.h"
 #include "profile/InputRecording.h"
 #include "profile/PlatformRequest.h"
 #include "profile/Resources.h"
 #include "profile/ScreenHooks.h"
+#include "profile/ScreenTrace.h"
 #include "profile/SystemFontText.h"
 #include "runtime/Application.h"
 #include "runtime/Displayable.h"
@@ -50,6 +54,36 @@ constexpr std::uint32_t kIconifyKeys[] = {platform::kVkLeftWindows, platform::kV
 
 // Every event but the keys, which the key-message queue hands out.
 constexpr Uint32 kNonKeyEvents = SDL_ALLEVENTS & ~static_cast<Uint32>(SDL_KEYDOWNMASK | SDL_KEYUPMASK);
+
+// SDL's video drivers that draw the screen as text on the terminal. SDL falls back to them when
+// the display cannot be opened; they serve only when SDL_VIDEODRIVER names one.
+constexpr const char* kTextModeDrivers[] = {"aalib", "caca"};
+
+// Why the display cannot be used, or the empty text. SDL has just been started.
+std::string displayFault() {
+    char driver[32] = {};
+    if (SDL_VideoDriverName(driver, sizeof driver) == nullptr) {
+        return "SDL has no video driver";
+    }
+    const char* const asked = std::getenv("SDL_VIDEODRIVER");
+    for (const char* const textMode : kTextModeDrivers) {
+        if (std::strcmp(driver, textMode) == 0 && (asked == nullptr || std::strcmp(asked, textMode) != 0)) {
+            return std::string("no window can be opened there, only SDL's text-mode driver ") + driver;
+        }
+    }
+    return {};
+}
+
+// The start problem's message: which display, what went wrong, how to run without one.
+void reportDisplayProblem(const std::string& fault) {
+    const char* const display = std::getenv("DISPLAY");
+    reportStartProblem(std::string("The game cannot start: the display ") +
+                       (display != nullptr && display[0] != '\0' ? std::string("DISPLAY=") + display
+                                                                 : std::string("of this session")) +
+                       " cannot be opened (" + fault +
+                       ").\nStart it in a desktop session, or run it without a screen on SDL's dummy drivers:\n"
+                       "  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TARNWICK_FRAME_LIMIT=100 scripts/run.sh");
+}
 
 // A game window handle for video drivers without window-manager information (the dummy
 // driver of tests): the foreground test then still has a window to compare with.
@@ -148,8 +182,26 @@ Host* Host::getInstance() {
 bool Host::init() {
     // The window manager groups the game's windows under the handset's window class.
     setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) != 0) {
+    // With an X display named, SDL tries that display alone: when it cannot be opened SDL would
+    // go on to the terminal's text-mode drivers, which take the terminal over.
+    const char* const asked = std::getenv("SDL_VIDEODRIVER");
+    const char* const display = std::getenv("DISPLAY");
+    const bool onlyX11 = (asked == nullptr || asked[0] == '\0') && display != nullptr && display[0] != '\0';
+    if (onlyX11) {
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+    const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0;
+    if (onlyX11) {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    if (!started) {
         runtime::log("SDL_Init failed: %s", SDL_GetError());
+        reportDisplayProblem(SDL_GetError());
+        return false;
+    }
+    if (const std::string fault = displayFault(); !fault.empty()) {
+        SDL_Quit();
+        reportDisplayProblem(fault);
         return false;
     }
 
@@ -565,6 +617,9 @@ void Host::presentFrame() {
     if (observer != nullptr) {
         observer->paintStarts(framesPresented);
     }
+    if (screenTraceOn) [[unlikely]] {
+        screenTrace().frameStarts(backBuffer->pixels);
+    }
     application->paintFrame();
     SDL_Rect sourceRect = {0, 0, static_cast<Uint16>(backBuffer->w), static_cast<Uint16>(backBuffer->h)};
     SDL_Rect destinationRect = {0, 0, static_cast<Uint16>(screenSurface->w),
@@ -586,6 +641,9 @@ void Host::presentFrame() {
         } else {
             SDL_Flip(screenSurface);
         }
+    }
+    if (screenTraceOn) [[unlikely]] {
+        screenTrace().frameEnds(framesPresented);
     }
     ++framesPresented;
     if (observer != nullptr) {

@@ -433,6 +433,8 @@ RecordStoreProblem lastRecordStoreProblem() {
         return RecordStoreProblem::ReadOnly;
     case platform::RecordProblem::Damaged:
         return RecordStoreProblem::Damaged;
+    case platform::RecordProblem::Busy:
+        return RecordStoreProblem::Busy;
     case platform::RecordProblem::Other:
         break;
     }
@@ -441,6 +443,26 @@ RecordStoreProblem lastRecordStoreProblem() {
 
 std::string lastRecordStoreProblemText() {
     return platform::lastRecordProblemText();
+}
+
+std::string lastRecordStoreProblemReason() {
+    return platform::lastRecordProblemReason();
+}
+
+bool lastRecordStoreCommitMetAnError() {
+    return platform::lastCommitMetAnError();
+}
+
+bool lastRecordStoreProblemIsOneStore() {
+    return !platform::lastRecordProblemStore().empty();
+}
+
+RecordStoreReadTransaction::RecordStoreReadTransaction() {
+    platform::beginRecordReadTransaction();
+}
+
+RecordStoreReadTransaction::~RecordStoreReadTransaction() {
+    platform::endRecordReadTransaction();
 }
 
 namespace {

@@ -130,12 +130,30 @@ enum class RecordStoreProblem {
     None,
     DiskFull, // no room left on the disk
     ReadOnly, // the folder or the saved data cannot be written
-    Damaged,  // the saved data cannot be read
-    Other,
+    Busy,     // another program holds the saved data locked
+    Damaged,  // the saved data is damaged
+    Other,    // the disk reported an error
 };
 RecordStoreProblem lastRecordStoreProblem();
 // The last failure as a line for the log (empty before any).
 std::string lastRecordStoreProblemText();
+// The last failure in a few plain words for the player, without a path.
+std::string lastRecordStoreProblemReason();
+// True when the last transaction committed although its commit reported an error of the disk:
+// the save is in the file (read afresh to know), on a disk that may be failing.
+bool lastRecordStoreCommitMetAnError();
+// True when the last failure is about one store (its checksum) rather than the whole saved data.
+bool lastRecordStoreProblemIsOneStore();
+
+// The stores' reads while one lives see one state of the saved data and write nothing (a read
+// transaction: see platform/RecordDatabase.h). Inside a RecordStoreTransaction it changes nothing.
+class RecordStoreReadTransaction {
+public:
+    RecordStoreReadTransaction();
+    ~RecordStoreReadTransaction();
+    RecordStoreReadTransaction(const RecordStoreReadTransaction&) = delete;
+    RecordStoreReadTransaction& operator=(const RecordStoreReadTransaction&) = delete;
+};
 
 // The stores' writes while one lives are one transaction: they commit together when the
 // outermost one ends, or none of them does. A write that fails, rollBack, or an exception pending

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "platform/SystemFont.h"
 #include "profile/Graphics.h"
 #include "profile/Image.h"
+#include "profile/ScreenTrace.h"
 #include "runtime/Font.h"
 #include "runtime/String.h"
 
@@ -93,6 +95,12 @@ void Graphics::drawSubstring(runtime::String* const string, const jint offset, c
 
     const TextPosition position = anchorText(width, height, font->getAscent(), anchor, x, y);
     const Box box = drawableBox();
+    if (screenTraceOn) [[unlikely]] {
+        screenTrace().text(text->chars, text->length(), "system" + std::to_string(height),
+                           {position.left, position.top, width, height},
+                           {box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1},
+                           screenTrace().isScreen(surface->pixels));
+    }
     const jlong firstX = std::max<jlong>(box.x1, position.left);
     const jlong lastX = std::min<jlong>(box.x2, static_cast<jlong>(position.left) + width);
     const jlong firstY = std::max<jlong>(box.y1, position.top);

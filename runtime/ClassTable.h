@@ -29,6 +29,8 @@ void initClassTable(StaticClass* block);
 namespace detail {
 // registerRefFields on addresses whose types were checked.
 void registerRefFieldAddresses(Object* object, void* const* fieldAddresses, jint count);
+// Whether the object's class already lists every field of mask (bit k: the field at byte offset 8k).
+bool refFieldsKnown(const Object* object, std::uint64_t mask);
 } // namespace detail
 
 // Adds the offsets of the object's reference fields to its class's list (a union over calls,
@@ -38,6 +40,19 @@ void registerRefFieldAddresses(Object* object, void* const* fieldAddresses, jint
 template <ObjectClass... Held>
 requires(sizeof...(Held) > 0) void registerRefFields(Object* const object, Held** const... fields) {
     void* const addresses[] = {fields...};
+    // Every object of a class after its first registers the same fields. Inlined, the offsets
+    // and so the mask are constants, and the known case costs one table look-up.
+    const auto base = reinterpret_cast<std::uintptr_t>(object);
+    std::uint64_t wanted = 0;
+    bool masked = true;
+    for (void* const address : addresses) {
+        const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(address) - base;
+        masked = masked && offset < 512 && offset % 8 == 0;
+        wanted |= std::uint64_t{1} << (offset / 8 % 64);
+    }
+    if (masked && detail::refFieldsKnown(object, wanted)) {
+        return;
+    }
     detail::registerRefFieldAddresses(object, addresses, static_cast<jint>(sizeof...(Held)));
 }
 // Frees every record's offset list (at shutdown).

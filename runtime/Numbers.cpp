@@ -9,22 +9,55 @@
 
 namespace runtime {
 
+namespace {
+
+// "00" to "99": two digits a division by 100.
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+jint decimalDigits(const std::uint64_t magnitude) {
+    if (magnitude < 10) {
+        return 1;
+    }
+    jint digits = 2;
+    for (std::uint64_t bound = 100; digits < 20 && magnitude >= bound; bound *= 10) {
+        ++digits;
+    }
+    return digits;
+}
+
+} // namespace
+
 jint formatDecimal(const jlong value, char* text) {
-    // Digits come lowest first; the magnitude of the most negative value fits the unsigned type.
-    char digits[kMaxDecimalLength];
+    // The magnitude of the most negative value fits the unsigned type.
     std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    jint count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    jint length = 0;
-    if (value < 0) {
-        text[length++] = '-';
+    const jint sign = value < 0 ? 1 : 0;
+    const jint length = sign + decimalDigits(magnitude);
+    text[0] = '-';
+    // Digits are written from the last one back, two at a time; 32-bit steps once the value fits.
+    jint at = length;
+    while (magnitude > UINT32_MAX) {
+        const std::uint64_t pair = (magnitude % 100) * 2;
+        magnitude /= 100;
+        at -= 2;
+        text[at] = kDigitPairs[pair];
+        text[at + 1] = kDigitPairs[pair + 1];
     }
-    while (count > 0) {
-        text[length++] = digits[--count];
+    auto small = static_cast<std::uint32_t>(magnitude);
+    while (small >= 100) {
+        const std::uint32_t pair = (small % 100) * 2;
+        small /= 100;
+        at -= 2;
+        text[at] = kDigitPairs[pair];
+        text[at + 1] = kDigitPairs[pair + 1];
+    }
+    if (small >= 10) {
+        text[at - 2] = kDigitPairs[small * 2];
+        text[at - 1] = kDigitPairs[small * 2 + 1];
+    } else {
+        text[at - 1] = static_cast<char>('0' + small);
     }
     return length;
 }

@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when some are missing.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/options.sh"
+script_options install-deps.sh "usage: scripts/install-deps.sh
+Installs the Debian packages the build needs, only when some are missing (with sudo when not root).
+Exit status: 0 when they are there; apt-get's status when they could not be installed." "" "$@"
+[ $# -eq 0 ] || script_refuse install-deps.sh "unexpected argument '$1'"
 
 packages=(build-essential cmake ninja-build pkg-config lld
           libgtest-dev libgmock-dev libbenchmark-dev

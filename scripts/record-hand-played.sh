@@ -14,6 +14,12 @@
 # SHOTS=<folder> also writes a picture of the window before each step (for mending the script).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/options.sh"
+script_options record-hand-played.sh "usage: scripts/record-hand-played.sh [OUTPUT]
+Plays the optimised program in a window on a virtual display from outside and records its input
+into OUTPUT (default tests/fixtures/session/hand_played.txt). SHOTS=<folder> also keeps a picture
+of each step. Exit status: 0 when the recording was written; non-zero when it was not." "" "$@"
+[ $# -le 1 ] || script_refuse record-hand-played.sh "unexpected argument '$2'"
 output=${1:-$root/tests/fixtures/session/hand_played.txt}
 
 # The virtual display and the player's hands, installed when missing (as scripts/install-deps.sh).

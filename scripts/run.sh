@@ -6,12 +6,18 @@
 # the freshly generated one on every run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/options.sh"
+script_options run.sh "usage: scripts/run.sh
+Installs what is missing, builds the optimised tree and runs the game on the sample data set,
+installed into out/sample-root (TARNWICK_ROOT points there). The game's environment variables
+(README.md) apply. Exit status: the game's." "" "$@"
+[ $# -eq 0 ] || script_refuse run.sh "unexpected argument '$1'"
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh" build/release -DCMAKE_BUILD_TYPE=Release -DTARNWICK_BENCH=OFF
+bash "$root/scripts/build.sh" build/release -DCMAKE_BUILD_TYPE=Release
 
 programs="$root/out/sample-root"
 game="$programs/Brenvale/Tarnwick"
 mkdir -p "$game"
 cp "$root/build/release/sample-data/Brenvale/Tarnwick/data.bar" "$game/data.bar"
 export TARNWICK_ROOT="$programs"
-exec "$root/build/release/app/Tarnwick" "$@"
+exec "$root/build/release/app/Tarnwick"

@@ -3,13 +3,20 @@
 # a build tree): scripts/slowest-cases.sh <report folder> [count] lists the slowest cases,
 # scripts/slowest-cases.sh --failed <report folder> the failed ones.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/options.sh"
+script_options slowest-cases.sh "usage: scripts/slowest-cases.sh [--failed] DIR [COUNT]
+Lists the COUNT (default 10) slowest test cases of the reports in DIR, or with --failed the failed
+ones. Exit status: 0; 2 for a command line that is not one." "--failed" "$@"
 failed=false
-if [ "$1" = "--failed" ]; then
+if [ "${1:-}" = "--failed" ]; then
     failed=true
     shift
 fi
+[ $# -ge 1 ] || script_refuse slowest-cases.sh "the report folder DIR is missing"
 dir=$1
 count=${2:-10}
+script_whole_number slowest-cases.sh COUNT "$count" 1
 shopt -s nullglob
 reports=("$dir"/*.xml)
 [ ${#reports[@]} -eq 0 ] && exit 0

@@ -5,6 +5,12 @@
 # slowest test cases of every run, so that growth shows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/options.sh"
+script_options test.sh "usage: scripts/test.sh
+Installs what is missing, builds and runs all tests: the optimised tree, then the sanitizer tree
+twice (the second time collecting at every allocation); ends with the wall time of each phase.
+Exit status: 0 when every test passed; non-zero when a build or a test failed." "" "$@"
+[ $# -eq 0 ] || script_refuse test.sh "unexpected argument '$1'"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # The cases make their programs folders under TMPDIR. A memory file system, when there is room on
@@ -63,12 +69,16 @@ run_tests() {
     return $status
 }
 
+# CI keeps the build free of warnings: there a warning fails the build.
+werror=-DTARNWICK_WERROR=OFF
+[ "${CI:-}" = true ] && werror=-DTARNWICK_WERROR=ON
+
 phase "dependencies" bash "$root/scripts/install-deps.sh"
-phase "optimised build" bash "$root/scripts/build.sh" build/release -DCMAKE_BUILD_TYPE=Release
+phase "optimised build" bash "$root/scripts/build.sh" build/release -DCMAKE_BUILD_TYPE=Release "$werror"
 phase "optimised tests" run_tests optimised build/release
 
 phase "sanitizer build" bash "$root/scripts/build.sh" build/asan -DCMAKE_BUILD_TYPE=Debug \
-    -DTARNWICK_SANITIZE=ON -DTARNWICK_BENCH=OFF
+    -DTARNWICK_SANITIZE=ON -DTARNWICK_BENCH=OFF "$werror"
 # Fake stacks would hide the collector's roots from its stack scan. Leaks are errors: every test
 # releases what it made, so pixels or sound buffers that nothing frees show up here.
 export ASAN_OPTIONS=detect_stack_use_after_return=0:detect_leaks=1

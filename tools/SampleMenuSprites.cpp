@@ -236,7 +236,7 @@ int labelledBoxFrame(SpriteBuilder& b, const int number) {
     const std::string digits = std::to_string(number);
     for (std::size_t i = 0; i < digits.size(); ++i) {
         placed.push_back({kFirstDigitModule + (digits[i] - '0'), 4 + static_cast<int>(i) * (kDigitWidth + 1),
-                          4, 0, false, 0});
+                          4, 0, false, 0, true});
     }
     return b.frame(placed);
 }

@@ -39,7 +39,9 @@ void putLittle(Bytes& bytes, const std::uint32_t value, const int size) {
 }
 
 void putTag(Bytes& bytes, const char* tag) {
-    bytes.insert(bytes.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) {
+        bytes.push_back(static_cast<std::uint8_t>(tag[i]));
+    }
 }
 
 std::uint32_t readLittle(const Bytes& bytes, const std::size_t at, const int size) {

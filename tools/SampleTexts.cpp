@@ -1,6 +1,8 @@
 // The sample text package and its check.
 #include "tools/SampleTexts.h"
 
+#include <utility>
+
 #include "game/core/TextCodeFormat.h"
 #include "tools/SamplePacks.h"
 
@@ -1047,8 +1049,10 @@ const std::vector<std::u16string>& sampleTexts() {
     static const std::vector<std::u16string> texts = [] {
         std::vector<std::u16string> all;
         for (std::int32_t id = 0; id < kSampleTextCount; ++id) {
-            const std::string standIn = "T" + std::to_string(id);
-            all.emplace_back(standIn.begin(), standIn.end());
+            const std::string number = std::to_string(id);
+            std::u16string standIn(1, u'T');
+            standIn.append(number.begin(), number.end());
+            all.push_back(std::move(standIn));
         }
         for (const TextEntry& entry : kTexts) {
             all[static_cast<std::size_t>(entry.id)] = entry.text;

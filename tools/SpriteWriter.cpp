@@ -54,13 +54,13 @@ private:
     }
 };
 
-// Bits 0-3 transform, bit 4 nested frame, bits 6-7 bits 8-9 of the number.
-int flagByte(const int number, const int transform, const bool nested) {
+// Bits 0-3 transform, bit 4 nested frame, bit 5 debug label, bits 6-7 bits 8-9 of the number.
+int flagByte(const int number, const int transform, const bool nested, const bool debugLabel = false) {
     if (number < 0 || number > kMaxReferenceNumber) {
         throw std::invalid_argument("sprite file: module or frame number " + std::to_string(number) +
                                     " is not 10 bits");
     }
-    return (transform & kTransformMask) | (nested ? kPlacedNestedFrame : 0) |
+    return (transform & kTransformMask) | (nested ? kPlacedNestedFrame : 0) | (debugLabel ? kPlacedDebugLabel : 0) |
            ((number >> 8) << 6 & kNumberHighBitsMask);
 }
 
@@ -227,7 +227,7 @@ Bytes spriteFileBytes(const SpriteFile& sprite) {
     const bool wideModules = (sprite.flags & kFlagWideModuleOffsets) != 0;
     out.u16(static_cast<int>(sprite.placedModules.size()), "placed-module count");
     for (const PlacedModule& placed : sprite.placedModules) {
-        const int flags = flagByte(placed.number, placed.transform, placed.nested);
+        const int flags = flagByte(placed.number, placed.transform, placed.nested, placed.debugLabel);
         out.u8(placed.number & 0xFF, "module number");
         writeOffset(out, placed.x, wideModules, "placed-module x");
         writeOffset(out, placed.y, wideModules, "placed-module y");

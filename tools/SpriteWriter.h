@@ -29,6 +29,7 @@ struct PlacedModule {
     int transform = 0; // bit 0 flip x, bit 1 flip y, bit 2 rotate
     bool nested = false;
     int palette = 0; // written with kFlagModulePalettes
+    bool debugLabel = false; // only shows the frame's number: marked for the screen trace
 };
 
 struct RangeRecord {

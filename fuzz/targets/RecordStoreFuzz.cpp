@@ -1,15 +1,19 @@
 // Fuzz target "record_store": a store's database as a damaged disk or a killed program could
 // leave it. Byte 0 picks the damage: none, the database file cut, bytes of it changed, the file
-// replaced by the input (not a database), or the input left behind as its journal ("-wal"). Bytes
-// 1-2 (big-endian) give where the cut or the changes go; the rest is framed pieces (24-bit
-// lengths): the records the store is made with, and for the changes and the journal the bytes put
-// in.
+// replaced by the input (not a database), the input left behind as its journal ("-wal"), one
+// byte of a record changed in place (its checksum kept), the file header's identity changed, or
+// the write-ahead log of another career left beside it. Bytes 1-2 (big-endian) give where the cut
+// or the changes go (for a record byte: which byte of the records, for the identity: the new
+// one); the rest is framed pieces (24-bit lengths): the records the store is made with, and for
+// the changes and the journal the bytes put in.
 //
 // The store is made and closed, the damage done, and the store opened as the game opens it. A
 // database that cannot be read raises RecordStoreException and is left byte for byte as it was.
 // One that opens lists ids no larger than its last id; every listed record reads whole into a
 // buffer of its size and never into a smaller one; an added record gets a fresh id and reads back;
-// and the store reopens as it was written. Undamaged, every record reads as it was made.
+// and the store reopens as it was written. Undamaged, every record reads as it was made. A changed
+// record byte, another identity and another career's log are always refused (the checksum and
+// identity checks), leaving the file as it was.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +22,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include "fuzz/FuzzRuntime.h"
 #include "platform/RecordDatabase.h"
@@ -37,7 +43,7 @@ using runtime::ByteArray;
 using runtime::jint;
 using Bytes = std::vector<std::uint8_t>;
 
-enum Damage { kNone, kCut, kChanged, kNotADatabase, kJournal, kDamages };
+enum Damage { kNone, kCut, kChanged, kNotADatabase, kJournal, kRecordByte, kIdentity, kForeignLog, kDamages };
 
 constexpr std::size_t kRecords = 4;
 constexpr std::size_t kHeaderBytes = 3;
@@ -92,7 +98,111 @@ void readRecord(RecordStore* store, const jint id, const Bytes* expected) {
     takePendingException();
 }
 
-void damage(const std::string& database, const Damage kind, const std::size_t where,
+// Flips a bit of byte `where` (modulo their length) of the records' bytes, in store and id
+// order, leaving the store's checksum as it was; true when there was a byte to change.
+bool changeRecordByte(const std::string& path, const std::size_t where) {
+    sqlite3* handle = nullptr;
+    bool changed = false;
+    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        std::vector<std::pair<std::int64_t, Bytes>> rows;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, "SELECT rowid, bytes FROM records ORDER BY store, id", -1, &statement,
+                               nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, 1));
+                rows.emplace_back(sqlite3_column_int64(statement, 0),
+                                  Bytes(bytes, bytes + sqlite3_column_bytes(statement, 1)));
+            }
+        }
+        sqlite3_finalize(statement);
+        std::size_t total = 0;
+        for (const auto& row : rows) {
+            total += row.second.size();
+        }
+        std::size_t at = total > 0 ? where % total : 0;
+        for (auto& [rowid, bytes] : rows) {
+            if (total == 0 || changed) {
+                break;
+            }
+            if (at >= bytes.size()) {
+                at -= bytes.size();
+                continue;
+            }
+            bytes[at] ^= 0x01;
+            statement = nullptr;
+            changed = sqlite3_prepare_v2(handle, "UPDATE records SET bytes = ?1 WHERE rowid = ?2", -1,
+                                         &statement, nullptr) == SQLITE_OK &&
+                      sqlite3_bind_blob64(statement, 1, bytes.data(), bytes.size(), SQLITE_TRANSIENT) ==
+                          SQLITE_OK &&
+                      sqlite3_bind_int64(statement, 2, rowid) == SQLITE_OK &&
+                      sqlite3_step(statement) == SQLITE_DONE;
+            sqlite3_finalize(statement);
+        }
+    }
+    sqlite3_close_v2(handle);
+    return changed;
+}
+
+// Puts identity into the file header in place of the career's own; true when it differs from it.
+bool changeIdentity(const std::string& path, const std::int64_t identity) {
+    sqlite3* handle = nullptr;
+    bool changed = false;
+    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        std::int64_t own = identity;
+        if (sqlite3_prepare_v2(handle, "SELECT identity FROM career", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            own = sqlite3_column_int64(statement, 0);
+        }
+        sqlite3_finalize(statement);
+        changed = own != identity &&
+                  sqlite3_exec(handle, ("PRAGMA application_id=" + std::to_string(identity)).c_str(), nullptr,
+                               nullptr, nullptr) == SQLITE_OK;
+    }
+    sqlite3_close_v2(handle);
+    return changed;
+}
+
+// The write-ahead log of a copy of the database that another career took over: its identity
+// and a record changed, the log left as a kill would leave it, then put beside the database.
+bool putForeignLog(const std::string& database) {
+    const std::string other = database + ".other";
+    std::error_code ignored;
+    std::filesystem::copy_file(database, other, std::filesystem::copy_options::overwrite_existing, ignored);
+    sqlite3* handle = nullptr;
+    bool done =
+        sqlite3_open_v2(other.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(handle,
+                     "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                     "BEGIN; UPDATE career SET identity = identity + 1; UPDATE records SET bytes = x'00';"
+                     "COMMIT;",
+                     nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* statement = nullptr;
+    std::string identity;
+    if (done &&
+        sqlite3_prepare_v2(handle, "SELECT identity FROM career", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        identity = std::to_string(sqlite3_column_int64(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    done = done && !identity.empty() &&
+           sqlite3_exec(handle, ("PRAGMA application_id=" + identity).c_str(), nullptr, nullptr, nullptr) ==
+               SQLITE_OK;
+    if (done) {
+        std::filesystem::copy_file(other + "-wal", database + "-wal",
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        done = !ignored;
+    }
+    sqlite3_close_v2(handle);
+    for (const char* const suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(other + suffix, ignored);
+    }
+    return done;
+}
+
+// Does the damage; true when it surely changed what the store holds (a changed record byte, another
+// identity, another career's log), which must then be refused.
+bool damage(const std::string& database, const Damage kind, const std::size_t where,
             const std::vector<Bytes>& pieces) {
     Bytes file = fileBytes(database);
     const Bytes extra = pieces.size() > kRecords ? pieces[kRecords] : Bytes{};
@@ -110,11 +220,18 @@ void damage(const std::string& database, const Damage kind, const std::size_t wh
         break;
     case kJournal:
         writeFile(database + "-wal", extra);
-        return;
+        return false;
+    case kRecordByte:
+        return changeRecordByte(database, where);
+    case kIdentity:
+        return changeIdentity(database, static_cast<std::int64_t>(where) + 1);
+    case kForeignLog:
+        return putForeignLog(database);
     default:
-        return;
+        return false;
     }
     writeFile(database, file);
+    return false;
 }
 
 void fuzzRecordStore(const std::uint8_t* data, const std::size_t size) {
@@ -149,11 +266,17 @@ void fuzzRecordStore(const std::uint8_t* data, const std::size_t size) {
     }
     const std::string database = platform::recordDatabasePath(profile::narrowPath(made->path));
     platform::closeRecordDatabases();
-    damage(database, kind, where, pieces);
+    const bool mustRefuse = damage(database, kind, where, pieces);
     const Bytes damaged = fileBytes(database);
 
     RecordStore* store = RecordStore::openRecordStore(name, 0);
     const jint raised = takePendingException();
+    if (mustRefuse && (store != nullptr || raised != runtime::kRecordStoreException ||
+                       platform::lastRecordProblem() != platform::RecordProblem::Damaged)) {
+        fuzzing::fail("a store of changed bytes, another identity or another career's log was not refused as "
+                      "damaged (damage %d)",
+                      static_cast<int>(kind));
+    }
     if (store == nullptr) {
         if (raised != runtime::kRecordStoreException && raised != runtime::kRecordStoreNotFoundException) {
             fuzzing::fail("a store did not open and raised %d", raised);

@@ -20,6 +20,7 @@
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedGame.h"
 #include "game/season/SaveRecord.h"
+#include "headless/StoreRows.h"
 #include "platform/RecordDatabase.h"
 #include "profile/Files.h"
 #include "profile/RecordStore.h"
@@ -27,7 +28,6 @@
 #include "runtime/Exceptions.h"
 #include "runtime/String.h"
 #include "tests/support/RuntimeValues.h"
-#include "tests/support/StoreRows.h"
 #include "tools/SampleDatabase.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/TextCodeFormat.h"
+#include "profile/ScreenTrace.h"
 #include "runtime/Log.h"
 #include "runtime/NoAllocationScope.h"
 #include "runtime/ObjectManager.h"
@@ -59,11 +60,17 @@ runtime::String* getText(const jint id) {
     if (offsets == nullptr || bytes == nullptr || id < 0 || id >= s->textCount ||
         s->textCount >= offsets->length) {
         runtime::log("getText: text %d is not in the package of %d texts", id, s->textCount);
+        if (profile::screenTraceOn) [[unlikely]] {
+            profile::screenTrace().fetched(id, nullptr, 0, profile::TraceItem::Fetched::Outside);
+        }
         return nullptr;
     }
     const jint start = (*offsets)[id];
     const jint end = (*offsets)[id + 1];
     if (end == start) {
+        if (profile::screenTraceOn) [[unlikely]] {
+            profile::screenTrace().fetched(id, nullptr, 0, profile::TraceItem::Fetched::Empty);
+        }
         return nullptr;
     }
     if (start < 0 || end < start || end > bytes->length) {
@@ -79,6 +86,10 @@ runtime::String* getText(const jint id) {
     }
     auto* text = runtime::newObject<runtime::String>();
     text->initUnits(units.data(), static_cast<jint>(units.size()));
+    if (profile::screenTraceOn) [[unlikely]] {
+        profile::screenTrace().fetched(id, units.data(), static_cast<int>(units.size()),
+                                       profile::TraceItem::Fetched::Text);
+    }
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/MenuServices.h"
 #include "game/core/services/PromotionServices.h"
@@ -53,9 +54,9 @@ using core::kTopStateQuestion;
 
 // Menu states.
 constexpr jint kPromotionMenuState = 38;
-constexpr jint kMatchPauseMenuState = 0x800000;
+constexpr jint kMatchPauseMenuState = core::kMenuMatchPause;
 constexpr jint kQuestionMenuState = 0x4000;
-constexpr jint kMatchDayMenuState = 0x86;
+constexpr jint kMatchDayMenuState = core::kMenuHome;
 constexpr jint kSquadListMenuState = 0x206;
 // The screens whose list selection an interruption forgets.
 constexpr jint kSelectionResetStates[] = {0x2000, 0x200, 0x4000, 0x100,  0x807,    0x40D,    0x208,

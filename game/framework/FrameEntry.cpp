@@ -6,6 +6,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/Sound.h"
 #include "game/core/TextPackage.h"
@@ -18,9 +19,11 @@
 #include "game/framework/MatchFrame.h"
 #include "game/framework/MenuStates.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/sprites/ResourcePack.h"
 #include "profile/Graphics.h"
 #include "profile/Image.h"
+#include "profile/ScreenTrace.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Log.h"
@@ -70,7 +73,7 @@ constexpr jint kPromptAnchor = 2;
 constexpr jint kBlinkPeriod = 10;
 constexpr jint kBlinkOnFrames = 5;
 constexpr jint kTitleSound = 7;
-constexpr jint kMainMenuState = 32;
+constexpr jint kMainMenuState = core::kMenuMainMenu;
 constexpr jint kSpriteFont = 0;
 constexpr jint kPlainPalette = 0;
 
@@ -79,10 +82,10 @@ constexpr jint kQuestionText = 49;
 constexpr jint kQuestionYOffset = -40;
 constexpr jint kQuestionColour = -1;
 constexpr jint kQuestionItems = 2;
-constexpr jint kFirstButtonX = 104;
-constexpr jint kSecondButtonX = 286;
-constexpr jint kButtonWidth = 92;
-constexpr jint kButtonHeight = 80;
+constexpr jint kFirstButtonX = management::kBoxFirstButtonX;
+constexpr jint kSecondButtonX = management::kBoxSecondButtonX;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 constexpr jint kQuestionSound = 22;
 // soundVolumeStep of the two answers.
 constexpr jint kAllSound = 0;
@@ -386,7 +389,17 @@ void Device::paint(runtime::Object* const graphics) {
     auto* screen = graphics != nullptr && graphics->classId == runtime::kGraphics
                        ? static_cast<profile::Graphics*>(graphics)
                        : nullptr;
+    // The screen trace counts the game's back buffer as the screen, and stamps the frame with
+    // the state it ends in.
+    if (profile::screenTraceOn) [[unlikely]] {
+        const profile::Image* const back = statics()->backBufferImage;
+        profile::screenTrace().setGameScreen(back != nullptr ? back->pixels : nullptr);
+    }
     framework::runFramePainted(screen);
+    if (profile::screenTraceOn) [[unlikely]] {
+        const GameStatics* const s = statics();
+        profile::screenTrace().setState(s->topState, s->menuState);
+    }
 }
 
 } // namespace game

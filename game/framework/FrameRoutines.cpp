@@ -3,6 +3,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/TopStates.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "profile/SoundPlayer.h"
@@ -34,7 +35,7 @@ constexpr jint kHintHideAnimation = 13;
 constexpr jint kByteMask = 0xFF;
 // Input-free time before the hint shows; in a match it shows at once.
 constexpr jlong kHintWaitMilliseconds = 4000;
-constexpr jint kMatchTopState = 4;
+constexpr jint kMatchTopState = core::kTopStateMatch;
 
 void startHintAnimation(const jint animation) {
     if (sprites::ASpriteInstance* hint = statics()->hintSprite) {

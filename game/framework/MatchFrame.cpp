@@ -5,6 +5,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/Sound.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/ManagementServices.h"
@@ -50,7 +51,7 @@ constexpr jint kNoCommand = -1;
 constexpr jint kTopSpeedLevel = 3;
 
 // The pause menu: the match-day family's menu state; not while the match is in phase 12.
-constexpr jint kPauseMenuState = 0x800000;
+constexpr jint kPauseMenuState = core::kMenuMatchPause;
 constexpr jint kPhaseNoPause = 12;
 
 // View modes: 0 pitch with panels, 1 radar, 2 event panel.

@@ -5,6 +5,7 @@
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/ObjectSetUp.h"
 #include "game/core/PitchCondition.h"
 #include "game/core/RecordBytes.h"
@@ -123,7 +124,7 @@ constexpr jint kMatchByteTable = 0;
 constexpr jint kMatchShortTable = 1;
 constexpr jint kMatchOver = 106;
 constexpr jint kResultMenuState = 265;
-constexpr jint kMainMenuState = 32;
+constexpr jint kMainMenuState = core::kMenuMainMenu;
 constexpr jint kMenuSound = 22;
 
 GameStatics* block() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/Arrays.h"
@@ -25,6 +26,8 @@ using Store = profile::javax_microedition_rms_RecordStore;
 
 // The record every data set lives in.
 inline constexpr jint kDataSetRecord = 1;
+// The part a load names when the whole file of the saved career fails, not one store of it.
+inline constexpr std::string_view kCareerFilePart = "the saved career's file";
 
 // Constant strings that name the stores.
 inline constexpr jint kTripletStore = 80;
@@ -90,10 +93,22 @@ public:
 
     // Notes a fault of the store called name (the first one is kept).
     void fault(runtime::String* name, const std::string& what);
+    // Notes a fault of the part called part (a store, or the saved career's file).
+    void fault(const std::string& part, const std::string& what);
+    // Notes the record stores' last failure while the store called name was read: damage is a
+    // fault (of the store when it is about that store, else of the whole file, which ends the
+    // check); anything else (a lock, a full disk, an error of the disk) makes the career
+    // unreadable for now, which ends the check too.
+    void readFailed(runtime::String* name);
+    // True once the check has nothing more to learn: the later stores are not read.
+    bool ended() const { return !unreadable.empty() || wholeFileDamaged; }
 
     int present = 0;                  // stores that hold record 1
     std::vector<std::string> missing; // stores that do not exist or hold no record 1
-    std::string problem;              // the first fault: "store: what is wrong"; empty when none
+    std::string problem;              // the first fault: "part: what is wrong"; empty when none
+    std::string unreadable;           // why the career cannot be read now; empty when it could
+    bool wholeFileDamaged = false;
+    bool storageDamaged = false; // the record stores refused a read as damaged (file or checksum)
 
 private:
     LoadCheck* previous = nullptr;

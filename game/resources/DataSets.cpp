@@ -78,10 +78,31 @@ LoadCheck::~LoadCheck() {
 }
 
 void LoadCheck::fault(String* const name, const std::string& what) {
-    runtime::log("saved career: store %s %s", storeText(name).c_str(), what.c_str());
+    fault(storeText(name), what);
+}
+
+void LoadCheck::fault(const std::string& part, const std::string& what) {
+    runtime::log("saved career: %s: %s", part.c_str(), what.c_str());
     if (problem.empty()) {
-        problem = storeText(name) + ": " + what;
+        problem = part + ": " + what;
     }
+}
+
+void LoadCheck::readFailed(String* const name) {
+    const std::string reason = profile::lastRecordStoreProblemReason();
+    if (profile::lastRecordStoreProblem() == profile::RecordStoreProblem::Damaged) {
+        storageDamaged = true;
+        if (profile::lastRecordStoreProblemIsOneStore()) {
+            fault(name, reason);
+        } else {
+            fault(std::string(kCareerFilePart), reason);
+            wholeFileDamaged = true;
+        }
+        return;
+    }
+    unreadable = reason.empty() ? "the disk reported an error" : reason;
+    runtime::log("saved career: cannot be read now (store %s: %s)", storeText(name).c_str(),
+                 profile::lastRecordStoreProblemText().c_str());
 }
 
 LoadCheck* loadCheck() {
@@ -92,13 +113,16 @@ Outcome checkTable(String* const name, const jint length, const Validate& valida
     if (name == nullptr) {
         return Outcome::Failed;
     }
+    if (openCheck->ended()) {
+        return Outcome::Failed;
+    }
     Store* const store = Store::openRecordStore(name, 0);
     if (runtime::catchException(runtime::kRecordStoreNotFoundException)) {
         openCheck->missing.push_back(storeText(name));
         return Outcome::Checked;
     }
     if (failed() || store == nullptr) {
-        openCheck->fault(name, "cannot be read (" + profile::lastRecordStoreProblemText() + ")");
+        openCheck->readFailed(name);
         return Outcome::Failed;
     }
     if (store->contains(kDataSetRecord) == 0) {
@@ -108,7 +132,7 @@ Outcome checkTable(String* const name, const jint length, const Validate& valida
     ++openCheck->present;
     const jint size = store->getRecordSize(kDataSetRecord);
     if (failed()) {
-        openCheck->fault(name, "cannot be read");
+        openCheck->readFailed(name);
         return Outcome::Failed;
     }
     if (size != length) {
@@ -120,7 +144,7 @@ Outcome checkTable(String* const name, const jint length, const Validate& valida
         ByteArray* const record = runtime::newByteArray(length);
         store->getRecord(kDataSetRecord, record, 0);
         if (failed()) {
-            openCheck->fault(name, "cannot be read");
+            openCheck->readFailed(name);
             return Outcome::Failed;
         }
         if (const char* const what = validate(record)) {

@@ -35,6 +35,19 @@ GameStatics* s() {
     return statics();
 }
 
+std::string lastProblem;
+bool careerDamaged = false;
+// A new career began making its stores in this run: its main record is written last.
+bool newCareerStores = false;
+jint loadProblem = kSaveProblemNone;
+// The last check met damage the record stores themselves refuse (the file, or a store's
+// checksum): such a file refuses the writes of a new career too.
+bool storageDamaged = false;
+
+enum class CareerCheck { Whole, Nothing, Damaged, Unreadable };
+
+CareerCheck checkSavedCareer();
+
 // Closes the main store and drops the record buffer however the routine ends.
 class MainStoreGuard {
 public:
@@ -55,11 +68,16 @@ public:
             store = nullptr;
             return true;
         }
-        store->closeRecordStore();
+        if (!loading) {
+            // A load writes no index: the one it read is the file's, and a write it made (a first
+            // start's record) wrote its own.
+            store->closeRecordStore();
+        }
         store = nullptr;
         return !datasets::failed();
     }
     Store* store = nullptr;
+    bool loading = false;
 };
 
 // A new game's record, from the new-game set-up, as record 1; false when it was not written.
@@ -79,8 +97,24 @@ bool useMainStore(MainStoreGuard& guard, runtime::String* const name, const jboo
         season::packSaveRecord();
         return datasets::writeRecord(guard.store, s()->saveRecordBuffer, season::kSaveRecordSize);
     }
-    // A first start: the new game's record is the first one.
     if (guard.store->contains(datasets::kDataSetRecord) == 0) {
+        // A first start, or a new career's last step: the new game's record is the first one.
+        // Beside the other parts of a career it is damage, and that career is kept.
+        if (!newCareerStores) {
+            switch (checkSavedCareer()) {
+            case CareerCheck::Damaged:
+                careerDamaged = true;
+                loadProblem = s()->saveProblem = kSaveProblemCareerDamaged;
+                return false;
+            case CareerCheck::Unreadable:
+                loadProblem = s()->saveProblem = kSaveProblemCareerUnreadable;
+                return false;
+            case CareerCheck::Whole:
+            case CareerCheck::Nothing:
+                break;
+            }
+        }
+        newCareerStores = false;
         return writeNewGameRecord(guard.store);
     }
     // A record that cannot be the game's is kept as it is, for the player to decide.
@@ -195,24 +229,27 @@ bool persistEveryStore(const jboolean save) {
     return every;
 }
 
-std::string lastProblem;
-bool careerDamaged = false;
-
-enum class CareerCheck { Whole, Nothing, Damaged };
-
-// Checks every store of the saved career before anything is read into the game.
+// Checks every store of the saved career before anything is read into the game, writing
+// nothing: one view of every store, in a read transaction (the caller's, when it has one).
 CareerCheck checkSavedCareer() {
     datasets::LoadCheck check;
     {
-        // One view of every store.
-        profile::RecordStoreTransaction transaction;
+        profile::RecordStoreReadTransaction transaction;
         persistEveryStore(0);
         const int present = check.present;
         const std::vector<std::string> missing = check.missing;
-        checkDataFit();
+        if (!check.ended()) {
+            checkDataFit();
+        }
         check.present = present;
         check.missing = missing;
-        transaction.commit();
+    }
+    storageDamaged = check.storageDamaged;
+    if (!check.unreadable.empty()) {
+        lastProblem = check.unreadable;
+        runtime::log("saved game: the saved career cannot be read now (%s); it is kept as it is",
+                     lastProblem.c_str());
+        return CareerCheck::Unreadable;
     }
     if (check.problem.empty() && check.present == 0) {
         return CareerCheck::Nothing;
@@ -238,6 +275,8 @@ SaveProblem currentSaveProblem() {
         return kSaveProblemReadOnly;
     case profile::RecordStoreProblem::Damaged:
         return kSaveProblemDamaged;
+    case profile::RecordStoreProblem::Busy:
+        return kSaveProblemBusy;
     case profile::RecordStoreProblem::None:
     case profile::RecordStoreProblem::Other:
         break;
@@ -251,7 +290,17 @@ const std::string& lastSaveProblem() {
     return lastProblem;
 }
 
+jint lastLoadProblem() {
+    return loadProblem;
+}
+
 void setDamagedCareerAside() {
+    newCareerStores = true;
+    if (!careerDamaged) {
+        // Whether or not a load was tried: a file the record stores refuse as damaged would refuse
+        // every save of the new career. A career whose parts are merely wrong is written over.
+        careerDamaged = checkSavedCareer() == CareerCheck::Damaged && storageDamaged;
+    }
     if (!careerDamaged) {
         return;
     }
@@ -266,6 +315,13 @@ std::string saveProblemText(const jint problem) {
     case kSaveProblemCareerDamaged:
         return "The saved career cannot be loaded, it is damaged (" + lastProblem +
                "). It is kept as it is; starting a new career sets it aside.";
+    case kSaveProblemCareerUnreadable:
+        return "The saved career cannot be read right now: " + lastProblem;
+    case kSaveProblemSavedWithError:
+        return "The game was saved, but the disk reported an error while saving it: it may be failing.";
+    case kSaveProblemBusy:
+        return "The game could not be saved: another program is using its saved data. The previous save is "
+               "kept.";
     case kSaveProblemDiskFull:
         return "The game could not be saved: the disk is full. The previous save is kept.";
     case kSaveProblemReadOnly:
@@ -283,6 +339,7 @@ bool saveOrLoadGameRecord(const jboolean save) {
                datasets::Outcome::Failed;
     }
     MainStoreGuard guard;
+    guard.loading = save == 0;
     runtime::String* const name = s()->gameRecordStoreName;
     guard.store = datasets::openStore(name);
     if (guard.store == nullptr) {
@@ -292,44 +349,38 @@ bool saveOrLoadGameRecord(const jboolean save) {
     return guard.close() && done;
 }
 
-bool saveOrLoadGame(const jboolean save) {
-    if (save == 0) {
-        // A load reads first and decides after: nothing of a career it cannot read is taken, and
-        // with no saved career there is nothing to read.
-        switch (checkSavedCareer()) {
-        case CareerCheck::Damaged:
-            careerDamaged = true;
-            return false;
-        case CareerCheck::Nothing:
-            lastProblem.clear();
-            return true;
-        case CareerCheck::Whole:
-            break;
-        }
+namespace {
+
+// The load of saveOrLoadGame.
+bool loadGame() {
+    // One view of the saved career for the check and the load, and nothing written: a lock
+    // another program holds on the file does not stop a read.
+    profile::RecordStoreReadTransaction view;
+    // A load reads first and decides after: nothing of a career it cannot read is taken, and
+    // with no saved career there is nothing to read.
+    switch (checkSavedCareer()) {
+    case CareerCheck::Damaged:
+        careerDamaged = true;
+        loadProblem = kSaveProblemCareerDamaged;
+        return false;
+    case CareerCheck::Unreadable:
+        // Not damage: the career stays the one offered and is never set aside for it.
         careerDamaged = false;
+        loadProblem = kSaveProblemCareerUnreadable;
+        return false;
+    case CareerCheck::Nothing:
         lastProblem.clear();
-        s()->fixturesReady = 0;
+        loadProblem = kSaveProblemNone;
+        return true;
+    case CareerCheck::Whole:
+        break;
     }
-    // The stores are one save: all of them are written, or none (a failure rolls every store back
-    // to the previous save).
-    profile::RecordStoreTransaction transaction;
-    bool every = persistEveryStore(save);
-    if (save != 0) {
-        every = saveDataFit() && every;
-    }
-    if (every) {
-        every = transaction.commit();
-    } else {
-        transaction.rollBack();
-    }
-    if (save != 0) {
-        s()->saveProblem = every ? kSaveProblemNone : currentSaveProblem();
-        if (!every) {
-            runtime::log("saved game: the game was not saved, the previous save is kept (%s)",
-                         profile::lastRecordStoreProblemText().c_str());
-        }
-        return every;
-    }
+    careerDamaged = false;
+    newCareerStores = false;
+    lastProblem.clear();
+    loadProblem = kSaveProblemNone;
+    s()->fixturesReady = 0;
+    const bool every = persistEveryStore(0);
     applySavedTactics();
     runtime::ObjectArray* const teams = s()->matchTeams;
     if (auto* const team =
@@ -344,6 +395,32 @@ bool saveOrLoadGame(const jboolean save) {
     // that was never reloaded plays. Quietly: the flags a build sets are saved with the game.
     season::buildDaySchedule(s()->monthIndex, s()->userLeague, 0, 1);
     s()->fixturesReady = 1;
+    return every;
+}
+
+} // namespace
+
+bool saveOrLoadGame(const jboolean save) {
+    if (save == 0) {
+        return loadGame();
+    }
+    // The stores are one save: all of them are written, or none (a failure rolls every store back
+    // to the previous save).
+    profile::RecordStoreTransaction transaction;
+    bool every = persistEveryStore(save);
+    every = saveDataFit() && every;
+    if (every) {
+        every = transaction.commit();
+    } else {
+        transaction.rollBack();
+    }
+    s()->saveProblem = !every                                       ? currentSaveProblem()
+                       : profile::lastRecordStoreCommitMetAnError() ? kSaveProblemSavedWithError
+                                                                    : kSaveProblemNone;
+    if (!every) {
+        runtime::log("saved game: the game was not saved, the previous save is kept (%s)",
+                     profile::lastRecordStoreProblemText().c_str());
+    }
     return every;
 }
 

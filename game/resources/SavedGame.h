@@ -33,18 +33,28 @@ bool saveOrLoadGame(jboolean save);
 // writing any store. What a save packs into the statics on its way is packed here too.
 std::vector<std::uint8_t> savedGameBytes();
 // The main store. Saving packs the statics into record 1 (adding it when the store has none).
-// Loading reads record 1 into the statics; a missing one (a first start) is made from the new-game
-// set-up. A record of another size, or one whose values would index outside their tables, is kept
-// as it is and not loaded (logged). False when the store failed or was not loaded.
+// Loading reads record 1 into the statics; a missing one is made from the new-game set-up on a
+// first start and in a new career's last step, and is otherwise damage of the saved career
+// beside it: nothing is written, the player is told (saveProblem) and the career is kept. A record of another
+// size, or one whose values would index outside their tables, is kept as it is and not loaded (logged). False
+// when the store failed or was not loaded.
 bool saveOrLoadGameRecord(jboolean save);
 // Saves after a game day as autoSaveMode asks: 0 always, 1 on odd match days, 2 on day 7 of the
 // week, 3 never.
 void autoSave();
 
-// Why the last load could not read the saved career ("store: what is wrong"); empty after a good one.
+// Why the last load could not read the saved career: "part: what is wrong" when it is damaged (the
+// part a store, or the saved career's file), the reason alone when it cannot be read now; empty
+// after a good one.
 const std::string& lastSaveProblem();
-// The new career's first step: a saved career that the last load found damaged is set aside (its
-// database renamed with the date), so nothing of it is overwritten. Nothing otherwise.
+// What the last load that failed met: kSaveProblemCareerDamaged, or kSaveProblemCareerUnreadable
+// when the career could not be read now (a lock, a full disk, permissions, an error of the disk);
+// such a career is kept and offered again, and a new career never sets it aside.
+jint lastLoadProblem();
+// The new career's first step: a saved career that is damaged (found by the last load, or checked
+// now) is set aside (its database renamed with the date), so nothing of it is overwritten and the
+// new career saves into a new file. Nothing otherwise. From then on a missing main record is the
+// new career's, made by its last step.
 void setDamagedCareerAside();
 
 // Why the last save failed, kept in saveProblem until the player has been told: a save that fails
@@ -55,7 +65,10 @@ enum SaveProblem : jint {
     kSaveProblemReadOnly,
     kSaveProblemDamaged,
     kSaveProblemOther,
-    kSaveProblemCareerDamaged, // a load found the saved career damaged (lastSaveProblem)
+    kSaveProblemCareerDamaged,    // a load found the saved career damaged (lastSaveProblem)
+    kSaveProblemCareerUnreadable, // a load could not read the saved career now (lastSaveProblem)
+    kSaveProblemBusy,             // another program holds the saved data locked
+    kSaveProblemSavedWithError,   // saved, though the disk reported an error on the way
 };
 // The player's message for a save problem (the game's texts have none: fixed English).
 std::string saveProblemText(jint problem);

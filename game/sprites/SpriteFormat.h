@@ -41,12 +41,16 @@ inline constexpr int kModuleKindOutline = 1;
 inline constexpr int kModuleKindFilled = 2;
 
 // Flag byte of a placed module and of an animation frame: bits 0-3 the transform, bit 4 (placed
-// modules only) a nested frame, bits 6-7 bits 8-9 of the module or frame number.
+// modules only) a nested frame, bit 5 (placed modules only) a debug label, bits 6-7 bits 8-9 of
+// the module or frame number.
 inline constexpr int kTransformFlipX = 1;
 inline constexpr int kTransformFlipY = 2;
 inline constexpr int kTransformRotate = 4;
 inline constexpr int kTransformMask = 0x0F;
 inline constexpr int kPlacedNestedFrame = 0x10;
+// Bit 5 of a placed module's flag byte: the sample data's mark of a module that only shows a
+// frame's own number (a debug label), which the screen trace reports; painting ignores it.
+inline constexpr int kPlacedDebugLabel = 0x20;
 inline constexpr int kNumberHighBitsMask = 0xC0;
 inline constexpr int kNumberHighBitsShift = 2;    // (flags & 0xC0) << 2 gives bits 8-9
 inline constexpr int kMaxReferenceNumber = 0x3FF; // module and frame numbers are 10 bits

@@ -4,10 +4,12 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/PitchCondition.h"
+#include "game/core/TopStates.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/SpriteFormat.h"
 #include "profile/Graphics.h"
 #include "profile/Image.h"
+#include "profile/ScreenTrace.h"
 #include "runtime/Log.h"
 
 namespace game::sprites {
@@ -34,7 +36,7 @@ constexpr jint kStandInImage = 74;
 // Sprites of kinds up to this one cull vertically against the match view's band, in the match.
 constexpr jint kLastMatchViewKind = 8;
 constexpr jint kMatchViewTop = 18;
-constexpr jint kMatchTopState = 4;
+constexpr jint kMatchTopState = core::kTopStateMatch;
 // Sprites of kinds up to this one take the palette of paintFrameFlipped.
 constexpr jint kLastPaletteKind = 3;
 constexpr jint kAnchorTopLeft = 20;
@@ -45,6 +47,37 @@ constexpr jint kFlipCodes[4] = {0, 2, 1, 3};
 
 template <typename T> T* element(ObjectArray* array, const jint index) {
     return array != nullptr && array->inBounds(index) ? static_cast<T*>((*array)[index]) : nullptr;
+}
+
+// The trace's record of a frame painted at (x, y): the box of its placed modules (a nested frame
+// is recorded when it is painted) and whether the sample data marks it as a debug label.
+void traceFrame(const ASprite& sprite, const profile::Graphics* const g, const jint frame, const jint x,
+                const jint y, const jint transform) {
+    const jint n = (*sprite.frameModuleCount)[frame] & kByteMask;
+    const jint first = (*sprite.frameFirstModule)[frame];
+    profile::TraceRect box;
+    bool any = false;
+    bool label = false;
+    for (jint i = 0; i < n; ++i) {
+        const jint base = (first + i) * kPlacedModuleShorts;
+        const jint f = (*sprite.frameModules)[base + kPlacedFlags] & kByteMask;
+        label = label || (f & kPlacedDebugLabel) != 0;
+        const jint m = referenceNumber((*sprite.frameModules)[base] & kByteMask, f);
+        if ((f & kPlacedNestedFrame) != 0 || m >= sprite.moduleCount) {
+            continue;
+        }
+        const jint w = (*sprite.moduleWidth)[m] & kByteMask;
+        const jint h = (*sprite.moduleHeight)[m] & kByteMask;
+        const jint ox = (*sprite.frameModules)[base + kPlacedX];
+        const jint oy = (*sprite.frameModules)[base + kPlacedY];
+        const jint px = (transform & kTransformFlipX) != 0 ? x - ox - w : x + ox;
+        const jint py = (transform & kTransformFlipY) != 0 ? y - oy - h : y + oy;
+        const profile::TraceRect placed{px, py, w, h};
+        box = any ? box.united(placed) : placed;
+        any = true;
+    }
+    const bool onScreen = g != nullptr && g->surface != nullptr && profile::screenTrace().isScreen(g->surface->pixels);
+    profile::screenTrace().spriteFrame(sprite.kind, frame, box, onScreen, label);
 }
 
 } // namespace
@@ -90,6 +123,9 @@ void ASprite::paintFrame(profile::Graphics* g, const jint frame, const jint x, c
     if (frame < 0 || frame >= frameCount()) {
         runtime::log("sprite of kind %d: no frame %d to paint", kind, frame);
         return;
+    }
+    if (profile::screenTraceOn && !profile::screenTrace().isMuted()) [[unlikely]] {
+        traceFrame(*this, g, frame, x, y, transform);
     }
     const jint n = (*frameModuleCount)[frame] & kByteMask;
     const bool hideModule = (currentPalette & kHideModuleRequest) != 0;

@@ -2,13 +2,18 @@
 // separator dot.
 #include "game/sprites/SpriteText.h"
 
+#include <string>
+
 #include "game/core/GameStatics.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/services/FrameworkServices.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/SpriteFormat.h"
 #include "game/sprites/SpriteLoading.h"
 #include "game/sprites/SpritePainting.h"
 #include "profile/Graphics.h"
+#include "profile/Image.h"
+#include "profile/ScreenTrace.h"
 #include "runtime/Log.h"
 #include "runtime/String.h"
 
@@ -55,8 +60,8 @@ constexpr jint kFireIconBit = 1;
 constexpr jint kStarIconBit = 4;
 constexpr jint kHashIconBit = 8;
 // Menu states in which the drawn key icons are recorded, and the one that hides the backquote.
-constexpr jint kKeyHelpMenuState = 1030;
-constexpr jint kKeyHelpMenuStateB = 133;
+constexpr jint kKeyHelpMenuState = core::kMenuTransferInbox;
+constexpr jint kKeyHelpMenuStateB = core::kMenuInbox;
 constexpr jint kBackquoteHiddenMenuState = 4097;
 
 // Ticker band.
@@ -151,6 +156,27 @@ jint keyIconFrame(const jchar key) {
     }
 }
 
+// The trace's record of a sprite-font text: its glyphs' box (the line height without the leading)
+// and the window it was drawn into (the screen, or the columns of a ticker's window).
+void traceSpriteText(const profile::Graphics* const g, runtime::String* const text, const jint start,
+                     const jint end, const jint font, profile::TraceRect rect) {
+    profile::ScreenTrace& trace = profile::screenTrace();
+    trace.unmute();
+    if (trace.isMuted() || end <= start) {
+        return;
+    }
+    const GameStatics* block = statics();
+    rect.h = byteAt(block->fontLineHeights, font) - byteAt(block->fontLeading, font);
+    profile::TraceRect clip = profile::kTraceScreen;
+    if (block->clipWindowActive != 0) {
+        clip.x = block->clipWindowLeft;
+        clip.w = block->clipWindowRight - block->clipWindowLeft;
+    }
+    const bool onScreen = g != nullptr && g->surface != nullptr && trace.isScreen(g->surface->pixels);
+    trace.text(text->chars + start, end - start, "sprite" + std::to_string(font), rect, clip, onScreen,
+               block->clipWindowActive != 0);
+}
+
 } // namespace
 
 jint ASprite::drawSubString(profile::Graphics* g, runtime::String* text, jint start, jint end, const jint x,
@@ -178,6 +204,11 @@ jint ASprite::drawSubString(profile::Graphics* g, runtime::String* text, jint st
     start = start < 0 ? 0 : start;
     end = end > length ? length : end;
     const jint spacing = byteAt(block->fontSpacing, font);
+    const jint penStart = pen;
+    const bool tracing = profile::screenTraceOn;
+    if (tracing) [[unlikely]] {
+        profile::screenTrace().mute();
+    }
     for (jint i = start; i < end; ++i) {
         const jchar c = text->charAt(i);
         if (c == kMarkupPaletteOne && block->menuState == kBackquoteHiddenMenuState) {
@@ -246,6 +277,9 @@ jint ASprite::drawSubString(profile::Graphics* g, runtime::String* text, jint st
     }
     if (block->rememberTextEnd != 0) {
         block->lastTextEnd = pen;
+    }
+    if (tracing) [[unlikely]] {
+        traceSpriteText(g, text, start, end, font, {penStart, y, pen - penStart, 0});
     }
     return pen - x;
 }

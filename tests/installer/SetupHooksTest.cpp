@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "headless/TemporaryRoot.h"
 #include "installer/PathBuffer.h"
 #include "platform/HostMessages.h"
 #include "platform/Log.h"
@@ -23,7 +29,6 @@
 #include "runtime/String.h"
 #include "tests/runtime/SamplePoolFixture.h"
 #include "tests/support/RuntimeValues.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace installer {
 namespace {
@@ -222,6 +227,32 @@ TEST_F(SetupHooksTest, NotKeepingTheSavedDataRemovesEveryFileAndThenTheFolder) {
     }
 }
 
+// Removal while the game runs keeps the running copy's lock file (a second copy would otherwise
+// start on the same folder) and removes the rest; with no copy running the lock file goes too.
+TEST_F(SetupHooksTest, RemovalKeepsTheLockFileOfARunningGame) {
+    for (const bool running : {true, false}) {
+        fs::create_directories(gameFolder());
+        for (const std::string name : {"data.bar", "Tarnwick", "Tarnwick.lock"}) {
+            writeGameFile(name);
+        }
+        const int lock = ::open((gameFolder() / "Tarnwick.lock").c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(lock, 0);
+        if (running) {
+            ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+        }
+        box.answer = platform::kAnswerNo;
+        lookUp(root.path().string());
+        EXPECT_EQ(uninstallExit(0), 0);
+        ::close(lock);
+        if (running) {
+            EXPECT_EQ(entriesBelow(gameFolder()), (std::set<std::string>{"Tarnwick.lock"}));
+            fs::remove_all(gameFolder());
+        } else {
+            EXPECT_FALSE(fs::exists(gameFolder()));
+        }
+    }
+}
+
 // Nothing to delete is no error: no game folder, an empty one, no key, no registry file.
 TEST_F(SetupHooksTest, AMissingFolderKeyOrRegistryFileIsNoError) {
     struct Case {
@@ -364,10 +395,15 @@ TEST_F(SetupHooksTest, WithoutAProgramsFolderOnlyTheKeyGoes) {
     EXPECT_EQ(registryText(), kRegistryWithoutTheGame);
 }
 
-// The platform's lookup fails only where the game would not look either.
+// The platform's lookup fails only where the game would not look either: a TARNWICK_ROOT set but
+// empty is refused as the game refuses it, not taken for the folder its absence would give.
 TEST_F(SetupHooksTest, ThePlatformsLookupAnswersTheProgramsFolder) {
     ASSERT_TRUE(platformProgramsFolder().has_value());
     EXPECT_EQ(*platformProgramsFolder(), handsetForm(root.path().string()));
+    const std::string given = std::getenv("TARNWICK_ROOT");
+    setenv("TARNWICK_ROOT", "", 1);
+    EXPECT_FALSE(platformProgramsFolder().has_value());
+    setenv("TARNWICK_ROOT", given.c_str(), 1);
 }
 
 // A path that does not fit 260 units is never built: a program path that does not fit is a

@@ -12,9 +12,9 @@
 #include <string>
 #include <thread>
 
+#include "headless/TemporaryRoot.h"
 #include "tests/installer/PackageInstaller.h"
 #include "tests/support/EnvironmentVariable.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "headless/TemporaryRoot.h"
 #include "runtime/Log.h"
 #include "tests/support/EnvironmentVariable.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace platform {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TemporaryRoot.h"
+#include "headless/TemporaryRoot.h"
 
 namespace platform {
 namespace {

@@ -6,12 +6,13 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "headless/TemporaryRoot.h"
 #include "runtime/Log.h"
 #include "tests/support/EnvironmentVariable.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace platform {
 namespace {
@@ -133,6 +134,35 @@ TEST_F(FileRegistryTest, WhatCannotBeReadOrNamedIsRefusedAndLogged) {
     std::filesystem::create_directory(root.path() / ".registry");
     EXPECT_FALSE(registry.deleteKey(RegistryRoot::LocalMachine, kGameKey));
     EXPECT_EQ(logLines.size(), 2u);
+}
+
+// Only a regular file of a bounded size is read: a FIFO (which would block), a link to an endless
+// device and a file larger than the bound are refused at once, logged and left as they are.
+TEST_F(FileRegistryTest, OnlyARegularFileOfBoundedSizeIsRead) {
+    const std::filesystem::path file = root.path() / ".registry";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a file larger than the bound",
+         [&] {
+             root.write(".registry", "HKEY_LOCAL_MACHINE\\Software\\Brenvale\\Tarnwick\n" +
+                                         std::string(kRegistryFileLimit, ' ') + "\n");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        c.make();
+        const std::size_t lines = logLines.size();
+        EXPECT_FALSE(registry.deleteKey(RegistryRoot::LocalMachine, kGameKey));
+        EXPECT_EQ(logLines.size(), lines + 1);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(ScriptedRegistry, RecordsTheFullPathsAndStandsInForTheFile) {

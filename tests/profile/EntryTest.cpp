@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "headless/TemporaryRoot.h"
 #include "platform/MemoryStatus.h"
 #include "platform/MessageBox.h"
 #include "platform/Service.h"
@@ -21,7 +22,6 @@
 #include "platform/Windows.h"
 #include "profile/Messages.h"
 #include "tests/support/EnvironmentVariable.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace profile {
 namespace {

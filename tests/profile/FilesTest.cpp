@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "headless/TemporaryRoot.h"
 #include "runtime/Exceptions.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/String.h"
 #include "runtime/Throwable.h"
 #include "tests/runtime/RuntimeFixture.h"
 #include "tests/support/RuntimeValues.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace profile {
 namespace {

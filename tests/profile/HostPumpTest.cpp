@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/HostHarness.h"
+#include "headless/HostHarness.h"
 #include "platform/KeyMessages.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Service.h"

@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "headless/HostHarness.h"
+#include "headless/TemporaryRoot.h"
 #include "platform/Clock.h"
 #include "platform/KeyMessages.h"
 #include "runtime/Displayable.h"
 #include "runtime/ObjectManager.h"
-#include "tests/support/HostHarness.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace profile {
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "headless/TemporaryRoot.h"
 #include "platform/Windows.h"
 #include "tests/support/CommandOutcome.h"
-#include "tests/support/TemporaryRoot.h"
 #include "tools/SampleData.h"
 
 namespace {

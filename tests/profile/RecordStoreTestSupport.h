@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "headless/StoreRows.h"
+#include "headless/TemporaryRoot.h"
 #include "profile/RecordStore.h"
 #include "runtime/NumberWrappers.h"
 #include "runtime/Vector.h"
 #include "tests/runtime/SamplePoolFixture.h"
 #include "tests/support/RuntimeValues.h"
-#include "tests/support/StoreRows.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace profile {
 

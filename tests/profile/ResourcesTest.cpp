@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "headless/TemporaryRoot.h"
 #include "profile/Files.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/StreamsByteArray.h"
@@ -14,7 +15,6 @@
 #include "runtime/VirtualMemoryManager.h"
 #include "tests/runtime/RuntimeFixture.h"
 #include "tests/support/RuntimeValues.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace profile {
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "runtime/Numbers.h"
 #include "runtime/String.h"
@@ -50,7 +51,15 @@ TEST(FormatDecimalTest, WritesWhatPrintfWrites) {
                            -999999999999999999LL,
                            INT64_MAX,
                            INT64_MIN};
-    for (const jlong value : cases) {
+    std::vector<jlong> values(std::begin(cases), std::end(cases));
+    // Every change of length: each power of ten, one below it and one above, of both signs.
+    for (jlong power = 1; power <= INT64_MAX / 10; power *= 10) {
+        for (const jlong value : {power - 1, power, power + 1, power * 10 - 1}) {
+            values.push_back(value);
+            values.push_back(-value);
+        }
+    }
+    for (const jlong value : values) {
         char text[kMaxDecimalLength + 1] = {};
         const jint length = formatDecimal(value, text);
         char expected[32];

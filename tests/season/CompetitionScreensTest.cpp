@@ -30,10 +30,10 @@
 #include "game/screens/info/CompetitionBrowser.h"
 #include "game/screens/info/StandingsTable.h"
 #include "game/season/LeagueTables.h"
+#include "headless/FrontEndScript.h"
+#include "headless/SeasonDriver.h"
 #include "tests/game/support/BackBufferGolden.h"
-#include "tests/game/support/FrontEndScript.h"
 #include "tests/game/support/ScreenRecorder.h"
-#include "tests/season/SeasonDriver.h"
 #include "tests/support/RuntimeValues.h"
 #include "tests/support/StressMode.h"
 

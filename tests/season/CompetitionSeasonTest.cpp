@@ -17,9 +17,9 @@
 #include "game/core/GameStatics.h"
 #include "game/season/CompetitionRecords.h"
 #include "game/season/LeagueTables.h"
+#include "headless/SeasonDriver.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/season/LeagueMatchLog.h"
-#include "tests/season/SeasonDriver.h"
 #include "tests/support/StressMode.h"
 
 namespace game::headless::competitions {

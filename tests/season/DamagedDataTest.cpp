@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "headless/TemporaryRoot.h"
 #include "tests/support/CommandOutcome.h"
 #include "tests/support/DamagedArchive.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::headless::damaged_data_test {
 namespace {

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
+#include "headless/HeadlessMatch.h"
+#include "headless/SeasonDriver.h"
+#include "headless/StoreRows.h"
+#include "headless/TemporaryRoot.h"
 #include "profile/InputRecording.h"
 #include "runtime/Application.h"
-#include "tests/season/SeasonDriver.h"
-#include "tests/support/HeadlessMatch.h"
-#include "tests/support/StoreRows.h"
 #include "tests/support/StressMode.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::headless {
 namespace {

@@ -22,9 +22,9 @@
 #include <string>
 #include <thread>
 
-#include "tests/support/StoreRows.h"
+#include "headless/StoreRows.h"
+#include "headless/TemporaryRoot.h"
 #include "tests/support/StressMode.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::headless::kill_test {
 namespace {

@@ -20,11 +20,11 @@
 #include "game/resources/DataSets.h"
 #include "game/resources/SavedGame.h"
 #include "game/season/SaveRecord.h"
+#include "headless/SeasonDriver.h"
+#include "headless/TemporaryRoot.h"
 #include "runtime/Random.h"
 #include "tests/runtime/LogCapture.h"
-#include "tests/season/SeasonDriver.h"
 #include "tests/support/StressMode.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::headless {
 namespace {

@@ -16,11 +16,11 @@
 #include "game/core/services/MenuStateServices.h"
 #include "game/resources/SavedGame.h"
 #include "game/season/SaveRecord.h"
+#include "headless/SeasonDriver.h"
+#include "headless/StoreRows.h"
+#include "headless/TemporaryRoot.h"
 #include "tests/runtime/LogCapture.h"
-#include "tests/season/SeasonDriver.h"
-#include "tests/support/StoreRows.h"
 #include "tests/support/StressMode.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::headless {
 namespace {

@@ -19,9 +19,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameStatics.h"
+#include "headless/FrontEndScript.h"
+#include "headless/SeasonDriver.h"
 #include "tests/game/support/BackBufferGolden.h"
-#include "tests/game/support/FrontEndScript.h"
-#include "tests/season/SeasonDriver.h"
 #include "tests/support/StressMode.h"
 
 namespace game::headless::season_screens {

@@ -20,10 +20,10 @@
 #include "game/season/CompetitionStates.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/Matchdays.h"
+#include "headless/SeasonDriver.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/season/LeagueMatchLog.h"
 #include "tests/season/SeasonCommandRun.h"
-#include "tests/season/SeasonDriver.h"
 #include "tests/support/CaseSize.h"
 #include "tests/support/StressMode.h"
 

@@ -14,10 +14,10 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/season/LeagueTables.h"
-#include "tests/game/support/ClubLedger.h"
+#include "headless/ClubLedger.h"
+#include "headless/SeasonDriver.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/season/SeasonCommandRun.h"
-#include "tests/season/SeasonDriver.h"
 #include "tests/support/StressMode.h"
 
 namespace game::headless {

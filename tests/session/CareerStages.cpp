@@ -17,6 +17,10 @@
 #include "game/promotion/PromotionScreen.h"
 #include "game/screens/info/StagedStart.h"
 #include "game/season/CompetitionRecords.h"
+#include "headless/FrontEndScript.h"
+#include "headless/HeadlessMatch.h"
+#include "headless/SeasonDriver.h"
+#include "headless/StoreRows.h"
 #include "installer/SetupHooks.h"
 #include "platform/MessageBox.h"
 #include "platform/Service.h"
@@ -25,11 +29,8 @@
 #include "runtime/System.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/PromotionTouches.h"
-#include "tests/game/support/FrontEndScript.h"
-#include "tests/season/SeasonDriver.h"
+#include "tests/session/ScreenCheck.h"
 #include "tests/session/SessionStages.h"
-#include "tests/support/HeadlessMatch.h"
-#include "tests/support/StoreRows.h"
 #include "tests/support/StressMode.h"
 
 namespace game::session {
@@ -464,6 +465,9 @@ void removeKeepingSaves(const std::filesystem::path& programs) {
 } // namespace
 
 void playLaterRuns(const std::filesystem::path& programs, const std::uint64_t savedBeforeQuit) {
+    // Their frames are linted as the recorded session's are; the sanitizers' run, cut short, does
+    // not learn which findings are gone.
+    const ScreenCheck screens("session/later_runs_screen_allowances.txt");
     {
         // The sanitizers' run plays the continued career's first days only: its whole season is
         // the optimised run's (and the season tests play whole seasons under the sanitizers).
@@ -488,6 +492,7 @@ void playLaterRuns(const std::filesystem::path& programs, const std::uint64_t sa
         return;
     }
     pageThroughPromotion(programs);
+    screens.expectOnlyAllowed(!testing_support::kSanitizedBuild);
     removeKeepingSaves(programs);
 }
 

@@ -30,14 +30,15 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
+#include "headless/HeadlessMatch.h"
+#include "headless/HostHarness.h"
+#include "headless/TemporaryRoot.h"
 #include "profile/InputRecording.h"
 #include "runtime/Application.h"
 #include "tests/runtime/LogCapture.h"
+#include "tests/session/ScreenCheck.h"
 #include "tests/session/SessionSupport.h"
-#include "tests/support/HeadlessMatch.h"
-#include "tests/support/HostHarness.h"
 #include "tests/support/StressMode.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::hand_played {
 namespace {
@@ -100,6 +101,7 @@ TEST(HandPlayedTest, TheRealProgramsRunReplaysToItsLastFrame) {
     std::uint64_t frames = 0;
     std::uint64_t lastFrame = 0;
     {
+        const game::session::ScreenCheck screens("session/hand_played_screen_allowances.txt");
         HostHarness harness;
         ASSERT_TRUE(harness.replay(*recording));
         std::optional<testing_support::StressMode> stressPaused;
@@ -130,6 +132,7 @@ TEST(HandPlayedTest, TheRealProgramsRunReplaysToItsLastFrame) {
         harness.afterEachFrame({});
         frames = harness.framesRun();
         lastFrame = profile::backBufferHash(harness.host().getBackBuffer());
+        screens.expectOnlyAllowed(true);
         // The quit question's yes ended the real run's game loop after this frame.
         EXPECT_EQ(statics()->gameRunning, 0) << "the run does not end by the game's own quit";
         harness.host().closeApplication();

@@ -21,8 +21,8 @@
 #include "game/core/RecordBytes.h"
 #include "game/screens/info/CompetitionBrowser.h"
 #include "game/season/SeasonLookups.h"
-#include "tests/game/support/FrontEndScript.h"
-#include "tests/season/SeasonDriver.h"
+#include "headless/FrontEndScript.h"
+#include "headless/SeasonDriver.h"
 #include "tests/session/SessionStages.h"
 
 namespace game::session {

@@ -25,11 +25,11 @@
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
 #include "game/season/LeagueTables.h"
+#include "headless/FrontEndScript.h"
+#include "headless/HostHarness.h"
+#include "headless/SeasonDriver.h"
 #include "runtime/Exceptions.h"
-#include "tests/game/support/FrontEndScript.h"
-#include "tests/season/SeasonDriver.h"
 #include "tests/session/SessionStages.h"
-#include "tests/support/HostHarness.h"
 
 namespace game::session {
 namespace {

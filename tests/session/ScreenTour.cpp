@@ -19,8 +19,8 @@
 #include "game/core/TopStates.h"
 #include "game/screens/management/SmallPanels.h"
 #include "game/sprites/ASpriteInstance.h"
-#include "tests/game/support/FrontEndScript.h"
-#include "tests/season/SeasonDriver.h"
+#include "headless/FrontEndScript.h"
+#include "headless/SeasonDriver.h"
 #include "tests/session/SessionStages.h"
 
 namespace game::session {

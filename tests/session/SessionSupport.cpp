@@ -1,6 +1,6 @@
 // What the session's stages share (see SessionStages.h).
 #include "game/core/TopStates.h"
-#include "tests/season/SeasonDriver.h"
+#include "headless/SeasonDriver.h"
 #include "tests/session/SessionStages.h"
 
 namespace game::session {

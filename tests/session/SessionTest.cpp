@@ -49,18 +49,19 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
+#include "headless/HeadlessMatch.h"
+#include "headless/HostHarness.h"
+#include "headless/SeasonDriver.h"
+#include "headless/StoreRows.h"
+#include "headless/TemporaryRoot.h"
 #include "runtime/Application.h"
 #include "runtime/Collector.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/runtime/LogCapture.h"
-#include "tests/season/SeasonDriver.h"
+#include "tests/session/ScreenCheck.h"
 #include "tests/session/SessionStages.h"
-#include "tests/support/HeadlessMatch.h"
-#include "tests/support/HostHarness.h"
 #include "tests/support/InputRecording.h"
-#include "tests/support/StoreRows.h"
 #include "tests/support/StressMode.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::session {
 namespace {
@@ -223,6 +224,8 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
     bool shootOut = false;
     bool substituted = false;
     {
+        // Every frame replayed is linted: what the screens show, not only what they showed before.
+        const ScreenCheck screens("session/screen_allowances.txt");
         HostHarness harness;
         ASSERT_TRUE(harness.replay(*recording));
         {
@@ -261,6 +264,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
             for (std::size_t k = 0; k < startCheckpoints().size(); ++k) {
                 EXPECT_TRUE(taken[k]) << checkpoints()[k].golden << " was never reached";
             }
+            screens.expectOnlyAllowed(false);
             harness.host().closeApplication();
             runtime::Application::setStaticSetUp({});
             return;
@@ -268,6 +272,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         harness.runFrames(recording->frames);
         harness.afterEachFrame({});
         frames = harness.framesRun();
+        screens.expectOnlyAllowed(true);
         const GameStatics* const s = statics();
         EXPECT_TRUE(shootOut) << "the cup tie's shoot-out never ran in the match view";
         EXPECT_TRUE(substituted) << "the substitution from the pause menu never reached the pitch";

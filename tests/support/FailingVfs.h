@@ -29,6 +29,9 @@ public:
         state().syncs = 0;
         state().bytes = 0;
         state().failAt = 0;
+        state().openCode = 0;
+        state().readCode = 0;
+        state().shmCode = 0;
         sqlite3_vfs_register(&state().vfs, 1);
     }
     ~FailingVfs() {
@@ -43,8 +46,25 @@ public:
     void failFrom(const int k, const int code) {
         state().failAt = state().writes + k;
         state().code = code;
+        state().once = false;
     }
-    void disarm() { state().failAt = 0; }
+    // Only the k-th write from now fails with code, as a disk that fails one sync.
+    void failOnce(const int k, const int code) {
+        failFrom(k, code);
+        state().once = true;
+    }
+    // Every open of a file, every read, or every mapping of shared memory (the "-shm" file) from
+    // now fails with code (0: none), as a folder that cannot be read, a disk that cannot read its
+    // sectors, or a disk too full for the shared-memory file would.
+    void failOpens(const int code) { state().openCode = code; }
+    void failReads(const int code) { state().readCode = code; }
+    void failSharedMemory(const int code) { state().shmCode = code; }
+    void disarm() {
+        state().failAt = 0;
+        state().openCode = 0;
+        state().readCode = 0;
+        state().shmCode = 0;
+    }
     // The writes counted since it was installed.
     int writes() const { return state().writes; }
     // The syncs counted since it was installed.
@@ -65,6 +85,10 @@ private:
         long long bytes = 0;
         int failAt = 0;
         int code = SQLITE_IOERR_WRITE;
+        bool once = false;
+        int openCode = 0;
+        int readCode = 0;
+        int shmCode = 0;
     };
     static State& state() {
         static State s;
@@ -74,7 +98,8 @@ private:
     // Counts a write; true when it is to fail.
     static bool failing() {
         ++state().writes;
-        return state().failAt > 0 && state().writes >= state().failAt;
+        return state().failAt > 0 &&
+               (state().once ? state().writes == state().failAt : state().writes >= state().failAt);
     }
 
     static int close(sqlite3_file* file) {
@@ -82,6 +107,9 @@ private:
         return code;
     }
     static int read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+        if (state().readCode != 0) {
+            return state().readCode;
+        }
         return real(file)->pMethods->xRead(real(file), buffer, amount, offset);
     }
     static int write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
@@ -122,6 +150,9 @@ private:
         return real(file)->pMethods->xDeviceCharacteristics(real(file));
     }
     static int shmMap(sqlite3_file* file, int page, int size, int extend, void volatile** memory) {
+        if (state().shmCode != 0) {
+            return state().shmCode;
+        }
         return real(file)->pMethods->xShmMap(real(file), page, size, extend, memory);
     }
     static int shmLock(sqlite3_file* file, int offset, int n, int flags) {
@@ -162,6 +193,9 @@ private:
         };
         auto* shim = reinterpret_cast<File*>(file);
         std::memset(shim, 0, sizeof(File));
+        if (state().openCode != 0) {
+            return state().openCode;
+        }
         shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
         const int code = state().system->xOpen(state().system, name, shim->real, flags, outFlags);
         if (code != SQLITE_OK || shim->real->pMethods == nullptr) {

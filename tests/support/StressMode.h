@@ -6,23 +6,12 @@
 // it back, so that the next case of the same process runs in the run's mode too.
 #pragma once
 
+#include "headless/StressMode.h"
 #include "runtime/Collector.h"
 
 #include <gtest/gtest.h>
 
 namespace testing_support {
-
-// Sets the stress mode for its lifetime; StressMode(false) pauses it.
-class StressMode {
-public:
-    explicit StressMode(const bool on) { runtime::setGcStress(on); }
-    ~StressMode() { runtime::setGcStress(was_); }
-    StressMode(const StressMode&) = delete;
-    StressMode& operator=(const StressMode&) = delete;
-
-private:
-    const bool was_ = runtime::gcStress();
-};
 
 // The build the sanitizers check (with and without the stress mode): long cases play a shorter
 // stretch there.

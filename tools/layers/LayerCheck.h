@@ -17,7 +17,7 @@ namespace tools::layers {
 
 // The top folders whose files are checked.
 inline const std::vector<std::string> kCheckedFolders = {
-    "runtime", "platform", "profile", "game", "installer", "app", "tools", "bench", "fuzz"};
+    "runtime", "platform", "profile", "game", "installer", "app", "headless", "tools", "bench", "fuzz"};
 
 struct Table {
     std::map<std::string, std::vector<std::string>> allowed; // folder -> entries

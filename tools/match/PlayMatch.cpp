@@ -1,37 +1,53 @@
 // One match of the sample data played headless and its result printed: the clubs and the score,
 // the goals, the main statistics, the engine ticks and frames, and the wall time; --trace adds
 // the driver's trace, one line a frame; --pitch=1 plays in snow, 2 in rain. Two runs with the
-// same arguments print the same lines but the wall time.
-//
-//   tarnwick_match [--seed=N] [--home=CLUB] [--away=CLUB] [--kind=1..5] [--pitch=0..2] [--trace]
-//                  [--root=DIR]
-//
-// Exit status: 0 after a match, 2 for a bad argument, 3 for a club that is not in the database,
-// 4 when the game or the match cannot be loaded.
-#include <charconv>
+// same arguments print the same lines but the wall time. Usage and exit codes: kUsage below and
+// tools/README.md.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "game/core/PitchCondition.h"
 #include "game/resources/ArchiveResource.h"
+#include "headless/HeadlessMatch.h"
 #include "runtime/Log.h"
-#include "tests/support/HeadlessMatch.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
+namespace cli = tools::command_line;
+using cli::Argument;
 using game::testing::MatchSettings;
 using runtime::jint;
 
-constexpr int kBadArgument = 2;
+constexpr char kProgram[] = "tarnwick_match";
 constexpr int kUnknownClub = 3;
 constexpr int kLoadFailed = 4;
 constexpr jint kFirstKind = 1;
 constexpr jint kLastKind = 5;
 constexpr jint kLastPitchCondition = game::core::kRainPitch;
+
+constexpr char kUsage[] =
+    "usage: tarnwick_match [--seed=N] [--home=CLUB] [--away=CLUB] [--kind=1..5] [--pitch=0..2] [--trace]\n"
+    "                      [--root=DIR]\n"
+    "Plays one match of a game data set headless and prints the result: the clubs and the score, the\n"
+    "goals, the main statistics of both clubs, the engine ticks and frames and the wall time.\n"
+    "  --seed=N      the game's generator before the match (default 1)\n"
+    "  --home=CLUB   the club at home, a club number of the database (default 0)\n"
+    "  --away=CLUB   the visiting club (default 1)\n"
+    "  --kind=1..5   the kind of competition the match is played in, 1 the league (default 1)\n"
+    "  --pitch=0..2  0 dry, 1 snow, 2 rain (default 0)\n"
+    "  --trace       also one line a frame: frame, engine ticks, hash of the frame records, generator\n"
+    "  --root=DIR    the programs folder of the data set, which holds Brenvale/Tarnwick/data.bar\n"
+    "                (default: the build's sample set)\n"
+    "  --help, --version\n"
+    "An option's value may also follow it as the next word (--seed 7).\n"
+    "Exit status: 0 after a match; 2 for a command line that is not one (or a club playing itself);\n"
+    "3 for a club that is not in the database; 4 when the game or the match cannot be loaded.\n";
 
 struct Options {
     MatchSettings settings;
@@ -39,70 +55,84 @@ struct Options {
     std::filesystem::path root = TARNWICK_SAMPLE_ROOT;
 };
 
-void usage() {
-    std::fprintf(stderr, "usage: tarnwick_match [--seed=N] [--home=CLUB] [--away=CLUB] [--kind=1..5] "
-                         "[--pitch=0..2] [--trace] [--root=DIR]\n");
-}
+enum class Parse { Run, Answered, Refused };
 
-// The whole of text as a decimal number within lo..hi.
-template <typename T> bool parseNumber(const std::string_view text, const T lo, const T hi, T& value) {
-    T parsed{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc() || end != text.data() + text.size() || parsed < lo || parsed > hi) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
-
-// False (with a message) for an argument that is not one of the options or whose value is bad.
-bool parseArguments(const int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const std::size_t equals = argument.find('=');
-        const std::string_view name = argument.substr(0, equals);
-        const std::string_view value =
-            equals == std::string_view::npos ? std::string_view() : argument.substr(equals + 1);
-        bool good = equals != std::string_view::npos;
-        if (name == "--trace" && equals == std::string_view::npos) {
+// The command line into options; Answered after --help or --version, Refused (with its line)
+// for a command line that is not one.
+Parse parseArguments(const int argc, char** argv, Options& options, int& status) {
+    const std::vector<cli::OptionSpec> specs = {{"--seed", true}, {"--home", true}, {"--away", true},
+                                                {"--kind", true}, {"--pitch", true}, {"--trace", false},
+                                                {"--root", true}};
+    for (const Argument& argument : cli::readArguments(argc, argv, specs)) {
+        if (argument.kind == Argument::Kind::Help) {
+            std::fputs(kUsage, stdout);
+            status = 0;
+            return Parse::Answered;
+        }
+        if (argument.kind == Argument::Kind::Version) {
+            status = cli::printVersion(kProgram);
+            return Parse::Answered;
+        }
+        if (argument.kind != Argument::Kind::Option) {
+            status = cli::refuse(kProgram, argument);
+            return Parse::Refused;
+        }
+        const std::string_view name = argument.name;
+        const std::string& value = argument.value;
+        MatchSettings& settings = options.settings;
+        bool good = true;
+        const char* expected = "";
+        if (name == "--trace") {
             options.trace = true;
-            good = true;
         } else if (name == "--seed") {
-            good = good && parseNumber<runtime::jlong>(value, INT64_MIN, INT64_MAX, options.settings.seed);
-        } else if (name == "--home") {
-            good = good && parseNumber<jint>(value, 0, INT32_MAX, options.settings.home);
-        } else if (name == "--away") {
-            good = good && parseNumber<jint>(value, 0, INT32_MAX, options.settings.away);
+            good = cli::parseNumber<runtime::jlong>(value, INT64_MIN, INT64_MAX, settings.seed);
+            expected = "a whole number";
+        } else if (name == "--home" || name == "--away") {
+            good = cli::parseNumber<jint>(value, 0, INT32_MAX, name == "--home" ? settings.home : settings.away);
+            expected = "a club number, 0 or more";
         } else if (name == "--kind") {
-            good = good && parseNumber<jint>(value, kFirstKind, kLastKind, options.settings.competitionType);
+            good = cli::parseNumber<jint>(value, kFirstKind, kLastKind, settings.competitionType);
+            expected = "1 to 5";
         } else if (name == "--pitch") {
-            good = good && parseNumber<jint>(value, 0, kLastPitchCondition, options.settings.pitchCondition);
+            good = cli::parseNumber<jint>(value, 0, kLastPitchCondition, settings.pitchCondition);
+            expected = "0 dry, 1 snow or 2 rain";
         } else if (name == "--root") {
-            good = good && !value.empty();
-            options.root = std::string(value);
-        } else {
-            good = false;
+            options.root = value;
         }
         if (!good) {
-            std::fprintf(stderr, "tarnwick_match: bad argument '%s'\n", argv[i]);
-            usage();
-            return false;
+            status = cli::refuseValue(kProgram, argument, expected);
+            return Parse::Refused;
         }
     }
     if (options.settings.home == options.settings.away) {
-        std::fprintf(stderr, "tarnwick_match: a club cannot play itself (club %d)\n", options.settings.home);
-        return false;
+        status = cli::refuse(kProgram, "a club cannot play itself (club " + std::to_string(options.settings.home) + ")");
+        return Parse::Refused;
     }
-    return true;
+    return Parse::Run;
 }
+
+int playMatch(const Options& options);
 
 } // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    if (!parseArguments(argc, argv, options)) {
-        return kBadArgument;
+    int status = 0;
+    if (parseArguments(argc, argv, options, status) != Parse::Run) {
+        return status;
     }
+    try {
+        return playMatch(options);
+    } catch (const std::exception& error) {
+        // The temporary programs folder, say, that cannot be made.
+        std::fprintf(stderr, "%s: the game cannot be started: %s\n", kProgram, error.what());
+        return kLoadFailed;
+    }
+}
+
+namespace {
+
+int playMatch(const Options& options) {
     // The game's log goes to standard error: standard output holds the result alone.
     runtime::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     // Game data that does not fit is refused here, as the game's start refuses it.
@@ -142,3 +172,5 @@ int main(int argc, char** argv) {
     std::printf("wall time %.3f s\n", wall.count());
     return 0;
 }
+
+} // namespace

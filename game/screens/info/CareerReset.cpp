@@ -145,6 +145,10 @@ void resetUserRecord() {
         (*guide)[kFirstGuideEntry] = kOpenWithNotice;
         (*guide)[0] = kSpecialNotice;
         (*guide)[1] = kSpecialNotice;
+        // The guide starts again with its flags: a step of an earlier career (loaded with its
+        // save) would lead to entries the fresh flags keep shut, and the home screen would take
+        // no input.
+        b->guideStep = 0;
     } else {
         runtime::log("resetCareer: the guide flags are missing; the first-season guide cannot begin");
     }

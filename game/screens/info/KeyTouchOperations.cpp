@@ -6,6 +6,7 @@
 #include "game/core/KeyMasks.h"
 #include "game/core/Sound.h"
 #include "game/core/TextPackage.h"
+#include "game/core/TopStates.h"
 #include "game/sprites/ASprite.h"
 #include "profile/Graphics.h"
 #include "runtime/Arrays.h"
@@ -26,7 +27,7 @@ constexpr jint kBackSound = 6;
 constexpr jint kMoveSound = 8;
 // The keys whose press in the menus clicks kMoveSound: the four directions and bits 14 to 17.
 constexpr jint kMoveKeys = 0x3C055;
-constexpr jint kMenusTopState = 2;
+constexpr jint kMenusTopState = core::kTopStateMenus;
 
 // Lines of a paged table that page scrolling steps over.
 constexpr jint kSkippedLine = 0xFF;

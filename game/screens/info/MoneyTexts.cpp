@@ -8,6 +8,7 @@
 #include "game/club/ValueLabel.h"
 #include "game/core/CurrencyRatio.h"
 #include "game/core/GameStatics.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "runtime/ConstantPool.h"
@@ -42,8 +43,8 @@ constexpr jint kThousand = 1000;
 // amounts with the sign of the currency only, and the two message readers.
 constexpr jint kStadiumState = 8199;
 constexpr jint kStadiumPlainBelow = 99;
-constexpr jint kMessageReaderState = 1030;
-constexpr jint kInboxReaderState = 133;
+constexpr jint kMessageReaderState = core::kMenuTransferInbox;
+constexpr jint kInboxReaderState = core::kMenuInbox;
 
 // The player's position mask, and the texts of its bits 0-2.
 constexpr jint kPositionTexts = 720;

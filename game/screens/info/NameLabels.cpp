@@ -7,6 +7,7 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/ObjectSetUp.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
@@ -41,10 +42,10 @@ constexpr jint kClubClose = 91;
 constexpr jint kPlayerOpen = 92;
 constexpr jint kPlayerLinkClose = 93;
 // The message reader's states and the squad views the links open.
-constexpr jint kMessageState = 1030;
-constexpr jint kInboxState = 133;
+constexpr jint kMessageState = core::kMenuTransferInbox;
+constexpr jint kInboxState = core::kMenuInbox;
 constexpr jint kOtherSquadState = 0x100004;
-constexpr jint kOwnSquadState = 513;
+constexpr jint kOwnSquadState = core::kMenuTeamHub;
 // The link keys ('*', '#', '0') and action buttons.
 constexpr jint kOtherClubKey = 2048;
 constexpr jint kOwnClubKey = 512;

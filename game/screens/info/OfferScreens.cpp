@@ -10,6 +10,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/ClubServices.h"
@@ -58,11 +59,11 @@ constexpr jint kStateAfterContract = 0x20003;
 constexpr jint kStateNewGameContract = 73;
 constexpr jint kStateNewGameResult = 74;
 constexpr jint kStateContractList = 72;
-constexpr jint kStateInbox = 133;
-constexpr jint kStateTransferInbox = 1030;
+constexpr jint kStateInbox = core::kMenuInbox;
+constexpr jint kStateTransferInbox = core::kMenuTransferInbox;
 constexpr jint kStateDeals = 1031;
 constexpr jint kStateStaffDeals = 1035;
-constexpr jint kStateSquadHub = 513;
+constexpr jint kStateSquadHub = core::kMenuTeamHub;
 
 // Message types.
 constexpr jint kTypeBid = 1;

@@ -154,7 +154,7 @@ void runContinueGameStep() {
         resources::loadDatabaseTables();
         if (!resources::saveOrLoadGame(0)) {
             // The saved career is kept as it is; the main menu says why and offers a new one.
-            b->saveProblem = resources::kSaveProblemCareerDamaged;
+            b->saveProblem = resources::lastLoadProblem();
             b->loadingInProgress = 0;
             b->screenCounter = 0;
             break;

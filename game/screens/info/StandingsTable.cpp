@@ -7,6 +7,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuServices.h"
@@ -31,7 +32,7 @@ constexpr jint kScreenWidth = 480;
 constexpr jint kScreenHeight = 800;
 constexpr jint kGroupClubs = 4;
 constexpr jint kGroups = 8;
-constexpr jint kTableState = 137;
+constexpr jint kTableState = core::kMenuResults;
 constexpr jint kCompetitionFamily = 0x400000;
 constexpr jint kFamilyMask = ~31;
 constexpr jint kGroupHintText = 308;

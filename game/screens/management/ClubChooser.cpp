@@ -41,11 +41,11 @@ constexpr jint kMovePlayerState = 53;
 constexpr jint kSquadChooserState = 0x100003;
 constexpr jint kNoHintState = 132;
 
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyRightSoft = 4096;
+using core::kKeyUp;
+using core::kKeyRight;
+using core::kKeyDown;
+using core::kKeyLeft;
+using core::kKeyRightSoft;
 
 constexpr jint kNone = -1;
 constexpr jint kLeagueGridLevel = 0;

@@ -4,6 +4,8 @@
 #include "game/club/ClubRecords.h"
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
+#include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/SpriteServices.h"
 #include "game/resources/DatabaseTables.h"
@@ -38,7 +40,7 @@ constexpr jint kBadgeOutlineWidth = 43;
 constexpr jint kBadgeOutlineHeight = 29;
 
 // The statistics table.
-constexpr jint kSeasonReviewState = 136;
+constexpr jint kSeasonReviewState = core::kMenuDayAdvance;
 constexpr jint kStatsKinds = 3;
 constexpr jint kRatingKind = 3; // values in tenths
 constexpr jint kHeadingY = 280;
@@ -82,8 +84,8 @@ constexpr jint kAwayNameX = 368;
 constexpr jint kScoreX = 242;
 constexpr jint kNameBelow = 6;
 constexpr jint kScoreJoin = 122; // constant string
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyDown = 16;
+using core::kKeyUp;
+using core::kKeyDown;
 constexpr jint kArrowX = 240;
 constexpr jint kArrowUpY = 114;
 constexpr jint kArrowDownY = 534;

@@ -5,6 +5,7 @@
 
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/match/CPlayer.h"
@@ -95,8 +96,8 @@ constexpr jint kLineupsTitle = 911;
 
 // The sub-pages: the keys up (1) and down (16) and the touch areas at x 200 of the arrows.
 constexpr jint kSubPages = 2;
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyDown = 16;
+using core::kKeyUp;
+using core::kKeyDown;
 constexpr jint kArrowAreaX = 200;
 constexpr jint kArrowUpY = 176;
 constexpr jint kArrowDownY = 550;

@@ -2,6 +2,7 @@
 #include "game/screens/management/EntryList.h"
 
 #include "game/core/GameStatics.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/screens/management/MessageBox.h"
 #include "game/screens/management/ScreenDrawing.h"
@@ -12,8 +13,8 @@ namespace game::management {
 
 namespace {
 
-constexpr jint kMatchDayState = 0x800000;
-constexpr jint kHomeState = 134;
+constexpr jint kMatchDayState = core::kMenuMatchPause;
+constexpr jint kHomeState = core::kMenuHome;
 constexpr jint kNone = -1;
 constexpr jint kEightRows = 8;
 constexpr jint kEightRowsLayout = 7;

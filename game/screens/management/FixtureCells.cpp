@@ -4,6 +4,7 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/core/DateText.h"
 #include "game/core/GameStatics.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/screens/info/NameLabels.h"
 #include "game/screens/management/ScreenDrawing.h"
@@ -37,8 +38,8 @@ constexpr jint kZero = 13;        // constant string "0"
 constexpr jint kCaptionGap = 124; // constant string
 constexpr jint kVersusText = 676;
 constexpr jint kUnknownClubText = 689;
-constexpr jint kLinkedNameStateA = 1030;
-constexpr jint kLinkedNameStateB = 133;
+constexpr jint kLinkedNameStateA = core::kMenuTransferInbox;
+constexpr jint kLinkedNameStateB = core::kMenuInbox;
 
 // The text grid.
 constexpr jint kGridIndent = 40;

@@ -3,6 +3,7 @@
 
 #include "game/club/ClubRecords.h"
 #include "game/core/GameStatics.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/MenuServices.h"
 #include "game/screens/info/KeyTouchOperations.h"
@@ -49,8 +50,8 @@ constexpr jint kRise = 0x00FF00;
 constexpr jint kFall = 0xFF0000;
 constexpr jint kDot = 0xFF0000;
 constexpr jint kMonthPoints = 12;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyRight = 4;
+using core::kKeyLeft;
+using core::kKeyRight;
 constexpr jint kTouchLeftX = 140;
 constexpr jint kTouchRightX = 260;
 constexpr jint kTouchY = 634;

@@ -3,6 +3,7 @@
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/PitchCondition.h"
 #include "game/match/FrameRecordFormat.h"
 #include "game/screens/management/ScreenDrawing.h"
@@ -23,7 +24,7 @@ constexpr jint kMarkers = 9;
 constexpr jint kMarkerFlags = 2 | 4;
 constexpr jint kMarkerDx = 3;
 constexpr jint kMarkerDy = -1;
-constexpr jint kHomeState = 134;
+constexpr jint kHomeState = core::kMenuHome;
 constexpr jint kBlinkPeriod = 10;
 constexpr jint kBlinkOn = 5;
 constexpr jint kRainFrames = 4;

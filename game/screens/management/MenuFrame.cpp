@@ -7,6 +7,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
 #include "game/screens/management/MatchHeader.h"
@@ -27,11 +28,11 @@ using runtime::String;
 constexpr jint kMatchDayMenu = 0x800000;
 constexpr jint kMatchDayHeaderState = 0x800009;
 constexpr jint kCompetitionHeaderState = 265;
-constexpr jint kLeagueTableState = 137;
+constexpr jint kLeagueTableState = core::kMenuResults;
 constexpr jint kTitle81State = 0x80007;
 constexpr jint kUntitledFamily = 2; // with sub-screen 6: the home screen (state 134)
 constexpr jint kUntitledSubScreen = 6;
-constexpr jint kHomeScreenState = 134;
+constexpr jint kHomeScreenState = core::kMenuHome;
 constexpr jint kUnfreezingState = 139;
 constexpr jint kNoDateStates[] = {39, 40};
 constexpr jint kFirstBadgeState = 43;
@@ -39,7 +40,7 @@ constexpr jint kNoBadgeStates[] = {48, 49, 51, 52, 53};
 constexpr jint kMatchDayFamilyIndex = 18;
 constexpr jint kChooserState = 132;
 constexpr jint kTeamPickState = 36;
-constexpr jint kNoSoftKeysState = 136;
+constexpr jint kNoSoftKeysState = core::kMenuDayAdvance;
 constexpr jint kLeftKeyGatedState = 0x100006;
 constexpr jint kSearchResultsState = 0x10000a;
 

@@ -7,6 +7,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/SpriteServices.h"
 #include "game/screens/info/KeyTouchOperations.h"
@@ -56,7 +57,6 @@ constexpr jint kNoText = 367;
 constexpr jint kCancelText = 358;
 constexpr jint kThirdAltText = 589;
 constexpr jint kOkText = 228;
-constexpr jint kOneButtonX = 194;
 constexpr jint kOneLabelX = 240;
 constexpr jint kLongTextDrop = 8;
 constexpr jint kLongTextDropLines = 9;
@@ -81,7 +81,7 @@ constexpr jint kThreeButtonAltTargets[] = {112, 212, 330};
 constexpr jint kTwoButtonTargets[] = {150, 334};
 
 // The notice of menu state 513.
-constexpr jint kNoticeState = 513;
+constexpr jint kNoticeState = core::kMenuTeamHub;
 constexpr jint kNoticeText = 501;
 constexpr jint kNoticeButtonX = 194;
 constexpr jint kNoticeButtonWidth = 92;
@@ -185,7 +185,7 @@ void paintButtons(const jint mode, const jint lines, const jint buttonY, const j
     }
     const jint drop = lines >= kLongTextDropLines ? kLongTextDrop : 0;
     const bool blinkOn = s->frameCount % kBlinkPeriod < kBlinkOnFrames;
-    paintButton(kButtonFrame, kOneButtonX, buttonY + drop);
+    paintButton(kButtonFrame, kBoxOneButtonX, buttonY + drop);
     drawLabel(kOkText, kOneLabelX, labelY + drop, blinkOn ? 3 : 1);
 }
 

@@ -27,6 +27,14 @@ inline constexpr jint kTwoButtonBox = 2;
 inline constexpr jint kThreeButtonBox = 3;
 inline constexpr jint kThreeButtonAltBox = 4;
 inline constexpr jint kNoButtonBox = 99;
+inline constexpr jint kOneButtonBox = 1;
+// The buttons' touch areas, which the callers' touch tests use: 92 x 80 from the button row, at
+// x 194 for one button, 104 and 286 for two.
+inline constexpr jint kBoxButtonWidth = 92;
+inline constexpr jint kBoxButtonHeight = 80;
+inline constexpr jint kBoxOneButtonX = 194;
+inline constexpr jint kBoxFirstButtonX = 104;
+inline constexpr jint kBoxSecondButtonX = 286;
 // Bits of messageBoxNullLabels.
 inline constexpr jint kLeftLabelBit = 1;
 inline constexpr jint kRightLabelBit = 2;

@@ -4,6 +4,7 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/management/CompetitionTables.h"
 #include "game/screens/management/ScreenDrawing.h"
@@ -49,8 +50,8 @@ constexpr jint kPositionMask = 63;
 constexpr jint kPartnerAtHome = 64;
 constexpr jint kInputState = 1;
 
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyDown = 16;
+using core::kKeyUp;
+using core::kKeyDown;
 constexpr jint kArrowX = 240;
 constexpr jint kArrowY = 350;
 constexpr jint kArrowDistance = 162;

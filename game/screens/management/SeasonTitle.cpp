@@ -3,6 +3,7 @@
 
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/screens/info/NameLabels.h"
 #include "game/screens/management/ScreenDrawing.h"
@@ -24,8 +25,8 @@ constexpr jint kWelcomeJoin = 181;
 constexpr jint kYearJoin = 24;
 constexpr jint kSeasonJoin = 182;
 constexpr jint kEmptyConstant = 1;
-constexpr jint kMessageReaderState = 1030;
-constexpr jint kInboxReaderState = 133;
+constexpr jint kMessageReaderState = core::kMenuTransferInbox;
+constexpr jint kInboxReaderState = core::kMenuInbox;
 
 constexpr jint kCentreX = 240;
 constexpr jint kBoxY = 130;

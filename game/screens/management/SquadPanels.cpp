@@ -9,9 +9,11 @@
 #include "game/club/RecordLayout.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/TextPackage.h"
+#include "game/core/TopStates.h"
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/screens/info/KeyTouchOperations.h"
@@ -80,11 +82,11 @@ constexpr jint kButtonX = -128;
 constexpr jint kButtonY = 84;
 constexpr jint kLabelX = 102;
 constexpr jint kLabelY = 224;
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyFire = 256;
+using core::kKeyUp;
+using core::kKeyRight;
+using core::kKeyDown;
+using core::kKeyLeft;
+using core::kKeyFire;
 // selectionTable's player entries: the 16-bit player id and the choice value at byte 15.
 constexpr jint kEntriesStart = 108;
 constexpr jint kEntryBytes = 16;
@@ -183,8 +185,8 @@ constexpr jint kKeeperMask = 1;
 constexpr jint kKeeperMaskByte = 8;
 constexpr jint kPositionLow = 6;
 constexpr jint kPositionHigh = 7;
-constexpr jint kMenusTopState = 2;
-constexpr jint kKeyRightSoft = 0x1000;
+constexpr jint kMenusTopState = core::kTopStateMenus;
+using core::kKeyRightSoft;
 
 // The byte offset of the user's match record that lineupAtKickOff[0][row] names; -1 when none.
 jint userRecordOfRow(const jint row) {

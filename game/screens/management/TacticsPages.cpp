@@ -8,12 +8,14 @@
 #include "game/core/KeyMasks.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
+#include "game/core/TopStates.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MatchServices.h"
 #include "game/core/services/SpriteServices.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/management/PositionTexts.h"
 #include "game/screens/management/ScreenDrawing.h"
 #include "game/screens/management/TeamSetupSnapshot.h"
@@ -38,7 +40,7 @@ using runtime::String;
 constexpr jint kUserSide = 0;
 constexpr jint kLineupPlayers = 11;
 constexpr jint kSquadSlots = 30;
-constexpr jint kTopStateMatch = 4;
+using core::kTopStateMatch;
 
 // Texts and constant strings.
 constexpr jint kKeepLabel = 362;
@@ -68,11 +70,11 @@ constexpr jint kOpenFamilyKeys = 260;
 constexpr jint kCloseFamilyKeys = 2112;
 
 // The discard question: two-button mode, its buttons' touch areas, the overlay it shows under.
-constexpr jint kTwoButtons = 2;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
 constexpr jint kDiscardButtonX = 104;
 constexpr jint kKeepButtonX = 286;
-constexpr jint kButtonWidth = 92;
-constexpr jint kButtonHeight = 80;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 constexpr jint kDiscardAnswer = 0;
 constexpr jint kKeepAnswer = 1;
 constexpr jint kFormationOverlay = 0;

@@ -3,6 +3,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuStateServices.h"
@@ -19,9 +20,9 @@ constexpr jint kHistoryPage = 4098;
 constexpr jint kRankingPage = 4099;
 constexpr jint kRecordsPage = 4100;
 constexpr jint kClubHub = 8192;
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyBack = 4096;
+using core::kKeyRight;
+using core::kKeyLeft;
+using core::kKeyBack;
 constexpr jint kPages = 2;
 
 // The two-page records: the forward arrow only on page 0, the back arrow only on page 1; keys

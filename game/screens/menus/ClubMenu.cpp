@@ -5,6 +5,7 @@
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
@@ -45,11 +46,12 @@ constexpr jint kHistoryPage = 4098;
 constexpr jint kRankingPage = 4099;
 constexpr jint kRecordsPage = 4100;
 
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyFire = 256;
-constexpr jint kKeyToggle = 2048;
-constexpr jint kKeyBack = 4096;
+using core::kKeyStar;
+using core::kKeyRight;
+using core::kKeyLeft;
+using core::kKeyFire;
+constexpr jint kKeyToggle = kKeyStar;
+using core::kKeyBack;
 
 constexpr jint kEmpty = 1; // constant strings
 constexpr jint kYearJoin = 24;

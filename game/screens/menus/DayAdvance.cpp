@@ -16,7 +16,9 @@
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/LittleEndian.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/PitchCondition.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/ScreenRoutines.h"
@@ -62,17 +64,18 @@ using runtime::String;
 // Menu states of the family and the ones it leaves to.
 constexpr jint kPlayerDetailsState = 129;
 constexpr jint kFrontEndRoutineState = 132;
-constexpr jint kMessageState = 133;
-constexpr jint kHomeState = 134;
-constexpr jint kAdvanceState = 136;
-constexpr jint kResultsState = 137;
+constexpr jint kMessageState = core::kMenuInbox;
+constexpr jint kHomeState = core::kMenuHome;
+constexpr jint kAdvanceState = core::kMenuDayAdvance;
+constexpr jint kResultsState = core::kMenuResults;
 constexpr jint kQuietState = 139;
 constexpr jint kSeasonTurnoverState = 69;
 constexpr jint kGameOverState = 71;
 
-constexpr jint kKeyBack = 4096;
-constexpr jint kKeyStopAuto = 1024;
-constexpr jint kKeySelect = 0x2100;
+using core::kKeyZero;
+using core::kKeyBack;
+constexpr jint kKeyStopAuto = kKeyZero;
+using core::kKeySelect;
 
 // The day's steps.
 constexpr jint kLastWorkingStep = 22;

@@ -10,6 +10,7 @@
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/match/CPlayer.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/PlayerActionsMenu.h"
 #include "game/sprites/ASprite.h"
@@ -79,7 +80,7 @@ constexpr jint kForwardBackLines = 2;
 constexpr jint kForwardAttackers = -4;
 constexpr jint kDeepBase = 16;
 
-constexpr jint kTwoButtons = 2;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
 
 GameStatics* s() {
     return statics();

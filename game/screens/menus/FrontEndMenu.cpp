@@ -5,6 +5,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/Sound.h"
 #include "game/core/TextPackage.h"
@@ -16,6 +17,7 @@
 #include "game/core/services/MenuStateServices.h"
 #include "game/core/services/PromotionScreenServices.h"
 #include "game/resources/DataSets.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/NewCareer.h"
@@ -51,7 +53,7 @@ constexpr jint kTeamListChoice = 49;
 constexpr jint kTeamBrowser = 51;
 constexpr jint kTeamSquad = 52;
 constexpr jint kMovePlayer = 53;
-constexpr jint kMatchPause = 0x800000;
+constexpr jint kMatchPause = core::kMenuMatchPause;
 
 // Keys.
 using core::kKeyBack;
@@ -118,8 +120,8 @@ constexpr jint kFromMenu = 1;
 // The pop-ups' buttons: the first starts a new career (or quits), the second continues.
 constexpr jint kFirstButton = 0;
 constexpr jint kSecondButton = 1;
-constexpr jint kTwoButtons = 2;
-constexpr jint kOneButton = 1;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
+constexpr jint kOneButton = management::kOneButtonBox;
 // The staged start: the step counter's value before the first step.
 constexpr jint kStartStep = 0;
 constexpr jint kNewGameListsStep = 11;

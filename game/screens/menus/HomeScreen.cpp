@@ -3,6 +3,8 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/Sound.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -10,6 +12,7 @@
 #include "game/core/services/MenuStateServices.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/DayAdvance.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
@@ -30,21 +33,21 @@ using runtime::jbyte;
 using runtime::String;
 
 // Menu states the home screen enters.
-constexpr jint kMainMenuState = 32;
-constexpr jint kAdvanceState = 136;
-constexpr jint kHomeState = 134;
+constexpr jint kMainMenuState = core::kMenuMainMenu;
+constexpr jint kAdvanceState = core::kMenuDayAdvance;
+constexpr jint kHomeState = core::kMenuHome;
 constexpr jint kPreMatchState = 256;
-constexpr jint kInboxState = 1030;
+constexpr jint kInboxState = core::kMenuTransferInbox;
 
 // Keys.
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyDirections = 85;
-constexpr jint kKeyFire = 256;
-constexpr jint kKeyBack = 4096;
-constexpr jint kKeyLeftSoft = 8192;
+using core::kKeyUp;
+using core::kKeyRight;
+using core::kKeyDown;
+using core::kKeyLeft;
+constexpr jint kKeyDirections = kKeyUp | kKeyRight | kKeyDown | kKeyLeft;
+using core::kKeyFire;
+using core::kKeyBack;
+using core::kKeyLeftSoft;
 
 // Entries: 1..9 placed, 10 (the exit question) only in the list view.
 constexpr jint kPlacedEntries = 9;
@@ -97,15 +100,15 @@ constexpr jint kContinueQuestion = 196; // constant string
 constexpr jint kExitQuestion = 953;
 constexpr jint kGuideJoin = 125; // constant string
 constexpr jint kGuideHint = 966;
-constexpr jint kTwoButtons = 2;
-constexpr jint kThreeButtons = 4;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
+constexpr jint kThreeButtons = management::kThreeButtonAltBox;
 constexpr jint kSaveAndQuit = 0;
 constexpr jint kQuit = 1;
 constexpr jint kCancel = 2;
 constexpr jint kNo = 1;
 constexpr jint kButtonX = 194;
-constexpr jint kButtonWidth = 92;
-constexpr jint kButtonHeight = 80;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 
 // The squad orders the continue rule puts back in slot order.
 constexpr jint kSquadRows = 30;

@@ -3,6 +3,8 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
@@ -25,19 +27,19 @@ namespace {
 constexpr jint kCalendarState = 2051;
 constexpr jint kTableState = 2053;
 constexpr jint kHubState = 2055;
-constexpr jint kHomeState = 134;
+constexpr jint kHomeState = core::kMenuHome;
 constexpr jint kTeamHubState = 512;
 constexpr jint kPreMatchState = 132;
 constexpr jint kReportState = 0x400004;
 constexpr jint kOverviewState = 0x400000;
 
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyFire = 256;
-constexpr jint kKeyBack = 4096;
-constexpr jint kKeySelect = 8448;
+using core::kKeyUp;
+using core::kKeyRight;
+using core::kKeyDown;
+using core::kKeyLeft;
+using core::kKeyFire;
+using core::kKeyBack;
+using core::kKeySelect;
 
 constexpr jint kHubEntries = 6;
 constexpr jint kHubLayout = 5;

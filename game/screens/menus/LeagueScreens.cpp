@@ -3,6 +3,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/LittleEndian.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -33,11 +34,11 @@ constexpr jint kRules = 0x400005;
 constexpr jint kCalendarState = 2051;
 constexpr jint kLeagueHubState = 2055;
 
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyBack = 4096;
+using core::kKeyUp;
+using core::kKeyRight;
+using core::kKeyDown;
+using core::kKeyLeft;
+using core::kKeyBack;
 
 constexpr jint kLeagueKind = 1;
 constexpr jint kCupKind = 2;

@@ -8,6 +8,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/Sound.h"
@@ -41,7 +42,7 @@ using runtime::jlong;
 using runtime::String;
 
 constexpr jint kSubScreenBits = 31;
-constexpr jint kStateMain = 0x800000;
+constexpr jint kStateMain = core::kMenuMatchPause;
 constexpr jint kStateSquadGrid = kStateMain + 1;
 constexpr jint kStateSquadList = kStateMain + 2;
 constexpr jint kStateSquadPicker = kStateMain + 3;
@@ -51,9 +52,9 @@ constexpr jint kStateUserSquad = kStateMain + 7;
 constexpr jint kStateFormation = kStateMain + 8;
 constexpr jint kStateReplay = kStateMain + 9;
 constexpr jint kStateOpponentSquad = kStateMain + 10;
-constexpr jint kStateMainMenu = 32;
+constexpr jint kStateMainMenu = core::kMenuMainMenu;
 constexpr jint kStateFrontOptions = 39;
-constexpr jint kTopStateLoading = 5;
+constexpr jint kTopStateLoading = core::kTopStateSecondLoading;
 
 using core::kKeyUp;
 using core::kKeyRight;

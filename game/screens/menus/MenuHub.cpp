@@ -9,6 +9,7 @@
 #include "game/core/services/ManagementServices.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
@@ -20,8 +21,8 @@ namespace game::menus {
 
 namespace {
 
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyDown = 16;
+using core::kKeyUp;
+using core::kKeyDown;
 constexpr jint kHubDelayFrames = 8;
 constexpr jint kListX = 12;
 constexpr jint kListWidth = 456;
@@ -29,9 +30,9 @@ constexpr jint kTabRowHeight = 34;
 constexpr jint kHintJoin = 125; // constant string
 constexpr jint kHintTail = 967;
 constexpr jint kPageOf = 97; // constant string
-constexpr jint kOkButtonX = 194;
-constexpr jint kButtonWidth = 92;
-constexpr jint kButtonHeight = 80;
+constexpr jint kOkButtonX = management::kBoxOneButtonX;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 
 void paintFrameOf(sprites::ASprite* const sprite, const jint frame) {
     profile::Graphics* const g = statics()->currentGraphics;

@@ -12,6 +12,7 @@
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/season/CalendarEvents.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "game/sprites/TextBoxes.h"
@@ -38,9 +39,9 @@ constexpr jint kSquareBelow = 28;
 // The pop-up buttons: two (yes, no) or one, on the row at touchListRow.
 constexpr jint kYesButtonX = 104;
 constexpr jint kNoButtonX = 286;
-constexpr jint kOkButtonX = 194;
-constexpr jint kButtonWidth = 92;
-constexpr jint kButtonHeight = 80;
+constexpr jint kOkButtonX = management::kBoxOneButtonX;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 constexpr jint kNoticeCloseKeys = 0x2100;
 
 // Teams, squads and the ranking.

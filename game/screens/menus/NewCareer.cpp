@@ -21,6 +21,7 @@
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedTactics.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/core/PlaceholderFormat.h"
@@ -66,8 +67,11 @@ using core::kKeyFire;
 using core::kKeyLeftSoft;
 using core::kKeySelect;
 using core::kKeyUp;
-constexpr jint kKeyStepDown = 0x200040;
-constexpr jint kKeyStepUp = 0x800004;
+using core::kKeyDigitOne;
+using core::kKeyLeft;
+using core::kKeyRight;
+constexpr jint kKeyStepDown = kKeyLeft | (kKeyDigitOne << 3);
+constexpr jint kKeyStepUp = kKeyRight | (kKeyDigitOne << 5);
 
 // Texts and constant strings.
 constexpr jint kEmpty = 1;
@@ -87,8 +91,8 @@ constexpr jint kMoveWagesNotice = 927;
 constexpr jint kProfileHint = 961;
 
 constexpr jint kSelectSound = 7;
-constexpr jint kTwoButtons = 2;
-constexpr jint kOneButton = 1;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
+constexpr jint kOneButton = management::kOneButtonBox;
 constexpr jint kFirstButton = 0;
 constexpr jint kSecondButton = 1;
 
@@ -161,9 +165,9 @@ constexpr jint kFundsMonths = 12;
 // The team browser: a team needs more than 16 players to be shown; the order tables' rows.
 constexpr jint kBrowsableSquad = 16;
 constexpr jint kOrderRows = 30;
-constexpr jint kOkButtonX = 194;
-constexpr jint kButtonWidth = 92;
-constexpr jint kButtonHeight = 80;
+constexpr jint kOkButtonX = management::kBoxOneButtonX;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 constexpr jint kYesX = 104;
 constexpr jint kNoX = 286;
 

@@ -4,6 +4,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/Sound.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -11,6 +12,7 @@
 #include "game/core/services/MenuStateServices.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/SavedGame.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "runtime/ConstantPool.h"
@@ -25,10 +27,10 @@ namespace {
 using runtime::String;
 
 constexpr jint kOptionsState = 16384;
-constexpr jint kMainMenuState = 32;
+constexpr jint kMainMenuState = core::kMenuMainMenu;
 constexpr jint kHelpState = 40;
-constexpr jint kHomeState = 134;
-constexpr jint kAdvanceState = 136;
+constexpr jint kHomeState = core::kMenuHome;
+constexpr jint kAdvanceState = core::kMenuDayAdvance;
 
 using core::kKeyBack;
 using core::kKeyDown;
@@ -85,14 +87,14 @@ constexpr jint kSavingMessage = 762;
 constexpr jint kSavedNotice = 763;
 constexpr jint kQuitQuestion = 953;
 constexpr jint kQuitAfterSaveQuestion = 1098;
-constexpr jint kTwoButtons = 2;
-constexpr jint kThreeButtons = 4;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
+constexpr jint kThreeButtons = management::kThreeButtonAltBox;
 constexpr jint kNoButtons = 99;
 constexpr jint kQuestionLayout = 3;
 constexpr jint kMessageLayout = 1;
 constexpr jint kThreeButtonXs[] = {66, 166, 264};
 constexpr jint kButtonWidths[] = {92, 92, 132};
-constexpr jint kButtonHeight = 80;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 constexpr jint kHubDelayFrames = 8;
 constexpr jint kHelpScroll = -260;
 constexpr jint kBackAnimation = 10;
@@ -195,7 +197,7 @@ void updateQuestion() {
     if (!resources::saveOrLoadGame(0)) {
         // Nothing of it was taken: the game goes on as it was, and the player is told why.
         runtime::log("updateMenu16384: the saved career cannot be loaded; the game goes on as it was");
-        block->saveProblem = resources::kSaveProblemCareerDamaged;
+        block->saveProblem = resources::lastLoadProblem();
         return;
     }
     block->pendingMessageFound = 0;

@@ -3,6 +3,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/core/services/SeasonScreenServices.h"
@@ -60,13 +61,13 @@ constexpr jint kBodyLineHeight = 18;
 constexpr jint kCentred = 2;
 constexpr jint kRightSoftKey = 4096;
 
-constexpr jint kStateAfterRelease = 1037;
+constexpr jint kStateAfterRelease = core::kMenuTransferHub;
 constexpr jint kStateSeasonList = 74;
 constexpr jint kStateSeasonListShown = 72;
-constexpr jint kStateMessages = 133;
+constexpr jint kStateMessages = core::kMenuInbox;
 constexpr jint kStateOfferFromSquad = 1048584;
 constexpr jint kStateSquadTable = 1048586;
-constexpr jint kStateTeamMenu = 513;
+constexpr jint kStateTeamMenu = core::kMenuTeamHub;
 
 String* constant(const jint n) {
     return runtime::getConstantString(n);

@@ -7,6 +7,8 @@
 #include "game/club/InboxMessages.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/TextPackage.h"
@@ -20,6 +22,7 @@
 #include "game/match/team/LineupSwap.h"
 #include "game/match/team/MatchSide.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/core/PlaceholderFormat.h"
 #include "game/screens/menus/PlayerActionResult.h"
@@ -43,14 +46,14 @@ constexpr jint kStateActions = 0x20000;
 constexpr jint kStateSecondList = 0x20001;
 constexpr jint kStateOffer = 0x20002;
 constexpr jint kStateResult = 0x20003;
-constexpr jint kStateTeamMenu = 513;
+constexpr jint kStateTeamMenu = core::kMenuTeamHub;
 constexpr jint kStateLineupPreMatch = 257;
 
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyFire = 256;
-constexpr jint kKeySelect = 8448;
-constexpr jint kKeyBack = 4096;
+using core::kKeyUp;
+using core::kKeyDown;
+using core::kKeyFire;
+using core::kKeySelect;
+using core::kKeyBack;
 
 // Player record bytes and bits.
 constexpr jint kListedByte = 6;
@@ -101,13 +104,13 @@ constexpr jint kRowMarker = 278;
 constexpr jint kSecondListHint = 215;
 constexpr jint kFirstActionHint = 309; // texts 309..313, one per row of the action list
 
-constexpr jint kOneButton = 1;
-constexpr jint kTwoButtons = 2;
+constexpr jint kOneButton = management::kOneButtonBox;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
 constexpr jint kYes = 0;
 constexpr jint kNo = 1;
-constexpr jint kOkButtonX = 194;
-constexpr jint kButtonWidth = 92;
-constexpr jint kButtonHeight = 80;
+constexpr jint kOkButtonX = management::kBoxOneButtonX;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 
 String* constant(const jint n) {
     return runtime::getConstantString(n);

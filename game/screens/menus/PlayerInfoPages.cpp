@@ -11,6 +11,7 @@
 #include "game/core/ScreenRoutines.h"
 #include "game/core/TextPackage.h"
 #include "game/core/DateText.h"
+#include "game/core/TopStates.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/match/CPlayer.h"
@@ -76,7 +77,7 @@ constexpr jint kStateMatchOpponent = 8388618;
 constexpr jint kStateOpponent = 262;
 constexpr jint kStateSquadTable = 1048586;
 constexpr jint kStateSquadOpponent = 1048580;
-constexpr jint kMatchScreenTopState = 4;
+constexpr jint kMatchScreenTopState = core::kTopStateMatch;
 constexpr jint kMaxMatchRows = 18;
 constexpr jint kPageRows = 11;
 constexpr jint kStarters = 11;

@@ -7,6 +7,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "game/core/WriteBuffer.h"
@@ -19,6 +20,7 @@
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedTactics.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/FormationEditor.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/SquadScreen.h"
@@ -55,9 +57,9 @@ constexpr jint kOpponentSquad = 262;
 constexpr jint kSquadWarning = 264;
 constexpr jint kResultPages = 265;
 // Where the result pages close to: the results table or the day advance.
-constexpr jint kResultsTable = 137;
-constexpr jint kDayAdvance = 136;
-constexpr jint kHome = 134;
+constexpr jint kResultsTable = core::kMenuResults;
+constexpr jint kDayAdvance = core::kMenuDayAdvance;
+constexpr jint kHome = core::kMenuHome;
 
 // The hub.
 constexpr jint kRows = 8;
@@ -124,14 +126,14 @@ constexpr jint kEmptySlot = 0xFFFF;
 constexpr jint kFlaggedSlot = 0x8000;
 
 // The warning's buttons.
-constexpr jint kButtonHeight = 80;
-constexpr jint kButtonWidth = 92;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
 constexpr jint kWideButtonWidth = 132;
 constexpr jint kThreeButtonXs[] = {66, 166, 264};
 constexpr jint kSecondWideButtonX = 268;
-constexpr jint kFirstButtonX = 104;
+constexpr jint kFirstButtonX = management::kBoxFirstButtonX;
 constexpr jint kMenuButtons = 2;
-constexpr jint kThreeButtons = 3;
+constexpr jint kThreeButtons = management::kThreeButtonBox;
 
 // The result pages.
 constexpr jint kPages = 3;

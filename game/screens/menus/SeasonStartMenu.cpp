@@ -5,6 +5,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
@@ -43,7 +44,7 @@ constexpr jint kContractOffer = 73;
 constexpr jint kOfferResult = 74;
 constexpr jint kSortWait = 75;
 constexpr jint kMainMenu = 32;
-constexpr jint kMessages = 133;
+constexpr jint kMessages = core::kMenuInbox;
 
 using core::kKeyBack;
 using core::kKeyFire;
@@ -51,8 +52,9 @@ using core::kKeyLeft;
 using core::kKeyLeftSoft;
 using core::kKeyRight;
 using core::kKeySelect;
+using core::kKeyStar;
 constexpr jint kKeyLeftOrRight = kKeyLeft | kKeyRight;
-constexpr jint kKeyViewSwitch = 2048;
+constexpr jint kKeyViewSwitch = kKeyStar;
 constexpr jint kKeyLeave = kKeySelect;
 
 // The turnover's last step; the report's two pages.

@@ -10,6 +10,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -57,9 +58,9 @@ constexpr jint kRedrawStates[] = {kFamily + 1, kStatePlayer, kStateBid, kStateCo
                                   kStateBidB,  kStateContractB, kStateCounterOffer};
 
 constexpr jint kStateDayPlayer = 129; // the day advance's player screen: the action releases him
-constexpr jint kStateMessages = 133;
+constexpr jint kStateMessages = core::kMenuInbox;
 constexpr jint kStateTransfers = 1036;
-constexpr jint kStateTransferHub = 1037;
+constexpr jint kStateTransferHub = core::kMenuTransferHub;
 constexpr jint kStateStaffPlayer = 1038;
 constexpr jint kStateDeals = 1031;
 // The answer screen's way back by playerScreenOrigin.
@@ -80,8 +81,9 @@ using core::kKeyFire;
 using core::kKeyBack;
 using core::kKeyLeftSoft;
 using core::kKeySelect;
+using core::kKeyZero;
 constexpr jint kKeyAnySoftOrFire = kKeySelect | kKeyBack;
-constexpr jint kKeyStaff = 1024;
+constexpr jint kKeyStaff = kKeyZero;
 constexpr jint kStaffButton = 1;
 
 // Texts and constant strings.

@@ -6,6 +6,8 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/FrameServices.h"
@@ -15,6 +17,7 @@
 #include "game/match/team/LineupSwap.h"
 #include "game/match/team/MatchSide.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/screens/menus/PlayerActionsMenu.h"
 #include "game/screens/menus/PlayerInfoPages.h"
@@ -42,7 +45,7 @@ constexpr jint kStateSeasonReset = 68;
 constexpr jint kStateSeasonList = 72;
 constexpr jint kStateTeam = 257;
 constexpr jint kStateOpponent = 262;
-constexpr jint kStateLineup = 513;
+constexpr jint kStateLineup = core::kMenuTeamHub;
 constexpr jint kStateTransfers = 1025;
 constexpr jint kStateShortlist = 1033;
 constexpr jint kStateScoutFinds = 1035;
@@ -55,15 +58,17 @@ constexpr jint kStateMatchDay = 8388615;
 constexpr jint kStateMatchOpponent = 8388618;
 
 // Keys.
-constexpr jint kKeyUp = 0x1;
-constexpr jint kKeyRight = 0x4;
-constexpr jint kKeyDown = 0x10;
-constexpr jint kKeyLeft = 0x40;
-constexpr jint kKeySelect = 0x100;
-constexpr jint kKeyAutoPick = 0x800;
-constexpr jint kKeyBack = 0x1000;
-constexpr jint kKeyAccept = 0x2000;
-constexpr jint kKeyConfirm = 0x2100;
+using core::kKeyFire;
+using core::kKeyLeftSoft;
+using core::kKeyStar;
+using core::kKeyUp;
+using core::kKeyRight;
+using core::kKeyDown;
+using core::kKeyLeft;
+constexpr jint kKeyAutoPick = kKeyStar;
+using core::kKeyBack;
+constexpr jint kKeyAccept = kKeyLeftSoft;
+constexpr jint kKeyConfirm = kKeyFire | kKeyLeftSoft;
 
 // The table: eleven rows of 34 pixels from y 124, touched between x 20 and 194; the scroll
 // arrows above and below it.
@@ -114,12 +119,12 @@ constexpr jint kRightLabel = 171;
 constexpr jint kGuideSteps = 6;
 
 // Message box modes: one button, two buttons.
-constexpr jint kOneButton = 1;
-constexpr jint kTwoButtons = 2;
+constexpr jint kOneButton = management::kOneButtonBox;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
 // The one-button notice's button.
-constexpr jint kNoticeButtonX = 194;
-constexpr jint kNoticeButtonWidth = 92;
-constexpr jint kNoticeButtonHeight = 80;
+constexpr jint kNoticeButtonX = management::kBoxOneButtonX;
+constexpr jint kNoticeButtonWidth = management::kBoxButtonWidth;
+constexpr jint kNoticeButtonHeight = management::kBoxButtonHeight;
 
 // Match records: the status byte, and statuses above this one are not fit to play.
 constexpr jint kMatchStatus = 4;
@@ -451,7 +456,7 @@ bool takeRowInput(GameStatics* const s, const jint side, const jint n, const jin
         }
         return false;
     }
-    if (!released && !core::isKeyPressed(kKeySelect)) {
+    if (!released && !core::isKeyPressed(kKeyFire)) {
         return false;
     }
     if (state == kStateFrontSquad) {

@@ -4,6 +4,7 @@
 #include "game/club/ClubRecords.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/TextPackage.h"
@@ -47,16 +48,18 @@ constexpr jint kStateSortByColumn = 1048593;
 constexpr jint kStateScoutMenu = 524288;
 
 // Keys.
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyRight = 4;
+using core::kKeyPound;
+using core::kKeyZero;
+using core::kKeyUp;
+using core::kKeyDown;
+using core::kKeyLeft;
+using core::kKeyRight;
 constexpr jint kAnyDirection = 85;
-constexpr jint kKeyFire = 256;
-constexpr jint kKeySelect = 8448;
-constexpr jint kKeyBack = 4096;
-constexpr jint kKeyStaff = 1024;
-constexpr jint kKeyShortlist = 512;
+using core::kKeyFire;
+using core::kKeySelect;
+using core::kKeyBack;
+constexpr jint kKeyStaff = kKeyZero;
+constexpr jint kKeyShortlist = kKeyPound;
 constexpr jint kStaffButton = 1;
 constexpr jint kShortlistButton = 8;
 

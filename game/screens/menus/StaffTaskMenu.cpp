@@ -6,6 +6,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
@@ -36,7 +37,7 @@ constexpr jint kStateResult = 524295;
 constexpr jint kStateSettings = 524297;
 constexpr jint kStateStaffPlayer = 1038;   // a scout was chosen for chosenPlayer
 constexpr jint kStateStaffList = 1027;     // family 1024: the staff list
-constexpr jint kStateTransferHub = 1037;   // family 1024: the hub
+constexpr jint kStateTransferHub = core::kMenuTransferHub;   // family 1024: the hub
 constexpr jint kStateOtherSquad = 1048580; // the squad menu's other club
 constexpr jint kOriginSquadMenu = 9;
 

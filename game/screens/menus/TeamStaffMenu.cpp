@@ -7,6 +7,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -14,6 +15,7 @@
 #include "game/core/services/MenuStateServices.h"
 #include "game/resources/SavedTactics.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/FormationEditor.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/core/PlaceholderFormat.h"
@@ -47,7 +49,7 @@ using runtime::String;
 
 // Menu states.
 constexpr jint kTeamHub = 512;
-constexpr jint kSquad = 513;
+constexpr jint kSquad = core::kMenuTeamHub;
 constexpr jint kFormationChoice = 514;
 constexpr jint kTeamSettings = 515;
 constexpr jint kPlayerSettings = 516;
@@ -121,11 +123,11 @@ constexpr jint kMonths = 12;
 constexpr jint kCandidateRowsShown = 4;
 constexpr jint kCandidateY = 124;
 constexpr jint kCandidateRowHeight = 44;
-constexpr jint kOneButton = 1;
-constexpr jint kTwoButtons = 2;
-constexpr jint kOkButtonX = 194;
-constexpr jint kButtonWidth = 92;
-constexpr jint kButtonHeight = 80;
+constexpr jint kOneButton = management::kOneButtonBox;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
+constexpr jint kOkButtonX = management::kBoxOneButtonX;
+constexpr jint kButtonWidth = management::kBoxButtonWidth;
+constexpr jint kButtonHeight = management::kBoxButtonHeight;
 
 GameStatics* s() {
     return statics();

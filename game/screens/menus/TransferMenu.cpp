@@ -8,6 +8,8 @@
 #include "game/core/ChanceRules.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -17,6 +19,7 @@
 #include "game/resources/DatabaseTables.h"
 #include "game/screens/info/InboxScreen.h"
 #include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/management/MessageBox.h"
 #include "game/screens/menus/MenuHub.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/core/PlaceholderFormat.h"
@@ -48,15 +51,15 @@ using runtime::String;
 // Menu states.
 constexpr jint kScoutSlotsState = 1027;
 constexpr jint kHireState = 1029;
-constexpr jint kInboxState = 1030;
+constexpr jint kInboxState = core::kMenuTransferInbox;
 constexpr jint kDealListState = 1031;
 constexpr jint kRecordsState = 1032;
 constexpr jint kStaffListState = 1033;
 constexpr jint kPlayerListState = 1035;
 constexpr jint kSearchState = 1036;
-constexpr jint kHubState = 1037;
+constexpr jint kHubState = core::kMenuTransferHub;
 constexpr jint kChooseScoutState = 1038;
-constexpr jint kHomeState = 134;
+constexpr jint kHomeState = core::kMenuHome;
 constexpr jint kScoutTaskState = 0x80000;
 constexpr jint kScoutTaskForPlayer = 0x80007;
 constexpr jint kSquadListScreen = 0x100003;
@@ -68,16 +71,18 @@ constexpr jint kSearchResults = 0x100010;
 constexpr jint kTransferMessages = 0x100016;
 
 // Keys.
-constexpr jint kKeyUp = 1;
-constexpr jint kKeyRight = 4;
-constexpr jint kKeyDown = 16;
-constexpr jint kKeyLeft = 64;
-constexpr jint kKeyFire = 256;
-constexpr jint kKeyStaff = 1024;
-constexpr jint kKeyBack = 4096;
-constexpr jint kKeySelect = 8448;
-constexpr jint kKeyStepDown = 0x200040;
-constexpr jint kKeyStepUp = 0x800004;
+using core::kKeyDigitOne;
+using core::kKeyZero;
+using core::kKeyUp;
+using core::kKeyRight;
+using core::kKeyDown;
+using core::kKeyLeft;
+using core::kKeyFire;
+constexpr jint kKeyStaff = kKeyZero;
+using core::kKeyBack;
+using core::kKeySelect;
+constexpr jint kKeyStepDown = kKeyLeft | (kKeyDigitOne << 3);
+constexpr jint kKeyStepUp = kKeyRight | (kKeyDigitOne << 5);
 
 // The hub.
 constexpr jint kHubEntries = 8;
@@ -114,8 +119,8 @@ constexpr jint kWhatMarker = 201;
 constexpr jint kWhoMarker = 202;
 constexpr jint kScoutWord = 81;
 
-constexpr jint kOneButton = 1;
-constexpr jint kTwoButtons = 2;
+constexpr jint kOneButton = management::kOneButtonBox;
+constexpr jint kTwoButtons = management::kTwoButtonBox;
 constexpr jint kNo = 1;
 
 constexpr jint kNoTeam = 0xFFFF;

@@ -30,21 +30,6 @@ namespace {
 using runtime::jint;
 using testing::Calls;
 
-// The stand-in services these entries may use: the inbox and keyed message lists, the wage room,
-// the competition record save, the menu background animation and the transfer look-ups.
-const char* const kAllowedStandIns[] = {"refreshInboxScreen",      "upsertKeyedMessage", "getTeamWageRoom",
-                                        "saveCompetitionState370", "setMenuAnimation",   "getPlayerLabel",
-                                        "transferInterest"};
-
-bool isAllowedStandIn(const std::string& line) {
-    for (const char* name : kAllowedStandIns) {
-        if (line.find(name) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 class MenuEntryHarnessTest : public testing::SampleGameHarness {};
 
 TEST_F(MenuEntryHarnessTest, TheMainMenuTheNewWeekAndTheHomeScreenPrepareThemselvesOnTheSampleData) {
@@ -111,9 +96,7 @@ TEST_F(MenuEntryHarnessTest, TheMainMenuTheNewWeekAndTheHomeScreenPrepareThemsel
     EXPECT_FALSE(runtime::exceptionPending());
 
     for (const std::string& line : log.lines) {
-        if (line.rfind("interim: ", 0) == 0) {
-            EXPECT_TRUE(isAllowedStandIn(line)) << line;
-        }
+        EXPECT_NE(line.rfind("interim: ", 0), 0U) << line;
     }
 }
 

@@ -1,5 +1,5 @@
 // The top-level states end to end: the game's midlet under the headless host on the sample data,
-// with the real frame entry and the interim neighbours, from the loading screens through the
+// with the real frame entry and the screens it reaches, from the loading screens through the
 // first-run question and the title to the main menu, driven by scripted touches and keys.
 #include <SDL.h>
 #include <gtest/gtest.h>

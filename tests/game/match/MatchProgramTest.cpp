@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <string>
 
+#include "headless/HeadlessMatch.h"
+#include "headless/TemporaryRoot.h"
 #include "tests/game/support/SampleGameHarness.h"
-#include "tests/support/HeadlessMatch.h"
 #include "tests/support/StressMode.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::testing {
 namespace {
@@ -105,12 +105,12 @@ TEST(MatchProgram, ABadArgumentOrAnUnknownClubEndsWithAMessageAndAStatus) {
         const char* message;
     };
     const Case cases[] = {
-        {"--seed=one", 2, "bad argument '--seed=one'"},
-        {"--kind=6", 2, "bad argument '--kind=6'"},
-        {"--pitch=-1", 2, "bad argument '--pitch=-1'"},
+        {"--seed=one", 2, "bad value 'one' for --seed"},
+        {"--kind=6", 2, "bad value '6' for --kind"},
+        {"--pitch=-1", 2, "bad value '-1' for --pitch"},
         {"--home=2 --away=2", 2, "cannot play itself"},
-        {"--colour=red", 2, "bad argument '--colour=red'"},
-        {"--trace=1", 2, "bad argument '--trace=1'"},
+        {"--colour=red", 2, "unknown option '--colour=red'"},
+        {"--trace=1", 2, "the option --trace takes no value"},
         {"--away=9999", 3, "club 9999 is not in the database"},
         {"--root=/nonexistent", 4, "cannot be used: data.bar is missing"},
     };

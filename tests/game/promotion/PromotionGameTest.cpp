@@ -10,12 +10,12 @@
 #include "game/promotion/IGP.h"
 #include "game/promotion/PromotionPack.h"
 #include "game/promotion/PromotionScreen.h"
+#include "headless/FrontEndScript.h"
 #include "platform/ProcessLauncher.h"
 #include "profile/Host.h"
 #include "profile/PlatformRequest.h"
 #include "runtime/System.h"
 #include "tests/game/support/BackBufferGolden.h"
-#include "tests/game/support/FrontEndScript.h"
 #include "tests/game/support/PromotionTouches.h"
 #include "tests/game/support/SampleGameHarness.h"
 

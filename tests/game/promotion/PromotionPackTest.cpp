@@ -12,6 +12,8 @@
 
 #include "game/promotion/IGP.h"
 #include "game/promotion/PromotionPack.h"
+#include "headless/StoreRows.h"
+#include "headless/TemporaryRoot.h"
 #include "profile/Image.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/System.h"
@@ -19,8 +21,6 @@
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/profile/PixelTestSupport.h"
 #include "tests/runtime/CollectorTestSupport.h"
-#include "tests/support/StoreRows.h"
-#include "tests/support/TemporaryRoot.h"
 #include "tools/SamplePromotion.h"
 
 namespace game::testing {

@@ -13,6 +13,7 @@
 #include "game/promotion/PromotionPack.h"
 #include "game/promotion/PromotionPainters.h"
 #include "game/promotion/PromotionScreen.h"
+#include "headless/TemporaryRoot.h"
 #include "platform/Clock.h"
 #include "platform/ProcessLauncher.h"
 #include "profile/Graphics.h"
@@ -20,7 +21,6 @@
 #include "profile/PlatformRequest.h"
 #include "runtime/System.h"
 #include "tests/game/promotion/PromotionTestSupport.h"
-#include "tests/support/TemporaryRoot.h"
 #include "tools/SamplePromotion.h"
 
 namespace game::testing {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/club/DatabaseFormat.h"
+#include "headless/TemporaryRoot.h"
 #include "profile/Files.h"
 #include "profile/Resources.h"
 #include "runtime/ClassTable.h"
@@ -24,7 +25,6 @@
 #include "tests/runtime/RuntimeFixture.h"
 #include "tests/support/DamagedArchive.h"
 #include "tests/support/RuntimeValues.h"
-#include "tests/support/TemporaryRoot.h"
 #include "tools/SampleData.h"
 #include "tools/SampleDatabase.h"
 #include "tools/SamplePacks.h"

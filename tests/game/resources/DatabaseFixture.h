@@ -19,6 +19,8 @@
 #include "game/core/services/FrameworkServices.h"
 #include "game/core/services/InfoScreenServices.h"
 #include "game/sprites/TextPackageLoader.h"
+#include "headless/StoreRows.h"
+#include "headless/TemporaryRoot.h"
 #include "profile/Resources.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/ObjectManager.h"
@@ -27,8 +29,6 @@
 #include "tests/game/support/MemoryResources.h"
 #include "tests/support/GameRuntime.h"
 #include "tests/support/RuntimeValues.h"
-#include "tests/support/StoreRows.h"
-#include "tests/support/TemporaryRoot.h"
 #include "tools/SampleDatabase.h"
 #include "tools/SamplePacks.h"
 

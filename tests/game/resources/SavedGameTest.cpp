@@ -582,6 +582,112 @@ TEST_F(SavedGameTest, ACareerOfTheOlderFileLayoutIsImportedAndPlaysOn) {
     EXPECT_EQ(oldFiles(), written);
 }
 
+// An import cut short at any of its writes (a crash, a full disk) leaves the old files as the
+// career and no database, and the next start imports them whole; so does what an import cut
+// short by a kill leaves (its file beside, or an empty database file of an earlier build). An
+// index that is damaged imports the record files found; a record file larger than any store is
+// left out, and its store then fails the load's checks.
+TEST_F(SavedGameTest, AnImportCutShortIsTriedAgainAtTheNextStart) {
+    startCareer();
+    setEveryRecordField();
+    fillTeamRecords(s->teamRecords, 3);
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::map<std::string, testing_support::StoreRows::Bytes> saved = rows().everything();
+    const Bytes statics = packedStatics();
+    const std::filesystem::path folder = rows().databaseFile().parent_path();
+    const auto word = [](Bytes& bytes, const std::int32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+        }
+    };
+    // A fresh folder holding the career in the older layout; index, when given, changes the
+    // index of a store.
+    const auto oldLayout = [&](const std::function<void(const std::string&, Bytes&)>& index = {}) {
+        platform::closeRecordDatabases();
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::filesystem::remove_all(entry.path());
+        }
+        std::map<std::string, std::vector<std::int32_t>> ids;
+        for (const auto& [key, bytes] : saved) {
+            const std::size_t colon = key.find(':');
+            const std::int32_t id = std::stoi(key.substr(colon + 1));
+            ids[key.substr(0, colon)].push_back(id);
+            root.write("Brenvale/Tarnwick/" + key.substr(0, colon) + "_r" + std::to_string(id) + ".rms",
+                       Bytes(bytes.begin(), bytes.end()));
+        }
+        for (const auto& [store, list] : ids) {
+            Bytes bytes;
+            word(bytes, list.back());
+            word(bytes, static_cast<std::int32_t>(list.size()));
+            for (const std::int32_t id : list) {
+                word(bytes, id);
+            }
+            if (index) {
+                index(store, bytes);
+            }
+            root.write("Brenvale/Tarnwick/" + store, bytes);
+        }
+    };
+    const auto loadsWhole = [&] {
+        s->userTeam = 5;
+        EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+        EXPECT_EQ(packedStatics(), statics);
+        EXPECT_EQ(rows().everything(), saved);
+    };
+    int writes = 0;
+    {
+        oldLayout();
+        testing_support::FailingVfs vfs;
+        loadsWhole();
+        writes = vfs.writes();
+    }
+    ASSERT_GT(writes, 3);
+    const int stride = runtime::gcStress() ? std::max(writes / 3, 1) : std::max(writes / 16, 1);
+    for (int k = 1; k <= writes; k += stride) {
+        SCOPED_TRACE("cut at write " + std::to_string(k));
+        oldLayout();
+        {
+            testing_support::FailingVfs vfs;
+            vfs.failFrom(k, SQLITE_IOERR_WRITE);
+            s->userTeam = 5;
+            if (!saveOrLoadGame(0)) {
+                EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerUnreadable);
+            }
+            vfs.disarm();
+            // Cut in the import: no database; cut after it (the file's first opening): the whole
+            // career in it.
+            if (rows().databaseExists()) {
+                EXPECT_EQ(rows().everything(), saved);
+            }
+        }
+        platform::closeRecordDatabases(); // the next start
+        loadsWhole();
+    }
+    {
+        SCOPED_TRACE("what a kill leaves");
+        oldLayout();
+        root.write("Brenvale/Tarnwick/rms_stores-import.db", Bytes(5000, 0x5A));
+        root.write("Brenvale/Tarnwick/rms_stores.db", Bytes());
+        loadsWhole();
+    }
+    {
+        SCOPED_TRACE("a damaged index");
+        oldLayout([](const std::string& store, Bytes& index) {
+            if (store == "rms_players.rms") {
+                index[7] = 9; // nine ids listed, one there
+            }
+        });
+        loadsWhole();
+    }
+    {
+        SCOPED_TRACE("a record file larger than any store");
+        oldLayout();
+        std::filesystem::resize_file(folder / "rms_history.rms_r1.rms", platform::kOldRecordFileLimit + 1);
+        EXPECT_FALSE(saveOrLoadGame(0));
+        EXPECT_EQ(lastSaveProblem(), "history: the store is missing");
+    }
+}
+
 TEST_F(SavedGameTest, TheLastDayCarryLoadsAsTheLastDay) {
     startCareer();
     s->monthIndex = 11;
@@ -672,6 +778,317 @@ TEST_F(SavedGameTest, ASaveThatFailsAtAnyWriteLeavesThePreviousSaveWhole) {
     }
     EXPECT_EQ(written, taken);
     EXPECT_TRUE(saveOrLoadGame(0)) << "and read back";
+}
+
+// The database's files as they lie (the connections closed first), by name.
+std::map<std::string, Bytes> careerFiles(const std::filesystem::path& folder) {
+    platform::closeRecordDatabases();
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        // An empty log and the shared memory file hold nothing of the career.
+        if (name.rfind("rms_", 0) == 0 && entry.is_regular_file() && name.find("-shm") == std::string::npos &&
+            !(name.find("-wal") != std::string::npos && entry.file_size() == 0)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[name] = Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    return files;
+}
+
+// A career the game cannot read now (its file cannot be opened or read, no room for the shared
+// memory file, another program holding the file locked) is not damaged: the player is told so,
+// nothing is written, a new career started meanwhile does not set it aside, and once the cause is
+// gone the same career loads.
+TEST_F(SavedGameTest, ACareerThatCannotBeReadNowIsKeptAndOfferedAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(testing_support::FailingVfs&)> arm;
+        bool exclusiveLock; // another program holds the file in exclusive locking mode
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a file that cannot be opened for writing",
+         [](testing_support::FailingVfs& vfs) { vfs.failOpens(SQLITE_READONLY); }, false,
+         "its file or folder may not be written"},
+        {"no room for the shared memory file",
+         [](testing_support::FailingVfs& vfs) { vfs.failSharedMemory(SQLITE_FULL); }, false,
+         "the disk is full"},
+        {"a disk that cannot read its sectors",
+         [](testing_support::FailingVfs& vfs) { vfs.failReads(SQLITE_IOERR_READ); }, false,
+         "the disk reported an error"},
+        {"another program's exclusive lock", [](testing_support::FailingVfs&) {}, true,
+         "another program is using it"},
+    };
+    startCareer();
+    setEveryRecordField();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::filesystem::path folder = rows().databaseFile().parent_path();
+    const std::map<std::string, Bytes> files = careerFiles(folder);
+    const Bytes statics = packedStatics();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->userTeam = 5;
+        const Bytes changed = packedStatics();
+        {
+            sqlite3* other = nullptr;
+            if (c.exclusiveLock) {
+                platform::closeRecordDatabases();
+                ASSERT_EQ(sqlite3_open(rows().databaseFile().c_str(), &other), SQLITE_OK);
+                ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                                       nullptr, nullptr),
+                          SQLITE_OK);
+            }
+            testing_support::FailingVfs vfs;
+            c.arm(vfs);
+            log.lines.clear();
+            EXPECT_FALSE(saveOrLoadGame(0));
+            EXPECT_EQ(
+                std::count_if(log.lines.begin(), log.lines.end(),
+                              [](const std::string& line) { return line.rfind("record stores:", 0) == 0; }),
+                1)
+                << "the detail is logged once per load";
+            EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerUnreadable) << lastSaveProblem();
+            EXPECT_EQ(saveProblemText(lastLoadProblem()),
+                      std::string("The saved career cannot be read right now: ") + c.reason);
+            EXPECT_EQ(packedStatics(), changed) << "nothing of it is taken";
+            // A new career's first step, while it still cannot be read.
+            setDamagedCareerAside();
+            EXPECT_EQ(vfs.writes(), 0);
+            vfs.disarm();
+            sqlite3_close(other);
+        }
+        EXPECT_EQ(careerFiles(folder), files) << "kept byte for byte, nothing set aside";
+        ASSERT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+        EXPECT_EQ(packedStatics(), statics);
+    }
+}
+
+// Another program writing the file does not stop a load: it reads the last commit.
+TEST_F(SavedGameTest, ALoadReadsWhileAnotherProgramWrites) {
+    startCareer();
+    setEveryRecordField();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const Bytes statics = packedStatics();
+    s->userTeam = 5;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(rows().databaseFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; DELETE FROM records;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+    EXPECT_EQ(packedStatics(), statics);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+// A save keeps a checksum of every store, so a change of one byte of any store's record is
+// refused as damage of that store, whatever the byte's value means to the game; the career is
+// kept byte for byte, and with the byte back it loads.
+TEST_F(SavedGameTest, AOneByteChangeOfAnyStoreIsRefused) {
+    startCareer();
+    setEveryRecordField();
+    fillTeamRecords(s->teamRecords, 3);
+    ASSERT_TRUE(saveOrLoadGame(1));
+    std::vector<std::pair<std::string, std::size_t>> stores = savedGameStores();
+    stores.emplace_back("gamedata", 16);
+    const std::filesystem::path folder = rows().databaseFile().parent_path();
+    for (const auto& [store, length] : stores) {
+        ASSERT_TRUE(rows().checksum(store).has_value()) << store;
+        const Bytes record = recordBytes(store);
+        ASSERT_FALSE(record.empty()) << store;
+        for (const std::size_t at : {record.size() / 2}) {
+            SCOPED_TRACE(store + " byte " + std::to_string(at));
+            rows().damageRecord(store, 1,
+                                [at](testing_support::StoreRows::Bytes& bytes) { bytes[at] ^= 0x01; });
+            const std::map<std::string, Bytes> damaged = careerFiles(folder);
+            EXPECT_FALSE(saveOrLoadGame(0));
+            EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerDamaged);
+            EXPECT_EQ(lastSaveProblem(), store + ": its bytes do not match their checksum");
+            EXPECT_EQ(careerFiles(folder), damaged);
+            rows().damageRecord(store, 1,
+                                [at](testing_support::StoreRows::Bytes& bytes) { bytes[at] ^= 0x01; });
+        }
+    }
+    EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+}
+
+// A new career beside a file the record stores refuse saves: the file is set aside at the new
+// career's first step whether or not a load was tried, and kept as it was.
+TEST_F(SavedGameTest, ANewCareerBesideADamagedFileSetsItAsideAndSaves) {
+    struct Case {
+        const char* what;
+        std::function<void(const testing_support::StoreRows&)> damage;
+    };
+    const Case cases[] = {
+        {"a store whose bytes changed",
+         [](const testing_support::StoreRows& rows) {
+             rows.damageRecord("players", 1,
+                               [](testing_support::StoreRows::Bytes& bytes) { bytes[3] ^= 0x40; });
+         }},
+        {"a file that is not a database",
+         [](const testing_support::StoreRows& rows) {
+             platform::closeRecordDatabases();
+             std::fstream file(rows.databaseFile(), std::ios::in | std::ios::out | std::ios::binary);
+             file.write("not a career file", 17);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path folder = rows().databaseFile().parent_path();
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::filesystem::remove_all(entry.path());
+        }
+        startCareer();
+        ASSERT_TRUE(saveOrLoadGame(1));
+        c.damage(rows());
+        const Bytes damaged = careerFiles(folder).at(std::string(platform::kRecordDatabaseName));
+        restartRuntime();
+        s = savedGameStatics();
+        loadDatabaseTables();
+        createRecordStores();
+        ASSERT_TRUE(saveOrLoadGame(1)) << saveProblemText(s->saveProblem);
+        EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+        std::vector<Bytes> aside;
+        for (const auto& [name, bytes] : careerFiles(folder)) {
+            if (name.find("set-aside") != std::string::npos) {
+                aside.push_back(bytes);
+            }
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside[0], damaged);
+    }
+}
+
+// A write-ahead log of another career lying beside a career's file is never applied: the load
+// refuses it as damage of the file, and the file and the log are kept as they are.
+TEST_F(SavedGameTest, ALogOfAnotherCareerIsRefusedAndKept) {
+    startCareer();
+    setEveryRecordField();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::filesystem::path folder = rows().databaseFile().parent_path();
+    platform::closeRecordDatabases(); // the identity reaches the file itself
+    const std::filesystem::path otherFolder = folder / "rms_other";
+    std::filesystem::create_directories(otherFolder);
+    std::filesystem::copy_file(rows().databaseFile(), otherFolder / platform::kRecordDatabaseName);
+    // Another career: the copy given its own identity, then changed with its log kept open.
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open((otherFolder / platform::kRecordDatabaseName).c_str(), &handle), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(
+                  handle,
+                  "PRAGMA journal_mode=WAL; UPDATE career SET identity = 4242; PRAGMA application_id=4242;"
+                  "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA wal_autocheckpoint=0;"
+                  "BEGIN; UPDATE records SET bytes = zeroblob(length(bytes)) WHERE store = 'rms_teams.rms';"
+                  "PRAGMA application_id=4242; COMMIT;",
+                  nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::filesystem::copy_file(otherFolder / (std::string(platform::kRecordDatabaseName) + "-wal"),
+                               folder / (std::string(platform::kRecordDatabaseName) + "-wal"));
+    sqlite3_close(handle);
+    std::filesystem::remove_all(otherFolder);
+    const std::map<std::string, Bytes> files = careerFiles(folder);
+    ASSERT_EQ(files.size(), 2u);
+    log.lines.clear();
+    EXPECT_FALSE(saveOrLoadGame(0));
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& line) { return line.rfind("record stores:", 0) == 0; }),
+              1)
+        << "the detail is logged once per load";
+    EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerDamaged);
+    EXPECT_EQ(lastSaveProblem(), "the saved career's file: its write-ahead log belongs to another career");
+    EXPECT_EQ(careerFiles(folder), files);
+}
+
+// A career whose main record is missing is damaged: the title's read of it writes no new-game
+// record into it, the player is told, and the career is kept until a new career sets it aside.
+TEST_F(SavedGameTest, ACareerWithoutItsMainRecordIsDamagedAndKept) {
+    startCareer();
+    setEveryRecordField();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    for (const bool storeToo : {false, true}) {
+        SCOPED_TRACE(storeToo ? "the main store removed" : "the main record removed");
+        if (storeToo) {
+            rows().removeStore("gamesave");
+        } else {
+            rows().removeRecord("gamesave");
+        }
+        const std::map<std::string, Bytes> kept = careerFiles(rows().databaseFile().parent_path());
+        EXPECT_FALSE(saveOrLoadGameRecord(0));
+        EXPECT_EQ(s->saveProblem, kSaveProblemCareerDamaged);
+        EXPECT_EQ(lastSaveProblem(), "gamesave: the store is missing");
+        EXPECT_EQ(careerFiles(rows().databaseFile().parent_path()), kept);
+        EXPECT_FALSE(saveOrLoadGame(0));
+        EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerDamaged);
+        // Put it back for the next round.
+        s->saveProblem = kSaveProblemNone;
+        startCareer();
+        setEveryRecordField();
+        ASSERT_TRUE(saveOrLoadGame(1));
+    }
+}
+
+// A save whose last writes (the commit's sync among them) fail is told as the next start finds it,
+// whether that start comes after a normal end or a kill right after the save: "not saved" when
+// the previous save loads, saved (with the disk's error) when the new one does.
+TEST_F(SavedGameTest, ASaveWhoseCommitFailsIsToldAsTheNextStartFindsIt) {
+    startCareer();
+    setEveryRecordField();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::filesystem::path folder = rows().databaseFile().parent_path();
+    const std::filesystem::path killed = folder / "rms_killed";
+    int writes = 0;
+    for (const bool once : {true, false}) {
+        for (int back = 0; back < 3; ++back) {
+            SCOPED_TRACE(std::string(once ? "one failing write" : "every write failing from") + ", " +
+                         std::to_string(back) + " before the last");
+            const std::map<std::string, Bytes> previous = storedRecords();
+            s->seasonYear = 2001 + back + (once ? 0 : 5);
+            fillPattern(s->stateRecords302, back + (once ? 10 : 20));
+            const Bytes statics = packedStatics();
+            bool saved = false;
+            {
+                testing_support::FailingVfs vfs;
+                if (writes > 0) {
+                    if (once) {
+                        vfs.failOnce(writes - back, SQLITE_IOERR_FSYNC);
+                    } else {
+                        vfs.failFrom(writes - back, SQLITE_IOERR_FSYNC);
+                    }
+                }
+                saved = saveOrLoadGame(1);
+                if (writes == 0) {
+                    writes = vfs.writes(); // a clean save's writes, for the rounds that follow
+                    ASSERT_TRUE(saved);
+                    continue;
+                }
+                // What a kill right now would leave.
+                std::filesystem::remove_all(killed);
+                std::filesystem::create_directory(killed);
+                for (const char* const suffix : {"", "-wal"}) {
+                    if (std::filesystem::exists(rows().databaseFile(suffix))) {
+                        std::filesystem::copy_file(rows().databaseFile(suffix),
+                                                   killed /
+                                                       (std::string(platform::kRecordDatabaseName) + suffix));
+                    }
+                }
+                vfs.disarm();
+            }
+            const std::map<std::string, Bytes> expected = saved ? storedRecords() : previous;
+            if (saved) {
+                EXPECT_TRUE(s->saveProblem == kSaveProblemNone ||
+                            s->saveProblem == kSaveProblemSavedWithError);
+            } else {
+                EXPECT_EQ(storedRecords(), previous);
+            }
+            const testing_support::StoreRows afterKill(killed);
+            for (const auto& [store, bytes] : expected) {
+                EXPECT_EQ(afterKill.bytes(store),
+                          testing_support::StoreRows::Bytes(bytes.begin(), bytes.end()))
+                    << store << (saved ? ": told saved" : ": told not saved");
+            }
+            std::filesystem::remove_all(killed);
+            ASSERT_TRUE(saveOrLoadGame(1)); // the next round starts from a save of its own
+        }
+    }
 }
 
 TEST_F(SavedGameTest, AMainStoreThatCannotBeOpenedLeavesTheGameGoing) {

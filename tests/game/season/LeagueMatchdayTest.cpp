@@ -243,10 +243,11 @@ TEST_F(LeagueMatchdayTest, UserMatchIsLeftOutWhicheverSideListsIt) {
     }
 }
 
-// Until the season screens are built, every match is the interim's neutral draw, still counted.
-class InterimLeagueMatchdayTest : public testing_support::GameRuntimeTest {};
+// Clubs without squads in the database meet as equals: the simulation books their fixture as one
+// draw, counted once in each club's row.
+class SimulatedLeagueMatchdayTest : public testing_support::GameRuntimeTest {};
 
-TEST_F(InterimLeagueMatchdayTest, EveryMatchIsANeutralDraw) {
+TEST_F(SimulatedLeagueMatchdayTest, AFixtureOfClubsWithoutSquadsIsBookedAsOneDrawInBothRows) {
     GameStatics* const s = statics();
     s->scheduleTeamCount = 2;
     s->scheduleRoundCount = 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/resources/ArchiveResource.h"
+#include "headless/TemporaryRoot.h"
 #include "profile/RecordStore.h"
 #include "profile/Resources.h"
 #include "runtime/Arrays.h"
@@ -24,7 +25,6 @@
 #include "tests/game/support/GameTestStatics.h"
 #include "tests/runtime/CollectorTestSupport.h"
 #include "tests/support/RuntimeValues.h"
-#include "tests/support/TemporaryRoot.h"
 #include "tools/SampleData.h"
 
 namespace profile {

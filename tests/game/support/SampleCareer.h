@@ -10,8 +10,8 @@
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/season/LeagueTables.h"
 #include "game/sprites/loading/StartupLoading.h"
+#include "headless/HeadlessMatch.h"
 #include "runtime/Arrays.h"
-#include "tests/support/HeadlessMatch.h"
 
 namespace game::testing {
 

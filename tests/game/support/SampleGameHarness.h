@@ -29,13 +29,13 @@
 #include "game/season/LeagueTables.h"
 #include "game/sprites/SpriteLoading.h"
 #include "game/sprites/loading/StartupLoading.h"
+#include "headless/FrontEndScript.h"
+#include "headless/HeadlessMatch.h"
+#include "headless/HostHarness.h"
+#include "headless/TemporaryRoot.h"
 #include "runtime/Exceptions.h"
-#include "tests/game/support/FrontEndScript.h"
 #include "tests/game/support/SampleCareer.h"
-#include "tests/support/HeadlessMatch.h"
-#include "tests/support/HostHarness.h"
 #include "tests/support/StressMode.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::testing {
 

@@ -1,5 +1,5 @@
 // A scripted club database for the framework's database routines: player ages and team
-// strengths the test sets (0, the interim's neutral value, for the others), and the teams whose
+// strengths the test sets (0 for the others), and the teams whose
 // strength was asked for, in order. Installed for its lifetime.
 #pragma once
 

@@ -3,8 +3,7 @@
 // frame entry from kick-off to the end marker within 60,000 ticks. A stall names the phase and
 // step it stalled in. The interval screen that playback opens at a later period's kick-off is the
 // in-match menu, which the case leaves by its first entry as the player does: the fire key on the
-// highlighted entry, back into the match. While the match flow's or the team logic's steps of the
-// tick still stand in, nothing can end the match, so the case is skipped and says which ones.
+// highlighted entry, back into the match.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -13,7 +12,6 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
-#include "game/match/StandIns.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Random.h"
 #include "tests/game/support/SampleGameHarness.h"
@@ -31,8 +29,6 @@ constexpr jint kMatchOver = 106;
 constexpr jlong kSeed = 6101;
 // The match-day menu family, whose first screen is the interval (and pause) screen.
 constexpr jint kIntervalMenuState = 0x800000;
-// The routines of a tick that may still stand in.
-constexpr const char* kTickStandIns[] = {"updateActorMotion", "updatePhase", "CTeam::update", "handToTeamLogic"};
 
 class SampleWholeMatchTest : public testing::SampleGameHarness {
 protected:
@@ -49,16 +45,6 @@ protected:
         s->matchInterrupted = 0;
         core::setTopState(core::kTopStateMatch);
     }
-    // The tick's routines that stood in during the run so far.
-    static std::string standInsUsed() {
-        std::string used;
-        for (const char* routine : kTickStandIns) {
-            if (standInCallCount(routine) > 0) {
-                used += used.empty() ? routine : std::string(", ") + routine;
-            }
-        }
-        return used;
-    }
     static bool atInterval() {
         const GameStatics* s = statics();
         return s->topState == core::kTopStateMenus && s->menuState == kIntervalMenuState && s->matchInterrupted;
@@ -69,9 +55,6 @@ TEST_F(SampleWholeMatchTest, BothSidesSkippingPlayFromKickOffToTheEndMarker) {
     GameStatics* s = statics();
     harness.runFrames(1);
     ASSERT_FALSE(runtime::exceptionPending());
-    if (const std::string used = standInsUsed(); !used.empty()) {
-        GTEST_SKIP() << "the tick still stands in for: " << used;
-    }
     jlong lastTicks = s->matchTicks;
     jint stalledFrames = 0;
     jint intervals = 0;
@@ -96,7 +79,6 @@ TEST_F(SampleWholeMatchTest, BothSidesSkippingPlayFromKickOffToTheEndMarker) {
           << s->clockMinute;
     EXPECT_EQ(s->matchEndMarker, kMatchOver) << "stalled after " << s->matchTicks << " ticks in " << where.str();
     EXPECT_GE(intervals, 1) << "half time opens the interval screen";
-    EXPECT_EQ(standInsUsed(), "");
 }
 
 } // namespace sample_whole_match

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/match/Geometry.h"
-#include "game/match/StandIns.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/BallTick.h"
 #include "tests/game/support/MatchSideFixture.h"

@@ -11,7 +11,6 @@
 #include "game/core/GameMath.h"
 #include "game/match/Geometry.h"
 #include "game/match/MatchTuning.h"
-#include "game/match/StandIns.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/BallKick.h"
 #include "game/match/model/KicksHeaders.h"

@@ -10,7 +10,6 @@
 
 #include "game/core/GameMath.h"
 #include "game/match/MatchTuning.h"
-#include "game/match/StandIns.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/PlayerActions.h"
 #include "runtime/Random.h"

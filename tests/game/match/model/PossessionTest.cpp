@@ -8,7 +8,6 @@
 
 #include "game/core/GameMath.h"
 #include "game/match/MatchConstants.h"
-#include "game/match/StandIns.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/Possession.h"
 #include "runtime/Random.h"

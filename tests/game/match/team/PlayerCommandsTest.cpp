@@ -2,7 +2,6 @@
 // kind's request on the player, the kinds that do nothing, and the queue's retire and refusal.
 #include <gtest/gtest.h>
 
-#include "game/match/StandIns.h"
 #include "game/match/team/CommandKinds.h"
 #include "tests/game/support/FormationFixture.h"
 

@@ -8,7 +8,6 @@
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
-#include "game/match/StandIns.h"
 #include "runtime/Random.h"
 #include "tests/game/support/SampleGameHarness.h"
 

@@ -14,7 +14,6 @@
 #include "game/framework/MatchEngineServices.h"
 #include "game/match/CPlayer.h"
 #include "game/match/FrameRecordFormat.h"
-#include "game/match/StandIns.h"
 #include "game/match/view/FrameRecorder.h"
 #include "game/match/view/MatchScreens.h"
 #include "game/match/view/MatchSetUp.h"

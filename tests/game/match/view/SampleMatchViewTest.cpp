@@ -1,6 +1,6 @@
 // The match view under the real frame entry on the sample data: after the start-up loading, with
-// the match sprites of the sprite pack and a match set up on the two sample sides (the other match
-// steps still interim or stand-ins), the match state runs its ticks from the first frame, every
+// the match sprites of the sprite pack and a match set up on the two sample sides, the match state
+// runs its ticks from the first frame, every
 // tick commits one record, the ticks per frame follow the ring and the record read back is the one
 // recorded. Golden images of the pre-match screen, of the added-time board, of the frame painter
 // on a recorded kick-off and of a scene list over the scrolling pitch, compared with

@@ -84,6 +84,8 @@ protected:
         b->upgradesBought = b->upgradeLevelB = b->careerIntD = 2;
         b->winStreak = b->unbeatenStreak = b->lossStreak = b->winlessStreak = 2;
         b->currentRound = -5;
+        // An earlier career's guide, three steps on (a save loaded at start-up brings it).
+        b->guideStep = 3;
     }
 };
 
@@ -156,10 +158,10 @@ TEST_F(CareerResetTest, EveryFieldTakesItsNewCareerValue) {
              return allEqual(b->userBalance.get(), -1) && allEqual(b->userFundsSummary.get(), -1) &&
                     allEqual(b->userProjection.get(), -1);
          }},
-        {"guide starts at entry 7",
+        {"guide starts at entry 7, from its first step",
          [&] {
              const std::vector<jbyte> want{8, 8, 0, 0, 0, 0, 3, 0, 0};
-             return std::equal(want.begin(), want.end(), b->progressFlags->data());
+             return std::equal(want.begin(), want.end(), b->progressFlags->data()) && b->guideStep == 0;
          }},
         {"career flags B-E 0, F 1",
          [&] {

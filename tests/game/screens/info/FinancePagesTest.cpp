@@ -17,11 +17,11 @@
 #include "game/screens/info/LabelValueRows.h"
 #include "game/screens/info/MoneyTexts.h"
 #include "game/season/SeasonLookups.h"
+#include "headless/TemporaryRoot.h"
 #include "runtime/Arrays.h"
 #include "runtime/String.h"
 #include "tests/game/support/FrameworkFixture.h"
 #include "tests/game/support/TextFixture.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::info::finance_pages_test {
 

@@ -11,9 +11,9 @@
 #include "game/core/GameStatics.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/season/LeagueTables.h"
+#include "headless/FrontEndScript.h"
 #include "runtime/Exceptions.h"
 #include "tests/game/support/BackBufferGolden.h"
-#include "tests/game/support/FrontEndScript.h"
 #include "tests/game/support/SampleGameHarness.h"
 
 namespace game::info::sample_club_pages_test {

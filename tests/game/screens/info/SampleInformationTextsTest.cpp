@@ -3,7 +3,7 @@
 // has a name (and the coach and scout records a two-letter code), every player's value reads as
 // a money text without a minus sign in each display currency, and the main menu's highlight moves
 // by the up and down keys. Beside them the check that the input helpers and the money text are
-// answered through the information screens' slot without an interim stand-in.
+// answered through the information screens' slot, with no stand-in logged.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include "game/core/services/InformationScreenServices.h"
 #include "game/screens/info/KeyTouchOperations.h"
 #include "game/screens/info/MoneyTexts.h"
+#include "headless/FrontEndScript.h"
 #include "runtime/ConstantPool.h"
-#include "tests/game/support/FrontEndScript.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/support/CaseSize.h"

@@ -19,10 +19,10 @@
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
+#include "headless/ClubLedger.h"
 #include "runtime/Exceptions.h"
 #include "runtime/StringBuffer.h"
 #include "tests/game/support/BackBufferGolden.h"
-#include "tests/game/support/ClubLedger.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/support/StressMode.h"
 

@@ -12,10 +12,10 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/screens/info/PitchsideFigures.h"
+#include "headless/HeadlessMatch.h"
 #include "runtime/Exceptions.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/SampleGameHarness.h"
-#include "tests/support/HeadlessMatch.h"
 
 namespace game::info {
 namespace {

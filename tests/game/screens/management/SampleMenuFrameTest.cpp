@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameStatics.h"
+#include "headless/FrontEndScript.h"
 #include "tests/game/support/BackBufferGolden.h"
-#include "tests/game/support/FrontEndScript.h"
 #include "tests/game/support/SampleGameHarness.h"
 
 namespace game::management::sample_menu_frame_test {

@@ -12,8 +12,8 @@
 #include "game/core/GameStatics.h"
 #include "game/screens/management/SmallPanels.h"
 #include "game/sprites/ASpriteInstance.h"
+#include "headless/FrontEndScript.h"
 #include "tests/game/support/BackBufferGolden.h"
-#include "tests/game/support/FrontEndScript.h"
 #include "tests/game/support/SampleGameHarness.h"
 
 namespace game::management::sample_message_box_test {

@@ -16,8 +16,8 @@
 #include "game/match/CPlayer.h"
 #include "game/resources/SavedGame.h"
 #include "game/resources/SavedTactics.h"
+#include "headless/FrontEndScript.h"
 #include "tests/game/support/BackBufferGolden.h"
-#include "tests/game/support/FrontEndScript.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/support/StressMode.h"
 

@@ -19,9 +19,9 @@
 #include "game/season/LeagueTables.h"
 #include "game/season/SaveRecord.h"
 #include "game/sprites/loading/StartupLoading.h"
+#include "headless/StoreRows.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/runtime/LogCapture.h"
-#include "tests/support/StoreRows.h"
 #include "tests/support/StressMode.h"
 
 namespace game::menus::day_advance_sample_test {

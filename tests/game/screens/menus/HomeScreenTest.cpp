@@ -19,11 +19,11 @@
 #include "game/screens/info/CareerReset.h"
 #include "game/screens/info/InformationScreenRoutines.h"
 #include "game/screens/menus/DayWork.h"
+#include "headless/StoreRows.h"
+#include "headless/TemporaryRoot.h"
 #include "runtime/Service.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/support/FailingVfs.h"
-#include "tests/support/StoreRows.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::menus::home_screen_test {
 namespace {

@@ -17,13 +17,13 @@
 #include "game/resources/DataSets.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/menus/MenuFlowServices.h"
+#include "headless/StoreRows.h"
+#include "headless/TemporaryRoot.h"
 #include "runtime/String.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/game/support/SteppingScreens.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/support/FailingVfs.h"
-#include "tests/support/StoreRows.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::menus::options_menu_test {
 namespace {

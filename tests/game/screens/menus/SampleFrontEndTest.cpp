@@ -19,10 +19,10 @@
 #include "game/core/TopStates.h"
 #include "game/screens/menus/SeasonTurnover.h"
 #include "game/season/LeagueTables.h"
+#include "headless/FrontEndScript.h"
 #include "profile/Host.h"
 #include "profile/Image.h"
 #include "runtime/Service.h"
-#include "tests/game/support/FrontEndScript.h"
 #include "tests/game/support/SampleGameHarness.h"
 
 namespace game::menus::sample_front_end_test {

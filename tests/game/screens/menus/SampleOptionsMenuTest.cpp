@@ -18,9 +18,9 @@
 #include "game/core/GameStatics.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/services/MenuStateServices.h"
+#include "headless/StoreRows.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/SampleGameHarness.h"
-#include "tests/support/StoreRows.h"
 
 namespace game::menus::sample_options_menu_test {
 namespace {

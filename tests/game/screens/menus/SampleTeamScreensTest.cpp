@@ -29,11 +29,11 @@
 #include "game/sprites/ASprite.h"
 #include "game/sprites/MenuDrawing.h"
 #include "game/sprites/SpriteLoading.h"
+#include "headless/FrontEndScript.h"
 #include "profile/Image.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
 #include "runtime/ObjectManager.h"
-#include "tests/game/support/FrontEndScript.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/runtime/LogCapture.h"
 

@@ -16,12 +16,12 @@
 #include "game/core/TextPackage.h"
 #include "game/screens/menus/MenuFlowServices.h"
 #include "game/season/LeagueTables.h"
+#include "headless/StoreRows.h"
+#include "headless/TemporaryRoot.h"
 #include "runtime/String.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/game/support/SteppingScreens.h"
 #include "tests/game/support/TextFixture.h"
-#include "tests/support/StoreRows.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::menus::season_start_test {
 namespace {

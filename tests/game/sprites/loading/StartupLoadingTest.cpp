@@ -16,6 +16,7 @@
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "game/sprites/loading/StartupLoading.h"
+#include "headless/StoreRows.h"
 #include "profile/Image.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
@@ -25,7 +26,6 @@
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/support/RuntimeValues.h"
-#include "tests/support/StoreRows.h"
 #include "tools/SampleData.h"
 #include "tools/SampleImageSets.h"
 
@@ -85,7 +85,7 @@ TEST_F(StartupLoadingTest, EachFrameRunsItsStepAndFrameTwentyLeavesForTheTitleSc
     EXPECT_EQ(statics()->textLineStep, ((*statics()->fontLineHeights)[0] + 2) * 3);
     runThroughStep(19);
     EXPECT_EQ(statics()->topState, kTopStateLoading);
-    EXPECT_FALSE(statics()->promotionEntriesOffered) << "the interim promotion screen offers nothing";
+    EXPECT_FALSE(statics()->promotionEntriesOffered) << "the sample data's promotion screen offers nothing";
     statics()->menuSelection = 7;
     harness.runFrames(1);
     EXPECT_EQ(statics()->topState, kTopStateSecondLoading);

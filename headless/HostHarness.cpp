@@ -1,5 +1,5 @@
 // The headless host of tests (see HostHarness.h).
-#include "tests/support/HostHarness.h"
+#include "headless/HostHarness.h"
 
 #include <png.h>
 

@@ -1,5 +1,5 @@
 // The headless match driver (see HeadlessMatch.h).
-#include "tests/support/HeadlessMatch.h"
+#include "headless/HeadlessMatch.h"
 
 #include <sstream>
 
@@ -16,15 +16,15 @@
 #include "game/resources/ArchiveResource.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
+#include "headless/Fnv1a.h"
+#include "headless/HostHarness.h"
+#include "headless/TemporaryRoot.h"
 #include "profile/Files.h"
 #include "runtime/Application.h"
 #include "runtime/Arrays.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Log.h"
 #include "runtime/Random.h"
-#include "tests/support/Fnv1a.h"
-#include "tests/support/HostHarness.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::testing {
 
@@ -288,14 +288,22 @@ bool isDatabaseClub(const jint club) {
 bool startOnLinkedSample(profile::testing::HostHarness& harness, const std::filesystem::path& programs,
                          const std::filesystem::path& sampleRoot, const char* const archiveName) {
     const std::filesystem::path folder = programs / "Brenvale" / "Tarnwick";
-    const std::filesystem::path archive = sampleRoot / "Brenvale" / "Tarnwick" / archiveName;
     std::error_code error;
+    // A link's target is read from the link's own folder: a relative path would miss.
+    const std::filesystem::path archive =
+        std::filesystem::absolute(sampleRoot / "Brenvale" / "Tarnwick" / archiveName, error);
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::exists(archive)) {
         return false;
     }
-    if (!std::filesystem::is_symlink(folder / "data.bar", error)) {
-        std::filesystem::create_symlink(archive, folder / "data.bar", error);
+    // A link left by an earlier run is pointed at this run's archive (it may have named another
+    // set, or one that is gone); the game's own data.bar, a plain file, is kept.
+    const std::filesystem::path link = folder / "data.bar";
+    if (std::filesystem::is_symlink(link, error) && std::filesystem::read_symlink(link, error) != archive) {
+        std::filesystem::remove(link, error);
+    }
+    if (!std::filesystem::exists(std::filesystem::symlink_status(link, error))) {
+        std::filesystem::create_symlink(archive, link, error);
         if (error) {
             return false;
         }

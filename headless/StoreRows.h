@@ -110,6 +110,8 @@ public:
     }
 
     // Puts bytes in the record's row (the store is made when missing, its last id raised to id).
+    // These changes are the game's own as an older build made them: the store's checksum goes
+    // with them, so that what the load's own checks find is seen. damageRecord keeps it.
     void setRecord(const std::string& store, const std::int32_t id, const Bytes& bytes) const {
         createStore(store);
         execute("UPDATE stores SET last_id = max(last_id, ?2) WHERE name = ?1", key(store), id);
@@ -117,15 +119,18 @@ public:
             "INSERT INTO records(store, id, bytes) VALUES(?1, ?2, ?3) ON CONFLICT(store, id) DO UPDATE SET "
             "bytes = excluded.bytes",
             key(store), id, &bytes);
+        dropChecksum(store);
     }
     void removeRecord(const std::string& store, const std::int32_t id = 1) const {
         if (!databaseExists()) {
             return;
         }
         execute("DELETE FROM records WHERE store = ?1 AND id = ?2", key(store), id);
+        dropChecksum(store);
     }
     void setLastId(const std::string& store, const std::int32_t id) const {
         execute("UPDATE stores SET last_id = ?2 WHERE name = ?1", key(store), id);
+        dropChecksum(store);
     }
     // The store and its records, gone.
     void removeStore(const std::string& store) const {
@@ -134,6 +139,25 @@ public:
         }
         execute("DELETE FROM records WHERE store = ?1", key(store));
         execute("DELETE FROM stores WHERE name = ?1", key(store));
+        dropChecksum(store);
+    }
+    // Changes the record's bytes in place as a broken disk would: the store's checksum stays.
+    template <typename Change>
+    void damageRecord(const std::string& store, const std::int32_t id, Change change) const {
+        Bytes bytes = this->bytes(store, id);
+        change(bytes);
+        execute("UPDATE records SET bytes = ?3 WHERE store = ?1 AND id = ?2", key(store), id, &bytes);
+    }
+    // The store's checksum; nullopt when it has none.
+    std::optional<std::int64_t> checksum(const std::string& store) const {
+        if (!hasTable("checksums")) {
+            return std::nullopt;
+        }
+        const std::vector<Bytes> rows = query("SELECT crc FROM checksums WHERE store = ?1", key(store));
+        if (rows.empty()) {
+            return std::nullopt;
+        }
+        return std::stoll(std::string(rows[0].begin(), rows[0].end()));
     }
     // Changes the record's bytes through change (a record without a row starts empty).
     template <typename Change>
@@ -181,6 +205,16 @@ public:
     }
 
 private:
+    bool hasTable(const std::string& table) const {
+        return databaseExists() &&
+               !query("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1", table).empty();
+    }
+    void dropChecksum(const std::string& store) const {
+        if (hasTable("checksums")) {
+            execute("DELETE FROM checksums WHERE store = ?1", key(store));
+        }
+    }
+
     struct Connection {
         sqlite3* handle = nullptr;
         ~Connection() { sqlite3_close_v2(handle); }

@@ -1,5 +1,5 @@
 // The headless season driver (see SeasonDriver.h).
-#include "tests/season/SeasonDriver.h"
+#include "headless/SeasonDriver.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -18,15 +18,15 @@
 #include "game/screens/info/InformationScreenRoutines.h"
 #include "game/screens/menus/MenuToolkit.h"
 #include "game/season/MatchResults.h"
+#include "headless/ClubLedger.h"
+#include "headless/Fnv1a.h"
+#include "headless/FrontEndScript.h"
+#include "headless/HeadlessMatch.h"
+#include "headless/StressMode.h"
+#include "headless/TemporaryRoot.h"
 #include "platform/Windows.h"
 #include "runtime/Application.h"
 #include "runtime/Random.h"
-#include "tests/game/support/ClubLedger.h"
-#include "tests/game/support/FrontEndScript.h"
-#include "tests/support/Fnv1a.h"
-#include "tests/support/HeadlessMatch.h"
-#include "tests/support/StressMode.h"
-#include "tests/support/TemporaryRoot.h"
 
 namespace game::headless {
 
@@ -198,7 +198,8 @@ SeasonDriver::SeasonDriver(const SeasonOptions& runOptions)
         root = std::make_unique<testing_support::TemporaryRoot>();
         folder = root->path();
     } else {
-        folder = options.programsFolder;
+        std::error_code error;
+        folder = std::filesystem::absolute(options.programsFolder, error);
         setenv("TARNWICK_ROOT", folder.c_str(), 1);
     }
     folderLock = std::make_unique<platform::SystemWindows>();

@@ -3,7 +3,7 @@
 // scripted player answers each screen that waits, by menu state, until the next season's first
 // day-advance frame. The tests, the benchmark and the `tarnwick_season` command share it.
 //
-// The career starts as a player starts one (tests/game/support/FrontEndScript.h): the title, the
+// The career starts as a player starts one (headless/FrontEndScript.h): the title, the
 // main menu's career pop-up, the new-career menu, the manager profile and the career start (the
 // run's club tapped on the club chooser), one key for the career's loading and two on
 // the season report; a saved career is continued through the same pop-up's second button.
@@ -34,8 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "headless/HostHarness.h"
 #include "runtime/JavaTypes.h"
-#include "tests/support/HostHarness.h"
 
 namespace testing_support {
 class TemporaryRoot;

@@ -16,8 +16,8 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/season/LeagueTables.h"
+#include "headless/HostHarness.h"
 #include "runtime/Arrays.h"
-#include "tests/support/HostHarness.h"
 
 namespace game::testing {
 

@@ -1,0 +1,41 @@
+// The screen lint over a replayed run: while one lives, every frame the host presents is traced
+// and linted (profile/ScreenLint.h), and expectOnlyAllowed fails on each finding that the run's
+// reviewed allowance list beside its recording (tests/fixtures/session/) does not hold.
+//
+// TARNWICK_SCREEN_TRACE=<file> also writes the run's trace (for `tarnwick_screen_lint`, whose
+// --texts report lists every text id the session draws); TARNWICK_SCREEN_FINDINGS=<file> writes
+// every finding's key (in the allowance list's words) with its frames and first place. The runs of
+// one test process (the session, its later runs) add to the files in turn.
+#pragma once
+
+#include <string>
+
+#include "profile/ScreenLint.h"
+#include "profile/ScreenTrace.h"
+
+namespace game::session {
+
+class ScreenCheck {
+public:
+    // allowances: the list's file below the fixtures folder.
+    explicit ScreenCheck(std::string allowances);
+    ~ScreenCheck();
+    ScreenCheck(const ScreenCheck&) = delete;
+    ScreenCheck& operator=(const ScreenCheck&) = delete;
+
+    // Fails once for the findings the list does not allow (naming each with its first frame) and
+    // once for the list's lines to mend that the whole run no longer finds (so the list only
+    // shrinks as screens are mended). A run cut short checks only the first.
+    void expectOnlyAllowed(bool wholeRun) const;
+
+    const profile::LintTally& tally() const { return findings; }
+
+private:
+    void frame(const profile::TraceFrame& traced);
+
+    std::string allowances;
+    profile::LintTally findings;
+    profile::ScreenTrace::Sink file;
+};
+
+} // namespace game::session
