@@ -80,6 +80,9 @@ constexpr jint kDisplayLabel = 877;
 constexpr jint kFirstDisplayText = 27;
 constexpr jint kCareerMenuHint = 960;
 constexpr jint kCareerMenuTexts[] = {767, 768, 915};
+// The main menu's item labels: the package holds them, no table of the game names them.
+constexpr jint kMainMenuTexts[] = {51, 52, 46, 56, 57, 197, 198, 58};
+constexpr jint kMainMenuLabelDrop = 17;
 constexpr jint kTeamListHint = 770;
 
 // Sounds.
@@ -374,6 +377,8 @@ void paintMainMenu() {
             paintFrame(block->interfaceSprite,
                        item == block->menuSelection ? kHighlightedRowFrame : kRowFrame, kButtonFrameX,
                        rowTop(row));
+            drawLabel(text(kMainMenuTexts[item]), kButtonFrameX, rowTop(row) + kMainMenuLabelDrop,
+                      item == block->menuSelection ? 1 : 0);
             if (item == kPromotionItem) {
                 // The promotion entry's image blinks at the row's right end until the screen is seen.
                 core::promotionScreenServices().drawMenuImage(
