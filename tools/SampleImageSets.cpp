@@ -343,7 +343,6 @@ Bytes sampleStatusIconStrip() {
             canvas.fill(4, middle - 3, 16, 6, kGrey);
             break;
         }
-        canvas.label(1, top + 18, std::to_string(icon), kWhite);
     }
     canvas.outline(kOutline);
     return encodePalettedImage(canvas.width(), canvas.height(), {kIconPalette}, kIconColours,

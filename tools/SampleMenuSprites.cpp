@@ -7,6 +7,7 @@
 
 #include "game/sprites/SpriteFormat.h"
 #include "tools/PngWriter.h"
+#include "tools/SampleScreenArt.h"
 #include "tools/SampleSprites.h"
 #include "tools/SpriteCanvas.h"
 
@@ -187,18 +188,38 @@ SpriteCanvas radarBallCanvas(const int radius) {
     return c;
 }
 
-// A club badge: a shield in two colours with its number on the sheet.
+// A club badge: a shield in two colours with a charge; the badges of a sheet differ by charge
+// first, then by colours.
 SpriteCanvas badgeCanvas(const int sheet, const int number) {
     SpriteCanvas c(42, 28);
     const int seed = sheet * kBadgesPerSheet + number;
-    const int field = kIconColours[seed % std::size(kIconColours)];
-    const int stripe = kIconColours[(seed / 3 + 2) % std::size(kIconColours)] == field
-                           ? kUiNavy
-                           : kIconColours[(seed / 3 + 2) % std::size(kIconColours)];
+    constexpr int kCharges = 6;
+    const int colours = static_cast<int>(std::size(kIconColours));
+    const int field = kIconColours[(seed / kCharges) % colours];
+    const int other = kIconColours[(seed / kCharges + 1 + seed / (kCharges * colours)) % colours];
+    const int charge = other == field ? kUiNavy : other;
     c.polygon({{10, 1}, {31, 1}, {31, 15}, {21, 26}, {10, 15}}, field);
-    c.fill(18, 2, 6, 18, stripe);
-    const std::string text = std::to_string(number + 1);
-    c.label(21 - SpriteCanvas::labelWidth(text) / 2, 7, text, kUiBlack);
+    switch (seed % kCharges) {
+    case 0: // a pale
+        c.fill(18, 2, 6, 18, charge);
+        break;
+    case 1: // a fess
+        c.fill(11, 7, 20, 6, charge);
+        break;
+    case 2: // a roundel
+        c.disc(21, 11, 5, charge);
+        break;
+    case 3: // a chevron
+        c.polygon({{11, 16}, {21, 6}, {30, 16}, {30, 20}, {21, 11}, {11, 20}}, charge);
+        break;
+    case 4: // quartered
+        c.fill(11, 2, 10, 8, charge);
+        c.polygon({{21, 10}, {30, 10}, {30, 15}, {21, 25}}, charge);
+        break;
+    default: // a chief
+        c.fill(11, 2, 20, 6, charge);
+        break;
+    }
     c.outline(kUiBlack);
     return c;
 }
@@ -245,20 +266,10 @@ constexpr int kBannerHeight = 40;
 constexpr int kBannerAnimation = 17;
 constexpr int kPauseFrame = 161;
 
-// The frame number's digits placed from (x, y).
-void placeNumber(std::vector<PlacedModule>& placed, const int number, const int x, const int y) {
-    const std::string digits = std::to_string(number);
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        placed.push_back({kFirstDigitModule + (digits[i] - '0'), x + static_cast<int>(i) * (kDigitWidth + 1),
-                          y, 0, false, 0, true});
-    }
-}
-
-// A filled rectangle with its outline and the frame's number in its top-left corner.
-int numberedPanelFrame(SpriteBuilder& b, const int fill, const int line, const int number) {
-    std::vector<PlacedModule> placed = {{fill, 0, 0, 0, false, 0}, {line, 0, 0, 0, false, 0}};
-    placeNumber(placed, number, 4, 4);
-    return b.frame(placed);
+// A filled rectangle with its outline (a soft key, a touch button, a status box: the screen
+// writes its label on it).
+int plainPanelFrame(SpriteBuilder& b, const int fill, const int line) {
+    return b.frame({{fill, 0, 0, 0, false, 0}, {line, 0, 0, 0, false, 0}});
 }
 
 // Module widths are one byte: a screen-wide drawing is two halves of kBandWidth.
@@ -283,6 +294,8 @@ constexpr std::uint32_t kPopupFill = 0xFF101830;
 constexpr std::uint32_t kArrowFill = 0xFFE8B020;
 constexpr int kPiece = 240;
 constexpr int kEdge = 2;
+
+} // namespace
 
 void addRect(SpriteBuilder& b, std::vector<PlacedModule>& placed, const int x, const int y, const int w,
              const int h, const std::uint32_t colour) {
@@ -313,6 +326,8 @@ int panelFrame(SpriteBuilder& b, const int x, const int y, const int w, const in
     addEdge(b, placed, x, y, w, h, edge);
     return b.frame(placed);
 }
+
+namespace {
 
 // A panel (x, y, w, h) with a gold edge and a darker band across it, gold-lined at its foot.
 struct Box {
@@ -414,8 +429,8 @@ bool smallPanelFrame(SpriteBuilder& b, const int f) {
     }
 }
 
-// The club chooser's drawings: the league cells (frames 25-37, 88 x 90, each with its league's
-// number from 1), the club grid's panel (62, 452 x 288 with a slot under each of its 28 badge
+// The club chooser's drawings: the league cells (frames 25-37, 88 x 90, each with its country's
+// flag and its division), the club grid's panel (62, 452 x 288 with a slot under each of its 28 badge
 // cells, drawn at (14, 100)) and the panel of the squad layout's club grid (1, 472 x 380 with a
 // header band, drawn at (4, 8)). The league grid's panel is frame 0, a screen bar.
 constexpr int kFirstLeagueCellFrame = 25;
@@ -423,24 +438,8 @@ constexpr int kLeagueCells = 13;
 constexpr int kClubGridPanelFrame = 62;
 constexpr int kSquadChooserPanelFrame = 1;
 
-// A league cell's pennant on its pole, and its number.
-SpriteCanvas pennantCanvas(const int league) {
-    SpriteCanvas c(48, 38);
-    c.fill(0, 0, 3, 38, kUiGrey);
-    c.polygon({{3, 0}, {46, 9}, {3, 18}}, league % 2 == 0 ? kUiGold : kUiWhite);
-    return c;
-}
-
-SpriteCanvas leagueNumberCanvas(const int league) {
-    const std::string number = std::to_string(league + 1);
-    SpriteCanvas c(SpriteCanvas::labelWidth(number, 4), 28);
-    c.label(0, 0, number, kUiWhite, 4);
-    return c;
-}
-
-// The modules of each league cell: its pennant and its number.
+// The modules of each league cell: its division label.
 struct LeagueCellModules {
-    int pennant;
     int number;
 };
 
@@ -451,8 +450,8 @@ bool chooserFrame(SpriteBuilder& b, const int f, const std::vector<LeagueCellMod
         std::vector<PlacedModule> placed;
         addRect(b, placed, 0, 0, 88, 90, league % 2 == 0 ? kPanelFill : kButtonFill);
         addEdge(b, placed, 0, 0, 88, 90, kPanelEdge);
-        placed.push_back({cell.pennant, 20, 10, 0, false, 0});
-        placed.push_back({cell.number, (88 - b.module(cell.number).width) / 2, 54, 0, false, 0});
+        addCountryFlag(b, placed, leagueCountry(league), 21, 12);
+        placed.push_back({cell.number, (88 - b.module(cell.number).width) / 2, 56, 0, false, 0});
         b.frame(placed);
         return true;
     }
@@ -475,7 +474,7 @@ bool chooserFrame(SpriteBuilder& b, const int f, const std::vector<LeagueCellMod
     return false;
 }
 
-// The interface sprite's frames of the menu frame (the screen bars, each showing its number, and
+// The interface sprite's frames of the menu frame (the screen bars and
 // the status panel's two boxes and pause mark), of the small panels and of the club chooser;
 // false for the others.
 bool interfaceFrame(SpriteBuilder& b, const int f, const std::vector<int>& modules,
@@ -490,13 +489,12 @@ bool interfaceFrame(SpriteBuilder& b, const int f, const std::vector<int>& modul
                                                 {at(0), kBandWidth, 0, 0, false, 0},
                                                 {at(1), 0, kBarHeight - 2, 0, false, 0},
                                                 {at(1), kBandWidth, kBarHeight - 2, 0, false, 0}};
-            placeNumber(placed, f, 8, kBarHeight - 16);
             b.frame(placed);
             return true;
         }
     }
     if (f == 154 || f == 155) {
-        numberedPanelFrame(b, at(2), at(3), f);
+        plainPanelFrame(b, at(2), at(3));
         return true;
     }
     if (f == kPauseFrame) {
@@ -569,11 +567,11 @@ bool iconFrame(SpriteBuilder& b, const int f, const std::vector<int>& modules) {
     case 15:
     case 16:
     case 17:
-        numberedPanelFrame(b, at(3 + (f - 14)), at(7), f);
+        plainPanelFrame(b, at(3 + (f - 14)), at(7));
         return true;
     case 51:
     case 52:
-        numberedPanelFrame(b, at(f == 51 ? 8 : 9), at(10), f);
+        plainPanelFrame(b, at(f == 51 ? 8 : 9), at(10));
         return true;
     default:
         return statusColumnFrame(b, f);
@@ -663,6 +661,8 @@ SpriteCanvas rainStreakCanvas() {
     return c;
 }
 
+} // namespace
+
 int backdropFrame(SpriteBuilder& b) {
     std::vector<PlacedModule> placed;
     for (int row = 0; row < kScreenHeight / kBandHeight; ++row) {
@@ -672,6 +672,8 @@ int backdropFrame(SpriteBuilder& b) {
     }
     return b.frame(placed);
 }
+
+namespace {
 
 int smallPitchFrame(SpriteBuilder& b) {
     return b.frame({{kPitchFillModule, 0, 0, 0, false, 0},
@@ -918,6 +920,9 @@ void addMenuAnimations(SpriteBuilder& b, const bool withBanner) {
             b.animation({0, 0}, 6);
             continue;
         }
+        if (withBanner && screenArtAnimation(b, a)) {
+            continue;
+        }
         if (withBanner) {
             const auto& all = figureAnimations();
             const auto figure = std::find_if(all.begin(), all.end(),
@@ -956,7 +961,7 @@ Bytes menuSprite(const MenuSpriteRole role, const int badgeSheet) {
     std::vector<LeagueCellModules> leagueCells;
     if (badgeSheet < 0 && role == MenuSpriteRole::kInterface) {
         for (int league = 0; league < kLeagueCells; ++league) {
-            leagueCells.push_back({b.image(pennantCanvas(league)), b.image(leagueNumberCanvas(league))});
+            leagueCells.push_back({b.image(divisionCanvas(league))});
         }
     }
     const int rainStreak = home ? b.image(rainStreakCanvas()) : -1;
@@ -988,6 +993,9 @@ Bytes menuSprite(const MenuSpriteRole role, const int badgeSheet) {
                                           : role == MenuSpriteRole::kIcons   ? iconModules(b)
                                                                              : std::vector<int>{};
     addMenuFrames(b, role, [&](const int f) {
+        if (badgeSheet < 0 && screenArtFrame(b, role, f)) {
+            return true;
+        }
         if (badgeSheet < 0 && role == MenuSpriteRole::kInterface &&
             interfaceFrame(b, f, frameModules, leagueCells)) {
             return true;

@@ -715,8 +715,8 @@ constexpr int kMenuPackEntries = 18;
 const std::pair<int, MenuSpriteRole> kMenuSprites[] = {
     {2, MenuSpriteRole::kRadar},       {3, MenuSpriteRole::kInterface}, {5, MenuSpriteRole::kBackdrop},
     {6, MenuSpriteRole::kIcons},       {7, MenuSpriteRole::kKeyIcons},  {8, MenuSpriteRole::kExtra},
-    {9, MenuSpriteRole::kTwin},        {10, MenuSpriteRole::kHome},     {11, MenuSpriteRole::kBackdrop},
-    {12, MenuSpriteRole::kBackdrop},   {13, MenuSpriteRole::kBackdrop}, {14, MenuSpriteRole::kLogo},
+    {9, MenuSpriteRole::kTwin},        {10, MenuSpriteRole::kHome},     {11, MenuSpriteRole::kAdvance},
+    {12, MenuSpriteRole::kStaff},      {13, MenuSpriteRole::kBackdrop}, {14, MenuSpriteRole::kLogo},
     {16, MenuSpriteRole::kAnimations},
 };
 constexpr int kLogoEntry = kBadgeSheets;

@@ -463,7 +463,9 @@ void cStateStaticInit(GameStatics* const s) {
     s->jobOfferRanges = intTable({77, 72, 72, 0, 77, 72, 72, 0, 72, 0, 77, 72, 81, 78, 100, 78, 100, 81});
     s->values1150 = intTable({1, 15, 0, 2});
     s->ones7 = intTable({1, 1, 1, 1, 1, 1, 1});
-    s->autoSaveModeTexts = intTable({358, 359, 360, 361});
+    // The autosave's values read 1100, 359, 360 and 361: 358, the first value's id in the set-up,
+    // is also the message box's cancel button, and no wording fits both.
+    s->autoSaveModeTexts = intTable({1100, 359, 360, 361});
     // By soundVolumeStep: 0 all sounds shows text 28 (on) and 3 none text 27 (off), the texts the
     // in-match options show for the same switch.
     s->soundOptionTexts = intTable({28, 773, 774, 27});

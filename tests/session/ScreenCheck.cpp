@@ -46,6 +46,16 @@ void ScreenCheck::frame(const profile::TraceFrame& traced) {
         file(traced);
     }
     findings.addFrame(traced);
+    for (const profile::TraceItem& item : traced.items) {
+        if (item.kind == profile::TraceItem::Kind::Text && item.textId >= 0 && item.onScreen) {
+            textsByState[traced.state.toText()].insert(item.chars);
+        }
+    }
+}
+
+bool ScreenCheck::drew(const std::string& state, const std::string& text) const {
+    const auto found = textsByState.find(state);
+    return found != textsByState.end() && found->second.count(text) != 0;
 }
 
 void ScreenCheck::expectOnlyAllowed(const bool wholeRun) const {

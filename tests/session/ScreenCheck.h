@@ -8,6 +8,8 @@
 // one test process (the session, its later runs) add to the files in turn.
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "profile/ScreenLint.h"
@@ -29,12 +31,15 @@ public:
     void expectOnlyAllowed(bool wholeRun) const;
 
     const profile::LintTally& tally() const { return findings; }
+    // Whether a frame in the state ("top.menu") drew the package text whose characters are text.
+    bool drew(const std::string& state, const std::string& text) const;
 
 private:
     void frame(const profile::TraceFrame& traced);
 
     std::string allowances;
     profile::LintTally findings;
+    std::map<std::string, std::set<std::string>> textsByState; // package texts drawn, by state
     profile::ScreenTrace::Sink file;
 };
 

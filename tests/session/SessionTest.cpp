@@ -203,6 +203,39 @@ std::string hex(const std::uint64_t value) {
     return text;
 }
 
+// What a player reads on the session's screens: per state ("top.menu"), the screen's heading and
+// the words of its buttons, rows and values, each a package text the screen draws.
+struct ScreenWords {
+    const char* state;
+    const char* screen;
+    std::vector<std::string> texts;
+};
+const std::vector<ScreenWords>& screenWords() {
+    static const std::vector<ScreenWords> words = {
+        {"2.32", "the main menu's questions",
+         {"Play", "Question", "Start a new career? No goes on", "with the saved one.", "Quit the game?", "Yes", "No"}},
+        {"2.48", "the new-career menu", {"New career"}},
+        {"2.34", "the manager profile", {"Profile"}},
+        {"2.36", "the club chooser", {"Choose a club"}},
+        {"2.134", "the home screen's list", {"Inbox", "Team", "Training", "Transfers", "Money", "Club", "League",
+                                             "Options", "Quit"}},
+        {"2.1030", "the inbox", {"Inbox", "Transfers"}},
+        {"2.8192", "the club hub", {"Club"}},
+        {"2.2055", "the league hub", {"League", "Standings", "Fixtures", "Top scorers"}},
+        {"2.2051", "the fixture calendar", {"Calendar"}},
+        {"2.521", "the training screen", {"Training"}},
+        {"2.522", "the coach list", {"Coaches"}},
+        {"2.523", "the coach candidates", {"Hire a coach"}},
+        {"2.524", "the facilities", {"Facilities"}},
+        {"2.8193", "the money page", {"Money"}},
+        {"2.256", "the pre-match menu", {"Match day", "Line-up", "Tactics", "Instructions", "Substitutes"}},
+        {"2.16384", "the options and their questions",
+         {"Options", "Save", "Load game", "Quit", "Help", "Sound", "Currency", "Euro", "Autosave",
+          "After every day", "Yes", "No", "OK"}},
+    };
+    return words;
+}
+
 TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
     if (updating()) {
         recordSession();
@@ -273,6 +306,12 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         harness.afterEachFrame({});
         frames = harness.framesRun();
         screens.expectOnlyAllowed(true);
+        for (const ScreenWords& words : screenWords()) {
+            for (const std::string& text : words.texts) {
+                EXPECT_TRUE(screens.drew(words.state, text))
+                    << words.screen << " (state " << words.state << ") never shows \"" << text << "\"";
+            }
+        }
         const GameStatics* const s = statics();
         EXPECT_TRUE(shootOut) << "the cup tie's shoot-out never ran in the match view";
         EXPECT_TRUE(substituted) << "the substitution from the pause menu never reached the pitch";

@@ -126,11 +126,15 @@ void paintSlotMatch(const jint slot, const jint month, const jint selected, cons
         sprites::paintTeamBadge(g, away, cx + kAwayBadgeX, cy + kBadgeY);
         g->setClip(0, 0, kScreenWidth, kScreenHeight);
     }
-    runtime::StringBuffer* const score = runtime::newStringBuffer();
-    score->appendInt(markAt(at + 2));
-    score->append(constant(kScoreJoin));
-    score->appendInt(markAt(at + 3));
-    drawText(score->toString(), cx + kCellCentreX, cy + kScoreY, kAnchorCentre, kPlain);
+    // A match still to come has no score yet (the slot's fixture painter shows the pairing there).
+    const bool toCome = month > block->monthIndex || (month == block->monthIndex && slot > block->matchDayIndex);
+    if (!toCome) {
+        runtime::StringBuffer* const score = runtime::newStringBuffer();
+        score->appendInt(markAt(at + 2));
+        score->append(constant(kScoreJoin));
+        score->appendInt(markAt(at + 3));
+        drawText(score->toString(), cx + kCellCentreX, cy + kScoreY, kAnchorCentre, kPlain);
+    }
     String* const date = core::formatDateText(numberText(intAt(block->matchDayTable, slot)),
                                               numberText(calendarMonthNumber(month)), constant(kEmpty));
     drawText(date, cx + kCellCentreX, cy + kDateY, kAnchorCentre, kPlain);
@@ -214,7 +218,9 @@ void paintFixtureCalendar(const jint selected, const jboolean upcomingOnly, cons
     for (jint slot = 0; slot < kSlots; ++slot) {
         paintSlot(slot, selected, upcomingOnly, month);
     }
-    drawText(core::getText(intAt(block->monthTexts, month)), kMonthNameX, kHeadingY, kAnchorCentre, kPlain);
+    // The page's month counts from the season's first month (July), the names from January.
+    drawText(core::getText(intAt(block->monthTexts, calendarMonthNumber(month) - 1)), kMonthNameX, kHeadingY,
+             kAnchorCentre, kPlain);
     const bool homeColumn = selected % 2 == 0;
     drawText(core::getText(kHomeHeading), kHomeHeadingX, kHeadingY, kAnchorCentre,
              homeColumn ? kHighlighted : kPlain);

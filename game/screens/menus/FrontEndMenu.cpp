@@ -68,7 +68,10 @@ constexpr jint kKeyLeftOrRight = kKeyLeft | kKeyRight;
 constexpr jint kEmpty = 1;
 constexpr jint kJoin = 124;
 constexpr jint kPromotionText = 46;
-constexpr jint kCareerPopupText = 50;
+constexpr jint kQuitQuestionText = 50;
+// The career question has a text of its own: YES starts a new career, NO goes on with the saved
+// one, which the quit question's wording cannot say.
+constexpr jint kCareerQuestionText = 1101;
 constexpr jint kHelpText = 200;
 constexpr jint kSoundLabel = 364;
 constexpr jint kAutoSaveLabel = 365;
@@ -77,6 +80,9 @@ constexpr jint kDisplayLabel = 877;
 constexpr jint kFirstDisplayText = 27;
 constexpr jint kCareerMenuHint = 960;
 constexpr jint kCareerMenuTexts[] = {767, 768, 915};
+// The main menu's item labels: the package holds them, no table of the game names them.
+constexpr jint kMainMenuTexts[] = {51, 52, 46, 56, 57, 197, 198, 58};
+constexpr jint kMainMenuLabelDrop = 17;
 constexpr jint kTeamListHint = 770;
 
 // Sounds.
@@ -371,6 +377,8 @@ void paintMainMenu() {
             paintFrame(block->interfaceSprite,
                        item == block->menuSelection ? kHighlightedRowFrame : kRowFrame, kButtonFrameX,
                        rowTop(row));
+            drawLabel(text(kMainMenuTexts[item]), kButtonFrameX, rowTop(row) + kMainMenuLabelDrop,
+                      item == block->menuSelection ? 1 : 0);
             if (item == kPromotionItem) {
                 // The promotion entry's image blinks at the row's right end until the screen is seen.
                 core::promotionScreenServices().drawMenuImage(
@@ -462,10 +470,11 @@ void runStagedStart() {
     }
 }
 
-// The open pop-up of text 50 (the career's or the quit question) and its answer.
+// The open pop-up (the career question or the quit question) and its answer.
 void updateMainMenuPopup() {
     GameStatics* const block = s();
-    core::managementServices().paintMessageBox(text(kCareerPopupText), 0, 0, -1, kTwoButtons, 1);
+    const jint question = block->popupActive != 0 ? kCareerQuestionText : kQuitQuestionText;
+    core::managementServices().paintMessageBox(text(question), 0, 0, -1, kTwoButtons, 1);
     const jint answer = answerTwoButtonQuestion(kKeyFire);
     if (answer < 0) {
         return;
@@ -481,7 +490,7 @@ void updateMainMenuPopup() {
         return;
     }
     if (answer == kSecondButton && !careerExists()) {
-        block->noticeActive = 1;
+        // No saved career to go on with: the question closes.
         return;
     }
     block->menuChoice = answer;

@@ -146,14 +146,19 @@ jint shareOf(const jint sumA, const jint sumB, const jint length) {
     return static_cast<jint>(share < 0 ? 0 : share > length ? length : share);
 }
 
-// Team t's colour (0xRRGGBB); black when the colour tables do not hold it.
+// Team t's colour (0xRRGGBB). Nothing in the game fills the colour tables, so without them each
+// side has a colour of its own (side 0 blue, side 1 red) rather than both bars going black.
+constexpr jint kSideColours[] = {0x2A4A9A, 0xC03030};
+
 jint teamColour(const jint t) {
     GameStatics* const s = statics();
     const runtime::ByteArray* const ids = s->teamColourIds;
-    if (ids == nullptr || !ids->inBounds(t) || s->teamColours == nullptr ||
-        !s->teamColours->inBounds((*ids)[t] & kByteMask)) {
-        reportMissing("a team colour is missing (black stands in)");
-        return 0;
+    if (ids == nullptr || s->teamColours == nullptr) {
+        return kSideColours[t & 1];
+    }
+    if (!ids->inBounds(t) || !s->teamColours->inBounds((*ids)[t] & kByteMask)) {
+        reportMissing("a team's colour id is outside the colour table (its side's colour stands in)");
+        return kSideColours[t & 1];
     }
     return (*s->teamColours)[(*ids)[t] & kByteMask];
 }

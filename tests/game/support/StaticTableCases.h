@@ -325,7 +325,7 @@ inline const TableCase kTables[] = {
     {"jobOfferRanges", [](const GameStatics* s) -> Object* { return s->jobOfferRanges; }, runtime::kIntArray, 18, {}, kNone, 77, 81},
     {"values1150", [](const GameStatics* s) -> Object* { return s->values1150; }, runtime::kIntArray, 4, {}, kNone, 1, 2},
     {"ones7", [](const GameStatics* s) -> Object* { return s->ones7; }, runtime::kIntArray, 7, {}, kNone, 1, 1},
-    {"autoSaveModeTexts", [](const GameStatics* s) -> Object* { return s->autoSaveModeTexts; }, runtime::kIntArray, 4, {}, kNone, 358, 361},
+    {"autoSaveModeTexts", [](const GameStatics* s) -> Object* { return s->autoSaveModeTexts; }, runtime::kIntArray, 4, {}, kNone, 1100, 361},
     {"soundOptionTexts", [](const GameStatics* s) -> Object* { return s->soundOptionTexts; }, runtime::kIntArray, 4, {}, kNone, 28, 27},
     {"ratingLabelsField", [](const GameStatics* s) -> Object* { return s->ratingLabelsField; }, runtime::kIntArray, 20, {}, kNone, 379, 835},
     {"ratingLabelsKeeper", [](const GameStatics* s) -> Object* { return s->ratingLabelsKeeper; }, runtime::kIntArray, 20, {}, kNone, 379, 835},

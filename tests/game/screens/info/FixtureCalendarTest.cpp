@@ -85,6 +85,16 @@ TEST_F(FixtureCalendarTest, MonthNumbersAndSelectorArrowsFollowTheSeasonMonth) {
     }
     paintFixtureCalendar(0, 0, kMonth);
     EXPECT_EQ(textsAt(240, 650), std::vector<std::string>{"4" + constant(97) + "12"});
+    // The heading names the page's month of the year: the season's first page is July.
+    block()->monthTexts = runtime::newIntArray(12);
+    for (jint m = 0; m < 12; ++m) {
+        (*block()->monthTexts)[m] = 661 + m;
+    }
+    for (const auto& c : cases) {
+        paintFixtureCalendar(0, 0, c.month);
+        const std::vector<std::string> names = textsAt(50, 104);
+        EXPECT_NE(std::find(names.begin(), names.end(), text(661 + c.number - 1)), names.end()) << c.month;
+    }
 }
 
 TEST_F(FixtureCalendarTest, OnlySlotsWithACompetitionThatMayShowArePainted) {
@@ -135,6 +145,11 @@ TEST_F(FixtureCalendarTest, APlayedSlotShowsItsScoreDateAndTheSelectedCaption) {
     EXPECT_EQ(s->fixtureAway, 7);
     // The unplayed continental slots draw no score.
     EXPECT_TRUE(textsAt(176, 290).empty());
+    // Seen from an earlier month the same match is still to come: it has no score yet.
+    s->monthIndex = kMonth - 1;
+    neighbours.log.take();
+    paintFixtureCalendar(0, 0, kMonth);
+    EXPECT_TRUE(textsAt(176, 182).empty());
 }
 
 TEST_F(FixtureCalendarTest, TheSelectedSlotTellsWhetherItHoldsAMatchOrIsFree) {

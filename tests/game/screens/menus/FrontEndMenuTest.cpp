@@ -161,21 +161,21 @@ TEST_F(FrontEndMenuTest, PageButtonsTurnThePageOntoItsFirstAvailableItem) {
     }
 }
 
-TEST_F(FrontEndMenuTest, ItemZeroOpensTheCareerPopUpWhoseSecondButtonNeedsACareer) {
+TEST_F(FrontEndMenuTest, ItemZeroOpensTheCareerQuestionWhoseSecondButtonNeedsACareer) {
     GameStatics* const s = block();
     setCareer(false);
     keys(kFire);
     frame();
     ASSERT_EQ(s->popupActive, 1);
     EXPECT_EQ(s->menuChoice, 1);
-    // The second button without a career: the notice, no start.
+    // The second button without a career: nothing to go on with, the question closes without
+    // a notice and nothing starts.
     keys(kFire);
     frame();
     EXPECT_EQ(s->popupActive, 0);
-    EXPECT_EQ(s->noticeActive, 1);
+    EXPECT_EQ(s->noticeActive, 0);
     EXPECT_EQ(s->loadingInProgress, 0);
     // The first button starts a new game, one step a frame.
-    s->noticeActive = 0;
     keys(kFire);
     frame();
     s->menuChoice = 0;

@@ -208,11 +208,7 @@ TEST_F(ScaledWindowFrontEndTest, ClicksOnTheMainMenuReachTheCareerPopUpAndANewCa
     click(kSecondButtonX, buttonY);
     waitForPopupArrow();
     EXPECT_EQ(s()->popupActive, 0);
-    EXPECT_EQ(s()->noticeActive, 1) << "no career to continue: the no-career notice";
-    // Its one button closes it.
-    constexpr jint kNoticeButtonX = 240;
-    click(kNoticeButtonX, s()->touchListRow + kPopupButtonOffsetY);
-    EXPECT_EQ(s()->noticeActive, 0);
+    EXPECT_EQ(s()->noticeActive, 0) << "no career to go on with: the question closes, no empty notice";
 
     ASSERT_TRUE(clickFirstRow());
     click(kFirstButtonX, buttonY);

@@ -255,7 +255,36 @@ TEST_F(ShareBarTest, MissingStatisticsOrColoursAreLoggedNotRead) {
     setMinutes({1}, {1});
     (*statics()->teamColourIds)[0] = 9;
     paintShareBarVertical();
-    EXPECT_TRUE(logMentions("team colour is missing"));
+    EXPECT_TRUE(logMentions("outside the colour table"));
+}
+
+TEST_F(ShareBarTest, WithoutColourTablesEachSideHasItsOwnColourAndNothingIsLogged) {
+    struct Case {
+        bool withoutIds;
+        bool withoutColours;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(c.withoutIds ? (c.withoutColours ? "neither table" : "no ids") : "no colours");
+        if (c.withoutIds) {
+            statics()->teamColourIds = nullptr;
+        }
+        if (c.withoutColours) {
+            statics()->teamColours = nullptr;
+        }
+        clearScreen();
+        log.lines.clear();
+        setMinutes({20, 10}, {5, 5}); // team b (1) holds a quarter: 105 of the 420 pixels
+        statics()->teamOrderFlag = 0;
+        paintShareBarHorizontal();
+        const std::uint16_t left = pixel(29, 498);
+        const std::uint16_t right = pixel(448, 498);
+        EXPECT_EQ(left, pixel(29 + 104, 527));
+        EXPECT_EQ(right, pixel(29 + 105, 498));
+        EXPECT_NE(left, right);
+        EXPECT_NE(left, rgb(0xFF000000u));
+        EXPECT_NE(right, rgb(0xFF000000u));
+        EXPECT_FALSE(logMentions("colour"));
+    }
 }
 
 class KeyIconRowTest : public WidgetsTest {
