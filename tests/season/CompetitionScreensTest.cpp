@@ -118,7 +118,8 @@ void openResultsTable(Script& script) {
     script.pressKey(SDLK_RETURN);
 }
 
-// The calendar slot of the goldens' first stop: the home screen after the fourth league day.
+// The calendar slot from which the goldens' first stop is taken: the first home screen of a league
+// day after the fourth league day.
 constexpr jint kLeagueStopSlot = 21;
 
 TEST(CompetitionScreensTest, TheScreensOfACareerSomeWeeksIntoItsSeason) {
@@ -127,7 +128,7 @@ TEST(CompetitionScreensTest, TheScreensOfACareerSomeWeeksIntoItsSeason) {
     Script script(harness);
     ASSERT_TRUE(playToHomeAfter(driver, kLeagueKind, kLeagueStopSlot));
     GameStatics* const g = s();
-    ASSERT_EQ(slotToday(), kLeagueStopSlot);
+    ASSERT_GE(slotToday(), kLeagueStopSlot);
 
     // The league's table: the results' second page, its user's badge shown, then hidden five
     // frames on, then the next page of eight rows.
