@@ -441,11 +441,19 @@ bool playLeagueMatch(headless::SeasonDriver& driver, std::string& why) {
         MatchSeen seen;
         Substitution substitution;
         std::function<bool()> onFrame;
+        bool rained = false;
         if (league) {
-            onFrame = [&script, &substitution] { return script.substituteOnce(substitution); };
+            onFrame = [&script, &substitution, &rained] {
+                rained = rained || statics()->pitchCondition == core::kRainPitch;
+                return script.substituteOnce(substitution);
+            };
         }
         if (!script.startFixture() || !script.topSpeed() || !script.watchToResult(seen, onFrame)) {
             return false;
+        }
+        // The session's golden of a match in the rain needs a wet day: another seed otherwise.
+        if (league && !rained) {
+            return script.fail("the league match was not played in the rain");
         }
         if (league && !script.checkSubstitution(substitution)) {
             return false;
