@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "game/screens/info/PalettedImageFormat.h"
+#include "game/screens/info/shared/PalettedImageFormat.h"
 #include "tools/SamplePacks.h"
 #include "tools/SpriteCanvas.h"
 

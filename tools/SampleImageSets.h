@@ -1,5 +1,5 @@
 // The sample set's paletted run-length images and the pitch layers (layouts:
-// game/screens/info/PalettedImageFormat.h; the pitch maps as the pitch tile painter reads them):
+// game/screens/info/shared/PalettedImageFormat.h; the pitch maps as the pitch tile painter reads them):
 // the status icon strip of the menu pack and the pitch pack. Tests build their image fixtures
 // with the same writer.
 #pragma once

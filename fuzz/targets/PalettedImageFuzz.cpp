@@ -6,7 +6,7 @@
 
 #include "fuzz/FuzzRuntime.h"
 #include "game/core/GameStatics.h"
-#include "game/screens/info/PalettedImage.h"
+#include "game/screens/info/shared/PalettedImage.h"
 #include "game/sprites/loading/StartupLoading.h"
 #include "runtime/Exceptions.h"
 

@@ -12,7 +12,7 @@
 
 #include "fuzz/FuzzRuntime.h"
 #include "game/core/GameStatics.h"
-#include "game/screens/info/PackSeeking.h"
+#include "game/screens/info/shared/PackSeeking.h"
 #include "game/sprites/ResourcePack.h"
 #include "game/sprites/SpriteLoading.h"
 #include "runtime/Exceptions.h"

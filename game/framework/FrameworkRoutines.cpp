@@ -4,7 +4,7 @@
 
 #include "game/club/PlayerValue.h"
 #include "game/club/SelectionTable.h"
-#include "game/screens/menus/FormationEditor.h"
+#include "game/screens/menus/squad/FormationEditor.h"
 #include "game/season/SaveRecord.h"
 #include "game/sprites/Palettes.h"
 #include "game/sprites/TextLayout.h"

@@ -19,7 +19,7 @@ public:
     runtime::jint getStringWidth(runtime::String* text, runtime::jint font) override;
     // Packs the statics into the saved-game record (game/season/SaveRecord.h).
     void loadGameDatabase() override;
-    // The formation editor's flag (game/screens/menus/FormationEditor.h).
+    // The formation editor's flag (game/screens/menus/squad/FormationEditor.h).
     runtime::jboolean positionViewOn() override;
     // The selection table's first-run contents (game/club/SelectionTable.h).
     void resetSetupRecord(runtime::jboolean flag) override;

@@ -17,7 +17,7 @@
 #include "game/match/view/MatchPanelViews.h"
 #include "game/match/view/MatchPlayback.h"
 #include "game/match/view/MatchStatsPanel.h"
-#include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/info/shared/KeyTouchOperations.h"
 #include "profile/Graphics.h"
 #include "runtime/Exceptions.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/core/GameStatics.h"
-#include "game/screens/info/PackSeeking.h"
+#include "game/screens/info/shared/PackSeeking.h"
 #include "game/sprites/PackFormat.h"
 #include "profile/Files.h"
 #include "profile/Resources.h"

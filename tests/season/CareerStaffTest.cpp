@@ -11,7 +11,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/resources/SavedGame.h"
-#include "game/screens/menus/TeamStaffMenu.h"
+#include "game/screens/menus/squad/TeamStaffMenu.h"
 #include "game/season/CompetitionRecords.h"
 #include "headless/SeasonDriver.h"
 #include "headless/StoreRows.h"

@@ -25,8 +25,8 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
-#include "game/screens/info/ClubStars.h"
-#include "game/screens/info/InboxScreen.h"
+#include "game/screens/info/career/ClubStars.h"
+#include "game/screens/info/inbox/InboxScreen.h"
 #include "game/screens/info/SeasonLogicServices.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"

@@ -15,7 +15,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/promotion/PromotionScreen.h"
-#include "game/screens/info/StagedStart.h"
+#include "game/screens/info/career/StagedStart.h"
 #include "game/season/CompetitionRecords.h"
 #include "headless/FrontEndScript.h"
 #include "headless/HeadlessMatch.h"

@@ -19,7 +19,7 @@
 #include "game/club/RecordLayout.h"
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
-#include "game/screens/info/CompetitionBrowser.h"
+#include "game/screens/info/competitions/CompetitionBrowser.h"
 #include "game/season/SeasonLookups.h"
 #include "headless/FrontEndScript.h"
 #include "headless/SeasonDriver.h"

@@ -17,7 +17,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
-#include "game/screens/management/SmallPanels.h"
+#include "game/screens/management/frame/SmallPanels.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "headless/FrontEndScript.h"
 #include "headless/SeasonDriver.h"

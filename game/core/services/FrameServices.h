@@ -1,5 +1,5 @@
 // What the frame's key step asks of the squad lists: the long-press action. The squad screen
-// answers it (game/screens/menus/SquadScreen.cpp holds the slot); tests install scripted doubles
+// answers it (game/screens/menus/squad/SquadScreen.cpp holds the slot); tests install scripted doubles
 // with runtime::ScopedService.
 #pragma once
 

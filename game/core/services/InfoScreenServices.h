@@ -1,8 +1,8 @@
 // What the sprite, resource and match code uses of the information screens and text views: the
 // sound players, the data-set parser, the custom team label, the new-career reset, the pitch-side
 // figures, the pre-match header image and the booking of the user's money. The information
-// screens implement it (game/screens/info/InfoScreenRoutines.h); tests script doubles with
-// runtime::ScopedService. Pack seeking (game/screens/info/PackSeeking.h) is lent to the folders
+// screens implement it (game/screens/info/shared/InfoScreenRoutines.h); tests script doubles with
+// runtime::ScopedService. Pack seeking (game/screens/info/shared/PackSeeking.h) is lent to the folders
 // below and called directly.
 #pragma once
 

@@ -4,7 +4,7 @@
 // runtime::ScopedService. Operations that earlier interfaces declare are called there:
 // getPlayerLabel, prepareTeamSide and loadLeagueData (SeasonScreenServices), getTeamLabel and
 // resetCareer (InfoScreenServices); the touch tests pointerInRectWithSound and pickOfTwoAreas are
-// built (game/screens/info/KeyTouchOperations.h).
+// built (game/screens/info/shared/KeyTouchOperations.h).
 #pragma once
 
 #include "runtime/Arrays.h"

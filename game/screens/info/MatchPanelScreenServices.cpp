@@ -2,7 +2,7 @@
 #include "game/screens/info/MatchPanelScreenServices.h"
 
 #include "game/match/CPlayer.h"
-#include "game/screens/info/NameLabels.h"
+#include "game/screens/info/shared/NameLabels.h"
 #include "runtime/Service.h"
 
 namespace game::info {

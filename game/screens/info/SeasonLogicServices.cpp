@@ -1,9 +1,9 @@
 // The season logic services and their slot (see SeasonLogicServices.h).
 #include "game/screens/info/SeasonLogicServices.h"
 
-#include "game/screens/info/NameLabels.h"
-#include "game/screens/info/TeamSide.h"
-#include "game/screens/info/Transfers.h"
+#include "game/screens/info/shared/NameLabels.h"
+#include "game/screens/info/career/TeamSide.h"
+#include "game/screens/info/inbox/Transfers.h"
 #include "game/season/CompetitionDays.h"
 #include "game/season/CompetitionFixtures.h"
 #include "game/season/CompetitionStates.h"

@@ -12,7 +12,7 @@
 #include "game/core/services/PromotionScreenServices.h"
 #include "game/match/CPlayer.h"
 #include "game/resources/DataSets.h"
-#include "game/screens/info/PalettedImage.h"
+#include "game/screens/info/shared/PalettedImage.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "game/sprites/ResourcePack.h"

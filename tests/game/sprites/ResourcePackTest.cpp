@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/info/PackSeeking.h"
+#include "game/screens/info/shared/PackSeeking.h"
 #include "game/sprites/PackFormat.h"
 #include "runtime/Exceptions.h"
 #include "runtime/LibraryExceptions.h"

@@ -7,7 +7,7 @@
 #include "game/core/TopStates.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
-#include "game/screens/menus/MenuToolkit.h"
+#include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/season/LeagueTables.h"
 #include "game/sprites/loading/StartupLoading.h"
 #include "headless/HeadlessMatch.h"

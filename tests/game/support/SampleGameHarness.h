@@ -25,7 +25,7 @@
 #include "game/resources/ArchiveResource.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
-#include "game/screens/menus/MenuToolkit.h"
+#include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/season/LeagueTables.h"
 #include "game/sprites/SpriteLoading.h"
 #include "game/sprites/loading/StartupLoading.h"

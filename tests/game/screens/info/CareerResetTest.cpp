@@ -2,7 +2,7 @@
 // and cup winners in their countries, the continental draw it ends with; and the club chooser's
 // thirds of every league (band sizes, ties in league order, each league's bands a partition); the
 // settlement's continental order ending at the last entry of its table.
-#include "game/screens/info/CareerReset.h"
+#include "game/screens/info/career/CareerReset.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
-#include "game/screens/info/ClubThirds.h"
+#include "game/screens/info/career/ClubThirds.h"
 #include "game/season/CompetitionStates.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/Matchdays.h"

@@ -1,7 +1,7 @@
 // The profile page's rows over the crawl origin (the date row fixed, rows leaving the band
 // skipped whole, the notes box's own band, fewer labels), the notes crawl and its restart, and
 // the club information page's grid per page and its page number.
-#include "game/screens/info/ClubProfilePages.h"
+#include "game/screens/info/pages/ClubProfilePages.h"
 
 #include <gtest/gtest.h>
 

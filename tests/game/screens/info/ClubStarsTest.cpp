@@ -1,6 +1,6 @@
 // The clubs' stars by strength rank and the verdict on the user's season: the tables of both
 // rules, and the stars of every sample club and the user's expectation they set.
-#include "game/screens/info/ClubStars.h"
+#include "game/screens/info/career/ClubStars.h"
 
 #include <gtest/gtest.h>
 

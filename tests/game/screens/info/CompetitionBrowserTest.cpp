@@ -2,7 +2,7 @@
 // and competition kind of every entry (also with the continental entry hidden), the moves of the
 // selection with their wraps and refusals, touch selection, the confirmation rules, and the
 // interactive round view that freezes the page.
-#include "game/screens/info/CompetitionBrowser.h"
+#include "game/screens/info/competitions/CompetitionBrowser.h"
 
 #include <gtest/gtest.h>
 

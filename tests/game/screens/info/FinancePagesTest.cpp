@@ -2,7 +2,7 @@
 // state from one set of counters (amounts rounded to tens only when positive), the objective and
 // result rows with their conditions; the ticket and upgrade section's input: the upgrade price
 // sequence, the ground size capped, no third upgrade, the leave question restoring the prices.
-#include "game/screens/info/FinancePages.h"
+#include "game/screens/info/pages/FinancePages.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "game/core/GameStatics.h"
 #include "game/core/KeyMasks.h"
 #include "game/core/services/ManagementServices.h"
-#include "game/screens/info/LabelValueRows.h"
-#include "game/screens/info/MoneyTexts.h"
+#include "game/screens/info/pages/LabelValueRows.h"
+#include "game/screens/info/shared/MoneyTexts.h"
 #include "game/season/SeasonLookups.h"
 #include "headless/TemporaryRoot.h"
 #include "runtime/Arrays.h"

@@ -1,7 +1,7 @@
 // The fixture calendar over the sample texts, with recorded string drawing and management
 // painters: month numbers and arrows, which slots are painted (no competition, the upcoming-only
 // filter), the played match's score and caption, the selected slot's flags and the touched slot.
-#include "game/screens/info/FixtureCalendar.h"
+#include "game/screens/info/competitions/FixtureCalendar.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // answer's effect on its record and the next menu state, the empty inbox in both modes, and, for
 // every message type the game posts, the clubs and players the screen names against the ones its
 // poster gave the club database.
-#include "game/screens/info/InboxScreen.h"
+#include "game/screens/info/inbox/InboxScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The information screens' routines as the slot's default: what the sprite, resource and match
 // code reaches through InfoScreenServices is the built code, and the reserved data set answers 0.
-#include "game/screens/info/InfoScreenRoutines.h"
+#include "game/screens/info/shared/InfoScreenRoutines.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // soft-key test, the touch rectangle, list rows, action bar, touch areas and the two- and
 // three-button pickers, with the touch point, the touch lock and the sounds of each answer; the
 // stadium's price rows.
-#include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/info/shared/KeyTouchOperations.h"
 
 #include <gtest/gtest.h>
 

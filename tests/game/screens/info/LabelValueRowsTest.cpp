@@ -2,7 +2,7 @@
 // x 452) and the yes/no dialog step over frames of touches and keys: the focus move and its latch,
 // the answer on a release, the confirm key held back by a pending or latched touch, and the
 // one-button form.
-#include "game/screens/info/LabelValueRows.h"
+#include "game/screens/info/pages/LabelValueRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Inbox message texts on the sample data's texts and news templates: one record of each family of
 // types against its finished text (every token replaced) and the clubs it links to, which follow
 // whether a replacement named the club.
-#include "game/screens/info/MessageTexts.h"
+#include "game/screens/info/inbox/MessageTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TextPackage.h"
-#include "game/screens/info/MoneyTexts.h"
+#include "game/screens/info/shared/MoneyTexts.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/ScreenDataRoutines.h"
 #include "tests/game/support/SampleGameHarness.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
-#include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/info/shared/KeyTouchOperations.h"
 #include "tests/game/sprites/DrawRecorder.h"
 
 namespace game::info::module_row_test {

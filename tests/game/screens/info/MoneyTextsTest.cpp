@@ -2,7 +2,7 @@
 // state, conversion without wrapping, the coach, scout and news-template readers on small tables
 // (good records and ones that point outside), the marked name, the position text and the
 // character replacement.
-#include "game/screens/info/MoneyTexts.h"
+#include "game/screens/info/shared/MoneyTexts.h"
 
 #include <gtest/gtest.h>
 

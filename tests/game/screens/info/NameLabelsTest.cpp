@@ -1,7 +1,7 @@
 // Team and player labels by owner and menu state, the links they serve in the message reader
 // (the other club before the own club, the touch consumed), the squad view's row order written
 // back into the team record, the fixture header and the cached text fitter.
-#include "game/screens/info/NameLabels.h"
+#include "game/screens/info/shared/NameLabels.h"
 
 #include <gtest/gtest.h>
 

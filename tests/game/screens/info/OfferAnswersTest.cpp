@@ -1,7 +1,7 @@
 // Offer scores and bid answers on the sample data: the price bands of an offer against the
 // player's value, the contract terms and their flag bonuses, and the computer's answer to a bid
 // record with the news it posts, through a double of the services that scripts the score.
-#include "game/screens/info/OfferAnswers.h"
+#include "game/screens/info/inbox/OfferAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "game/club/PlayerValue.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TextPackage.h"
-#include "game/screens/info/Transfers.h"
+#include "game/screens/info/inbox/Transfers.h"
 #include "game/season/LeagueTables.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/game/support/ScriptedClubDatabase.h"

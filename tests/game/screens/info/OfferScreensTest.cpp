@@ -2,7 +2,7 @@
 // weighs by the offer's source, the amount entries' limits and wrap-around, what each screen posts
 // (recorded by a posting double), with the menu state that follows, and the contract's three-byte
 // entry where the table has room.
-#include "game/screens/info/OfferScreens.h"
+#include "game/screens/info/inbox/OfferScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "game/core/KeyMasks.h"
 #include "game/core/RecordBytes.h"
 #include "game/resources/ClubRoutines.h"
-#include "game/screens/info/Transfers.h"
+#include "game/screens/info/inbox/Transfers.h"
 #include "game/season/SeasonLookups.h"
 #include "runtime/Service.h"
 #include "runtime/StringBuffer.h"

@@ -1,6 +1,6 @@
 // The upgrade pages' two animations on the sample interface sprite: each made once, only on a
 // loaded sprite, on animation 0 at the origin, played once.
-#include "game/screens/info/PageAnimations.h"
+#include "game/screens/info/pages/PageAnimations.h"
 
 #include <gtest/gtest.h>
 

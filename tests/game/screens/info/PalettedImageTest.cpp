@@ -1,6 +1,6 @@
 // The paletted run-length images: the three encodings, the palette rules, images that end early
 // or ask for too much, and where the palettes go in and out of the loading screen.
-#include "game/screens/info/PalettedImage.h"
+#include "game/screens/info/shared/PalettedImage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
-#include "game/screens/info/PalettedImageFormat.h"
+#include "game/screens/info/shared/PalettedImageFormat.h"
 #include "profile/Image.h"
 #include "tests/support/GameRuntime.h"
 #include "tools/SampleImageSets.h"

@@ -1,6 +1,6 @@
 // The pitch-side figures: which figures are in view, the frame held at the last one, the first
 // five recorded in the frame record and every one in view painted.
-#include "game/screens/info/PitchsideFigures.h"
+#include "game/screens/info/shared/PitchsideFigures.h"
 
 #include <gtest/gtest.h>
 

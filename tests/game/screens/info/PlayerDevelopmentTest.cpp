@@ -1,6 +1,6 @@
 // The players' development: the step of the development table by class and age, the potential
 // kept within 0..99, the grade after a lowered potential, and the table read once.
-#include "game/screens/info/PlayerDevelopment.h"
+#include "game/screens/info/career/PlayerDevelopment.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "game/core/CurrencyRatio.h"
 #include "game/core/GameStatics.h"
 #include "game/core/services/InformationScreenServices.h"
-#include "game/screens/info/PlayerSearch.h"
+#include "game/screens/info/inbox/PlayerSearch.h"
 #include "game/season/PlayerComparison.h"
 #include "runtime/Arrays.h"
 #include "runtime/String.h"

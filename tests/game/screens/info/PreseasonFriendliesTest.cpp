@@ -2,7 +2,7 @@
 // in a league without an eligible club, and the two opponents of a sample career (from the lower
 // and the top league of the user's country, or twice from a league of its own, never the user's
 // club and never the same club twice).
-#include "game/screens/info/PreseasonFriendlies.h"
+#include "game/screens/info/career/PreseasonFriendlies.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The round results view over the sample texts with recorded painters: the heading of every
 // competition's rounds and legs, the fixture table's kind, and the input rules of the
 // interactive, resuming and embedded view.
-#include "game/screens/info/RoundResults.h"
+#include "game/screens/info/competitions/RoundResults.h"
 
 #include <gtest/gtest.h>
 

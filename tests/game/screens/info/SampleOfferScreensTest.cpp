@@ -16,7 +16,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
 #include "game/framework/MenuStates.h"
-#include "game/screens/menus/MenuToolkit.h"
+#include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
 #include "headless/ClubLedger.h"

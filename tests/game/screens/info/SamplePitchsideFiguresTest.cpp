@@ -11,7 +11,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
-#include "game/screens/info/PitchsideFigures.h"
+#include "game/screens/info/shared/PitchsideFigures.h"
 #include "headless/HeadlessMatch.h"
 #include "runtime/Exceptions.h"
 #include "tests/game/support/BackBufferGolden.h"

@@ -3,7 +3,7 @@
 // after a round that is not known), and what is posted: one message per matching set, value 1
 // and value 5 once per report, four value-2 templates in four different slots, nothing for a set
 // no template has; the fact of an opponent among the teams linked to the user's club.
-#include "game/screens/info/SeasonNews.h"
+#include "game/screens/info/inbox/SeasonNews.h"
 
 #include <gtest/gtest.h>
 

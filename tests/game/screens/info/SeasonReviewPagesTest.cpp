@@ -1,7 +1,7 @@
 // The season review's pages with a recording painter: which page shows which statistics kind,
 // the league table's window over the week's snapshot (its first row kept within the league, its
 // rows ending above y 416), and the money and results pages moved by the review's offset.
-#include "game/screens/info/SeasonReviewPages.h"
+#include "game/screens/info/pages/SeasonReviewPages.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/SpriteServices.h"
-#include "game/screens/info/MoneyTexts.h"
+#include "game/screens/info/shared/MoneyTexts.h"
 #include "runtime/Arrays.h"
 #include "profile/Graphics.h"
 #include "profile/Image.h"

@@ -5,7 +5,7 @@
 // the lists without results leading on; the scout's task line read only from the selection
 // table's region of row entries; the category pop-up crossing what the club lacks; and a category
 // text with and without its colon string.
-#include "game/screens/info/StaffScreens.h"
+#include "game/screens/info/pages/StaffScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@
 #include "game/core/TextPackage.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/SpriteServices.h"
-#include "game/screens/info/MoneyTexts.h"
-#include "game/screens/info/NameLabels.h"
+#include "game/screens/info/shared/MoneyTexts.h"
+#include "game/screens/info/shared/NameLabels.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/String.h"

@@ -2,7 +2,7 @@
 // the steps without work leave the game as it was, a new game ends in the new-career menu with
 // the new career's state (and the first run's saved record holds the reset's values), a
 // continued game ends in the day advance with its saved state; the linked teams of a club.
-#include "game/screens/info/StagedStart.h"
+#include "game/screens/info/career/StagedStart.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "game/core/GameStatics.h"
 #include "game/resources/ArchiveResource.h"
 #include "game/resources/SavedGame.h"
-#include "game/screens/info/CareerReset.h"
+#include "game/screens/info/career/CareerReset.h"
 #include "game/sprites/ResourcePack.h"
 #include "game/sprites/loading/StartupLoading.h"
 #include "profile/Files.h"

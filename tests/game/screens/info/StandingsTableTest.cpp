@@ -1,7 +1,7 @@
 // The league and group standings over the sample texts, with recorded string drawing and
 // management painters: page steps of a league of 20, the group of four, the user's blinking
 // badge, signed goal differences, and which view the table screen of state 137 picks.
-#include "game/screens/info/StandingsTable.h"
+#include "game/screens/info/competitions/StandingsTable.h"
 
 #include <gtest/gtest.h>
 

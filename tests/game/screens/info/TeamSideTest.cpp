@@ -2,7 +2,7 @@
 // side 0 only in menu state 36), the squad list, and while a match loads the appearance variants
 // (equal looks share a palette row, new ones count up from side x 30 + 6) with their rows composed;
 // side 1's role players chosen afresh from the squad it was given.
-#include "game/screens/info/TeamSide.h"
+#include "game/screens/info/career/TeamSide.h"
 
 #include <gtest/gtest.h>
 

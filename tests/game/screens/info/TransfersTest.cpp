@@ -3,7 +3,7 @@
 // side, the transfer history, the stored funds; the willingness to move; the dealing of generated
 // players. Every move conserves the clubs' money (but for the fees paid to no club) and leaves
 // every player in at most one squad.
-#include "game/screens/info/Transfers.h"
+#include "game/screens/info/inbox/Transfers.h"
 
 #include <gtest/gtest.h>
 

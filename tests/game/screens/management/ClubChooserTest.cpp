@@ -2,7 +2,7 @@
 // touches (the cursor, the second tap, a league opened by its release), the right soft key leaving
 // the club grid, input held while a caller's pop-up shows, the league choice of the career start
 // with the save that comes before the league's load, and the prepared list it offers in mode 1.
-#include "game/screens/management/ClubChooser.h"
+#include "game/screens/management/career/ClubChooser.h"
 
 #include <gtest/gtest.h>
 

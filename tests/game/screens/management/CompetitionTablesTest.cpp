@@ -2,7 +2,7 @@
 // lists of 0, 6, 7 and 13 matches, the winner's and a draw's palettes; the statistics table's
 // decimal ratings, its row guard and the shifted table; the ranking's last row for a user ranked
 // fifteenth and its stars at the thresholds; the badge cell's shadow and outline and the blink.
-#include "game/screens/management/CompetitionTables.h"
+#include "game/screens/management/tables/CompetitionTables.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "game/club/ClubRecords.h"
 #include "game/resources/DatabaseTables.h"
-#include "game/screens/info/NameLabels.h"
+#include "game/screens/info/shared/NameLabels.h"
 #include "tests/game/screens/management/ManagementBench.h"
 
 namespace game::management::competition_tables_test {

@@ -3,7 +3,7 @@
 // lines lit by a round's results and the winners' way on, the final's line by round 5 and 6, the
 // trophy's frame in and outside the competition screens; the final panel's score and
 // highlights before and after the final, a level final, and its title outside state 0x400004.
-#include "game/screens/management/CupBracket.h"
+#include "game/screens/management/tables/CupBracket.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // to a sub-page with the keys and the arrow area stepping between two sub-pages only, the own-goal
 // and time texts, cut names, a slot out of range and the end mark; the line-ups' sub-pages; and a
 // sub-page left over from a longer list shown from its start.
-#include "game/screens/management/DetailPages.h"
+#include "game/screens/management/squad/DetailPages.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // first and third stage, a six-row list), the separators (below a hidden last row's predecessor
 // too), the marker mask and its blink on the home screen, the layout left for the touch tests, an
 // empty list, and a short list whose layout would fall below the table.
-#include "game/screens/management/EntryList.h"
+#include "game/screens/management/frame/EntryList.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "game/club/DatabaseLookups.h"
-#include "game/screens/management/FixtureCells.h"
-#include "game/screens/management/HistoryGraph.h"
+#include "game/screens/management/tables/FixtureCells.h"
+#include "game/screens/management/tables/HistoryGraph.h"
 #include "game/screens/management/ManagementScreenServices.h"
-#include "game/screens/management/PositionTexts.h"
-#include "game/screens/management/ScreenDrawing.h"
-#include "game/screens/management/ScrollTable.h"
+#include "game/screens/management/frame/PositionTexts.h"
+#include "game/screens/management/frame/ScreenDrawing.h"
+#include "game/screens/management/tables/ScrollTable.h"
 #include "game/screens/menus/MenuFlowServices.h"
 #include "runtime/Service.h"
 #include "tests/game/screens/management/ManagementBench.h"

@@ -3,7 +3,7 @@
 // match; the ratings' pages of fourteen rows, their labels, cut names, mark palettes and cards,
 // all of one row following the row's squad entry, and a row whose player is not in the squad
 // order left empty.
-#include "game/screens/management/LineupPanels.h"
+#include "game/screens/management/squad/LineupPanels.h"
 
 #include <gtest/gtest.h>
 

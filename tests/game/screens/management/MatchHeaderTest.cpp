@@ -1,7 +1,7 @@
 // The match screens' header: what each mode draws in and out of a match and during a replay, the
 // phase texts of mode 0, the announcement's banner on a phase's first sub-phase, the status panel
 // with the minute or the pause text, and the match soft keys with the phase's touch button.
-#include "game/screens/management/MatchHeader.h"
+#include "game/screens/management/frame/MatchHeader.h"
 
 #include <gtest/gtest.h>
 

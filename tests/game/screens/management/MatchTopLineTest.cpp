@@ -2,7 +2,7 @@
 // time in the clock image's lower half only while a match is played, the extra time's end; the
 // score line's sides by userAtHome, a missing name, and the goal banner started by a change of the
 // goal total but never by a replay.
-#include "game/screens/management/MatchTopLine.h"
+#include "game/screens/management/frame/MatchTopLine.h"
 
 #include <gtest/gtest.h>
 

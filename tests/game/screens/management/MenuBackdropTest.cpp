@@ -2,7 +2,7 @@
 // leaving the figure out, the markers' flags and blink, rain and snow wrapping at each edge of the
 // window at a camera offset and standing still while the match is halted, and the snow's drift
 // drawn from the shared generator.
-#include "game/screens/management/MenuBackdrop.h"
+#include "game/screens/management/frame/MenuBackdrop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The menu frame: the soft keys' flag table against explicit labels, the left label's exception
 // list, the home screen's keys, overlays and the right key's hiding; the header's titles, freeze,
 // badge and date; and the screen base, painted only when something changed.
-#include "game/screens/management/MenuFrame.h"
+#include "game/screens/management/frame/MenuFrame.h"
 
 #include <gtest/gtest.h>
 

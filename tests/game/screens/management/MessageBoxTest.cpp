@@ -3,7 +3,7 @@
 // mode and state, the arrow's slide onto each button with the keys ignored meanwhile and no wrap
 // at either end, and the screen's scrolling text box left as it was. Then the notice of state
 // 513, the list row's markers and formation code, and the squad panel's shaded rows.
-#include "game/screens/management/MessageBox.h"
+#include "game/screens/management/frame/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/core/KeyMasks.h"
-#include "game/screens/management/MenuFrame.h"
+#include "game/screens/management/frame/MenuFrame.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "game/sprites/TextBoxes.h"
 #include "runtime/ConstantPool.h"

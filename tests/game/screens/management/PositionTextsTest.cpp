@@ -1,6 +1,6 @@
 // The position label texts over every code and beyond, the scaled amounts as one table, the
 // strength bands at their limits, and the results board's two shapes as small pixel tables.
-#include "game/screens/management/PositionTexts.h"
+#include "game/screens/management/frame/PositionTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/services/MenuStateServices.h"
-#include "game/screens/menus/LeagueScreens.h"
+#include "game/screens/menus/clubs/LeagueScreens.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/support/StressMode.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameStatics.h"
-#include "game/screens/management/SmallPanels.h"
+#include "game/screens/management/frame/SmallPanels.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "headless/FrontEndScript.h"
 #include "tests/game/support/BackBufferGolden.h"

@@ -2,7 +2,7 @@
 // frame of every screen code and the raised states, the banner's window of 15 calls and its
 // text only once the animation ended, the badge cell's clip and lift, the value list's row
 // numbers on a later page and its empty page, and the year list with and without taking entries.
-#include "game/screens/management/ScreenBar.h"
+#include "game/screens/management/frame/ScreenBar.h"
 
 #include <gtest/gtest.h>
 

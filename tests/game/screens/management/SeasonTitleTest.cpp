@@ -1,6 +1,6 @@
 // The season title over the recording double: the welcome box's text with the club's name or the
 // no-club text, and the league and the years 80 pixels higher without the box.
-#include "game/screens/management/SeasonTitle.h"
+#include "game/screens/management/career/SeasonTitle.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // painters over the recording double: the option row's arrows, the text entry's caret, the
 // button row's frames and start, the icon grid's cells, cursor and keys, the training choice it
 // stores, the title box and the caption.
-#include "game/screens/management/SmallPanels.h"
+#include "game/screens/management/frame/SmallPanels.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // columns, keeper labels, position list and figure, and closing only by fire with no touch. The
 // offer sheet: its rows, club 65535 and a sum of -1, the contract block, paging by keys (wrapping)
 // and by the arrows (once a touch, not wrapping), and no offer at all.
-#include "game/screens/management/SquadPanels.h"
+#include "game/screens/management/squad/SquadPanels.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 
 #include "game/club/RatingRecord.h"
 #include "game/resources/DatabaseTables.h"
-#include "game/screens/info/MoneyTexts.h"
-#include "game/screens/management/TacticsPages.h"
+#include "game/screens/info/shared/MoneyTexts.h"
+#include "game/screens/management/squad/TacticsPages.h"
 #include "tests/game/screens/management/ManagementBench.h"
 
 namespace game::management::squad_panels_test {

@@ -1,7 +1,7 @@
 // The squad table: the search rows' numbering, the left column's choice among the unfit icon, the
 // choice mark, the cards and the position label, the team sheets' status column, the warning
 // flags of the bench places, the one-row view of a highlighted player and the names' palettes.
-#include "game/screens/management/SquadViews.h"
+#include "game/screens/management/squad/SquadViews.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "game/core/RecordBytes.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
-#include "game/screens/management/PositionTexts.h"
+#include "game/screens/management/frame/PositionTexts.h"
 #include "tests/game/screens/management/ManagementBench.h"
 
 namespace game::management::squad_views_test {

@@ -1,10 +1,10 @@
 // The touch areas: the rectangle test with and without the touch lock, and the page scroll by
 // the two arrow areas with their strict edges, the bottom page and the top.
-#include "game/screens/management/TouchAreas.h"
+#include "game/screens/management/frame/TouchAreas.h"
 
 #include <gtest/gtest.h>
 
-#include "game/screens/info/KeyTouchOperations.h"
+#include "game/screens/info/shared/KeyTouchOperations.h"
 #include "game/sprites/widgets/Widgets.h"
 #include "tests/game/screens/management/ManagementBench.h"
 

@@ -1,7 +1,7 @@
 // The club information pages on the menu bench: each page's painter, the records' two pages
 // held within 0..1 by keys and arrow squares, the way back to the club hub from every page, and
 // the family's other states doing nothing.
-#include "game/screens/menus/ClubInfoPages.h"
+#include "game/screens/menus/clubs/ClubInfoPages.h"
 
 #include <gtest/gtest.h>
 

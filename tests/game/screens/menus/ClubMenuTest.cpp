@@ -2,7 +2,7 @@
 // balance graph), the club hub's information pages and their texts (the season history's
 // overflow, the records' shares, the user's rank), the trophy showcase's categories, and the
 // graph helpers' sampling, tops and zero divisor.
-#include "game/screens/menus/ClubMenu.h"
+#include "game/screens/menus/clubs/ClubMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // band and fitness when injured, one or two per skill, ten for the flags), the examples q = 25 and
 // q = 2, a negative rate that grows only from a skill of 0 or 1, an injury's cleared grade, and
 // players of the user or of no club that use only the kind pick.
-#include "game/screens/menus/ComputerDevelopment.h"
+#include "game/screens/menus/season/ComputerDevelopment.h"
 
 #include <gtest/gtest.h>
 

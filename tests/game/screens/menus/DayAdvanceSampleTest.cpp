@@ -15,7 +15,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/MenuStateServices.h"
-#include "game/screens/menus/MenuToolkit.h"
+#include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SaveRecord.h"
 #include "game/sprites/loading/StartupLoading.h"

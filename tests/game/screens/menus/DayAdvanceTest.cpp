@@ -2,7 +2,7 @@
 // match day, where the day stops (the step-36 combinations), the game's end at step 6, the
 // results screen's pages, and the small routines as tables: the weather, the squad status walk,
 // the position test, the day's close, the season end's retirements and the rebuilt youths.
-#include "game/screens/menus/DayAdvance.h"
+#include "game/screens/menus/season/DayAdvance.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "game/club/InboxMessages.h"
 #include "game/core/GameStatics.h"
 #include "game/core/services/MenuStateServices.h"
-#include "game/screens/menus/DayWork.h"
+#include "game/screens/menus/season/DayWork.h"
 #include "runtime/Random.h"
 #include "runtime/Service.h"
 #include "tests/game/club/SeasonWorkFixture.h"

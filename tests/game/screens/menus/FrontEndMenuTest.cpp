@@ -2,7 +2,7 @@
 // unavailable and its page buttons, the career's loading waiting for its key and preparing the
 // rank tables once, the career start's order of work with the squad's wages and the club's squad
 // as the user's match side, and the team browser's move of a player with its three results.
-#include "game/screens/menus/FrontEndMenu.h"
+#include "game/screens/menus/frontend/FrontEndMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/club/DatabaseLookups.h"
-#include "game/screens/menus/MenuToolkit.h"
+#include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/SeasonScreenServices.h"
@@ -19,8 +19,8 @@
 #include "game/resources/ClubRoutines.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/menus/MenuFlowServices.h"
-#include "game/screens/menus/NewCareer.h"
-#include "game/screens/menus/SeasonTurnover.h"
+#include "game/screens/menus/frontend/NewCareer.h"
+#include "game/screens/menus/season/SeasonTurnover.h"
 #include "runtime/Service.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/game/support/SteppingScreens.h"

@@ -3,7 +3,7 @@
 // the guide's end, the left soft key held back in the guide's middle phase, the cursor's glide,
 // the direction keys, the list view with its page arrows, the continue rule and the exit question,
 // whose save and quit stays when the save fails and tells the player why.
-#include "game/screens/menus/HomeScreen.h"
+#include "game/screens/menus/season/HomeScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 #include "game/core/GameStatics.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/MenuStateServices.h"
-#include "game/screens/info/CareerReset.h"
+#include "game/screens/info/career/CareerReset.h"
 #include "game/screens/info/InformationScreenRoutines.h"
-#include "game/screens/menus/DayWork.h"
+#include "game/screens/menus/season/DayWork.h"
 #include "headless/StoreRows.h"
 #include "headless/TemporaryRoot.h"
 #include "runtime/Service.h"

@@ -2,7 +2,7 @@
 // and way home; the calendar's cells and months (the fixtures rebuilt at every month step), a
 // played cell's report and the way back to the same cell, a coming cell's pre-match screen, and
 // the calendar's way back to the team hub.
-#include "game/screens/menus/LeagueMenu.h"
+#include "game/screens/menus/clubs/LeagueMenu.h"
 
 #include <gtest/gtest.h>
 

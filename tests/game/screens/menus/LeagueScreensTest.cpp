@@ -1,7 +1,7 @@
 // The league screens on the menu bench: the match report's way back (to the calendar or the
 // hub, the early rounds' work lists released), the bracket's scroll limits, the first frame of
 // an overview opened from the hub, and the rules text's team count by highlighted entry.
-#include "game/screens/menus/LeagueScreens.h"
+#include "game/screens/menus/clubs/LeagueScreens.h"
 
 #include <gtest/gtest.h>
 

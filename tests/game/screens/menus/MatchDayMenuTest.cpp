@@ -4,7 +4,7 @@
 // seeds (all neutral; as many good as bad answers is bad; conditions clamped, moods 0..4, the
 // mood codes passed; an empty place keeps its draws), the options rows, and the replay ending
 // 1,000 ms after its end on a scripted clock with an empty bar when its start and end coincide.
-#include "game/screens/menus/MatchDayMenu.h"
+#include "game/screens/menus/matchday/MatchDayMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // edges and under a pending touch, rounding and currency conversion, the separator line, the
 // squad list, the team ratings and the ranking, the inbox scan per message kind, the entry queue
 // and mask, the background animation, the family index and joining texts.
-#include "game/screens/menus/MenuToolkit.h"
+#include "game/screens/menus/toolkit/MenuToolkit.h"
 
 #include <gtest/gtest.h>
 

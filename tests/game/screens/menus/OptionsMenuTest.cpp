@@ -3,7 +3,7 @@
 // the quit question's two or three choices, the help row and the way back, the settings rows
 // (the sound toggled without a confirm, the autosave wrapping, the deferred currency choice) and
 // a confirm on a settings row doing nothing, and the display option shared with the front end.
-#include "game/screens/menus/OptionsMenu.h"
+#include "game/screens/menus/frontend/OptionsMenu.h"
 
 #include <gtest/gtest.h>
 

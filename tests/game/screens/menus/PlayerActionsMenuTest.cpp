@@ -5,7 +5,7 @@
 // the substitute scoring of a release, the back key's reset of the team hub's squad screen, and
 // the second list's monthly counter held at its ceiling; the profile page's rows in the pre-match
 // line-up, the last-goalkeeper notice, the locked page, tab 1's actions and its limit notice.
-#include "game/screens/menus/PlayerActionsMenu.h"
+#include "game/screens/menus/squad/PlayerActionsMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "game/core/TextPackage.h"
 #include "game/screens/info/InformationScreenRoutines.h"
 #include "game/screens/menus/MenuFlowServices.h"
-#include "game/screens/menus/PlayerActionResult.h"
+#include "game/screens/menus/squad/PlayerActionResult.h"
 #include "runtime/ConstantPool.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/game/support/TextFixture.h"

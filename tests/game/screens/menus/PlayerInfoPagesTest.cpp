@@ -2,7 +2,7 @@
 // combinations of role and player type against hand values and against the club database's
 // rating record, the attribute chart of an all-99 player and of a marked one, page 4's condition
 // texts and status icons, page 5 without a contract or a club, and page 6's birth year.
-#include "game/screens/menus/PlayerInfoPages.h"
+#include "game/screens/menus/squad/PlayerInfoPages.h"
 
 #include <gtest/gtest.h>
 

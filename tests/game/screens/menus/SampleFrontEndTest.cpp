@@ -17,7 +17,7 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
-#include "game/screens/menus/SeasonTurnover.h"
+#include "game/screens/menus/season/SeasonTurnover.h"
 #include "game/season/LeagueTables.h"
 #include "headless/FrontEndScript.h"
 #include "profile/Host.h"

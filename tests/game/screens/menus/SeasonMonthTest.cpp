@@ -16,7 +16,7 @@
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedGame.h"
-#include "game/screens/menus/ComputerDevelopment.h"
+#include "game/screens/menus/season/ComputerDevelopment.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
 #include "runtime/Random.h"

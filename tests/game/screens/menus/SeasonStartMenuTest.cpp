@@ -4,7 +4,7 @@
 // game-over screen, the game-over texts by reason, the contract list's first and second release,
 // its fire, soft keys and the result screen taking the chosen player out, the squad view switch
 // and the sort wait.
-#include "game/screens/menus/SeasonStartMenu.h"
+#include "game/screens/menus/season/SeasonStartMenu.h"
 
 #include <gtest/gtest.h>
 

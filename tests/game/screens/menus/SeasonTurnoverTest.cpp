@@ -5,7 +5,7 @@
 // (players rested, the three competition blocks, the budget floor of a new club, the training
 // kinds of the hired coaches, the national cup's ties in the competition view); a team change
 // survives a save and a load, also in a new runtime.
-#include "game/screens/menus/SeasonTurnover.h"
+#include "game/screens/menus/season/SeasonTurnover.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // for a player with and without a club, the release of the last player of the list and of one
 // of two, the wait screens acting on their 11th frame, the answer screen's exits by origin and
 // by a pending return, and formatPackedDate.
-#include "game/screens/menus/SquadMenu.h"
+#include "game/screens/menus/squad/SquadMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the paused match a swap with the bench waits for the next stoppage), the page cycles and
 // counters, the keep-changes question answered yes and no, state 52 opening 53, lineupInvalid on
 // match day, the hint line per state and the auto-pick.
-#include "game/screens/menus/SquadScreen.h"
+#include "game/screens/menus/squad/SquadScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/screens/menus/SquadSettings.h"
+#include "game/screens/menus/squad/SquadSettings.h"
 #include "runtime/ConstantPool.h"
 #include "tests/game/support/MenuBench.h"
 

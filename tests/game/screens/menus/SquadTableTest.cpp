@@ -3,7 +3,7 @@
 // confirm, the row confirm and the right soft key by state, the staff key with and without a scout
 // in service, the shortlist question in states 1033, 1035 and others and its refusal when full,
 // and formatThousands.
-#include "game/screens/menus/SquadTable.h"
+#include "game/screens/menus/squad/SquadTable.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // slot 1 with a full pool, the second button only closing the question, the report request of
 // state 1038 repeated over frames, the result texts by the state before and the result
 // screen's two exits.
-#include "game/screens/menus/StaffTaskMenu.h"
+#include "game/screens/menus/squad/StaffTaskMenu.h"
 
 #include <gtest/gtest.h>
 

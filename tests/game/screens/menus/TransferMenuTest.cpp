@@ -2,7 +2,7 @@
 // the inbox states' back key held by the inbox's pop-ups, the scouts' slots, hiring and task
 // screens, the deal list's pages and inbox walk, the transfer records' pages, loans and fees, and
 // the search form's row skipping and value wraps.
-#include "game/screens/menus/TransferMenu.h"
+#include "game/screens/menus/clubs/TransferMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TextPackage.h"
 #include "game/screens/menus/MenuFlowServices.h"
-#include "game/screens/menus/MenuToolkit.h"
-#include "game/screens/menus/SquadTable.h"
+#include "game/screens/menus/toolkit/MenuToolkit.h"
+#include "game/screens/menus/squad/SquadTable.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/StringBuffer.h"
 #include "tests/game/support/ForwardingInformationScreens.h"

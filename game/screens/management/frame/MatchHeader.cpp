@@ -1,0 +1,231 @@
+// The match screens' header, phase announcement, status panel and soft keys (see MatchHeader.h).
+#include "game/screens/management/frame/MatchHeader.h"
+
+#include <iterator>
+
+#include "game/core/GameStatics.h"
+#include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
+#include "game/core/TextPackage.h"
+#include "game/core/TopStates.h"
+#include "game/screens/info/shared/KeyTouchOperations.h"
+#include "game/screens/management/frame/ScreenBar.h"
+#include "game/screens/management/frame/ScreenDrawing.h"
+#include "game/sprites/widgets/Widgets.h"
+#include "profile/Graphics.h"
+#include "runtime/String.h"
+#include "runtime/StringBuffer.h"
+
+namespace game::management {
+
+namespace {
+
+constexpr jint kHeaderBarFrame = 1; // of arrowSprite
+constexpr jint kCompetitionNameX = 93;
+constexpr jint kCompetitionNameY = 6;
+constexpr jint kHighlightPalette = 1;
+
+// The pitch-side decoration: matchOverlaySprite's frames and where they go, inside the pitch clip.
+struct Placed {
+    jint frame;
+    jint x;
+    jint y;
+};
+constexpr Placed kDecoration[] = {{3, 194, 202}, {2, 194, 468}, {0, 226, 160}, {1, 226, 416}};
+constexpr jint kPitchClipY = 34;
+constexpr jint kPitchClipHeight = 766;
+// The phase shown under the header in mode 0: (phase, text).
+constexpr jint kPhaseTexts[][2] = {{5, 6}, {7, 7}, {6, 10}};
+constexpr jint kPhaseTextX = 318;
+constexpr jint kPhaseTextY = 40;
+
+// The announcement: the phases that have one and their banner texts (phases 3-9).
+constexpr jint kFirstAnnouncedPhase = 3;
+constexpr jint kAnnouncementTexts[] = {8, 5, 6, 10, 11, 2, 4};
+constexpr jint kPenaltyPhase = 8;
+constexpr jint kHeldPlaybackPhase = 5;
+constexpr jint kSubPhaseMask = 15;
+constexpr jint kClearingSubPhase = 11;
+constexpr jint kModeFieldHidingKeys = 12;
+
+// The status panel (frames of interfaceSprite).
+constexpr Placed kStatusRight = {154, 276, 740};
+constexpr Placed kStatusLeft = {155, 140, 604};
+constexpr Placed kPauseMark = {161, 140, 604};
+constexpr jint kStatusTextX = 240;
+constexpr jint kStatusAnchor = kAnchorCentre | 16;
+constexpr jint kMinuteText = 660;
+constexpr jint kPauseTexts[] = {0};
+constexpr jint kJoinConstant = 124;
+constexpr jint kMinuteMark = 128;
+
+// The match soft keys (frames of arrowSprite) and the touch button of a phase.
+constexpr jint kKeyFrame = 16;
+constexpr jint kLeftKeyX = 0;
+constexpr jint kRightKeyX = 380;
+constexpr jint kKeyY = 766;
+constexpr jint kLeftKeyText = 699;
+constexpr jint kRightKeyText = 433;
+constexpr jint kLeftLabelX = 49;
+constexpr jint kRightLabelX = 431;
+constexpr jint kLabelY = 781;
+constexpr jint kTouchButtonX = 0;
+constexpr jint kTouchButtonY = 542;
+constexpr jint kTouchButtonWidth = 110;
+constexpr jint kTouchButtonHeight = 42;
+constexpr jint kTouchButtonFrame = 51;
+constexpr jint kTouchButtonText = 12;
+constexpr jint kTouchButtonTextY = 554;
+
+bool inMatch() {
+    return statics()->topState == core::kTopStateMatch;
+}
+
+bool replaying() {
+    return statics()->matchViewLock != 0;
+}
+
+bool statusShown() {
+    return inMatch() && !replaying() && !statics()->matchStatusHidden;
+}
+
+void paintPlaced(sprites::ASprite* const sprite, const Placed& placed) {
+    paintFrameAt(sprite, placed.frame, placed.x, placed.y);
+}
+
+void paintHeaderBar() {
+    GameStatics* const s = statics();
+    paintFrameAt(s->arrowSprite, kHeaderBarFrame, 0, 0);
+    drawScreenText(competitionName(s->scheduleType), kCompetitionNameX, kCompetitionNameY, kAnchorCentre, 0);
+}
+
+void paintDecoration() {
+    GameStatics* const s = statics();
+    if (s->currentGraphics != nullptr) {
+        s->currentGraphics->setClip(0, kPitchClipY, kScreenWidth, kPitchClipHeight);
+    }
+    for (const Placed& placed : kDecoration) {
+        paintPlaced(s->matchOverlaySprite, placed);
+    }
+    resetClip();
+    for (const auto& [phase, text] : kPhaseTexts) {
+        if (s->matchPhase == phase) {
+            drawScreenText(core::getText(text), kPhaseTextX, kPhaseTextY, kAnchorCentre, kHighlightPalette);
+        }
+    }
+}
+
+runtime::String* statusText() {
+    const GameStatics* const s = statics();
+    if (s->matchHalted) {
+        return core::getText(kPauseTexts[0]);
+    }
+    runtime::StringBuffer* const text = runtime::newStringBuffer();
+    text->append(core::getText(kMinuteText));
+    text->append(constantText(kJoinConstant));
+    text->appendInt(s->clockMinute);
+    text->append(constantText(kMinuteMark));
+    return text->toString();
+}
+
+} // namespace
+
+runtime::String* phaseAnnouncementText(const jint phase) {
+    const jint index = phase - kFirstAnnouncedPhase;
+    if (index < 0 || index >= static_cast<jint>(std::size(kAnnouncementTexts))) {
+        return nullptr;
+    }
+    return core::getText(kAnnouncementTexts[index]);
+}
+
+void announceMatchPhase() {
+    GameStatics* const s = statics();
+    const jint subPhase = s->phaseStep & kSubPhaseMask;
+    const jint phase = s->matchPhase;
+    if (subPhase == kClearingSubPhase) {
+        for (jint& counter : s->announcementCounters) {
+            counter = 0;
+        }
+    }
+    // A phase that begins restarts the banner's count.
+    const bool newPhase = phase != s->announcedPhase;
+    s->announcedPhase = phase;
+    if (subPhase != 0 || phaseAnnouncementText(phase) == nullptr) {
+        return;
+    }
+    if (phase == kPenaltyPhase && s->lastShownPhase == kHeldPlaybackPhase && s->penaltyAnnouncementHeld) {
+        return;
+    }
+    if (newPhase) {
+        s->bannerFrames = 0;
+    }
+    paintPhaseBanner(phaseAnnouncementText(phase));
+}
+
+void paintMatchStatusPanel() {
+    GameStatics* const s = statics();
+    paintPlaced(s->interfaceSprite, kStatusRight);
+    paintPlaced(s->interfaceSprite, kStatusLeft);
+    drawScreenText(statusText(), kStatusTextX, kStatusLineY, kStatusAnchor, 0);
+    // The second line is left empty.
+    if (s->matchHalted) {
+        paintPlaced(s->interfaceSprite, kPauseMark);
+    }
+}
+
+void paintMatchSoftKeys(const jint mode) {
+    GameStatics* const s = statics();
+    if (replaying() || (mode == kHeaderAlwaysBar && s->softKeyHideLevel >= 2) || !inMatch()) {
+        return;
+    }
+    if (s->phaseStep != kModeFieldHidingKeys) {
+        const jint left = kKeyFrame + (info::isKeyPressedWithSound(core::kKeyLeftSoft) ? 1 : 0);
+        paintFrameAt(s->arrowSprite, left, kLeftKeyX, kKeyY);
+        const jint right = kKeyFrame + (info::isKeyPressedWithSound(core::kKeyRightSoft) ? 1 : 0);
+        paintFrameAt(s->arrowSprite, right, kRightKeyX, kKeyY);
+        drawScreenText(core::getText(kRightKeyText), kRightLabelX, kLabelY, kAnchorCentre, 0);
+        drawScreenText(core::getText(kLeftKeyText), kLeftLabelX, kLabelY, kAnchorCentre, 0);
+    }
+    if ((s->phaseStep & kSubPhaseMask) != kClearingSubPhase && s->matchPhase != 0) {
+        const bool pressed = s->touchDown && core::pointerInRect(kTouchButtonX, kTouchButtonY,
+                                                                 kTouchButtonWidth, kTouchButtonHeight);
+        paintFrameAt(s->arrowSprite, kTouchButtonFrame + (pressed ? 1 : 0), kTouchButtonX, kTouchButtonY);
+        drawScreenText(core::getText(kTouchButtonText), kLeftLabelX, kTouchButtonTextY, kAnchorCentre, 0);
+    }
+}
+
+void paintScreenHeader(const jint mode) {
+    GameStatics* const s = statics();
+    resetClip();
+    announceMatchPhase();
+    if (mode != kHeaderBarOnly) {
+        paintFrameAt(s->backgroundSprite, 0, 0, 0);
+        if (replaying() || mode == kHeaderAlwaysBar || mode == kHeaderComparison) {
+            paintFrameAt(s->interfaceSprite, 0, 0, isRaisedBarState(s->menuState) ? kRaisedBarY : 0);
+        }
+        paintHeaderBar();
+    } else {
+        if (statusShown()) {
+            paintMatchStatusPanel();
+        }
+        paintHeaderBar();
+        if (inMatch()) {
+            paintMatchSoftKeys(kHeaderBarOnly);
+        }
+    }
+    resetClip();
+    if (mode == kHeaderFull) {
+        paintDecoration();
+    } else if (mode == kHeaderComparison || mode == kHeaderAlwaysBar) {
+        if (!replaying() || mode == kHeaderAlwaysBar) {
+            sprites::paintShareBarHorizontal();
+        }
+    } else {
+        return;
+    }
+    if (statusShown()) {
+        paintMatchStatusPanel();
+    }
+}
+
+} // namespace game::management

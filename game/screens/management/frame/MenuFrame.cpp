@@ -1,0 +1,398 @@
+// The menu screens' frame: screen base, header and soft keys (see MenuFrame.h).
+#include "game/screens/management/frame/MenuFrame.h"
+
+#include <cstddef>
+
+#include "game/core/DateText.h"
+#include "game/core/GameStatics.h"
+#include "game/core/Input.h"
+#include "game/core/KeyMasks.h"
+#include "game/core/MenuStateNumbers.h"
+#include "game/core/TextPackage.h"
+#include "game/core/TopStates.h"
+#include "game/screens/management/frame/MatchHeader.h"
+#include "game/screens/management/frame/MessageBox.h"
+#include "game/screens/management/frame/ScreenBar.h"
+#include "game/screens/management/frame/ScreenDrawing.h"
+#include "game/sprites/widgets/Widgets.h"
+#include "runtime/String.h"
+#include "runtime/StringBuffer.h"
+
+namespace game::management {
+
+namespace {
+
+using runtime::String;
+
+// Menu states the header and the soft keys single out.
+constexpr jint kMatchDayMenu = 0x800000;
+constexpr jint kMatchDayHeaderState = 0x800009;
+constexpr jint kCompetitionHeaderState = 265;
+constexpr jint kLeagueTableState = core::kMenuResults;
+constexpr jint kTitle81State = 0x80007;
+constexpr jint kUntitledFamily = 2; // with sub-screen 6: the home screen (state 134)
+constexpr jint kUntitledSubScreen = 6;
+constexpr jint kHomeScreenState = core::kMenuHome;
+constexpr jint kUnfreezingState = 139;
+constexpr jint kNoDateStates[] = {39, 40};
+constexpr jint kFirstBadgeState = 43;
+constexpr jint kNoBadgeStates[] = {48, 49, 51, 52, 53};
+constexpr jint kMatchDayFamilyIndex = 18;
+constexpr jint kChooserState = 132;
+constexpr jint kTeamPickState = 36;
+constexpr jint kNoSoftKeysState = core::kMenuDayAdvance;
+constexpr jint kLeftKeyGatedState = 0x100006;
+constexpr jint kSearchResultsState = 0x10000a;
+
+// Texts and constant strings of the header.
+constexpr jint kVersusText = 676;
+constexpr jint kLeagueTitleText = 90;
+constexpr jint kTitle81 = 81;
+constexpr jint kEmptyConstant = 1;
+constexpr jint kLeadingZero = 13;
+constexpr jint kNameJoin = 124;
+constexpr jint kLeagueKind = 1;
+
+// Where the header puts things.
+constexpr jint kHeaderBarFrame = 2; // of arrowSprite
+constexpr jint kTitleX = 240;
+constexpr jint kSubtitleX = 176;
+constexpr jint kSubtitleY = 10;
+constexpr jint kBadgeX = 2;
+constexpr jint kBadgeY = 1;
+constexpr jint kDateX = 400;
+constexpr jint kDateY = 6;
+constexpr jint kHighlightPalette = 1;
+constexpr jint kMonths = 12;
+constexpr jint kSeasonFirstMonthShift = 6;
+
+// The soft keys' texts.
+constexpr jint kBackText = 169;
+constexpr jint kSearchAgainText = 170;
+constexpr jint kRightText = 171;
+constexpr jint kResumeText = 172;
+constexpr jint kNoContinueText = 1072;
+constexpr jint kLeftBit = 1;
+constexpr jint kRightBit = 2;
+
+// The soft-key buttons (frames of arrowSprite; the home screen's left one is two lower).
+constexpr jint kKeyFrame = 16;
+constexpr jint kHomeKeyFrameShift = 2;
+constexpr jint kLeftKeyX = 0;
+constexpr jint kRightKeyX = 380;
+constexpr jint kKeyY = 766;
+constexpr jint kLeftLabelX = 49;
+constexpr jint kHomeLeftLabelX = 75;
+constexpr jint kRightLabelX = 424;
+constexpr jint kLabelY = 781;
+constexpr jint kLabelAnchor = kAnchorCentre | 16;
+
+// The (sub-screen, menu state) pairs whose left soft key has no label in the menus.
+struct SubScreenState {
+    jint subScreen;
+    jint state;
+};
+constexpr SubScreenState kNoLeftLabelPairs[] = {{11, 43}, {3, 67},   {11, 67},  {9, 1033},
+                                                {17, 49}, {12, 524}, {3, 1027}, {16, 0x100010},
+                                                {9, 521}, {4, 68},   {2, 66}};
+// The same while chooserLevel is even.
+constexpr SubScreenState kNoLeftLabelEvenLevelPairs[] = {{4, 36}, {3, 0x100003}, {4, 132}};
+// The family states (sub-screen 0) whose left soft key has no label.
+constexpr jint kNoLeftLabelFamilies[] = {8192, 512, 256, 32, 0x80000};
+
+template <std::size_t N>
+bool isOneOfPairs(const jint subScreen, const jint state, const SubScreenState (&pairs)[N]) {
+    for (const SubScreenState& pair : pairs) {
+        if (pair.subScreen == subScreen && pair.state == state) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <std::size_t N> bool isOneOf(const jint value, const jint (&values)[N]) {
+    for (const jint v : values) {
+        if (v == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+String* text(const jint id) {
+    return core::getText(id);
+}
+
+String* emptyText() {
+    return constantText(kEmptyConstant);
+}
+
+bool isEmptyText(const String* const label) {
+    return label != nullptr && label->length() == 0;
+}
+
+bool sameText(String* const a, String* const b) {
+    return a != nullptr && b != nullptr && a->equals(b);
+}
+
+// Entry (row, column) of a ragged int table; fallback when missing.
+jint tableEntry(const runtime::ObjectArray* const table, const jint row, const jint column,
+                const jint fallback) {
+    if (table == nullptr || !table->inBounds(row) || (*table)[row] == nullptr) {
+        return fallback;
+    }
+    const auto* const entries = static_cast<const runtime::IntArray*>((*table)[row]);
+    return entries->inBounds(column) ? (*entries)[column] : fallback;
+}
+
+String* clubName(const jint entry) {
+    const runtime::ObjectArray* const names = statics()->matchTeamNames;
+    if (names == nullptr || !names->inBounds(entry) || (*names)[entry] == nullptr) {
+        return emptyText();
+    }
+    return static_cast<String*>((*names)[entry]);
+}
+
+// The current fixture's two clubs joined by text 676, the home club first.
+String* fixtureSubtitle() {
+    const bool userHome = statics()->userAtHome != 0;
+    runtime::StringBuffer* const subtitle = runtime::newStringBuffer();
+    subtitle->append(clubName(userHome ? 0 : 1));
+    subtitle->append(constantText(kNameJoin));
+    subtitle->append(text(kVersusText));
+    subtitle->append(constantText(kNameJoin));
+    subtitle->append(clubName(userHome ? 1 : 0));
+    return subtitle->toString();
+}
+
+// The date of the current fixture: day and month.
+String* fixtureDate() {
+    const GameStatics* const s = statics();
+    const jint month = runtime::irem(s->monthIndex + kSeasonFirstMonthShift, kMonths) + 1;
+    runtime::StringBuffer* const monthText = runtime::newStringBuffer();
+    if (month < 10) {
+        monthText->append(constantText(kLeadingZero));
+    }
+    monthText->appendInt(month);
+    const runtime::IntArray* const days = s->matchDayTable;
+    const jint day = days != nullptr && days->inBounds(s->matchDayIndex) ? (*days)[s->matchDayIndex] : 1;
+    return core::formatDateText(String::valueOfInt(day), monthText->toString(), emptyText());
+}
+
+bool chooserLevelEven() {
+    return (statics()->chooserLevel & 1) == 0;
+}
+
+// The left soft key's label when no screen set one.
+String* defaultLeftLabel(const jint subScreen) {
+    const GameStatics* const s = statics();
+    const jint state = s->menuState;
+    if (s->topState == core::kTopStateMenus) {
+        if (subScreen == 7 || subScreen == 13 || (subScreen == 8 && state != 72) ||
+            (subScreen == 0 && isOneOf(state, kNoLeftLabelFamilies)) ||
+            (subScreen == 0 && state == kMatchDayMenu && !s->matchDayBackAllowed) ||
+            isOneOfPairs(subScreen, state, kNoLeftLabelPairs) ||
+            (chooserLevelEven() && isOneOfPairs(subScreen, state, kNoLeftLabelEvenLevelPairs))) {
+            return emptyText();
+        }
+        if (subScreen == 10 && state == kSearchResultsState) {
+            return s->searchResultCount == 0 ? emptyText() : text(kSearchAgainText);
+        }
+    }
+    const bool oddLevel = !chooserLevelEven();
+    if (state == kChooserState && s->chooserDetailFlag && s->chosenClubSlot >= 0 && oddLevel) {
+        const runtime::ShortArray* const teams = s->competitionTeams;
+        if (teams != nullptr && teams->inBounds(s->chosenClubSlot) &&
+            (*teams)[s->chosenClubSlot] == s->userTeam) {
+            return emptyText();
+        }
+    }
+    if ((state == kTeamPickState || state == kChooserState) && s->chosenClubSlot < 0 && oddLevel) {
+        return emptyText();
+    }
+    return text(kBackText);
+}
+
+void paintLeftKey(const SoftKeys& keys) {
+    GameStatics* const s = statics();
+    const bool home = s->menuState == kHomeScreenState;
+    if (s->arrowSprite != nullptr) {
+        const bool pending = s->touchDown && core::pointerInLeftSoftKey();
+        const bool pressed =
+            sameText(keys.left, text(kBackText))
+                ? core::isKeyPressedSimple(core::kKeySelect) || pending
+                : core::isKeyPressedSimple(core::kKeyLeftSoft) || core::pointerInLeftSoftKey();
+        const jint frame = kKeyFrame + (pressed ? 1 : 0) - (home ? kHomeKeyFrameShift : 0);
+        paintFrameAt(s->arrowSprite, frame, kLeftKeyX, kKeyY);
+    }
+    drawScreenText(keys.left, home ? kHomeLeftLabelX : kLeftLabelX, kLabelY, kLabelAnchor, 0);
+}
+
+void paintRightKey(const SoftKeys& keys) {
+    GameStatics* const s = statics();
+    if (s->arrowSprite != nullptr && !isEmptyText(keys.right)) {
+        const bool pressed =
+            core::isKeyPressedSimple(core::kKeyRightSoft) || (s->touchDown && core::pointerInRightSoftKey());
+        paintFrameAt(s->arrowSprite, kKeyFrame + (pressed ? 1 : 0), kRightKeyX, kKeyY);
+    }
+    drawScreenText(keys.right, kRightLabelX, kLabelY, kLabelAnchor, 0);
+}
+
+bool anyOverlayOpen() {
+    const runtime::BoolArray* const flags = statics()->overlayFlags;
+    for (jint i = 0; flags != nullptr && i < flags->length; ++i) {
+        if ((*flags)[i]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A message box empties both labels while it is open; the labels it found at their default go
+// back to it in the first frame without a box, so that the screens after a question keep their
+// soft keys.
+void restoreLabelsAfterMessageBox() {
+    GameStatics* const s = statics();
+    if (!s->menuDrawn || s->messageBoxNullLabels == 0) {
+        return;
+    }
+    if ((s->messageBoxNullLabels & kLeftLabelBit) != 0 && isEmptyText(s->softKeyLeftLabel)) {
+        s->softKeyLeftLabel = nullptr;
+    }
+    if ((s->messageBoxNullLabels & kRightLabelBit) != 0 && isEmptyText(s->softKeyRightLabel)) {
+        s->softKeyRightLabel = nullptr;
+    }
+    s->messageBoxNullLabels = 0;
+}
+
+} // namespace
+
+HeaderTexts chooseHeaderTexts(const jint familyIndex, const jint subScreen) {
+    const GameStatics* const s = statics();
+    const jint state = s->menuState;
+    const jint titleId = tableEntry(s->titleTextTable, familyIndex, subScreen, -1);
+    String* title = emptyText();
+    String* subtitle = emptyText();
+    const runtime::BoolArray* const overlays = s->overlayFlags;
+    const bool firstOverlay = overlays != nullptr && overlays->inBounds(0) && (*overlays)[0];
+    if (state == kMatchDayMenu && s->matchDayTitleFlag) {
+        subtitle = fixtureSubtitle();
+        if (titleId != -1) {
+            title = text(titleId);
+        }
+    } else if (state == kMatchDayMenu && !firstOverlay) {
+        subtitle = fixtureSubtitle();
+    } else if (state == kCompetitionHeaderState) {
+        subtitle = fixtureSubtitle();
+        title = competitionName(s->scheduleType);
+    }
+    if (state == kLeagueTableState && s->tableViewMode == 1 && isEmptyText(title)) {
+        title = s->scheduleType == kLeagueKind ? text(kLeagueTitleText) : competitionName(s->scheduleType);
+    } else if (state == kTitle81State) {
+        title = text(kTitle81);
+    } else if (titleId != -1 && isEmptyText(title)) {
+        title = text(titleId);
+    }
+    if (familyIndex == kUntitledFamily && subScreen == kUntitledSubScreen) {
+        title = emptyText();
+    }
+    if (state == kUnfreezingState || !s->headerShownOnce) {
+        title = emptyText();
+        subtitle = emptyText();
+    }
+    return {title, subtitle};
+}
+
+void paintMenuHeader(jint familyIndex, jint subScreen) {
+    GameStatics* const s = statics();
+    if (s->headerFrozen && s->previousMenuState != kUnfreezingState) {
+        familyIndex = s->headerFamilyIndex;
+        subScreen = s->headerSubScreen;
+    } else {
+        s->headerFamilyIndex = familyIndex;
+        s->headerSubScreen = subScreen;
+    }
+    if (s->menuState == kMatchDayHeaderState) {
+        paintScreenHeader(kHeaderBarOnly);
+        return;
+    }
+    if (familyIndex == 0 && subScreen == 0) {
+        return;
+    }
+    const jint titleY = isRaisedBarState(s->menuState) ? kRaisedTitleLineY : kTitleLineY;
+    const HeaderTexts texts = chooseHeaderTexts(familyIndex, subScreen);
+    s->headerShownOnce = 1;
+    resetClip();
+    paintFrameAt(s->arrowSprite, kHeaderBarFrame, 0, 0);
+    drawScreenText(s->headerTitleSuppressed ? emptyText() : texts.title, kTitleX, titleY, kAnchorCentre,
+                   kHighlightPalette);
+    drawScreenText(texts.subtitle, kSubtitleX, kSubtitleY, kAnchorCentre, kHighlightPalette);
+    s->headerTitleSuppressed = 0;
+    const jint state = s->menuState;
+    if (state >= kFirstBadgeState && !isOneOf(state, kNoBadgeStates)) {
+        if (s->matchRunningFlag || familyIndex == kMatchDayFamilyIndex) {
+            // The user's club's cell: the home side's when the user plays at home.
+            paintFixtureBadge(s->userAtHome ? s->matchTeamIndexA : s->matchTeamIndexB, kBadgeX, kBadgeY, 0);
+        } else if (!s->hideHeaderBadge) {
+            sprites::paintTeamBadge(s->currentGraphics, s->userTeam, kBadgeX, kBadgeY);
+        }
+        resetClip();
+    }
+    if (!isOneOf(state, kNoDateStates)) {
+        drawScreenText(fixtureDate(), kDateX, kDateY, kAnchorCentre, 0);
+    }
+}
+
+SoftKeys chooseSoftKeys(const jint familyIndex, const jint subScreen) {
+    const GameStatics* const s = statics();
+    const jint state = s->menuState;
+    String* left = s->softKeyLeftLabel;
+    String* right = s->softKeyRightLabel;
+    jint flags = tableEntry(s->softKeyFlagTable, familyIndex, subScreen, 0);
+    if ((left != nullptr || right != nullptr) && !isEmptyText(left) && !isEmptyText(right)) {
+        flags = (left != nullptr ? kLeftBit : 0) | (right != nullptr ? kRightBit : 0);
+    }
+    if (state == kHomeScreenState) {
+        left = s->resumeOfferFlags[0] && s->resumeOfferFlags[1] ? text(kResumeText) : emptyText();
+        right = s->canContinueFlag ? text(kRightText) : text(kNoContinueText);
+    } else {
+        if (left == nullptr) {
+            left = defaultLeftLabel(subScreen);
+        }
+        if (right == nullptr) {
+            const bool hidden = s->softKeyHideLevel >= 2 && subScreen == 0 && !s->keepRightSoftKey;
+            right = hidden ? emptyText() : text(kRightText);
+        }
+    }
+    if (state == kNoSoftKeysState) {
+        flags = 0;
+    } else if (state == kLeftKeyGatedState && !s->leftKeyAllowed) {
+        flags = kRightBit;
+    }
+    return {left, right, flags};
+}
+
+void paintSoftKeys(const jint familyIndex, const jint subScreen) {
+    restoreLabelsAfterMessageBox();
+    const SoftKeys keys = chooseSoftKeys(familyIndex, subScreen);
+    resetClip();
+    if (anyOverlayOpen()) {
+        return;
+    }
+    if ((keys.flags & kLeftBit) != 0 && !isEmptyText(keys.left)) {
+        paintLeftKey(keys);
+    }
+    if ((keys.flags & kRightBit) != 0) {
+        paintRightKey(keys);
+    }
+}
+
+void paintScreenBase(jint /*unusedA*/, jboolean /*unusedB*/) {
+    const GameStatics* const s = statics();
+    if (!s->redrawAll && s->framesInState != 1) {
+        return;
+    }
+    paintScreenBar(1, 0, 1);
+}
+
+} // namespace game::management

@@ -1,0 +1,79 @@
+// The management screens' shared drawing (see ScreenDrawing.h).
+#include "game/screens/management/frame/ScreenDrawing.h"
+
+#include "game/core/GameStatics.h"
+#include "game/core/TextPackage.h"
+#include "game/core/services/SpriteServices.h"
+#include "profile/Graphics.h"
+#include "runtime/ConstantPool.h"
+
+namespace game::management {
+
+namespace {
+
+constexpr jint kScreenFont = 0;
+constexpr jint kEmptyConstant = 1;
+// The menu states whose bar sits lower: two of the match-day menu and four of the league menus.
+constexpr jint kRaisedBarStates[] = {0x800001, 0x800002, 260, 261, 515, 516};
+
+} // namespace
+
+void resetClip() {
+    profile::Graphics* const g = statics()->currentGraphics;
+    if (g != nullptr) {
+        g->setClip(0, 0, kScreenWidth, kScreenHeight);
+    }
+}
+
+void paintFrameAt(sprites::ASprite* const sprite, const jint frame, const jint x, const jint y) {
+    if (sprite == nullptr) {
+        return;
+    }
+    core::spriteServices().paintFrame(sprite, statics()->currentGraphics, frame, x, y, 0);
+}
+
+void paintModuleAt(sprites::ASprite* const sprite, const jint module, const jint x, const jint y) {
+    if (sprite == nullptr) {
+        return;
+    }
+    core::spriteServices().paintModule(sprite, statics()->currentGraphics, module, x, y, 0);
+}
+
+void drawScreenText(runtime::String* const text, const jint x, const jint y, const jint anchor,
+                    const jint palette) {
+    if (text == nullptr) {
+        return;
+    }
+    core::spriteServices().drawString(statics()->currentGraphics, text, x, y, kScreenFont, anchor, palette);
+}
+
+bool isRaisedBarState(const jint menuState) {
+    for (const jint state : kRaisedBarStates) {
+        if (state == menuState) {
+            return true;
+        }
+    }
+    return false;
+}
+
+runtime::String* competitionName(const jint kind) {
+    const runtime::IntArray* const names = statics()->competitionNameTexts;
+    if (names == nullptr || !names->inBounds(kind)) {
+        return constantText(kEmptyConstant);
+    }
+    return core::getText((*names)[kind]);
+}
+
+runtime::String* leagueName(const jint league) {
+    const runtime::ObjectArray* const names = statics()->leagueNames;
+    if (names == nullptr || !names->inBounds(league) || (*names)[league] == nullptr) {
+        return constantText(kEmptyConstant);
+    }
+    return static_cast<runtime::String*>((*names)[league]);
+}
+
+runtime::String* constantText(const jint n) {
+    return runtime::getConstantString(n);
+}
+
+} // namespace game::management
