@@ -357,6 +357,21 @@ bool interfaceArt(SpriteBuilder& b, const int f) {
     case 123:
         rowFrame(b, f == 123);
         return true;
+    case 129: // the name keypad's keys, drawn at the centre of their 60 x 60 cells: a letter key,
+    case 130: // lit, and the two wide keys (delete and done), lit
+    case 131:
+    case 132:
+        panelFrame(b, -28, -28, 56, 56, f % 2 == 0 ? kRowLitFill : kRowFill, f % 2 == 0 ? kGold : kRowEdge);
+        return true;
+    case 133: // the wide keys' symbols, centred on their keys: delete, done
+    case 134: {
+        const std::string text = f == 133 ? "DEL" : "OK";
+        SpriteCanvas c(SpriteCanvas::labelWidth(text, 2) + 2, 12);
+        c.label(1, 1, text, kInkWhite, 2);
+        c.outline(kInkBlack);
+        b.frameOf(b.image(c), -c.width() / 2, -6);
+        return true;
+    }
     case 148: // the day's review panel behind the season review page
         panelFrame(b, -226, -90, 452, 400, kPanel, kGold);
         return true;
