@@ -303,6 +303,10 @@ bool isDatabaseClub(const jint club) {
     return club >= 0 && records != nullptr && (club + 1) * kClubRecordBytes <= records->length;
 }
 
+std::string dataSetProblem(const std::filesystem::path& programs) {
+    return resources::findArchiveFileProblem((programs / "Brenvale" / "Tarnwick" / "data.bar").string());
+}
+
 bool startOnLinkedSample(profile::testing::HostHarness& harness, const std::filesystem::path& programs,
                          const std::filesystem::path& sampleRoot, const char* const archiveName) {
     const std::filesystem::path folder = programs / "Brenvale" / "Tarnwick";

@@ -129,6 +129,9 @@ bool isDatabaseClub(jint club);
 // linked as the run's data.bar. False when the folder, the link or the start fails.
 bool startOnLinkedSample(profile::testing::HostHarness& harness, const std::filesystem::path& programs,
                          const std::filesystem::path& sampleRoot, const char* archiveName = "data.bar");
+// Why the data set of the programs folder `programs` (its Brenvale/Tarnwick/data.bar) cannot be
+// used, as the game's start would refuse it; empty when it can.
+std::string dataSetProblem(const std::filesystem::path& programs);
 // Runs frames until the loading has brought up the first-run question, while fewer than
 // frameLimit frames have run in all; true when it is up.
 bool runToFirstRunQuestion(profile::testing::HostHarness& harness, std::uint64_t frameLimit = 200);

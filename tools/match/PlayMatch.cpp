@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "game/core/PitchCondition.h"
-#include "game/resources/ArchiveResource.h"
 #include "headless/HeadlessMatch.h"
 #include "runtime/Log.h"
 #include "tools/CommandLine.h"
@@ -138,9 +137,7 @@ int playMatch(const Options& options) {
     // The game's log goes to standard error: standard output holds the result alone.
     runtime::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     // Game data that does not fit is refused here, as the game's start refuses it.
-    if (const std::string problem = game::resources::findArchiveFileProblem(
-            (options.root / "Brenvale" / "Tarnwick" / "data.bar").string());
-        !problem.empty()) {
+    if (const std::string problem = game::testing::dataSetProblem(options.root); !problem.empty()) {
         std::fprintf(stderr, "tarnwick_match: the game data in %s cannot be used: %s\n", options.root.c_str(),
                      problem.c_str());
         return kLoadFailed;

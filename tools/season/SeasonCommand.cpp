@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "game/resources/ArchiveResource.h"
+#include "headless/HeadlessMatch.h"
 #include "headless/SeasonDriver.h"
 #include "headless/StoreRows.h"
 #include "platform/RecordDatabase.h"
@@ -167,9 +167,7 @@ int playSeasons(const Command& command) {
     // Game data that does not fit is refused before anything is played or written.
     if (!options.sampleRoot.empty()) {
         options.sampleRoot = std::filesystem::absolute(options.sampleRoot);
-        if (const std::string problem = game::resources::findArchiveFileProblem(
-                (options.sampleRoot / "Brenvale" / "Tarnwick" / "data.bar").string());
-            !problem.empty()) {
+        if (const std::string problem = game::testing::dataSetProblem(options.sampleRoot); !problem.empty()) {
             std::fprintf(stderr, "%s: the game data in %s cannot be used: %s\n", kProgram,
                          command.options.sampleRoot.c_str(), problem.c_str());
             return kCannotStart;
