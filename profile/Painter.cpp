@@ -628,7 +628,13 @@ void Painter::blitRegion(const Surface* source, const jlong xSrc, const jlong yS
         switch (source->type) {
         case kPixelRgb565:
             if (pixelStep == 1) {
-                std::memmove(to, from, static_cast<std::size_t>(width) * 2);
+                // Another surface's rows cannot overlap ours; memcpy is also far cheaper than
+                // memmove under the address sanitizer, which copies the latter byte by byte.
+                if (source == surface) {
+                    std::memmove(to, from, static_cast<std::size_t>(width) * 2);
+                } else {
+                    std::memcpy(to, from, static_cast<std::size_t>(width) * 2);
+                }
                 break;
             }
             for (jlong i = 0; i < width; ++i, to += pixelStep) {

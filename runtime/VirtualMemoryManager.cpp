@@ -768,7 +768,14 @@ void VirtualMemoryManager::slideStretch(char* start, char* stop, const bool upwa
         char* const destination = upwards ? cursor - size : cursor;
         cursor = upwards ? destination : cursor + size;
         if (destination != fragment) {
-            std::memmove(destination, fragment, static_cast<std::size_t>(size));
+            // Apart, the two places take memcpy, which the address sanitizer does not copy byte
+            // by byte as it does memmove; a short slide overlaps and needs memmove.
+            const std::ptrdiff_t distance = destination > fragment ? destination - fragment : fragment - destination;
+            if (distance >= size) {
+                std::memcpy(destination, fragment, static_cast<std::size_t>(size));
+            } else {
+                std::memmove(destination, fragment, static_cast<std::size_t>(size));
+            }
             void** owner = nullptr;
             std::memcpy(&owner, destination + kOwnerOffset, sizeof owner);
             *owner = destination + m_headerSize;
