@@ -106,25 +106,35 @@ void fillRect16(std::uint16_t* first, const jint stridePixels, const jint w, con
         return;
     }
     const std::uint32_t pair = static_cast<std::uint32_t>(value) * 0x10001u;
-    std::uint16_t* row = first;
-    for (jint y = 0; y < h; ++y, row += stridePixels) {
-        std::uint16_t* p = row;
-        jint n = w;
-        if ((reinterpret_cast<std::uintptr_t>(p) & 3) != 0 && n > 0) {
-            *p++ = value;
-            --n;
-        }
-        for (; n >= 8; n -= 8, p += 8) {
-            storePair(p, pair);
-            storePair(p + 2, pair);
-            storePair(p + 4, pair);
-            storePair(p + 6, pair);
-        }
-        for (; n >= 2; n -= 2, p += 2) {
-            storePair(p, pair);
-        }
-        if (n > 0) {
-            *p = value;
+    std::uint16_t* p = first;
+    jint n = w;
+    if ((reinterpret_cast<std::uintptr_t>(p) & 3) != 0 && n > 0) {
+        *p++ = value;
+        --n;
+    }
+    for (; n >= 8; n -= 8, p += 8) {
+        storePair(p, pair);
+        storePair(p + 2, pair);
+        storePair(p + 4, pair);
+        storePair(p + 6, pair);
+    }
+    for (; n >= 2; n -= 2, p += 2) {
+        storePair(p, pair);
+    }
+    if (n > 0) {
+        *p = value;
+    }
+    // The other rows copy the first: the library's copy beats a store loop, above all in the
+    // unoptimised and sanitized builds.
+    if (w > 0) {
+        std::uint16_t* row = first;
+        for (jint y = 1; y < h; ++y) {
+            row += stridePixels;
+            if (stridePixels >= w) {
+                std::memcpy(row, first, static_cast<std::size_t>(w) * sizeof *first);
+            } else {
+                std::memmove(row, first, static_cast<std::size_t>(w) * sizeof *first);
+            }
         }
     }
 }
