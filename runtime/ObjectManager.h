@@ -97,6 +97,8 @@ void* allocObject(jint size, jint kind);
 [[noreturn]] void objectHeaderNotFirst();
 
 struct Array;
+struct String;
+struct StringBuffer;
 
 // What the sweep must do before it frees an object, by the object's dynamic type (its virtual
 // table): the class id cannot tell, since classes that share an id may release differently.
@@ -104,6 +106,8 @@ enum class ReleaseWork : std::uint8_t {
     kUnknown,      // never recorded: release() is called
     kNone,         // release() is Object's, which does nothing
     kArrayStorage, // release() is Array's: the element storage goes back
+    kStringChars,  // release() is String's: its characters go back
+    kBufferChars,  // release() is StringBuffer's: its characters go back
     kOther,        // release() is called
 };
 // The work recorded for the type whose virtual table is vtable, or kUnknown.
@@ -119,6 +123,10 @@ template <typename T> constexpr ReleaseWork releaseWorkOf() {
             return ReleaseWork::kNone;
         } else if constexpr (std::is_same_v<Slot, void (Array::*)()>) {
             return ReleaseWork::kArrayStorage;
+        } else if constexpr (std::is_same_v<Slot, void (String::*)()>) {
+            return ReleaseWork::kStringChars;
+        } else if constexpr (std::is_same_v<Slot, void (StringBuffer::*)()>) {
+            return ReleaseWork::kBufferChars;
         }
     }
     return ReleaseWork::kOther;

@@ -175,6 +175,17 @@ void StringBuffer::insertString(const jint offset, String* str) {
 }
 
 void StringBuffer::append(String* str) {
+    // A string's characters never live in a StringBuffer's buffer: when they fit, they are
+    // copied straight after the text (nothing allocates, so neither buffer moves).
+    if (str != nullptr && chars != nullptr) {
+        const jint n = str->length();
+        if (n >= 0 && n < capacity - currentLength) {
+            std::memcpy(chars + currentLength, str->chars, static_cast<std::size_t>(n) * sizeof(jchar));
+            currentLength += n;
+            chars[currentLength] = 0;
+            return;
+        }
+    }
     insertString(currentLength, str);
 }
 
@@ -196,9 +207,21 @@ void StringBuffer::appendInt(const jint value) {
 }
 
 void StringBuffer::appendLong(const jlong value) {
-    char text[kMaxDecimalLength + 1];
-    text[formatDecimal(value, text)] = '\0';
-    appendCString(text);
+    char text[kMaxDecimalLength];
+    const jint n = formatDecimal(value, text);
+    jchar units[kMaxDecimalLength];
+    // Written straight after the text when it fits (nothing allocates, so the buffer stays).
+    const bool fits = chars != nullptr && n < capacity - currentLength;
+    jchar* const out = fits ? chars + currentLength : units;
+    for (jint i = 0; i < n; ++i) {
+        out[i] = static_cast<unsigned char>(text[i]);
+    }
+    if (fits) {
+        currentLength += n;
+        chars[currentLength] = 0;
+        return;
+    }
+    insert(currentLength, units, n);
 }
 
 void StringBuffer::appendCString(const char* text) {
