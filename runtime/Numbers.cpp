@@ -53,7 +53,7 @@ jint decimalDigits(const std::uint64_t magnitude) {
 
 } // namespace
 
-jint formatDecimal(const jlong value, char* text) {
+template <typename Unit> jint formatDecimalInto(const jlong value, Unit* text) {
     // The magnitude of the most negative value fits the unsigned type.
     std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
@@ -66,24 +66,32 @@ jint formatDecimal(const jlong value, char* text) {
         const std::uint64_t pair = (magnitude % 100) * 2;
         magnitude /= 100;
         at -= 2;
-        text[at] = kDigitPairs[pair];
-        text[at + 1] = kDigitPairs[pair + 1];
+        text[at] = static_cast<Unit>(kDigitPairs[pair]);
+        text[at + 1] = static_cast<Unit>(kDigitPairs[pair + 1]);
     }
     auto small = static_cast<std::uint32_t>(magnitude);
     while (small >= 100) {
         const std::uint32_t pair = (small % 100) * 2;
         small /= 100;
         at -= 2;
-        text[at] = kDigitPairs[pair];
-        text[at + 1] = kDigitPairs[pair + 1];
+        text[at] = static_cast<Unit>(kDigitPairs[pair]);
+        text[at + 1] = static_cast<Unit>(kDigitPairs[pair + 1]);
     }
     if (small >= 10) {
-        text[at - 2] = kDigitPairs[small * 2];
-        text[at - 1] = kDigitPairs[small * 2 + 1];
+        text[at - 2] = static_cast<Unit>(kDigitPairs[small * 2]);
+        text[at - 1] = static_cast<Unit>(kDigitPairs[small * 2 + 1]);
     } else {
-        text[at - 1] = static_cast<char>('0' + small);
+        text[at - 1] = static_cast<Unit>('0' + small);
     }
     return length;
+}
+
+jint formatDecimal(const jlong value, char* text) {
+    return formatDecimalInto(value, text);
+}
+
+jint formatDecimal(const jlong value, jchar* text) {
+    return formatDecimalInto(value, text);
 }
 
 } // namespace runtime

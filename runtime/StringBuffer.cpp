@@ -160,7 +160,7 @@ void StringBuffer::insert(const jint offset, const jchar* units, const jint n) {
         std::memmove(chars + offset + n, chars + offset, (currentLength - offset) * sizeof(jchar));
     }
     if (n > 0) {
-        std::memcpy(chars + offset, source, n * sizeof(jchar));
+        copyUnits(chars + offset, source, n);
     }
     currentLength += n;
     chars[currentLength] = 0;
@@ -180,7 +180,7 @@ void StringBuffer::append(String* str) {
     if (str != nullptr && chars != nullptr) {
         const jint n = str->length();
         if (n >= 0 && n < capacity - currentLength) {
-            std::memcpy(chars + currentLength, str->chars, static_cast<std::size_t>(n) * sizeof(jchar));
+            copyUnits(chars + currentLength, str->chars, n);
             currentLength += n;
             chars[currentLength] = 0;
             return;
@@ -207,16 +207,11 @@ void StringBuffer::appendInt(const jint value) {
 }
 
 void StringBuffer::appendLong(const jlong value) {
-    char text[kMaxDecimalLength];
-    const jint n = formatDecimal(value, text);
     jchar units[kMaxDecimalLength];
-    // Written straight after the text when it fits (nothing allocates, so the buffer stays).
-    const bool fits = chars != nullptr && n < capacity - currentLength;
-    jchar* const out = fits ? chars + currentLength : units;
-    for (jint i = 0; i < n; ++i) {
-        out[i] = static_cast<unsigned char>(text[i]);
-    }
-    if (fits) {
+    const jint n = formatDecimal(value, units);
+    // Copied straight after the text when it fits (nothing allocates, so the buffer stays).
+    if (chars != nullptr && n < capacity - currentLength) {
+        copyUnits(chars + currentLength, units, n);
         currentLength += n;
         chars[currentLength] = 0;
         return;
