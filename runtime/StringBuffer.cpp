@@ -30,8 +30,8 @@ StringBuffer* newStringBuffer(const jint capacity) {
     // A small first buffer lives in the StringBuffer's own fragment, as a small array's storage
     // does (not in stress mode, where every buffer lives apart and moves).
     if (capacity > 0 && capacity <= kInlineStorageBytes / static_cast<jint>(sizeof(jchar)) && !gcStress()) {
-        void* memory = allocObject(
-            static_cast<jint>(sizeof(StringBuffer)) + capacity * static_cast<jint>(sizeof(jchar)), 0);
+        void* memory = detail::allocateListedObject(static_cast<jint>(sizeof(StringBuffer)) +
+                                                    capacity * static_cast<jint>(sizeof(jchar)));
         auto* buffer = constructObject<StringBuffer>(memory);
         buffer->chars = buffer->inlineChars();
         buffer->capacity = capacity;
