@@ -69,7 +69,7 @@ template <typename ArrayType> ArrayType* makeArray(const jint length) {
     static_assert(sizeof(ArrayType) == sizeof(Array), "the inline storage starts right after an Array");
     constexpr auto kElementBytes = static_cast<jint>(sizeof(typename ArrayType::ElementType));
     if (length > 0 && length <= kInlineStorageBytes / kElementBytes && !gcStress()) {
-        void* memory = allocObject(static_cast<jint>(sizeof(ArrayType)) + length * kElementBytes, 0);
+        void* memory = detail::allocateListedObject(static_cast<jint>(sizeof(ArrayType)) + length * kElementBytes);
         return constructObject<ArrayType>(memory, length, Array::InlineStorage{});
     }
     return newObject<ArrayType>(length);

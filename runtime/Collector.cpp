@@ -42,6 +42,7 @@
 #include "runtime/NoAllocationScope.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/StaticClass.h"
+#include "runtime/String.h"
 #include "runtime/StringBuffer.h"
 #include "runtime/VirtualMemoryManager.h"
 
@@ -294,27 +295,75 @@ public:
     void free(Object* object) {
         // An object whose constructor never started has no slots to call and no header to mark.
         if (const void* vtable = vtableOf(object); vtable != nullptr) {
-            if (vtable != m_lastVtable) {
-                m_lastVtable = vtable;
-                m_lastWork = releaseWorkOf(vtable);
+            if (freeWithoutSlot(object, vtable)) {
+                return;
             }
-            if (m_lastWork == ReleaseWork::kArrayStorage) {
-                releaseStorage(static_cast<Array*>(object));
-            } else if (m_lastWork != ReleaseWork::kNone) {
-                object->release();
-            }
+            object->release();
             object->classId = static_cast<jshort>(kFreedClassId);
         }
+        freeMemory(object);
+    }
+
+    // Frees object (constructed, with virtual table vtable) and returns true when freeing it
+    // calls no release slot, or only one of the library's that give characters back (they
+    // never allocate); otherwise leaves it alone and returns false.
+    bool freeWithoutSlot(Object* object, const void* vtable) {
+        const ReleaseWork work = workOf(vtable);
+        if (work == ReleaseWork::kArrayStorage) {
+            releaseStorage(static_cast<Array*>(object));
+        } else if (work != ReleaseWork::kNone && !releaseCharacters(object, work)) {
+            return false;
+        }
+        object->classId = static_cast<jshort>(kFreedClassId);
+        freeMemory(object);
+        return true;
+    }
+
+private:
+    ReleaseWork workOf(const void* vtable) {
+        if (vtable == m_lastVtable) {
+            return m_lastWork;
+        }
+        // Two types often alternate (a label's buffer and its string): the one before is kept.
+        if (vtable == m_otherVtable) {
+            return m_otherWork;
+        }
+        return lookUpWork(vtable);
+    }
+    [[gnu::noinline]] ReleaseWork lookUpWork(const void* vtable) {
+        m_otherVtable = m_lastVtable;
+        m_otherWork = m_lastWork;
+        m_lastVtable = vtable;
+        m_lastWork = releaseWorkOf(vtable);
+        return m_lastWork;
+    }
+
+    // The release work of strings and string buffers; false for any other work.
+    [[gnu::noinline]] static bool releaseCharacters(Object* object, const ReleaseWork work) {
+        if (work == ReleaseWork::kStringChars) {
+            static_cast<String*>(object)->String::release();
+            return true;
+        }
+        if (work == ReleaseWork::kBufferChars) {
+            static_cast<StringBuffer*>(object)->StringBuffer::release();
+            return true;
+        }
+        return false;
+    }
+
+    void freeMemory(Object* object) const {
         if (m_objectHeap != nullptr && m_objectHeap->free(object) != 0) {
             return;
         }
+        freeOutsideObjectHeap(object);
+    }
+    [[gnu::noinline]] void freeOutsideObjectHeap(Object* object) const {
         if (m_secondaryHeap != nullptr && m_secondaryHeap->free(object) != 0) {
             return;
         }
         std::free(object);
     }
 
-private:
     // What Array::release does.
     void releaseStorage(Array* array) const {
         if (array->elements == nullptr || array->hasInlineStorage()) {
@@ -329,9 +378,12 @@ private:
     VirtualMemoryManager* m_objectHeap;
     VirtualMemoryManager* m_secondaryHeap;
     VirtualMemoryManager* m_bufferHeap;
-    // Dead objects come in runs of one type: the table is asked when the type changes.
+    // Dead objects come in runs of one type, or of two in turn: the table is asked when a third
+    // type comes.
     const void* m_lastVtable = nullptr;
     ReleaseWork m_lastWork = ReleaseWork::kUnknown;
+    const void* m_otherVtable = nullptr;
+    ReleaseWork m_otherWork = ReleaseWork::kUnknown;
 };
 
 } // namespace
@@ -722,31 +774,15 @@ void Collector::markRoots(const jint flags) {
 }
 
 // One pass over the list keeps the survivors in their order, reading only their headers, and
-// lists the dead; then the dead are released and freed (the last listed first). The list is
-// whole again before any release slot runs, so one that allocates appends to it as usual.
+// frees at once the dead whose freeing calls no release slot (most of them: arrays and objects
+// without release work), listing the others; then those are released and freed (the last
+// listed first). The list is whole again before any release slot runs, so one that allocates
+// appends to it as usual.
 void Collector::sweep(const bool freeAll) {
     const std::uint8_t collectionMark = m_collectionMark;
     ObjectManager& manager = m_manager;
     Object** const objects = manager.objects;
     const jint count = manager.count;
-    m_dead.clear();
-    jint kept = 0;
-    if (freeAll) {
-        m_dead.assign(objects, objects + count);
-    } else {
-        for (jint i = 0; i < count; ++i) {
-            Object* object = objects[i];
-            // Kept: what a caller is about to construct (not yet an object to read), what this
-            // collection marked, and permanent objects.
-            if (!isConstructed(object) || object->mark == collectionMark || object->collectable == 0) {
-                objects[kept++] = object;
-            } else {
-                m_dead.push_back(object);
-            }
-        }
-    }
-    std::fill(objects + kept, objects + count, nullptr);
-    manager.count = kept;
     // The heaps merge what the sweep frees in one pass over each when it ends.
     Application* application = manager.application;
     const VirtualMemoryManager::BulkFree objectFrees(application != nullptr ? application->objectHeap
@@ -755,10 +791,32 @@ void Collector::sweep(const bool freeAll) {
                                                                             : nullptr);
     const Application* running = Application::getInstance();
     ObjectFreer freer(application, running != nullptr ? running->secondaryHeap : nullptr);
+    m_dead.clear();
+    jint kept = 0;
+    std::uint64_t freedAtOnce = 0;
+    if (freeAll) {
+        m_dead.assign(objects, objects + count);
+    } else {
+        for (jint i = 0; i < count; ++i) {
+            Object* object = objects[i];
+            // Kept: what a caller is about to construct (not yet an object to read), what this
+            // collection marked, and permanent objects.
+            const void* vtable = vtableOf(object);
+            if (vtable == nullptr || object->mark == collectionMark || object->collectable == 0) {
+                objects[kept++] = object;
+            } else if (freer.freeWithoutSlot(object, vtable)) {
+                ++freedAtOnce;
+            } else {
+                m_dead.push_back(object);
+            }
+        }
+    }
+    std::fill(objects + kept, objects + count, nullptr);
+    manager.count = kept;
     for (auto dead = m_dead.rbegin(); dead != m_dead.rend(); ++dead) {
         freer.free(*dead);
     }
-    m_stats.objectsFreed += m_dead.size();
+    m_stats.objectsFreed += freedAtOnce + m_dead.size();
     // What release slots made is listed after the survivors.
     m_stats.objectsMade += static_cast<std::uint64_t>(manager.count - kept);
     m_dead.clear();

@@ -30,10 +30,10 @@ public:
     // Releases the memory.
     void clear();
 
-    bool test(const std::uint32_t unit) const {
+    [[gnu::always_inline]] bool test(const std::uint32_t unit) const {
         return (bits(unit / kWordBits) >> (unit % kWordBits) & 1) != 0;
     }
-    void set(const std::uint32_t unit) {
+    [[gnu::always_inline]] void set(const std::uint32_t unit) {
         std::uint64_t& word = bits(unit / kWordBits);
         const bool wasEmpty = word == 0;
         word |= bitOf(unit);

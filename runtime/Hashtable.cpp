@@ -1,6 +1,8 @@
 // The hash table, its entries and its enumerator.
 #include "runtime/Hashtable.h"
 
+#include <cstdint>
+
 #include "runtime/CheckFailed.h"
 #include "runtime/ClassTable.h"
 #include "runtime/ConstantPool.h"
@@ -29,8 +31,9 @@ jint thresholdFor(const jint capacity) {
 }
 
 // The bucket of a hash: the sign bit is dropped, so a negative hash still lands inside the table.
+// Both operands are then non-negative (a table has at least one bucket): a plain remainder.
 jint bucketOf(const jint hash, const jint capacity) {
-    return irem(hash & 0x7FFFFFFF, capacity);
+    return static_cast<jint>(static_cast<std::uint32_t>(hash & 0x7FFFFFFF) % static_cast<std::uint32_t>(capacity));
 }
 
 java_util_HashtableEntry* headOf(ObjectArray* table, const jint bucket) {

@@ -16,20 +16,44 @@ constexpr char kDigitPairs[] = "000102030405060708091011121314151617181920212223
                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                "8081828384858687888990919293949596979899";
 
+// Powers of ten from 10^0 to 10^19.
+constexpr std::uint64_t kPowersOfTen[] = {
+    1ULL,
+    10ULL,
+    100ULL,
+    1000ULL,
+    10000ULL,
+    100000ULL,
+    1000000ULL,
+    10000000ULL,
+    100000000ULL,
+    1000000000ULL,
+    10000000000ULL,
+    100000000000ULL,
+    1000000000000ULL,
+    10000000000000ULL,
+    100000000000000ULL,
+    1000000000000000ULL,
+    10000000000000000ULL,
+    100000000000000000ULL,
+    1000000000000000000ULL,
+    10000000000000000000ULL,
+};
+
 jint decimalDigits(const std::uint64_t magnitude) {
     if (magnitude < 10) {
         return 1;
     }
-    jint digits = 2;
-    for (std::uint64_t bound = 100; digits < 20 && magnitude >= bound; bound *= 10) {
-        ++digits;
-    }
-    return digits;
+    // The bit length times log10(2) (1233 / 4096) is the power of ten at or just below the
+    // value; one compare settles which.
+    const auto bits = static_cast<std::uint32_t>(64 - __builtin_clzll(magnitude));
+    const std::uint32_t power = bits * 1233 >> 12;
+    return static_cast<jint>(power) + (magnitude >= kPowersOfTen[power] ? 1 : 0);
 }
 
 } // namespace
 
-jint formatDecimal(const jlong value, char* text) {
+template <typename Unit> jint formatDecimalInto(const jlong value, Unit* text) {
     // The magnitude of the most negative value fits the unsigned type.
     std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
@@ -42,24 +66,32 @@ jint formatDecimal(const jlong value, char* text) {
         const std::uint64_t pair = (magnitude % 100) * 2;
         magnitude /= 100;
         at -= 2;
-        text[at] = kDigitPairs[pair];
-        text[at + 1] = kDigitPairs[pair + 1];
+        text[at] = static_cast<Unit>(kDigitPairs[pair]);
+        text[at + 1] = static_cast<Unit>(kDigitPairs[pair + 1]);
     }
     auto small = static_cast<std::uint32_t>(magnitude);
     while (small >= 100) {
         const std::uint32_t pair = (small % 100) * 2;
         small /= 100;
         at -= 2;
-        text[at] = kDigitPairs[pair];
-        text[at + 1] = kDigitPairs[pair + 1];
+        text[at] = static_cast<Unit>(kDigitPairs[pair]);
+        text[at + 1] = static_cast<Unit>(kDigitPairs[pair + 1]);
     }
     if (small >= 10) {
-        text[at - 2] = kDigitPairs[small * 2];
-        text[at - 1] = kDigitPairs[small * 2 + 1];
+        text[at - 2] = static_cast<Unit>(kDigitPairs[small * 2]);
+        text[at - 1] = static_cast<Unit>(kDigitPairs[small * 2 + 1]);
     } else {
-        text[at - 1] = static_cast<char>('0' + small);
+        text[at - 1] = static_cast<Unit>('0' + small);
     }
     return length;
+}
+
+jint formatDecimal(const jlong value, char* text) {
+    return formatDecimalInto(value, text);
+}
+
+jint formatDecimal(const jlong value, jchar* text) {
+    return formatDecimalInto(value, text);
 }
 
 } // namespace runtime

@@ -12,6 +12,8 @@ inline constexpr jint kMaxDecimalLength = 20;
 // Writes the decimal text of value (as "%d" and "%lld" print it) to text, which has room for
 // kMaxDecimalLength characters, without a terminator; returns its length.
 jint formatDecimal(jlong value, char* text);
+// The same text in 16-bit units.
+jint formatDecimal(jlong value, jchar* text);
 
 namespace Integer {
 

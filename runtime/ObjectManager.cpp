@@ -17,8 +17,6 @@ namespace runtime {
 namespace {
 
 constexpr jint kInitialObjectListSize = 512;
-// The smallest block zeroed by stores of its own.
-constexpr std::size_t kSmallBlock = 8;
 
 [[noreturn]] void fatalError(const char* message) {
     log("%s", message);
@@ -37,30 +35,6 @@ VirtualMemoryManager* objectHeap() {
     return application != nullptr ? application->objectHeap : nullptr;
 }
 
-// Zeroes memory: blocks of 8 to 64 bytes (most objects) with two overlapping stores of a fixed
-// width each, and blocks up to kZeroedByStores bytes (arrays with their storage inside) 32 bytes
-// at a time, instead of a library call.
-constexpr std::size_t kZeroedByStores = 320;
-
-[[gnu::always_inline]] inline void zero(void* memory, const std::size_t bytes) {
-    auto* block = static_cast<char*>(memory);
-    if (bytes < kSmallBlock || bytes > kZeroedByStores) {
-        std::memset(block, 0, bytes);
-    } else if (bytes <= 2 * kSmallBlock) {
-        std::memset(block, 0, kSmallBlock);
-        std::memset(block + bytes - kSmallBlock, 0, kSmallBlock);
-    } else if (bytes <= 4 * kSmallBlock) {
-        std::memset(block, 0, 2 * kSmallBlock);
-        std::memset(block + bytes - 2 * kSmallBlock, 0, 2 * kSmallBlock);
-    } else {
-        // The last store may overlap the one before it.
-        for (std::size_t offset = 0; offset + 4 * kSmallBlock < bytes; offset += 4 * kSmallBlock) {
-            std::memset(block + offset, 0, 4 * kSmallBlock);
-        }
-        std::memset(block + bytes - 4 * kSmallBlock, 0, 4 * kSmallBlock);
-    }
-}
-
 } // namespace
 
 void* allocateZeroedBuffer(const std::size_t bytes) {
@@ -69,7 +43,7 @@ void* allocateZeroedBuffer(const std::size_t bytes) {
     VirtualMemoryManager* heap = secondaryHeap();
     if (heap != nullptr && bytes <= static_cast<std::size_t>(std::numeric_limits<jint>::max())) {
         if (void* buffer = heap->allocate(static_cast<jint>(bytes))) {
-            zero(buffer, bytes);
+            detail::zeroObjectMemory(buffer, bytes);
             return buffer;
         }
     }
@@ -82,24 +56,7 @@ void* allocateZeroedBuffer(const std::size_t bytes) {
     return buffer;
 }
 
-namespace {
-
-// Lists a new object in the object heap's memory: the tag the stack scan knows it by, zeroed
-// memory, and its place at the end of the object list.
-[[gnu::always_inline]] inline void* listNewObject(ObjectManager* manager, void* memory, const std::size_t bytes) {
-    VirtualMemoryManager::tagAsObject(memory);
-    zero(memory, bytes);
-    // Listed before the constructor runs, so a collection started by an allocation inside the
-    // constructor keeps it as the newest object.
-    if (manager->count < manager->capacity) {
-        manager->objects[manager->count++] = static_cast<Object*>(memory);
-    } else {
-        manager->addObject(static_cast<Object*>(memory));
-    }
-    return memory;
-}
-
-[[gnu::noinline]] void* allocObjectSlowly(const jint size, const jint kind) {
+void* detail::allocObjectSlowly(const jint size, const jint kind) {
     const detail::AllocationWork work;
     NoAllocationScope::check("an allocation");
     const std::size_t bytes = size > 0 ? static_cast<std::size_t>(size) : 0;
@@ -118,32 +75,19 @@ namespace {
         // Objects cannot live anywhere else: the collector and the stack scan only know the heap.
         fatalOutOfMemory("Malloc returned null");
     }
-    return listNewObject(manager, memory, bytes);
+    // The tag the stack scan knows it by, zeroed memory, and its place at the end of the list;
+    // listed before the constructor runs, as allocateListedObject does.
+    VirtualMemoryManager::tagAsObject(memory);
+    detail::zeroObjectMemory(memory, bytes);
+    manager->addObject(static_cast<Object*>(memory));
+    return memory;
 }
 
-} // namespace
-
 void* allocObject(const jint size, const jint kind) {
-    NoAllocationScope::check("an allocation");
-    // Most objects are cut from the object heap's split fragment and listed without growing the
-    // list: that path does the least it can; anything else takes the long way.
-    const Application* application = Application::getInstance();
-    if (kind == 0 && size > 0 && application != nullptr) {
-        VirtualMemoryManager* const heap = application->objectHeap;
-        ObjectManager* const manager = application->objectManager;
-        if (heap != nullptr && manager != nullptr) {
-            detail::activeAllocations = detail::activeAllocations + 1;
-            void* memory = heap->tryCut(size);
-            if (memory != nullptr) {
-                listNewObject(manager, memory, static_cast<std::size_t>(size));
-            }
-            detail::activeAllocations = detail::activeAllocations - 1;
-            if (memory != nullptr) {
-                return memory;
-            }
-        }
+    if (kind == 0 && size > 0) {
+        return detail::allocateListedObject(size);
     }
-    return allocObjectSlowly(size, kind);
+    return detail::allocObjectSlowly(size, kind);
 }
 
 void ObjectManager::addObject(Object* object) {

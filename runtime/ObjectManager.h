@@ -12,8 +12,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "runtime/Application.h"
 #include "runtime/JavaTypes.h"
+#include "runtime/NoAllocationScope.h"
 #include "runtime/Object.h"
+#include "runtime/VirtualMemoryManager.h"
 
 namespace runtime {
 
@@ -92,11 +95,76 @@ public:
 // kind 1: zeroed memory from the secondary heap (or the system allocator), never collected.
 void* allocObject(jint size, jint kind);
 
+namespace detail {
+// allocObject beyond its common case (see allocateListedObject).
+[[gnu::noinline]] void* allocObjectSlowly(jint size, jint kind);
+
+// Zeroes memory: blocks of 8 to 64 bytes (most objects) with two overlapping stores of a fixed
+// width each, and blocks up to 320 bytes (arrays with their storage inside) 32 bytes at a time,
+// instead of a library call. With a constant size it comes down to a few stores.
+[[gnu::always_inline]] inline void zeroObjectMemory(void* memory, const std::size_t bytes) {
+    constexpr std::size_t kSmallBlock = 8;
+    constexpr std::size_t kZeroedByStores = 320;
+    auto* block = static_cast<char*>(memory);
+    if (bytes < kSmallBlock || bytes > kZeroedByStores) {
+        std::memset(block, 0, bytes);
+    } else if (bytes <= 2 * kSmallBlock) {
+        std::memset(block, 0, kSmallBlock);
+        std::memset(block + bytes - kSmallBlock, 0, kSmallBlock);
+    } else if (bytes <= 4 * kSmallBlock) {
+        std::memset(block, 0, 2 * kSmallBlock);
+        std::memset(block + bytes - 2 * kSmallBlock, 0, 2 * kSmallBlock);
+    } else {
+        // The last store may overlap the one before it.
+        for (std::size_t offset = 0; offset + 4 * kSmallBlock < bytes; offset += 4 * kSmallBlock) {
+            std::memset(block + offset, 0, 4 * kSmallBlock);
+        }
+        std::memset(block + bytes - 4 * kSmallBlock, 0, 4 * kSmallBlock);
+    }
+}
+
+// allocObject(size, 0) for size > 0, its common case inline: the object is cut from the object
+// heap's split fragment by moving the split's start (a bump of a pointer), tagged for the
+// stack scan, zeroed and listed where the list has room. Anything else takes the long way.
+[[gnu::always_inline]] inline void* allocateListedObject(const jint size) {
+    NoAllocationScope::check("an allocation");
+    if (const Application* application = Application::getInstance(); application != nullptr) {
+        VirtualMemoryManager* const heap = application->objectHeap;
+        ObjectManager* const manager = application->objectManager;
+        if (heap != nullptr && manager != nullptr && manager->count < manager->capacity) {
+            activeAllocations = activeAllocations + 1;
+            // The object heap keeps no owner slots (a relocatable one takes the long way).
+            void* const memory = heap->isRelocatable() ? nullptr : heap->tryCutWith<false>(size);
+            if (memory != nullptr) {
+                VirtualMemoryManager::tagAsObject(memory);
+                zeroObjectMemory(memory, static_cast<std::size_t>(size));
+                // Listed before the constructor runs, so a collection started by an allocation
+                // inside the constructor keeps it as the newest object.
+                manager->objects[manager->count++] = static_cast<Object*>(memory);
+            }
+            activeAllocations = activeAllocations - 1;
+            if (memory != nullptr) {
+                return memory;
+            }
+        }
+    }
+    return allocObjectSlowly(size, 0);
+}
+
+// allocateListedObject for one constant size: one copy per size, its arithmetic folded.
+template <std::size_t kBytes> [[gnu::noinline]] void* allocateObjectOfSize() {
+    static_assert(kBytes > 0 && kBytes < 0x7FFFFFFF, "an object's size is a positive jint");
+    return allocateListedObject(static_cast<jint>(kBytes));
+}
+} // namespace detail
+
 // Ends the program: a class was made whose Object header is not at its start (it lists another
 // polymorphic base before Object).
 [[noreturn]] void objectHeaderNotFirst();
 
 struct Array;
+struct String;
+struct StringBuffer;
 
 // What the sweep must do before it frees an object, by the object's dynamic type (its virtual
 // table): the class id cannot tell, since classes that share an id may release differently.
@@ -104,6 +172,8 @@ enum class ReleaseWork : std::uint8_t {
     kUnknown,      // never recorded: release() is called
     kNone,         // release() is Object's, which does nothing
     kArrayStorage, // release() is Array's: the element storage goes back
+    kStringChars,  // release() is String's: its characters go back
+    kBufferChars,  // release() is StringBuffer's: its characters go back
     kOther,        // release() is called
 };
 // The work recorded for the type whose virtual table is vtable, or kUnknown.
@@ -119,6 +189,10 @@ template <typename T> constexpr ReleaseWork releaseWorkOf() {
             return ReleaseWork::kNone;
         } else if constexpr (std::is_same_v<Slot, void (Array::*)()>) {
             return ReleaseWork::kArrayStorage;
+        } else if constexpr (std::is_same_v<Slot, void (String::*)()>) {
+            return ReleaseWork::kStringChars;
+        } else if constexpr (std::is_same_v<Slot, void (StringBuffer::*)()>) {
+            return ReleaseWork::kBufferChars;
         }
     }
     return ReleaseWork::kOther;
@@ -146,7 +220,7 @@ template <typename T, typename... Args> T* constructObject(void* memory, Args&&.
 
 // Allocates a T (kind 0) and constructs it with the given arguments.
 template <typename T, typename... Args> T* newObject(Args&&... args) {
-    return constructObject<T>(allocObject(static_cast<jint>(sizeof(T)), 0), std::forward<Args>(args)...);
+    return constructObject<T>(detail::allocateObjectOfSize<sizeof(T)>(), std::forward<Args>(args)...);
 }
 
 // Zeroed buffer from the secondary heap, else the system allocator.

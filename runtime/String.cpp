@@ -179,7 +179,7 @@ void String::initChars(CharArray* array, const jint offset, const jint n) {
     const jint units = allocateStorage(n);
     // Read the elements only now: the allocation may have moved them.
     if (units > 0) {
-        std::memcpy(chars, array->data() + offset, units * sizeof(jchar));
+        copyUnits(chars, array->data() + offset, units);
     }
 }
 
@@ -201,7 +201,7 @@ void String::initStringBuffer(StringBuffer* buffer) {
     const jint n = buffer->chars == nullptr ? 0 : buffer->currentLength;
     const jint units = allocateStorage(n);
     if (units > 0) {
-        std::memcpy(chars, buffer->chars, units * sizeof(jchar));
+        copyUnits(chars, buffer->chars, units);
     }
 }
 
@@ -476,7 +476,7 @@ String* String::copyRange(const jint begin, const jint n) {
     const jint units = result->allocateStorage(n);
     // This string's buffer is read only now: the allocations may have moved it.
     if (units > 0) {
-        std::memcpy(result->chars, chars + begin, units * sizeof(jchar));
+        copyUnits(result->chars, chars + begin, units);
     }
     return result;
 }

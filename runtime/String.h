@@ -10,6 +10,9 @@
 // with the stack trace and never reach memory outside the objects; nothing raises.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
+
 #include "runtime/JavaTypes.h"
 #include "runtime/Object.h"
 
@@ -115,6 +118,23 @@ private:
     using Decoder = jint (*)(const std::uint8_t* in, jint n, jchar* out);
     void decodeThroughSharedBuffer(ByteArray* bytes, jint offset, jint n, Decoder decoder);
 };
+
+// Copies n units between two texts that do not overlap. Labels and names are short: up to 16
+// units take two overlapping stores of a fixed width, instead of a library call.
+[[gnu::always_inline]] inline void copyUnits(jchar* to, const jchar* from, const jint n) {
+    const auto bytes = static_cast<std::size_t>(n) * sizeof(jchar);
+    auto* out = reinterpret_cast<char*>(to);
+    const auto* in = reinterpret_cast<const char*>(from);
+    if (bytes >= 8 && bytes <= 16) {
+        std::memcpy(out, in, 8);
+        std::memcpy(out + bytes - 8, in + bytes - 8, 8);
+    } else if (bytes > 16 && bytes <= 32) {
+        std::memcpy(out, in, 16);
+        std::memcpy(out + bytes - 16, in + bytes - 16, 16);
+    } else if (bytes > 0) {
+        std::memcpy(out, in, bytes);
+    }
+}
 
 // A new String of the bytes of a NUL-terminated 8-bit text, one character per byte.
 String* newStringFromCString(const char* text);

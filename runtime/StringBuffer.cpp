@@ -30,8 +30,8 @@ StringBuffer* newStringBuffer(const jint capacity) {
     // A small first buffer lives in the StringBuffer's own fragment, as a small array's storage
     // does (not in stress mode, where every buffer lives apart and moves).
     if (capacity > 0 && capacity <= kInlineStorageBytes / static_cast<jint>(sizeof(jchar)) && !gcStress()) {
-        void* memory = allocObject(
-            static_cast<jint>(sizeof(StringBuffer)) + capacity * static_cast<jint>(sizeof(jchar)), 0);
+        void* memory = detail::allocateListedObject(static_cast<jint>(sizeof(StringBuffer)) +
+                                                    capacity * static_cast<jint>(sizeof(jchar)));
         auto* buffer = constructObject<StringBuffer>(memory);
         buffer->chars = buffer->inlineChars();
         buffer->capacity = capacity;
@@ -160,7 +160,7 @@ void StringBuffer::insert(const jint offset, const jchar* units, const jint n) {
         std::memmove(chars + offset + n, chars + offset, (currentLength - offset) * sizeof(jchar));
     }
     if (n > 0) {
-        std::memcpy(chars + offset, source, n * sizeof(jchar));
+        copyUnits(chars + offset, source, n);
     }
     currentLength += n;
     chars[currentLength] = 0;
@@ -175,6 +175,17 @@ void StringBuffer::insertString(const jint offset, String* str) {
 }
 
 void StringBuffer::append(String* str) {
+    // A string's characters never live in a StringBuffer's buffer: when they fit, they are
+    // copied straight after the text (nothing allocates, so neither buffer moves).
+    if (str != nullptr && chars != nullptr) {
+        const jint n = str->length();
+        if (n >= 0 && n < capacity - currentLength) {
+            copyUnits(chars + currentLength, str->chars, n);
+            currentLength += n;
+            chars[currentLength] = 0;
+            return;
+        }
+    }
     insertString(currentLength, str);
 }
 
@@ -196,9 +207,16 @@ void StringBuffer::appendInt(const jint value) {
 }
 
 void StringBuffer::appendLong(const jlong value) {
-    char text[kMaxDecimalLength + 1];
-    text[formatDecimal(value, text)] = '\0';
-    appendCString(text);
+    jchar units[kMaxDecimalLength];
+    const jint n = formatDecimal(value, units);
+    // Copied straight after the text when it fits (nothing allocates, so the buffer stays).
+    if (chars != nullptr && n < capacity - currentLength) {
+        copyUnits(chars + currentLength, units, n);
+        currentLength += n;
+        chars[currentLength] = 0;
+        return;
+    }
+    insert(currentLength, units, n);
 }
 
 void StringBuffer::appendCString(const char* text) {

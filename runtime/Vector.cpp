@@ -17,10 +17,6 @@ namespace {
 // Constant string 280: the message of a negative initial capacity.
 constexpr jint kIllegalCapacityText = 280;
 
-void raiseIndexOutOfBounds(const jint index) {
-    throwException(newArrayIndexOutOfBoundsException(index));
-}
-
 } // namespace
 
 java_util_Vector::java_util_Vector(const jint initialCapacity, const jint increment, const jint id)
@@ -67,24 +63,15 @@ void java_util_Vector::growCapacity(const jint minCapacity) {
     elementData = grown;
 }
 
-void java_util_Vector::addElement(Object* const obj) {
-    const jint index = elementCount;
-    ObjectArray* data = elementData;
-    if (data == nullptr || index >= data->length) {
-        growCapacity(index + 1);
-        data = elementData;
-    }
-    (*data)[index] = obj;
-    elementCount = index + 1;
+void java_util_Vector::raiseIndexOutOfBounds(const jint index) {
+    throwException(newArrayIndexOutOfBoundsException(index));
 }
 
-Object* java_util_Vector::elementAt(const jint index) {
-    // One unsigned compare covers a negative index too.
-    if (static_cast<std::uint32_t>(index) >= static_cast<std::uint32_t>(elementCount)) {
-        raiseIndexOutOfBounds(index);
-        return nullptr;
-    }
-    return (*elementData)[index];
+void java_util_Vector::addElementGrowing(Object* const obj) {
+    const jint index = elementCount;
+    growCapacity(index + 1);
+    (*elementData)[index] = obj;
+    elementCount = index + 1;
 }
 
 void java_util_Vector::setElementAt(Object* const obj, const jint index) {

@@ -5,6 +5,8 @@
 // ArrayIndexOutOfBoundsException with the index and change nothing.
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 #include "runtime/Object.h"
@@ -26,9 +28,25 @@ struct java_util_Vector : Object {
     // Nulls every element; the capacity stays.
     virtual void removeAllElements();
 
-    // Appends obj (null may be stored).
-    void addElement(Object* obj);
-    Object* elementAt(jint index);
+    // Appends obj (null may be stored). Inline for the common case, an array with room.
+    void addElement(Object* const obj) {
+        const jint index = elementCount;
+        ObjectArray* const data = elementData;
+        if (data != nullptr && index < data->length) {
+            data->data()[index] = obj;
+            elementCount = index + 1;
+            return;
+        }
+        addElementGrowing(obj);
+    }
+    Object* elementAt(const jint index) {
+        // One unsigned compare covers a negative index too.
+        if (static_cast<std::uint32_t>(index) < static_cast<std::uint32_t>(elementCount)) {
+            return elementData->data()[index];
+        }
+        raiseIndexOutOfBounds(index);
+        return nullptr;
+    }
     void setElementAt(Object* obj, jint index);
     // Removes the element and moves the later ones down by one.
     void removeElementAt(jint index);
@@ -39,6 +57,11 @@ struct java_util_Vector : Object {
     void growCapacity(jint minCapacity);
 
     jint capacity() const { return elementData != nullptr ? elementData->length : 0; }
+
+    // addElement when the array is full (or missing): grows it first.
+    [[gnu::noinline]] void addElementGrowing(Object* obj);
+    // Raises ArrayIndexOutOfBoundsException for index.
+    [[gnu::noinline]] static void raiseIndexOutOfBounds(jint index);
 
     ObjectArray* elementData = nullptr;
     jint elementCount = 0;

@@ -93,7 +93,11 @@ public:
     }
     // The common case of allocate alone: the data address of a fragment cut from the split
     // fragment, or null when the request needs the long way (which allocate then takes).
-    void* tryCut(const jint n) {
+    void* tryCut(const jint n) { return m_relocatable ? tryCutWith<true>(n) : tryCutWith<false>(n); }
+    // tryCut for the heap's kind, which fixes the header's size: with a constant request the
+    // arithmetic folds away.
+    template <bool kRelocatable> [[gnu::always_inline]] void* tryCutWith(const jint n) {
+        constexpr jint headerSize = kRelocatable ? kRelocatableHeaderSize : kPlainHeaderSize;
         // Most requests are cut from the fragment the last one was cut from: nothing in the
         // index fits them better, and enough of it is left to stay split. Only the new header is
         // written; the bitmaps learn of the cut when something asks them. (Without a split
@@ -103,8 +107,8 @@ public:
         }
         const auto rounded = static_cast<jint>((static_cast<std::uint32_t>(n) + kAlignment - 1) &
                                                ~std::uint32_t{kAlignment - 1});
-        const jint need = std::max(rounded + m_headerSize, kMinFragmentSize);
-        if (need >= m_splitSize - (m_headerSize + kTakeWholeSlack) || need <= m_splitBound ||
+        const jint need = std::max(rounded + headerSize, kMinFragmentSize);
+        if (need >= m_splitSize - (headerSize + kTakeWholeSlack) || need <= m_splitBound ||
             m_pendingCount != 0 || gcStress()) {
             return nullptr;
         }
@@ -116,12 +120,10 @@ public:
         m_splitSize -= need;
         m_lastCut = fragment;
         const bool materialize = m_split - m_cutFrom >= kCutBatchBytes;
-        const bool relocatable = m_relocatable;
-        const jint headerSize = m_headerSize;
         // The size word and, cleared with it, the object tag.
         const auto header = static_cast<std::uint64_t>(static_cast<std::uint32_t>(-need));
         std::memcpy(fragment, &header, sizeof header);
-        if (relocatable) {
+        if (kRelocatable) {
             void* const noOwner = nullptr;
             std::memcpy(fragment + kPlainHeaderSize, &noOwner, sizeof noOwner);
         }

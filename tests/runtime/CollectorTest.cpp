@@ -125,7 +125,19 @@ static_assert(detail::releaseWorkOf<Loud>() == ReleaseWork::kOther);
 static_assert(detail::releaseWorkOf<Node>() == ReleaseWork::kOther);
 static_assert(detail::releaseWorkOf<IntArray>() == ReleaseWork::kArrayStorage);
 static_assert(detail::releaseWorkOf<ObjectArray>() == ReleaseWork::kArrayStorage);
-static_assert(detail::releaseWorkOf<String>() == ReleaseWork::kOther);
+static_assert(detail::releaseWorkOf<String>() == ReleaseWork::kStringChars);
+static_assert(detail::releaseWorkOf<StringBuffer>() == ReleaseWork::kBufferChars);
+
+// A string whose release slot is its own: the sweep must call it, not String's.
+struct CountedString : String {
+    explicit CountedString(jint* counter) : releases(counter) {}
+    void release() override {
+        ++*releases;
+        String::release();
+    }
+    jint* releases = nullptr;
+};
+static_assert(detail::releaseWorkOf<CountedString>() == ReleaseWork::kOther);
 
 const void* vtableOf(const Object* object) {
     const void* vtable = nullptr;
@@ -146,7 +158,15 @@ const void* vtableOf(const Object* object) {
             newIntArray(round + 1);
             newIntArray(kInlineStorageBytes / 4 + round);
             newIntArray(0);
-            counted += 2;
+            // Characters in the object's own fragment and in the secondary heap.
+            newStringFromCString("short");
+            newStringFromCString("a text too long to live inside its string");
+            newStringBuffer(4)->appendInt(round);
+            newStringBuffer(kInlineStorageBytes)->appendInt(round);
+            StringBuffer* longText = newStringBuffer(4);
+            longText->append(newStringFromCString("another text too long to live inside its string"));
+            newObject<CountedString>(releases)->initStringBuffer(longText);
+            counted += 3;
         }
     }
     return counted;

@@ -50,6 +50,63 @@ TEST_F(ObjectManagerTest, ObjectsComeZeroedFromTheObjectHeapAndAreListed) {
     makeObject(memory);
 }
 
+// Objects are cut by bumping the split fragment's start, inline: one copy per constant size
+// (newObject) and one for sizes known at run time (arrays, string buffers). Each must come
+// zeroed over dirty memory, tagged where the stack scan looks, listed, and counted by the heap,
+// across the list's growth and the batches in which the heap's bitmaps learn of the cuts.
+template <std::size_t kBytes> void* ofConstantSize(jint /*unused*/) {
+    return detail::allocateObjectOfSize<kBytes>();
+}
+
+TEST_F(ObjectManagerTest, EveryInlineCutIsZeroedTaggedListedAndCounted) {
+    VirtualMemoryManager* heap = application.objectHeap;
+    ObjectManager* manager = application.objectManager;
+    // Dirty memory where the next cuts come from: a large object filled and given back.
+    constexpr jint kDirtyBytes = 64 * 1024;
+    void* dirty = allocObject(kDirtyBytes, 0);
+    std::memset(dirty, 0xAB, kDirtyBytes);
+    manager->count = 0; // no longer an object
+    zrl_free(dirty);
+
+    const struct {
+        const char* path;
+        void* (*make)(jint);
+        jint bytes;
+    } paths[] = {
+        {"constant 8", ofConstantSize<8>, 8},
+        {"constant 24", ofConstantSize<24>, 24},
+        {"constant 44", ofConstantSize<44>, 44},
+        {"constant 328", ofConstantSize<328>, 328},
+        {"constant 400", ofConstantSize<400>, 400},
+        {"run-time size", detail::allocateListedObject, 0},
+        {"allocObject", [](const jint n) { return allocObject(n, 0); }, 0},
+    };
+    jint made = 0;
+    for (jint round = 0; round < 120; ++round) {
+        for (const auto& path : paths) {
+            const jint bytes = path.bytes != 0 ? path.bytes : 8 + round * 3;
+            void* memory = path.make(bytes);
+            ASSERT_TRUE(heap->contains(memory)) << path.path;
+            ASSERT_TRUE(allZero(memory, static_cast<std::size_t>(bytes))) << path.path << " " << bytes;
+            ASSERT_EQ(heap->objectAt(memory), memory) << path.path;
+            ++made;
+            ASSERT_EQ(manager->count, made) << path.path;
+            ASSERT_EQ(manager->objects[made - 1], memory) << path.path;
+            makeObject(memory);
+        }
+    }
+    jint usedBytes = 0;
+    jint usedFragments = 0;
+    for (const auto& fragment : heap->fragments()) {
+        usedBytes += fragment.used ? fragment.size : 0;
+        usedFragments += fragment.used ? 1 : 0;
+    }
+    EXPECT_EQ(heap->used(), usedBytes);
+    EXPECT_EQ(usedFragments, made);
+    EXPECT_EQ(heap->fragmentCount(), static_cast<jint>(heap->fragments().size()));
+    EXPECT_TRUE(heap->checkInvariants());
+}
+
 TEST_F(ObjectManagerTest, KindOneMemoryIsZeroedAndNeverListed) {
     void* memory = allocObject(40, 1);
     ASSERT_NE(memory, nullptr);

@@ -113,6 +113,42 @@ TEST_F(StringBufferTest, AppendsOfEveryKind) {
     EXPECT_EQ(units(buffer), u"-2147483648truefalsefalse\u20acnullnull-7");
 }
 
+// Appends write straight into a buffer with room and grow one without: every text length
+// around the widths the copy works in, into a buffer that just fits it and one a unit short,
+// then through toString and substring.
+TEST_F(StringBufferTest, AppendsOfEveryLengthFitOrGrowAtTheirBoundary) {
+    const std::u16string alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    for (jint n = 0; n <= 40; ++n) {
+        const std::u16string text = alphabet.substr(0, static_cast<std::size_t>(n));
+        for (const jint spare : {0, -1}) {
+            // "ab", the text and the terminator: spare 0 fits exactly, -1 must grow.
+            StringBuffer* buffer = newStringBuffer(2 + n + 1 + spare);
+            buffer->append(make(u"ab"));
+            buffer->append(make(text));
+            ASSERT_EQ(units(buffer), u"ab" + text) << n << " " << spare;
+            EXPECT_EQ(buffer->chars[buffer->length()], 0);
+            EXPECT_GE(buffer->capacity, 2 + n + 1);
+            String* copy = buffer->toString();
+            EXPECT_EQ(units(copy), u"ab" + text);
+            EXPECT_EQ(units(copy->substring(2, 2 + n)), text);
+        }
+    }
+    const struct {
+        jint value;
+        std::u16string digits;
+    } numbers[] = {{0, u"0"}, {-7, u"-7"}, {123456, u"123456"}, {kIntMin, u"-2147483648"}};
+    for (const auto& number : numbers) {
+        const auto length = static_cast<jint>(number.digits.size());
+        for (const jint spare : {0, -1}) {
+            StringBuffer* buffer = newStringBuffer(1 + length + 1 + spare);
+            buffer->appendChar('x');
+            buffer->appendInt(number.value);
+            EXPECT_EQ(units(buffer), u"x" + number.digits) << number.value << " " << spare;
+            EXPECT_EQ(buffer->chars[buffer->length()], 0);
+        }
+    }
+}
+
 TEST_F(StringBufferTest, InsertAndItsOffsetCheck) {
     StringBuffer* buffer = bufferOf(u"a");
     buffer->insertString(0, nullptr);
