@@ -2,6 +2,7 @@
 // the zone grid, the per-tick reset, command queues, shoot-out takers, kick-off columns and the
 // boost.
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "game/core/GameMath.h"
@@ -294,10 +295,18 @@ void CTeam::resetTick(CTeam* const opponentTeam) {
 }
 
 void CTeam::clearZoneGrid() {
-    const ByteArray* const empty = statics()->emptyZoneGrid;
-    for (jint k = 0; zoneGrid != nullptr && k < zoneGrid->length; ++k) {
-        (*zoneGrid)[k] = empty != nullptr && empty->inBounds(k) ? (*empty)[k] : 0;
+    ByteArray* const grid = zoneGrid;
+    if (grid == nullptr || grid->length <= 0) {
+        return;
     }
+    // Two block copies: a byte loop reloads the arrays after every store (bytes alias anything),
+    // and the grid is cleared at least twice a tick. Nothing here allocates.
+    const ByteArray* const empty = statics()->emptyZoneGrid;
+    const jint copied = empty != nullptr ? std::min(grid->length, empty->length) : 0;
+    if (copied > 0) {
+        std::memmove(grid->data(), empty->data(), static_cast<size_t>(copied));
+    }
+    std::memset(grid->data() + copied, 0, static_cast<size_t>(grid->length - copied));
 }
 
 bool CTeam::isPlayerNearCell(const jint i, const jint cx, const jint cy) const {
