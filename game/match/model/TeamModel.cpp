@@ -85,13 +85,6 @@ CTeam* matchTeam(const jint side) {
     return static_cast<CTeam*>((*teams)[side]);
 }
 
-CPlayer* teamPlayer(const CTeam* const team, const jint index) {
-    if (team == nullptr || team->players == nullptr || !team->players->inBounds(index)) {
-        return nullptr;
-    }
-    return static_cast<CPlayer*>((*team->players)[index]);
-}
-
 void CTeam::assignPlayers(const jint index) {
     teamIndex = index;
     opponent = matchTeam(1 - index);
