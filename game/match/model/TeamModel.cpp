@@ -208,14 +208,16 @@ void CTeam::markZoneGrid(const jint cx, const jint cy, const jint r, const jint 
         return;
     }
     const jbyte value = runtime::i2b(v);
+    // Each x's cells lie side by side, so the square is a block store a column; through raw
+    // element pointers (nothing here allocates), as byte stores through the arrays reload them.
+    const auto height = static_cast<size_t>(y1 - y0 + 1);
     // The row buffer holds one row of the square as every x of the grid receives it.
-    for (jint y = y0; row != nullptr && row->length >= kGridColumnCells && y <= y1; ++y) {
-        (*row)[y + CTeam::kCellMaxY] = value;
+    if (row != nullptr && row->length >= kGridColumnCells) {
+        std::memset(row->data() + y0 + CTeam::kCellMaxY, value, height);
     }
+    jbyte* const cells = grid->data();
     for (jint x = x0; x <= x1; ++x) {
-        for (jint y = y0; y <= y1; ++y) {
-            (*grid)[gridIndex(x, y)] = value;
-        }
+        std::memset(cells + gridIndex(x, y0), value, height);
     }
 }
 
