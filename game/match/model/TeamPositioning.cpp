@@ -2,6 +2,7 @@
 // the ball, closing down and marking, whether a player keeps moving towards his zone target, the
 // survey of the opponents around the ball holder and the grade of a pass.
 #include <algorithm>
+#include <utility>
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
@@ -141,6 +142,26 @@ struct CellWindow {
     bool within(const jint cx, const jint cy, const jint r) const {
         return x0 > x1 || y0 > y1 || (x0 >= cx - r && x1 <= cx + r && y0 >= cy - r && y1 <= cy + r);
     }
+    // The steps k = first..last, within 1..n, of a leg from (x, y) by (dx, dy) (each -1, 0 or 1,
+    // one of them 0) whose cells lie inside; none when first > last.
+    std::pair<jint, jint> stepsInside(const jint x, const jint y, const jint dx, const jint dy, const jint n) const {
+        jint first = 1;
+        jint last = n;
+        auto clip = [&](const jint from, const jint d, const jint lo, const jint hi) {
+            if (d == 0) {
+                last = from < lo || from > hi ? 0 : last;
+            } else if (d > 0) {
+                first = std::max(first, lo - from);
+                last = std::min(last, hi - from);
+            } else {
+                first = std::max(first, from - hi);
+                last = std::min(last, from - lo);
+            }
+        };
+        clip(x, dx, x0, x1);
+        clip(y, dy, y0, y1);
+        return {first, last};
+    }
     // Whether some cell lies on or within the square of half side r round (cx, cy).
     bool meets(const jint cx, const jint cy, const jint r) const {
         return x0 <= x1 && y0 <= y1 && x0 <= cx + r && x1 >= cx - r && y0 <= cy + r && y1 >= cy - r;
@@ -211,14 +232,16 @@ bool CTeam::tryPlacePlayer(const jint i, const jint cx, const jint cy, const jbo
             return true;
         }
         for (const auto& leg : legs) {
-            for (jint k = 0; k < leg[2]; ++k) {
-                x += leg[0];
-                y += leg[1];
-                if (accepts(x, y)) {
-                    setPlayerZoneTarget(i, x, y);
+            // Only the leg's steps inside the rectangle, in the leg's order.
+            const auto [first, last] = window.stepsInside(x, y, leg[0], leg[1], leg[2]);
+            for (jint k = first; k <= last; ++k) {
+                if (isFree(this, x + k * leg[0], y + k * leg[1])) {
+                    setPlayerZoneTarget(i, x + k * leg[0], y + k * leg[1]);
                     return true;
                 }
             }
+            x += leg[0] * leg[2];
+            y += leg[1] * leg[2];
         }
     }
     setPlayerZoneTarget(i, cx, cy);
