@@ -112,15 +112,20 @@ void insertSorted(GameStatics* s, Actor* actor) {
     if (sorted == nullptr || s->sortedActorCount >= sorted->length) {
         return;
     }
+    // Locals and the raw slots (nothing here allocates): a store through the array would make
+    // every step read the count and the array again.
+    const jint count = s->sortedActorCount;
+    runtime::Object** const slots = sorted->data();
+    const jint y = actor->screenY;
     jint at = 0;
-    while (at < s->sortedActorCount && actorAt(sorted, at)->screenY < actor->screenY) {
+    while (at < count && static_cast<Actor*>(slots[at])->screenY < y) {
         ++at;
     }
-    for (jint i = s->sortedActorCount; i > at; --i) {
-        (*sorted)[i] = (*sorted)[i - 1];
+    for (jint i = count; i > at; --i) {
+        slots[i] = slots[i - 1];
     }
-    (*sorted)[at] = actor;
-    ++s->sortedActorCount;
+    slots[at] = actor;
+    s->sortedActorCount = count + 1;
 }
 
 // Moves the ball before or behind the goal frame when it lies beyond a goal line.
