@@ -236,8 +236,8 @@ bool keeperRules(GameStatics* s, CPlayer* player, jint& palette) {
     const bool held = ballHidden(s) || isBallHeldByKeeper();
     palette = team + kKeeperPaletteBase + (held ? 0 : kKeeperInPlay);
     const jint marker = player->slot + kMarkerTeamStep * team;
-    if (findNearestToBall(team, 1) == player &&
-        (player == s->receivingPlayer.get() || player == s->ballHolder.get())) {
+    if ((player == s->receivingPlayer.get() || player == s->ballHolder.get()) &&
+        findNearestToBall(team, 1) == player) {
         s->markerIndex = marker;
     }
     if (player->team != nullptr && player == s->ballHolder.get()) {
@@ -266,9 +266,9 @@ bool outfieldRules(GameStatics* s, CPlayer* player, jint& palette) {
         s->lastEventPlayer = nullptr;
     }
     const CPlayer* const lastEvent = s->lastEventPlayer;
-    const bool near = findNearestToBall(team, 1) == player &&
-                      (player == s->receivingPlayer.get() || player == s->ballHolder.get()) &&
-                      lastEvent == nullptr;
+    // The search for the nearest comes last: it only reads, and is needed for one player a tick.
+    const bool near = (player == s->receivingPlayer.get() || player == s->ballHolder.get()) &&
+                      lastEvent == nullptr && findNearestToBall(team, 1) == player;
     if (!((near || player == lastEvent) && s->phaseStep != kStepNoMarker)) {
         return true;
     }
