@@ -9,6 +9,8 @@
 namespace game::core {
 
 using runtime::jlong;
+using detail::javaAbs;
+using detail::octagonalNorm;
 
 namespace {
 
@@ -32,17 +34,6 @@ constexpr jint kUnitY[kDirectionCount] = {-1, -1, 0, 1, 1, 1, 0, -1};
 // Newton's steps stop when two estimates differ by less than one whole unit of 8.8 fixed point.
 constexpr jint kFixedOne = 256;
 
-// The absolute value as Java's Math.abs gives it: the most negative int stays negative.
-constexpr jint javaAbs(const jint v) {
-    return v < 0 ? static_cast<jint>(0u - static_cast<std::uint32_t>(v)) : v;
-}
-
-// p + q less 3/8 of the smaller, with the three shifts the handset used.
-constexpr jint octagonalNorm(const jint p, const jint q) {
-    const jint m = p < q ? p : q;
-    return p + q - (m >> 1) - (m >> 2) + (m >> 3);
-}
-
 // The magnitude of the next draw, 0 .. 2^31 (the most negative draw has no int magnitude).
 jlong nextMagnitude() {
     const jint r = statics()->gameRandom->nextInt();
@@ -50,10 +41,6 @@ jlong nextMagnitude() {
 }
 
 } // namespace
-
-jint approxDistance(const jint a, const jint b) {
-    return octagonalNorm(javaAbs(a), javaAbs(b));
-}
 
 jint approxPitchDistance(const jint x, const jint y) {
     jint u = runtime::idiv(y * kPitchUy, kPitchHeight) - runtime::idiv(x * kPitchUx, kPitchWidth);

@@ -5,14 +5,32 @@
 // as on the handset. Routines that yield a pair leave it in vectorX and vectorY.
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/JavaTypes.h"
 
 namespace game::core {
 
 using runtime::jint;
 
+namespace detail {
+// The absolute value as Java's Math.abs gives it: the most negative int stays negative.
+constexpr jint javaAbs(const jint v) {
+    return v < 0 ? static_cast<jint>(0u - static_cast<std::uint32_t>(v)) : v;
+}
+
+// p + q less 3/8 of the smaller, with the three shifts the handset used.
+constexpr jint octagonalNorm(const jint p, const jint q) {
+    const jint m = p < q ? p : q;
+    return p + q - (m >> 1) - (m >> 2) + (m >> 3);
+}
+} // namespace detail
+
 // |a| + |b| less 3/8 of the smaller: the octagonal approximation of the length of (a, b).
-jint approxDistance(jint a, jint b);
+// Inline: the searches of the match ask for millions of these.
+constexpr jint approxDistance(const jint a, const jint b) {
+    return detail::octagonalNorm(detail::javaAbs(a), detail::javaAbs(b));
+}
 // approxDistance of (x, y) taken in the pitch's skewed frame.
 jint approxPitchDistance(jint x, jint y);
 // vectorX, vectorY := a step of length speed in direction 0..7 (0 up, clockwise); any other

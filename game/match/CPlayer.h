@@ -929,7 +929,13 @@ jint findNextFreePlayer(jint teamIndex, jint from, jint to, jint step);
 // matchTeams[side]; null when missing.
 CTeam* matchTeam(jint side);
 // Element index of team's player array; null when the team, its array or the element is missing.
-CPlayer* teamPlayer(const CTeam* team, jint index);
+// Inline: the planners ask for players many thousand times a tick.
+inline CPlayer* teamPlayer(const CTeam* const team, const jint index) {
+    if (team == nullptr || team->players == nullptr || !team->players->inBounds(index)) {
+        return nullptr;
+    }
+    return static_cast<CPlayer*>((*team->players)[index]);
+}
 // The one way to a match player's squad entry: the index in listRowRecords (22-byte entries)
 // of the player now standing in slot `slot` of side teamIndex, lineup[teamIndex][slot] +
 // 30 x teamIndex; -1 without a line-up row or for an index outside the side's 30.

@@ -1,6 +1,8 @@
 // Pitch geometry (see Geometry.h).
 #include "game/match/Geometry.h"
 
+#include <cstdint>
+
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 
@@ -51,17 +53,24 @@ jint shiftTowardsZero(const jlong v) {
 } // namespace
 
 jint directionFromVector(const jint dx, const jint dy) {
-    jint r = 0;
+    // r = |dy * 256 / dx| (the product wrapping, the quotient truncated) is only compared with the
+    // two bounds, so the bounds are multiplied instead of dividing: floor(A / B) <= L exactly when
+    // A < (L + 1) B. The one quotient without an int magnitude (product -2^31 over +-1) reads
+    // negative, so below both bounds.
+    bool low = true; // r <= kDiagonalLow; r is 0 along an axis
     if (dx != 0 && dy != 0) {
-        r = absInt(idiv(dy * kFixedOne, dx));
-        if (r > kDiagonalLow && r < kDiagonalHigh) {
+        const jint product = dy * kFixedOne;
+        const jlong a = product < 0 ? -jlong{product} : jlong{product};
+        const jlong b = dx < 0 ? -jlong{dx} : jlong{dx};
+        low = (product == INT32_MIN && b == 1) || a < (kDiagonalLow + 1) * b;
+        if (!low && a < kDiagonalHigh * b) {
             if (dx > 0) {
                 return dy < 1 ? 1 : 3;
             }
             return dy < 1 ? 7 : 5;
         }
     }
-    if (dx != 0 && (dy == 0 || r <= kDiagonalLow)) {
+    if (dx != 0 && (dy == 0 || low)) {
         return dx >= 1 ? 2 : 6;
     }
     return dy < 1 ? 0 : 4;

@@ -2,6 +2,8 @@
 // BallRuns.h and CPlayer.h).
 #include "game/match/model/BallRuns.h"
 
+#include <algorithm>
+
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/ScreenRoutines.h"
@@ -206,7 +208,7 @@ void CPlayer::setPassTarget(const jint px, const jint py, const jint flag) {
     orderMode = flag;
 }
 
-jint stepsToReach(const jint speed, const jint x0, const jint y0, const jint x1, const jint y1) {
+jint stepsToReach(const jint speed, const jint x0, const jint y0, const jint x1, const jint y1, const jint limit) {
     GameStatics* const s = statics();
     jint r = (speed >> 1) + kArrivalMargin;
     core::scaleVectorTo(speed, x1 - x0, y1 - y0);
@@ -224,7 +226,8 @@ jint stepsToReach(const jint speed, const jint x0, const jint y0, const jint x1,
     jint y = y0;
     // A run that has not arrived within the planned path's length is out of it; a run without
     // speed or direction would never arrive.
-    while (core::approxDistance(x1 - x, y1 - y) > r && n < kRunLimit) {
+    const jint most = std::min(limit, kRunLimit);
+    while (core::approxDistance(x1 - x, y1 - y) > r && n < most) {
         x += vx;
         y += vy;
         ++n;
@@ -248,7 +251,7 @@ BallInterception interceptBallPath(const CPlayer* p, const jint speed) {
             break;
         }
         const jint t = k + 1;
-        if (stepsToReach(speed, p->x, p->y, (*pathX)[j], (*pathY)[j]) < t) {
+        if (stepsToReach(speed, p->x, p->y, (*pathX)[j], (*pathY)[j], t) < t) {
             found.t = t;
             found.x = (*pathX)[j];
             found.y = (*pathY)[j];

@@ -14,8 +14,10 @@ using runtime::jint;
 
 // The frames a run at `speed` from (x0, y0) needs to come within arrival range of (x1, y1): 0
 // when already there, 200 ("not within the planned path") when it takes that long or never
-// gets there (a speed that is not positive or a step that rounds to nothing).
-jint stepsToReach(jint speed, jint x0, jint y0, jint x1, jint y1);
+// gets there (a speed that is not positive or a step that rounds to nothing). The count stops at
+// limit when that is smaller: a caller that only asks whether the run takes fewer than limit
+// frames need not walk it further.
+jint stepsToReach(jint speed, jint x0, jint y0, jint x1, jint y1, jint limit = 200);
 // The first entry of the ball's planned path, from the current one up to entry 189 and no
 // further than where the ball comes down, that a runner at `speed` from p reaches in fewer ticks
 // than the ball: its tick count t from now and its point; t is kNoInterception (and the point

@@ -2,6 +2,7 @@
 // the zone grid, the per-tick reset, command queues, shoot-out takers, kick-off columns and the
 // boost.
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "game/core/GameMath.h"
@@ -82,13 +83,6 @@ CTeam* matchTeam(const jint side) {
         return nullptr;
     }
     return static_cast<CTeam*>((*teams)[side]);
-}
-
-CPlayer* teamPlayer(const CTeam* const team, const jint index) {
-    if (team == nullptr || team->players == nullptr || !team->players->inBounds(index)) {
-        return nullptr;
-    }
-    return static_cast<CPlayer*>((*team->players)[index]);
 }
 
 void CTeam::assignPlayers(const jint index) {
@@ -214,14 +208,16 @@ void CTeam::markZoneGrid(const jint cx, const jint cy, const jint r, const jint 
         return;
     }
     const jbyte value = runtime::i2b(v);
+    // Each x's cells lie side by side, so the square is a block store a column; through raw
+    // element pointers (nothing here allocates), as byte stores through the arrays reload them.
+    const auto height = static_cast<size_t>(y1 - y0 + 1);
     // The row buffer holds one row of the square as every x of the grid receives it.
-    for (jint y = y0; row != nullptr && row->length >= kGridColumnCells && y <= y1; ++y) {
-        (*row)[y + CTeam::kCellMaxY] = value;
+    if (row != nullptr && row->length >= kGridColumnCells) {
+        std::memset(row->data() + y0 + CTeam::kCellMaxY, value, height);
     }
+    jbyte* const cells = grid->data();
     for (jint x = x0; x <= x1; ++x) {
-        for (jint y = y0; y <= y1; ++y) {
-            (*grid)[gridIndex(x, y)] = value;
-        }
+        std::memset(cells + gridIndex(x, y0), value, height);
     }
 }
 
@@ -294,10 +290,18 @@ void CTeam::resetTick(CTeam* const opponentTeam) {
 }
 
 void CTeam::clearZoneGrid() {
-    const ByteArray* const empty = statics()->emptyZoneGrid;
-    for (jint k = 0; zoneGrid != nullptr && k < zoneGrid->length; ++k) {
-        (*zoneGrid)[k] = empty != nullptr && empty->inBounds(k) ? (*empty)[k] : 0;
+    ByteArray* const grid = zoneGrid;
+    if (grid == nullptr || grid->length <= 0) {
+        return;
     }
+    // Two block copies: a byte loop reloads the arrays after every store (bytes alias anything),
+    // and the grid is cleared at least twice a tick. Nothing here allocates.
+    const ByteArray* const empty = statics()->emptyZoneGrid;
+    const jint copied = empty != nullptr ? std::min(grid->length, empty->length) : 0;
+    if (copied > 0) {
+        std::memmove(grid->data(), empty->data(), static_cast<size_t>(copied));
+    }
+    std::memset(grid->data() + copied, 0, static_cast<size_t>(grid->length - copied));
 }
 
 bool CTeam::isPlayerNearCell(const jint i, const jint cx, const jint cy) const {

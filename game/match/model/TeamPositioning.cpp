@@ -2,6 +2,7 @@
 // the ball, closing down and marking, whether a player keeps moving towards his zone target, the
 // survey of the opponents around the ball holder and the grade of a pass.
 #include <algorithm>
+#include <utility>
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
@@ -102,6 +103,8 @@ constexpr jint kBlockReach = 2048;
 constexpr jint kDefensiveZone = 5;
 constexpr jint kOwnBoxZone = 6;
 constexpr jint kMiddleZone = 4;
+// Player zone boxes: four bytes a player (behind, ahead, to -y, to +y).
+constexpr jint kBoxBytes = 4;
 
 bool onPitch(const CPlayer* const p) {
     return p != nullptr && p->outOfPlay == 0;
@@ -127,6 +130,69 @@ jint fineZone(const jint cx, const jint cy) {
     return central ? depth + 4 : depth;
 }
 
+// A rectangle of cells, empty when x0 > x1 or y0 > y1.
+struct CellWindow {
+    jint x0;
+    jint x1;
+    jint y0;
+    jint y1;
+
+    bool contains(const jint x, const jint y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+    // Whether every cell lies within the square of half side r round (cx, cy) (all, when empty).
+    bool within(const jint cx, const jint cy, const jint r) const {
+        return x0 > x1 || y0 > y1 || (x0 >= cx - r && x1 <= cx + r && y0 >= cy - r && y1 <= cy + r);
+    }
+    // The steps k = first..last, within 1..n, of a leg from (x, y) by (dx, dy) (each -1, 0 or 1,
+    // one of them 0) whose cells lie inside; none when first > last.
+    std::pair<jint, jint> stepsInside(const jint x, const jint y, const jint dx, const jint dy, const jint n) const {
+        jint first = 1;
+        jint last = n;
+        auto clip = [&](const jint from, const jint d, const jint lo, const jint hi) {
+            if (d == 0) {
+                last = from < lo || from > hi ? 0 : last;
+            } else if (d > 0) {
+                first = std::max(first, lo - from);
+                last = std::min(last, hi - from);
+            } else {
+                first = std::max(first, from - hi);
+                last = std::min(last, from - lo);
+            }
+        };
+        clip(x, dx, x0, x1);
+        clip(y, dy, y0, y1);
+        return {first, last};
+    }
+    // Whether some cell lies on or within the square of half side r round (cx, cy).
+    bool meets(const jint cx, const jint cy, const jint r) const {
+        return x0 <= x1 && y0 <= y1 && x0 <= cx + r && x1 >= cx - r && y0 <= cy + r && y1 >= cy - r;
+    }
+};
+
+// The cells tryPlacePlayer may give player i: on the pitch, in his zone box when checkZone (as
+// CTeam::isPointInPlayerZone decides), and before the offside line when behindLine.
+CellWindow acceptedCells(const CTeam* const team, const jint i, const bool checkZone, const bool behindLine) {
+    CellWindow w{-CTeam::kCellMaxX, CTeam::kCellMaxX, -CTeam::kCellMaxY, CTeam::kCellMaxY};
+    if (checkZone) {
+        const CPlayer* const p = teamPlayer(team, i);
+        const runtime::ByteArray* const boxes = team->zoneBoxes;
+        if (p == nullptr || boxes == nullptr || i < 0 || (i + 1) * kBoxBytes > boxes->length) {
+            return CellWindow{1, 0, 1, 0};
+        }
+        const jint base = i * kBoxBytes;
+        w.x0 = std::max(w.x0, p->homeCellX - (*boxes)[base]);
+        w.x1 = std::min(w.x1, p->homeCellX + (*boxes)[base + 1]);
+        w.y0 = std::max(w.y0, p->homeCellY - (*boxes)[base + 2]);
+        w.y1 = std::min(w.y1, p->homeCellY + (*boxes)[base + 3]);
+        if (team->possession != kNoBall) {
+            w.x1 = std::min(w.x1, team->offsideLineCell + 1);
+        }
+    }
+    if (behindLine) {
+        w.x1 = std::min(w.x1, team->offsideLineCell - 1);
+    }
+    return w;
+}
+
 } // namespace
 
 bool CTeam::tryPlacePlayer(const jint i, const jint cx, const jint cy, const jboolean checkZone) {
@@ -145,11 +211,17 @@ bool CTeam::tryPlacePlayer(const jint i, const jint cx, const jint cy, const jbo
     const GameStatics* const s = statics();
     const jint rings = s->matchPhase != kOpenPlay ? kRestartRings : kOpenPlayRings;
     const bool behindLine = s->matchPhase == kGoalKickPhase && possession != kHasBall;
-    auto accepts = [&](const jint x, const jint y) {
-        return isCellOnPitch(x, y) && isFree(this, x, y) &&
-               (checkZone == 0 || isPointInPlayerZone(i, x, y)) && (!behindLine || x < offsideLineCell);
-    };
+    // The cells the search may take, on the pitch, in the zone box and before the line, form one
+    // rectangle; nothing in it changes during the search, so only the grid is read cell by cell.
+    const CellWindow window = acceptedCells(this, i, checkZone != 0, behindLine);
+    auto accepts = [&](const jint x, const jint y) { return window.contains(x, y) && isFree(this, x, y); };
     for (jint r = 1; r <= rings; ++r) {
+        if (window.within(cx, cy, r - 1)) {
+            break; // every cell it may take was looked at already
+        }
+        if (!window.meets(cx, cy, r)) {
+            continue;
+        }
         // Clockwise round the square of half side r from its top middle: r cells towards +x,
         // 2r towards +y, 2r towards -x, 2r towards -y and r towards +x, back to the start.
         const jint legs[5][3] = {{1, 0, r}, {0, 1, 2 * r}, {-1, 0, 2 * r}, {0, -1, 2 * r}, {1, 0, r - 1}};
@@ -160,14 +232,16 @@ bool CTeam::tryPlacePlayer(const jint i, const jint cx, const jint cy, const jbo
             return true;
         }
         for (const auto& leg : legs) {
-            for (jint k = 0; k < leg[2]; ++k) {
-                x += leg[0];
-                y += leg[1];
-                if (accepts(x, y)) {
-                    setPlayerZoneTarget(i, x, y);
+            // Only the leg's steps inside the rectangle, in the leg's order.
+            const auto [first, last] = window.stepsInside(x, y, leg[0], leg[1], leg[2]);
+            for (jint k = first; k <= last; ++k) {
+                if (isFree(this, x + k * leg[0], y + k * leg[1])) {
+                    setPlayerZoneTarget(i, x + k * leg[0], y + k * leg[1]);
                     return true;
                 }
             }
+            x += leg[0] * leg[2];
+            y += leg[1] * leg[2];
         }
     }
     setPlayerZoneTarget(i, cx, cy);

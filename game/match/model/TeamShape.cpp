@@ -154,6 +154,10 @@ void CTeam::computeShape(jint bx, const jint by) {
             bx = kRestartBack;
         }
     }
+    // The opponents stand still while the shape is worked out: their front lines once, not a
+    // player at a time.
+    const jint opponentFront = opponentFrontCell();
+    const jint opponentShapeFront = opponentFrontShape();
     for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
         CPlayer* const p = teamPlayer(this, i);
         if (!onPitch(p)) {
@@ -193,7 +197,7 @@ void CTeam::computeShape(jint bx, const jint by) {
             x += a;
             const bool central = p->formationSlot >= kCentralFirst && p->formationSlot <= kCentralLast;
             if (central && phase != kGoalKickPhase && !isRestartFreeKick(phase) && !keeperHolds) {
-                const jint o = opponentFrontCell();
+                const jint o = opponentFront;
                 const jint limit = x >= 0             ? kLimitAhead - o
                                    : x >= kMiddleFrom ? kLimitMiddle - o
                                                       : kLimitDeep - o;
@@ -212,8 +216,8 @@ void CTeam::computeShape(jint bx, const jint by) {
             }
             y += by >> 2;
         } else {
-            const jint o = opponentFrontCell();
-            jint front = opponentFrontShape();
+            const jint o = opponentFront;
+            jint front = opponentShapeFront;
             front = bx < kDeepFront ? std::min(front, o + (e >> 1) + kFrontAhead) : o;
             const jint k = front <= 0 ? 3 : front <= kFrontDeep ? 2 : front <= kMidFront ? 1 : 0;
             x = ((hx + kShapeBehind) * kBackSpread) / kBackSpreadOver - front - k;

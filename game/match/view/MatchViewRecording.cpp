@@ -112,15 +112,20 @@ void insertSorted(GameStatics* s, Actor* actor) {
     if (sorted == nullptr || s->sortedActorCount >= sorted->length) {
         return;
     }
+    // Locals and the raw slots (nothing here allocates): a store through the array would make
+    // every step read the count and the array again.
+    const jint count = s->sortedActorCount;
+    runtime::Object** const slots = sorted->data();
+    const jint y = actor->screenY;
     jint at = 0;
-    while (at < s->sortedActorCount && actorAt(sorted, at)->screenY < actor->screenY) {
+    while (at < count && static_cast<Actor*>(slots[at])->screenY < y) {
         ++at;
     }
-    for (jint i = s->sortedActorCount; i > at; --i) {
-        (*sorted)[i] = (*sorted)[i - 1];
+    for (jint i = count; i > at; --i) {
+        slots[i] = slots[i - 1];
     }
-    (*sorted)[at] = actor;
-    ++s->sortedActorCount;
+    slots[at] = actor;
+    s->sortedActorCount = count + 1;
 }
 
 // Moves the ball before or behind the goal frame when it lies beyond a goal line.
@@ -231,8 +236,8 @@ bool keeperRules(GameStatics* s, CPlayer* player, jint& palette) {
     const bool held = ballHidden(s) || isBallHeldByKeeper();
     palette = team + kKeeperPaletteBase + (held ? 0 : kKeeperInPlay);
     const jint marker = player->slot + kMarkerTeamStep * team;
-    if (findNearestToBall(team, 1) == player &&
-        (player == s->receivingPlayer.get() || player == s->ballHolder.get())) {
+    if ((player == s->receivingPlayer.get() || player == s->ballHolder.get()) &&
+        findNearestToBall(team, 1) == player) {
         s->markerIndex = marker;
     }
     if (player->team != nullptr && player == s->ballHolder.get()) {
@@ -261,9 +266,9 @@ bool outfieldRules(GameStatics* s, CPlayer* player, jint& palette) {
         s->lastEventPlayer = nullptr;
     }
     const CPlayer* const lastEvent = s->lastEventPlayer;
-    const bool near = findNearestToBall(team, 1) == player &&
-                      (player == s->receivingPlayer.get() || player == s->ballHolder.get()) &&
-                      lastEvent == nullptr;
+    // The search for the nearest comes last: it only reads, and is needed for one player a tick.
+    const bool near = (player == s->receivingPlayer.get() || player == s->ballHolder.get()) &&
+                      lastEvent == nullptr && findNearestToBall(team, 1) == player;
     if (!((near || player == lastEvent) && s->phaseStep != kStepNoMarker)) {
         return true;
     }

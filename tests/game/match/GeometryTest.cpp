@@ -111,6 +111,30 @@ TEST_F(GeometryTest, DirectionsAndAnglesOfAMove) {
     }
 }
 
+TEST_F(GeometryTest, DirectionsChangeExactlyAtTheDiagonalBoundsOfTheQuotient) {
+    // |dy * 256 / dx|, truncated, is diagonal from 107 to 617; the product wraps as an int.
+    struct Case {
+        jint dx, dy, direction;
+    };
+    const Case cases[] = {
+        {256, 106, 2},   {256, 107, 3},   {256, 617, 3},     {256, 618, 4},    {-256, -106, 6},
+        {-256, -107, 7}, {-256, -617, 7}, {-256, -618, 0},   {3, 2, 3},        {3, 1, 2},
+        // Truncated quotients: 621, 585, 109 and 73.
+        {-7, 17, 4},     {-7, 16, 5},     {7, -17, 0},       {7, -16, 1},      {7, -3, 1},
+        {7, -2, 2},      {7, 16, 3},      {7, 17, 4},        {1, 2, 3},        {1, 3, 4},
+        {-1, 2, 5},      {-1, -3, 0},     {1000, 418, 3},    {1000, 415, 2},   {-1000, 418, 5},
+        {-1000, 415, 6}, {1000, 2414, 3}, {1000, 2415, 4},   {-1000, -2414, 7}, {-1000, 2415, 4},
+        // dy * 256 = -2^31 over +-1: a quotient without an int magnitude, which reads negative.
+        {1, -8388608, 2}, {-1, -8388608, 6}, {1, 8388608, 2}, {-1, 8388608, 6}, {2, -8388608, 0},
+        // The product wraps to 0 and to small values.
+        {1, 16777216, 2}, {-5, 16777217, 6}, {5, 16777219, 3},
+        {INT32_MIN, 1, 6}, {INT32_MAX, -1, 2}, {INT32_MIN, INT32_MIN, 6},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(directionFromVector(c.dx, c.dy), c.direction) << c.dx << ", " << c.dy;
+    }
+}
+
 TEST_F(GeometryTest, NeighbourAndNearDirectionsWrap) {
     struct Case {
         jint a, b;
