@@ -879,7 +879,7 @@ constexpr TextEntry kTexts[] = {
     {936, u"Finishing drills"},
     {937, u"Defensive shape"},
     {938, u"Set plays"},
-    {939, u"Goalkeeper drills"},
+    {939, u"Keeper drills"},
     {940, u"Speed work"},
     {941, u"Stamina runs"},
     {942, u"Match practice"},
