@@ -461,12 +461,15 @@ void offerBody(Body& body, ByteArray* const record, const jint type) {
     }
 }
 
-// Markers 252-254: the full names of the players of bytes 1-2, 3-4 and 5-6, highlighted.
+// Markers 252-254: the full names of the players of bytes 1-2, 3-4 and 5-6, highlighted; a place
+// without a player stays empty.
 String* fillThreePlayers(String* value, const ByteArray* const record) {
     for (jint k = 0; k < 3; ++k) {
         const jint player = u16(record, 1 + 2 * k);
-        value =
-            fill(value, 252 + k, join({constant(kPlayerMarkOpen), playerName(player), constant(kTextClose)}));
+        value = fill(value, 252 + k,
+                     player == kNoTeam
+                         ? constant(kEmpty)
+                         : join({constant(kPlayerMarkOpen), playerName(player), constant(kTextClose)}));
     }
     return value;
 }
@@ -523,8 +526,9 @@ String* roundUpText(const ByteArray* const record, const jint type) {
     for (jint k = 0; k < 3; ++k) {
         const jint v = u8(record, 7 + k);
         String* const shown =
-            type == 29 ? join({number(v / 10), constant(kDecimalPoint), String::valueOfInt(v % 10)})
-                       : number(v);
+            v == kNoByte ? constant(kEmpty)
+            : type == 29 ? join({number(v / 10), constant(kDecimalPoint), String::valueOfInt(v % 10)})
+                         : number(v);
         value = fill(value, 255 + k, shown);
     }
     return value;

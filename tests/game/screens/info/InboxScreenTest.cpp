@@ -558,9 +558,9 @@ TEST_F(InboxScreenTest, TheScreenReadsTheBytesTheDatabaseWrites) {
         {"a contract over the budget", 23, {kOurs, 600, 3}, {}, {kOurs}},
         {"a bid beyond the funds", 24, {5, kOther, kTheirs, 1000}, {}, {kTheirs}},
         {"the match preview", 25, {}, {}, {}},
-        {"the award round-up", 27, {kOther, 12, kTheirs, -1, -1, -1, 0}, {}, {kTheirs}},
-        {"the second award round-up", 28, {kOther, 12, kTheirs, -1, -1, -1, 1}, {}, {kTheirs}},
-        {"the third award round-up", 29, {kOther, 12, kTheirs, -1, -1, -1, 2}, {}, {kTheirs}},
+        {"the award round-up", 27, {kTheirs, kOurs, -1, 12, 9, -1, 0}, {}, {kTheirs, kOurs}},
+        {"the second award round-up", 28, {kTheirs, kOurs, -1, 12, 9, -1, 1}, {}, {kTheirs, kOurs}},
+        {"the third award round-up", 29, {kTheirs, kOurs, -1, 72, 65, -1, 2}, {}, {kTheirs, kOurs}},
         {"a player's bonus", 30, {kOurs}, {}, {kOurs}},
         {"the training report", 31, {kOurs, kTheirs, kOurs}, {}, {}},
         {"a new skill", 32, {kOurs, 2}, {}, {kOurs}},
@@ -636,6 +636,7 @@ TEST_F(InboxScreenTest, TheBodiesFillEveryMarkerWithTheValueTheirPosterWrote) {
         {753, "GATE #B7"},   {795, "#A0 MEET #A1"},        {247, "FAVOURITES #A2"},  {249, "EVEN"},
         {804, "BEST #A7 #A8 #A9"}, {801, "#PL LEARNT #B3"}, {1004, "WINDOW ENDS IN #T3"},
         {1009, "LAST DAY OF #T3"}, {399, "REFLEXES"},      {1, "SPEED"},
+        {805, "#A5 #A6: #A7 #B0, #A8 #B1, #A9 #B2."}, {10, "LEAGUE"}, {123, "GOALS"},
         {166, "K"},      {167, "$"},  {234, "M"}};
     for (jint month = 0; month < 12; ++month) {
         texts[661 + month] = "MONTH" + std::to_string(month);
@@ -665,6 +666,9 @@ TEST_F(InboxScreenTest, TheBodiesFillEveryMarkerWithTheValueTheirPosterWrote) {
         {"a new skill", {32, {{1, 0}, {2, 30}, {3, 4}, {9, 255}}}, {"PLAYER30", "LEARNT SKILL4"}, {"SPEED"}},
         {"a new skill with a rating", {32, {{1, 0}, {2, 30}, {3, 4}, {9, 3}, {10, 0}}},
          {"LEARNT SKILL4", "REFLEXES"}, {}},
+        {"an award round-up with two places", {27, {{1, 0}, {2, 21}, {3, 0}, {4, 22}, {5, 255}, {6, 255},
+                                                    {7, 12}, {8, 9}, {9, 255}, {10, 0}}},
+         {"LEAGUE GOALS: PLAYER21 12, PLAYER22 9"}, {"255", "null"}},
         {"the transfer window", {33, {{1, 0}, {2, 4}, {18, 1}}}, {"WINDOW ENDS IN MONTH7"}, {"LAST DAY"}},
         {"the transfer window's last day", {33, {{1, 0}, {2, 7}, {18, 6}}}, {"LAST DAY OF MONTH0"}, {"ENDS IN"}},
     };
