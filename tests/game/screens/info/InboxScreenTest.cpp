@@ -632,12 +632,22 @@ TEST_F(InboxScreenTest, TheScreenReadsTheBytesTheDatabaseWrites) {
 // none is left for the player to read, and a value that is not there leaves its line out.
 TEST_F(InboxScreenTest, TheBodiesFillEveryMarkerWithTheValueTheirPosterWrote) {
     installNames();
-    std::map<jint, std::string> texts{
-        {753, "GATE #B7"},   {795, "#A0 MEET #A1"},        {247, "FAVOURITES #A2"},  {249, "EVEN"},
-        {804, "BEST #A7 #A8 #A9"}, {801, "#PL LEARNT #B3"}, {1004, "WINDOW ENDS IN #T3"},
-        {1009, "LAST DAY OF #T3"}, {399, "REFLEXES"},      {1, "SPEED"},
-        {805, "#A5 #A6: #A7 #B0, #A8 #B1, #A9 #B2."}, {10, "LEAGUE"}, {123, "GOALS"},
-        {166, "K"},      {167, "$"},  {234, "M"}};
+    std::map<jint, std::string> texts{{753, "GATE #B7"},
+                                      {795, "#A0 MEET #A1"},
+                                      {247, "FAVOURITES #A2"},
+                                      {249, "EVEN"},
+                                      {804, "BEST #A7 #A8 #A9"},
+                                      {801, "#PL LEARNT #B3"},
+                                      {1004, "WINDOW ENDS IN #T3"},
+                                      {1009, "LAST DAY OF #T3"},
+                                      {399, "REFLEXES"},
+                                      {1, "SPEED"},
+                                      {805, "#A5 #A6: #A7 #B0, #A8 #B1, #A9 #B2."},
+                                      {10, "LEAGUE"},
+                                      {123, "GOALS"},
+                                      {166, "K"},
+                                      {167, "$"},
+                                      {234, "M"}};
     for (jint month = 0; month < 12; ++month) {
         texts[661 + month] = "MONTH" + std::to_string(month);
     }
@@ -652,25 +662,44 @@ TEST_F(InboxScreenTest, TheBodiesFillEveryMarkerWithTheValueTheirPosterWrote) {
         std::vector<std::string> shown; // each drawn somewhere in the body
         std::vector<std::string> absent;
     } cases[] = {
-        {"the gate of a home match", {21, {{1, 0}, {2, 0}, {3, 0x23}, {4, 0x45}, {18, 3}}}, {"GATE $9.02 M"}, {}},
-        {"a preview the user is favoured in", {25, {{1, 0}, {2, 5}, {3, 0}, {4, 12}, {5, 0}}},
-         {"CLUB5 MEET CLUB12", "FAVOURITES CLUB5"}, {"EVEN"}},
-        {"a preview the opponent is favoured in", {25, {{1, 0}, {2, 5}, {3, 0}, {4, 12}, {5, 3}}},
-         {"CLUB5 MEET CLUB12", "FAVOURITES CLUB12"}, {"EVEN"}},
-        {"an even preview", {25, {{1, 0}, {2, 5}, {3, 0}, {4, 12}, {5, 2}}}, {"CLUB5 MEET CLUB12", "EVEN"},
+        {"the gate of a home match",
+         {21, {{1, 0}, {2, 0}, {3, 0x23}, {4, 0x45}, {18, 3}}},
+         {"GATE $9.02 M"},
+         {}},
+        {"a preview the user is favoured in",
+         {25, {{1, 0}, {2, 5}, {3, 0}, {4, 12}, {5, 0}}},
+         {"CLUB5 MEET CLUB12", "FAVOURITES CLUB5"},
+         {"EVEN"}},
+        {"a preview the opponent is favoured in",
+         {25, {{1, 0}, {2, 5}, {3, 0}, {4, 12}, {5, 3}}},
+         {"CLUB5 MEET CLUB12", "FAVOURITES CLUB12"},
+         {"EVEN"}},
+        {"an even preview",
+         {25, {{1, 0}, {2, 5}, {3, 0}, {4, 12}, {5, 2}}},
+         {"CLUB5 MEET CLUB12", "EVEN"},
          {"FAVOURITES"}},
-        {"a preview without a fixture", {25, {{1, 255}, {2, 255}, {3, 255}, {4, 255}, {5, 255}}}, {},
+        {"a preview without a fixture",
+         {25, {{1, 255}, {2, 255}, {3, 255}, {4, 255}, {5, 255}}},
+         {},
          {"MEET", "FAVOURITES", "EVEN"}},
-        {"the training report", {31, {{1, 0}, {2, 21}, {3, 0}, {4, 22}, {5, 0}, {6, 23}}},
-         {"BEST PLAYER21 PLAYER22 PLAYER23"}, {}},
+        {"the training report",
+         {31, {{1, 0}, {2, 21}, {3, 0}, {4, 22}, {5, 0}, {6, 23}}},
+         {"BEST PLAYER21 PLAYER22 PLAYER23"},
+         {}},
         {"a new skill", {32, {{1, 0}, {2, 30}, {3, 4}, {9, 255}}}, {"PLAYER30", "LEARNT SKILL4"}, {"SPEED"}},
-        {"a new skill with a rating", {32, {{1, 0}, {2, 30}, {3, 4}, {9, 3}, {10, 0}}},
-         {"LEARNT SKILL4", "REFLEXES"}, {}},
-        {"an award round-up with two places", {27, {{1, 0}, {2, 21}, {3, 0}, {4, 22}, {5, 255}, {6, 255},
-                                                    {7, 12}, {8, 9}, {9, 255}, {10, 0}}},
-         {"LEAGUE GOALS: PLAYER21 12, PLAYER22 9"}, {"255", "null"}},
+        {"a new skill with a rating",
+         {32, {{1, 0}, {2, 30}, {3, 4}, {9, 3}, {10, 0}}},
+         {"LEARNT SKILL4", "REFLEXES"},
+         {}},
+        {"an award round-up with two places",
+         {27, {{1, 0}, {2, 21}, {3, 0}, {4, 22}, {5, 255}, {6, 255}, {7, 12}, {8, 9}, {9, 255}, {10, 0}}},
+         {"LEAGUE GOALS: PLAYER21 12, PLAYER22 9"},
+         {"255", "null"}},
         {"the transfer window", {33, {{1, 0}, {2, 4}, {18, 1}}}, {"WINDOW ENDS IN MONTH7"}, {"LAST DAY"}},
-        {"the transfer window's last day", {33, {{1, 0}, {2, 7}, {18, 6}}}, {"LAST DAY OF MONTH0"}, {"ENDS IN"}},
+        {"the transfer window's last day",
+         {33, {{1, 0}, {2, 7}, {18, 6}}},
+         {"LAST DAY OF MONTH0"},
+         {"ENDS IN"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
