@@ -108,6 +108,18 @@ String* rewrittenLine(String* const lines, const jint start, const jint end) {
     return line->toString();
 }
 
+// One line of a box. The font centres or right-aligns a text on the width of the whole text it
+// is given, so a line of a longer box is handed over on its own.
+void drawBoxLine(String* const lines, const jint start, const jint end, const jint x, const jint y,
+                 const jint anchor, const jint font, const jint palette) {
+    if ((anchor & (kAnchorCentre | kAnchorRight)) != 0 && (start != 0 || end != lines->length())) {
+        String* const line = lines->substring(start, end);
+        drawFontLine(line, 0, line->length(), x, y, anchor, font, palette);
+        return;
+    }
+    drawFontLine(lines, start, end, x, y, anchor, font, palette);
+}
+
 } // namespace
 
 void drawFontLine(String* const text, const jint start, const jint end, const jint x, const jint y,
@@ -169,13 +181,13 @@ jint drawTextBox(String* const text, jint x, jint y, const jint lineSpacing, con
         }
         if (y >= kFirstDrawnY && y <= kLastDrawnY) {
             if (maxLines == kNoWindow) {
-                drawFontLine(lines, start, end, x, y, anchor, font, palette);
+                drawBoxLine(lines, start, end, x, y, anchor, font, palette);
             } else if (y >= s->boxScrollTop && y <= s->boxScrollTop + (maxLines - 1) * step) {
                 if (rewritesLine(lines, start, end)) {
                     String* const line = rewrittenLine(lines, start, end);
                     drawFontLine(line, 0, line->length(), x, y, anchor, font, palette);
                 } else {
-                    drawFontLine(lines, start, end, x, y, anchor, font, palette);
+                    drawBoxLine(lines, start, end, x, y, anchor, font, palette);
                 }
             }
         }

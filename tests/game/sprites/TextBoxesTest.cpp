@@ -159,6 +159,32 @@ TEST_F(TextBoxesTest, CentredBlock) {
     EXPECT_EQ(recorder.take().at(0).x, 100);
 }
 
+// The font centres (anchor 2) and right-aligns (4) on the width of the text it is handed: each line
+// of a wrapped box is handed over on its own, or every line but the widest lands off its place.
+TEST_F(TextBoxesTest, CentredAndRightAlignedLinesAreMeasuredAlone) {
+    const struct {
+        jint anchor;
+        jint maxLines;
+        std::vector<std::string> measured;
+    } cases[] = {
+        {2, -1, {"abc", "de"}},
+        {4, -1, {"abc", "de"}},
+        {2, 5, {"abc", "de"}},         // in a window too
+        {1, -1, {"abc^de", "abc^de"}}, // a left-aligned line needs no width
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.anchor);
+        recorder.measured.clear();
+        statics()->boxScrollTop = 100;
+        drawTextBox(string("abc^de"), 240, 100, 18, 0, c.anchor, 0, c.maxLines, 0, 0, 300, 0);
+        const std::vector<DrawnLine> drawn = recorder.take();
+        ASSERT_EQ(drawn.size(), 2U);
+        EXPECT_EQ(drawn[0].text, "abc");
+        EXPECT_EQ(drawn[1].text, "de");
+        EXPECT_EQ(recorder.measured, c.measured);
+    }
+}
+
 TEST_F(TextBoxesTest, WindowedHyphenLinesOfLongTextsInTheOneMenuState) {
     GameStatics* const s = statics();
     s->propertySuffix = string("1.0.0");

@@ -49,11 +49,18 @@ public:
             piece += static_cast<char>(text->chars[i]);
         }
         lines.push_back({piece, x, y, anchor, font, palette});
+        std::string whole;
+        for (jint i = 0; i < text->length(); ++i) {
+            whole += static_cast<char>(text->chars[i]);
+        }
+        measured.push_back(whole);
     }
     // The lines drawn so far, then forgets them.
     std::vector<DrawnLine> take() { return std::exchange(lines, {}); }
 
     std::vector<DrawnLine> lines;
+    // The whole text each line was handed over in: the font centres and right-aligns on its width.
+    std::vector<std::string> measured;
 };
 
 // A text package that holds the given texts (ASCII), every other id below the largest empty.

@@ -340,7 +340,8 @@ jint firstLeagueOfCountry(const jint country) {
 jint browserTitleText(const BrowserEntries& entries, const jint cursor, const jint menuState,
                       const jint userLeague) {
     const jint leagues = entries.leagues;
-    const jint t = entries.continental ? cursor : cursor + 1;
+    // A hidden continental entry moves only the entries after it: a league keeps its place.
+    const jint t = entries.continental || cursor < leagues ? cursor : cursor + 1;
     if (t < leagues) {
         return 0;
     }

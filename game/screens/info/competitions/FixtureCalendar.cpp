@@ -27,6 +27,7 @@ constexpr jint kScreenHeight = 800;
 constexpr jint kSlots = 8;
 constexpr jint kMarkShorts = 4;
 constexpr jint kNoClub = -2;
+constexpr jint kNoFixture = -1;
 constexpr jint kColumnPitch = 192;
 constexpr jint kRowPitch = 108;
 constexpr jint kCalendarFrame = 6;
@@ -117,18 +118,26 @@ String* clubName(const jint club) {
 void paintSlotMatch(const jint slot, const jint month, const jint selected, const jint cx, const jint cy) {
     GameStatics* const block = s();
     const jint at = (month * kSlots + slot) * kMarkShorts;
-    const jint home = markAt(at);
-    const jint away = markAt(at + 1);
+    // The slot holds the clubs and the score once the user's match is booked; until then (a new
+    // career leaves 0 in both clubs) the clubs are those the slot's fixture painter paired, if any.
+    const jint bookedHome = markAt(at);
+    const jint bookedAway = markAt(at + 1);
+    const bool booked = bookedHome >= 0 && bookedAway >= 0 && bookedHome != bookedAway;
+    const bool paired = block->fixtureHome >= 0 && block->fixtureAway >= 0;
+    const jint home = booked ? bookedHome : paired ? block->fixtureHome : kNoFixture;
+    const jint away = booked ? bookedAway : paired ? block->fixtureAway : kNoFixture;
     block->fixtureHome = static_cast<runtime::jshort>(home);
     block->fixtureAway = static_cast<runtime::jshort>(away);
-    if (profile::Graphics* const g = block->currentGraphics; g != nullptr) {
+    profile::Graphics* const g = block->currentGraphics;
+    if (g != nullptr && home >= 0) {
         sprites::paintTeamBadge(g, home, cx + kHomeBadgeX, cy + kBadgeY);
         sprites::paintTeamBadge(g, away, cx + kAwayBadgeX, cy + kBadgeY);
         g->setClip(0, 0, kScreenWidth, kScreenHeight);
     }
     // A match still to come has no score yet (the slot's fixture painter shows the pairing there).
-    const bool toCome = month > block->monthIndex || (month == block->monthIndex && slot > block->matchDayIndex);
-    if (!toCome) {
+    const bool toCome =
+        month > block->monthIndex || (month == block->monthIndex && slot > block->matchDayIndex);
+    if (booked && !toCome) {
         runtime::StringBuffer* const score = runtime::newStringBuffer();
         score->appendInt(markAt(at + 2));
         score->append(constant(kScoreJoin));
@@ -138,7 +147,7 @@ void paintSlotMatch(const jint slot, const jint month, const jint selected, cons
     String* const date = core::formatDateText(numberText(intAt(block->matchDayTable, slot)),
                                               numberText(calendarMonthNumber(month)), constant(kEmpty));
     drawText(date, cx + kCellCentreX, cy + kDateY, kAnchorCentre, kPlain);
-    if (slot != selected) {
+    if (slot != selected || home < 0) {
         return;
     }
     runtime::StringBuffer* const caption = runtime::newStringBuffer();

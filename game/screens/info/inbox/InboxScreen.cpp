@@ -135,6 +135,12 @@ constexpr jint kMoneyMarker = 238;
 constexpr jint kClubMarker241 = 241;
 constexpr jint kNameMarker242 = 242;
 constexpr jint kTeamMarker259 = 259;
+constexpr jint kGateMarker263 = 263;
+constexpr jint kMonthMarker237 = 237;
+constexpr jint kSkillMarker258 = 258;
+constexpr jint kPreviewUser245 = 245;
+constexpr jint kPreviewOpponent246 = 246;
+constexpr jint kPreviewFavourite247 = 247;
 constexpr jint kQuestionTemplate = 262;
 constexpr jint kTeamMarker228 = 228;
 
@@ -152,6 +158,25 @@ constexpr jint kSelectPrompt = 549;
 constexpr jint kDetailText = 776;
 constexpr jint kAcceptText = 997;
 constexpr jint kCounterText = 1057;
+
+// Type 25, the match preview: the expected outcome in byte 5 (0 and 1 the user's side stronger,
+// 2 even, 3 and 4 the opponent stronger) picks the favourites' line or the even one.
+constexpr jint kPreviewOutcome = 5;
+constexpr jint kEvenOutcome = 2;
+constexpr jint kLastOutcome = 4;
+constexpr jint kPreviewOpponent = 3;
+constexpr jint kFavouritesText = 247;
+constexpr jint kEvenText = 249;
+// Type 32: the skill flag gained (byte 3) is named as the player pages name it, text 13 + flag.
+constexpr jint kSkillFlag = 3;
+constexpr jint kSkillFlags = 9;
+constexpr jint kSkillFlagText = 13;
+constexpr jint kKeeperRatingText = 399;
+constexpr jint kNoByte = 255;
+// Type 33: the transfer window's reminder on match days 4 and 6, and on the last one, 7.
+constexpr jint kWindowText = 1004;
+constexpr jint kWindowLastDayText = 1009;
+constexpr jint kLastMatchDay = 7;
 
 // Pop-ups.
 constexpr jint kPopupRed = 0xFF0000;
@@ -290,6 +315,14 @@ String* framed(String* const inner) {
 
 // ---- the list ----
 
+// The name of the season's month (0 = July), or null.
+String* monthName(const jint month) {
+    const runtime::IntArray* const months = s()->monthTexts;
+    // The season's months count from July; the month names from January.
+    const jint calendarMonth = (month + kSeasonFirstMonth) % kMonths;
+    return months != nullptr && months->inBounds(calendarMonth) ? text((*months)[calendarMonth]) : nullptr;
+}
+
 String* dateLabel(const ByteArray* const record) {
     GameStatics* const block = s();
     const jint month = u8(record, kMonth);
@@ -297,12 +330,8 @@ String* dateLabel(const ByteArray* const record) {
     if (month == block->monthIndex && step == block->matchDayIndex) {
         return text(kTodayText);
     }
-    const runtime::IntArray* const months = block->monthTexts;
     const runtime::IntArray* const days = block->matchDayTable;
-    // The season's months count from July; the month names from January.
-    const jint calendarMonth = (month + kSeasonFirstMonth) % kMonths;
-    String* const monthText =
-        months != nullptr && months->inBounds(calendarMonth) ? text((*months)[calendarMonth]) : nullptr;
+    String* const monthText = monthName(month);
     const jint day = days != nullptr && days->inBounds(step) ? (*days)[step] : 0;
     String* const dayText = day <= 0          ? nullptr
                             : day == kLastDay ? text(kLastDayText)
@@ -432,6 +461,58 @@ void offerBody(Body& body, ByteArray* const record, const jint type) {
     }
 }
 
+// Markers 252-254: the full names of the players of bytes 1-2, 3-4 and 5-6, highlighted; a place
+// without a player stays empty.
+String* fillThreePlayers(String* value, const ByteArray* const record) {
+    for (jint k = 0; k < 3; ++k) {
+        const jint player = u16(record, 1 + 2 * k);
+        value = fill(value, 252 + k,
+                     player == kNoTeam
+                         ? constant(kEmpty)
+                         : join({constant(kPlayerMarkOpen), playerName(player), constant(kTextClose)}));
+    }
+    return value;
+}
+
+// Type 25: who meets whom on the day, and who the sides' strengths favour.
+void previewBody(Body& body, const ByteArray* const record) {
+    const jint user = u16(record, kFirstTeam);
+    const jint opponent = u16(record, kPreviewOpponent);
+    if (user == kNoTeam || opponent == kNoTeam) {
+        return; // posted without a fixture of the day: nothing to preview
+    }
+    body.lines[0] = fill(fill(text(795), kPreviewUser245, getTeamLabel(user)), kPreviewOpponent246,
+                         getTeamLabel(opponent));
+    const jint outcome = u8(record, kPreviewOutcome);
+    if (outcome == kEvenOutcome) {
+        body.lines[3] = text(kEvenText);
+    } else if (outcome <= kLastOutcome) {
+        body.lines[3] = fill(text(kFavouritesText), kPreviewFavourite247,
+                             getTeamLabel(outcome < kEvenOutcome ? user : opponent));
+    }
+}
+
+// Type 32: the skill a player has gained, and the rating text of byte 9 when one is given.
+String* skillText(const ByteArray* const record) {
+    const jint flag = u8(record, kSkillFlag);
+    String* const line =
+        fill(fill(text(801), kPlayerMarker, getPlayerLabel(u16(record, kNoticePlayer))), kSkillMarker258,
+             flag < kSkillFlags ? text(kSkillFlagText + flag) : constant(kEmpty));
+    const jint rating = u8(record, kAnswerKind);
+    if (rating == kNoByte) {
+        return line;
+    }
+    return join({line, constant(kJoin),
+                 text(rating == 3 && u8(record, kOfferSide) == 0 ? kKeeperRatingText : rating)});
+}
+
+// Type 33: the transfer window closes with the month of the message.
+String* windowText(const ByteArray* const record) {
+    const jint day = u16(record, kFirstTeam);
+    return fill(text(day == kLastMatchDay ? kWindowLastDayText : kWindowText), kMonthMarker237,
+                monthName(u8(record, kMonth)));
+}
+
 // Types 27-29: a competition's player round-up.
 String* roundUpText(const ByteArray* const record, const jint type) {
     GameStatics* const block = s();
@@ -441,16 +522,13 @@ String* roundUpText(const ByteArray* const record, const jint type) {
     value = fill(value, 250,
                  names != nullptr && names->inBounds(competition) ? text((*names)[competition]) : nullptr);
     value = fill(value, 251, text(123 + type - 27));
-    for (jint k = 0; k < 3; ++k) {
-        const jint player = u16(record, 1 + 2 * k);
-        value =
-            fill(value, 252 + k, join({constant(kPlayerMarkOpen), playerName(player), constant(kTextClose)}));
-    }
+    value = fillThreePlayers(value, record);
     for (jint k = 0; k < 3; ++k) {
         const jint v = u8(record, 7 + k);
         String* const shown =
-            type == 29 ? join({number(v / 10), constant(kDecimalPoint), String::valueOfInt(v % 10)})
-                       : number(v);
+            v == kNoByte ? constant(kEmpty)
+            : type == 29 ? join({number(v / 10), constant(kDecimalPoint), String::valueOfInt(v % 10)})
+                         : number(v);
         value = fill(value, 255 + k, shown);
     }
     return value;
@@ -521,14 +599,15 @@ Body buildBody(ByteArray* const record) {
             fill(text(type == 18 ? 723 : 724), kTeamMarker259, getTeamLabel(u16(record, kFirstTeam)));
         break;
     case 21:
-        body.lines[0] = text(753);
+        // The takings at the gate of the home match just played (32 bits from byte 1).
+        body.lines[0] = fill(text(753), kGateMarker263, formatMoney(core::readIntBE(record, kFirstTeam)));
         break;
     case 23:
     case 24:
         body.lines[0] = fill(text(777), kMarkerPlayer216, player());
         break;
     case 25:
-        body.lines[0] = text(795);
+        previewBody(body, record);
         break;
     case 27:
     case 28:
@@ -539,16 +618,13 @@ Body buildBody(ByteArray* const record) {
         body.lines[0] = fill(text(803), kPlayerMarker, getPlayerLabel(u16(record, kNoticePlayer)));
         break;
     case 31:
-        body.lines[0] = text(804);
+        body.lines[0] = fillThreePlayers(text(804), record);
         break;
     case 32:
-        body.lines[0] = join(
-            {fill(text(801), kPlayerMarker, getPlayerLabel(u16(record, kNoticePlayer))),
-             text(u8(record, kAnswerKind) == 3 && u8(record, kOfferSide) == 0 ? 399
-                                                                              : u8(record, kAnswerKind))});
+        body.lines[0] = skillText(record);
         break;
     case 33:
-        body.lines[0] = text(1004);
+        body.lines[0] = windowText(record);
         break;
     default:
         if (type >= 50 && type != kDeletedType) {

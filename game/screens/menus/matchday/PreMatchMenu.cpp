@@ -284,7 +284,11 @@ void enterMatch() {
     if (block->matchStartChoice == 1) {
         block->matchDayMode = 1;
     }
+    // Message 21, posted when the result closes, names the takings at the gate; only a match played
+    // out on the pitch books any (the gate income is 0 away from home).
+    const bool gateBooked = block->squadCanField != 0 && block->presetResultIndex == 0;
     core::matchServices().enterMatch();
+    s()->fixtureMessageParam = gateBooked ? s()->gateIncome : 0;
 }
 
 void startFixture() {

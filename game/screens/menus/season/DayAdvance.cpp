@@ -117,6 +117,7 @@ constexpr jint kContinentalCup = 3;
 constexpr jint kNationalCupCode = 16;
 constexpr jint kContinentalCode = 32;
 constexpr jint kAwards = 3;
+constexpr jint kAwardPlaces = 3;
 constexpr jint kTableEntries = 32;
 constexpr jint kContinentalRow = 8;
 constexpr jint kSingleDivisionCountries = 10;
@@ -245,24 +246,41 @@ void gameOver(const jint reason) {
     setMenuState(kGameOverState);
 }
 
-// The award record i of the competition settled last: (value, player, slot) of its leader, or
-// nothing when the list is missing.
-bool awardLeader(const jint i, jint& value, jint& player, jint& slot) {
+// Row `row` (value, player, slot) of the award record i of the competition settled last, or null
+// when the list is missing.
+const runtime::ShortArray* awardRow(const jint i, const jint row) {
     runtime::ObjectArray* const lists = s()->leaderboards;
     if (lists == nullptr || !lists->inBounds(i)) {
-        return false;
+        return nullptr;
     }
     auto* const list = static_cast<runtime::ObjectArray*>((*lists)[i]);
-    if (list == nullptr || list->length == 0) {
-        return false;
+    if (list == nullptr || !list->inBounds(row)) {
+        return nullptr;
     }
-    auto* const row = static_cast<runtime::ShortArray*>((*list)[0]);
-    if (row == nullptr || row->length < 3) {
+    const auto* const entry = static_cast<runtime::ShortArray*>((*list)[row]);
+    return entry != nullptr && entry->length >= 3 ? entry : nullptr;
+}
+
+// The award record i's leader: (value, player, slot), or nothing when the list is missing.
+bool awardLeader(const jint i, jint& value, jint& player, jint& slot) {
+    const runtime::ShortArray* const row = awardRow(i, 0);
+    if (row == nullptr) {
         return false;
     }
     value = (*row)[0];
     player = (*row)[1];
     slot = (*row)[2];
+    return true;
+}
+
+// The value and player of place `row` of award i, or nothing when the place has no value above 0.
+bool awardPlace(const jint i, const jint row, jint& value, jint& player) {
+    const runtime::ShortArray* const entry = awardRow(i, row);
+    if (entry == nullptr || (*entry)[0] <= 0) {
+        return false;
+    }
+    value = (*entry)[0];
+    player = (*entry)[1];
     return true;
 }
 
@@ -280,16 +298,24 @@ void postAwardMessages(const jint kind) {
             post(55 + i, kFirstAwardText + i, kNone, block->userTeam, kNone, kNone, kind);
         }
     }
+    // The round-up names the first three of each award with their values, as its message lays
+    // them out (players in bytes 1-6, values in bytes 7-9); a place without a value stays empty.
     for (jint i = 0; i < kAwards; ++i) {
-        jint value = 0;
-        jint player = kNone;
-        jint slot = kNone;
-        if (!awardLeader(i, value, player, slot)) {
+        jint players[kAwardPlaces] = {kNone, kNone, kNone};
+        jint values[kAwardPlaces] = {kNone, kNone, kNone};
+        for (jint row = 0; row < kAwardPlaces; ++row) {
+            jint value = 0;
+            jint player = kNone;
+            if (awardPlace(i, row, value, player)) {
+                players[row] = player;
+                values[row] = value;
+            }
+        }
+        if (players[0] == kNone) {
             continue;
         }
-        const jint team = player >= 0 ? club::getPlayerField17(player) : kNone;
-        club::postInboxMessage(27 + i, team, value, player, kNone, kNone, kNone, kind, kNone, kNone, kNone,
-                               kNone, kNone);
+        club::postInboxMessage(27 + i, players[0], players[1], players[2], values[0], values[1], values[2],
+                               kind, kNone, kNone, kNone, kNone, kNone);
     }
 }
 

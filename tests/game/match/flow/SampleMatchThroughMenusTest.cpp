@@ -24,8 +24,10 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/PitchCondition.h"
+#include "game/core/RecordBytes.h"
 #include "game/core/TopStates.h"
 #include "game/match/FrameRecordFormat.h"
+#include "game/season/SeasonLookups.h"
 #include "runtime/Exceptions.h"
 #include "runtime/StringBuffer.h"
 #include "tests/game/support/BackBufferGolden.h"
@@ -148,6 +150,9 @@ TEST_F(SampleMatchThroughMenusTest, TheSecondRowPlaysTheFixtureUnseenToItsResult
     }
     GameStatics* const s = statics();
     ASSERT_TRUE(inMenu(kPreMatch));
+    ASSERT_NE(s->userAtHome, 0) << "the sample's first fixture of the club is at home";
+    // The home side's flag of the match (nothing in the menus sets it yet) lets the gate be booked.
+    s->teamOrderFlag = 1;
     while (s->menuSelection != 1 && harness.framesRun() < 20000) {
         pressKey(SDLK_DOWN);
     }
@@ -175,8 +180,20 @@ TEST_F(SampleMatchThroughMenusTest, TheSecondRowPlaysTheFixtureUnseenToItsResult
     // The match load's and the loading screen's twenty steps each, and about ten frames of play.
     EXPECT_LT(harness.framesRun() - start, 80u) << "played through, not watched";
     EXPECT_EQ(s->matchDayMode, 0) << "the next match is watched";
+    const jint gate = s->gateIncome;
     pressKey(SDLK_RETURN);
     EXPECT_TRUE(inMenu(137) || inMenu(136)) << "the result pages close to the tables or the day";
+    // A home match's result posts the takings at the gate that it booked.
+    EXPECT_GT(gate, 0);
+    const runtime::ByteArray* newest = nullptr;
+    for (jint i = 0; i < season::ringMessageCount(); ++i) {
+        const runtime::ByteArray* const record = season::messageAt(i);
+        if (record != nullptr && (*record)[0] == 21) {
+            newest = record;
+        }
+    }
+    ASSERT_NE(newest, nullptr) << "the gate's message";
+    EXPECT_EQ(core::readIntBE(newest, 1), gate);
 }
 
 // Team 0's first match day rains on the sample data: the fixture, watched, kicks off on the rain's

@@ -85,7 +85,9 @@ TEST_F(CompetitionBrowserTest, TitlesAndKindsFollowTheEntry) {
         {&all, kAll, 14, 132, 2},
         {&all, kAll, 21, 139, 2},
         {&all, kAll, 22, 232, 4},
-        // Without the continental entry the second entry is the user's national cup.
+        // Without the continental entry the second entry is the user's national cup; the first is
+        // still the league, which no cup title names.
+        {&reportHidden, kReport, 0, 0, 1},
         {&reportHidden, kReport, 1, 135, 2},
         {&reportHidden, kReport, 2, 232, 4},
         {&reportShown, kReport, 1, 230, 3},

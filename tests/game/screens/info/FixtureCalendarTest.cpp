@@ -152,6 +152,39 @@ TEST_F(FixtureCalendarTest, APlayedSlotShowsItsScoreDateAndTheSelectedCaption) {
     EXPECT_TRUE(textsAt(176, 182).empty());
 }
 
+// Before the user's match is booked, a slot holds 0 for both clubs (as a new career leaves it): the
+// badges and the caption name the clubs the slot's fixture painter paired, not club 0 twice, and no
+// score; a slot it paired no one for shows neither.
+TEST_F(FixtureCalendarTest, AnUnbookedSlotNamesTheClubsItsFixturePaired) {
+    GameStatics* const s = block();
+    std::fill_n(&(*s->calendarMarks)[kMonth * 32], 32, static_cast<runtime::jshort>(0));
+    const struct {
+        const char* name;
+        jint pairedHome, pairedAway;
+        jint home, away;
+    } cases[] = {
+        {"a fixture found", 5, 9, 5, 9},
+        {"no fixture found yet", -1, 0, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        neighbours.log.on("paintSlotFixture", [s, &c] {
+            s->fixtureHome = static_cast<runtime::jshort>(c.pairedHome);
+            s->fixtureAway = static_cast<runtime::jshort>(c.pairedAway);
+        });
+        neighbours.log.take();
+        paintFixtureCalendar(0, 0, kMonth); // today is the slot's day: a booked match would show its score
+        EXPECT_EQ(s->fixtureHome, c.home);
+        EXPECT_EQ(s->fixtureAway, c.away);
+        EXPECT_TRUE(textsAt(176, 182).empty()) << "no score before the booking";
+        const std::vector<std::string> caption = textsAt(240, 64);
+        const bool named =
+            std::any_of(caption.begin(), caption.end(), [](const std::string& t) { return !t.empty(); });
+        EXPECT_EQ(named, c.home >= 0) << "the caption names a pairing only";
+        EXPECT_EQ(textsAt(176, 144).size(), 1u) << "the date is shown either way";
+    }
+}
+
 TEST_F(FixtureCalendarTest, TheSelectedSlotTellsWhetherItHoldsAMatchOrIsFree) {
     GameStatics* const s = block();
     const struct {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -557,9 +558,9 @@ TEST_F(InboxScreenTest, TheScreenReadsTheBytesTheDatabaseWrites) {
         {"a contract over the budget", 23, {kOurs, 600, 3}, {}, {kOurs}},
         {"a bid beyond the funds", 24, {5, kOther, kTheirs, 1000}, {}, {kTheirs}},
         {"the match preview", 25, {}, {}, {}},
-        {"the award round-up", 27, {kOther, 12, kTheirs, -1, -1, -1, 0}, {}, {kTheirs}},
-        {"the second award round-up", 28, {kOther, 12, kTheirs, -1, -1, -1, 1}, {}, {kTheirs}},
-        {"the third award round-up", 29, {kOther, 12, kTheirs, -1, -1, -1, 2}, {}, {kTheirs}},
+        {"the award round-up", 27, {kTheirs, kOurs, -1, 12, 9, -1, 0}, {}, {kTheirs, kOurs}},
+        {"the second award round-up", 28, {kTheirs, kOurs, -1, 12, 9, -1, 1}, {}, {kTheirs, kOurs}},
+        {"the third award round-up", 29, {kTheirs, kOurs, -1, 72, 65, -1, 2}, {}, {kTheirs, kOurs}},
         {"a player's bonus", 30, {kOurs}, {}, {kOurs}},
         {"the training report", 31, {kOurs, kTheirs, kOurs}, {}, {}},
         {"a new skill", 32, {kOurs, 2}, {}, {kOurs}},
@@ -624,6 +625,107 @@ TEST_F(InboxScreenTest, TheScreenReadsTheBytesTheDatabaseWrites) {
         for (const jint player : c.players) {
             EXPECT_TRUE(names(drawn, "PLAYER", player)) << "player " << player << " in:\n" << drawn;
         }
+    }
+}
+
+// The bodies whose values the screen puts in itself: each marker gets the value its poster wrote,
+// none is left for the player to read, and a value that is not there leaves its line out.
+TEST_F(InboxScreenTest, TheBodiesFillEveryMarkerWithTheValueTheirPosterWrote) {
+    installNames();
+    std::map<jint, std::string> texts{{753, "GATE #B7"},
+                                      {795, "#A0 MEET #A1"},
+                                      {247, "FAVOURITES #A2"},
+                                      {249, "EVEN"},
+                                      {804, "BEST #A7 #A8 #A9"},
+                                      {801, "#PL LEARNT #B3"},
+                                      {1004, "WINDOW ENDS IN #T3"},
+                                      {1009, "LAST DAY OF #T3"},
+                                      {399, "REFLEXES"},
+                                      {1, "SPEED"},
+                                      {805, "#A5 #A6: #A7 #B0, #A8 #B1, #A9 #B2."},
+                                      {10, "LEAGUE"},
+                                      {123, "GOALS"},
+                                      {166, "K"},
+                                      {167, "$"},
+                                      {234, "M"}};
+    for (jint month = 0; month < 12; ++month) {
+        texts[661 + month] = "MONTH" + std::to_string(month);
+    }
+    for (jint flag = 0; flag < 9; ++flag) {
+        texts[13 + flag] = "SKILL" + std::to_string(flag);
+    }
+    game::testing::installTextPackage(texts);
+    game::statics()->menuState = kInboxState;
+    const struct {
+        const char* name;
+        Message message;
+        std::vector<std::string> shown; // each drawn somewhere in the body
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"the gate of a home match",
+         {21, {{1, 0}, {2, 0}, {3, 0x23}, {4, 0x45}, {18, 3}}},
+         {"GATE $9.02 M"},
+         {}},
+        {"a preview the user is favoured in",
+         {25, {{1, 0}, {2, 5}, {3, 0}, {4, 12}, {5, 0}}},
+         {"CLUB5 MEET CLUB12", "FAVOURITES CLUB5"},
+         {"EVEN"}},
+        {"a preview the opponent is favoured in",
+         {25, {{1, 0}, {2, 5}, {3, 0}, {4, 12}, {5, 3}}},
+         {"CLUB5 MEET CLUB12", "FAVOURITES CLUB12"},
+         {"EVEN"}},
+        {"an even preview",
+         {25, {{1, 0}, {2, 5}, {3, 0}, {4, 12}, {5, 2}}},
+         {"CLUB5 MEET CLUB12", "EVEN"},
+         {"FAVOURITES"}},
+        {"a preview without a fixture",
+         {25, {{1, 255}, {2, 255}, {3, 255}, {4, 255}, {5, 255}}},
+         {},
+         {"MEET", "FAVOURITES", "EVEN"}},
+        {"the training report",
+         {31, {{1, 0}, {2, 21}, {3, 0}, {4, 22}, {5, 0}, {6, 23}}},
+         {"BEST PLAYER21 PLAYER22 PLAYER23"},
+         {}},
+        {"a new skill", {32, {{1, 0}, {2, 30}, {3, 4}, {9, 255}}}, {"PLAYER30", "LEARNT SKILL4"}, {"SPEED"}},
+        {"a new skill with a rating",
+         {32, {{1, 0}, {2, 30}, {3, 4}, {9, 3}, {10, 0}}},
+         {"LEARNT SKILL4", "REFLEXES"},
+         {}},
+        {"an award round-up with two places",
+         {27, {{1, 0}, {2, 21}, {3, 0}, {4, 22}, {5, 255}, {6, 255}, {7, 12}, {8, 9}, {9, 255}, {10, 0}}},
+         {"LEAGUE GOALS: PLAYER21 12, PLAYER22 9"},
+         {"255", "null"}},
+        {"the transfer window", {33, {{1, 0}, {2, 4}, {18, 1}}}, {"WINDOW ENDS IN MONTH7"}, {"LAST DAY"}},
+        {"the transfer window's last day",
+         {33, {{1, 0}, {2, 7}, {18, 6}}},
+         {"LAST DAY OF MONTH0"},
+         {"ENDS IN"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::statics()->inboxStart = game::statics()->inboxWrite = game::statics()->inboxCount = 0;
+        post({c.message});
+        log.take();
+        recorder.take();
+        frame(0);
+        std::string drawn; // without the colour markup of the labels
+        for (const game::testing::DrawnLine& line : recorder.take()) {
+            for (size_t k = 0; k < line.text.size(); ++k) {
+                if (line.text[k] == '{') {
+                    ++k;
+                } else if (line.text[k] != '`') {
+                    drawn += line.text[k];
+                }
+            }
+            drawn += "\n";
+        }
+        for (const std::string& shown : c.shown) {
+            EXPECT_NE(drawn.find(shown), std::string::npos) << shown << " in:\n" << drawn;
+        }
+        for (const std::string& absent : c.absent) {
+            EXPECT_EQ(drawn.find(absent), std::string::npos) << absent << " in:\n" << drawn;
+        }
+        EXPECT_EQ(drawn.find('#'), std::string::npos) << "a marker left in:\n" << drawn;
     }
 }
 

@@ -83,11 +83,11 @@ TEST_F(MessageTextsTest, EachFamilyOfTypesFillsItsTemplateAndRecordsItsClubs) {
         jint ownTeam, otherTeam;
     };
     const Case cases[] = {
-        {"below 100: the type's text, a club and the score byte",
-         51,
+        {"below 100: the type's text and a club",
+         50,
          {{23, 2, kOther}, {15, 1, 0x21}},
          0,
-         [] { return own() + " beat {y" + name(kOther) + "` 2-1."; },
+         [] { return own() + " go top of the league after the match with {y" + name(kOther) + "`."; },
          kUser,
          kNone},
         {"below 100: a count",

@@ -15,8 +15,10 @@
 #include "game/club/ClubRecords.h"
 #include "game/club/InboxMessages.h"
 #include "game/core/GameStatics.h"
+#include "game/core/RecordBytes.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/screens/menus/season/DayWork.h"
+#include "game/season/SeasonLookups.h"
 #include "runtime/Random.h"
 #include "runtime/Service.h"
 #include "tests/game/club/SeasonWorkFixture.h"
@@ -568,6 +570,45 @@ TEST_F(DayAdvanceTest, TheLastCupDayGivesThePlayerBonusByTheRecordedStages) {
         const std::vector<jint> types = postedTypes();
         EXPECT_EQ(std::count(types.begin(), types.end(), 30), c.given ? 1 : 0);
         EXPECT_EQ(playerByte(c.eligible, 13), c.given ? 0xFF : 0xFB);
+    }
+}
+
+// The award round-ups of a settled competition name the first three of each award with their
+// values, laid out as the inbox reads them: players in bytes 1-6, values in bytes 7-9, the kind of
+// competition in byte 10; a place nobody reached stays empty.
+TEST_F(DayAdvanceTest, TheAwardRoundUpsNameTheFirstThreeWithTheirValues) {
+    GameStatics* const s = statics();
+    constexpr jint kStatByte = 21; // the continental cup's first statistic (goals)
+    setPlayerByte(4, kStatByte, 12);
+    setPlayerByte(9, kStatByte, 7);
+    setPlayerByte(2, kStatByte, 9);
+    // The continental cup's clubs: the user's and one other (layout row 8, 32 entries from 128).
+    s->layoutRows = runtime::newShortArray(8 * 16 + 32);
+    for (jint k = 0; k < 32; ++k) {
+        (*s->layoutRows)[8 * 16 + k] = runtime::i2s(k < 2 ? k : -1);
+    }
+    s->competitionSize = 2;
+    s->monthIndex = 10;
+    s->matchDayIndex = 7;
+    s->screenCounter = 6;
+    advanceDayStep();
+    const runtime::ByteArray* roundUp = nullptr;
+    for (jint i = 0; i < season::ringMessageCount(); ++i) {
+        if ((*season::messageAt(i))[0] == 27) {
+            roundUp = season::messageAt(i);
+        }
+    }
+    ASSERT_NE(roundUp, nullptr) << "the first award's round-up";
+    const auto u16 = [roundUp](const jint at) { return core::readShortBE(roundUp, at) & 0xFFFF; };
+    const auto u8 = [roundUp](const jint at) { return (*roundUp)[at] & 0xFF; };
+    EXPECT_EQ(std::vector<jint>({u16(1), u16(3), u16(5)}), std::vector<jint>({4, 2, 9}));
+    EXPECT_EQ(std::vector<jint>({u8(7), u8(8), u8(9)}), std::vector<jint>({12, 9, 7}));
+    EXPECT_EQ(u8(10), 3) << "the continental cup";
+    for (jint i = 0; i < season::ringMessageCount(); ++i) {
+        const runtime::ByteArray* const record = season::messageAt(i);
+        if ((*record)[0] == 28) {
+            EXPECT_EQ(core::readShortBE(record, 1) & 0xFFFF, 0xFFFF) << "no one has the second statistic";
+        }
     }
 }
 
