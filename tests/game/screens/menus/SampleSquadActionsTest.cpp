@@ -216,6 +216,7 @@ TEST_F(SampleSquadActionsTest, ARenewedContractRunsLonger) {
     ASSERT_TRUE(settle(kResult));
     const ByteArray* const offer = messageAbout(7, p);
     ASSERT_NE(offer, nullptr) << "the offer reaches the contract talks";
+    EXPECT_EQ(s()->lastPlayerAction, 5) << "the result screen reports the offer";
 
     club::processPendingMessages();
     EXPECT_EQ((club::getPlayerField0(p) >> 9) & 127, (s()->seasonYear + 3 - 2000) & 127);
