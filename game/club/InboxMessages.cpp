@@ -419,6 +419,10 @@ void fillByType(ByteArray* const record, const jint type, const jint* const p) {
         put16(record, m::kSender, team);
         put16(record, m::kOwner, team);
         put16(record, m::kPlayer, p[1]);
+        // The wage offered a month and the years: the contract talks of the next day weigh them
+        // and write them into the player's record when he accepts.
+        put32(record, m::kValue, p[2] != kNotGiven ? p[2] : 0);
+        put8(record, m::kCategory, p[3] != kNotGiven ? p[3] : 1);
         return;
     }
     case 9:

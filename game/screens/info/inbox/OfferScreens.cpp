@@ -56,6 +56,7 @@ constexpr jint kStateReply = 0x10000C;
 constexpr jint kStateContractFromInbox = 0x10000D;
 constexpr jint kStateOwnContract = 0x20002;
 constexpr jint kStateAfterContract = 0x20003;
+constexpr jint kResultContractOffer = 5; // the result screen's line for an offered contract
 constexpr jint kStateNewGameContract = 73;
 constexpr jint kStateNewGameResult = 74;
 constexpr jint kStateContractList = 72;
@@ -503,6 +504,9 @@ void postContract(const bool affordable) {
             block->contractReturnState = kStateTransferInbox;
         }
     }
+    // The result screen reports the offer, not whatever action it showed last.
+    block->lastPlayerAction = kResultContractOffer;
+    block->actionDone = 1;
     setMenuState(kStateAfterContract);
 }
 

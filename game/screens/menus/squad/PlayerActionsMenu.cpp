@@ -56,6 +56,8 @@ using core::kKeySelect;
 using core::kKeyBack;
 
 // Player record bytes and bits.
+constexpr jint kWageField = 2;
+constexpr jint kTeamField = 17;
 constexpr jint kListedByte = 6;
 constexpr jint kExtraByte = 7;
 constexpr jint kStatusByte = 14;
@@ -226,15 +228,25 @@ void releasePlayer(GameStatics* const s, const jint player, const jboolean fromP
             (*s->teamRecords)[at + 1] = static_cast<jbyte>(0xFF);
         }
     }
+    // He is a free player now: his record no longer names the club, whose wage bill drops by his
+    // wage.
+    const jint at = player * season::kPlayerRecordBytes;
+    if ((core::readShortBE(s->playerRecords, at + kTeamField) & 0xFFFF) == s->userTeam) {
+        s->userWageTotal -= core::readShortBE(s->playerRecords, at + kWageField);
+        setRecordByte(player, kTeamField, 0xFF);
+        setRecordByte(player, kTeamField + 1, 0xFF);
+    }
     match::setUpMatchSide(0, s->userTeam);
     if (core::menuStateServices().applyPendingMenuState()) {
         return;
     }
+    // The action list too leaves for the result: its rows no longer apply to a player who has
+    // gone.
     if (fromProfile) {
         closeProfilePage(s);
-        s->lastPlayerAction = 4;
-        core::menuStateServices().setMenuState(kStateResult);
     }
+    s->lastPlayerAction = 4;
+    core::menuStateServices().setMenuState(kStateResult);
 }
 
 // No contract offer can be made: the player's triplet entry is marked, or an offer message about

@@ -56,6 +56,7 @@ constexpr jint kStateSquadRelease = 1048596;
 constexpr jint kStateSquadContracts = 1048597;
 constexpr jint kStateMatchDay = 8388615;
 constexpr jint kStateMatchOpponent = 8388618;
+constexpr jint kStatePlayerActions = 0x20000;
 
 // Keys.
 using core::kKeyFire;
@@ -407,6 +408,34 @@ bool lineupLocked(const GameStatics* const s) {
     return s->matchPeriodSource > kMatchPeriodsPlayed && s->matchRunningFlag != 0;
 }
 
+// A select on the marked row of the user's squad opens what can be done with that player: the
+// team hub's squad enters the action list, the pre-match line-up opens the profile page over
+// itself. True when it did; other screens keep unmarking the row.
+bool openMarkedPlayer(GameStatics* const s, const jint side) {
+    const jint state = s->menuState;
+    if (side != 0 || lineupLocked(s) || s->squadMarkedRow < 0 || s->squadMarkedRow != s->selectedRow ||
+        (state != kStateLineup && state != kStateTeam)) {
+        return false;
+    }
+    SquadRow row;
+    if (!resolveSquadRow(side, s->selectedRow, row) || row.player < 0) {
+        runtime::log("updateSquadScreen: row %d holds no player to act on", s->selectedRow);
+        return false;
+    }
+    s->squadMarkedRow = -1;
+    s->squadMarkShown = 0;
+    s->chosenPlayer = row.player;
+    s->menuSelection = 0;
+    if (state == kStateTeam) {
+        s->squadOverlayKind = 0;
+        s->squadOverlayActive = 1;
+        return true;
+    }
+    s->returnMenuState = state;
+    core::menuStateServices().setMenuState(kStatePlayerActions);
+    return true;
+}
+
 // Marking, unmarking and swapping the user's line-up rows.
 void markOrSwap(GameStatics* const s, const jint n) {
     if (lineupLocked(s) || s->squadMarkedRow < 0) {
@@ -464,6 +493,11 @@ bool takeRowInput(GameStatics* const s, const jint side, const jint n, const jin
         s->touchDown = 0;
         openPlayerView(s, side);
         return s->menuState != kStateFrontSquad;
+    }
+    if (editable && openMarkedPlayer(s, side)) {
+        s->redrawAll = 1;
+        s->touchDown = 0;
+        return true;
     }
     if (editable) {
         markOrSwap(s, n);
