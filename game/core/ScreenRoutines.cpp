@@ -73,13 +73,6 @@ void paintLoadingBar(const jint x, const jint y, const jint w, const jint value,
     g->drawRect(x - kOutlineLeft, y, w + kOutlineExtra, kOutlineHeight);
 }
 
-jint clamp(const jint v, const jint lo, const jint hi) {
-    if (v > hi) {
-        return hi;
-    }
-    return v >= lo ? v : lo;
-}
-
 jint positionGroup(const jint position) {
     if (position < kFirstPosition || position >= kFirstPosition + kPositionCount) {
         return -1;

@@ -567,7 +567,9 @@ public:
     // The centre of cell c in pitch units (c << 13, negated when the team attacks towards -x).
     jint fromCell(jint c) const;
     // True for -16 <= cx <= 16 and -10 <= cy <= 10.
-    bool isCellOnPitch(jint cx, jint cy) const;
+    bool isCellOnPitch(const jint cx, const jint cy) const {
+        return cx >= -kCellMaxX && cx <= kCellMaxX && cy >= -kCellMaxY && cy <= kCellMaxY;
+    }
     // True for 0 <= x <= w and 0 <= y <= h.
     bool isInRect(jint x, jint y, jint w, jint h) const;
     // The zone 0..6 of a cell in the team's view (wide 0 / central 2 at x 11 and beyond, 1 / 3 at

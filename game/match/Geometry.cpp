@@ -165,10 +165,6 @@ jint directionStepY(const jint d) {
     return steps != nullptr && steps->inBounds(d) ? (*steps)[d] : 0;
 }
 
-jint absInt(const jint v) {
-    return v < 0 ? -v : v;
-}
-
 jint rating3(const jint halve, const jint a, const jint b, const jint c) {
     const jint r = a / 2 + b / 3 + c / 6;
     return halve != 0 ? r >> 1 : r;

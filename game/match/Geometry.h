@@ -39,8 +39,10 @@ void projectToScreen(jint x, jint y, jint z);
 void screenToPitch(jint sx, jint sy);
 // True for role codes 2..9.
 bool isRoleCode2to9(jint code);
-// v, or -v when v < 0 (the most negative int stays).
-jint absInt(jint v);
+// v, or -v when v < 0 (the most negative int stays). Inline: the planners take thousands a tick.
+inline jint absInt(const jint v) {
+    return v < 0 ? -v : v;
+}
 // a/2 + b/3 + c/6, each term truncated, halved (arithmetic shift) when halve is non-zero.
 jint rating3(jint halve, jint a, jint b, jint c);
 // (2a)/3 + b/3, each term truncated, halved when halve is non-zero.

@@ -43,11 +43,6 @@ jint CTeam::fromCell(const jint c) const {
     return orientX(c << CTeam::kCellShift);
 }
 
-bool CTeam::isCellOnPitch(const jint cx, const jint cy) const {
-    return cx >= -CTeam::kCellMaxX && cx <= CTeam::kCellMaxX && cy >= -CTeam::kCellMaxY &&
-           cy <= CTeam::kCellMaxY;
-}
-
 bool CTeam::isInRect(const jint px, const jint py, const jint w, const jint h) const {
     return px >= 0 && px <= w && py >= 0 && py <= h;
 }
