@@ -67,6 +67,15 @@ constexpr int kFirstDigitModule = 12;
 constexpr int kPitchFillModule = 22;
 constexpr int kPitchLineModule = 23;
 constexpr int kCentreCircleModule = 24;
+// The formation board's small pitch (frame 0 of the interface and icon sprites): the players'
+// markers lie 7 to 221 pixels right of the frame's place and 58 to 318 below it (the keeper's
+// fixed place the lowest), so the pitch spans them with a margin, its goal line just below the
+// keeper. A module is at most 255 high: the pitch is two framed halves, whose meeting edges draw
+// the halfway line.
+constexpr int kSmallPitchWidth = 228;
+constexpr int kSmallPitchTop = 20;
+constexpr int kSmallPitchHalf = 154;
+constexpr int kCentreCircleSize = 24;
 constexpr int kKeypadFillModule = 25;
 constexpr int kKeypadLineModule = 26;
 constexpr int kKeypadPanelModule = 27;
@@ -157,7 +166,7 @@ SpriteCanvas selectorCanvas(const bool right, const bool pressed) {
 }
 
 SpriteCanvas centreCircleCanvas() {
-    SpriteCanvas c(24, 24);
+    SpriteCanvas c(kCentreCircleSize, kCentreCircleSize);
     c.disc(12, 12, 11, kUiBright);
     c.disc(12, 12, 9, 0);
     return c;
@@ -676,10 +685,13 @@ int backdropFrame(SpriteBuilder& b) {
 namespace {
 
 int smallPitchFrame(SpriteBuilder& b) {
-    return b.frame({{kPitchFillModule, 0, 0, 0, false, 0},
-                    {kPitchLineModule, 0, 0, 0, false, 0},
-                    {kHalfwayModule, 0, 79, 0, false, 0},
-                    {kCentreCircleModule, 48, 68, 0, false, 0}});
+    constexpr int kHalfway = kSmallPitchTop + kSmallPitchHalf;
+    return b.frame({{kPitchFillModule, 0, kSmallPitchTop, 0, false, 0},
+                    {kPitchFillModule, 0, kHalfway, 0, false, 0},
+                    {kPitchLineModule, 0, kSmallPitchTop, 0, false, 0},
+                    {kPitchLineModule, 0, kHalfway, 0, false, 0},
+                    {kCentreCircleModule, (kSmallPitchWidth - kCentreCircleSize) / 2,
+                     kHalfway - kCentreCircleSize / 2, 0, false, 0}});
 }
 
 // The new-item marker: a gold disc with a white exclamation mark.
@@ -712,8 +724,8 @@ void addMenuModules(SpriteBuilder& b, const bool markerFirst) {
     for (int digit = 0; digit < 10; ++digit) {
         b.image(digitCanvas(digit));
     }
-    b.filledRect(120, 160, kPitchGreen);
-    b.outlineRect(120, 160, kPitchLine);
+    b.filledRect(kSmallPitchWidth, kSmallPitchHalf, kPitchGreen);
+    b.outlineRect(kSmallPitchWidth, kSmallPitchHalf, kPitchLine);
     b.image(centreCircleCanvas());
     b.filledRect(96, 56, kKeypadFill);
     b.outlineRect(96, 56, kBoxLine);

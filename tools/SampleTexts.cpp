@@ -542,7 +542,7 @@ constexpr TextEntry kTexts[] = {
     {573, u"Your wage bill is above the budget. Sell players or lower wages."},
     {574, u"#UN, the youth academy of #OC has found a talent."},
     {575, u"#UN, the youth academy of #OC has nothing to report."},
-    {576, u"Draw for the"},
+    {576, u"Today's match"},
     {577, u"#PL is injured and will miss #B5 weeks."},
     {578, u"Injury"},
     {579, u"#PL is back in training after #B5 weeks out."},

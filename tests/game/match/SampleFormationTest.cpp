@@ -117,7 +117,8 @@ TEST_F(SampleFormationTest, TheBoardShowsTheElevenOnTheirFormationPoints) {
     g->setClip(0, 0, 480, 800);
     g->setColor(0x203040);
     g->fillRect(0, 0, 480, 800);
-    s->menuState = 0;
+    // The tactics editor's compact board (menu state 0x800003), which its screens draw at y 106.
+    s->menuState = 0x800003;
     s->selectedPlayerSlot = -1;
     sprites::drawFormation(0, 0, 0, 0, 106);
     constexpr jint kTop = 100;

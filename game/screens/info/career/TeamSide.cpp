@@ -146,6 +146,13 @@ void prepareTeamSide(const jint side, const jint team, const jint mode) {
     match::setUpMatchSide(side, team);
     if (matchLoads) {
         dealVariants(s, side, styles);
+        // The side set up afresh plays the user's formation: the loading screen's line-up panel
+        // shows its rows by that formation's lines at once, not only from the load's rating step on.
+        if (side == 0 && s->formationIndex >= 0) {
+            if (match::CTeam* const own = sideTeam(s, side)) {
+                own->setFormation(s->formationIndex);
+            }
+        }
     }
     // The opponent's roles are chosen afresh from the squad just set up (the user's side keeps
     // those its own screens chose).

@@ -114,15 +114,28 @@ String* clubName(const jint club) {
     return club >= 0 ? club::nameOf(club, club::kTeamName) : constant(kEmpty);
 }
 
-// The slot's clubs, score and date, and for the selected slot the caption.
+// The slot holds the clubs and the score once the user's match is booked; until then a new career
+// leaves 0 in both clubs.
+bool slotBooked(const jint at) {
+    const jint home = markAt(at);
+    const jint away = markAt(at + 1);
+    return home >= 0 && away >= 0 && home != away;
+}
+
+// A match still to come has no score yet (the slot's fixture painter shows the pairing there).
+bool slotToCome(const jint slot, const jint month) {
+    const GameStatics* const block = s();
+    return month > block->monthIndex || (month == block->monthIndex && slot > block->matchDayIndex);
+}
+
+// The slot's clubs, score and date, and for the selected slot the caption. Until the booking the
+// clubs are those the slot's fixture painter paired, if any.
 void paintSlotMatch(const jint slot, const jint month, const jint selected, const jint cx, const jint cy) {
     GameStatics* const block = s();
     const jint at = (month * kSlots + slot) * kMarkShorts;
-    // The slot holds the clubs and the score once the user's match is booked; until then (a new
-    // career leaves 0 in both clubs) the clubs are those the slot's fixture painter paired, if any.
     const jint bookedHome = markAt(at);
     const jint bookedAway = markAt(at + 1);
-    const bool booked = bookedHome >= 0 && bookedAway >= 0 && bookedHome != bookedAway;
+    const bool booked = slotBooked(at);
     const bool paired = block->fixtureHome >= 0 && block->fixtureAway >= 0;
     const jint home = booked ? bookedHome : paired ? block->fixtureHome : kNoFixture;
     const jint away = booked ? bookedAway : paired ? block->fixtureAway : kNoFixture;
@@ -134,10 +147,7 @@ void paintSlotMatch(const jint slot, const jint month, const jint selected, cons
         sprites::paintTeamBadge(g, away, cx + kAwayBadgeX, cy + kBadgeY);
         g->setClip(0, 0, kScreenWidth, kScreenHeight);
     }
-    // A match still to come has no score yet (the slot's fixture painter shows the pairing there).
-    const bool toCome =
-        month > block->monthIndex || (month == block->monthIndex && slot > block->matchDayIndex);
-    if (booked && !toCome) {
+    if (booked && !slotToCome(slot, month)) {
         runtime::StringBuffer* const score = runtime::newStringBuffer();
         score->appendInt(markAt(at + 2));
         score->append(constant(kScoreJoin));
@@ -179,8 +189,11 @@ void paintSlot(const jint slot, const jint selected, const jboolean upcomingOnly
     season::processCalendarEvent(slot, 1, month, season::kAnyEvent);
     const jint kind = block->scheduleType;
     if (kind != kNoMatch && slotShown(slot, month, kind, upcomingOnly)) {
-        core::managementServices().paintSlotFixture(slot, 1, selected, month);
         const jint at = (month * kSlots + slot) * kMarkShorts;
+        // A played match's score takes the place of the fixture cell's separator: its cell is only
+        // worked out, the calendar draws the badges, score and date itself.
+        const bool scored = slotBooked(at) && !slotToCome(slot, month);
+        core::managementServices().paintSlotFixture(slot, scored ? 0 : 1, selected, month);
         if (markAt(at) != kNoClub || (block->inCountryPair != 0 && kind == kCountryPair)) {
             paintSlotMatch(slot, month, selected, cx, cy);
         }

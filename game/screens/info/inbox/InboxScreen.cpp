@@ -575,9 +575,11 @@ Body buildBody(ByteArray* const record) {
     case 12: {
         const runtime::IntArray* const names = block->competitionNameTexts;
         const jint competition = u8(record, kFirstTeam);
-        body.lines[0] =
-            join({text(576), constant(kCompetitionJoin),
-                  names != nullptr && names->inBounds(competition) ? text((*names)[competition]) : nullptr});
+        // Nothing writes the competition's byte of the day's fixture notice: without it the
+        // heading stands alone.
+        const bool named = names != nullptr && names->inBounds(competition);
+        body.lines[0] = named ? join({text(576), constant(kCompetitionJoin), text((*names)[competition])})
+                              : text(576);
         break;
     }
     case 13:

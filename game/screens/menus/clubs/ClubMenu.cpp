@@ -82,10 +82,12 @@ constexpr jint kAwayLabel = 679;
 constexpr jint kNeutralLabel = 1094;
 constexpr jint kTotalLabel = 352;
 constexpr jint kRunnersUpLabel = 357;
-constexpr jint kLeagueRowLabel = 229;
-constexpr jint kCupRowLabel = 230;
-constexpr jint kContinentalRowLabel = 232;
-constexpr jint kSuperCupRowLabel = 674;
+// The honours rows, in the order of the club record's pairs (won, runners-up): the league, then
+// the competitions of kinds 2 to 4, named as the competition names and ticket rows name them.
+constexpr jint kLeagueRowLabel = 674;
+constexpr jint kCupRowLabel = 229;
+constexpr jint kContinentalRowLabel = 230;
+constexpr jint kSuperCupRowLabel = 232;
 // The profile page shows only its notes (row 7): the form texts of rows 0-6 have no writer.
 constexpr jint kProfileRows = 8;
 constexpr jint kNoLabel = -1;

@@ -135,6 +135,15 @@ TEST_F(FixtureCalendarTest, APlayedSlotShowsItsScoreDateAndTheSelectedCaption) {
     GameStatics* const s = block();
     paintFixtureCalendar(0, 0, kMonth);
     EXPECT_EQ(textsAt(176, 182), std::vector<std::string>{"2" + constant(131) + "1"});
+    // The score stands where the fixture cell draws its separator: the played slot's cell is only
+    // worked out, not painted; the slots still to come are painted.
+    std::vector<std::string> cells;
+    for (const std::string& call : neighbours.log.calls) {
+        if (call.rfind("paintSlotFixture ", 0) == 0) {
+            cells.push_back(call.substr(17, 3));
+        }
+    }
+    EXPECT_EQ(cells, (std::vector<std::string>{"0,0", "2,1", "5,1"}));
     const std::vector<std::string> date = textsAt(176, 144);
     ASSERT_EQ(date.size(), 1u);
     EXPECT_NE(date[0].find("10"), std::string::npos) << date[0]; // month 3 is the year's tenth

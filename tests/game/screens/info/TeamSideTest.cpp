@@ -1,5 +1,5 @@
 // Loading a club into a match side on the sample data: the name, the formation (side 1 always,
-// side 0 only in menu state 36), the squad list, and while a match loads the appearance variants
+// side 0 in menu state 36 and, with the user's own, while a match loads), the squad list, and while a match loads the appearance variants
 // (equal looks share a palette row, new ones count up from side x 30 + 6) with their rows composed;
 // side 1's role players chosen afresh from the squad it was given.
 #include "game/screens/info/career/TeamSide.h"
@@ -75,6 +75,18 @@ TEST_F(TeamSideTest, TheFormationReachesSideOneAndSideZeroOnlyInStateThirtySix) 
     EXPECT_EQ((*s->sideFormations)[0], 1);
     EXPECT_EQ(s->firstTeam->formationIndex, 1);
     EXPECT_GE((*s->matchSquadCount)[0], 16) << "the squad list was rebuilt";
+    // While a match loads, side 0 set up afresh plays the user's own formation at once, so that the
+    // loading screen's line-up shows its lines (not every row as a substitute).
+    s->menuState = 0;
+    const jint state = s->topState;
+    s->topState = core::kTopStateMatchStart;
+    s->formationIndex = 3;
+    s->firstTeam->formationIndex = 0;
+    s->firstTeam->defenders = s->firstTeam->midfielders = s->firstTeam->attackers = 0;
+    prepareTeamSide(0, kUserTeam, 0);
+    EXPECT_EQ(s->firstTeam->formationIndex, 3);
+    EXPECT_EQ(s->firstTeam->defenders + s->firstTeam->midfielders + s->firstTeam->attackers, 10);
+    s->topState = state;
 }
 
 TEST_F(TeamSideTest, EqualLooksShareAPaletteRowWhileTheMatchLoads) {
