@@ -127,6 +127,7 @@ constexpr jint kNameY = 96;
 constexpr jint kLabelX = 30;
 constexpr jint kValueX = 360;
 constexpr jint kValueRightEdge = 468;
+constexpr jint kScreenRight = 478;
 constexpr jint kFirstRowY = 150;
 constexpr jint kRowPitch = 30;
 constexpr jint kActionTextY = 480;
@@ -591,7 +592,7 @@ void paintDetails(GameStatics* const s, const jint p, const jint team) {
         drawMenuText(core::getText(row.label), kLabelX, y, kLeftAligned, kPlain);
         // A value too wide for its column (a long club name) ends at the right margin instead of
         // running off the screen.
-        const bool tooWide = row.value != nullptr && sprites::getStringWidth(row.value, 0) > kValueRightEdge - kValueX;
+        const bool tooWide = row.value != nullptr && kValueX + sprites::getStringWidth(row.value, 0) > kScreenRight;
         drawMenuText(row.value, tooWide ? kValueRightEdge : kValueX, y, tooWide ? kRightAligned : kLeftAligned,
                      kPlain);
         y += kRowPitch;
