@@ -551,9 +551,9 @@ constexpr TextEntry kTexts[] = {
     {582, u"#SF reports back: #B6 players worth a look."},
     {583, u"#SF found no one worth signing this time."},
     {584, u"#SF needs #B6 more weeks to finish the task."},
-    {585, u"#PL is in great shape."},
-    {586, u"#PL is struggling for form."},
-    {587, u"#PL is not fit enough to play."},
+    {585, u"#PL accepted your contract offer."},
+    {586, u"The contract talks with #PL are over."},
+    {587, u"#PL turned down your contract offer."},
     {588, u"Waiting for your answer"},
     {589, u"Decline"},
     {590, u"Reply to the offer:"},
@@ -1014,7 +1014,7 @@ constexpr TextEntry kTexts[] = {
     {1094, u"Neutral"},
     {1096, u"Tactics"},
     {1098, u"Quit without saving?"},
-    {1099, u"#PL's contract has run out."},
+    {1099, u"#PL will answer your contract offer soon."},
     // The first autosave value (358 is the message box's cancel button) and the main menu's
     // career question (50 is the quit question).
     {1100, u"After every day"},
