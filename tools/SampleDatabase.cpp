@@ -157,7 +157,7 @@ const std::vector<NewsTemplate> kNewsTemplates = {
     {{5, 16, 20, 24}, 0, 1, "%239% look ahead to the next round."},
     {{5, 16, 20, 24, 25}, 0, 1, "%239% are drawn at home in the next round."},
     {{5, 16, 20, 24, 26}, 0, 1, "%239% face a long trip in the next round."},
-    {{16, 22, 24}, 0, 1, "%236% turn down the offer of %265% for %202%."},
+    {{16, 22, 24}, 0, 1, "The offer of %265% from %236% for %202% is turned down."},
     {{5, 16, 21, 24, 51}, 0, 1, "%216% completes his move to %236%."},
     {{5, 16, 21, 24, 52}, 0, 1, "%239% agree terms with a new signing."},
     {{1, 16, 17}, 0, 1, "Squad news from %239%."},

@@ -580,7 +580,7 @@ constexpr jint kNextSquareX = 262;
 constexpr jint kArrowSquareW = 56;
 constexpr jint kArrowSquareH = 72;
 constexpr jint kPlayerHeader = 951;
-constexpr jint kStatusHeader = 113;
+constexpr jint kStatusHeader = 504; // "Status"
 
 jint dealStatus(const jint player) {
     return (club::playerByte(player, kStatusByte) >> 4) & 7;

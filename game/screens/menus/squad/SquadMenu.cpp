@@ -26,6 +26,7 @@
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/TextBoxes.h"
+#include "game/sprites/TextLayout.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Log.h"
 #include "runtime/String.h"
@@ -125,6 +126,8 @@ constexpr jint kCentreX = 240;
 constexpr jint kNameY = 96;
 constexpr jint kLabelX = 30;
 constexpr jint kValueX = 360;
+constexpr jint kValueRightEdge = 468;
+constexpr jint kScreenRight = 478;
 constexpr jint kFirstRowY = 150;
 constexpr jint kRowPitch = 30;
 constexpr jint kActionTextY = 480;
@@ -143,6 +146,7 @@ constexpr jint kSearchingY = 260;
 constexpr jint kSortingY = 300;
 constexpr jint kLeftAligned = 1;
 constexpr jint kCentred = 2;
+constexpr jint kRightAligned = 4;
 constexpr jint kPlain = 0;
 constexpr jint kHighlighted = 1;
 constexpr jint kOkButton[] = {194, 92, 80}; // x, width, height; y is touchListRow
@@ -586,7 +590,11 @@ void paintDetails(GameStatics* const s, const jint p, const jint team) {
     jint y = kFirstRowY;
     for (const auto& row : rows) {
         drawMenuText(core::getText(row.label), kLabelX, y, kLeftAligned, kPlain);
-        drawMenuText(row.value, kValueX, y, kLeftAligned, kPlain);
+        // A value too wide for its column (a long club name) ends at the right margin instead of
+        // running off the screen.
+        const bool tooWide = row.value != nullptr && kValueX + sprites::getStringWidth(row.value, 0) > kScreenRight;
+        drawMenuText(row.value, tooWide ? kValueRightEdge : kValueX, y, tooWide ? kRightAligned : kLeftAligned,
+                     kPlain);
         y += kRowPitch;
     }
     if (s->playerActionAllowed == 0) {

@@ -183,8 +183,8 @@ TEST_F(MessageTextsTest, EachFamilyOfTypesFillsItsTemplateAndRecordsItsClubs) {
          {{1, 2, 4}, {5, 2, q}, {11, 2, 1234}, {23, 2, kOther}},
          0,
          [&] {
-             return other(kOther) + " turn down the offer of " + textOf(formatMoney(12340)) + " for " +
-                    player(q) + ".";
+             return "The offer of " + textOf(formatMoney(12340)) + " from " + other(kOther) + " for " + player(q) +
+                    " is turned down.";
          },
          kNone,
          kOther},

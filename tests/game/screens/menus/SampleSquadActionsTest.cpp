@@ -32,6 +32,7 @@ constexpr jint kNoClub = 0xFFFF;
 constexpr jint kSearchStates[] = {1036, 0x10000A, 0x100006, 0x100007, 0x100009};
 // The squad of the team hub, the player's actions, his new contract and the result.
 constexpr jint kTeamSquad = core::kMenuTeamHub;
+constexpr jint kPreMatchSquad = 257;
 constexpr jint kActions = 0x20000;
 constexpr jint kOwnContract = 0x20002;
 constexpr jint kResult = 0x20003;
@@ -222,6 +223,22 @@ TEST_F(SampleSquadActionsTest, ARenewedContractRunsLonger) {
     EXPECT_EQ((club::getPlayerField0(p) >> 9) & 127, (s()->seasonYear + 3 - 2000) & 127);
     EXPECT_GT((club::getPlayerField0(p) >> 9) & 127, endYear);
     EXPECT_EQ(core::readShortBE(s()->playerRecords, p * season::kPlayerRecordBytes + 2), yearly / 12);
+}
+
+TEST_F(SampleSquadActionsTest, ThePreMatchLineupOpensTheProfilePageOverItself) {
+    framework::setMenuState(kPreMatchSquad);
+    harness.runFrames(2);
+    press(SDLK_DOWN);
+    press(SDLK_RETURN, 2);
+    EXPECT_EQ(s()->menuState, kPreMatchSquad);
+    EXPECT_EQ(s()->squadOverlayActive, 1) << "a select on the marked row opens his profile page";
+    EXPECT_EQ(s()->squadOverlayKind, 0);
+    EXPECT_EQ(s()->squadMarkedRow, -1);
+
+    // Back closes the page and leaves the line-up as it was.
+    press(SDLK_F2);
+    EXPECT_EQ(s()->squadOverlayActive, 0);
+    EXPECT_EQ(s()->menuState, kPreMatchSquad);
 }
 
 } // namespace
