@@ -805,6 +805,8 @@ void Collector::sweep(const bool freeAll) {
     m_dead.clear();
     jint kept = 0;
     m_released.clear();
+    // At most every listed object dies: room for them once, not by doubling.
+    m_released.reserve(static_cast<std::size_t>(count));
     if (freeAll) {
         m_dead.assign(objects, objects + count);
     } else {
