@@ -294,20 +294,18 @@ public:
 
     void free(Object* object) {
         // An object whose constructor never started has no slots to call and no header to mark.
-        if (const void* vtable = vtableOf(object); vtable != nullptr) {
-            if (freeWithoutSlot(object, vtable)) {
-                return;
-            }
+        if (const void* vtable = vtableOf(object); vtable != nullptr && !releaseWithoutSlot(object, vtable)) {
             object->release();
             object->classId = static_cast<jshort>(kFreedClassId);
         }
         freeMemory(object);
     }
 
-    // Frees object (constructed, with virtual table vtable) and returns true when freeing it
-    // calls no release slot, or only one of the library's that give characters back (they
-    // never allocate); otherwise leaves it alone and returns false.
-    bool freeWithoutSlot(Object* object, const void* vtable) {
+    // Does the release work of object (constructed, with virtual table vtable) and marks it
+    // freed, returning true, when that calls no release slot, or only one of the library's
+    // that give characters back (they never allocate); otherwise leaves it alone and returns
+    // false. Its memory is left to freeMemory or freeMemoryOf.
+    bool releaseWithoutSlot(Object* object, const void* vtable) {
         const ReleaseWork work = workOf(vtable);
         if (work == ReleaseWork::kArrayStorage) {
             releaseStorage(static_cast<Array*>(object));
@@ -315,8 +313,19 @@ public:
             return false;
         }
         object->classId = static_cast<jshort>(kFreedClassId);
-        freeMemory(object);
         return true;
+    }
+
+    // Frees the memory of every object of the list (which it reorders): the object heap takes
+    // them in one batch.
+    void freeMemoryOf(std::vector<Object*>& objects) const {
+        std::size_t outside = objects.size();
+        if (m_objectHeap != nullptr) {
+            outside = m_objectHeap->freeEach(reinterpret_cast<void**>(objects.data()), objects.size());
+        }
+        for (std::size_t i = 0; i < outside; ++i) {
+            freeOutsideObjectHeap(objects[i]);
+        }
     }
 
 private:
@@ -450,8 +459,10 @@ private:
     Object** m_stackObjects = nullptr;
     jint* m_stackNext = nullptr;
     jint m_stackCapacity = 0;
-    // The sweep's list of dead objects, kept for its capacity.
+    // The sweep's lists of dead objects, kept for their capacity: those with release slots to
+    // call, and those released already whose memory goes back in one batch.
     std::vector<Object*> m_dead;
+    std::vector<Object*> m_released;
     CollectionStats m_stats;
     jint m_listedAfterSweep = 0; // the list's length when the last sweep ended
 };
@@ -774,8 +785,8 @@ void Collector::markRoots(const jint flags) {
 }
 
 // One pass over the list keeps the survivors in their order, reading only their headers, and
-// frees at once the dead whose freeing calls no release slot (most of them: arrays and objects
-// without release work), listing the others; then those are released and freed (the last
+// releases at once the dead whose freeing calls no release slot (most of them: arrays and
+// objects without release work), whose memory then goes back in one batch, listing the others; then those are released and freed (the last
 // listed first). The list is whole again before any release slot runs, so one that allocates
 // appends to it as usual.
 void Collector::sweep(const bool freeAll) {
@@ -793,7 +804,9 @@ void Collector::sweep(const bool freeAll) {
     ObjectFreer freer(application, running != nullptr ? running->secondaryHeap : nullptr);
     m_dead.clear();
     jint kept = 0;
-    std::uint64_t freedAtOnce = 0;
+    m_released.clear();
+    // At most every listed object dies: room for them once, not by doubling.
+    m_released.reserve(static_cast<std::size_t>(count));
     if (freeAll) {
         m_dead.assign(objects, objects + count);
     } else {
@@ -804,13 +817,16 @@ void Collector::sweep(const bool freeAll) {
             const void* vtable = vtableOf(object);
             if (vtable == nullptr || object->mark == collectionMark || object->collectable == 0) {
                 objects[kept++] = object;
-            } else if (freer.freeWithoutSlot(object, vtable)) {
-                ++freedAtOnce;
+            } else if (freer.releaseWithoutSlot(object, vtable)) {
+                m_released.push_back(object);
             } else {
                 m_dead.push_back(object);
             }
         }
     }
+    const std::uint64_t freedAtOnce = m_released.size();
+    freer.freeMemoryOf(m_released);
+    m_released.clear();
     std::fill(objects + kept, objects + count, nullptr);
     manager.count = kept;
     for (auto dead = m_dead.rbegin(); dead != m_dead.rend(); ++dead) {

@@ -238,6 +238,52 @@ jint VirtualMemoryManager::freeInside(void* pointer) {
     return 1;
 }
 
+std::size_t VirtualMemoryManager::freeEach(void** const pointers, const std::size_t count) {
+    std::size_t outside = 0;
+    std::size_t i = 0;
+    while (i < count) {
+        // Inside a bulk free (outside stress mode), the frees of used fragments only mark them,
+        // as free does inline; the heap's state that test needs stays the same for the whole
+        // batch, so it is read once.
+        materializeCuts();
+        if (m_bulkDepth > 0 && !gcStress()) {
+            const auto base = reinterpret_cast<std::uintptr_t>(m_base);
+            const auto extent = static_cast<std::uintptr_t>(m_heapSize);
+            const auto headerSize = static_cast<std::uintptr_t>(m_headerSize);
+            std::uint32_t marked = 0;
+            for (; i < count; ++i) {
+                const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(pointers[i]) - base;
+                if (offset >= extent) {
+                    pointers[outside++] = pointers[i];
+                    continue;
+                }
+                if (offset % kAlignment != 0 || offset < headerSize) {
+                    break;
+                }
+                const auto unit = static_cast<std::uint32_t>((offset - headerSize) / kAlignment);
+                if (!m_starts.test(unit) || m_freeStarts.test(unit) || m_pending.test(unit)) {
+                    break;
+                }
+                m_pending.set(unit);
+                ++marked;
+            }
+            if (marked > 0) {
+                m_lastCut = nullptr;
+                m_pendingCount += static_cast<jint>(marked);
+            }
+            if (i == count) {
+                break;
+            }
+        }
+        // Anything else the long way, one pointer at a time.
+        if (free(pointers[i]) == 0) {
+            pointers[outside++] = pointers[i];
+        }
+        ++i;
+    }
+    return outside;
+}
+
 void VirtualMemoryManager::beginBulkFree() {
     ++m_bulkDepth;
 }

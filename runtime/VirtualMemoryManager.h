@@ -155,6 +155,9 @@ public:
         }
         return freeInside(pointer);
     }
+    // free for each of count pointers. Those outside this heap are left alone and moved to the
+    // front of the array; returns their number.
+    std::size_t freeEach(void** pointers, std::size_t count);
     // Records ownerSlot as the one field that holds the data address of the buffer at pointer.
     void setFragmentRelocPointer(void* pointer, void** ownerSlot) {
         // Owners are recorded right after allocation: the buffer just handed out needs no check.

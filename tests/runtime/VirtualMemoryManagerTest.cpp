@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "runtime/Collector.h"
@@ -303,6 +304,87 @@ TEST_F(VirtualMemoryManagerTest, FreeingWhatIsNotAnAllocationChangesNothing) {
     EXPECT_TRUE(heap.checkInvariants());
     EXPECT_EQ(heap.free(b), 1);
     EXPECT_EQ(heap.used(), 0);
+}
+
+// The sweep hands its dead objects' memory to the object heap in one batch: the heap must end
+// as frees one at a time would leave it, within a bulk free or not, in stress mode or not, with
+// pointers from elsewhere handed back and bad ones refused as free refuses them.
+TEST_F(VirtualMemoryManagerTest, FreeEachLeavesWhatFreesOneAtATimeLeave) {
+    for (const bool bulk : {true, false}) {
+        for (const bool stress : {false, true}) {
+            Heap batched;
+            Heap single;
+            ASSERT_TRUE(batched.init(1 << 16, false));
+            ASSERT_TRUE(single.init(1 << 16, false));
+            std::vector<void*> pointers[2];
+            for (Heap* heap : {&batched, &single}) {
+                auto& list = pointers[heap == &batched ? 0 : 1];
+                std::vector<char*> made;
+                for (jint i = 0; i < 90; ++i) {
+                    made.push_back(static_cast<char*>(heap->allocate(8 + (i * 37) % 200)));
+                }
+                // Holes, so that some frees merge with free neighbours and some are found by
+                // best fit rather than cut.
+                for (jint i = 5; i < 90; i += 11) {
+                    heap->free(made[i]);
+                    made[i] = static_cast<char*>(heap->allocate(16));
+                }
+                for (jint i = 0; i < 90; ++i) {
+                    if (i % 3 != 1) {
+                        list.push_back(made[i]);
+                    }
+                }
+                // A double free, an interior and a misaligned pointer, in the middle of the run.
+                list.insert(list.begin() + 20, made[0]);
+                list.insert(list.begin() + 30, made[4] + 8);
+                list.insert(list.begin() + 40, made[7] + 3);
+            }
+            jint local = 0;
+            char other[16] = {};
+            for (auto& list : pointers) {
+                list.insert(list.begin() + 10, &local);
+                list.push_back(other);
+            }
+            setGcStress(stress);
+            LogCapture batchedLog;
+            std::size_t outside = 0;
+            {
+                const VirtualMemoryManager::BulkFree scope(bulk ? &batched : nullptr);
+                outside = batched.freeEach(pointers[0].data(), pointers[0].size());
+            }
+            const long batchedLines = batchedLog.count("VirtualMemoryManager free: not an allocated fragment");
+            LogCapture singleLog;
+            std::vector<void*> refused;
+            {
+                const VirtualMemoryManager::BulkFree scope(bulk ? &single : nullptr);
+                for (void* pointer : pointers[1]) {
+                    if (single.free(pointer) == 0) {
+                        refused.push_back(pointer);
+                    }
+                }
+            }
+            setGcStress(false);
+            const std::string mode = std::string(bulk ? "bulk" : "one by one") + (stress ? ", stress" : "");
+            ASSERT_EQ(outside, refused.size()) << mode;
+            for (std::size_t i = 0; i < outside; ++i) {
+                EXPECT_EQ(pointers[0][i], refused[i]) << mode;
+            }
+            EXPECT_EQ(batchedLines, 3) << mode;
+            EXPECT_EQ(singleLog.count("VirtualMemoryManager free: not an allocated fragment"), 3) << mode;
+            const auto batchedFragments = batched.fragments();
+            const auto singleFragments = single.fragments();
+            ASSERT_EQ(batchedFragments.size(), singleFragments.size()) << mode;
+            for (std::size_t i = 0; i < batchedFragments.size(); ++i) {
+                EXPECT_EQ(batchedFragments[i].offset, singleFragments[i].offset) << mode << " " << i;
+                EXPECT_EQ(batchedFragments[i].size, singleFragments[i].size) << mode << " " << i;
+                EXPECT_EQ(batchedFragments[i].used, singleFragments[i].used) << mode << " " << i;
+            }
+            EXPECT_EQ(batched.used(), single.used()) << mode;
+            EXPECT_EQ(batched.fragmentCount(), single.fragmentCount()) << mode;
+            EXPECT_EQ(batched.freeFragmentCount(), single.freeFragmentCount()) << mode;
+            EXPECT_TRUE(batched.checkInvariants()) << mode;
+        }
+    }
 }
 
 TEST_F(VirtualMemoryManagerTest, AFullHeapCollectsOnceAndRetries) {
