@@ -184,6 +184,7 @@ bool gameRunning() {
 Device::Device() : javax_microedition_lcdui_Displayable(kClassId) {
     GameStatics* block = statics();
     block->previousMenuState = -1;
+    block->typedLetter = -1;
     fillPresetTables(block->presetByteTables);
     fillWithMinusOne(block->squadListAux);
     fillWithMinusOne(block->squadList);
@@ -204,6 +205,11 @@ void Device::keyPressed(const jint keyCode) {
     GameStatics* block = statics();
     if (block->framesInState <= kIgnoredKeyFrames) {
         return;
+    }
+    // The host hands the desktop's letter keys over by their character code: a name entry types
+    // them.
+    if (keyCode >= 'A' && keyCode <= 'Z') {
+        block->typedLetter = keyCode - 'A';
     }
     block->heldKeys |= core::keyToMask(keyCode);
     if (block->frameKeys != 0) {
