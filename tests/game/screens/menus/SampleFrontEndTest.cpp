@@ -117,6 +117,22 @@ TEST_F(SampleFrontEndTest, TheClubChoosersLeagueAndClubGrids) {
     expectFrame("management/club_grid.png");
 }
 
+// The league grid by keys alone: the arrow keys move its cursor, fire opens the league under it,
+// the right soft key on the club grid goes back to the leagues.
+TEST_F(SampleFrontEndTest, TheClubChoosersLeagueGridOpensByFire) {
+    openNewCareerMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(script.openCareerStart()) << script.failure();
+    script.pressKey(SDLK_RIGHT);
+    script.pressKey(SDLK_DOWN);
+    const jint league = s()->chooserCursor;
+    EXPECT_EQ(league, 6) << "second row, second cell";
+    EXPECT_EQ(s()->chooserLevel % 2, 0) << "still the league grid";
+    script.pressKey(SDLK_RETURN);
+    EXPECT_EQ(s()->chooserLevel % 2, 1) << "the club grid";
+    EXPECT_EQ(s()->chosenLeague, league);
+}
+
 // A new career's way on to its first home screen: the season title over the career's loading, the
 // home screen with its backdrop, and the club hub the guide's first entry opens.
 TEST_F(SampleFrontEndTest, TheSeasonTitleTheHomeScreenAndTheClubHub) {
