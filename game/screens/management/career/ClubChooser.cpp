@@ -255,9 +255,6 @@ void readKeys(const jint count, FrameInput& input) {
         if (cursor + step < count) {
             cursor += step;
         }
-    } else if (!clubGrid && cursor >= 0 && cursor < kLeagues && core::isKeyPressed(core::kKeyFire)) {
-        // Fire opens the league under the cursor, as a tap on it does.
-        input.leagueReleased = true;
     } else if (core::isKeyPressed(kKeyRightSoft) && !input.leagueReleased) {
         block->listCursor = kConfirmedListCursor;
         if (block->chooserLevel == kClubGridLevel) {

@@ -117,9 +117,8 @@ TEST_F(SampleFrontEndTest, TheClubChoosersLeagueAndClubGrids) {
     expectFrame("management/club_grid.png");
 }
 
-// The league grid by keys alone: the arrow keys move its cursor, fire opens the league under it,
-// the right soft key on the club grid goes back to the leagues.
-TEST_F(SampleFrontEndTest, TheClubChoosersLeagueGridOpensByFire) {
+// The league grid's keys move its cursor and show the league under it; only a touch opens it.
+TEST_F(SampleFrontEndTest, TheClubChoosersLeagueGridKeysMoveItsCursor) {
     openNewCareerMenu();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(script.openCareerStart()) << script.failure();
@@ -128,9 +127,9 @@ TEST_F(SampleFrontEndTest, TheClubChoosersLeagueGridOpensByFire) {
     const jint league = s()->chooserCursor;
     EXPECT_EQ(league, 6) << "second row, second cell";
     EXPECT_EQ(s()->chooserLevel % 2, 0) << "still the league grid";
-    script.pressKey(SDLK_RETURN);
-    EXPECT_EQ(s()->chooserLevel % 2, 1) << "the club grid";
     EXPECT_EQ(s()->chosenLeague, league);
+    script.pressKey(SDLK_RETURN);
+    EXPECT_EQ(s()->chooserLevel % 2, 0) << "fire opens no league";
 }
 
 // A new career's way on to its first home screen: the season title over the career's loading, the
