@@ -704,9 +704,11 @@ void updateHomeScreen() {
                           !hasFlag(5, kNoticePending) && !hasFlag(6, kNoticePending) &&
                           !hasFlag(8, kNoticePending);
     // The left soft key's label (the header's resume offer) shows while that key goes on to the
-    // next day: entries 1 and 3 open, or entry 1 highlighted, and the guide not between halves.
-    const bool continues = (hasFlag(1, kOpen) && hasFlag(3, kOpen)) ||
-                           (block->menuSelection == 1 && hasFlag(1, kOpen));
+    // next day: entries 1 and 3 open, or entry 1 highlighted, the guide not between halves, and
+    // no question or notice over the screen (they take the keys).
+    const bool questionOpen = block->popupActive != 0 || block->secondPopupActive != 0 || block->noticeActive != 0;
+    const bool continues = !questionOpen && ((hasFlag(1, kOpen) && hasFlag(3, kOpen)) ||
+                                             (block->menuSelection == 1 && hasFlag(1, kOpen)));
     block->resumeOfferFlags[0] = continues ? 1 : 0;
     block->resumeOfferFlags[1] = block->guideFirstDone == 0 || block->guideAllDone != 0 ? 1 : 0;
     updateCursor();

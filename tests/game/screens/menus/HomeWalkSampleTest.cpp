@@ -126,6 +126,9 @@ TEST_F(HomeWalkSampleTest, EveryEntryOpensByKeysAndTheRightSoftKeyLeadsBackHome)
         pressKey(SDLK_RETURN);
         EXPECT_TRUE(runUntil([&e](const GameStatics*) { return opened(e); }, 20)) << "state " << s->menuState;
         settle();
+        if (e.state == 0) {
+            EXPECT_EQ(s->resumeOfferFlags[0], 0) << "no next-day label over the question";
+        }
         EXPECT_TRUE(backHome(e)) << "state " << s->menuState;
         ASSERT_EQ(s->menuState, kHome);
     }
