@@ -44,7 +44,8 @@ constexpr jlong kPausedSleep = 200;
 constexpr jlong kResumeSleep = 100;
 constexpr jboolean kUnconditional = 1;
 
-// Key presses in the first frames of a top-level state (framesInState 0..3) are ignored.
+// Key presses in the first frames of a top-level state (framesInState 0..3) are ignored, but a
+// running match's.
 constexpr jint kIgnoredKeyFrames = 3;
 
 using core::kTopStateLoading;
@@ -184,6 +185,7 @@ bool gameRunning() {
 Device::Device() : javax_microedition_lcdui_Displayable(kClassId) {
     GameStatics* block = statics();
     block->previousMenuState = -1;
+    block->typedLetter = -1;
     fillPresetTables(block->presetByteTables);
     fillWithMinusOne(block->squadListAux);
     fillWithMinusOne(block->squadList);
@@ -202,8 +204,15 @@ void* Device::getInterface(const jint interfaceClassId) {
 
 void Device::keyPressed(const jint keyCode) {
     GameStatics* block = statics();
-    if (block->framesInState <= kIgnoredKeyFrames) {
+    // A running match takes its keys at once: the speed a player sets as soon as the match runs
+    // again after a pause is not lost.
+    if (block->framesInState <= kIgnoredKeyFrames && block->topState != kTopStateMatch) {
         return;
+    }
+    // The host hands the desktop's letter keys over by their character code: a name entry types
+    // them.
+    if (keyCode >= 'A' && keyCode <= 'Z') {
+        block->typedLetter = keyCode - 'A';
     }
     block->heldKeys |= core::keyToMask(keyCode);
     if (block->frameKeys != 0) {

@@ -351,6 +351,31 @@ void drawValueArrows(const jint x, const jint y, const jint width, const jboolea
     sprite->paintModule(g, kSmallRightArrow, x + h - b, y, 0);
 }
 
+jint keypadKeyOf(const jint cell) {
+    return cell >= kLetterKeys ? kWideKeyBase - cell : cell;
+}
+
+void moveKeypadCell(const jint cols, const jint count) {
+    GameStatics* const s = statics();
+    if (cols < 1 || count < 1) {
+        return;
+    }
+    const jint cell = s->keypadCell;
+    jint next = cell;
+    if (cell < 0 || cell >= count) {
+        next = core::isKeyPressed(core::kKeyUp | core::kKeyDown | core::kKeyLeft | core::kKeyRight) ? 0 : cell;
+    } else if (core::isKeyPressed(core::kKeyLeft)) {
+        next = cell % cols == 0 ? cell : cell - 1;
+    } else if (core::isKeyPressed(core::kKeyRight)) {
+        next = cell % cols == cols - 1 || cell + 1 >= count ? cell : cell + 1;
+    } else if (core::isKeyPressed(core::kKeyUp)) {
+        next = cell - cols >= 0 ? cell - cols : cell;
+    } else if (core::isKeyPressed(core::kKeyDown)) {
+        next = cell + cols < count ? cell + cols : cell;
+    }
+    s->keypadCell = next;
+}
+
 void drawKeypad(const jint x, const jint y, const jint cellW, const jint cellH, const jint rows,
                 const jint cols, const jint count) {
     GameStatics* const s = statics();
@@ -367,10 +392,14 @@ void drawKeypad(const jint x, const jint y, const jint cellW, const jint cellH, 
 
     const jint cells =
         rows < 1 || cols < 1 ? 0 : (static_cast<jlong>(rows) * cols < count ? rows * cols : count);
-    const jint cell = core::touchGridIndex(x, y, cellW, cellH, cellW, cellH, s->keypadCell, cols, cells);
-    s->keypadCell = cell;
-    s->keypadKey =
-        cell >= 0 && s->touchReleased != 0 ? (cell >= kLetterKeys ? kWideKeyBase - cell : cell) : -1;
+    // A touch lights the cell it lies on; without one the lit cell stays where the touch or the
+    // keys (see moveKeypadCell) left it.
+    const jint touched = core::touchGridIndex(x, y, cellW, cellH, cellW, cellH, s->keypadCell, cols, cells);
+    if (touched >= 0) {
+        s->keypadCell = touched;
+    }
+    const jint cell = s->keypadCell;
+    s->keypadKey = touched >= 0 && s->touchReleased != 0 ? keypadKeyOf(touched) : -1;
 
     ASprite* const sprite = interfaceSprite();
     const runtime::ObjectArray* const fonts = s->sprites;

@@ -52,6 +52,11 @@ void drawValueArrows(jint x, jint y, jint width, jboolean big);
 // cells 0-25 are letters, the later ones wide keys. Sets keypadCell from the touch and keypadKey
 // to the key released on this frame (letters 0-25, cell c > 25 as 24 - c, -1 none).
 void drawKeypad(jint x, jint y, jint cellW, jint cellH, jint rows, jint cols, jint count);
+// The key of keypad cell `cell`: a letter 0-25, a later cell c as 24 - c.
+jint keypadKeyOf(jint cell);
+// Moves the lit keypad cell (keypadCell) of a keypad of `cols` columns and `count` cells by the
+// direction keys, staying within the keypad; the first key lights cell 0 when none is lit.
+void moveKeypadCell(jint cols, jint count);
 // The small pitch at (212, y) and, for match team `team` (-1 none), its players' markers with
 // their condition, the highlight of selectedPlayerSlot (withSelection) or its blinking
 // (blinkSelected), the preferred places of the selected player while the position view is on,

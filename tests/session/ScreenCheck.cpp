@@ -47,15 +47,34 @@ void ScreenCheck::frame(const profile::TraceFrame& traced) {
     }
     findings.addFrame(traced);
     for (const profile::TraceItem& item : traced.items) {
-        if (item.kind == profile::TraceItem::Kind::Text && item.textId >= 0 && item.onScreen) {
+        if (item.kind != profile::TraceItem::Kind::Text || !item.onScreen) {
+            continue;
+        }
+        if (item.textId >= 0) {
             textsByState[traced.state.toText()].insert(item.chars);
         }
+        linesByState[traced.state.toText()].insert(item.chars);
     }
 }
 
 bool ScreenCheck::drew(const std::string& state, const std::string& text) const {
     const auto found = textsByState.find(state);
     return found != textsByState.end() && found->second.count(text) != 0;
+}
+
+bool ScreenCheck::drewInOrder(const std::string& state, const std::string& first,
+                              const std::string& second) const {
+    const auto found = linesByState.find(state);
+    if (found == linesByState.end()) {
+        return false;
+    }
+    for (const std::string& line : found->second) {
+        const std::size_t at = line.find(first);
+        if (at != std::string::npos && line.find(second, at + first.size()) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ScreenCheck::expectOnlyAllowed(const bool wholeRun) const {

@@ -33,6 +33,9 @@ public:
     const profile::LintTally& tally() const { return findings; }
     // Whether a frame in the state ("top.menu") drew the package text whose characters are text.
     bool drew(const std::string& state, const std::string& text) const;
+    // Whether a frame in the state drew a line, package text or composed, holding `first` and
+    // after it `second`.
+    bool drewInOrder(const std::string& state, const std::string& first, const std::string& second) const;
 
 private:
     void frame(const profile::TraceFrame& traced);
@@ -40,6 +43,7 @@ private:
     std::string allowances;
     profile::LintTally findings;
     std::map<std::string, std::set<std::string>> textsByState; // package texts drawn, by state
+    std::map<std::string, std::set<std::string>> linesByState; // every line drawn, by state
     profile::ScreenTrace::Sink file;
 };
 

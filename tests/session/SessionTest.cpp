@@ -16,6 +16,8 @@
 //      that reaches the pitch at the next stoppage, and its result booked in the league table;
 //   6. the career saved from the options (reached from the home screen), the options' quit
 //      question answered yes, and on the main menu the game's quit question: the program ends.
+// Across the run the home screen shows on three days at least and opens each of its entries, and
+// every pre-match menu names its fixture's clubs, home side first.
 // Each stage is pinned by golden images of the frames where the game first reaches a screen
 // (tests/fixtures/session/*.png), and the run's end by the hashes of the state the options' save
 // wrote and of the saved stores (session_end.txt); the shoot-out and the substitution are checked
@@ -43,12 +45,14 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
+#include "game/resources/DatabaseTables.h"
 #include "headless/HeadlessMatch.h"
 #include "headless/HostHarness.h"
 #include "headless/SeasonDriver.h"
@@ -61,6 +65,7 @@
 #include "tests/session/ScreenCheck.h"
 #include "tests/session/SessionStages.h"
 #include "tests/support/InputRecording.h"
+#include "tests/support/RuntimeValues.h"
 #include "tests/support/StressMode.h"
 
 namespace game::session {
@@ -80,6 +85,17 @@ constexpr jint kProfile = 34;
 constexpr jint kCareerStart = 36;
 constexpr jint kCareerMenu = 48;
 constexpr jint kPreMatchMenu = 256;
+constexpr jint kHome = 134;
+// The screens the home screen's entries open (its first continues the day, its last asks to quit).
+struct HomeEntry {
+    jint state;
+    const char* name;
+};
+constexpr HomeEntry kHomeEntries[] = {
+    {kPreMatchMenu, "pre-match menu"}, {136, "day advance"}, {1030, "inbox"},   {512, "squad"},
+    {520, "training"},                 {1037, "transfers"},  {8200, "money"},   {8192, "club hub"},
+    {2055, "league hub"},              {16384, "options"},
+};
 constexpr jint kLeagueGrid = 0;
 constexpr jint kClubGrid = 1;
 constexpr jint kProfileFrames = 2;
@@ -259,6 +275,10 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
     bool quitAfterSave = false;
     bool shootOut = false;
     bool substituted = false;
+    std::set<jint> homeDays;       // the days (month x 8 + match day) the home screen showed on
+    std::set<jint> statesEntered;  // the menu states the replay went through
+    // The clubs of each pre-match menu's fixture, home side first, as the day's fixture sets them.
+    std::set<std::pair<std::string, std::string>> fixtures;
     {
         // Every frame replayed is linted: what the screens show, not only what they showed before.
         const ScreenCheck screens("session/screen_allowances.txt");
@@ -271,6 +291,18 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         bool saved = false;
         harness.afterEachFrame([&](std::uint64_t) {
             const GameStatics* const s = statics();
+            if (s->topState == core::kTopStateMenus) {
+                statesEntered.insert(s->menuState);
+                if (s->menuState == kHome) {
+                    homeDays.insert(s->monthIndex * 8 + s->matchDayIndex);
+                }
+                if (s->menuState == kPreMatchMenu) {
+                    const std::string user = testing_support::textOf(resources::getTeamDisplayName(s->userTeam));
+                    const std::string other =
+                        testing_support::textOf(resources::getTeamDisplayName(s->opponentTeam));
+                    fixtures.insert(s->userAtHome != 0 ? std::pair{user, other} : std::pair{other, user});
+                }
+            }
             if (s->topState == core::kTopStateMatch) {
                 shootOut = shootOut || s->matchPeriod == kShootOutPeriod;
                 substituted = substituted || substituteCameOn();
@@ -318,6 +350,15 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         const GameStatics* const s = statics();
         EXPECT_TRUE(shootOut) << "the cup tie's shoot-out never ran in the match view";
         EXPECT_TRUE(substituted) << "the substitution from the pause menu never reached the pitch";
+        EXPECT_GE(homeDays.size(), 3u) << "the home screen shows on three days at least";
+        EXPECT_GE(fixtures.size(), 3u) << "the pre-match menus of three fixtures at least";
+        for (const auto& [home, away] : fixtures) {
+            EXPECT_TRUE(screens.drewInOrder("2.256", home, away))
+                << "the pre-match menu never names its fixture " << home << " v " << away;
+        }
+        for (const HomeEntry& entry : kHomeEntries) {
+            EXPECT_TRUE(statesEntered.count(entry.state) != 0) << "the home screen's " << entry.name << " never opened";
+        }
         EXPECT_TRUE(saved) << "the session ends without the career saved from the options";
         const bool ended = s->gameRunning == 0;
         EXPECT_TRUE(ended) << "the session ends with the main menu's quit question answered yes";

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "game/core/KeyMasks.h"
 #include "game/core/services/WidgetServices.h"
 #include "game/sprites/MenuDrawing.h"
 #include "game/sprites/widgets/Widgets.h"
@@ -187,10 +188,12 @@ TEST_F(KeypadTest, ReleasedCellsTypeLettersOrNegativeKeys) {
         EXPECT_EQ(statics()->keypadCell, c.cell);
         EXPECT_EQ(statics()->keypadKey, c.key);
     }
+    // Without a touch the lit cell stays where the last touch left it (the keys move it on), and
+    // nothing is typed.
     statics()->touchDown = 0;
     statics()->touchReleased = 0;
     drawNameKeypad();
-    EXPECT_EQ(statics()->keypadCell, -1);
+    EXPECT_EQ(statics()->keypadCell, 26);
     EXPECT_EQ(statics()->keypadKey, -1);
     EXPECT_EQ(statics()->keypadText0.get(), runtime::getConstantString(1));
     EXPECT_EQ(statics()->keypadText1.get(), runtime::getConstantString(1));
@@ -227,12 +230,37 @@ TEST_F(KeypadTest, CellsLettersAndWideKeysUpToTheCount) {
 
 TEST_F(KeypadTest, ACountBelowTheGridLeavesTheOtherCellsEmpty) {
     touch(12, true); // beyond the count: no cell
+    statics()->keypadCell = -1;
     drawNameKeypad(10);
     EXPECT_EQ(statics()->keypadCell, -1);
     EXPECT_EQ(statics()->keypadKey, -1);
     EXPECT_EQ(marks().size(), 10u * 2 + 1u);
     EXPECT_EQ(codeAt(60 + 2 * 60, 292), 1129); // cell 9 is the last one drawn
     EXPECT_EQ(codeAt(60 + 3 * 60, 292), -1);   // cell 10 is empty
+}
+
+// The direction keys move the lit cell within a keypad of 7 columns and 28 cells; the first key
+// lights cell 0 when none is lit.
+TEST_F(KeypadTest, TheDirectionKeysMoveTheLitCellWithinTheKeypad) {
+    struct Case {
+        jint from;
+        jint key;
+        jint to;
+    };
+    const Case cases[] = {
+        {-1, core::kKeyRight, 0}, {-1, core::kKeyFire, -1}, {0, core::kKeyRight, 1},  {0, core::kKeyLeft, 0},
+        {6, core::kKeyRight, 6},  {7, core::kKeyLeft, 7},   {3, core::kKeyDown, 10},  {3, core::kKeyUp, 3},
+        {24, core::kKeyDown, 24}, {20, core::kKeyDown, 27}, {26, core::kKeyRight, 27}, {27, core::kKeyRight, 27},
+    };
+    GameStatics* const s = statics();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " key " + std::to_string(c.key));
+        s->keypadCell = c.from;
+        s->pressedKeys = c.key;
+        moveKeypadCell(7, 28);
+        EXPECT_EQ(s->keypadCell, c.to);
+    }
+    s->pressedKeys = 0;
 }
 
 // A match team on the formation board, scripted.

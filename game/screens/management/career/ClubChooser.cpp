@@ -82,6 +82,7 @@ constexpr jint kBadgeClipHeight = 30;
 
 constexpr jint kCursorColour = 0xFF9933;
 constexpr jint kCursorOffColour = 0xFFFFFF;
+constexpr jint kLeagueCursorRings = 4;
 
 // Panels behind the grids.
 constexpr jint kPanelX = 4;
@@ -347,9 +348,14 @@ void paintLeagueGrid() {
     const jint cursor = block->chooserCursor;
     profile::Graphics* const g = graphics();
     if (g != nullptr && cursor >= 0 && cursor < kLeagues) {
+        // The cell's own border is drawn in the cursor's colour too: the cursor is a band of
+        // rings inside it, so that it shows.
         g->setColor(cursorColour());
-        g->drawRect(kLeagueX + kLeagueWidth * (cursor % kLeagueColumns),
-                    kLeagueY + kLeagueHeight * (cursor / kLeagueColumns), kLeagueWidth, kLeagueHeight);
+        for (jint ring = 0; ring < kLeagueCursorRings; ++ring) {
+            g->drawRect(kLeagueX + kLeagueWidth * (cursor % kLeagueColumns) + ring,
+                        kLeagueY + kLeagueHeight * (cursor / kLeagueColumns) + ring, kLeagueWidth - 2 * ring,
+                        kLeagueHeight - 2 * ring);
+        }
     }
 }
 

@@ -72,6 +72,7 @@ constexpr jint kSearchAgainText = 170;
 constexpr jint kRightText = 171;
 constexpr jint kResumeText = 172;
 constexpr jint kNoContinueText = 1072;
+constexpr jint kStopAtHomeText = 678;
 constexpr jint kLeftBit = 1;
 constexpr jint kRightBit = 2;
 
@@ -365,7 +366,10 @@ SoftKeys chooseSoftKeys(const jint familyIndex, const jint subScreen) {
         }
     }
     if (state == kNoSoftKeysState) {
-        flags = 0;
+        // While the days run on by themselves the right soft key stops them at the home screen.
+        const bool runningOn = s->autoAdvance != 0 || s->advanceUntilEvent != 0;
+        flags = runningOn ? kRightBit : 0;
+        right = text(kStopAtHomeText);
     } else if (state == kLeftKeyGatedState && !s->leftKeyAllowed) {
         flags = kRightBit;
     }

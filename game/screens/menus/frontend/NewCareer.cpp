@@ -36,6 +36,7 @@
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "game/sprites/MenuDrawing.h"
+#include "profile/Graphics.h"
 #include "profile/RecordStore.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
@@ -73,6 +74,7 @@ using core::kKeyUp;
 using core::kKeyDigitOne;
 using core::kKeyLeft;
 using core::kKeyRight;
+using core::kKeyStar;
 constexpr jint kKeyStepDown = kKeyLeft | (kKeyDigitOne << 3);
 constexpr jint kKeyStepUp = kKeyRight | (kKeyDigitOne << 5);
 
@@ -126,6 +128,12 @@ constexpr DateSelector kDateSelectors[] = {{92, 140}, {202, 250}, {308, 364}};
 constexpr jint kSeparatorsY[] = {192, 256, 384};
 constexpr jint kSeparatorLeft = 12;
 constexpr jint kSeparatorRight = 468;
+constexpr jint kCursorColour = 0xFFCC33;
+constexpr jint kCursorRings = 2;
+constexpr jint kCursorInset = 4;
+constexpr jint kCursorAbove = 7;
+constexpr jint kCursorHeight = 30;
+constexpr jint kDateCursorRight = 52;
 constexpr jint kMonths = 12;
 constexpr jint kYears = 60;
 constexpr jint kFirstYear = 1947;
@@ -260,12 +268,39 @@ void enterProfile() {
     }
 }
 
+// The cursor: a frame around the focused row, or around the focused part of the birth date.
+void paintProfileCursor() {
+    GameStatics* const block = s();
+    profile::Graphics* const g = block->currentGraphics;
+    const jint row = block->menuSelection;
+    if (g == nullptr || row < 0 || row >= kProfileRows || block->profileEditingRow >= 0) {
+        return;
+    }
+    jint x = kSeparatorLeft + kCursorInset;
+    jint y = kRowY + kRowPitch * row - kCursorAbove;
+    jint w = kSeparatorRight - kSeparatorLeft - 2 * kCursorInset;
+    if (row >= kMonthRow) {
+        const DateSelector& d = kDateSelectors[row - kMonthRow];
+        x = d.leftX - kCursorInset;
+        y = kDateTextY - kCursorAbove;
+        w = d.rightX + kDateCursorRight - x;
+    }
+    const jint h = kCursorHeight;
+    g->setColor(kCursorColour);
+    for (jint ring = 0; ring < kCursorRings; ++ring) {
+        g->drawRect(x + ring, y + ring + 1, w - 2 * ring, h - 2 * ring - 2);
+    }
+}
+
 void paintProfile() {
     GameStatics* const block = s();
     core::ManagementServices& painter = core::managementServices();
     for (jint part = 0; part < 2; ++part) {
-        painter.paintTextEntryRow(constant(kEmpty), managerNamePart(part), kRowX, kRowY + kRowPitch * part,
-                                  kNameValueX, 0, 0, block->profileEditingRow == part ? 1 : 0);
+        // The row being typed shows what is typed so far.
+        const bool typing = block->profileEditingRow == part && block->entryBuffer != nullptr;
+        String* const name = typing ? block->entryBuffer->toString() : managerNamePart(part);
+        painter.paintTextEntryRow(constant(kEmpty), name, kRowX, kRowY + kRowPitch * part, kNameValueX, 0, 0,
+                                  block->profileEditingRow == part ? 1 : 0);
     }
     painter.paintOptionRow(constant(kEmpty), text(intAt(block->profileTextIds, block->profileTextIndex)),
                            kRowX, kRowY + kRowPitch * kChoiceRow, kChoiceValueX, 1, 0,
@@ -282,6 +317,7 @@ void paintProfile() {
             drawSeparatorLine(block->currentGraphics, kSeparatorLeft, kSeparatorRight, y);
         }
     }
+    paintProfileCursor();
     painter.updateHintPopup(text(kProfileHint));
 }
 
@@ -295,7 +331,15 @@ void updateNameEntry() {
         block->entryBuffer = runtime::newStringBuffer();
     }
     runtime::StringBuffer* const name = block->entryBuffer;
-    const jint key = block->keypadKey;
+    // Keys: the direction keys light a cell, fire types it, a desktop letter key types itself.
+    sprites::moveKeypadCell(kKeypadColumns, kKeypadKeys);
+    jint key = block->keypadKey;
+    if (key < 0 && block->typedLetter >= 0) {
+        key = block->typedLetter;
+    } else if (key < 0 && block->keypadCell >= 0 && core::isKeyPressed(kKeyFire)) {
+        key = sprites::keypadKeyOf(block->keypadCell);
+    }
+    block->typedLetter = -1;
     if (key >= 0 && key <= kLastLetter && name->length() < kNameChars) {
         name->appendChar(static_cast<runtime::jchar>('A' + key));
     } else if (key == kDeleteKey && name->length() > 0) {
@@ -315,8 +359,9 @@ void updateNameEntry() {
 void startNameEntry(const jint row) {
     GameStatics* const block = s();
     block->profileEditingRow = row;
-    block->keypadCell = -1;
+    block->keypadCell = 0; // lit, for the keys
     block->keypadKey = -1;
+    block->typedLetter = -1;
     if (block->entryBuffer == nullptr) {
         block->entryBuffer = runtime::newStringBuffer();
     }
@@ -343,7 +388,8 @@ void stepProfileValue(const jint row) {
     if (row == kChoiceRow) {
         const jint count = block->profileTextIds != nullptr ? block->profileTextIds->length : 0;
         const jint w = block->selectorWidth;
-        jint next = screens.cycleValueByKeys(kKeyStepDown, kKeyStepUp, block->profileTextIndex, count, 1);
+        jint next =
+            screens.cycleValueByKeys(kKeyStepDown, kKeyStepUp | kKeyFire, block->profileTextIndex, count, 1);
         if (next == block->profileTextIndex) {
             next = testArrowPointsTouch(kChoiceArrowLeft - w / 2, kChoiceArrowRight + w / 2,
                                         kRowY + kRowPitch * kChoiceRow + kRowPitch / 2, next, count, 1);
@@ -358,7 +404,7 @@ void stepProfileValue(const jint row) {
     for (jint i = 0; i < 3; ++i) {
         jint value = *values[i];
         if (row == kMonthRow + i) {
-            value = screens.cycleValueByKeys(kKeyStepDown, kKeyStepUp, value, counts[i], 1);
+            value = screens.cycleValueByKeys(kKeyStepDown, kKeyStepUp | kKeyFire, value, counts[i], 1);
         }
         const DateSelector& d = kDateSelectors[i];
         value = testArrowSquaresTouch(d.leftX, d.rightX, kDateArrowY, value, counts[i], 1);
@@ -689,7 +735,8 @@ void updateManagerProfile() {
         startNameEntry(focus);
         return;
     }
-    if (focus >= kMonthRow && core::isKeyPressed(kKeyFire)) {
+    // Fire steps the highlighted value on, as the right key does; the star key draws a birth date.
+    if (focus >= kMonthRow && core::isKeyPressed(kKeyStar)) {
         drawRandomBirthDate();
         return;
     }

@@ -639,6 +639,12 @@ void paintSprite(sprites::ASprite* const sprite, const jint frame, const jint x,
     }
 }
 
+// The days follow one another without the player: run on until something needs him, or all of
+// them under autoAdvance.
+bool daysRunOn() {
+    return s()->autoAdvance != 0 || s()->advanceUntilEvent != 0;
+}
+
 void updateAdvanceScreen() {
     GameStatics* const block = s();
     if (profile::Graphics* const g = block->currentGraphics) {
@@ -657,8 +663,11 @@ void updateAdvanceScreen() {
         animation->y = 576;
     }
     advanceDayStep();
-    if (core::isKeyPressed(kKeyStopAuto)) {
+    // The days that run on stop at the home screen after this one: the 0 key, or the right soft
+    // key labelled for it (the label shows while they run on).
+    if (core::isKeyPressed(kKeyStopAuto) || (daysRunOn() && core::isKeyPressed(kKeyBack))) {
         block->autoAdvance = 0;
+        block->advanceUntilEvent = 0;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "game/sprites/TextBoxes.h"
+#include "profile/Graphics.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Log.h"
 #include "runtime/String.h"
@@ -86,6 +87,9 @@ constexpr jint kBlinkOn = 5;
 constexpr jint kTouchAnimation = 18;
 constexpr jint kPointerAnimation = 15;
 constexpr jint kToMenus = 8;
+constexpr jint kCursorColour = 0xFFCC33;
+constexpr jint kCursorHalf = 30;
+constexpr jint kCursorRings = 3;
 
 // The list view's touch rows: the previous arrow, five rows, the next arrow.
 constexpr jint kListTouchX = 42;
@@ -233,6 +237,20 @@ void paintInstance(sprites::ASpriteInstance* const instance) {
     instance->update();
 }
 
+// Without the cursor's sprite the cursor is a square frame around its place, so that the keys'
+// moves show.
+void paintCursorFrame() {
+    profile::Graphics* const g = s()->currentGraphics;
+    if (g == nullptr) {
+        return;
+    }
+    g->setColor(kCursorColour);
+    for (jint ring = 0; ring < kCursorRings; ++ring) {
+        const jint half = kCursorHalf - ring;
+        g->drawRect(s()->homeCursorX - half, s()->homeCursorY - half, 2 * half, 2 * half);
+    }
+}
+
 void paintListView() {
     GameStatics* const block = s();
     block->homeListPage = (block->menuSelection - 1) / kEntriesPerPage;
@@ -269,7 +287,11 @@ void paintScreen() {
             cursor->x = block->homeCursorX;
             cursor->y = block->homeCursorY;
         }
-        paintInstance(block->homeCursorSprite);
+        if (block->homeCursorSprite != nullptr) {
+            paintInstance(block->homeCursorSprite);
+        } else if (block->homeEntriesShown == 0) {
+            paintCursorFrame();
+        }
     }
     if (flagsOf(6) != kOpen) {
         runtime::StringBuffer* const hint = runtime::newStringBuffer();
@@ -681,6 +703,14 @@ void updateHomeScreen() {
     block->guideAllDone = block->guideFirstDone != 0 && !hasFlag(4, kNoticePending) &&
                           !hasFlag(5, kNoticePending) && !hasFlag(6, kNoticePending) &&
                           !hasFlag(8, kNoticePending);
+    // The left soft key's label (the header's resume offer) shows while that key goes on to the
+    // next day: entries 1 and 3 open, or entry 1 highlighted, the guide not between halves, and
+    // no question or notice over the screen (they take the keys).
+    const bool questionOpen = block->popupActive != 0 || block->secondPopupActive != 0 || block->noticeActive != 0;
+    const bool continues = !questionOpen && ((hasFlag(1, kOpen) && hasFlag(3, kOpen)) ||
+                                             (block->menuSelection == 1 && hasFlag(1, kOpen)));
+    block->resumeOfferFlags[0] = continues ? 1 : 0;
+    block->resumeOfferFlags[1] = block->guideFirstDone == 0 || block->guideAllDone != 0 ? 1 : 0;
     updateCursor();
     paintScreen();
     if (showSaveProblem()) {
@@ -720,11 +750,19 @@ void updateHomeScreen() {
         leftSoftKey();
         return;
     }
+    // A touched row opens its entry once the touch animation has run; without the animation's
+    // sprite, at once.
     bool animationDone = false;
-    if (listView && block->selectionAnimating != 0 && block->selectionSprite != nullptr &&
-        block->selectionSprite->ended != 0) {
-        block->selectionSprite->setAnim(kTouchAnimation);
-        animationDone = true;
+    if (listView && block->selectionAnimating != 0) {
+        sprites::ASpriteInstance* const selection = block->selectionSprite;
+        animationDone = selection == nullptr || selection->ended != 0;
+        if (selection != nullptr && animationDone) {
+            selection->setAnim(kTouchAnimation);
+        }
+        // The touch is answered once: back from the entry, the list waits for the next one.
+        if (animationDone) {
+            block->selectionAnimating = 0;
+        }
     }
     const bool placedTouch = !listView && area >= 1 && block->touchReleased != 0;
     if (core::isKeyPressed(kKeyFire) || placedTouch || animationDone) {

@@ -286,15 +286,18 @@ TEST_F(HomeScreenTest, TheListViewWrapsAndTurnsItsPages) {
     releaseAt(240, 80);
     updateHomeScreen();
     EXPECT_EQ(s->menuSelection, 1);
-    // A released touch on row 3 of the page highlights entry 3 and starts its touch animation.
+    // A released touch on row 3 of the page highlights entry 3 and starts its touch animation;
+    // without the animation's sprite the entry opens at once, and the touch is answered once.
     recorder.listRow = 3;
     releaseAt(240, 290);
+    recorder.take();
     updateHomeScreen();
     EXPECT_EQ(s->menuSelection, 3);
-    EXPECT_EQ(s->selectionAnimating, 1);
+    EXPECT_EQ(recorder.take(), Trace{"state 512"});
+    EXPECT_EQ(s->selectionAnimating, 0);
     // The right soft key from entry 10 of the list puts the cursor on entry 9.
+    s->menuState = kHome;
     recorder.listRow = -1;
-    s->selectionAnimating = 0;
     s->menuSelection = 10;
     frame(kKeyBack);
     EXPECT_EQ(s->homeEntriesShown, 0);

@@ -24,6 +24,8 @@
 #include "profile/Image.h"
 #include "runtime/Service.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "runtime/StringBuffer.h"
+#include "tests/support/RuntimeValues.h"
 
 namespace game::menus::sample_front_end_test {
 namespace {
@@ -45,6 +47,15 @@ protected:
     void openCareerPopup() {
         ASSERT_TRUE(script.openCareerPopup()) << script.failure();
         EXPECT_EQ(s()->menuSelection, 0);
+    }
+    // From the start to the new-career menu: the main menu's career pop-up and its first button.
+    void openNewCareerMenu() {
+        runToMainMenu();
+        ASSERT_FALSE(HasFatalFailure());
+        openCareerPopup();
+        ASSERT_FALSE(HasFatalFailure());
+        script.tapFirstPopupButton();
+        ASSERT_TRUE(script.runUntilState(Script::kCareerMenu));
     }
     static void expectFrame(const char* golden) {
         profile::test::expectGolden(golden, *statics()->backBufferImage);
@@ -92,12 +103,8 @@ TEST_F(SampleFrontEndTest, TheMainMenuAndItsCareerPopUp) {
 }
 
 TEST_F(SampleFrontEndTest, TheClubChoosersLeagueAndClubGrids) {
-    runToMainMenu();
+    openNewCareerMenu();
     ASSERT_FALSE(HasFatalFailure());
-    openCareerPopup();
-    ASSERT_FALSE(HasFatalFailure());
-    script.tapFirstPopupButton();
-    ASSERT_TRUE(script.runUntilState(Script::kCareerMenu));
     ASSERT_TRUE(script.openCareerStart()) << script.failure();
     // Right and back left: the cursor on the first league, which shows the facts of its first club.
     script.pressKey(SDLK_RIGHT);
@@ -108,6 +115,21 @@ TEST_F(SampleFrontEndTest, TheClubChoosersLeagueAndClubGrids) {
     ASSERT_TRUE(script.openLeagueOf(kTeam)) << script.failure();
     frames(1);
     expectFrame("management/club_grid.png");
+}
+
+// The league grid's keys move its cursor and show the league under it; only a touch opens it.
+TEST_F(SampleFrontEndTest, TheClubChoosersLeagueGridKeysMoveItsCursor) {
+    openNewCareerMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(script.openCareerStart()) << script.failure();
+    script.pressKey(SDLK_RIGHT);
+    script.pressKey(SDLK_DOWN);
+    const jint league = s()->chooserCursor;
+    EXPECT_EQ(league, 6) << "second row, second cell";
+    EXPECT_EQ(s()->chooserLevel % 2, 0) << "still the league grid";
+    EXPECT_EQ(s()->chosenLeague, league);
+    script.pressKey(SDLK_RETURN);
+    EXPECT_EQ(s()->chooserLevel % 2, 0) << "fire opens no league";
 }
 
 // A new career's way on to its first home screen: the season title over the career's loading, the
@@ -136,14 +158,89 @@ TEST_F(SampleFrontEndTest, TheSeasonTitleTheHomeScreenAndTheClubHub) {
 }
 
 TEST_F(SampleFrontEndTest, TheNewCareerMenu) {
-    runToMainMenu();
+    openNewCareerMenu();
     ASSERT_FALSE(HasFatalFailure());
-    openCareerPopup();
-    ASSERT_FALSE(HasFatalFailure());
-    script.tapFirstPopupButton();
-    ASSERT_TRUE(script.runUntilState(Script::kCareerMenu));
     frames(2);
     expectFrame("menus/new_career_menu.png");
+}
+
+// The manager profile by keys: the cursor moves over its six rows (a frame around the focused
+// one), fire steps the focused part of the birth date or the nationality and opens the keypad on
+// a name row; on the keypad the desktop letter keys type, the direction keys light a key, fire
+// types it (DEL deletes, OK takes the name), a touch types the key it lies on, and the right soft
+// key takes the name too.
+TEST_F(SampleFrontEndTest, TheManagerProfileByKeysAndItsKeypad) {
+    openNewCareerMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    frames(1);
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(script.runUntilState(Script::kProfile));
+    frames(1);
+    GameStatics* const g = s();
+    ASSERT_EQ(g->menuSelection, 0);
+    struct DateCase {
+        jint row;      // 3 month, 4 day, 5 year
+        SDLKey key;    // what is pressed there
+        jint month, day, year; // the date after it (counted from 0, year from 1947)
+    };
+    const DateCase cases[] = {
+        {3, SDLK_RETURN, 1, 0, 30}, {3, SDLK_RIGHT, 2, 0, 30}, {4, SDLK_RETURN, 2, 1, 30},
+        {5, SDLK_RETURN, 2, 1, 31}, {5, SDLK_LEFT, 2, 1, 30},  {3, SDLK_LEFT, 1, 1, 30},
+    };
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        while (g->menuSelection != c.row) {
+            pressKey(g->menuSelection < c.row ? SDLK_DOWN : SDLK_UP);
+        }
+        pressKey(c.key);
+        EXPECT_EQ(g->profileEditingRow, -1) << "no keypad on the date";
+        EXPECT_EQ(g->profileMonth, c.month);
+        EXPECT_EQ(g->profileDay, c.day);
+        EXPECT_EQ(g->managerBirthYear, c.year);
+    }
+    // Fire on the nationality steps it on.
+    while (g->menuSelection != 2) {
+        pressKey(SDLK_UP);
+    }
+    const jint nationality = g->profileTextIndex;
+    pressKey(SDLK_RETURN);
+    EXPECT_NE(g->profileTextIndex, nationality);
+    // Fire on the family name opens the keypad with its first key lit.
+    pressKey(SDLK_UP);
+    pressKey(SDLK_RETURN);
+    ASSERT_EQ(g->profileEditingRow, 1);
+    EXPECT_EQ(g->keypadCell, 0);
+    for (const SDLKey letter : {SDLK_k, SDLK_e, SDLK_y}) {
+        pressKey(letter);
+    }
+    pressKey(SDLK_RIGHT); // B lit
+    pressKey(SDLK_RETURN);
+    EXPECT_EQ(testing_support::textOf(g->entryBuffer->toString()), "KEYB");
+    for (const SDLKey key : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT}) {
+        pressKey(key);
+    }
+    EXPECT_EQ(g->keypadCell, 26) << "DEL";
+    pressKey(SDLK_RETURN);
+    EXPECT_EQ(testing_support::textOf(g->entryBuffer->toString()), "KEY");
+    harness.tap(harness.framesRun(), 30 + 60 * 2 + 30, 202 + 30); // the C key
+    frames(3);
+    EXPECT_EQ(testing_support::textOf(g->entryBuffer->toString()), "KEYC");
+    pressKey(SDLK_F2);
+    EXPECT_EQ(g->profileEditingRow, -1);
+    const auto* const names = g->managerName.get();
+    EXPECT_EQ(testing_support::textOf(static_cast<runtime::String*>((*names)[1])), "KEYC");
+    // Again with the keypad's OK key, lit by the keys.
+    pressKey(SDLK_RETURN);
+    ASSERT_EQ(g->profileEditingRow, 1);
+    pressKey(SDLK_x);
+    for (const SDLKey key : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT,
+                             SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT}) {
+        pressKey(key);
+    }
+    EXPECT_EQ(g->keypadCell, 27) << "OK, the keypad's last key";
+    pressKey(SDLK_RETURN);
+    EXPECT_EQ(g->profileEditingRow, -1);
+    EXPECT_EQ(testing_support::textOf(static_cast<runtime::String*>((*names)[1])), "X");
 }
 
 // The game in the window the host opens on a 480 x 800 desktop: scaled down to leave room for the

@@ -103,6 +103,44 @@ TEST_F(SampleMatchMenusTest, APausedMatchOpensTheInMatchMenuAndGoesBackIntoIt) {
     EXPECT_FALSE(runtime::exceptionPending());
 }
 
+// The speed a player chooses is kept across a halt (fire) and across the pause menu (the left soft
+// key, left again by its first entry), and a Right pressed as soon as the match runs again is
+// taken.
+TEST_F(SampleMatchMenusTest, TheMatchSpeedIsKeptAcrossPausesAndTakesKeysAtOnceAfterThem) {
+    runToPreMatchMenu(kSampleUserTeam);
+    ASSERT_TRUE(startFixtureFromPreMatchMenu());
+    GameStatics* const s = statics();
+    harness.runFrames(6);
+    ASSERT_EQ(s->topState, core::kTopStateMatch);
+    pressKey(SDLK_RIGHT);
+    pressKey(SDLK_RIGHT);
+    ASSERT_EQ(s->matchSpeedLevel, 2);
+    enum class Pause { kHalt, kMenu };
+    for (const Pause pause : {Pause::kHalt, Pause::kMenu, Pause::kHalt, Pause::kMenu}) {
+        SCOPED_TRACE(pause == Pause::kHalt ? "halt" : "pause menu");
+        const jint speed = s->matchSpeedLevel;
+        if (pause == Pause::kHalt) {
+            pressKey(SDLK_RETURN);
+            ASSERT_EQ(s->matchHalted, 1);
+            harness.runFrames(5);
+            pressKey(SDLK_RETURN);
+            ASSERT_EQ(s->matchHalted, 0);
+        } else {
+            pressKey(SDLK_F1);
+            ASSERT_EQ(s->topState, core::kTopStateMenus);
+            ASSERT_TRUE(continueFromInMatchMenu());
+        }
+        EXPECT_EQ(s->matchSpeedLevel, speed);
+        harness.runFrames(1);
+        EXPECT_EQ(s->matchSpeedUsed, speed) << "the match runs at the chosen speed again";
+        // Right at once after the match runs again.
+        const jint before = s->matchSpeedLevel;
+        harness.key(harness.framesRun(), before < 3 ? SDLK_RIGHT : SDLK_LEFT);
+        harness.runFrames(2);
+        EXPECT_EQ(s->matchSpeedLevel, before < 3 ? before + 1 : before - 1) << "the key after resuming";
+    }
+}
+
 TEST_F(SampleMatchMenusTest, TheFirstFrameOfTheInMatchMenu) {
     startMatch();
     GameStatics* const s = statics();
