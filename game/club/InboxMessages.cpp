@@ -392,7 +392,7 @@ void fillGeneral(ByteArray* const record, const jint* const p) {
 }
 
 // Step 4 of posting: the fields of the type. p[1..12] are the parameters. The season figures
-// that types 7, 9-12, 25 and 26 name are defined nowhere; their bytes keep the pool's 0xFF.
+// that types 9-12, 25 and 26 name are defined nowhere; their bytes keep the pool's 0xFF.
 void fillByType(ByteArray* const record, const jint type, const jint* const p) {
     GameStatics* const block = s();
     switch (type) {
@@ -419,6 +419,10 @@ void fillByType(ByteArray* const record, const jint type, const jint* const p) {
         put16(record, m::kSender, team);
         put16(record, m::kOwner, team);
         put16(record, m::kPlayer, p[1]);
+        // The offer the contract talks weigh: the monthly wage and the years, as a contract talk
+        // (type 3) carries them; without them every renewal was weighed at a wage and a length of -1.
+        put32(record, m::kValue, p[2]);
+        put8(record, m::kCategory, p[3]);
         return;
     }
     case 9:

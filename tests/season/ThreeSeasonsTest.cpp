@@ -345,7 +345,7 @@ TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
     bool otherSeen = false;
     std::set<jint> leagues;
     for (const jint club : kClubs) {
-        SeasonDriver driver({.seed = kRuns.seed, .team = club});
+        SeasonDriver driver({.seed = kRuns.seed, .team = club, .settleByDice = true});
         ASSERT_TRUE(driver.startCareer()) << driver.failure();
         leagues.insert(statics()->userLeague);
         for (jint season = 1; season <= kRuns.seasons; ++season) {
@@ -363,7 +363,7 @@ TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
     EXPECT_TRUE(otherSeen) << "a club outside it";
 
     // The dismissed manager turns down nothing: the board offered no job, and his career ends.
-    SeasonDriver driver({.seed = kRuns.seed, .team = kDismissedClub});
+    SeasonDriver driver({.seed = kRuns.seed, .team = kDismissedClub, .settleByDice = true});
     const SeasonResult dismissed = driver.play();
     EXPECT_EQ(dismissed.stop, SeasonStop::CareerOver) << describeStop(dismissed);
     EXPECT_EQ(statics()->boardDecision, 1);
