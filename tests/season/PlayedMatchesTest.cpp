@@ -24,10 +24,12 @@ constexpr jint kMatchResult = 265;
 constexpr jint kContractList = 72;
 constexpr jint kContractOffer = 73;
 constexpr jint kUserSide = 0;
-// Seed 0, club 3: friendlies on the second and the seventh day, each booked the day after.
+// Seed 0, club 3: friendlies on the second and the seventh day, each booked the day after; under
+// the sanitizers, where a match takes seconds, the first only.
 constexpr std::uint32_t kSeed = 0;
 constexpr jint kTeam = 3;
-constexpr std::uint64_t kDays = 12;
+constexpr std::uint64_t kDays = testing_support::kSanitizedBuild ? 4 : 12;
+constexpr std::size_t kMatches = testing_support::kSanitizedBuild ? 1 : 2;
 constexpr jint kYearShift = 9;
 constexpr jint kBaseYear = 2000;
 
@@ -54,7 +56,7 @@ TEST(PlayedMatchesTest, TheUsersMatchesArePlayedThroughByTheEngineAndBookedAsThe
     };
     const SeasonResult result = driver.play();
     ASSERT_EQ(result.stop, SeasonStop::DayLimit) << describeStop(result);
-    ASSERT_GE(result.bookings.size(), 2u) << "the two friendlies";
+    ASSERT_GE(result.bookings.size(), kMatches) << "the friendlies";
     ASSERT_EQ(result.bookings.size(), played.size()) << "every booking a match played";
     EXPECT_GT(matchFrames, 0u);
     for (std::size_t i = 0; i < played.size(); ++i) {
@@ -74,9 +76,13 @@ TEST(PlayedMatchesTest, TheUsersMatchesArePlayedThroughByTheEngineAndBookedAsThe
 // The season's end: the contract notice opens the list of the players whose contracts run out, and
 // each is offered a new contract at his demand; those who accept play on at the club with a
 // contract into the next season (each offer carries its wage and years to the talks). The matches
-// are settled by the dice here: the offers are the case.
+// are settled by the dice here: the offers are the case. Under the sanitizers the three seasons'
+// test plays its one season through the same offers.
 TEST(PlayedMatchesTest, EveryExpiringContractIsOfferedAgainAtTheSeasonsEnd) {
     TARNWICK_SKIP_IN_STRESSED_RUN();
+    if (testing_support::kSanitizedBuild) {
+        GTEST_SKIP() << "a whole season: the three seasons' test plays one under the sanitizers";
+    }
     const testing_support::StressMode paused(false);
     SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true});
     std::vector<jint> listed;
