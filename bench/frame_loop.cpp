@@ -141,7 +141,7 @@ void BM_FrameLoopHomeScreen(benchmark::State& state) {
     runtime::setLogSink([](const std::string&) {});
     for (auto _ : state) {
         std::optional<game::headless::SeasonDriver> driver(
-            std::in_place, game::headless::SeasonOptions{.seed = 1977, .team = 3});
+            std::in_place, game::headless::SeasonOptions{.seed = 1977, .team = 3, .settleByDice = true});
         if (!driver->startCareer()) {
             state.SkipWithError(("the career did not start: " + driver->failure()).c_str());
             break;

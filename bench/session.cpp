@@ -51,6 +51,7 @@ void BM_WholeSession(benchmark::State& state) {
         {
             game::headless::SeasonDriver driver({.seed = recording->clockAtStart + 1,
                                                  .frameLimit = 12000,
+                                                 .settleByDice = true,
                                                  .programsFolder = programs.path()});
             if (!driver.continueCareer()) {
                 state.SkipWithError(driver.failure().c_str());

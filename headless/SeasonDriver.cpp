@@ -9,14 +9,15 @@
 #include <iterator>
 #include <utility>
 
+#include "game/club/ClubRecords.h"
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/match/CPlayer.h"
 #include "game/resources/SavedGame.h"
-#include "game/screens/info/inbox/InboxScreen.h"
 #include "game/screens/info/InformationScreenRoutines.h"
+#include "game/screens/info/inbox/InboxScreen.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/season/MatchResults.h"
 #include "headless/ClubLedger.h"
@@ -28,6 +29,7 @@
 #include "platform/Windows.h"
 #include "runtime/Application.h"
 #include "runtime/Random.h"
+#include "runtime/StringBuffer.h"
 
 namespace game::headless {
 
@@ -44,6 +46,20 @@ constexpr jint kAdvance = 136;
 constexpr jint kResults = 137;
 constexpr jint kInbox = 1030;
 constexpr jint kGameOver = 71;
+constexpr jint kPreMatch = 256;
+constexpr jint kSquadWarning = 264;
+constexpr jint kMatchResult = 265;
+constexpr jint kInMatchMenu = 0x800000;
+constexpr jint kContractList = 72;
+constexpr jint kContractOffer = 73;
+constexpr jint kOfferResult = 74;
+// The answer kind of the contract notice, whose first answer opens the contract list.
+constexpr jint kContractNotice = 22;
+// A contract demand the player turns down whatever the wage.
+constexpr jint kRefusedDemand = -1;
+constexpr jint kMonthsPerYear = 12;
+constexpr jint kGenerousPercent = 125;
+constexpr jint kPercent = 100;
 
 // The turnover's steps 0..11 have all run once its counter has passed the last.
 constexpr jint kTurnoverDone = 12;
@@ -65,8 +81,15 @@ constexpr jint kContinueEntry = 1;
 // The screens the guide opens, each left with the right soft key.
 constexpr jint kGuideScreens[] = {512, 2055, 1037, 520, 8192, 8200, 16384};
 
-// A side of a match settled unseen scores below this.
+// A side of a match settled by the player's dice scores below this.
 constexpr jint kMostGoals = 4;
+// The pre-match menu's row that plays the fixture through unseen, the start question's yes, and
+// the squad warning's automatic line-up (the third button of the tired players' warning).
+constexpr jint kUnseenRow = 1;
+constexpr jint kYes = 0;
+constexpr jint kAutoLineup = 1;
+constexpr jint kTiredAutoLineup = 2;
+constexpr jint kTiredWarning = 2;
 // The single matches that must have a winner: the national cup before its first two-legged step,
 // the country pair's match and the continental final.
 constexpr jint kNationalCupType = 2;
@@ -74,6 +97,13 @@ constexpr jint kContinentalType = 3;
 constexpr jint kPairType = 4;
 constexpr jint kFirstTieStep = 3;
 constexpr jint kContinentalFinal = 12;
+
+// The top-level states of a match the player started: its start-up, the blank frame, the match
+// and the loading stage after it.
+bool playingMatch(const jint topState) {
+    return topState == core::kTopStateMatchStart || topState == core::kTopStateBlank ||
+           topState == core::kTopStateMatch || topState == core::kTopStateSecondLoading;
+}
 
 } // namespace
 
@@ -83,7 +113,7 @@ constexpr jint kContinentalFinal = 12;
 class TransferLedger final : public info::InformationScreenRoutines {
 public:
     void recordMatchResult() override {
-        if (bookings != nullptr) {
+        if (bookings != nullptr && settleByDice) {
             settleScore();
         }
         InformationScreenRoutines::recordMatchResult();
@@ -113,8 +143,9 @@ public:
     std::vector<Booking>* bookings = nullptr;
     const std::uint64_t* day = nullptr;
     // The player's own dice for the score of a match settled unseen (the game's generator is
-    // left alone): each side scores 0 to 3.
+    // left alone): each side scores 0 to 3. Only with SeasonOptions::settleByDice.
     std::uint64_t scoreState = 0;
+    bool settleByDice = false;
 
 private:
     jint nextGoals() {
@@ -135,9 +166,10 @@ private:
                                                     static_cast<match::CTeam*>((*teams)[1])};
         sides[0]->goals = nextGoals();
         sides[1]->goals = nextGoals();
-        const bool singleDecider = (s->competitionType == kNationalCupType && s->playedStep < kFirstTieStep) ||
-                                   s->competitionType == kPairType ||
-                                   (s->competitionType == kContinentalType && s->playedStep == kContinentalFinal);
+        const bool singleDecider =
+            (s->competitionType == kNationalCupType && s->playedStep < kFirstTieStep) ||
+            s->competitionType == kPairType ||
+            (s->competitionType == kContinentalType && s->playedStep == kContinentalFinal);
         if (singleDecider && sides[0]->goals == sides[1]->goals) {
             sides[static_cast<std::size_t>(nextGoals() % 2)]->goals += 1;
         }
@@ -148,8 +180,7 @@ public:
                         const jint wage, const jint years) override {
         const testing::ClubLedger before = testing::ClubLedger::read();
         const std::vector<std::string> misplacedBefore = testing::ClubLedger::misplacedPlayers();
-        const jint done =
-            InformationScreenRoutines::transferPlayer(player, from, to, kind, fee, wage, years);
+        const jint done = InformationScreenRoutines::transferPlayer(player, from, to, kind, fee, wage, years);
         if (done != -1) {
             return done;
         }
@@ -322,14 +353,43 @@ void SeasonDriver::press(const std::uint64_t frame, const SDLKey key) {
 
 void SeasonDriver::chooseInput(const std::uint64_t frame) {
     GameStatics* const s = statics();
+    // A match under way takes no keys: it is played through to its result.
+    if (s->topState != core::kTopStateMenus) {
+        return;
+    }
     switch (s->menuState) {
     case kAdvance:
-        if (!seasonStartSeen && !options.keysOnly) {
-            // The player's choice: the days follow one another and his matches are settled unseen.
+        if (options.keysOnly) {
+            return;
+        }
+        if (options.settleByDice && !seasonStartSeen) {
+            // The player's choice: the days follow one another and his matches are settled
+            // unseen, the game booking them without a match.
             seasonStartSeen = true;
             s->autoAdvance = 1;
             s->advanceUntilEvent = 1;
+        } else if (!options.settleByDice && s->screenCounter == 0) {
+            // The player's standing choice: each day runs on to the next event (a day of his
+            // match stops at its messages all the same).
+            s->advanceUntilEvent = 1;
         }
+        return;
+    case kPreMatch:
+        if (options.keysOnly || options.settleByDice) {
+            fail("the script does not know menu state " + std::to_string(s->menuState));
+            return;
+        }
+        answerPreMatch(frame);
+        return;
+    case kSquadWarning: {
+        // The line-up chosen for him: the warning's automatic pick.
+        const jint pick = s->squadWarningKind == kTiredWarning ? kTiredAutoLineup : kAutoLineup;
+        press(frame, s->menuChoice == pick ? SDLK_RETURN : s->menuChoice < pick ? SDLK_RIGHT : SDLK_LEFT);
+        return;
+    }
+    case kInMatchMenu:
+        // A screen the match opens (a substitution) is left by its first entry, back to the match.
+        press(frame, s->menuSelection == 0 ? SDLK_RETURN : SDLK_UP);
         return;
     case kMessages:
     case kInbox:
@@ -338,6 +398,16 @@ void SeasonDriver::chooseInput(const std::uint64_t frame) {
     case kHome:
         answerHomeScreen(frame);
         return;
+    case kContractList:
+        answerContractList(frame);
+        return;
+    case kContractOffer:
+        answerContractOffer(frame);
+        return;
+    case kOfferResult:
+        press(frame, SDLK_F2);
+        return;
+    case kMatchResult:
     case kResults:
     case kStatistics:
     case kReport:
@@ -358,6 +428,25 @@ void SeasonDriver::chooseInput(const std::uint64_t frame) {
         }
         fail("the script does not know menu state " + std::to_string(s->menuState));
         return;
+    }
+}
+
+// The pre-match menu as a player who does not watch his matches: the second row, "play it
+// unseen", chosen and its question answered yes; the game then plays the match through with its
+// engine to the result pages.
+void SeasonDriver::answerPreMatch(const std::uint64_t frame) {
+    GameStatics* const s = statics();
+    if (s->secondPopupActive != 0) {
+        press(frame, s->menuChoice == kYes ? SDLK_RETURN : SDLK_LEFT);
+        return;
+    }
+    if (s->menuSelection != kUnseenRow) {
+        press(frame, s->menuSelection < kUnseenRow ? SDLK_DOWN : SDLK_UP);
+        return;
+    }
+    // The row acts once its delay after the press has run out; another press would start it again.
+    if (s->hubDelay < 0) {
+        press(frame, SDLK_RETURN);
     }
 }
 
@@ -413,9 +502,94 @@ void SeasonDriver::answerInbox(const std::uint64_t frame) {
         press(frame, SDLK_F2);
         return;
     }
-    const jint decline = s->answerForOwnTeam != 0 ? 2 : 1;
-    if (s->panelChoice != decline) {
-        press(frame, s->panelChoice < decline ? SDLK_RIGHT : SDLK_LEFT);
+    jint answer = s->answerForOwnTeam != 0 ? 2 : 1;
+    if (!options.keysOnly && s->answerKind == kContractNotice && s->answerForOwnTeam == 0 &&
+        !contractsOffered) {
+        // The contract notice, the first time a season: its first answer opens the list of the
+        // players whose contracts run out, to offer each a new one.
+        answer = 0;
+    }
+    if (s->panelChoice != answer) {
+        press(frame, s->panelChoice < answer ? SDLK_RIGHT : SDLK_LEFT);
+        return;
+    }
+    if (answer == 0 && s->answerKind == kContractNotice) {
+        contractsOffered = true;
+    }
+    press(frame, SDLK_RETURN);
+}
+
+namespace {
+// The amount the offer screen's entry holds (0 when empty).
+jint enteredAmount() {
+    runtime::StringBuffer* const buffer = statics()->entryBuffer;
+    if (buffer == nullptr) {
+        return 0;
+    }
+    runtime::String* const digits = buffer->toString();
+    jint value = 0;
+    for (jint i = 0; i < digits->length(); ++i) {
+        value = 10 * value + (digits->charAt(i) - '0');
+    }
+    return value;
+}
+} // namespace
+
+// The contract list: each player on it not yet offered a contract this season is chosen with fire;
+// once every one has been, the list is left with the back key.
+void SeasonDriver::answerContractList(const std::uint64_t frame) {
+    GameStatics* const s = statics();
+    const runtime::IntArray* const list = s->squadList;
+    jint next = -1;
+    for (jint row = 0; list != nullptr && row < s->squadListCount && list->inBounds(row); ++row) {
+        if (std::find(offeredPlayers.begin(), offeredPlayers.end(), (*list)[row]) == offeredPlayers.end()) {
+            next = row;
+            break;
+        }
+    }
+    if (next < 0) {
+        press(frame, SDLK_F2);
+        return;
+    }
+    if (s->selectedRow != next) {
+        press(frame, s->selectedRow < next ? SDLK_DOWN : SDLK_UP);
+        return;
+    }
+    press(frame, SDLK_RETURN);
+}
+
+// The contract offer as a player makes it: a year's contract at the wage the player asks (the
+// amount stepped up to it), confirmed; a player who refuses whatever the wage, or a demand beyond
+// the wage budget, is left with the back key.
+void SeasonDriver::answerContractOffer(const std::uint64_t frame) {
+    GameStatics* const s = statics();
+    const jint player = s->chosenPlayer;
+    if (std::find(offeredPlayers.begin(), offeredPlayers.end(), player) == offeredPlayers.end()) {
+        offeredPlayers.push_back(player);
+        lastAmount = -1;
+    }
+    // He offers a quarter more than the larger of the player's demand and his present wage, as the
+    // screen shows them, so that the player is keen to stay.
+    const jint present = club::getPlayerField2(player) * kMonthsPerYear;
+    const jint demand = s->offerAsk == kRefusedDemand
+                            ? -1
+                            : std::max(s->offerAsk * kMonthsPerYear, present) * kGenerousPercent / kPercent;
+    const jint amount = enteredAmount();
+    if (s->menuSelection != 0) {
+        press(frame, SDLK_UP);
+        return;
+    }
+    // The entry wraps to 0 past its limit, the wage budget: a demand beyond it cannot be met.
+    if (demand < 0 || (amount < lastAmount && amount < demand)) {
+        press(frame, SDLK_F2);
+        return;
+    }
+    if (amount < demand) {
+        // The amount row's stepper goes up with the right key.
+        if (frame >= nextPressFrame) {
+            lastAmount = amount;
+        }
+        press(frame, SDLK_RIGHT);
         return;
     }
     press(frame, SDLK_RETURN);
@@ -445,9 +619,10 @@ void SeasonDriver::answerHomeScreen(const std::uint64_t frame) {
             return;
         }
     }
-    // The player's standing choice holds for a match of the user's left to the home screen too
-    // (the season's last days clear it): it is settled unseen.
-    if (s->userEventNow != 0 && !options.keysOnly) {
+    // With the dice, the player's standing choice holds for a match of the user's left to the home
+    // screen too (the season's last days clear it): it is settled unseen. Otherwise the left soft
+    // key leads to the match's pre-match menu.
+    if (s->userEventNow != 0 && !options.keysOnly && options.settleByDice) {
         s->autoAdvance = 1;
     }
     press(frame, SDLK_F1);
@@ -475,12 +650,15 @@ SeasonResult SeasonDriver::play() {
     }
     result = &run;
     stopNow = false;
+    contractsOffered = false;
+    offeredPlayers.clear();
     GameStatics* const s = statics();
     const std::int64_t stepsBefore = s->gameRandom->steps;
     host.beforeEachFrame([this](const std::uint64_t frame) { chooseInput(frame); });
     ledger->bookings = &run.bookings;
     ledger->day = &run.days;
     ledger->scoreState = options.seed;
+    ledger->settleByDice = options.settleByDice;
     std::uint64_t unchangedFrames = 0;
     // The next season starts in July of the year after this season's December.
     const jint nextSeasonYear = s->monthIndex < kJanuary ? s->seasonYear + 1 : s->seasonYear;
@@ -535,7 +713,7 @@ SeasonResult SeasonDriver::play() {
             fail("menu state " + std::to_string(s->menuState) + " did not move in " +
                  std::to_string(kStuckFrames) + " frames of the script's input");
         }
-        if (s->topState != core::kTopStateMenus) {
+        if (s->topState != core::kTopStateMenus && !playingMatch(s->topState)) {
             fail(s->topState == core::kTopStateMatchStart
                      ? std::string("a user match entered top-level state 6")
                      : "the game left the menus for top-level state " + std::to_string(s->topState));

@@ -11,21 +11,28 @@
 //   SeasonDriver driver({.seed = 7, .team = 3});
 //   const SeasonResult result = driver.play();   // result.stop == SeasonStop::NextSeason
 //
-// The player: on the first day-advance frame it sets autoAdvance and advanceUntilEvent (its own
-// choice: the user's matches are then settled unseen; not so with SeasonOptions::keysOnly); on the message screen (133) and the
-// inbox page (1030) it turns down, with keys on the real inbox screen, every message that waits
-// for an answer (see answerInbox) and then leaves with the right soft key; it follows the home screen's (134)
-// first-season guide (its notices confirmed, the entry it waits for touched, the screen it opens left with
-// the right soft key) and otherwise continues the home screen with the left soft key, keeping autoAdvance set
-// when a match of the user's waits there (the season's last days clear it); it leaves the results screen
-// (137) and the season's statistics (69) with fire, confirms the turnover (66) once its last step has run and
-// presses fire on the season report (67) until the season starts. Any other menu state, or a top-level state
-// other than the menus, ends the run as a failure naming it. The transfers are checked by a double derived
-// from the information screens' own services (game/screens/info/InformationScreenRoutines.h); the same
-// double notes every booking of the user's match (recordMatchResult) with its day, its score first settled
-// by the player's dice (a level single match that needs a winner goes to extra time and penalties,
-// his dice picking the side that scores once more); a day's trace line carries the competition of the
-// user's event and the user's booked result.
+// The player: on each day-advance frame that starts a day it sets advanceUntilEvent (his standing
+// choice: the days run on to the next event; not so with SeasonOptions::keysOnly); on a day of his
+// match the home screen's left soft key leads to the pre-match menu (256), where he takes its second
+// row and answers its question yes, so that the game plays the match through unseen with its engine
+// (a squad warning (264) answered with the automatic line-up, a screen the match opens left by its
+// first entry) to the result pages (265), which he leaves with fire. With SeasonOptions::settleByDice
+// he sets autoAdvance as well, also when a match of the user's waits at the home screen (the season's
+// last days clear it): his matches are then settled unseen without a match, the score his own dice.
+// On the message screen (133) and the inbox page (1030) it turns down, with keys on the real inbox
+// screen, every message that waits for an answer (see answerInbox) and then leaves with the right soft
+// key; it follows the home screen's (134) first-season guide (its notices confirmed, the entry it waits
+// for touched, the screen it opens left with the right soft key) and otherwise continues the home screen
+// with the left soft key; it leaves the results screen (137) and the season's statistics (69) with
+// fire, confirms the turnover (66) once its last step has run and presses fire on the season report
+// (67) until the season starts. Any other menu state, or a top-level state other than the menus and
+// those of a match he started, ends the run as a failure naming it. The transfers are checked by a
+// double derived from the information screens' own services
+// (game/screens/info/InformationScreenRoutines.h); the same double notes every booking of the user's
+// match (recordMatchResult) with its day, with the dice its score first settled by them (a level
+// single match that needs a winner goes to extra time and penalties, his dice picking the side that
+// scores once more); a day's trace line carries the competition of the user's event and the user's
+// booked result.
 #pragma once
 
 #include <cstdint>
@@ -57,16 +64,22 @@ using runtime::jint;
 class TransferLedger;
 
 struct SeasonOptions {
-    std::uint32_t seed = 0;          // the clock at start, which seeds gameRandom
-    jint team = 3;                   // the user's club
-    std::uint64_t frameLimit = 8000; // frames of play at most (a season takes about 4,100)
-    std::uint64_t dayLimit = 0;      // stop after this many days (0: play the whole season)
-    bool stopAtSeasonEnd = false;    // stop at the season's statistics (69), before the turnover
+    std::uint32_t seed = 0;           // the clock at start, which seeds gameRandom
+    jint team = 3;                    // the user's club
+    std::uint64_t frameLimit = 16000; // frames of play at most (a season takes about 4,100 with
+                                      // its matches settled by dice, about 9,500 played)
+    std::uint64_t dayLimit = 0;       // stop after this many days (0: play the whole season)
+    bool stopAtSeasonEnd = false;     // stop at the season's statistics (69), before the turnover
     // The player only presses keys and taps: he leaves autoAdvance and advanceUntilEvent as the
     // game has them (a match of the user's then ends the run in the pre-match menu) and looks up
     // the inbox's waiting message without leaving the look-up's fields changed. A recording of
     // such a run's input (HostHarness::recordInput) replays to the same frames.
     bool keysOnly = false;
+    // The player's matches settled unseen by his own dice (each side 0 to 3 goals, a level single
+    // match that needs a winner decided by one more) with autoAdvance, instead of played through
+    // by the game's match engine from the pre-match menu: a quick stand-in for the tests that
+    // play many seasons and check the season's bookkeeping rather than its football.
+    bool settleByDice = false;
     // The programs folder to run in; empty: a temporary one of the driver's own. A given folder
     // keeps the record stores of a run for the next.
     std::filesystem::path programsFolder = {};
@@ -167,6 +180,9 @@ private:
     void chooseInput(std::uint64_t frame);
     void answerHomeScreen(std::uint64_t frame);
     void answerInbox(std::uint64_t frame);
+    void answerPreMatch(std::uint64_t frame);
+    void answerContractList(std::uint64_t frame);
+    void answerContractOffer(std::uint64_t frame);
     bool lookUpPendingMessage();
     void touchEntry(std::uint64_t frame, jint entry);
     void press(std::uint64_t frame, SDLKey key);
@@ -188,6 +204,11 @@ private:
     bool stopNow = false;
     std::uint64_t nextPressFrame = 0;
     jint pendingIndex = 0; // the inbox's message that waits for an answer, as last looked up
+    // The season's contract renewals: the notice opened, the players offered a contract, the
+    // offer screen's amount before the last step.
+    bool contractsOffered = false;
+    std::vector<jint> offeredPlayers;
+    jint lastAmount = -1;
 };
 
 } // namespace game::headless

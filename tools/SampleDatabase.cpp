@@ -79,14 +79,22 @@ const std::vector<std::int32_t> kDefenderMasks = {4, 4, 2, 8, 4 | 2, 4 | 8, 2 | 
 const std::vector<std::int32_t> kMidfielderMasks = {256, 256 | 16, 128, 512, 1024, 256 | 1024, 128 | 512};
 const std::vector<std::int32_t> kAttackerMasks = {8192, 8192 | 2048, 4096, 2048 | 1024};
 
-// Skill ranges by level (first, second and single divisions); the 40 players without a team are
-// youths. The second divisions stand twenty points below the first so that the stronger club
-// shows in a match (the believability check's cross-division band; see MatchTuning.h).
+// Skill ranges by level (first, second and single divisions) of a league's weakest club, and how
+// far its strongest club's range stands above it: the other clubs spread evenly between, each
+// league's in an order of its own, so that a league has its strong, middling and weak sides and
+// the board's strength ranking of a league tells them apart. The second divisions stand twenty
+// points below the first on the whole so that the stronger club shows in a match (the
+// believability check's cross-division band; see MatchTuning.h): the match, not yet the data,
+// holds divisions apart that overlap. The 40 players without a team are youths.
 struct Range {
     std::int32_t low;
     std::int32_t high;
 };
-constexpr Range kSkillsByLevel[] = {{68, 88}, {48, 68}, {60, 80}};
+constexpr Range kSkillsByLevel[] = {{63, 83}, {43, 63}, {55, 75}};
+constexpr std::int32_t kClubLiftByLevel[] = {10, 10, 10};
+// The clubs' order in their league comes from a generator of its own, so that the rest of the
+// data set (names, ages, contracts) is drawn as it was before the clubs had one.
+constexpr std::uint64_t kClubOrderSeed = 0x5EA5'0117ULL;
 constexpr Range kYouthSkills = {30, 55};
 constexpr std::int32_t kKeeperLift = 6;
 constexpr std::int32_t kTopSkill = 99;
@@ -100,9 +108,12 @@ constexpr Range kForm = {0, 10};
 constexpr std::int32_t kAppearanceRows = 8;
 constexpr std::int32_t kForeignInEvery = 8;
 
-// Club values: reputation 60-250, wage budget (at most 32767) and funds / 10 by level.
+// Club values: reputation 60-250, wage budget (at most 32767) and funds / 10 by level. A club's
+// monthly wage bill, as the first run works it out from its players' values, comes to 2,900-4,500
+// in a first division, 1,450-2,650 in a second and 2,250-3,600 in a single one: each budget starts
+// above the bill of its level's dearest squad, so that every club can keep its players on.
 constexpr Range kReputationByLevel[] = {{150, 250}, {60, 160}, {100, 200}};
-constexpr Range kWageBudgetByLevel[] = {{3000, 9000}, {800, 3000}, {1500, 5000}};
+constexpr Range kWageBudgetByLevel[] = {{5000, 9500}, {3000, 4500}, {4000, 6500}};
 constexpr Range kFundsByLevel[] = {{2000, 9000}, {300, 2500}, {800, 5000}};
 
 // Staff: coach wages (shown times 12), scout wages, skills and grades.
@@ -429,11 +440,35 @@ std::vector<std::int32_t> squadMasks(const std::int32_t formation) {
     return masks;
 }
 
+// Each club's lift over its league's weakest: the league's clubs in a drawn order, spread evenly
+// from 0 to their level's lift.
+std::vector<std::int32_t> clubLifts(const std::vector<SampleTeam>& teams) {
+    SampleRandom order(kClubOrderSeed);
+    std::vector<std::int32_t> lifts(teams.size(), 0);
+    for (std::size_t l = 0; l < kLeagues.size(); ++l) {
+        const SampleLeague& league = kLeagues[l];
+        std::vector<std::int32_t> places(place(league.teams));
+        for (std::int32_t i = 0; i < league.teams; ++i) {
+            places[place(i)] = i;
+        }
+        for (std::int32_t i = league.teams - 1; i > 0; --i) {
+            std::swap(places[place(i)], places[place(order.range(0, i))]);
+        }
+        const std::int32_t lift = kClubLiftByLevel[league.level];
+        for (std::int32_t i = 0; i < league.teams; ++i) {
+            lifts[place(league.firstTeam + i)] =
+                (2 * lift * places[place(i)] + league.teams - 1) / (2 * (league.teams - 1));
+        }
+    }
+    return lifts;
+}
+
 // Entry 1 and the players' names in the pool; teamInfo (entry 0) gives each club's formation.
 Bytes playerInformation(std::vector<SamplePlayer>& players, const std::vector<SampleTeam>& teams,
                         const Bytes& teamInfo, NamePool& names, SampleRandom& random) {
     const std::int32_t teamPlayers = kPlayersPerTeam * kMaxTeams;
     const std::int32_t total = teamPlayers + kFreePlayers;
+    const std::vector<std::int32_t> lifts = clubLifts(teams);
     Bytes table(place(kPlayerInfoBytes * total));
     for (std::int32_t i = 0; i < total; ++i) {
         const std::size_t e = place(kPlayerInfoBytes * i);
@@ -460,8 +495,10 @@ Bytes playerInformation(std::vector<SamplePlayer>& players, const std::vector<Sa
         const std::int32_t formation =
             youth ? 0 : teamInfo[place(kTeamStride) * place(team) + place(kTeamFormationBase)];
         putInt(table, e + place(kPlayerPositionMask), squadMasks(formation)[place(slot)]);
-        const Range level =
+        const std::int32_t lift = youth ? 0 : lifts[place(team)];
+        const Range weakest =
             youth ? kYouthSkills : kSkillsByLevel[kLeagues[place(teams[place(team)].league)].level];
+        const Range level = {weakest.low + lift, weakest.high + lift};
         // Goalkeepers stand above their level: from the top quarter of its range to a few points
         // beyond it.
         const bool keeper = squadMasks(formation)[place(slot)] == kGoalkeeperMask;

@@ -392,7 +392,7 @@ void fillGeneral(ByteArray* const record, const jint* const p) {
 }
 
 // Step 4 of posting: the fields of the type. p[1..12] are the parameters. The season figures
-// that types 7, 9-12, 25 and 26 name are defined nowhere; their bytes keep the pool's 0xFF.
+// that types 9-12, 25 and 26 name are defined nowhere; their bytes keep the pool's 0xFF.
 void fillByType(ByteArray* const record, const jint type, const jint* const p) {
     GameStatics* const block = s();
     switch (type) {

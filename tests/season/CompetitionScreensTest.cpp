@@ -123,7 +123,7 @@ void openResultsTable(Script& script) {
 constexpr jint kLeagueStopSlot = 21;
 
 TEST(CompetitionScreensTest, TheScreensOfACareerSomeWeeksIntoItsSeason) {
-    SeasonDriver driver({.seed = kSeed, .team = kTeam});
+    SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true});
     profile::testing::HostHarness& harness = driver.harness();
     Script script(harness);
     ASSERT_TRUE(playToHomeAfter(driver, kLeagueKind, kLeagueStopSlot));
@@ -303,7 +303,7 @@ std::vector<jint> teamsOf(const runtime::ShortArray* const teams, const jint cou
 // own clubs that adds up and is played up to today: as many matches a club as the user's league
 // has played where the leagues share its size.
 TEST(CompetitionScreensTest, EveryLeagueTheBrowserOpensShowsItsStandingsPlayedUpToToday) {
-    SeasonDriver driver({.seed = kSeed, .team = kTeam});
+    SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true});
     ASSERT_TRUE(playToHomeAfter(driver, kLeagueKind, kTableStopSlot));
     GameStatics* const g = s();
     testing::ScreenRecorder recorder;
@@ -370,7 +370,7 @@ TEST(CompetitionScreensTest, EveryLeagueTheBrowserOpensShowsItsStandingsPlayedUp
 // After the national cups' first round another country's cup is played up to today and kept in
 // its state slot, and the kind-4 entry loads the first country's pair.
 TEST(CompetitionScreensTest, TheBrowserLoadsAnotherCountrysCupAndTheKindFourPair) {
-    SeasonDriver driver({.seed = kSeed, .team = kTeam});
+    SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true});
     ASSERT_TRUE(playToHomeAfter(driver, kLeagueKind, kFirstCupRoundSlot));
     GameStatics* const g = s();
     ASSERT_GE(slotToday(), kFirstCupRoundSlot);

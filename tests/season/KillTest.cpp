@@ -51,11 +51,11 @@ pid_t startSeason(const std::filesystem::path& folder, const int days, const std
     dup2(quiet, STDOUT_FILENO);
     dup2(quiet, STDERR_FILENO);
     if (hashFile.empty()) {
-        execl(TARNWICK_SEASON_COMMAND, TARNWICK_SEASON_COMMAND, "--folder", folder.c_str(), "--days",
-              daysText.c_str(), seed.c_str(), team.c_str(), static_cast<char*>(nullptr));
+        execl(TARNWICK_SEASON_COMMAND, TARNWICK_SEASON_COMMAND, "--dice", "--folder", folder.c_str(),
+              "--days", daysText.c_str(), seed.c_str(), team.c_str(), static_cast<char*>(nullptr));
     } else {
-        execl(TARNWICK_SEASON_COMMAND, TARNWICK_SEASON_COMMAND, "--folder", folder.c_str(), "--days",
-              daysText.c_str(), "--save-hashes", hashFile.c_str(), seed.c_str(), team.c_str(),
+        execl(TARNWICK_SEASON_COMMAND, TARNWICK_SEASON_COMMAND, "--dice", "--folder", folder.c_str(),
+              "--days", daysText.c_str(), "--save-hashes", hashFile.c_str(), seed.c_str(), team.c_str(),
               static_cast<char*>(nullptr));
     }
     _exit(127);

@@ -215,7 +215,8 @@ void reloadAndPlayOn(const ReloadCase& c) {
     testing_support::TemporaryRoot folderB;
     PlayedOn a;
     {
-        SeasonDriver driver({.seed = kCareerSeed, .team = kCareerTeam, .programsFolder = folderA.path()});
+        SeasonDriver driver(
+            {.seed = kCareerSeed, .team = kCareerTeam, .settleByDice = true, .programsFolder = folderA.path()});
         GameStatics* const s = statics();
         {
             // Half a season of frames to the reload point: with the collector's stress mode paused.
@@ -246,7 +247,8 @@ void reloadAndPlayOn(const ReloadCase& c) {
         }
         a = playOn(driver, c.stop);
     }
-    SeasonDriver driver({.seed = kCareerSeed, .team = kCareerTeam, .programsFolder = folderB.path()});
+    SeasonDriver driver(
+        {.seed = kCareerSeed, .team = kCareerTeam, .settleByDice = true, .programsFolder = folderB.path()});
     ASSERT_TRUE(driver.continueCareer()) << driver.failure();
     const PlayedOn b = playOn(driver, c.stop);
 

@@ -103,7 +103,8 @@ TEST(SaveReloadTest, AGameSavedInTheSeasonAndContinuedByAFreshRuntimeSavesTheSam
     runtime::LogCapture log;
     TARNWICK_SKIP_IN_STRESSED_RUN();
     testing_support::TemporaryRoot programs;
-    const SeasonOptions options{.seed = kReloadSeed, .team = kReloadTeam, .programsFolder = programs.path()};
+    const SeasonOptions options{
+        .seed = kReloadSeed, .team = kReloadTeam, .settleByDice = true, .programsFolder = programs.path()};
     Files firstSave;
     {
         SeasonDriver a(options);

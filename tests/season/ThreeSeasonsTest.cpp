@@ -12,8 +12,9 @@
 //   - the verdict's titles are the competitions the club won;
 //   - the user's money pays his wages every month, and no transfer loses a fee;
 //   - a dismissal ends the career at the game-over screen.
-// Three seasons of three clubs are too slow under the sanitizers and with collection at every
-// allocation: those runs skip it (the season tests cover their days there).
+// Three seasons of three clubs are too slow under the sanitizers: there the first club plays its
+// first season only, every check of that season held; with collection at every allocation the case
+// is skipped (the season tests cover their days there).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,9 +48,9 @@ constexpr Runs kRuns{2010, 3};
 // Club 0 holds the continental cup; club 100 plays in the first division of country 2; club 210 in
 // the single division of country 5.
 constexpr jint kClubs[] = {0, 100, 210};
-// A club whose board dismisses its manager at the end of the first season (strongest of its
-// second division, not promoted), with no job offered.
-constexpr jint kDismissedClub = 122;
+// A club whose board dismisses its manager at the end of the first season (the strongest of its
+// second division, not promoted: his matches are settled by the dice), with no job offered.
+constexpr jint kDismissedClub = 127;
 
 constexpr jint kContinentalFirst = 128;
 constexpr jint kContinentalEntrants = 32;
@@ -337,18 +338,22 @@ void checkSeason(const SeasonLog& log, const jint season) {
 }
 
 TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
-    if (!testing_support::optimisedBuild() || runtime::gcStress()) {
-        GTEST_SKIP() << "three seasons of three clubs are for the optimised run";
+    if (runtime::gcStress()) {
+        GTEST_SKIP() << "seasons are thousands of frames: collecting at every allocation they would take hours";
     }
     const testing_support::StressMode paused(false);
+    const bool whole = testing_support::optimisedBuild();
     bool entrantSeen = false;
     bool otherSeen = false;
     std::set<jint> leagues;
     for (const jint club : kClubs) {
-        SeasonDriver driver({.seed = kRuns.seed, .team = club});
+        if (!whole && club != kClubs[0]) {
+            break;
+        }
+        SeasonDriver driver({.seed = kRuns.seed, .team = club, .settleByDice = true});
         ASSERT_TRUE(driver.startCareer()) << driver.failure();
         leagues.insert(statics()->userLeague);
-        for (jint season = 1; season <= kRuns.seasons; ++season) {
+        for (jint season = 1; season <= (whole ? kRuns.seasons : 1); ++season) {
             const SeasonLog log = playSeason(driver);
             entrantSeen = entrantSeen || log.entrant;
             otherSeen = otherSeen || !log.entrant;
@@ -358,12 +363,16 @@ TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
             }
         }
     }
+    if (!whole) {
+        EXPECT_TRUE(entrantSeen) << "club 0 in the continental cup";
+        return;
+    }
     EXPECT_EQ(leagues.size(), std::size(kClubs));
     EXPECT_TRUE(entrantSeen) << "a club in the continental cup";
     EXPECT_TRUE(otherSeen) << "a club outside it";
 
     // The dismissed manager turns down nothing: the board offered no job, and his career ends.
-    SeasonDriver driver({.seed = kRuns.seed, .team = kDismissedClub});
+    SeasonDriver driver({.seed = kRuns.seed, .team = kDismissedClub, .settleByDice = true});
     const SeasonResult dismissed = driver.play();
     EXPECT_EQ(dismissed.stop, SeasonStop::CareerOver) << describeStop(dismissed);
     EXPECT_EQ(statics()->boardDecision, 1);

@@ -103,7 +103,7 @@ jint clubsChanged(const std::vector<jint>& before, const std::vector<jint>& afte
 
 // Plays the season to the next one's first day, watching it.
 SeasonResult playSeason(SeasonWatch& watch) {
-    SeasonDriver driver({.seed = kSeed, .team = kTeam});
+    SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true});
     driver.afterFrame = [&watch](const jint stateBefore) {
         const GameStatics* const s = statics();
         if (!watch.friendliesChecked) {
@@ -248,7 +248,7 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
     EXPECT_EQ(second.frames, first.frames);
     EXPECT_EQ(second.generatorSteps, first.generatorSteps);
 
-    SeasonCommandRun command(std::to_string(kSeed) + " " + std::to_string(kTeam));
+    SeasonCommandRun command("--dice " + std::to_string(kSeed) + " " + std::to_string(kTeam));
     const std::string& summary = command.summary();
     EXPECT_EQ(command.trace(), traceLines(first)) << summary;
     EXPECT_NE(summary.find("stop next season"), std::string::npos) << summary;

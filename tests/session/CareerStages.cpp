@@ -473,6 +473,7 @@ void playLaterRuns(const std::filesystem::path& programs, const std::uint64_t sa
         // the optimised run's (and the season tests play whole seasons under the sanitizers).
         SeasonDriver driver({.seed = kLaterSeed,
                              .dayLimit = testing_support::kSanitizedBuild ? kSanitizedDays : 0,
+                             .settleByDice = true,
                              .programsFolder = programs});
         continueSavedCareer(driver, savedBeforeQuit);
         if (::testing::Test::HasFatalFailure()) {

@@ -1,4 +1,4 @@
-// tarnwick_season [--root DIR] [--folder DIR] [--days N] [--seasons N] [--save-hashes FILE]
+// tarnwick_season [--root DIR] [--folder DIR] [--days N] [--seasons N] [--save-hashes FILE] [--dice]
 // [seed [team]]: plays a new career's whole season (or its first N days) headless and prints the
 // trace of its days, the frame and day counts, the final menu state and the wall time. --seasons
 // plays that many seasons in a row, each to the next one's first day (the days of each numbered
@@ -6,7 +6,9 @@
 // set by default), --folder the programs folder to play in, which is kept (a temporary one by
 // default); --save-hashes appends, after every commit that changes the game folder's record
 // database, the hash of all its rows (headless/StoreRows.h) as a hex line to FILE. The game's own
-// log lines go to standard error. Usage and exit codes: kUsage below and tools/README.md.
+// log lines go to standard error. The user's matches are played through unseen by the match
+// engine, or with --dice settled by the scripted player's dice (a quick run). Usage and exit codes: kUsage
+// below and tools/README.md.
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,10 +43,10 @@ constexpr unsigned long long kLastTeam = 259;
 
 constexpr char kUsage[] =
     "usage: tarnwick_season [--root DIR] [--folder DIR] [--days N] [--seasons N] [--save-hashes FILE]\n"
-    "                       [SEED [TEAM]]\n"
+    "                       [--dice] [SEED [TEAM]]\n"
     "Starts a new career for club TEAM (0..259, default 3) with the game's generator seeded with SEED\n"
     "(0..4294967295, default 0) and plays its season headless, a scripted player answering the\n"
-    "screens; the user's matches are settled unseen, each side's goals drawn by the player's own dice.\n"
+    "screens; the user's matches are played unseen, as the pre-match menu's second row plays them.\n"
     "Prints one line a day, the frame and day counts, the final menu state and the wall time.\n"
     "  --root DIR          the programs folder of the data set, which holds Brenvale/Tarnwick/data.bar\n"
     "                      (default: the build's sample set)\n"
@@ -53,6 +55,8 @@ constexpr char kUsage[] =
     "  --days N            stop after N days (1..100000; 0, the default, plays the whole season)\n"
     "  --seasons N         play N seasons in a row (1..10, default 1)\n"
     "  --save-hashes FILE  append a hash of the saved data to FILE after every save\n"
+    "  --dice              settle the user's matches unseen without playing them, each side's goals\n"
+    "                      drawn by the player's own dice (a quick run)\n"
     "  --help, --version\n"
     "An option's value may also be joined to it with '=' (--days=10).\n"
     "Exit status: 0 when the next season (or the day limit) was reached; 1 when the run failed;\n"
@@ -70,8 +74,9 @@ enum class Parse { Run, Answered, Refused };
 // The command line into command; Answered after --help or --version, Refused (with its line) for
 // a command line that is not one.
 Parse parseCommand(const int argc, char** const argv, Command& command, int& status) {
-    const std::vector<cli::OptionSpec> specs = {
-        {"--root", true}, {"--folder", true}, {"--days", true}, {"--seasons", true}, {"--save-hashes", true}};
+    const std::vector<cli::OptionSpec> specs = {{"--root", true},        {"--folder", true},
+                                                {"--days", true},        {"--seasons", true},
+                                                {"--save-hashes", true}, {"--dice", false}};
     int positional = 0;
     for (const Argument& argument : cli::readArguments(argc, argv, specs)) {
         if (argument.kind == Argument::Kind::Help) {
@@ -104,7 +109,9 @@ Parse parseCommand(const int argc, char** const argv, Command& command, int& sta
             return Parse::Refused;
         }
         const std::string& value = argument.value;
-        if (argument.name == "--root") {
+        if (argument.name == "--dice") {
+            command.options.settleByDice = true;
+        } else if (argument.name == "--root") {
             command.options.sampleRoot = value;
         } else if (argument.name == "--folder") {
             command.options.programsFolder = value;

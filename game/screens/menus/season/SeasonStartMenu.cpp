@@ -302,6 +302,9 @@ void updateContractList() {
                      block->squadListCount);
     }
     if (core::isKeyPressed(kKeyBack)) {
+        // The list's soft keys are its own: the screens after it would show them otherwise.
+        block->softKeyLeftLabel = nullptr;
+        block->softKeyRightLabel = nullptr;
         setMenuState(kMessages);
     }
 }

@@ -14,6 +14,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
+#include "game/core/services/ClubServices.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/SeasonScreenServices.h"
@@ -243,6 +244,13 @@ void openCoachedTraining() {
 
 
 void rankAndExpect() {
+    // The ranking is of the clubs as they stand now, each rated as the career's start rates them:
+    // the turnover's first step has cleared the ratings, and a career continued from its save
+    // would otherwise rank clubs it never rated.
+    runtime::ByteArray* const values = s()->teamRankValues;
+    for (jint team = 0; values != nullptr && team < values->length; ++team) {
+        (*values)[team] = runtime::i2b(core::clubServices().getTeamStrength(team, 0));
+    }
     season::rankTeams();
     season::rankTeamsInGroups();
     club::computeCupExpectations();

@@ -133,6 +133,11 @@ void removeReportedPlayer(GameStatics* const s) {
         s->squadListCount = count - 1;
     }
     core::menuStateServices().setMenuState(s->squadListCount > 0 ? kStateSeasonListShown : kStateMessages);
+    if (s->squadListCount == 0) {
+        // The contract list's soft keys go with it.
+        s->softKeyLeftLabel = nullptr;
+        s->softKeyRightLabel = nullptr;
+    }
     if (s->menuSelection > 0) {
         --s->menuSelection;
     }
