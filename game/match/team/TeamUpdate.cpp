@@ -469,8 +469,8 @@ void formationTask(const Turn& t) {
     }
 }
 
-// The shot at the goal: FACE forward when the aim lies two or more steps off the facing, else
-// SHOOT (m below 2) or the follow-up shot.
+// The shot at the goal: FACE forward (or, already facing forward, the aim) when the aim lies two
+// or more steps off the facing, else SHOOT (m below 2) or the follow-up shot.
 void shotPlan(const Turn& t, const jint m) {
     const GameStatics* const s = statics();
     const CTeam* const team = t.team;
@@ -478,10 +478,14 @@ void shotPlan(const Turn& t, const jint m) {
     const jint ballX = s->ball != nullptr ? s->ball->x : 0;
     const jint reach = absInt(ballX) > kBallNearGoalLine ? kShotAimFarX : kShotAimX;
     const jint aimX = team->sideFlag != 0 ? reach : -reach;
-    const jint dd = directionFromVector(aimX - p->x, -p->y) - p->direction;
+    const jint aim = directionFromVector(aimX - p->x, -p->y);
+    const jint dd = aim - p->direction;
     if (dd > 1 || dd < -1) {
         t.empty();
-        t.face(team->orientDirection(kFacingForward));
+        // Wide by the goal line the goal lies across him: facing forward leaves the aim as far
+        // off as before and he would stand there for ever, so he turns to the aim itself.
+        const jint forward = team->orientDirection(kFacingForward);
+        t.face(p->direction == forward ? aim : forward);
         return;
     }
     if (m < 2) {

@@ -1,14 +1,15 @@
 // The team frame over scripted frames: the stoppage walk-back while a keeper holds the ball (and
 // its exact draws), the formation task's offside step-back on the ticks whose bits 1-3 are clear,
-// closing down to a tackle, a shot plan off the facing giving only a turn, an END held until the
-// player is ready, the celebration and reaction tasks, the screened opponent placed again through
-// his own team, the bound on a full queue, a sent-off player leaving on the next frame, and the
-// receiver's run to meet a pass.
+// closing down to a tackle, a shot plan off the facing giving only a turn (forward, or to the aim
+// when he already faces forward), an END held until the player is ready, the celebration and
+// reaction tasks, the screened opponent placed again through his own team, the bound on a full
+// queue, a sent-off player leaving on the next frame, and the receiver's run to meet a pass.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/core/GameMath.h"
+#include "game/match/Geometry.h"
 #include "game/match/TeamLogicCalls.h"
 #include "game/match/team/CommandKinds.h"
 #include "game/match/team/TeamUpdate.h"
@@ -235,7 +236,7 @@ TEST_F(TeamUpdateTest, ClosingDownEndsInATackleOnAShooterOrInTheBox) {
     EXPECT_EQ(s->matchPhase, 0);
 }
 
-TEST_F(TeamUpdateTest, AShotPlanTwoStepsOffTheFacingOnlyTurnsHimForward) {
+TEST_F(TeamUpdateTest, AShotPlanTwoStepsOffTheFacingOnlyTurnsHimForwardOrToTheAim) {
     GameStatics* s = statics();
     allOffThePitch();
     CTeam* t = team(0);
@@ -276,6 +277,28 @@ TEST_F(TeamUpdateTest, AShotPlanTwoStepsOffTheFacingOnlyTurnsHimForward) {
     EXPECT_EQ(got[0].kind, kShoot);
     EXPECT_GE(got[0].c, 0);
     EXPECT_LE(got[0].c, 17664);
+
+    // Wide by the goal line, already facing forward, the goal lies across him: he turns to it
+    // instead of facing forward again for ever, and then shoots.
+    placeAtCell(0, 9, 16, 6);
+    s->ball->x = p->x;
+    s->ball->y = p->y;
+    t->updatePlayerCells();
+    const jint aim = directionFromVector(t->orientX(135168) - p->x, -p->y);
+    ASSERT_NE(aim, t->orientDirection(2)) << "the aim lies across him";
+    for (const jint facing : {t->orientDirection(2), aim}) {
+        t->clearCommandQueues();
+        p->direction = facing;
+        p->wantedDirection = facing;
+        match::simulateMatchPlayers(t);
+        const std::vector<Command> turned = waiting(0, 9);
+        ASSERT_EQ(turned.size(), 1U) << "facing " << facing;
+        if (facing == aim) {
+            EXPECT_EQ(turned[0].kind, kShoot);
+        } else {
+            EXPECT_EQ(turned[0], (Command{kFace, 0, 0, aim}));
+        }
+    }
 }
 
 TEST_F(TeamUpdateTest, AnEndIsRetiredOnTheFirstFrameThePlayerIsReady) {
