@@ -75,7 +75,7 @@ using profile::testing::HostHarness;
 using profile::testing::InputRecording;
 using runtime::jint;
 
-constexpr std::uint32_t kSessionSeed = 2080;
+constexpr std::uint32_t kSessionSeed = 2082;
 constexpr jint kSessionTeam = 122;
 constexpr const char* kRecording = "session/session.txt";
 
