@@ -24,14 +24,6 @@ constexpr jint kAngleRight = 90;
 constexpr jint kAngleDown = 180;
 constexpr jint kAngleLeft = 270;
 
-// The projection: image pixels per 256 pitch units of y and of x, and the centre spot's pixel.
-constexpr jint kProjectYX = 420;
-constexpr jint kProjectXX = 384;
-constexpr jint kProjectYY = 139;
-constexpr jint kProjectXY = 128;
-constexpr jint kFixedShift = 8;
-constexpr jint kCentreSpotX = 1392;
-constexpr jint kCentreSpotY = 879;
 // Its inverse: the multiplier and shift that divide by 837 / 256 (y) and by 107136 (x).
 constexpr jlong kInverseK = 328408491;
 constexpr jint kInverseShift = 45;
@@ -136,11 +128,8 @@ bool isPointNearSegment(const jint px, const jint py, const jint ax, const jint 
 
 void projectToScreen(const jint x, const jint y, const jint z) {
     GameStatics* const s = statics();
-    s->projectedX = ((((y * kProjectYX) >> kFixedShift) + ((x * kProjectXX) >> kFixedShift)) >> kFixedShift) +
-                    kCentreSpotX;
-    s->projectedY =
-        ((((y * kProjectYY) >> kFixedShift) + ((-x * kProjectXY) >> kFixedShift) - z) >> kFixedShift) +
-        kCentreSpotY;
+    s->projectedX = screenXOfPoint(x, y);
+    s->projectedY = screenYOfPoint(x, y, z);
 }
 
 void screenToPitch(const jint sx, const jint sy) {
