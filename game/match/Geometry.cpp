@@ -1,6 +1,7 @@
 // Pitch geometry (see Geometry.h).
 #include "game/match/Geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "game/core/GameMath.h"
@@ -78,10 +79,9 @@ jint angleFromDelta(const jint dx, const jint dy) {
     const jint r = absInt(idiv(dy * kFixedOne, dx));
     const runtime::IntArray* const table = statics()->tanTable.get();
     const jint length = table != nullptr ? table->length : 0;
-    jint i = 0;
-    while (i < length && (*table)[i] <= r) {
-        ++i;
-    }
+    // The table rises, so the first entry above r is found by halving (nothing here allocates).
+    const jint* const entries = table != nullptr ? table->data() : nullptr;
+    const jint i = length > 0 ? static_cast<jint>(std::upper_bound(entries, entries + length, r) - entries) : 0;
     if (i == length) {
         // Off the table: within a degree of the y axis.
         return dy < 0 ? kAngleUp : kAngleDown;
