@@ -238,7 +238,7 @@ void CTeam::markZoneGrid(const jint cx, const jint cy, const jint r, const jint 
     const auto height = static_cast<size_t>(y1 - y0 + 1);
     // The row buffer holds one row of the square as every x of the grid receives it.
     if (row != nullptr && row->length >= kGridColumnCells) {
-        std::memset(row->data() + y0 + CTeam::kCellMaxY, value, height);
+        fillBytes(row->data() + y0 + CTeam::kCellMaxY, value, height);
     }
     jbyte* const cells = grid->data();
     for (jint x = x0; x <= x1; ++x) {
