@@ -1,6 +1,7 @@
 // Pitch geometry (see Geometry.h).
 #include "game/match/Geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "game/core/GameMath.h"
@@ -24,14 +25,6 @@ constexpr jint kAngleRight = 90;
 constexpr jint kAngleDown = 180;
 constexpr jint kAngleLeft = 270;
 
-// The projection: image pixels per 256 pitch units of y and of x, and the centre spot's pixel.
-constexpr jint kProjectYX = 420;
-constexpr jint kProjectXX = 384;
-constexpr jint kProjectYY = 139;
-constexpr jint kProjectXY = 128;
-constexpr jint kFixedShift = 8;
-constexpr jint kCentreSpotX = 1392;
-constexpr jint kCentreSpotY = 879;
 // Its inverse: the multiplier and shift that divide by 837 / 256 (y) and by 107136 (x).
 constexpr jlong kInverseK = 328408491;
 constexpr jint kInverseShift = 45;
@@ -86,10 +79,9 @@ jint angleFromDelta(const jint dx, const jint dy) {
     const jint r = absInt(idiv(dy * kFixedOne, dx));
     const runtime::IntArray* const table = statics()->tanTable.get();
     const jint length = table != nullptr ? table->length : 0;
-    jint i = 0;
-    while (i < length && (*table)[i] <= r) {
-        ++i;
-    }
+    // The table rises, so the first entry above r is found by halving (nothing here allocates).
+    const jint* const entries = table != nullptr ? table->data() : nullptr;
+    const jint i = length > 0 ? static_cast<jint>(std::upper_bound(entries, entries + length, r) - entries) : 0;
     if (i == length) {
         // Off the table: within a degree of the y axis.
         return dy < 0 ? kAngleUp : kAngleDown;
@@ -136,11 +128,8 @@ bool isPointNearSegment(const jint px, const jint py, const jint ax, const jint 
 
 void projectToScreen(const jint x, const jint y, const jint z) {
     GameStatics* const s = statics();
-    s->projectedX = ((((y * kProjectYX) >> kFixedShift) + ((x * kProjectXX) >> kFixedShift)) >> kFixedShift) +
-                    kCentreSpotX;
-    s->projectedY =
-        ((((y * kProjectYY) >> kFixedShift) + ((-x * kProjectXY) >> kFixedShift) - z) >> kFixedShift) +
-        kCentreSpotY;
+    s->projectedX = screenXOfPoint(x, y);
+    s->projectedY = screenYOfPoint(x, y, z);
 }
 
 void screenToPitch(const jint sx, const jint sy) {

@@ -34,6 +34,27 @@ bool isPointNearSegment(jint px, jint py, jint ax, jint ay, jint bx, jint by, ji
 // projectedX, projectedY := the point of the pitch image showing pitch point (x, y) at height z
 // (the centre spot at (1392, 879); 256 units of height lift it one pixel).
 void projectToScreen(jint x, jint y, jint z);
+namespace detail {
+// The projection: image pixels per 256 pitch units of y and of x, and the centre spot's pixel.
+inline constexpr jint kProjectYX = 420;
+inline constexpr jint kProjectXX = 384;
+inline constexpr jint kProjectYY = 139;
+inline constexpr jint kProjectXY = 128;
+inline constexpr jint kProjectShift = 8;
+inline constexpr jint kCentreSpotX = 1392;
+inline constexpr jint kCentreSpotY = 879;
+} // namespace detail
+// projectToScreen's projectedX and projectedY. Inline: the view places every actor every tick.
+constexpr jint screenXOfPoint(const jint x, const jint y) {
+    using namespace detail;
+    return ((((y * kProjectYX) >> kProjectShift) + ((x * kProjectXX) >> kProjectShift)) >> kProjectShift) +
+           kCentreSpotX;
+}
+constexpr jint screenYOfPoint(const jint x, const jint y, const jint z) {
+    using namespace detail;
+    return ((((y * kProjectYY) >> kProjectShift) + ((-x * kProjectXY) >> kProjectShift) - z) >> kProjectShift) +
+           kCentreSpotY;
+}
 // projectedX, projectedY := the pitch point at height 0 under image point (sx, sy), divided by
 // 256 (x, then y), rounded towards zero: the inverse of projectToScreen.
 void screenToPitch(jint sx, jint sy);

@@ -58,6 +58,10 @@ constexpr jint kFeetScale = 16;
 // Runs are counted against the planned path's length.
 constexpr jint kRunLimit = 200;
 constexpr jint kArrivalMargin = 256;
+// stepsToReach takes several steps at once only below these sizes, with this margin.
+constexpr jint kJumpStepBound = 1 << 20;
+constexpr jint kJumpDistanceBound = 1 << 28;
+constexpr jint kJumpMargin = 4;
 // The boards: trigger lines, planes, ranges along them, and the rebound.
 constexpr jint kBoardTop = 64000;
 constexpr jint kRebound = 200;
@@ -227,12 +231,28 @@ jint stepsToReach(const jint speed, const jint x0, const jint y0, const jint x1,
     // A run that has not arrived within the planned path's length is out of it; a run without
     // speed or direction would never arrive.
     const jint most = std::min(limit, kRunLimit);
-    while (core::approxDistance(x1 - x, y1 - y) > r && n < most) {
-        x += vx;
-        y += vy;
-        ++n;
+    // The octagonal length is within 7/8 below and 5/4 above a true norm's, so j steps of length
+    // d bring the distance down by at most j * (d + 1) + 3: runs of steps that cannot arrive are
+    // taken at once (small values only, where nothing wraps), the last few one by one.
+    const bool jumps = std::max(core::detail::javaAbs(vx), core::detail::javaAbs(vy)) < kJumpStepBound;
+    const jint d = core::approxDistance(vx, vy) + 1;
+    for (;;) {
+        const jint dx = x1 - x;
+        const jint dy = y1 - y;
+        const jint left = core::approxDistance(dx, dy);
+        if (left <= r || n >= most) {
+            return n;
+        }
+        jint j = 1;
+        const jlong over = static_cast<jlong>(left) - r - kJumpMargin;
+        if (jumps && over > 2 * d &&
+            std::max(core::detail::javaAbs(dx), core::detail::javaAbs(dy)) < kJumpDistanceBound) {
+            j = static_cast<jint>(std::min<jlong>(over / d, most - n));
+        }
+        x += vx * j;
+        y += vy * j;
+        n += j;
     }
-    return n;
 }
 
 BallInterception interceptBallPath(const CPlayer* p, const jint speed) {

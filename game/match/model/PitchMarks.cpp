@@ -148,11 +148,13 @@ jint slideMarkAt(const CPlayer* p) {
 void Actor::updateScreenPosition(const jint camX, const jint camY) {
     GameStatics* const s = statics();
     if (placement == kProjected) {
-        projectToScreen(x, y, z);
-        screenX = s->projectedX;
-        screenY = s->projectedY;
+        // projectToScreen's arithmetic inline; projectedX and projectedY are left as it leaves them.
+        screenX = screenXOfPoint(x, y);
+        screenY = screenYOfPoint(x, y, z);
+        s->projectedX = screenX;
+        s->projectedY = screenY;
         if (kind == kBallKind) {
-            projectToScreen(x, y, 0);
+            s->projectedY = screenYOfPoint(x, y, 0);
             s->ballGroundX = s->projectedX;
             s->ballGroundY = s->projectedY;
         }

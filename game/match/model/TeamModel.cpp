@@ -2,6 +2,7 @@
 // the zone grid, the per-tick reset, command queues, shoot-out takers, kick-off columns and the
 // boost.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -73,6 +74,30 @@ bool onPitch(const CPlayer* const player) {
 
 jint gridIndex(const jint cx, const jint cy) {
     return cx * kGridColumnCells + cy + kGridCentre;
+}
+
+// Stores value in the n bytes from p as memset does, the short runs of the zone squares by two
+// overlapping fixed-width stores instead of a library call.
+template <typename Word>
+void storeWordTwice(jbyte* const p, const jbyte value, const size_t n) {
+    Word word;
+    std::memset(&word, value, sizeof word);
+    std::memcpy(p, &word, sizeof word);
+    std::memcpy(p + n - sizeof word, &word, sizeof word);
+}
+
+void fillBytes(jbyte* const p, const jbyte value, const size_t n) {
+    if (n >= 16) {
+        std::memset(p, value, n);
+    } else if (n >= 8) {
+        storeWordTwice<std::uint64_t>(p, value, n);
+    } else if (n >= 4) {
+        storeWordTwice<std::uint32_t>(p, value, n);
+    } else if (n >= 2) {
+        storeWordTwice<std::uint16_t>(p, value, n);
+    } else if (n == 1) {
+        *p = value;
+    }
 }
 
 } // namespace
@@ -213,11 +238,11 @@ void CTeam::markZoneGrid(const jint cx, const jint cy, const jint r, const jint 
     const auto height = static_cast<size_t>(y1 - y0 + 1);
     // The row buffer holds one row of the square as every x of the grid receives it.
     if (row != nullptr && row->length >= kGridColumnCells) {
-        std::memset(row->data() + y0 + CTeam::kCellMaxY, value, height);
+        fillBytes(row->data() + y0 + CTeam::kCellMaxY, value, height);
     }
     jbyte* const cells = grid->data();
     for (jint x = x0; x <= x1; ++x) {
-        std::memset(cells + gridIndex(x, y0), value, height);
+        fillBytes(cells + gridIndex(x, y0), value, height);
     }
 }
 

@@ -1,6 +1,8 @@
 // The frame recorder and the replay ring (see FrameRecorder.h).
 #include "game/match/view/FrameRecorder.h"
 
+#include <algorithm>
+
 #include "game/core/GameStatics.h"
 #include "game/core/Sound.h"
 #include "game/core/TopStates.h"
@@ -201,12 +203,10 @@ void commitFrameRecord() {
     put(record, kLengthWord, length);
     put(record, length - 1, length);
     const jint first = s->ringWritePos + length <= kRingLength ? length : kRingLength - s->ringWritePos;
-    for (jint i = 0; i < first; ++i) {
-        (*ring)[s->ringWritePos + i] = (*record)[i];
-    }
-    for (jint i = first; i < length; ++i) {
-        (*ring)[i - first] = (*record)[i];
-    }
+    // Copied through the raw storage: nothing here allocates, and the lengths were checked above.
+    const jshort* const from = record->data();
+    std::copy_n(from, first, ring->data() + s->ringWritePos);
+    std::copy_n(from + first, length - first, ring->data());
     s->ringWritePos = (s->ringWritePos + length) % kRingLength;
     s->ringHasData = 1;
     s->matchSpeedBase = ticksPerFrame(s);

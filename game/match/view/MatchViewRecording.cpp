@@ -375,8 +375,9 @@ void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX,
             netB->frameCode = snow ? kNetCodeBSnow : kNetCodeB;
         }
     }
+    // A player's own class answers without the class table's walk.
     const bool isPlayer = (actor->kind == kKindKeeper || actor->kind == kKindOutfield) &&
-                          runtime::instanceOf(actor, runtime::kCPlayer) != 0;
+                          (actor->classId == runtime::kCPlayer || runtime::instanceOf(actor, runtime::kCPlayer) != 0);
     if (isPlayer) {
         auto* const player = static_cast<CPlayer*>(actor);
         const bool recorded =

@@ -111,6 +111,29 @@ TEST_F(GeometryTest, DirectionsAndAnglesOfAMove) {
     }
 }
 
+TEST_F(GeometryTest, AnglesStepAtEveryEntryOfTheTangentTable) {
+    // dy / dx = r / 256 gives the quotient r: one below, at and above each entry, in all four
+    // quadrants, against the first entry above r counted one by one.
+    const runtime::IntArray* const table = statics()->tanTable.get();
+    ASSERT_NE(table, nullptr);
+    for (jint k = 0; k < table->length; ++k) {
+        for (const jint r : {(*table)[k] - 1, (*table)[k], (*table)[k] + 1}) {
+            if (r <= 0) {
+                continue;
+            }
+            jint i = 0;
+            while (i < table->length && (*table)[i] <= r) {
+                ++i;
+            }
+            const bool off = i == table->length;
+            EXPECT_EQ(angleFromDelta(256, r), off ? 180 : 90 + i) << r;
+            EXPECT_EQ(angleFromDelta(256, -r), off ? 0 : 90 - i) << r;
+            EXPECT_EQ(angleFromDelta(-256, r), off ? 180 : 270 - i) << r;
+            EXPECT_EQ(angleFromDelta(-256, -r), off ? 0 : 270 + i) << r;
+        }
+    }
+}
+
 TEST_F(GeometryTest, DirectionsChangeExactlyAtTheDiagonalBoundsOfTheQuotient) {
     // |dy * 256 / dx|, truncated, is diagonal from 107 to 617; the product wraps as an int.
     struct Case {

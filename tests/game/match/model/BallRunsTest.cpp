@@ -3,6 +3,7 @@
 // frames of a run, the carried ball and the ball off each board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/core/GameMath.h"
@@ -205,6 +206,44 @@ TEST_F(BallRunsTest, StepsToReachCountsFramesAndGivesUpAtThePathsLength) {
     const jint down = match::stepsToReach(835, 0, 0, 0, 40000);
     EXPECT_GT(down, 30);
     EXPECT_LT(down, 60);
+}
+
+// The count taken one step at a time, as a run is planned: the same set-up, then every step.
+jint stepsOneByOne(const jint speed, const jint x0, const jint y0, const jint x1, const jint y1, const jint limit) {
+    GameStatics* s = statics();
+    jint r = (speed >> 1) + 256;
+    core::scaleVectorTo(speed, x1 - x0, y1 - y0);
+    jint vx = s->vectorX;
+    jint vy = s->vectorY;
+    const jint length = core::approxPitchDistance(vx, vy);
+    if (length != 0) {
+        const jint step = (speed * 480) >> 8;
+        vx = runtime::idiv(vx * step, length);
+        vy = runtime::idiv(vy * step, length);
+        r = runtime::idiv(step * r, length);
+    }
+    jint n = 0;
+    for (jint x = x0, y = y0; core::approxDistance(x1 - x, y1 - y) > r && n < std::min(limit, 200); ++n) {
+        x += vx;
+        y += vy;
+    }
+    return n;
+}
+
+TEST_F(BallRunsTest, StepsToReachCountsAsStepByStepInEveryDirectionAndAtEveryLimit) {
+    for (const jint speed : {-300, 0, 1, 90, 835, 1500, 6000}) {
+        for (jint dx = -290000; dx <= 290000; dx += 14500) {
+            for (jint dy = -190000; dy <= 190000; dy += 9500) {
+                for (const jint limit : {1, 9, 46, 200, 700}) {
+                    const jint x0 = 3000 - dy / 7;
+                    const jint y0 = -1200 + dx / 5;
+                    ASSERT_EQ(match::stepsToReach(speed, x0, y0, x0 + dx, y0 + dy, limit),
+                              stepsOneByOne(speed, x0, y0, x0 + dx, y0 + dy, limit))
+                        << speed << " " << dx << " " << dy << " " << limit;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(BallRunsTest, TheCarriedBallStaysAtHisFeet) {

@@ -3,6 +3,7 @@
 // free player, the boost, and the tactic table's rows and position groups.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "game/framework/ClassInitialisers.h"
@@ -109,6 +110,29 @@ TEST_F(TeamModelTest, ZoneGridSquaresAreClippedToThePitch) {
     }
     t->markZoneGrid(40, 0, 3, 1);
     EXPECT_EQ(markedCells(t), 16) << "a square wholly off the pitch marks nothing";
+}
+
+TEST_F(TeamModelTest, ZoneGridSquaresOfEverySizeMarkTheirCellsAndNoOthers) {
+    CTeam* t = team(0);
+    struct Case {
+        jint cx, cy;
+    };
+    // The centre, and squares cut by the pitch's ends and sides (columns of 1 to 19 cells).
+    for (const Case c : {Case{0, 0}, Case{15, -9}, Case{-14, 8}, Case{3, 10}}) {
+        for (jint r = 0; r <= 9; ++r) {
+            t->resetTick(nullptr);
+            t->markZoneGrid(c.cx, c.cy, r, 7);
+            jint inside = 0;
+            for (jint x = -CTeam::kCellMaxX; x <= CTeam::kCellMaxX; ++x) {
+                for (jint y = -CTeam::kCellMaxY; y <= CTeam::kCellMaxY; ++y) {
+                    const bool in = std::abs(x - c.cx) <= r && std::abs(y - c.cy) <= r;
+                    inside += in ? 1 : 0;
+                    ASSERT_EQ(gridAt(t, x, y), in ? 7 : 0) << c.cx << ", " << c.cy << " r " << r << ": " << x << ", " << y;
+                }
+            }
+            EXPECT_EQ(markedCells(t), inside);
+        }
+    }
 }
 
 TEST_F(TeamModelTest, PlayerZonesHomeCellsAndTheOffsideLimit) {
