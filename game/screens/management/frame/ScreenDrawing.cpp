@@ -4,8 +4,10 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/SpriteServices.h"
+#include "game/sprites/TextLayout.h"
 #include "profile/Graphics.h"
 #include "runtime/ConstantPool.h"
+#include "runtime/String.h"
 
 namespace game::management {
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr jint kScreenFont = 0;
 constexpr jint kEmptyConstant = 1;
+constexpr jint kSpace = ' ';
 // The menu states whose bar sits lower: two of the match-day menu and four of the league menus.
 constexpr jint kRaisedBarStates[] = {0x800001, 0x800002, 260, 261, 515, 516};
 
@@ -74,6 +77,15 @@ runtime::String* leagueName(const jint league) {
 
 runtime::String* constantText(const jint n) {
     return runtime::getConstantString(n);
+}
+
+bool fitsWidth(runtime::String* const text, const jint room) {
+    return text == nullptr || sprites::getStringWidth(text, kScreenFont) <= room;
+}
+
+runtime::String* firstWord(runtime::String* const text) {
+    const jint space = text != nullptr ? text->indexOf(kSpace) : -1;
+    return space > 0 ? text->substring(0, space) : text;
 }
 
 } // namespace game::management
