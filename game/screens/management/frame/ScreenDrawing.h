@@ -50,5 +50,8 @@ bool fitsWidth(runtime::String* text, jint room);
 // text up to its first space (the whole text when it has none): a club's name where the whole does
 // not fit.
 runtime::String* firstWord(runtime::String* text);
+// text whole when it fits room pixels, else cut to the letters that fit with the cut-name mark
+// (constant string 94) after them.
+runtime::String* cutToWidth(runtime::String* text, jint room);
 
 } // namespace game::management
