@@ -124,7 +124,8 @@ constexpr jint kNoStaff = 880;
 constexpr jint kCentreX = 240;
 constexpr jint kNameY = 96;
 constexpr jint kLabelX = 30;
-constexpr jint kValueX = 360;
+// The values end at the panel's right edge, so that a club's name or a status has room.
+constexpr jint kValueX = 450;
 constexpr jint kFirstRowY = 150;
 constexpr jint kRowPitch = 30;
 constexpr jint kActionTextY = 480;
@@ -143,6 +144,7 @@ constexpr jint kSearchingY = 260;
 constexpr jint kSortingY = 300;
 constexpr jint kLeftAligned = 1;
 constexpr jint kCentred = 2;
+constexpr jint kRightAligned = 4;
 constexpr jint kPlain = 0;
 constexpr jint kHighlighted = 1;
 constexpr jint kOkButton[] = {194, 92, 80}; // x, width, height; y is touchListRow
@@ -586,7 +588,7 @@ void paintDetails(GameStatics* const s, const jint p, const jint team) {
     jint y = kFirstRowY;
     for (const auto& row : rows) {
         drawMenuText(core::getText(row.label), kLabelX, y, kLeftAligned, kPlain);
-        drawMenuText(row.value, kValueX, y, kLeftAligned, kPlain);
+        drawMenuText(row.value, kValueX, y, kRightAligned, kPlain);
         y += kRowPitch;
     }
     if (s->playerActionAllowed == 0) {
