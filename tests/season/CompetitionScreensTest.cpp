@@ -221,11 +221,11 @@ struct PaintedRow {
 };
 
 // The rows of the texts the standings painter drew (recorded as "text '<t>' @x,y a<a> p<p>"),
-// keyed by the row's y: the name at x 80, the position at x 150 and the six numbers from x 196.
+// keyed by the row's y: the name, the position and the six numbers at their columns.
 std::map<jint, PaintedRow> paintedRows(const std::vector<std::string>& texts, const jint firstRowY) {
-    constexpr jint kNameX = 80;
-    constexpr jint kPositionX = 150;
-    constexpr jint kNumberX[] = {196, 242, 288, 334, 380, 426};
+    using game::info::kStandingsNameX;
+    using game::info::kStandingsNumberX;
+    using game::info::kStandingsPositionX;
     std::map<jint, PaintedRow> rows;
     for (const std::string& call : texts) {
         const auto open = call.find('\'');
@@ -242,12 +242,13 @@ std::map<jint, PaintedRow> paintedRows(const std::vector<std::string>& texts, co
             continue; // the title and the headings
         }
         PaintedRow& row = rows[y];
-        if (x == kNameX) {
+        if (x == kStandingsNameX) {
             row.name = text;
-        } else if (x == kPositionX) {
+        } else if (x == kStandingsPositionX) {
             row.position = std::stoi(text);
         } else {
-            const auto column = std::find(std::begin(kNumberX), std::end(kNumberX), x) - std::begin(kNumberX);
+            const auto column = std::find(std::begin(kStandingsNumberX), std::end(kStandingsNumberX), x) -
+                                std::begin(kStandingsNumberX);
             if (column < 6) {
                 row.numbers[column] = std::stoi(text);
             }

@@ -43,15 +43,17 @@ constexpr jint kSpace = 124; // constant string
 constexpr jint kCentreX = 240;
 constexpr jint kAnchorLeft = 1;
 constexpr jint kAnchorCentre = 2;
-constexpr jint kHeadingX = 150;
-constexpr jint kHeadingPitch = 46;
+constexpr jint kAnchorRight = 4;
 constexpr jint kHeadingY = 280;
 constexpr jint kHeadings = 7;
 constexpr jint kFirstRowY = 324;
 constexpr jint kRowPitch = 52;
-constexpr jint kPositionX = 150;
-constexpr jint kNameX = 80;
-constexpr jint kNumberX[] = {196, 242, 288, 334, 380, 426};
+// A row reads: position, badge, name, then the six numbers. The position stands left of the badge
+// and the numbers keep to the right third, so that a name of sixteen characters ends before them.
+constexpr jint kPositionX = kStandingsPositionX;
+constexpr jint kNameX = kStandingsNameX;
+constexpr jint kNumberColumns = kStandingsNumberColumns;
+constexpr const jint (&kNumberX)[kNumberColumns] = kStandingsNumberX;
 constexpr jint kBlinkCycle = 10;
 constexpr jint kBlinkShown = 5;
 // The arrows sit in the two touch areas of the table screen's paging.
@@ -172,7 +174,7 @@ void paintStandingsRow(const runtime::ShortArray* const teams, const runtime::Ob
         }
         g->setClip(0, 0, kScreenWidth, kScreenHeight);
     }
-    drawText(numberText(position), kPositionX, y, kAnchorCentre, 0);
+    drawText(numberText(position), kPositionX, y, kAnchorRight, 0);
     drawText(club >= 0 ? club::nameOf(club, club::kTeamName) : nullptr, kNameX, y, kAnchorLeft, 0);
     const runtime::ByteArray* const row = season::standingsRowOf(table, slot);
     if (row == nullptr) {
@@ -187,7 +189,7 @@ void paintStandingsRow(const runtime::ShortArray* const teams, const runtime::Ob
                            (*row)[rows::kGoals] & 0xFF,
                            difference,
                            (*row)[rows::kPoints] & 0xFF};
-    for (jint c = 0; c < 6; ++c) {
+    for (jint c = 0; c < kNumberColumns; ++c) {
         drawText(numberText(values[c]), kNumberX[c], y, kAnchorCentre, 0);
     }
 }
@@ -203,9 +205,11 @@ void paintStandingsHeadings(const jint y) {
     if (profile::Graphics* const g = s()->currentGraphics; g != nullptr) {
         g->setColor(0);
     }
+    // Heading 0 names the position, which has no room for a heading left of the badge; the others
+    // stand over the six number columns.
     const runtime::IntArray* const headings = s()->tableHeaderIds;
-    for (jint c = 0; c < kHeadings && headings != nullptr && headings->inBounds(c); ++c) {
-        drawText(core::getText((*headings)[c]), kHeadingX + kHeadingPitch * c, y, kAnchorCentre, 1);
+    for (jint c = 1; c < kHeadings && headings != nullptr && headings->inBounds(c); ++c) {
+        drawText(core::getText((*headings)[c]), kNumberX[c - 1], y, kAnchorCentre, 1);
     }
 }
 

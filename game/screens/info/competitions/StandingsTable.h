@@ -17,6 +17,14 @@ inline constexpr jint kLeagueTable = 1;
 inline constexpr jint kCupTable = 2;
 inline constexpr jint kGroupTable = 3;
 
+// Where a row's texts stand: the position ending just left of the badge, the name after it, then
+// the centres of the six number columns (won, drawn, lost, goals, difference, points), which the
+// headings share.
+inline constexpr jint kStandingsPositionX = 27;
+inline constexpr jint kStandingsNameX = 80;
+inline constexpr jint kStandingsNumberColumns = 6;
+inline constexpr jint kStandingsNumberX[kStandingsNumberColumns] = {266, 302, 338, 374, 410, 446};
+
 // The first row of a table window after a page step: down from first by page, taken back when it
 // reaches total; up by page, not below 0.
 jint pageTableRows(jint first, jint page, jint total, bool down);
@@ -31,7 +39,7 @@ void paintStandingsRow(const runtime::ShortArray* teams, const runtime::ObjectAr
 // How far the screens' panel frame is lowered under the bar in the current menu state: 60 in the
 // states that show one, else 0.
 jint panelFrameDrop();
-// The seven column headings of the standings at y.
+// The column headings of the standings at y, over the six number columns (the position has none).
 void paintStandingsHeadings(jint y);
 // One frame of state 137's table: statistics, standings or bracket by the competition's stage,
 // then the group choice (continental groups) or paging by keys and the two touch areas.

@@ -193,10 +193,16 @@ bool continentalPlayed() {
     return seasonResult(kSeasonResultsContinental) != kContinentalNotPlayed;
 }
 
+// The objectives and the season results draw their own title on the header's title line: the
+// header leaves its own title out (it would lie on this one).
+void titleOnHeaderLine(const jint id) {
+    s()->headerTitleSuppressed = 1;
+    drawText(core::getText(id), kCentreX, kTitleY, kAnchorCentre, kPlain);
+}
+
 void paintObjectives(const jint mode) {
     s()->summaryPageShown = 1;
-    drawText(core::getText(mode == kNewGameView ? kNewGameObjectivesTitle : kObjectivesTitle), kCentreX, kTitleY,
-             kAnchorCentre, kPlain);
+    titleOnHeaderLine(mode == kNewGameView ? kNewGameObjectivesTitle : kObjectivesTitle);
     paintObjectiveRows(mode, 0);
 }
 
@@ -280,7 +286,7 @@ void paintHistory() {
 
 void paintResults() {
     s()->summaryPageShown = 1;
-    drawText(core::getText(kResultsTitle), kCentreX, kTitleY, kAnchorCentre, kPlain);
+    titleOnHeaderLine(kResultsTitle);
     paintResultRows(0);
 }
 

@@ -344,7 +344,13 @@ void paintLeagueGrid() {
                      kLeagueX + kLeagueWidth * (i % kLeagueColumns),
                      kLeagueY + kLeagueHeight * (i / kLeagueColumns));
     }
-    drawScreenText(leagueName(shownLeague()), kLeagueNameX, kLeagueNameY, 18, 1);
+    // The highlighted league's name stands on the header's title line, so the header leaves its
+    // title out while there is one.
+    runtime::String* const name = leagueName(shownLeague());
+    if (name != nullptr && name->length() > 0) {
+        block->headerTitleSuppressed = 1;
+    }
+    drawScreenText(name, kLeagueNameX, kLeagueNameY, 18, 1);
     const jint cursor = block->chooserCursor;
     profile::Graphics* const g = graphics();
     if (g != nullptr && cursor >= 0 && cursor < kLeagues) {

@@ -5,6 +5,7 @@
 #include "game/core/TopStates.h"
 #include "game/core/services/SpriteServices.h"
 #include "game/match/FrameRecordFormat.h"
+#include "game/sprites/TextLayout.h"
 #include "game/screens/management/frame/ScreenDrawing.h"
 #include "profile/Graphics.h"
 #include "runtime/Arrays.h"
@@ -31,6 +32,12 @@ constexpr jint kHalfLimit = 45;
 constexpr jint kMatchLimit = 90;
 constexpr jint kExtraTimeEnd = 30;
 constexpr jint kScoreSeparator = 122;
+// The room of each name on the top line: the left one from past the competition name (centred at
+// x 93) to its right edge, the right one up to the clock. When a name does not fit, both sides
+// show the first three letters of their names, as a score board does.
+constexpr jint kLeftNameRoom = kLeftNameX - 150;
+constexpr jint kRightNameRoom = 412 - kRightNameX;
+constexpr jint kShortNameLength = 3;
 
 // Word `word` of the frame record into value; false when there is no record holding it.
 bool recordWord(const jint word, jint& value) {
@@ -137,8 +144,21 @@ void paintScoreLine(profile::Graphics* const g) {
         return names != nullptr && names->inBounds(side) ? static_cast<runtime::String*>((*names)[side])
                                                          : nullptr;
     };
-    drawOn(g, name(left), kLeftNameX, kTopLineY, kAnchorRightAligned);
-    drawOn(g, name(1 - left), kRightNameX, kTopLineY, kAnchorTopLeft);
+    runtime::String* leftName = name(left);
+    runtime::String* rightName = name(1 - left);
+    const auto fits = [](runtime::String* const text, const jint room) {
+        return text == nullptr || sprites::getStringWidth(text, kFont) <= room;
+    };
+    if (!fits(leftName, kLeftNameRoom) || !fits(rightName, kRightNameRoom)) {
+        const auto shortened = [](runtime::String* const text) {
+            return text != nullptr && text->length() > kShortNameLength ? text->substring(0, kShortNameLength)
+                                                                        : text;
+        };
+        leftName = shortened(leftName);
+        rightName = shortened(rightName);
+    }
+    drawOn(g, leftName, kLeftNameX, kTopLineY, kAnchorRightAligned);
+    drawOn(g, rightName, kRightNameX, kTopLineY, kAnchorTopLeft);
     jint score = 0;
     if (!recordWord(match::frame::kScoreWord, score)) {
         return;

@@ -31,7 +31,8 @@ inline constexpr jint kAddedTimeColour = 0x0471C3;
 // the period's limit is reached, 30:00 at the end of the second period of extra time.
 void paintClockPanel();
 // Into g: the two clubs' names (matchTeamNames) either side of the score of the frame record's
-// score word, the user's side on the left when userAtHome is set. A change of the goal total
+// score word, the user's side on the left when userAtHome is set; when either name is too wide for
+// its room on the line, both show their first three letters. A change of the goal total
 // restarts the goal banner (goalBannerStep 0) unless a replay is shown; lastScoreSum follows.
 void paintScoreLine(profile::Graphics* g);
 // The match screen's pop-up box: the match's pop-up texts go through the hint pop-up, so there

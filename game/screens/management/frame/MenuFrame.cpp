@@ -58,6 +58,8 @@ constexpr jint kHeaderBarFrame = 2; // of arrowSprite
 constexpr jint kTitleX = 240;
 constexpr jint kSubtitleX = 176;
 constexpr jint kSubtitleY = 10;
+// The subtitle's room, centred at kSubtitleX: clear of the badge on the left and of the date.
+constexpr jint kSubtitleRoom = 280;
 constexpr jint kBadgeX = 2;
 constexpr jint kBadgeY = 1;
 constexpr jint kDateX = 400;
@@ -154,16 +156,24 @@ String* clubName(const jint entry) {
     return static_cast<String*>((*names)[entry]);
 }
 
-// The current fixture's two clubs joined by text 676, the home club first.
-String* fixtureSubtitle() {
-    const bool userHome = statics()->userAtHome != 0;
+String* joinFixture(String* const first, String* const second) {
     runtime::StringBuffer* const subtitle = runtime::newStringBuffer();
-    subtitle->append(clubName(userHome ? 0 : 1));
+    subtitle->append(first);
     subtitle->append(constantText(kNameJoin));
     subtitle->append(text(kVersusText));
     subtitle->append(constantText(kNameJoin));
-    subtitle->append(clubName(userHome ? 1 : 0));
+    subtitle->append(second);
     return subtitle->toString();
+}
+
+// The current fixture's two clubs joined by text 676, the home club first; by the first words of
+// their names when the whole does not fit between the header's badge and its date.
+String* fixtureSubtitle() {
+    const bool userHome = statics()->userAtHome != 0;
+    String* const first = clubName(userHome ? 0 : 1);
+    String* const second = clubName(userHome ? 1 : 0);
+    String* const whole = joinFixture(first, second);
+    return fitsWidth(whole, kSubtitleRoom) ? whole : joinFixture(firstWord(first), firstWord(second));
 }
 
 // The date of the current fixture: day and month.

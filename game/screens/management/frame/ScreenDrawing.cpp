@@ -4,8 +4,11 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/SpriteServices.h"
+#include "game/sprites/TextLayout.h"
 #include "profile/Graphics.h"
 #include "runtime/ConstantPool.h"
+#include "runtime/String.h"
+#include "runtime/StringBuffer.h"
 
 namespace game::management {
 
@@ -13,6 +16,8 @@ namespace {
 
 constexpr jint kScreenFont = 0;
 constexpr jint kEmptyConstant = 1;
+constexpr jint kSpace = ' ';
+constexpr jint kCutMark = 94;
 // The menu states whose bar sits lower: two of the match-day menu and four of the league menus.
 constexpr jint kRaisedBarStates[] = {0x800001, 0x800002, 260, 261, 515, 516};
 
@@ -74,6 +79,31 @@ runtime::String* leagueName(const jint league) {
 
 runtime::String* constantText(const jint n) {
     return runtime::getConstantString(n);
+}
+
+bool fitsWidth(runtime::String* const text, const jint room) {
+    return text == nullptr || sprites::getStringWidth(text, kScreenFont) <= room;
+}
+
+runtime::String* firstWord(runtime::String* const text) {
+    const jint space = text != nullptr ? text->indexOf(kSpace) : -1;
+    return space > 0 ? text->substring(0, space) : text;
+}
+
+runtime::String* cutToWidth(runtime::String* const text, const jint room) {
+    if (fitsWidth(text, room)) {
+        return text;
+    }
+    runtime::String* const mark = constantText(kCutMark);
+    const jint markWidth = sprites::getStringWidth(mark, kScreenFont);
+    jint letters = text->length() - 1;
+    while (letters > 0 && !fitsWidth(text->substring(0, letters), room - markWidth)) {
+        --letters;
+    }
+    runtime::StringBuffer* const cut = runtime::newStringBuffer();
+    cut->append(text->substring(0, letters));
+    cut->append(mark);
+    return cut->toString();
 }
 
 } // namespace game::management

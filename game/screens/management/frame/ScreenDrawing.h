@@ -45,5 +45,13 @@ runtime::String* competitionName(jint kind);
 runtime::String* leagueName(jint league);
 // Constant string n of the constant pool.
 runtime::String* constantText(jint n);
+// Whether text, drawn in sprite font 0, is at most room pixels wide (a null text fits).
+bool fitsWidth(runtime::String* text, jint room);
+// text up to its first space (the whole text when it has none): a club's name where the whole does
+// not fit.
+runtime::String* firstWord(runtime::String* text);
+// text whole when it fits room pixels, else cut to the letters that fit with the cut-name mark
+// (constant string 94) after them.
+runtime::String* cutToWidth(runtime::String* text, jint room);
 
 } // namespace game::management

@@ -40,6 +40,8 @@ constexpr jint kLeftBadgeX = 74;
 constexpr jint kRightNameX = 405;
 constexpr jint kRightBadgeX = 358;
 constexpr jint kNameBelow = 1;
+// The room of a name between the screen's edge and its badge; a longer name is cut to it.
+constexpr jint kNameRoom = 70;
 constexpr jint kBadgeAbove = 4;
 constexpr jint kRounds = 4;
 constexpr jint kFinal = 3;
@@ -134,10 +136,12 @@ void paintPlace(const jint mode, const runtime::ShortArray* const placeClubs, co
     }
     const bool hidden = blink != 0 && place == s()->userCompetitionSlot && blinkHidden();
     if (left) {
-        drawScreenText(tableClubName(club), kLeftNameX, y + kNameBelow, kAnchorRight, kPlain);
+        drawScreenText(cutToWidth(tableClubName(club), kNameRoom), kLeftNameX, y + kNameBelow, kAnchorRight,
+                       kPlain);
         paintBadgeCell(club, kLeftBadgeX, y - kBadgeAbove, hidden);
     } else {
-        drawScreenText(tableClubName(club), kRightNameX, y + kNameBelow, kAnchorLeft, kPlain);
+        drawScreenText(cutToWidth(tableClubName(club), kNameRoom), kRightNameX, y + kNameBelow, kAnchorLeft,
+                       kPlain);
         paintBadgeCell(club, kRightBadgeX, y - kBadgeAbove, hidden);
     }
 }

@@ -34,6 +34,8 @@ constexpr jint kAwayBadgeX = 340;
 constexpr jint kBadgeAbove = 6;
 constexpr jint kHomeNameX = 90;
 constexpr jint kAwayNameX = 390;
+// The room of a name between its badge and the screen's edge; a longer name is cut to it.
+constexpr jint kNameRoom = 86;
 constexpr jint kMiddleX = 240;
 constexpr jint kLeftMiddleX = 236;
 constexpr jint kHomeGoalsX = 220;
@@ -87,7 +89,7 @@ void paintSide(const jint club, const jint badgeX, const jint nameX, const jint 
         sprites::paintTeamBadge(block->currentGraphics, club, badgeX, y - kBadgeAbove);
         resetClip();
     }
-    String* const name = club::isNoClub(club) ? nullptr : tableClubName(club);
+    String* const name = club::isNoClub(club) ? nullptr : cutToWidth(tableClubName(club), kNameRoom);
     drawScreenText(name, nameX, y, anchor, palette);
 }
 

@@ -416,10 +416,9 @@ void updatePositionGraph() {
     GameStatics* const block = s();
     if (block->redrawAll != 0) {
         if (block->screenCounter == 0) {
+            // The graph draws its own page arrows and page number under it; a second number, a few
+            // pixels aside, would lie on that one.
             core::informationScreenServices().paintFinancePage(0, 2, 0);
-            sprites::drawSelectorArrows(240, 650, 60, sprites::kLeftSelector | sprites::kRightSelector);
-            const runtime::IntArray* const sizes = block->leagueSizes;
-            drawMenuText(pageLabel(block->graphScroll, 2 * intAt(sizes, block->userLeague) / 8 + 1), 240, 650, 2);
         } else {
             core::managementServices().buildValueText();
         }

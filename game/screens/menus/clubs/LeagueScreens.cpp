@@ -308,13 +308,19 @@ void updateReport() {
     block->earlyRoundWork14 = nullptr;
 }
 
+// The rules text's box: it starts under the competitions' grid that stays on the screen above it,
+// instead of on the header's bar, where its first line would cross the badge and the date.
+constexpr jint kRulesLeft = 28;
+constexpr jint kRulesRight = 452;
+constexpr jint kRulesTop = 240;
+
 void updateRules() {
     GameStatics* const block = s();
     block->redrawAll = 1;
     block->softKeyLeftLabel = runtime::getConstantString(kEmpty);
     block->leagueScreenMode = 0;
-    sprites::drawTextBox(leagueRulesText(shownKind(), block->menuSelection), 28, 5, 24, 0, 0, 0, -1,
-                         0, 0, 452, 1);
+    sprites::drawTextBox(leagueRulesText(shownKind(), block->menuSelection), kRulesLeft, kRulesTop, 24, 0, 0, 0,
+                         -1, 0, 0, kRulesRight, 1);
     hint(983);
 }
 

@@ -21,6 +21,7 @@
 #include "game/match/MatchView.h"
 #include "game/match/view/MatchFramePainter.h"
 #include "game/resources/DataSets.h"
+#include "game/screens/management/frame/ScreenDrawing.h"
 #include "game/screens/menus/squad/FormationEditor.h"
 #include "game/screens/menus/squad/SquadScreen.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
@@ -104,6 +105,8 @@ constexpr jint kBadgeX[] = {150, 290};
 constexpr jint kBadgeY = 96;
 constexpr jint kNameX[] = {138, 342};
 constexpr jint kNameY = 104;
+// A name wider than the room beside its badge shows its first word.
+constexpr jint kNameRoom = 132;
 constexpr jint kScoreX = 240;
 constexpr jint kLeftAligned = 1;
 constexpr jint kCentred = 2;
@@ -235,7 +238,7 @@ void paintTalkBackground(GameStatics* const s) {
 }
 
 // The two badges, the two club names and the score between them, the user's side first when he
-// is named first in the fixture.
+// is named first in the fixture; a name too wide for its side shows its first word.
 void paintScoreHeader(GameStatics* const s) {
     const jint first = s->userAtHome != 0 ? 0 : 1;
     const jint order[] = {first, 1 - first};
@@ -247,8 +250,10 @@ void paintScoreHeader(GameStatics* const s) {
         }
         const runtime::ObjectArray* const names = s->matchTeamNames;
         if (names != nullptr && names->inBounds(order[k])) {
-            drawMenuText(static_cast<String*>((*names)[order[k]]), kNameX[k], kNameY,
-                     k == 0 ? kRightAligned : kLeftAligned, kPlain);
+            auto* const name = static_cast<String*>((*names)[order[k]]);
+            const jint anchor = k == 0 ? kRightAligned : kLeftAligned;
+            drawMenuText(management::fitsWidth(name, kNameRoom) ? name : management::firstWord(name), kNameX[k],
+                         kNameY, anchor, kPlain);
         }
     }
     drawMenuText(joinTexts({String::valueOfInt(goalsOf(side(order[0]))), constant(kScoreJoin),

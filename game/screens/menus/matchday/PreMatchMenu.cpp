@@ -217,9 +217,11 @@ void paintFrame(sprites::ASprite* const sprite, const jint frame, const jint x, 
 }
 
 // The fixture's clubs: the user's and the opponent the day's fixture loads the match against. The
-// competition list is not read here: the competition browser reloads it with whatever it shows.
+// competition list is not read here: the competition browser reloads it with whatever it shows. It
+// stands on the header's title line, so the header leaves its own title out.
 void paintTitle() {
     GameStatics* const block = s();
+    block->headerTitleSuppressed = 1;
     const jint user = block->userTeam;
     const jint opponent = block->opponentTeam;
     const jint first = block->userAtHome != 0 ? user : opponent;

@@ -125,9 +125,8 @@ constexpr jint kNoStaff = 880;
 constexpr jint kCentreX = 240;
 constexpr jint kNameY = 96;
 constexpr jint kLabelX = 30;
-constexpr jint kValueX = 360;
-constexpr jint kValueRightEdge = 468;
-constexpr jint kScreenRight = 478;
+// The values end at the panel's right edge, so that a club's name or a status has room.
+constexpr jint kValueX = 450;
 constexpr jint kFirstRowY = 150;
 constexpr jint kRowPitch = 30;
 constexpr jint kActionTextY = 480;
@@ -590,11 +589,7 @@ void paintDetails(GameStatics* const s, const jint p, const jint team) {
     jint y = kFirstRowY;
     for (const auto& row : rows) {
         drawMenuText(core::getText(row.label), kLabelX, y, kLeftAligned, kPlain);
-        // A value too wide for its column (a long club name) ends at the right margin instead of
-        // running off the screen.
-        const bool tooWide = row.value != nullptr && kValueX + sprites::getStringWidth(row.value, 0) > kScreenRight;
-        drawMenuText(row.value, tooWide ? kValueRightEdge : kValueX, y, tooWide ? kRightAligned : kLeftAligned,
-                     kPlain);
+        drawMenuText(row.value, kValueX, y, kRightAligned, kPlain);
         y += kRowPitch;
     }
     if (s->playerActionAllowed == 0) {

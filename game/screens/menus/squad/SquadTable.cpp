@@ -255,6 +255,8 @@ void paintTable(GameStatics* const s) {
     if (g != nullptr && s->interfaceSprite != nullptr) {
         s->interfaceSprite->paintFrame(g, kTableFrame, 0, 0, 0, 0, 0);
     }
+    // The column headings stand on the header's title line, so the header leaves its title out.
+    s->headerTitleSuppressed = 1;
     for (jint c = 0; c < kColumns; ++c) {
         const bool chosen = s->menuSelection == -1 && s->sortColumn == c;
         drawText(core::getText(kHeaderTexts[c]), kHeaderX[c], kHeaderY, kCentred, chosen ? kHighlighted : kPlain);

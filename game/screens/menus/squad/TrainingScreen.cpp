@@ -236,6 +236,8 @@ void paintBackdrop() {
                    (block->selectedRow - block->rowOffset) * kRowPitch);
     }
     paintFrame(block->interfaceSprite, kHeaderFrame, 0, 0);
+    // The column headings stand on the header's title line, so the header leaves its title out.
+    block->headerTitleSuppressed = 1;
     drawText(core::getText(kNameHeader), kNameHeaderX, kHeaderY, kCentred, false);
     drawText(core::getText(kValueHeader), kValueHeaderX, kHeaderY, kCentred, false);
     drawText(core::getText(kChoiceHeader), kChoiceHeaderX, kHeaderY, kCentred, false);

@@ -243,9 +243,12 @@ TEST_F(FinancePagesTest, TheObjectiveRowsTakeTheirTextsByViewAndCondition) {
         s->userContinentalExpectation = 0;
         s->userInCup = c.inCup ? 1 : 0;
         (*s->cupStatus)[2] = static_cast<runtime::jbyte>(c.continentalResult);
+        s->headerTitleSuppressed = 0;
         paintFinancePage(c.mode, kObjectivesSection, 0);
         EXPECT_EQ(rows(), c.rows) << c.name;
         EXPECT_EQ(s->summaryPageShown, 1) << c.name;
+        // Its title stands on the header's title line, which leaves its own out.
+        EXPECT_EQ(s->headerTitleSuppressed, 1) << c.name;
     }
 }
 
@@ -256,8 +259,10 @@ TEST_F(FinancePagesTest, TheResultRowsShowTheSeasonsFinalPlaces) {
     s->objectiveC = 4;
     s->objectiveB = 1;
     (*s->cupStatus)[2] = -2;
+    s->headerTitleSuppressed = 0;
     paintFinancePage(0, kResultsSection, 0);
     EXPECT_EQ(rows(), (std::vector<std::string>{"T215=T216@200", "T217=T212@270"}));
+    EXPECT_EQ(s->headerTitleSuppressed, 1);
     s->objectiveA = 2;
     (*s->cupStatus)[2] = 3;
     paintFinancePage(0, kResultsSection, 0);

@@ -2,6 +2,7 @@
 // the league table's window over the week's snapshot (its first row kept within the league, its
 // rows ending above y 416), and the money and results pages moved by the review's offset.
 #include "game/screens/info/pages/SeasonReviewPages.h"
+#include "game/screens/info/competitions/StandingsTable.h"
 
 #include <gtest/gtest.h>
 
@@ -150,13 +151,13 @@ TEST_F(SeasonReviewPagesTest, TheLeaguePageShowsAWindowOfTheSnapshotAboveY416) {
         s->tableFirstRow = c.first;
         paintSeasonReviewPage();
         EXPECT_EQ(s->tableFirstRow, c.kept) << c.name;
-        EXPECT_EQ(stringsAt(150), c.positions) << c.name;
+        EXPECT_EQ(stringsAt(kStandingsPositionX), c.positions) << c.name;
     }
-    // The points column (x 426) of the first row is the table's leader: slot 19's 19 points.
+    // The points column (the last) of the first row is the table's leader: slot 19's 19 points.
     (*s->leagueSizes)[0] = kClubs;
     s->tableFirstRow = 0;
     paintSeasonReviewPage();
-    EXPECT_EQ(stringsAt(426).front(), "19@186");
+    EXPECT_EQ(stringsAt(kStandingsNumberX[kStandingsNumberColumns - 1]).front(), "19@186");
 }
 
 TEST_F(SeasonReviewPagesTest, TheMoneyAndResultsPagesMoveWithTheOffset) {

@@ -130,10 +130,10 @@ TEST_F(StandingsTableTest, TheTableScreenPagesALeagueOfTwentyByKeysAndTouch) {
     neighbours.log.take();
     noInput();
     updateCompetitionTableScreen();
-    const std::vector<std::string> positions = column(150);
-    ASSERT_EQ(positions.size(), 9u); // the heading and eight rows
-    EXPECT_EQ(positions[1], number(9));
-    EXPECT_EQ(positions[8], number(16));
+    const std::vector<std::string> positions = column(kStandingsPositionX);
+    ASSERT_EQ(positions.size(), 8u); // eight rows, the position column having no heading
+    EXPECT_EQ(positions[0], number(9));
+    EXPECT_EQ(positions[7], number(16));
     EXPECT_EQ(s->lastTableCompetition, kLeagueTable);
 }
 
@@ -147,7 +147,7 @@ TEST_F(StandingsTableTest, AGroupOfFourShowsItsTitleAndFourRowsAndNeverScrolls) 
     const std::vector<std::string> title = column(240);
     ASSERT_EQ(title.size(), 1u);
     EXPECT_EQ(title[0], text(686) + textOf(runtime::getConstantString(124)) + "C");
-    EXPECT_EQ(column(150), (std::vector<std::string>{text(322), number(1), number(2), number(3), number(4)}));
+    EXPECT_EQ(column(kStandingsPositionX), (std::vector<std::string>{number(1), number(2), number(3), number(4)}));
     // Keys cycle the eight groups instead of paging; the first row stays 0.
     s->tableFirstRow = 3;
     tableFrame(core::kKeyDown);
@@ -184,7 +184,7 @@ TEST_F(StandingsTableTest, TheUsersBadgeIsHiddenFiveFramesInTenWhenBlinking) {
         EXPECT_EQ(pixel(74, 348), rgb565(c.shown ? 0 : 0xFFFFFF))
             << c.frame << " " << c.blink << " " << c.userSlot;
         // The row's texts stay whether its badge shows or not.
-        EXPECT_EQ(column(150).at(1), number(1));
+        EXPECT_EQ(column(kStandingsPositionX).at(0), number(1));
     }
 }
 
@@ -199,11 +199,19 @@ TEST_F(StandingsTableTest, TheNumbersReadTheStandingsRowWithASignedGoalDifferenc
     leader[season::standings::kGoals] = static_cast<runtime::jbyte>(150);
     paintStandingsTable(kLeagueTable, 1, 0, 0);
     const std::vector<std::string> calls = neighbours.log.take();
-    const jint columns[] = {196, 242, 288, 334, 380, 426};
     const std::string values[] = {number(66), number(2), number(3), number(150), number(-3), number(200)};
-    for (jint c = 0; c < 6; ++c) {
-        const std::string drawn = "drawString " + values[c] + " " + std::to_string(columns[c]) + ",324,0,2,0";
+    // Each number stands under its heading (headings 1-6; heading 0 names the position, which has no
+    // room for one), and the position and name keep clear of the numbers.
+    const jint headings[] = {680, 681, 613, 682, 683, 684};
+    for (jint c = 0; c < kStandingsNumberColumns; ++c) {
+        const std::string x = std::to_string(kStandingsNumberX[c]);
+        const std::string drawn = "drawString " + values[c] + " " + x + ",324,0,2,0";
         EXPECT_NE(std::find(calls.begin(), calls.end(), drawn), calls.end()) << drawn;
+        const std::string heading = "drawString " + text(headings[c]) + " " + x + ",280,0,2,1";
+        EXPECT_NE(std::find(calls.begin(), calls.end(), heading), calls.end()) << heading;
+    }
+    for (const std::string& call : calls) {
+        EXPECT_EQ(call.find(text(322)), std::string::npos) << call;
     }
 }
 

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "game/resources/DatabaseTables.h"
+#include "game/screens/management/frame/ScreenDrawing.h"
+#include "game/sprites/TextLayout.h"
+#include "runtime/ConstantPool.h"
 #include "game/sprites/SpriteFormat.h"
 #include "tests/game/screens/management/ManagementBench.h"
 #include "tools/SpriteWriter.h"
@@ -127,6 +130,28 @@ TEST_F(CupBracketTest, PlacesShowTheirClubsUnlessUnsetOutsideTheClubsOrOutsideTh
     EXPECT_EQ(texts.size(), 1u + 13u);
     for (const std::string& text : texts) {
         EXPECT_EQ(text.find("'" + clubName(4) + "'"), std::string::npos) << text;
+    }
+}
+
+TEST_F(CupBracketTest, ANameTooWideForItsRoomBesideTheBadgeIsCutWithTheMark) {
+    installFont(12, 0);
+    const std::string mark = testing_support::textOf(runtime::getConstantString(94));
+    const struct {
+        const char* name;
+        std::string shown;
+    } cases[] = {{"Oak", "Oak"}, {"Ulwick", "Ulwi" + mark}, {"Stanburn", "Stan" + mark}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(testing_support::textOf(cutToWidth(runtime::newStringFromCString(c.name), 70)), c.shown);
+    }
+    // Every name the bracket draws keeps to the room between the screen's edge and its badge.
+    paintCupBracket(1, block()->competitionTeams, 0, 2);
+    for (const std::string& text : recorder.takeTexts()) {
+        const auto open = text.find('\'');
+        const auto close = text.rfind('\'');
+        const std::string shown = text.substr(open + 1, close - open - 1);
+        if (text.find("@72,") != std::string::npos || text.find("@405,") != std::string::npos) {
+            EXPECT_LE(sprites::getStringWidth(runtime::newStringFromCString(shown.c_str()), 0), 70) << text;
+        }
     }
 }
 

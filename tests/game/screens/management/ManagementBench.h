@@ -10,10 +10,13 @@
 #include "game/core/TextPackage.h"
 #include "game/match/CPlayer.h"
 #include "game/sprites/ASprite.h"
+#include "game/sprites/SpriteFormat.h"
 #include "runtime/Collector.h"
 #include "runtime/ObjectManager.h"
 #include "tests/game/support/MenuBench.h"
 #include "tests/game/support/ScreenRecorder.h"
+#include "tests/support/RuntimeValues.h"
+#include "tools/SpriteWriter.h"
 
 namespace game::testing {
 
@@ -34,6 +37,35 @@ protected:
         runtime::setGcStress(stress);
     }
 
+    // Font 0 with every glyph glyphWidth x 14, spacing pixels apart, in lines of 18.
+    void installFont(const int glyphWidth = 6, const int spacing = 1) {
+        tools::SpriteFile file;
+        tools::SpriteModule module;
+        module.marker = game::sprites::kModuleMarkerFilled;
+        module.colour = static_cast<std::int32_t>(0xFFFFFFFF);
+        module.width = glyphWidth;
+        module.height = 14;
+        file.modules.push_back(module);
+        for (int glyph = 0; glyph < 128; ++glyph) {
+            file.addFrame({{0, 0, 0}}, {0, 0, glyphWidth, 14});
+        }
+        auto* const font = runtime::newObject<sprites::ASprite>();
+        ASSERT_TRUE(font->load(testing_support::byteArrayOf(tools::spriteFileBytes(file)), 0));
+        GameStatics* const s = block();
+        if (s->sprites == nullptr || s->sprites->length < 12) {
+            s->sprites = runtime::newObjectArray(12, runtime::kObjectArray);
+        }
+        (*s->sprites)[11] = font;
+        for (runtime::StaticRef<runtime::ByteArray>* table :
+             {&s->fontLineHeights, &s->fontLeading, &s->fontSpacing}) {
+            if (table->get() == nullptr) {
+                *table = runtime::newByteArray(4);
+            }
+        }
+        (*s->fontLineHeights)[0] = 18;
+        (*s->fontLeading)[0] = 4;
+        (*s->fontSpacing)[0] = static_cast<runtime::jbyte>(spacing);
+    }
     // A competition of 32 positions over the bench's 12 clubs (position i holds club i mod 12),
     // without the user's club, on a frame where it would show.
     static void fillCompetition() {

@@ -1,7 +1,7 @@
 // The match screen's top line: the clock text through the periods and their limits, the added
 // time in the clock image's lower half only while a match is played, the extra time's end; the
-// score line's sides by userAtHome, a missing name, and the goal banner started by a change of the
-// goal total but never by a replay.
+// score line's sides by userAtHome, a missing name, names shortened to fit the line, and the goal
+// banner started by a change of the goal total but never by a replay.
 #include "game/screens/management/frame/MatchTopLine.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +148,34 @@ TEST_F(MatchTopLineTest, TheScoreLineShowsTheUsersSideLeftWhenAtHome) {
     paintScoreLine(graphics);
     EXPECT_EQ(recorder.take(),
               (Calls{at("Home", kLeftNameX, 6, 4), at("3" + separator() + "4", kScoreX, 6, 2)}));
+}
+
+TEST_F(MatchTopLineTest, NamesTooWideForTheLineShowTheirFirstThreeLettersOnBothSides) {
+    // The right name's room ends before the clock; a name that fits stays whole only while the other
+    // fits too, so that both sides read alike.
+    const struct {
+        const char* home;
+        const char* away;
+        const char* left;
+        const char* right;
+    } cases[] = {
+        {"Ash FC", "Oak FC", "Ash FC", "Oak FC"},
+        {"Kinstead Park", "Elmwood United", "Kin", "Elm"},
+        {"Ash FC", "Morburn Athletic", "Ash", "Mor"},
+        {"Thornton Wanderers", "Oak FC", "Tho", "Oak"},
+    };
+    installFont(12, 0); // the sample font's width of most letters
+    block()->userAtHome = 1;
+    record(frame::kScoreWord, frame::packScoreWord(1, 0, 0));
+    for (const auto& c : cases) {
+        (*block()->matchTeamNames)[0] = runtime::newStringFromCString(c.home);
+        (*block()->matchTeamNames)[1] = runtime::newStringFromCString(c.away);
+        paintScoreLine(graphics);
+        const Calls calls = recorder.take();
+        ASSERT_EQ(calls.size(), 3u) << c.home;
+        EXPECT_EQ(calls[0], at(c.left, kLeftNameX, 6, 4)) << c.home;
+        EXPECT_EQ(calls[1], at(c.right, kRightNameX, 6, 1)) << c.away;
+    }
 }
 
 TEST_F(MatchTopLineTest, AChangedGoalTotalStartsTheBannerUnlessAReplayIsShown) {

@@ -31,36 +31,6 @@ String* str(const char* text) {
 
 class SmallPanelsTest : public testing::ManagementBench {
 protected:
-    // Font 0 with every glyph glyphWidth x 14, spacing pixels apart, in lines of 18.
-    void installFont(const int glyphWidth = 6, const int spacing = 1) {
-        tools::SpriteFile file;
-        tools::SpriteModule module;
-        module.marker = game::sprites::kModuleMarkerFilled;
-        module.colour = static_cast<std::int32_t>(0xFFFFFFFF);
-        module.width = glyphWidth;
-        module.height = 14;
-        file.modules.push_back(module);
-        for (int glyph = 0; glyph < 128; ++glyph) {
-            file.addFrame({{0, 0, 0}}, {0, 0, glyphWidth, 14});
-        }
-        auto* const font = runtime::newObject<sprites::ASprite>();
-        ASSERT_TRUE(font->load(testing_support::byteArrayOf(tools::spriteFileBytes(file)), 0));
-        GameStatics* const s = block();
-        if (s->sprites == nullptr || s->sprites->length < 12) {
-            s->sprites = runtime::newObjectArray(12, runtime::kObjectArray);
-        }
-        (*s->sprites)[11] = font;
-        for (runtime::StaticRef<runtime::ByteArray>* table :
-             {&s->fontLineHeights, &s->fontLeading, &s->fontSpacing}) {
-            if (table->get() == nullptr) {
-                *table = runtime::newByteArray(4);
-            }
-        }
-        (*s->fontLineHeights)[0] = 18;
-        (*s->fontLeading)[0] = 4;
-        (*s->fontSpacing)[0] = static_cast<runtime::jbyte>(spacing);
-    }
-
     void SetUp() override {
         ManagementBench::SetUp();
         runtime::System::setClock([this] { return now; });

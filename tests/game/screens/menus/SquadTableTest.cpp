@@ -105,8 +105,11 @@ TEST_F(SquadTableTest, PagesOfThirteenRows) {
         s->rowScroll = c.scroll;
         s->listPage = c.scroll / 13;
         s->menuSelection = 0;
+        s->headerTitleSuppressed = 0;
         noInput();
         runAndKeep();
+        // The column headings stand on the header's title line, which leaves its title out.
+        EXPECT_EQ(s->headerTitleSuppressed, 1) << c.name;
         const std::vector<DrawnLine> label = linesAt(654);
         if (c.pages == 0) {
             EXPECT_TRUE(label.empty()) << c.name;

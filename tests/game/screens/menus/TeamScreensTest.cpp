@@ -411,8 +411,11 @@ TEST_F(PreMatchMenuTest, TheHubActsOnceAfterEightFrames) {
     GameStatics* const s = block();
     s->menuSelection = 3;
     keys(kKeyFire);
+    s->headerTitleSuppressed = 0;
     updateMenu256();
     EXPECT_EQ(s->hubDelay, 8);
+    // The fixture stands on the header's title line, so the header leaves its own title out.
+    EXPECT_EQ(s->headerTitleSuppressed, 1);
     for (jint frame = 1; frame < 8; ++frame) {
         keys(frame == 3 ? kKeyFire : frame == 4 ? kKeyBack : 0);
         updateMenu256();
