@@ -233,6 +233,7 @@ const std::vector<ScreenWords>& screenWords() {
         {"2.48", "the new-career menu", {"New career"}},
         {"2.34", "the manager profile", {"Profile"}},
         {"2.36", "the club chooser", {"Choose a club"}},
+        {"2.67", "the season's objectives", {"Objectives", "League position", "Cup", "Last 16"}},
         {"2.134", "the home screen's list", {"Inbox", "Team", "Training", "Transfers", "Money", "Club", "League",
                                              "Options", "Quit"}},
         {"2.1030", "the inbox", {"Inbox", "Transfers"}},
