@@ -33,6 +33,7 @@ constexpr runtime::jint kNoMatchCommand = -1;
 constexpr runtime::jint kLoadingState = 1;
 constexpr runtime::jint kNoSound = -1;
 constexpr runtime::jshort kNoCupTie = -1;
+constexpr runtime::jint kHomeContinueText = 52;
 constexpr runtime::jint kUpperCaseGlyphBase = 0;
 constexpr runtime::jint kDigitGlyphBase = 26;
 // The transfer message list: rows of whole 27-byte message records.
@@ -434,7 +435,9 @@ void cStateStaticInit(GameStatics* const s) {
     s->homeEntryNeighbours = shortTable({1538, 5992, 26887, 31024, -31632, 4866, 5173, 1312, 28676});
     s->menuPointerPositions = shortTable(
         {192, 136, 332, 208, 200, 432, 384, 464, 412, 322, 128, 260, 270, 300, 412, 152, 332, 528});
-    s->homeEntryTexts = intTable({237, 73, 76, 846, 96, 841, 55, 82, 197, 69});
+    // The continue entry is named by the main menu's "Continue": 237 names the inbox's board
+    // messages, which says nothing of going on to the next day.
+    s->homeEntryTexts = intTable({kHomeContinueText, 73, 76, 846, 96, 841, 55, 82, 197, 69});
     s->homeGuideTexts = intTable({239, 921, 240, 920, 918, 919, 242, 241, 243, 244});
     s->guideEntryByStep = intTable({7, 3, 9, 1, 2, 8, 5, 4, 6});
     s->detailColumnTexts = intTable({76, 252, 25, 24});

@@ -296,7 +296,7 @@ inline const TableCase kTables[] = {
     {"texts229", [](const GameStatics* s) -> Object* { return s->texts229; }, runtime::kIntArray, 4, {}, kNone, 229, 232},
     {"homeEntryNeighbours", [](const GameStatics* s) -> Object* { return s->homeEntryNeighbours; }, runtime::kShortArray, 9, {}, kNone, 1538, 28676},
     {"menuPointerPositions", [](const GameStatics* s) -> Object* { return s->menuPointerPositions; }, runtime::kShortArray, 18, {}, kNone, 192, 528},
-    {"homeEntryTexts", [](const GameStatics* s) -> Object* { return s->homeEntryTexts; }, runtime::kIntArray, 10, {}, kNone, 237, 69},
+    {"homeEntryTexts", [](const GameStatics* s) -> Object* { return s->homeEntryTexts; }, runtime::kIntArray, 10, {}, kNone, 52, 69},
     {"homeGuideTexts", [](const GameStatics* s) -> Object* { return s->homeGuideTexts; }, runtime::kIntArray, 10, {}, kNone, 239, 244},
     {"guideEntryByStep", [](const GameStatics* s) -> Object* { return s->guideEntryByStep; }, runtime::kIntArray, 9, {}, kNone, 7, 6},
     {"detailColumnTexts", [](const GameStatics* s) -> Object* { return s->detailColumnTexts; }, runtime::kIntArray, 4, {}, kNone, 76, 24},

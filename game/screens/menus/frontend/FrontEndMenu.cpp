@@ -111,7 +111,7 @@ constexpr PageButton kLowerPageButton = {120, kLowerButtonY, 240, 70, 151, 608};
 constexpr jint kButtonFrameX = 240;
 // The items' actions.
 constexpr jint kCareerItem = 0;
-constexpr jint kContinueNoticeItem = 1;
+constexpr jint kContinueItem = 1;
 constexpr jint kPromotionItem = 2;
 constexpr jint kLinkItem = 3;
 constexpr jint kBothFlagsItem = 4;
@@ -305,6 +305,15 @@ void startSelectionAnimation(const jint item) {
     block->mainMenuPending = 1;
 }
 
+// Starts the staged start of a new game (the first button) or of the saved one (the second);
+// the main menu then runs one step a frame.
+void beginStagedStart(const jint choice) {
+    GameStatics* const block = s();
+    block->menuChoice = choice;
+    block->loadingInProgress = 1;
+    block->screenCounter = kStartStep;
+}
+
 // The item's action.
 void actOnItem(const jint item) {
     GameStatics* const block = s();
@@ -313,7 +322,13 @@ void actOnItem(const jint item) {
         block->menuChoice = kSecondButton;
         block->popupActive = 1;
         return;
-    case kContinueNoticeItem:
+    case kContinueItem:
+        // The saved career goes on, as NO on the career question does; the item is offered
+        // only with a career, so without one nothing happens.
+        if (careerExists()) {
+            beginStagedStart(kSecondButton);
+        }
+        return;
     case kBothFlagsItem:
         if (careerExists()) {
             block->noticeActive = 1;
@@ -493,9 +508,7 @@ void updateMainMenuPopup() {
         // No saved career to go on with: the question closes.
         return;
     }
-    block->menuChoice = answer;
-    block->loadingInProgress = 1;
-    block->screenCounter = kStartStep;
+    beginStagedStart(answer);
 }
 
 } // namespace
@@ -503,7 +516,7 @@ void updateMainMenuPopup() {
 jboolean mainMenuItemAvailable(const jint item) {
     core::PromotionScreenServices& promotion = core::promotionScreenServices();
     switch (item) {
-    case kContinueNoticeItem:
+    case kContinueItem:
         return careerExists() ? 1 : 0;
     case kPromotionItem:
         return promotion.promotionAvailable();

@@ -189,6 +189,22 @@ TEST_F(FrontEndMenuTest, ItemZeroOpensTheCareerQuestionWhoseSecondButtonNeedsACa
     EXPECT_EQ(s->screenCounter, 2) << "one step a frame";
 }
 
+TEST_F(FrontEndMenuTest, ItemOneGoesOnWithTheSavedCareerWithoutAnEmptyNotice) {
+    GameStatics* const s = block();
+    setCareer(true);
+    s->menuSelection = 1;
+    keys(kFire);
+    frame();
+    EXPECT_EQ(s->noticeActive, 0);
+    EXPECT_EQ(s->popupActive, 0);
+    ASSERT_EQ(s->loadingInProgress, 1);
+    EXPECT_EQ(s->menuChoice, 1) << "the saved career, not a new one";
+    noInput();
+    frame();
+    EXPECT_EQ(s->screenCounter, 1) << "its continue steps run, one a frame";
+    EXPECT_EQ(s->menuState, kMainMenu);
+}
+
 // A continue that found the saved career damaged returns to the main menu, which tells the player
 // before it takes any other key; the career pop-up, with its new career, follows.
 TEST_F(FrontEndMenuTest, ADamagedCareerIsToldBeforeTheMenuTakesKeys) {
