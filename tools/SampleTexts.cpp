@@ -627,7 +627,7 @@ constexpr TextEntry kTexts[] = {
     {657, u"Mid-table"},
     {658, u"Win the league"},
     {659, u"#OC set a new club record."},
-    {660, u"Game speed"},
+    {660, u"Minute"},
     // Months.
     {661, u"January"},
     {662, u"February"},

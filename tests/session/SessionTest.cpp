@@ -356,6 +356,8 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
             EXPECT_TRUE(screens.drewInOrder("2.256", home, away))
                 << "the pre-match menu never names its fixture " << home << " v " << away;
         }
+        EXPECT_TRUE(screens.drewInOrder("4.8388608", "Minute ", "'"))
+            << "the match's status panel never names the minute it shows";
         for (const HomeEntry& entry : kHomeEntries) {
             EXPECT_TRUE(statesEntered.count(entry.state) != 0) << "the home screen's " << entry.name << " never opened";
         }
