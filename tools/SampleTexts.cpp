@@ -1012,7 +1012,10 @@ constexpr TextEntry kTexts[] = {
     // The club information page's match statistics: the share won, the matches on neutral ground.
     {1093, u"Win %"},
     {1094, u"Neutral"},
+    // The player actions' headings: 80 heads the club information page, 68 is the back key.
+    {1095, u"Player actions"},
     {1096, u"Tactics"},
+    {1097, u"Result"},
     {1098, u"Quit without saving?"},
     {1099, u"#PL will answer your contract offer soon."},
     // The first autosave value (358 is the message box's cancel button) and the main menu's
