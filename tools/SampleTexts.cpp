@@ -407,7 +407,7 @@ constexpr TextEntry kTexts[] = {
     {430, u"Offside trap"},
     {431, u"Marking"},
     {432, u"Shooting"},
-    {433, u"Play"},
+    {433, u"View"},
     {434, u"Mixed"},
     {435, u"Captain"},
     {436, u"Penalty taker"},
@@ -542,7 +542,7 @@ constexpr TextEntry kTexts[] = {
     {570, u"#T2 bid #AM for #PL."},
     {571, u"The board is pleased with your work at #TN."},
     {572, u"The board is worried about results at #TN."},
-    {573, u"Your wage bill is above the budget. Sell players or lower wages."},
+    {573, u"Contracts run out this season. Choose the players to offer a new one."},
     {574, u"#UN, the youth academy of #OC has found a talent."},
     {575, u"#UN, the youth academy of #OC has nothing to report."},
     {576, u"Today's match"},
@@ -632,7 +632,7 @@ constexpr TextEntry kTexts[] = {
     {657, u"Mid-table"},
     {658, u"Win the league"},
     {659, u"#OC set a new club record."},
-    {660, u"Game speed"},
+    {660, u"Minute"},
     // Months.
     {661, u"January"},
     {662, u"February"},
@@ -1018,7 +1018,10 @@ constexpr TextEntry kTexts[] = {
     // The club information page's match statistics: the share won, the matches on neutral ground.
     {1093, u"Win %"},
     {1094, u"Neutral"},
+    // The player actions' headings: 80 heads the club information page, 68 is the back key.
+    {1095, u"Player actions"},
     {1096, u"Tactics"},
+    {1097, u"Result"},
     {1098, u"Quit without saving?"},
     {1099, u"#PL will answer your contract offer soon."},
     // The first autosave value (358 is the message box's cancel button) and the main menu's

@@ -241,6 +241,7 @@ const std::vector<ScreenWords>& screenWords() {
          {"Training report", "Match preview", "Gate receipts", "Most improved in training this month:",
           "The transfer window closes at the end of"}},
         {"2.8192", "the club hub", {"Club"}},
+        {"4.8388608", "the match (its right key switches the view, as the squad lists' left key)", {"View"}},
         {"2.2055", "the league hub", {"League", "Standings", "Fixtures", "Top scorers"}},
         {"2.2051", "the fixture calendar", {"Calendar"}},
         {"2.521", "the training screen", {"Training"}},
@@ -357,6 +358,8 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
             EXPECT_TRUE(screens.drewInOrder("2.256", home, away))
                 << "the pre-match menu never names its fixture " << home << " v " << away;
         }
+        EXPECT_TRUE(screens.drewInOrder("4.8388608", "Minute ", "'"))
+            << "the match's status panel never names the minute it shows";
         for (const HomeEntry& entry : kHomeEntries) {
             EXPECT_TRUE(statesEntered.count(entry.state) != 0) << "the home screen's " << entry.name << " never opened";
         }

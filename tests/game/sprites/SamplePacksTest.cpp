@@ -97,6 +97,10 @@ TEST(SampleTexts, TheTextsTheDataContractFixes) {
         {545, u"inbox"}, {419, u"GK"},   {807, u"GK"},   {808, u"RB"},   {809, u"CB"},   {810, u"LB"},
         {811, u"CDM"},   {812, u"LDM"},  {813, u"RWB"},  {814, u"RM"},   {815, u"CM"},   {816, u"LM"},
         {817, u"AM"},    {818, u"CF"},   {819, u"LF"},   {820, u"ST"},   {0, u"Paused"}, {2, u"Penalty kick"}, {4, u"Period over"}, {1100, u"After every day"}, {1101, u"Start a new career? No goes on with the saved one."},
+        // The key that switches a list's or the match's view, the status panel's minute, the
+        // notice that leads to the contract list.
+        {433, u"View"}, {660, u"Minute"},
+        {573, u"Contracts run out this season. Choose the players to offer a new one."},
     };
     for (const auto& f : fixed) {
         EXPECT_EQ(texts[static_cast<std::size_t>(f.id)], f.text) << f.id;

@@ -447,7 +447,9 @@ void offerBody(Body& body, ByteArray* const record, const jint type) {
         }
         const jint now = u8(record, kAnswer);
         if (now != kAwaiting) {
-            body.lines[4] = framed(join({text(565 + now), now == 3 ? text(kDeclineText) : nullptr}));
+            // The third answer names the decline after its state, a word apart.
+            body.lines[4] = framed(now == 3 ? join({text(565 + now), constant(kTextJoin), text(kDeclineText)})
+                                            : text(565 + now));
         }
         break;
     }

@@ -549,6 +549,10 @@ void updateMenu131072() {
         core::informationScreenServices().updateContractOfferScreen();
         break;
     case kStateResult:
+        // A question or the offer screen before it may have left its own or emptied labels; the
+        // result screen leaves by the right soft key, so it shows the frame's own labels.
+        s->softKeyLeftLabel = nullptr;
+        s->softKeyRightLabel = nullptr;
         showPlayerActionResult();
         break;
     default:

@@ -292,6 +292,10 @@ TEST_F(MenuHeaderTest, TitlesAndSubtitlesFollowTheStateRules) {
     block()->tableViewMode = 0;
     EXPECT_EQ(title(137), tableTitle(137));
     EXPECT_EQ(title(134), "") << "the home screen has no title";
+    // The player actions and their result have headings of their own, not the club information
+    // page's or the back key's.
+    EXPECT_EQ(title(0x20000), "Player actions");
+    EXPECT_EQ(title(0x20003), "Result");
     EXPECT_EQ(title(139), "");
     EXPECT_EQ(subtitle(139), "");
     // The match-day menu: its table's title over the fixture, or the fixture alone unless the

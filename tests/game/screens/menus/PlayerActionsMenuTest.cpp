@@ -85,6 +85,19 @@ TEST_F(PlayerActionsMenuTest, ResultScreenLeavesByWhereItStands) {
     EXPECT_EQ(s->menuState, 131075);
 }
 
+TEST_F(PlayerActionsMenuTest, TheResultScreenShowsTheFramesSoftKeysWhateverCameBefore) {
+    GameStatics* const s = block();
+    s->menuState = kPlayerResultState;
+    s->lastPlayerAction = 0;
+    // The release question's box emptied the labels the squad screen had set.
+    s->softKeyLeftLabel = runtime::getConstantString(1);
+    s->softKeyRightLabel = runtime::getConstantString(1);
+    noInput();
+    updateMenu131072();
+    EXPECT_EQ(s->softKeyLeftLabel, nullptr);
+    EXPECT_EQ(s->softKeyRightLabel, nullptr) << "the right soft key that leaves gets the frame's label";
+}
+
 TEST_F(PlayerActionsMenuTest, SeasonListRemovesOnlyAPlayerInsideTheList) {
     GameStatics* const s = block();
     struct Case {
