@@ -1014,6 +1014,8 @@ constexpr TextEntry kTexts[] = {
     {1089, u"Marlow"},
     // Remaining labels.
     {1090, u"Swipe to scroll"},
+    // The manager profile's question (333 alone reads "Career", the club page's label).
+    {1091, u"Start your career with this profile?"},
     {1092, u"cm"},
     // The club information page's match statistics: the share won, the matches on neutral ground.
     {1093, u"Win %"},

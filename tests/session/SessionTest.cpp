@@ -231,7 +231,7 @@ const std::vector<ScreenWords>& screenWords() {
         {"2.32", "the main menu's questions",
          {"Play", "Question", "Start a new career? No goes on", "with the saved one.", "Quit the game?", "Yes", "No"}},
         {"2.48", "the new-career menu", {"New career"}},
-        {"2.34", "the manager profile", {"Profile"}},
+        {"2.34", "the manager profile", {"Profile", "Start your career with this", "profile?"}},
         {"2.36", "the club chooser", {"Choose a club"}},
         {"2.67", "the season's objectives", {"Objectives", "League position", "Cup", "Last 16"}},
         {"2.134", "the home screen's list", {"Inbox", "Team", "Training", "Transfers", "Money", "Club", "League",

@@ -86,7 +86,8 @@ constexpr jint kTeamMarker = 228;
 constexpr jint kLoadingPrompt = 48;
 constexpr jint kSelectLabel = 169;
 constexpr jint kBackLabel = 171;
-constexpr jint kProfilePopupText = 333;
+// Text 333 is also the club page's "Career" label; the question has a text of its own.
+constexpr jint kProfilePopupText = 1091;
 constexpr jint kCareerQuestion = 544;
 constexpr jint kCareerHint = 707;
 constexpr jint kMoveQuestion = 922;
