@@ -7,7 +7,10 @@
 // pages. Stage 4 is the user's next league match, reached through the days (a match of another
 // competition on the way is watched as well): watched the same way, in the rain of its day, with
 // a substitution made from the pause menu in its first half, and its result read back from the
-// league table.
+// league table. After it (and a contract renewed from the squad), the matches to the next league
+// match are played unseen from the pre-match menu's second row, and the league match after that
+// is watched, paused twice (the match goes on, then a substitution) and, once the substitute is on
+// the pitch in the second half, jumped to the result from the pause menu.
 //
 // Both are played with keys only, as a player plays them: left and right set the speed (the
 // match runs eight ticks a frame at the top level), the left soft key opens the pause menu, the
@@ -46,6 +49,10 @@ constexpr jint kMatchMenuSquad = 0x800007;
 // The in-match menu's entries: back to the match, the user's squad.
 constexpr jint kMatchContinueEntry = 0;
 constexpr jint kMatchSquadEntry = 2;
+// The in-match menu's jump to the result (shown in the second half), and the pre-match menu's row
+// that plays the match unseen.
+constexpr jint kMatchJumpEntry = 1;
+constexpr jint kMatchUnseenRow = 1;
 
 // Competitions of the user's events, and the periods of a match.
 constexpr jint kMatchLeague = 1;
@@ -76,11 +83,19 @@ constexpr std::uint64_t kMatchScreenFrames = 200;
 constexpr std::uint64_t kMatchFrameLimit = 8000;
 // The pause of the league match: frames into its first half.
 constexpr std::uint64_t kMatchPauseAfter = 300;
+// The later watched match's pauses: frames into its first half of the first (the match goes on)
+// and of the second (the substitution).
+constexpr int kMatchFirstPauseAfter = 100;
+constexpr int kMatchSecondPauseAfter = 250;
+// The user's matches played from the stage's start up to a league match, at most.
+constexpr int kMatchesToNextLeague = 4;
 // The later match frame pinned: frames after the kick-off.
 constexpr jint kMatchLaterFrames = 120;
 // The squad screen's rows: the starter taken off (the last forward) and the substitute brought on
 // (the first on the bench).
 constexpr jint kMatchStarterOff = 10;
+constexpr jint kFirstBenchPlace = 11;
+constexpr jint kMatchPlayers = 18;
 constexpr jint kMatchSubstituteOn = 11;
 
 bool matchRunning(const GameStatics* const s) {
@@ -150,6 +165,15 @@ public:
         }
         return done(statics()) || fail(what);
     }
+    // The match sides' goals so far.
+    static void keepGoals(MatchSeen& seen) {
+        for (jint side = 0; side < 2; ++side) {
+            if (const match::CTeam* const team = match::matchTeam(side)) {
+                seen.goals[side] = team->goals;
+            }
+        }
+    }
+
     // A key pressed once the screen takes keys.
     void press(const SDLKey key) { testing::FrontEndScript(harness).pressKey(key); }
 
@@ -198,7 +222,9 @@ public:
             press(s->menuSelection > entry ? SDLK_UP : SDLK_DOWN);
         }
         if (s->menuSelection != entry) {
-            return fail("the in-match menu's highlight did not reach entry " + std::to_string(entry));
+            return fail("the in-match menu's highlight did not reach entry " + std::to_string(entry) + " (period copy " +
+                        std::to_string(s->periodCopy) + ", period " + std::to_string(s->matchPeriod) + ", source " +
+                        std::to_string(s->matchPeriodSource) + ")");
         }
         press(SDLK_RETURN);
         return true;
@@ -215,6 +241,9 @@ public:
         seen.competition = s->competitionType;
         for (std::uint64_t k = 0; k < kMatchFrameLimit; ++k) {
             if (inMatchMenu(s, kMatchResultPages)) {
+                // A match played through unseen reaches its result within a frame: its last goals
+                // are read here.
+                keepGoals(seen);
                 return true;
             }
             if (inMatchMenu(s, kMatchMenu)) {
@@ -247,11 +276,7 @@ public:
             }
             if (s->topState == core::kTopStateMatch) {
                 seen.shootOut = seen.shootOut || s->matchPeriod == kMatchShootOutPeriod;
-                for (jint side = 0; side < 2; ++side) {
-                    if (const match::CTeam* const team = match::matchTeam(side)) {
-                        seen.goals[side] = team->goals;
-                    }
-                }
+                keepGoals(seen);
             }
         }
         return fail("the match did not reach its result pages in " + std::to_string(kMatchFrameLimit) +
@@ -287,12 +312,28 @@ public:
             s->matchViewLock != 0 || s->matchPhase == kMatchNoPausePhase) {
             return false;
         }
+        return substitute(substitution);
+    }
+
+    // The pause menu opened with the left soft key; false (aborted) when it did not open.
+    bool pause() {
+        press(SDLK_F1);
+        if (!inMatchMenu(statics(), kMatchMenu)) {
+            abort("the left soft key did not open the pause menu");
+            return false;
+        }
+        return true;
+    }
+
+    // The pause menu, its squad entry, the last starter marked and swapped with the first
+    // substitute, the squad left with the right soft key, and back to the match.
+    bool substitute(Substitution& substitution) {
+        GameStatics* const s = statics();
         substitution.made = true;
         substitution.off = lineupAt(kMatchStarterOff);
         substitution.on = lineupAt(kMatchSubstituteOn);
-        press(SDLK_F1);
-        if (!inMatchMenu(s, kMatchMenu)) {
-            return abort("the left soft key did not open the pause menu");
+        if (!pause()) {
+            return true;
         }
         if (!chooseEntry(kMatchSquadEntry) ||
             !runUntil([](const GameStatics* t) { return inMatchMenu(t, kMatchMenuSquad); }, kMatchScreenFrames,
@@ -320,6 +361,67 @@ public:
             return abort();
         }
         return continueMatch() || abort();
+    }
+
+    // A two-button question over the screen answered with its first button, YES: the highlight
+    // moved to it with the left key, then fire, until `open` no longer holds.
+    bool answerYes(const std::function<bool(const GameStatics*)>& open, const std::string& what) {
+        GameStatics* const s = statics();
+        for (std::uint64_t k = 0; k < kMatchScreenFrames && open(s); ++k) {
+            press(s->menuChoice == 0 ? SDLK_RETURN : SDLK_LEFT);
+        }
+        return !open(s) || fail(what);
+    }
+
+    // From the pre-match menu, its second row chosen and its question answered yes: the match is
+    // played through unseen to its result pages, which come within the frames a screen takes.
+    bool playUnseen(MatchSeen& seen) {
+        GameStatics* const s = statics();
+        if (!inMatchMenu(s, kMatchPreMatch)) {
+            return fail("the unseen match does not start from the pre-match menu");
+        }
+        for (int k = 0; k < 8 && s->menuSelection != kMatchUnseenRow; ++k) {
+            press(s->menuSelection < kMatchUnseenRow ? SDLK_DOWN : SDLK_UP);
+        }
+        press(SDLK_RETURN);
+        if (!runUntil([](const GameStatics* t) { return t->secondPopupActive != 0; }, kMatchScreenFrames,
+                      "the pre-match menu's second row asked no question") ||
+            !answerYes([](const GameStatics* t) { return inMatchMenu(t, kMatchPreMatch) && t->secondPopupActive != 0; },
+                       "the pre-match question's yes was not taken")) {
+            return false;
+        }
+        seen.competition = s->competitionType;
+        return resultWithin(seen, "the match played unseen did not reach its result pages at once");
+    }
+
+    // Frames run to the result pages, at most those a screen takes, the goals kept as they go.
+    bool resultWithin(MatchSeen& seen, const std::string& what) {
+        GameStatics* const s = statics();
+        for (std::uint64_t k = 0; k < kMatchScreenFrames && !inMatchMenu(s, kMatchResultPages); ++k) {
+            if (inMatchMenu(s, kMatchSquadWarning)) {
+                return fail("the squad warning asks before the match");
+            }
+            harness.runFrames(1);
+            keepGoals(seen);
+        }
+        return inMatchMenu(s, kMatchResultPages) || fail(what);
+    }
+
+    // The pause menu's "jump to the result" (second half only) chosen and its question answered
+    // yes: back in the match, which is played through unseen.
+    bool jumpToResult() {
+        if (!pause()) {
+            return true;
+        }
+        if (!chooseEntry(kMatchJumpEntry) ||
+            !runUntil([](const GameStatics* t) { return t->noticeActive != 0; }, kMatchScreenFrames,
+                      "the pause menu's jump to the result asked no question") ||
+            !answerYes([](const GameStatics* t) { return inMatchMenu(t, kMatchMenu) && t->noticeActive != 0; },
+                       "the jump's question did not take yes") ||
+            !runUntil(matchRunning, kMatchScreenFrames, "the jump to the result did not go back to the match")) {
+            return abort();
+        }
+        return true;
     }
 
     // The substitute holds the starter's place in the line-up, the starter is on the bench, and
@@ -399,6 +501,32 @@ bool toPreMatchMenu(headless::SeasonDriver& driver, std::string& why) {
     return true;
 }
 
+// The matches up to the user's next league match, each started from its pre-match menu by
+// `play`; the league match's result is then checked booked in the table. True once it is.
+bool toBookedLeagueMatch(headless::SeasonDriver& driver, std::string& why, const int matches,
+                         const std::function<bool(MatchScript&, bool league, MatchSeen&)>& play) {
+    MatchScript script(driver, why);
+    for (int match = 0; match < matches; ++match) {
+        if (!toPreMatchMenu(driver, why)) {
+            return false;
+        }
+        const bool league = statics()->competitionType == kMatchLeague;
+        const Standing before = league ? userStanding() : Standing{};
+        if (league && before.slot < 0) {
+            return script.fail("the user's club has no row in the league table");
+        }
+        MatchSeen seen;
+        if (!play(script, league, seen) || !script.leaveResult() || (league && !checkBooked(script, before, seen)) ||
+            !toSettledHome(driver, why)) {
+            return false;
+        }
+        if (league) {
+            return true;
+        }
+    }
+    return script.fail("no league match among the next " + std::to_string(matches) + " matches");
+}
+
 } // namespace
 
 bool playCupTie(headless::SeasonDriver& driver, std::string& why) {
@@ -428,17 +556,7 @@ bool playCupTie(headless::SeasonDriver& driver, std::string& why) {
 }
 
 bool playLeagueMatch(headless::SeasonDriver& driver, std::string& why) {
-    MatchScript script(driver, why);
-    for (int match = 0; match < kMatchesToLeague; ++match) {
-        if (!toPreMatchMenu(driver, why)) {
-            return false;
-        }
-        const bool league = statics()->competitionType == kMatchLeague;
-        const Standing before = league ? userStanding() : Standing{};
-        if (league && before.slot < 0) {
-            return script.fail("the user's club has no row in the league table");
-        }
-        MatchSeen seen;
+    return toBookedLeagueMatch(driver, why, kMatchesToLeague, [](MatchScript& script, const bool league, MatchSeen& seen) {
         Substitution substitution;
         std::function<bool()> onFrame;
         bool rained = false;
@@ -455,23 +573,74 @@ bool playLeagueMatch(headless::SeasonDriver& driver, std::string& why) {
         if (league && !rained) {
             return script.fail("the league match was not played in the rain");
         }
-        if (league && !script.checkSubstitution(substitution)) {
-            return false;
-        }
-        if (!script.leaveResult()) {
-            return false;
-        }
-        if (league && !checkBooked(script, before, seen)) {
-            return false;
-        }
-        if (!toSettledHome(driver, why)) {
-            return false;
-        }
-        if (league) {
+        return !league || script.checkSubstitution(substitution);
+    });
+}
+
+bool substituteCameOn() {
+    const match::CTeam* const team = match::matchTeam(0);
+    for (jint place = kFirstBenchPlace; team != nullptr && place < kMatchPlayers; ++place) {
+        const match::CPlayer* const player = match::teamPlayer(team, place);
+        if (player != nullptr && player->takenOff != 0) {
             return true;
         }
     }
-    return script.fail("no league match among the next " + std::to_string(kMatchesToLeague) + " matches");
+    return false;
+}
+
+
+bool playUnseenMatch(headless::SeasonDriver& driver, std::string& why) {
+    return toBookedLeagueMatch(driver, why, kMatchesToNextLeague,
+                               [](MatchScript& script, bool, MatchSeen& seen) { return script.playUnseen(seen); });
+}
+
+bool playJumpedMatch(headless::SeasonDriver& driver, std::string& why) {
+    return toBookedLeagueMatch(driver, why, kMatchesToNextLeague, [](MatchScript& script, const bool league, MatchSeen& seen) {
+        if (!league) {
+            return script.playUnseen(seen);
+        }
+        // The match's frames, its pauses taken and the substitution of the second.
+        int frames = 0;
+        int pauses = 0;
+        Substitution substitution;
+        std::uint64_t jumpedAt = 0;
+        const std::function<bool()> onFrame = [&] {
+            const GameStatics* const s = statics();
+            ++frames;
+            if (jumpedAt != 0 || s->matchViewLock != 0 || s->matchPhase == kMatchNoPausePhase) {
+                return false;
+            }
+            if (pauses == 0 && s->matchPeriod == 1 && frames >= kMatchFirstPauseAfter) {
+                ++pauses;
+                return !script.pause() || script.continueMatch() || script.abort();
+            }
+            if (pauses == 1 && s->matchPeriod == 1 && frames >= kMatchSecondPauseAfter) {
+                ++pauses;
+                return script.substitute(substitution);
+            }
+            if (pauses == 2 && s->matchPeriod == kMatchSecondPeriod && substituteCameOn()) {
+                ++pauses;
+                jumpedAt = script.harness.framesRun();
+                return script.jumpToResult();
+            }
+            return false;
+        };
+        if (!script.startFixture() || !script.topSpeed() || !script.watchToResult(seen, onFrame)) {
+            return false;
+        }
+        if (pauses < 2 || !script.checkSubstitution(substitution)) {
+            return pauses >= 2 || script.fail("the match was paused " + std::to_string(pauses) + " times in " +
+                                              std::to_string(frames) + " frames, not twice");
+        }
+        if (jumpedAt == 0) {
+            return script.fail("the substitution of the second pause never reached the pitch in the second half");
+        }
+        if (script.harness.framesRun() - jumpedAt > kMatchScreenFrames) {
+            return script.fail("the match jumped to the result took " +
+                               std::to_string(script.harness.framesRun() - jumpedAt) + " frames");
+        }
+        return true;
+    });
 }
 
 std::vector<Checkpoint> matchCheckpoints() {

@@ -46,6 +46,9 @@ void ScreenCheck::frame(const profile::TraceFrame& traced) {
         file(traced);
     }
     findings.addFrame(traced);
+    if (frameObserver) {
+        frameObserver(traced);
+    }
     for (const profile::TraceItem& item : traced.items) {
         if (item.kind != profile::TraceItem::Kind::Text || !item.onScreen) {
             continue;

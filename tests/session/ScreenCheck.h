@@ -8,6 +8,7 @@
 // one test process (the session, its later runs) add to the files in turn.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -37,9 +38,13 @@ public:
     // after it `second`.
     bool drewInOrder(const std::string& state, const std::string& first, const std::string& second) const;
 
+    // Each traced frame is shown to `observer` too, for checks of what one frame holds.
+    void observe(std::function<void(const profile::TraceFrame&)> observer) { frameObserver = std::move(observer); }
+
 private:
     void frame(const profile::TraceFrame& traced);
 
+    std::function<void(const profile::TraceFrame&)> frameObserver;
     std::string allowances;
     profile::LintTally findings;
     std::map<std::string, std::set<std::string>> textsByState; // package texts drawn, by state

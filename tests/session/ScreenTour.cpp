@@ -11,16 +11,20 @@
 // time, then the pause menu's jump to the result.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "game/club/ClubRecords.h"
+#include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/screens/management/frame/SmallPanels.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "headless/FrontEndScript.h"
 #include "headless/SeasonDriver.h"
+#include "runtime/StringBuffer.h"
 #include "tests/session/SessionStages.h"
 
 namespace game::session {
@@ -45,6 +49,22 @@ constexpr jint kTourFinanceHub = 8200;
 constexpr jint kTourProjectionGraph = 8201;
 constexpr jint kTourRanking = 4099;
 constexpr jint kTourStatistics = 0x400001;
+constexpr jint kTourPlayerActions = 0x20000;
+constexpr jint kTourContractOffer = 0x20002;
+constexpr jint kTourActionResult = 0x20003;
+
+// The player actions' row that offers a new contract, the squad rows looked at, and the
+// offer: three years, at a quarter over the larger of the demand and the present wage, yearly.
+constexpr jint kOfferContractRow = 4;
+constexpr jint kRowsTried = 25;
+constexpr jint kOfferedYears = 3;
+// A contract's end: the year (from 2000) above the day of the year.
+constexpr jint kContractYearShift = 9;
+constexpr jint kContractYearBase = 2000;
+constexpr jint kRefusedDemand = -1;
+constexpr jint kMonthsPerYear = 12;
+constexpr jint kGenerousPercent = 125;
+constexpr jint kPercent = 100;
 
 // The home screen's entries the tour opens.
 constexpr jint kTeamEntry = 3;
@@ -172,6 +192,12 @@ private:
     bool clubHub();
     bool squadScreen();
     bool tacticsEditor();
+
+public:
+    bool renewContract(std::string& why);
+
+private:
+    bool offerContract();
 
     headless::SeasonDriver& run;
     testing::FrontEndScript script;
@@ -403,6 +429,157 @@ bool ScreenTourPlayer::tour(std::string& why) {
 }
 
 } // namespace
+
+// The amount the contract offer's entry holds (0 when empty).
+jint offeredAmount() {
+    runtime::StringBuffer* const buffer = tourStatics()->entryBuffer;
+    runtime::String* const digits = buffer != nullptr ? buffer->toString() : nullptr;
+    jint value = 0;
+    for (jint i = 0; digits != nullptr && i < digits->length(); ++i) {
+        value = 10 * value + (digits->charAt(i) - '0');
+    }
+    return value;
+}
+
+// The contract offer's amount stepped up with the right key to a quarter over the player's
+// demand, confirmed with fire and its question answered with fire: the offer's result screen.
+bool ScreenTourPlayer::offerContract() {
+    GameStatics* const s = tourStatics();
+    const jint player = s->chosenPlayer;
+    // The length row first (its change asks the demand again): a contract of more years than
+    // the present one has left.
+    for (int i = 0; i < 4 && s->menuSelection != 1; ++i) {
+        press(SDLK_DOWN);
+    }
+    for (int i = 0; i < kOfferedYears && s->offerRound + 1 < kOfferedYears; ++i) {
+        press(SDLK_RIGHT);
+    }
+    if (s->offerRound + 1 < kOfferedYears) {
+        return fail("the right key did not lengthen the offered contract (row " + std::to_string(s->menuSelection) +
+                    ", length " + std::to_string(s->offerRound) + ")");
+    }
+    if (s->offerAsk == kRefusedDemand) {
+        return fail("the renewed player refuses any contract");
+    }
+    const jint demand =
+        std::max(s->offerAsk * kMonthsPerYear, club::getPlayerField2(player) * kMonthsPerYear) * kGenerousPercent /
+        kPercent;
+    for (int i = 0; i < 4 && s->menuSelection != 0; ++i) {
+        press(SDLK_UP);
+    }
+    for (int i = 0; i < kTourStepLimit && offeredAmount() < demand; ++i) {
+        const jint before = offeredAmount();
+        press(SDLK_RIGHT);
+        if (offeredAmount() < before) {
+            return fail("the contract demand is beyond the wage budget");
+        }
+    }
+    press(SDLK_RETURN);
+    if (s->leaveDialogOpen == 0) {
+        return fail("fire on the contract offer asked no question");
+    }
+    press(SDLK_RETURN);
+    return until(kTourActionResult, "the contract offer's question led to no result");
+}
+
+// The contract offered from the squad: its player and when his contract ended before.
+struct Renewal {
+    jint player = -1;
+    jint endBefore = 0;
+};
+Renewal renewal;
+
+// From the home screen: the team hub's squad, the first row marked with fire and its player's
+// actions opened with a second fire, the new contract offered from them; back home.
+bool ScreenTourPlayer::renewContract(std::string& why) {
+    GameStatics* const s = tourStatics();
+    const bool renewed = [&] {
+        if (!toHome() || !openHomeEntry(kTeamEntry, kTourTeamHub, "the team entry opens the team hub") ||
+            !chooseRow(0, kTourSquad, "the team hub's squad screen")) {
+            return false;
+        }
+        frames(kTourSettle);
+        // The squad's rows in turn, each marked and opened, until one's player has his contract
+        // end within the years a new one gives; the others are left with the back key.
+        bool found = false;
+        for (jint row = 0; row < kRowsTried && !found; ++row) {
+            for (int i = 0; i < kRowsTried && s->selectedRow != row; ++i) {
+                press(s->selectedRow < row ? SDLK_DOWN : SDLK_UP);
+            }
+            press(SDLK_RETURN);
+            if (s->squadMarkedRow != row) {
+                return fail("fire did not mark the squad's row " + std::to_string(row));
+            }
+            press(SDLK_RETURN);
+            if (!until(kTourPlayerActions, "fire on the marked row did not open the player actions")) {
+                return false;
+            }
+            found = (club::getPlayerField0(s->chosenPlayer) >> kContractYearShift) <
+                    s->seasonYear - kContractYearBase + kOfferedYears;
+            if (!found) {
+                frames(kTourSettle);
+                press(SDLK_F2);
+                if (!until(kTourSquad, "the player actions lead back to the squad")) {
+                    return false;
+                }
+                frames(kTourSettle);
+            }
+        }
+        if (!found) {
+            return fail("no player of the squad has a contract to renew");
+        }
+        const jint player = s->chosenPlayer;
+        const jint endBefore = club::getPlayerField0(player);
+        frames(kTourSettle);
+        for (int i = 0; i < 8 && s->menuSelection != kOfferContractRow; ++i) {
+            press(SDLK_DOWN);
+        }
+        press(SDLK_RETURN);
+        if (!until(kTourContractOffer, "the player actions' contract row did not open the offer")) {
+            return false;
+        }
+        frames(kTourSettle);
+        if (!offerContract()) {
+            return false;
+        }
+        frames(kTourSettle);
+        // The result screen is left with the right soft key, to the squad.
+        press(SDLK_F2);
+        if (!until(kTourSquad, "the offer's result leads back to the squad")) {
+            return false;
+        }
+        frames(kTourSettle);
+        if (s->menuState == kTourSquad) {
+            press(s->lineupChanged != 0 ? SDLK_F1 : SDLK_F2);
+        }
+        if (!until(kTourTeamHub, "the offer's result leads back to the team hub through the squad") ||
+            !backTo(kTourHome, "the team hub leads back home")) {
+            return false;
+        }
+        renewal = {player, endBefore};
+        return true;
+    }();
+    why = problem;
+    return renewed;
+}
+
+bool renewContractFromSquad(headless::SeasonDriver& driver, std::string& why) {
+    ScreenTourPlayer player(driver);
+    return player.renewContract(why);
+}
+
+bool checkRenewedContract(headless::SeasonDriver&, std::string& why) {
+    if (renewal.player < 0) {
+        why = "no contract was offered from the squad";
+        return false;
+    }
+    const jint end = club::getPlayerField0(renewal.player);
+    if (end >> kContractYearShift <= renewal.endBefore >> kContractYearShift) {
+        why = "the contract offered from the squad still ends in " + std::to_string(end >> kContractYearShift);
+        return false;
+    }
+    return true;
+}
 
 bool tourScreens(headless::SeasonDriver& driver, std::string& why) {
     ScreenTourPlayer player(driver);

@@ -51,12 +51,26 @@ using StagePlayer = bool (*)(headless::SeasonDriver& driver, std::string& why);
 // answered, the league tables and fixtures (tests/session/InfoTour.cpp).
 bool tourScreens(headless::SeasonDriver& driver, std::string& why);
 std::vector<Checkpoint> tourCheckpoints();
+// From the home screen, a player's contract renewed from the team hub's squad (his row marked,
+// his actions opened, a new contract offered); the player answers at a later day's end, after
+// which checkRenewedContract finds his contract ending in a later year.
+bool renewContractFromSquad(headless::SeasonDriver& driver, std::string& why);
+bool checkRenewedContract(headless::SeasonDriver& driver, std::string& why);
 bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why);
 std::vector<Checkpoint> infoTourCheckpoints();
 
 // Stages 4 and 5, the user's matches in the match view (tests/session/MatchStages.cpp).
 bool playCupTie(headless::SeasonDriver& driver, std::string& why);
 bool playLeagueMatch(headless::SeasonDriver& driver, std::string& why);
+// The user's next matches to a league match, each played unseen from the pre-match menu's second
+// row; then to the next league match, watched, paused twice (the second pause's substitution
+// reaching the pitch) and jumped to the result from the pause menu. Each league result is checked
+// booked in the table.
+bool playUnseenMatch(headless::SeasonDriver& driver, std::string& why);
+bool playJumpedMatch(headless::SeasonDriver& driver, std::string& why);
+// A substitution of the user's side has reached the pitch: a bench place holds the player it
+// took off.
+bool substituteCameOn();
 std::vector<Checkpoint> matchCheckpoints();
 
 // Stage 6's first half (tests/session/CareerStages.cpp): the career saved from the options menu

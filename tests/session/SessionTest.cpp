@@ -14,6 +14,12 @@
 //      ending at the home screen;
 //   4. the user's next match, a league match in the rain, with a substitution from the pause menu
 //      that reaches the pitch at the next stoppage, and its result booked in the league table;
+//      then a contract renewed from the team hub's squad (a row marked, its player's actions
+//      opened, a new contract offered); the matches up to the next league match played unseen
+//      from the pre-match menu's second row (its question answered yes), the contract found
+//      signed; and the next league match watched, paused twice (the second pause's substitution
+//      reaching the pitch) and jumped to the result from the pause menu in its second half, each
+//      league result booked in the table (tests/session/ScreenTour.cpp, MatchStages.cpp);
 //   6. the career saved from the options (reached from the home screen), the options' quit
 //      question answered yes, and on the main menu the game's quit question: the program ends.
 // Across the run the home screen shows on three days at least and opens each of its entries, and
@@ -21,7 +27,11 @@
 // Each stage is pinned by golden images of the frames where the game first reaches a screen
 // (tests/fixtures/session/*.png), and the run's end by the hashes of the state the options' save
 // wrote and of the saved stores (session_end.txt); the shoot-out and the substitution are checked
-// as they happen, and the log holds no "interim:" line of a stand-in for an operation not built.
+// as they happen, as are a match started unseen, one jumped to the result and a substitution made
+// at a second pause; the text trace of every match frame that shows the live statistics panel
+// under the header holds the header's score in the panel (the header trailing a new goal by the
+// two frames the match view takes to show it); and the log holds no "interim:" line of a
+// stand-in for an operation not built.
 // After the recorded run, fresh runs on the same programs folder (tests/session/CareerStages.cpp)
 // continue the saved career (its load reads the state saved before the quit), play the season to
 // the next one (7), page through the promotion screen with the promotion fixture's archive (8),
@@ -45,6 +55,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,6 +97,8 @@ constexpr jint kCareerStart = 36;
 constexpr jint kCareerMenu = 48;
 constexpr jint kPreMatchMenu = 256;
 constexpr jint kHome = 134;
+constexpr jint kPauseMenu = 0x800000;
+constexpr jint kPauseMenuSquad = 0x800007;
 // The screens the home screen's entries open (its first continues the day, its last asks to quit).
 struct HomeEntry {
     jint state;
@@ -99,10 +112,8 @@ constexpr HomeEntry kHomeEntries[] = {
 constexpr jint kLeagueGrid = 0;
 constexpr jint kClubGrid = 1;
 constexpr jint kProfileFrames = 2;
-// The match period of a shoot-out, and the places of a match side's player array on the bench.
+// The match period of a shoot-out.
 constexpr jint kShootOutPeriod = 5;
-constexpr jint kFirstBenchPlace = 11;
-constexpr jint kMatchPlayers = 18;
 // The loading screen is pinned part of the way through, its bar partly drawn.
 constexpr jint kLoadingFrames = 12;
 
@@ -179,7 +190,9 @@ struct Stage {
 constexpr Stage kStages[] = {
     {"the first days", &playFirstDays},     {"the cup tie", &playCupTie},
     {"the management screens", &tourScreens}, {"the information screens", &tourInformationScreens},
-    {"the league match", &playLeagueMatch},
+    {"the league match", &playLeagueMatch},   {"the squad's contract renewal", &renewContractFromSquad},
+    {"the next match played unseen", &playUnseenMatch}, {"the renewed contract signed", &checkRenewedContract},
+    {"a match jumped to the result", &playJumpedMatch},
     {"the save and the quit", &saveAndQuit},
 };
 
@@ -200,18 +213,53 @@ void recordSession() {
     ASSERT_TRUE(recording.save(fixture(kRecording))) << fixture(kRecording);
 }
 
-// A substitution of the user's side has reached the pitch: a bench place holds the player it
-// took off.
-bool substituteCameOn() {
-    const match::CTeam* const team = match::matchTeam(0);
-    for (jint place = kFirstBenchPlace; team != nullptr && place < kMatchPlayers; ++place) {
-        const match::CPlayer* const player = match::teamPlayer(team, place);
-        if (player != nullptr && player->takenOff != 0) {
-            return true;
+// The live statistics panel's score against the header's in the match frames that show both:
+// the header draws "home-away" ("2-1"), the panel its two goal counts apart with the separator
+// between ("2   1"). The header shows a goal as the match view plays it, the panel as the engine
+// scores it: the header may trail by the frames of that delay, and then shows the panel's score.
+struct ScoreAgreement {
+    static constexpr int kGoalDelayFrames = 2;
+    int frames = 0;
+    std::string firstDisagreement;
+    std::string panelAhead; // the panel's score while the header has not caught up with it
+    int behind = 0;
+
+    void frame(const profile::TraceFrame& traced) {
+        static const std::regex header(R"(^(\d+)-(\d+)$)");
+        static const std::regex panel(R"(^(\d+) +(\d+)$)");
+        if (traced.state.top != core::kTopStateMatch) {
+            return;
+        }
+        std::string top;
+        std::string live;
+        for (const profile::TraceItem& item : traced.items) {
+            std::smatch found;
+            if (item.kind != profile::TraceItem::Kind::Text || !item.onScreen) {
+                continue;
+            }
+            if (std::regex_match(item.chars, found, header)) {
+                top = found[1].str() + "-" + found[2].str();
+            } else if (std::regex_match(item.chars, found, panel)) {
+                live = found[1].str() + "-" + found[2].str();
+            }
+        }
+        if (top.empty() || live.empty()) {
+            return;
+        }
+        ++frames;
+        if (top == live) {
+            panelAhead.clear();
+            return;
+        }
+        if (panelAhead != live) {
+            panelAhead = live;
+            behind = 0;
+        }
+        if (++behind > kGoalDelayFrames && firstDisagreement.empty()) {
+            firstDisagreement = "frame " + std::to_string(traced.frame) + ": header " + top + ", panel " + live;
         }
     }
-    return false;
-}
+};
 
 std::string hex(const std::uint64_t value) {
     char text[17];
@@ -277,13 +325,24 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
     bool quitAfterSave = false;
     bool shootOut = false;
     bool substituted = false;
+    // The matches started unseen and jumped to the result, and a substitution made at a match's
+    // second pause (or later) that reached the pitch; the pauses of the match under way so far,
+    // and the one whose squad entry made its change.
+    bool playedUnseen = false;
+    bool jumped = false;
+    bool secondPauseSubstitution = false;
+    int pauses = 0;
+    int substitutionPause = 0;
+    jint lastState = -1;
     std::set<jint> homeDays;       // the days (month x 8 + match day) the home screen showed on
     std::set<jint> statesEntered;  // the menu states the replay went through
     // The clubs of each pre-match menu's fixture, home side first, as the day's fixture sets them.
     std::set<std::pair<std::string, std::string>> fixtures;
     {
         // Every frame replayed is linted: what the screens show, not only what they showed before.
-        const ScreenCheck screens("session/screen_allowances.txt");
+        ScoreAgreement scores;
+        ScreenCheck screens("session/screen_allowances.txt");
+        screens.observe([&scores](const profile::TraceFrame& traced) { scores.frame(traced); });
         HostHarness harness;
         ASSERT_TRUE(harness.replay(*recording));
         {
@@ -305,9 +364,27 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
                     fixtures.insert(s->userAtHome != 0 ? std::pair{user, other} : std::pair{other, user});
                 }
             }
+            if (s->topState == core::kTopStateMatchStart) {
+                pauses = 0;
+                substitutionPause = 0;
+            }
+            const jint state = s->topState == core::kTopStateMenus ? s->menuState : -1;
+            if (state != lastState && state == kPauseMenu) {
+                ++pauses;
+            }
+            if (state != lastState && state == kPauseMenuSquad && substitutionPause == 0) {
+                substitutionPause = pauses;
+            }
+            lastState = state;
             if (s->topState == core::kTopStateMatch) {
                 shootOut = shootOut || s->matchPeriod == kShootOutPeriod;
                 substituted = substituted || substituteCameOn();
+                secondPauseSubstitution = secondPauseSubstitution || (substitutionPause >= 2 && substituteCameOn());
+                // Started unseen from the pre-match menu: so from the match's first frames; jumped
+                // to the result: so only after a pause.
+                const bool unseen = s->matchStartChoice == 1;
+                playedUnseen = playedUnseen || (unseen && pauses == 0);
+                jumped = jumped || (unseen && pauses > 0);
             }
             // The state the options' save wrote, taken on the frame the save ran.
             if (!saved && s->justSaved != 0) {
@@ -352,6 +429,11 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         const GameStatics* const s = statics();
         EXPECT_TRUE(shootOut) << "the cup tie's shoot-out never ran in the match view";
         EXPECT_TRUE(substituted) << "the substitution from the pause menu never reached the pitch";
+        EXPECT_TRUE(secondPauseSubstitution) << "no substitution made at a match's second pause reached the pitch";
+        EXPECT_GT(scores.frames, 0) << "no match frame showed the live statistics panel under the header";
+        EXPECT_EQ(scores.firstDisagreement, "") << "the live panel's score is not the header's";
+        EXPECT_TRUE(playedUnseen) << "no match was played unseen from the pre-match menu";
+        EXPECT_TRUE(jumped) << "no match was jumped to the result from the pause menu";
         EXPECT_GE(homeDays.size(), 3u) << "the home screen shows on three days at least";
         EXPECT_GE(fixtures.size(), 3u) << "the pre-match menus of three fixtures at least";
         for (const auto& [home, away] : fixtures) {

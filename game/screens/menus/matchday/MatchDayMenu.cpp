@@ -446,7 +446,9 @@ void updateEntryList(GameStatics* const s) {
     if (updateQuestions(s)) {
         return;
     }
-    const bool early = s->periodCopy < kSecondPeriod;
+    // The interval names the period to come; a pause during play leaves it unset (-1), and the
+    // match's own period says whether the second has begun.
+    const bool early = s->periodCopy < kSecondPeriod && s->matchPeriod < kSecondPeriod;
     if (core::isKeyPressed(kKeyDown)) {
         s->menuSelection = nextEntryDown(s->menuSelection, early);
     } else if (core::isKeyPressed(kKeyUp)) {

@@ -95,19 +95,25 @@ protected:
 
 TEST_F(MatchDayMenuTest, KeysSkipEntriesSevenAndEightAndEntryOneBeforePeriodTwo) {
     GameStatics* const s = block();
+    // The interval sets the period to come; a pause during play leaves it at -1 and the match's
+    // own period counts.
     const struct {
         jint period;
+        jint matchPeriod;
         jint key;
         std::vector<jint> path;
     } cases[] = {
-        {1, kDown, {2, 3, 4, 5, 6, 9, 10, 11, 0, 2}},
-        {1, kUp, {11, 10, 9, 6, 5, 4, 3, 2, 0, 11}},
-        {2, kDown, {1, 2, 3, 4, 5, 6, 9, 10, 11, 0, 1}},
-        {2, kUp, {11, 10, 9, 6, 5, 4, 3, 2, 1, 0, 11}},
+        {1, 1, kDown, {2, 3, 4, 5, 6, 9, 10, 11, 0, 2}},
+        {1, 1, kUp, {11, 10, 9, 6, 5, 4, 3, 2, 0, 11}},
+        {-1, 1, kDown, {2, 3, 4, 5, 6, 9, 10, 11, 0, 2}},
+        {2, 1, kDown, {1, 2, 3, 4, 5, 6, 9, 10, 11, 0, 1}},
+        {2, 2, kUp, {11, 10, 9, 6, 5, 4, 3, 2, 1, 0, 11}},
+        {-1, 2, kDown, {1, 2, 3, 4, 5, 6, 9, 10, 11, 0, 1}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.period * 100 + c.key);
+        SCOPED_TRACE(c.period * 100 + c.matchPeriod * 10 + c.key);
         s->periodCopy = c.period;
+        s->matchPeriod = c.matchPeriod;
         s->menuSelection = 0;
         std::vector<jint> path;
         for (std::size_t k = 0; k < c.path.size(); ++k) {
