@@ -171,6 +171,9 @@ protected:
     // The days of a started career from where it stands to the pre-match menu of the user's next
     // fixture, as runToPreMatchMenu runs them.
     void runDaysToPreMatchMenu(const int frameLimit = 6000) {
+        // These days only lead to the screen under test: the day advance's own test runs them to
+        // the first match day under the collector's stress, so here the stress waits.
+        const testing_support::StressMode paused(false);
         constexpr runtime::jint kHome = 134;
         constexpr runtime::jint kMessages = 133;
         constexpr runtime::jint kInbox = 1030;
