@@ -18,6 +18,7 @@
 #include "game/resources/SavedGame.h"
 #include "game/screens/info/InformationScreenRoutines.h"
 #include "game/screens/info/inbox/InboxScreen.h"
+#include "game/screens/info/inbox/OfferScreens.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/season/MatchResults.h"
 #include "headless/ClubLedger.h"
@@ -29,7 +30,6 @@
 #include "platform/Windows.h"
 #include "runtime/Application.h"
 #include "runtime/Random.h"
-#include "runtime/StringBuffer.h"
 
 namespace game::headless {
 
@@ -519,21 +519,6 @@ void SeasonDriver::answerInbox(const std::uint64_t frame) {
     press(frame, SDLK_RETURN);
 }
 
-namespace {
-// The amount the offer screen's entry holds (0 when empty).
-jint enteredAmount() {
-    runtime::StringBuffer* const buffer = statics()->entryBuffer;
-    if (buffer == nullptr) {
-        return 0;
-    }
-    runtime::String* const digits = buffer->toString();
-    jint value = 0;
-    for (jint i = 0; i < digits->length(); ++i) {
-        value = 10 * value + (digits->charAt(i) - '0');
-    }
-    return value;
-}
-} // namespace
 
 // The contract list: each player on it not yet offered a contract this season is chosen with fire;
 // once every one has been, the list is left with the back key.
@@ -558,8 +543,8 @@ void SeasonDriver::answerContractList(const std::uint64_t frame) {
     press(frame, SDLK_RETURN);
 }
 
-// The contract offer as a player makes it: a year's contract at the wage the player asks (the
-// amount stepped up to it), confirmed; a player who refuses whatever the wage, or a demand beyond
+// The contract offer as a player makes it: the amount stepped up to a quarter above the larger of
+// his demand and his present wage, confirmed; a player who refuses whatever the wage, or a demand beyond
 // the wage budget, is left with the back key.
 void SeasonDriver::answerContractOffer(const std::uint64_t frame) {
     GameStatics* const s = statics();
@@ -574,7 +559,7 @@ void SeasonDriver::answerContractOffer(const std::uint64_t frame) {
     const jint demand = s->offerAsk == kRefusedDemand
                             ? -1
                             : std::max(s->offerAsk * kMonthsPerYear, present) * kGenerousPercent / kPercent;
-    const jint amount = enteredAmount();
+    const jint amount = info::enteredAmount();
     if (s->menuSelection != 0) {
         press(frame, SDLK_UP);
         return;
@@ -714,9 +699,7 @@ SeasonResult SeasonDriver::play() {
                  std::to_string(kStuckFrames) + " frames of the script's input");
         }
         if (s->topState != core::kTopStateMenus && !playingMatch(s->topState)) {
-            fail(s->topState == core::kTopStateMatchStart
-                     ? std::string("a user match entered top-level state 6")
-                     : "the game left the menus for top-level state " + std::to_string(s->topState));
+            fail("the game left the menus for top-level state " + std::to_string(s->topState));
         } else if (options.dayLimit != 0 && run.days >= options.dayLimit) {
             run.stop = SeasonStop::DayLimit;
             break;

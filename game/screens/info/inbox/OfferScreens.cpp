@@ -212,6 +212,8 @@ runtime::StringBuffer* entry() {
     return block->entryBuffer;
 }
 
+} // namespace
+
 // The amount in entryBuffer: 0 when it is empty; a buffer that is not a number reads as 0 too.
 jint enteredAmount() {
     runtime::StringBuffer* const buffer = s()->entryBuffer;
@@ -230,6 +232,8 @@ jint enteredAmount() {
     }
     return value;
 }
+
+namespace {
 
 void setEntry(const jint amount) {
     runtime::StringBuffer* const buffer = entry();

@@ -28,5 +28,7 @@ jint contractDemandFor(jint distance, jint base);
 // offerAsk := the demand of chosenPlayer for a contract of offerRound + 1 years, with the two
 // clubs the menu state and offerMessage give.
 void recomputeContractDemand();
+// The amount the offer screens' entry holds: 0 when it is empty or holds no number.
+jint enteredAmount();
 
 } // namespace game::info
