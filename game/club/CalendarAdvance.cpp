@@ -181,8 +181,11 @@ void applyBoardVerdict() {
             block->boardDecision = kKeptWithOffers;
         }
         break;
+    case 0:
+        // An ordinary season: no verdict applies, the board keeps its manager and offers nothing.
+        return;
     default:
-        runtime::log("applyBoardVerdict: verdict %d is none of 1..11; the board decides nothing", verdict);
+        runtime::log("applyBoardVerdict: verdict %d is none of 0..11; the board decides nothing", verdict);
         return;
     }
     if (verdict >= kFirstRangedVerdict && verdict <= kLastVerdict) {

@@ -345,7 +345,9 @@ void setUpObjectives() {
     } else if (continental == kCupWon) {
         b = kWonStage;
     }
-    s->objectiveB = b;
+    // A cup the user never reached a round of (its status still unwritten) reads as its first
+    // stage, as an exit in the early steps does, rather than as a stage below the first.
+    s->objectiveB = std::max(b, 0);
 
     const jint cup = byteOf(status, kCupStatus, "cupStatus");
     jint c = cup - kStageOffset;
@@ -361,7 +363,7 @@ void setUpObjectives() {
     } else if (cup == kCupWon) {
         c = kWonStage;
     }
-    s->objectiveC = c;
+    s->objectiveC = std::max(c, 0);
 }
 
 // competitionTeamsCopy and competitionTableCopy := the current competition (made on first use).

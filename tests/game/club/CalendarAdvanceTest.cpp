@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/club/ClubRecords.h"
@@ -15,6 +16,7 @@
 #include "game/core/RecordBytes.h"
 #include "game/season/SeasonLookups.h"
 #include "tests/game/club/SeasonWorkFixture.h"
+#include "tests/runtime/LogCapture.h"
 
 namespace game::club {
 namespace {
@@ -156,6 +158,25 @@ TEST_F(CalendarAdvanceTest, TheVerdictTableOnAPinnedSeed) {
             }
         }
     }
+}
+
+TEST_F(CalendarAdvanceTest, AnOrdinarySeasonDecidesNothingAndSaysNothing) {
+    // Verdict 0: no rule of the season's verdict applied. A board that keeps its manager is no
+    // fault to log; a value outside the table is.
+    statics()->boardDecision = 2;
+    statics()->seasonVerdict = 0;
+    {
+        runtime::LogCapture log;
+        applyBoardVerdict();
+        EXPECT_EQ(log.lines, std::vector<std::string>{});
+    }
+    EXPECT_EQ(statics()->boardDecision, 0);
+    EXPECT_EQ(ringTypes(), std::vector<jint>{});
+    statics()->seasonVerdict = 12;
+    runtime::LogCapture log;
+    applyBoardVerdict();
+    EXPECT_EQ(log.lines.size(), 1U);
+    EXPECT_EQ(statics()->boardDecision, 0);
 }
 
 TEST_F(CalendarAdvanceTest, JobOffersCountTriesOfEligibleClubsAndTakeAClubOnce) {

@@ -662,6 +662,10 @@ TEST_F(MenuEntryTest, TheObjectivesComeFromTheCupStatusAndTheRoundsReached) {
         {"early national-cup steps", {2, 6, 4}, true, true, {5, 6}, {1, 4}, true, 2, 0, 1},
         {"out (-1) and won (1)", {1, -1, 1}, true, true, {5, 6}, {2, 5}, false, 1, 5, 0},
         {"won the national cup", {1, 1, -1}, false, false, {0, 0}, {0, 0}, false, 1, 0, 5},
+        // A cup whose status was never written (0, no round reached) reads as its first stage,
+        // never as a stage below it, which the results page has no text for.
+        {"cups never reached", {5, 0, 0}, false, false, {0, 0}, {0, 0}, false, 5, 0, 0},
+        {"continental not played", {5, 0, -2}, false, false, {0, 0}, {0, 0}, false, 5, 0, 0},
     };
     s()->cupRoundReached = runtime::newByteArray(3);
     s()->resultRound = runtime::newByteArray(3);
