@@ -129,6 +129,11 @@ void CTeam::assignPlayers(const jint index) {
 }
 
 void CTeam::applyTactic() {
+    // The table comes with the first match's load, whose set-up applies it: a formation set
+    // before then (the career's loading sets every club's) has nothing to apply and nothing to say.
+    if (statics()->tacticTable == nullptr) {
+        return;
+    }
     const jint row = tacticRowOffset(formationIndex);
     if (row < 0) {
         runtime::logOnce("CTeam::applyTactic: no tactic row %d; the tactic fields stay", formationIndex);
@@ -149,6 +154,9 @@ void CTeam::applyTactic() {
 
 void CTeam::applyPositionDefaults() {
     GameStatics* const s = statics();
+    if (s->tacticTable == nullptr) {
+        return; // not loaded yet, as above
+    }
     std::string missing; // the positions without defaults, for one line a run
     for (jint i = 0; i < kOnPitch; ++i) {
         CPlayer* const p = teamPlayer(this, i);

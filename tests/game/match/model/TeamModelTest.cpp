@@ -442,10 +442,20 @@ TEST_F(TeamModelTest, TacticRowsAndPositionGroupsFromTheSampleTable) {
     EXPECT_EQ(statics()->tacticTable.get(), kept);
     EXPECT_EQ(logLines().size(), 2u);
     EXPECT_TRUE(match::setTacticTable(runtime::newByteArray(game::match::kTacticTableMinimum)));
+    // Before the first match loads the table, a formation set applies nothing and logs nothing;
+    // a row missing from a loaded table is logged.
     statics()->tacticTable = nullptr;
     t->formationIndex = 0;
+    clearLog();
     t->applyTactic();
+    t->applyPositionDefaults();
     EXPECT_EQ(t->tactic3, 6) << "without a table nothing changes";
+    EXPECT_EQ(player(0, 1)->runStyle, 9);
+    EXPECT_EQ(logLines(), std::vector<std::string>{});
+    ASSERT_TRUE(match::setTacticTable(bytesOf(tools::sampleTacticTable())));
+    t->formationIndex = 25;
+    t->applyTactic();
+    EXPECT_EQ(logLines().size(), 1u);
 }
 
 } // namespace
