@@ -92,7 +92,7 @@ constexpr TextEntry kTexts[] = {
     {68, u"Back"},
     {69, u"Quit"},
     {70, u"Load game"},
-    {71, u"Main menu"},
+    {71, u"Review"},
     {72, u"Statistics"},
     {73, u"Inbox"},
     {74, u"Match day"},
@@ -225,12 +225,11 @@ constexpr TextEntry kTexts[] = {
     {201, u"Manager of"},
     {202, u"season"},
     // The board's league targets, worst class first (307 is the best, champions; a second
-    // division reads 207, 204, 205, 208), then the cup stages after the first rounds. 204-206
-    // are also the club information page's column headings, which keep them.
+    // division reads 207, 204, 205, 208), then the cup stages after the first rounds.
     {203, u"Avoid relegation"},
-    {204, u"Won"},
-    {205, u"Drawn"},
-    {206, u"Lost"},
+    {204, u"Mid-table"},
+    {205, u"Top half"},
+    {206, u"Top four"},
     {207, u"Lower half"},
     {208, u"Promotion"},
     {209, u"Last 16"},
@@ -540,7 +539,7 @@ constexpr TextEntry kTexts[] = {
     {565, u"No answer yet"},
     {566, u"Accepted"},
     {567, u"Refused"},
-    {568, u"Accepted"},
+    {568, u"Declined"},
     {569, u"#T2 have raised their offer for #PL to #AM."},
     {570, u"#T2 bid #AM for #PL."},
     {571, u"The board is pleased with your work at #TN."},
@@ -898,7 +897,8 @@ constexpr TextEntry kTexts[] = {
     {947, u"Staff news"},
     {951, u"Player"},
     {952, u"Hire"},
-    {953, u"Save and quit?"},
+    // The exit question's buttons read YES, NO and DECLINE: the question says what each does.
+    {953, u"Save before you quit? NO quits without saving. DECLINE stays here."},
     {954, u"The players look upset."},
     {955, u"The players shrug."},
     {956, u"The players are fired up!"},
@@ -938,7 +938,9 @@ constexpr TextEntry kTexts[] = {
     {996, u"Out on loan"},
     {997, u"Delete this message?"},
     {1000, u"Leadership"},
+    {1001, u"There are no extras in this version of the game."},
     {1002, u"#PTaccepted your offer."},
+    {1003, u"Winners"},
     {1004, u"The transfer window closes at the end of #T3."},
     {1009, u"Last chance: the transfer window closes after today, the last match day of #T3."},
     {1011, u"Level"},
@@ -1028,7 +1030,7 @@ constexpr TextEntry kTexts[] = {
     {1095, u"Player actions"},
     {1096, u"Tactics"},
     {1097, u"Result"},
-    {1098, u"Quit without saving?"},
+    {1098, u"Your career is saved. Quit to the main menu?"},
     {1099, u"#PL will answer your contract offer soon."},
     // The first autosave value (358 is the message box's cancel button) and the main menu's
     // career question (50 is the quit question).

@@ -13,6 +13,7 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/core/GameStatics.h"
+#include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/screens/info/SeasonLogicServices.h"
@@ -202,6 +203,28 @@ TEST_F(FrontEndMenuTest, ItemOneGoesOnWithTheSavedCareerWithoutAnEmptyNotice) {
     noInput();
     frame();
     EXPECT_EQ(s->screenCounter, 1) << "its continue steps run, one a frame";
+    EXPECT_EQ(s->menuState, kMainMenu);
+}
+
+// The extras item (offered with both promotion flags) has no extras to show: its notice says so
+// rather than showing an empty box, and the fire key closes it.
+TEST_F(FrontEndMenuTest, TheExtrasItemSaysThereAreNoExtrasAndCloses) {
+    GameStatics* const s = block();
+    setCareer(true);
+    promotion.available = 1;
+    promotion.linkAvailable = 1;
+    s->menuSelection = 4;
+    keys(kFire);
+    frame();
+    ASSERT_EQ(s->noticeActive, 1);
+    neighbours.log.take();
+    noInput();
+    frame();
+    EXPECT_EQ(paintedBoxes(), std::vector<std::string>{text(core::getText(1001))});
+    EXPECT_FALSE(text(core::getText(1001)).empty());
+    keys(kFire);
+    frame();
+    EXPECT_EQ(s->noticeActive, 0);
     EXPECT_EQ(s->menuState, kMainMenu);
 }
 
