@@ -942,6 +942,7 @@ constexpr TextEntry kTexts[] = {
     {1002, u"#PTaccepted your offer."},
     {1003, u"Winners"},
     {1004, u"The transfer window closes at the end of #T3."},
+    {1005, u"Load the saved career? Play since the last save is lost."},
     {1009, u"Last chance: the transfer window closes after today, the last match day of #T3."},
     {1011, u"Level"},
     {1012, u"Not chosen"},
