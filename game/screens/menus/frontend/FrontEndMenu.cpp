@@ -332,9 +332,9 @@ void actOnItem(const jint item) {
         }
         return;
     case kBothFlagsItem:
-        if (careerExists()) {
-            block->noticeActive = 1;
-        }
+        // The extras entry tells that there are none, with or without a career: a tap that did
+        // nothing would look broken.
+        block->noticeActive = 1;
         return;
     case kPromotionItem:
         core::stopAllSounds();

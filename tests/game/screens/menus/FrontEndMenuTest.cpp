@@ -206,26 +206,29 @@ TEST_F(FrontEndMenuTest, ItemOneGoesOnWithTheSavedCareerWithoutAnEmptyNotice) {
     EXPECT_EQ(s->menuState, kMainMenu);
 }
 
-// The extras item (offered with both promotion flags) has no extras to show: its notice says so
-// rather than showing an empty box, and the fire key closes it.
+// The extras item (offered with both promotion flags) has no extras to show: its notice says so,
+// with or without a career, rather than showing an empty box or nothing, and the fire key closes it.
 TEST_F(FrontEndMenuTest, TheExtrasItemSaysThereAreNoExtrasAndCloses) {
     GameStatics* const s = block();
-    setCareer(true);
     promotion.available = 1;
     promotion.linkAvailable = 1;
-    s->menuSelection = 4;
-    keys(kFire);
-    frame();
-    ASSERT_EQ(s->noticeActive, 1);
-    neighbours.log.take();
-    noInput();
-    frame();
-    EXPECT_EQ(paintedBoxes(), std::vector<std::string>{text(core::getText(1001))});
-    EXPECT_FALSE(text(core::getText(1001)).empty());
-    keys(kFire);
-    frame();
-    EXPECT_EQ(s->noticeActive, 0);
-    EXPECT_EQ(s->menuState, kMainMenu);
+    for (const bool career : {true, false}) {
+        SCOPED_TRACE(career ? "with a career" : "without a career");
+        setCareer(career);
+        s->menuSelection = 4;
+        keys(kFire);
+        frame();
+        ASSERT_EQ(s->noticeActive, 1);
+        neighbours.log.take();
+        noInput();
+        frame();
+        EXPECT_EQ(paintedBoxes(), std::vector<std::string>{text(core::getText(1001))});
+        EXPECT_FALSE(text(core::getText(1001)).empty());
+        keys(kFire);
+        frame();
+        EXPECT_EQ(s->noticeActive, 0);
+        EXPECT_EQ(s->menuState, kMainMenu);
+    }
 }
 
 // A continue that found the saved career damaged returns to the main menu, which tells the player
