@@ -435,7 +435,8 @@ void offerBody(Body& body, ByteArray* const record, const jint type) {
         break;
     }
     case 4: {
-        body.lines[3] = offerText(text(564), record, second);
+        // The request names the club that asks for the player (bytes 1-2), not his own club.
+        body.lines[3] = offerText(text(564), record, u16(record, kFirstTeam));
         const bool ownTeam = second == userTeam();
         block->answerForOwnTeam = ownTeam ? 1 : 0;
         if (ownTeam) {

@@ -540,7 +540,7 @@ TEST_F(InboxScreenTest, TheScreenReadsTheBytesTheDatabaseWrites) {
         {"the user's bid (never listed)", 1, {}, {}, {}, false},
         {"the answer to the bid", 2, {-1, -1, -1, 1}, {kOther}, {kTheirs}},
         {"a contract talk", 3, {kTheirs, 500, 3, -1, 1, 100}, {kOther}, {kTheirs}},
-        {"another club's offer for the user's player", 4, {kThird, 5, kOurs}, {5}, {kOurs}},
+        {"another club's loan request for the user's player", 4, {kThird, 5, kOurs}, {kThird}, {kOurs}},
         {"a counter-offer", 5, {0}, {kOther}, {kTheirs}},
         {"a contract answer", 6, {-1, -1, -1, 1}, {}, {}},
         {"the own player's contract", 7, {kOurs}, {}, {kOurs}},
