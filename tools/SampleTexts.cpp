@@ -283,7 +283,7 @@ constexpr TextEntry kTexts[] = {
     {284, u"Some of your starters are injured or suspended. Play anyway?"},
     {285, u"Your line-up is not complete. Play anyway?"},
     {286, u"Some of your starters are tired. Play anyway?"},
-    {287, u"Pick your team first."},
+    {287, u"Play the match"},
     {288, u"Make this your starting line-up?"},
     {289, u"No staff can be chosen for this player."},
     {290, u"You already have four staff members."},
