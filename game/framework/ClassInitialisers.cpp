@@ -521,7 +521,11 @@ void cStateStaticInit(GameStatics* const s) {
     s->ones8 = intTable({1, 1, 1, 1, 1, 1, 1, 1});
     s->texts705 = intTable({705, 383, 406, 407, 408});
     s->order40123 = intTable({4, 0, 1, 2, 3});
-    s->searchRowTexts = intTable({23, 403, 506, 507, 397, 501, 502, 503, 504, 505, 506, 507});
+    // The search form's row labels: name, age, its bounds, position, price, its bounds, status,
+    // rating, its bounds. Each bound pair shares "from" and "to" (506, 507); the price and rating
+    // rows take the asking price's and the rating's own texts, as 501-503 name an offer's amount
+    // and the club chooser's best player and top scorer.
+    s->searchRowTexts = intTable({23, 403, 506, 507, 397, 505, 506, 507, 504, 26, 506, 507});
     s->searchPositionTexts =
         intTable({705, 419, 808, 809, 810, 811, 812, 813, 814, 815, 816, 817, 818, 819, 820});
     s->texts874 = intTable({874, 875, 876});

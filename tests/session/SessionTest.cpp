@@ -281,9 +281,14 @@ const std::vector<ScreenWords>& screenWords() {
         {"2.48", "the new-career menu", {"New career"}},
         {"2.34", "the manager profile", {"Profile", "Start your career with this", "profile?"}},
         {"2.36", "the club chooser", {"Choose a club"}},
-        {"2.67", "the season's objectives", {"Objectives", "League position", "Cup", "Last 16"}},
+        {"2.67", "the season's objectives", {"Objectives", "League position", "Mid-table", "Cup", "Last 16"}},
         {"2.134", "the home screen's list", {"Inbox", "Team", "Training", "Transfers", "Money", "Club", "League",
                                              "Options", "Quit"}},
+        {"2.134", "the home screen's guide notice", {"Tip", "Start here: your club and its", "board's goals."}},
+        {"2.136", "the day's review and its objectives", {"Review", "Objectives", "Mid-table"}},
+        {"2.1036", "the player search form",
+         {"Find players", "Name", "Age", "From", "To", "Best position", "Asking price", "Status", "Rating",
+          "At least", "Any"}},
         {"2.1030", "the inbox", {"Inbox", "Transfers"}},
         {"2.133", "the inbox's subjects and filled bodies",
          {"Training report", "Match preview", "Gate receipts", "Most improved in training this month:",
@@ -297,10 +302,10 @@ const std::vector<ScreenWords>& screenWords() {
         {"2.523", "the coach candidates", {"Hire a coach"}},
         {"2.524", "the facilities", {"Facilities"}},
         {"2.8193", "the money page", {"Money"}},
-        {"2.256", "the pre-match menu", {"Match day", "Line-up", "Tactics", "Instructions", "Substitutes"}},
+        {"2.256", "the pre-match menu", {"Match day", "Play the match", "Line-up", "Tactics", "Instructions", "Substitutes"}},
         {"2.16384", "the options and their questions",
          {"Options", "Save", "Load game", "Quit", "Help", "Sound", "Currency", "Euro", "Autosave",
-          "After every day", "Yes", "No", "OK"}},
+          "After every day", "Yes", "No", "OK", "Your career is saved. Quit to the", "main menu?"}},
     };
     return words;
 }

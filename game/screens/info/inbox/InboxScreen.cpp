@@ -435,7 +435,8 @@ void offerBody(Body& body, ByteArray* const record, const jint type) {
         break;
     }
     case 4: {
-        body.lines[3] = offerText(text(564), record, second);
+        // The request names the club that asks for the player (bytes 1-2), not his own club.
+        body.lines[3] = offerText(text(564), record, u16(record, kFirstTeam));
         const bool ownTeam = second == userTeam();
         block->answerForOwnTeam = ownTeam ? 1 : 0;
         if (ownTeam) {
@@ -447,9 +448,9 @@ void offerBody(Body& body, ByteArray* const record, const jint type) {
         }
         const jint now = u8(record, kAnswer);
         if (now != kAwaiting) {
-            // The third answer names the decline after its state, a word apart.
-            body.lines[4] = framed(now == 3 ? join({text(565 + now), constant(kTextJoin), text(kDeclineText)})
-                                            : text(565 + now));
+            // The third state (closed without the user's answer) reads as a decline on its own:
+            // the decline button's word after it would only repeat it.
+            body.lines[4] = framed(text(565 + now));
         }
         break;
     }

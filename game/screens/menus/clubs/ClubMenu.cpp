@@ -73,9 +73,11 @@ constexpr jint kFirstLeagueName = 178;
 constexpr jint kLeagueCount = 13;
 constexpr jint kStatisticsHeading = 80;
 constexpr jint kHonoursHeading = 91;
-constexpr jint kWonLabel = 204;
-constexpr jint kDrawnLabel = 205;
-constexpr jint kLostLabel = 206;
+// The standings' own column headings (won, drawn, lost): 204-206 are the board's league targets.
+constexpr jint kWonLabel = 680;
+constexpr jint kDrawnLabel = 681;
+constexpr jint kLostLabel = 613;
+constexpr jint kWinnersLabel = 1003;
 constexpr jint kWinShareLabel = 1093;
 constexpr jint kHomeLabel = 678;
 constexpr jint kAwayLabel = 679;
@@ -216,7 +218,7 @@ void setUpRecordLabels() {
                                    core::intTable({kHomeLabel, kAwayLabel, kNeutralLabel, kTotalLabel}),
                                    block->statsTexts);
     block->infoPage1Texts =
-        gridOf(core::intTable({kWonLabel, kRunnersUpLabel}),
+        gridOf(core::intTable({kWinnersLabel, kRunnersUpLabel}),
                core::intTable({kLeagueRowLabel, kCupRowLabel, kContinentalRowLabel, kSuperCupRowLabel}),
                block->recordTexts);
 }

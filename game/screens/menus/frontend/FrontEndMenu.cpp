@@ -73,6 +73,8 @@ constexpr jint kQuitQuestionText = 50;
 // one, which the quit question's wording cannot say.
 constexpr jint kCareerQuestionText = 1101;
 constexpr jint kHelpText = 200;
+// The extras entry's notice: the game has no extras to offer, and says so.
+constexpr jint kNoExtrasText = 1001;
 constexpr jint kSoundLabel = 364;
 constexpr jint kAutoSaveLabel = 365;
 constexpr jint kCurrencyLabel = 366;
@@ -330,9 +332,9 @@ void actOnItem(const jint item) {
         }
         return;
     case kBothFlagsItem:
-        if (careerExists()) {
-            block->noticeActive = 1;
-        }
+        // The extras entry tells that there are none, with or without a career: a tap that did
+        // nothing would look broken.
+        block->noticeActive = 1;
         return;
     case kPromotionItem:
         core::stopAllSounds();
@@ -555,7 +557,7 @@ void updateFrontMenu() {
         return;
     }
     if (block->noticeActive != 0) {
-        core::managementServices().paintMessageBoxSimple(constant(kEmpty), -1, kOneButton, 1);
+        core::managementServices().paintMessageBoxSimple(text(kNoExtrasText), -1, kOneButton, 1);
         if (oneButtonNoticeClosed() != 0) {
             block->noticeActive = 0;
             block->menuChoice = kSecondButton;

@@ -83,6 +83,8 @@ constexpr jint kDisplayAnimation = 11;
 
 // The questions and notices.
 constexpr jint kSaveQuestion = 370;
+// The load asks in words of its own: the save's question would offer to save what it throws away.
+constexpr jint kLoadQuestion = 1005;
 constexpr jint kSavingMessage = 762;
 constexpr jint kSavedNotice = 763;
 constexpr jint kQuitQuestion = 953;
@@ -177,8 +179,8 @@ void leaveToMainMenu() {
 // The save question of row 0 and the load question of row 1.
 void updateQuestion() {
     GameStatics* const block = s();
-    core::managementServices().paintMessageBoxSimple(core::getText(kSaveQuestion), kQuestionLayout,
-                                                     kTwoButtons, 1);
+    const jint question = block->menuSelection == kLoadRow ? kLoadQuestion : kSaveQuestion;
+    core::managementServices().paintMessageBoxSimple(core::getText(question), kQuestionLayout, kTwoButtons, 1);
     const jint answer = answerTwoButtonQuestion(kKeyFire);
     if (answer < 0) {
         return;

@@ -104,6 +104,9 @@ constexpr jint kContinueQuestion = 196; // constant string
 constexpr jint kExitQuestion = 953;
 constexpr jint kGuideJoin = 125; // constant string
 constexpr jint kGuideHint = 966;
+// The guide's notice is a box of its own title (mode 5): the hint pop-up's "tip" names it.
+constexpr jint kGuideNoticeMode = 5;
+constexpr jint kGuideNoticeTitle = 778;
 constexpr jint kTwoButtons = management::kTwoButtonBox;
 constexpr jint kThreeButtons = management::kThreeButtonAltBox;
 constexpr jint kSaveAndQuit = 0;
@@ -397,7 +400,8 @@ void updateExitQuestion() {
 
 void updateGuideNotice() {
     GameStatics* const block = s();
-    core::managementServices().paintMessageBoxSimple(core::getText(block->guideNoticeText), 1, 5, 1);
+    block->messageBoxTitleText = kGuideNoticeTitle;
+    core::managementServices().paintMessageBoxSimple(core::getText(block->guideNoticeText), 1, kGuideNoticeMode, 1);
     const bool released = block->touchReleased != 0 &&
                           core::pointStrictlyInside(block->pointerReleaseX, block->pointerReleaseY, kButtonX,
                                                     block->touchListRow, kButtonWidth, kButtonHeight);

@@ -13,6 +13,7 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/core/GameStatics.h"
+#include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/screens/info/SeasonLogicServices.h"
@@ -203,6 +204,31 @@ TEST_F(FrontEndMenuTest, ItemOneGoesOnWithTheSavedCareerWithoutAnEmptyNotice) {
     frame();
     EXPECT_EQ(s->screenCounter, 1) << "its continue steps run, one a frame";
     EXPECT_EQ(s->menuState, kMainMenu);
+}
+
+// The extras item (offered with both promotion flags) has no extras to show: its notice says so,
+// with or without a career, rather than showing an empty box or nothing, and the fire key closes it.
+TEST_F(FrontEndMenuTest, TheExtrasItemSaysThereAreNoExtrasAndCloses) {
+    GameStatics* const s = block();
+    promotion.available = 1;
+    promotion.linkAvailable = 1;
+    for (const bool career : {true, false}) {
+        SCOPED_TRACE(career ? "with a career" : "without a career");
+        setCareer(career);
+        s->menuSelection = 4;
+        keys(kFire);
+        frame();
+        ASSERT_EQ(s->noticeActive, 1);
+        neighbours.log.take();
+        noInput();
+        frame();
+        EXPECT_EQ(paintedBoxes(), std::vector<std::string>{text(core::getText(1001))});
+        EXPECT_FALSE(text(core::getText(1001)).empty());
+        keys(kFire);
+        frame();
+        EXPECT_EQ(s->noticeActive, 0);
+        EXPECT_EQ(s->menuState, kMainMenu);
+    }
 }
 
 // A continue that found the saved career damaged returns to the main menu, which tells the player

@@ -134,9 +134,12 @@ TEST_F(HomeScreenTest, TheGuideLeadsThroughItsEntriesWithTheirNotices) {
         EXPECT_EQ(flags(step.openedEntry), 1 | 2) << step.openedEntry;
         EXPECT_EQ(flags(step.expectedEntry) & 2, 0);
         recorder.take();
+        s->messageBoxTitleText = 0;
         frame(kKeyFire);
         EXPECT_EQ(s->noticeActive, 0);
         EXPECT_EQ(recorder.take(), (Trace{"state " + std::to_string(step.pendingState)}));
+        // The notice is titled as the tip it is, never by whatever title id a box left behind.
+        EXPECT_EQ(s->messageBoxTitleText, 778) << step.expectedEntry;
         s->menuState = kHome;
     }
     EXPECT_EQ(flags(7) & 4, 0);

@@ -149,6 +149,9 @@ TEST_F(OptionsMenuTest, TheLoadReadsTheSavedGameAndStartsTheDay) {
     confirmRow(1);
     EXPECT_EQ(s->popupActive, 1);
     EXPECT_EQ(s->menuChoice, 1);
+    // The load's own question, not the save's.
+    EXPECT_EQ(frameWithKeys(0), std::vector<std::string>{gameText(1005)});
+    EXPECT_NE(gameText(1005), gameText(370));
     s->menuChoice = 0;
     s->pendingMessageFound = 1;
     frameWithKeys(256);
