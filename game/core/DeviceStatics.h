@@ -65,7 +65,7 @@ struct DeviceStatics {
     StaticRef<profile::Image> backBufferImage;    // the 480x800 image a frame is drawn into
     StaticRef<profile::Graphics> backBufferGraphics; // draws into backBufferImage
     jboolean inPaint;                                // re-entry guard of the frame entry
-    jboolean inMatchTick;                            // a match tick paints the match view
+    jboolean inMatchTick;                            // a match tick runs (clock, engine, view)
     jlong frameStartTime;                            // milliseconds at the start of the frame
     jint menuFrames;                                 // frames in the menus and the match view
 

@@ -141,26 +141,29 @@ void updateSpeedButtons(GameStatics* block) {
     }
 }
 
-// One simulation tick: clock, engine, camera, the view recorded with inMatchTick set. False when
+// One simulation tick: clock, engine, camera and the view recorded, with inMatchTick set: what
+// a tick paints on the screen comes before the frame's own painting, which covers it. False when
 // a step raised.
 bool runTick(GameStatics* block) {
     ++block->matchTicks;
     MatchServices& match = matchServices();
-    match.updateMatchClock();
-    if (runtime::exceptionPending()) {
-        return false;
-    }
-    match.updateMatch();
-    if (runtime::exceptionPending()) {
-        return false;
-    }
-    updateMatchCamera();
-    match.copyViewRefresh();
     block->inMatchTick = 1;
-    match.paintMatchView();
-    // The shared routines have no work after a tick's view.
+    const bool ran = [&] {
+        match.updateMatchClock();
+        if (runtime::exceptionPending()) {
+            return false;
+        }
+        match.updateMatch();
+        if (runtime::exceptionPending()) {
+            return false;
+        }
+        updateMatchCamera();
+        match.copyViewRefresh();
+        match.paintMatchView();
+        return !runtime::exceptionPending();
+    }();
     block->inMatchTick = 0;
-    return !runtime::exceptionPending();
+    return ran;
 }
 
 void runTicks(GameStatics* block) {

@@ -67,8 +67,14 @@ jint distanceToWriter(const GameStatics* s) {
 }
 
 // Moves the read position over the shown record, unless that would reach the writer: the ring
-// past the newest record holds nothing written yet. False when it stayed.
+// past the newest record holds nothing written yet. False when it stayed. A read position that
+// has already left the shown record (the frame's reads moved on, or the recorder dropped it)
+// stands at the next record to read: moving it again by the shown length would land inside a
+// record and show its words as sprite commands.
 bool advanceOverShown(GameStatics* s) {
+    if (s->ringReadPos != s->shownRecordPos) {
+        return true;
+    }
     const jint length = s->frameLength;
     if (length <= 0 || length >= distanceToWriter(s)) {
         return false;

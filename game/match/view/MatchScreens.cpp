@@ -57,8 +57,10 @@ constexpr jint kHeaderImageWidth = 42;
 constexpr jint kHeaderImageHeight = 28;
 constexpr jint kHeaderTextX = 176;
 constexpr jint kHeaderTextY = 10;
+// The date line sits under the header: at y 400 it lay on the line-up panel's eighth row
+// (rows from y 181, 30 apart), over its position labels.
 constexpr jint kDateX = 240;
-constexpr jint kDateY = 400;
+constexpr jint kDateY = 54;
 constexpr jint kSideXs[] = {26, 256};
 constexpr jint kSideY = 92;
 constexpr jint kSideWidth = 198;

@@ -9,6 +9,7 @@
 #include "game/core/services/MatchPanelServices.h"
 #include "game/match/CPlayer.h"
 #include "game/sprites/TextBoxes.h"
+#include "game/sprites/TextLayout.h"
 #include "profile/Graphics.h"
 #include "profile/Image.h"
 #include "runtime/ConstantPool.h"
@@ -41,15 +42,20 @@ constexpr jint kAnchorCentre = 2;
 constexpr jint kAnchorRight = 4;
 constexpr jint kAnchorRaised = 8;
 
+// The badges stand at the panel's outer edges with the names inside them: a club name of up to
+// 16 characters reaches about 170 pixels, so names starting at the edges ran under badges placed
+// 63 pixels in, and between a name's end and the score there is no room for a badge. A name
+// wider than the room between its badge and the score shows its first word.
 constexpr jint kBadgeWidth = 42;
 constexpr jint kBadgeHeight = 28;
 constexpr jint kBadgeTop = 133;
-constexpr jint kLeftBadgeX = 98;
-constexpr jint kRightBadgeX = 340;
+constexpr jint kLeftBadgeX = 4;
+constexpr jint kRightBadgeX = 434;
 constexpr jint kFrameColour = 0x000000;
 
-constexpr jint kLeftNameX = 35;
-constexpr jint kRightNameX = 445;
+constexpr jint kLeftNameX = 50;
+constexpr jint kRightNameX = 430;
+constexpr jint kNameRoom = 160;
 constexpr jint kNameY = 162;
 constexpr jint kScoreX = 240;
 constexpr jint kScoreY = 160;
@@ -95,7 +101,12 @@ String* teamName(const jint team) {
     if (names == nullptr || team < 0 || team >= names->length) {
         return nullptr;
     }
-    return static_cast<String*>((*names)[team]);
+    auto* const name = static_cast<String*>((*names)[team]);
+    if (name == nullptr || getStringWidth(name, kPanelFont) <= kNameRoom) {
+        return name;
+    }
+    const jint space = name->indexOf(' ');
+    return space > 0 ? name->substring(0, space) : name;
 }
 
 String* valueText(const jint value, const jchar suffix) {

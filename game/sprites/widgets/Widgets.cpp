@@ -187,7 +187,7 @@ ASprite* interfaceWithScreenClip(profile::Graphics* g) {
 }
 
 // A share bar in its frame, team b's share filled from the left (horizontal) or from the bottom.
-void paintShareBar(const bool horizontal) {
+void paintShareBar(const bool horizontal, const jint drop) {
     jint sumA = 0;
     jint sumB = 0;
     if (!possessionSums(sumA, sumB)) {
@@ -198,12 +198,12 @@ void paintShareBar(const bool horizontal) {
     ASprite* const sprite = interfaceWithScreenClip(g);
     if (horizontal) {
         if (sprite != nullptr) {
-            sprite->paintFrame(g, kHorizontalFrame, kHorizontalFrameX, kHorizontalFrameY, 0, 0, 0);
+            sprite->paintFrame(g, kHorizontalFrame, kHorizontalFrameX, kHorizontalFrameY + drop, 0, 0, 0);
         }
         const jint w = shareOf(sumA, sumB, kHorizontalBarLength);
-        fillRectColoured(kHorizontalBarX, kHorizontalBarY, kHorizontalBarLength, kHorizontalBarThickness,
+        fillRectColoured(kHorizontalBarX, kHorizontalBarY + drop, kHorizontalBarLength, kHorizontalBarThickness,
                          teamColour(a));
-        fillRectColoured(kHorizontalBarX, kHorizontalBarY, w, kHorizontalBarThickness, teamColour(1 - a));
+        fillRectColoured(kHorizontalBarX, kHorizontalBarY + drop, w, kHorizontalBarThickness, teamColour(1 - a));
         return;
     }
     if (sprite != nullptr) {
@@ -284,12 +284,12 @@ void paintArrowPairBoth(const jint x, const jint y, const jint distance, const j
     paintArrowPair(x, y, distance, orientation, kBothArrows);
 }
 
-void paintShareBarHorizontal() {
-    paintShareBar(true);
+void paintShareBarHorizontal(const jint drop) {
+    paintShareBar(true, drop);
 }
 
 void paintShareBarVertical() {
-    paintShareBar(false);
+    paintShareBar(false, 0);
 }
 
 void paintKeyIconRow(const jint mask) {

@@ -26,8 +26,9 @@ void paintTeamBadge(profile::Graphics* g, jint teamId, jint x, jint y);
 void paintArrowPair(jint x, jint y, jint distance, jint orientation, jint which);
 // paintArrowPair with both arrows.
 void paintArrowPairBoth(jint x, jint y, jint distance, jint orientation);
-// The 420 x 30 horizontal possession share bar in its frame: team b's share from the left.
-void paintShareBarHorizontal();
+// The 420 x 30 horizontal possession share bar in its frame: team b's share from the left;
+// drop moves bar and frame down from their place under the match screen's statistics.
+void paintShareBarHorizontal(jint drop = 0);
 // The 30 x 480 vertical possession share bar in its frame: team b's share from the bottom.
 void paintShareBarVertical();
 // Soft-key icons 1-4 for mask bits 0-3, 74 pixels apart at y 595, the row placed by its length;

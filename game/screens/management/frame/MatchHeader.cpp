@@ -24,6 +24,9 @@ constexpr jint kHeaderBarFrame = 1; // of arrowSprite
 constexpr jint kCompetitionNameX = 93;
 constexpr jint kCompetitionNameY = 6;
 constexpr jint kHighlightPalette = 1;
+// The pause menu's entry list reaches y 570 with its tenth row, where the match screen's
+// possession bar (y 498) would lie on the last rows: the pause menu shows it below the list.
+constexpr jint kPauseMenuBarDrop = 96;
 
 // The pitch-side decoration: matchOverlaySprite's frames and where they go, inside the pitch clip.
 struct Placed {
@@ -93,10 +96,15 @@ void paintPlaced(sprites::ASprite* const sprite, const Placed& placed) {
     paintFrameAt(sprite, placed.frame, placed.x, placed.y);
 }
 
-void paintHeaderBar() {
+// The pause menu (mode 4) has its own header over this one: the menu header's bar covers the
+// competition's name and draws the fixture where the name would be, so the name is left out.
+void paintHeaderBar(const jint mode) {
     GameStatics* const s = statics();
     paintFrameAt(s->arrowSprite, kHeaderBarFrame, 0, 0);
-    drawScreenText(competitionName(s->scheduleType), kCompetitionNameX, kCompetitionNameY, kAnchorCentre, 0);
+    if (mode != kHeaderAlwaysBar) {
+        drawScreenText(competitionName(s->scheduleType), kCompetitionNameX, kCompetitionNameY, kAnchorCentre,
+                       0);
+    }
 }
 
 void paintDecoration() {
@@ -203,12 +211,12 @@ void paintScreenHeader(const jint mode) {
         if (replaying() || mode == kHeaderAlwaysBar || mode == kHeaderComparison) {
             paintFrameAt(s->interfaceSprite, 0, 0, isRaisedBarState(s->menuState) ? kRaisedBarY : 0);
         }
-        paintHeaderBar();
+        paintHeaderBar(mode);
     } else {
         if (statusShown()) {
             paintMatchStatusPanel();
         }
-        paintHeaderBar();
+        paintHeaderBar(mode);
         if (inMatch()) {
             paintMatchSoftKeys(kHeaderBarOnly);
         }
@@ -218,7 +226,7 @@ void paintScreenHeader(const jint mode) {
         paintDecoration();
     } else if (mode == kHeaderComparison || mode == kHeaderAlwaysBar) {
         if (!replaying() || mode == kHeaderAlwaysBar) {
-            sprites::paintShareBarHorizontal();
+            sprites::paintShareBarHorizontal(mode == kHeaderAlwaysBar ? kPauseMenuBarDrop : 0);
         }
     } else {
         return;

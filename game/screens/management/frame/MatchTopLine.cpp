@@ -129,6 +129,11 @@ void paintClockPanel() {
     } else {
         appendTime(text, minutes, seconds);
     }
+    // A tick's call (a goal, the end of extra time) only renews the clock image: the frame painted
+    // after the ticks covers the top line and draws the shown record's time there.
+    if (s->inMatchTick) {
+        return;
+    }
     drawOn(s->currentGraphics, text->toString(), kClockTextX, kTopLineY, kAnchorCentre);
 }
 

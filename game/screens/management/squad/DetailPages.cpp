@@ -44,15 +44,19 @@ constexpr jint kDroppedCharacters = 2;
 constexpr jint kBlack = 0x000000;
 
 // The header: the panel frame of interfaceSprite, both badges with their outlines, the names and
-// the score on one line, and the page arrows.
+// the score on one line, and the page arrows. The badges stand at the outer edges with the names
+// inside them, as on the match's statistics panel: names starting at the edges ran under badges
+// placed 63 pixels in, and the line has no room for two names of 16 characters beside badges.
 constexpr jint kHeaderPanelFrame = 4;
-constexpr jint kLeftBadgeX = 98;
-constexpr jint kRightBadgeX = 340;
+constexpr jint kLeftBadgeX = 4;
+constexpr jint kRightBadgeX = 434;
 constexpr jint kBadgeY = 129;
 constexpr jint kOutlineWidth = 43;
 constexpr jint kOutlineHeight = 29;
-constexpr jint kLeftNameX = 35;
-constexpr jint kRightNameX = 445;
+constexpr jint kLeftNameX = 50;
+constexpr jint kRightNameX = 430;
+// What a name may take between its badge and the score; a longer one shows its first word.
+constexpr jint kNameRoom = 160;
 constexpr jint kScoreX = 240;
 constexpr jint kHeaderLineY = 156;
 constexpr jint kTitleX = 240;
@@ -123,6 +127,12 @@ String* clubName(const jint club) {
     return club::isNoClub(club) ? nullptr : club::nameOf(club, club::kTeamName);
 }
 
+// A header name: its first word when the whole does not fit beside its badge.
+String* headerName(const jint club) {
+    String* const name = clubName(club);
+    return fitsWidth(name, kNameRoom) ? name : firstWord(name);
+}
+
 // A badge: painted live, or the cell of the fixture's badge image; then its black outline.
 void paintBadge(const jint club, const jint cell, const jint x, const jint y) {
     GameStatics* const s = statics();
@@ -151,9 +161,9 @@ void paintHeader() {
     const runtime::ByteArray* const leading = s->fontLeading;
     const jint y = kHeaderLineY + (leading != nullptr && leading->length > 0 ? (*leading)[0] : 0);
     paintBadge(leftClub, s->matchTeamIndexA, kLeftBadgeX, kBadgeY);
-    drawScreenText(clubName(leftClub), kLeftNameX, y, kAnchorLeftBottom, kHighlighted);
+    drawScreenText(headerName(leftClub), kLeftNameX, y, kAnchorLeftBottom, kHighlighted);
     paintBadge(rightClub, s->matchTeamIndexB, kRightBadgeX, kBadgeY);
-    drawScreenText(clubName(rightClub), kRightNameX, y, kAnchorRightBottom, kHighlighted);
+    drawScreenText(headerName(rightClub), kRightNameX, y, kAnchorRightBottom, kHighlighted);
     // The separator is drawn over the filler's gap.
     StringBuffer* const score = runtime::newStringBuffer();
     score->append(constantText(kEmptyConstant));

@@ -393,8 +393,9 @@ jint nextEntryUp(const jint index, const bool beforeSecondPeriod) {
 void actOnEntry(GameStatics* const s, const jint entry) {
     switch (entry) {
     case 0:
+        // No score line here: the match screen draws its own in every frame, and this frame's
+        // menu header is drawn after the menu over the top line, the fixture on the score.
         core::stopAllSounds();
-        painter().paintScoreLine(s->currentGraphics, 0);
         backToMatch();
         if (s->periodCopy >= kSecondPeriod) {
             core::playSound(kSecondHalfSound);

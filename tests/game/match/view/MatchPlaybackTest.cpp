@@ -50,20 +50,21 @@ protected:
 
     // Appends a record with the phase, step and period to the ring (its clock word's time is
     // its number in the ring, so the tests can tell which one is shown).
-    void plant(const jint phase, const jint step = 0, const jint period = 1, const jint sound = -1) {
+    void plant(const jint phase, const jint step = 0, const jint period = 1, const jint sound = -1,
+               const jint length = kLength) {
         GameStatics* s = statics();
         runtime::ShortArray* ring = s->replayRing;
         const jint at = s->ringWritePos;
-        std::vector<jint> words(kLength, 0);
-        words[kLengthWord] = kLength;
-        words[kLength - 1] = kLength;
+        std::vector<jint> words(length, 0);
+        words[kLengthWord] = length;
+        words[length - 1] = length;
         words[kPhaseWord] = packPhaseWord(false, phase, step, 0);
         words[kClockWord] = packClockWord(period, planted++);
         words[kSoundRequestWord] = sound;
-        for (jint i = 0; i < kLength; ++i) {
+        for (jint i = 0; i < length; ++i) {
             (*ring)[(at + i) % kRingLength] = static_cast<runtime::jshort>(words[i]);
         }
-        s->ringWritePos = (at + kLength) % kRingLength;
+        s->ringWritePos = (at + length) % kRingLength;
         s->ringHasData = 1;
     }
     void plantMany(const jint count, const jint phase = 0) {
@@ -231,6 +232,44 @@ TEST_F(MatchPlaybackTest, ASkippedMatchReadsOnToItsStopBySkipMode) {
         EXPECT_EQ(s->ringReadPos, 5 * kLength);
     }
     statics()->matchStartChoice = 0;
+}
+
+// After the frame's read has moved past the shown record, skipping on (the skip area, a skipped
+// match reading to its stop) starts at the next record, whatever the shown record's length: every
+// record is read from its first word and none is passed unread.
+TEST_F(MatchPlaybackTest, SkippingOnAfterTheFramesReadStartsAtTheNextRecord) {
+    struct Case {
+        const char* name;
+        bool skipArea;
+    };
+    constexpr jint kLonger = kLength + 8;
+    for (const Case c : {Case{"skip area", true}, Case{"read to the stop", false}}) {
+        SCOPED_TRACE(c.name);
+        GameStatics* s = statics();
+        s->ringReadPos = s->ringWritePos = 0;
+        s->topState = core::kTopStateMatch;
+        s->lastShownPhase = 3;
+        s->matchDayMode = c.skipArea ? 0 : 1;
+        s->matchSpeedUsed = 0;
+        s->skipMode = 0;
+        s->halfTimeStop = c.skipArea ? 0 : 1;
+        s->touchReleased = c.skipArea ? 1 : 0;
+        s->pointerReleaseX = 50;
+        s->pointerReleaseY = 560;
+        planted = 0;
+        plant(3, 0, 1, -1, kLength);
+        plant(3, 0, 1, -1, kLonger);
+        plant(3, 0, 1, -1, kLength);
+        // Where the skip stops: open play, or the kick-off of the second half.
+        plant(c.skipArea ? 0 : 2, 0, c.skipArea ? 1 : 2, -1, kLonger);
+        plantMany(10, 3);
+        const jint counter = s->replayFrameCounter;
+        match::updateMatchPlayback();
+        EXPECT_EQ(shownNumber(), 3);
+        EXPECT_EQ(s->replayFrameCounter, counter + 4) << "each record read once";
+        EXPECT_EQ(s->shownRecordPos, 2 * kLength + kLonger);
+        EXPECT_EQ((*s->frameRecord)[kLengthWord], kLonger);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // and look at every rewritten image before committing it.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "PixelTestSupport.h"
@@ -18,6 +19,7 @@
 #include "game/match/view/MatchStatsPanel.h"
 #include "profile/Graphics.h"
 #include "profile/Image.h"
+#include "profile/Pixels.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/Service.h"
 #include "tests/game/support/SampleGameHarness.h"
@@ -72,8 +74,10 @@ protected:
         }
         runtime::ObjectArray* names = runtime::newObjectArray(3);
         s->matchTeamNames = names;
-        (*names)[0] = runtime::newStringFromCString("ASHFORD");
-        (*names)[2] = runtime::newStringFromCString("RIVERSIDE");
+        // Club names are at most 16 characters long: the widest show their first word, and one of
+        // 14 is drawn whole.
+        (*names)[0] = runtime::newStringFromCString("ELMWOOD UNITED");
+        (*names)[2] = runtime::newStringFromCString("STOURBRIDGE CITY");
         s->matchTeamIndexA = 2;
         s->matchTeamIndexB = 0;
         s->panelTextOffsets = runtime::newByteArray(1);
@@ -93,6 +97,25 @@ protected:
                 (*row)[i] = values[t][i];
             }
         }
+    }
+
+    // Inside each badge's outline only the badge and its outline show: no name or score runs over it.
+    static void expectBadgesClear(profile::Image* screen) {
+        std::set<std::uint16_t> badge = {profile::toRgb565(0x101010), profile::toRgb565(0x000000)};
+        for (const jint colour : kBadgeColours) {
+            badge.insert(profile::toRgb565(colour));
+        }
+        jint found = 0;
+        for (const jint left : {3, 433}) {
+            for (jint y = 132; y < 132 + 30; ++y) {
+                for (jint x = left; x < left + 44; ++x) {
+                    if (badge.count(screen->row16(y)[x]) == 0 && found++ < 3) {
+                        ADD_FAILURE() << "something other than the badge at " << x << "," << y;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(found, 0);
     }
 
     profile::Graphics* previousGraphics = nullptr;
@@ -129,6 +152,7 @@ TEST_F(MatchStatsGoldenTest, ThePanelMatchesTheGoldenImages) {
             }
         }
         profile::test::expectGolden(std::string("framework/") + c.name + ".png", window);
+        expectBadgesClear(screen);
     }
 }
 

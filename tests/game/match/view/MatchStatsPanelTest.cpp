@@ -144,8 +144,8 @@ TEST_F(MatchStatsPanelTest, PaintsEveryTextWithItsPalette) {
     match::paintMatchStats();
     EXPECT_EQ(panel.headerCalls, 1); // no badge strip yet
     const std::vector<DrawnLine> top = {
-        {"HOME", 35, 158, 9, 0, 1},
-        {"AWAY", 445, 158, 12, 0, 1},
+        {"HOME", 50, 158, 9, 0, 1},
+        {"AWAY", 430, 158, 12, 0, 1},
         {"3   1", 240, 156, 10, 0, 1}, // the left side's goals first
         {"-", 240, 156, 10, 0, 1},
     };

@@ -135,7 +135,7 @@ TEST_F(DetailPagesTest, TheHeaderShowsTheHomeSideLeftAndMakesTheBadgeImage) {
         paintDetailPages();
         EXPECT_EQ(recorder.take(),
                   (Calls{"background 0 @0,0", "interface 4 @0," + std::to_string(c.panelY),
-                         text(c.left, 35, lineY(), 9, 1), text(c.right, 445, lineY(), 12, 1),
+                         text(c.left, 50, lineY(), 9, 1), text(c.right, 430, lineY(), 12, 1),
                          text(c.score, 240, lineY(), 10, 1), text(constant(122), 240, lineY(), 10, 1)}));
         EXPECT_EQ(neighbours.log.take({"prepareFixtureHeader"}),
                   (Calls{"prepareFixtureHeader", "prepareFixtureHeader"}))

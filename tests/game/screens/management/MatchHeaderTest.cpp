@@ -80,7 +80,8 @@ TEST_F(MatchHeaderTest, EachModeDrawsItsPartsInAndOutOfAMatch) {
     block()->menuState = 260;
     paintScreenHeader(kHeaderAlwaysBar);
     EXPECT_EQ(recorder.take(),
-              joined({{"background 0 @0,0", "interface 0 @0,60"}, header, statusPanel(minuteText())}));
+              joined({{"background 0 @0,0", "interface 0 @0,60", "arrow 1 @0,0"}, statusPanel(minuteText())}))
+        << "the pause menu's header takes the top bar over: no competition name under it";
 
     // A replay draws the bar in every full mode and hides the status panel and the soft keys.
     block()->menuState = 0x800009;

@@ -1,5 +1,6 @@
 // The match screen's top line: the clock text through the periods and their limits, the added
-// time in the clock image's lower half only while a match is played, the extra time's end; the
+// time in the clock image's lower half only while a match is played, the extra time's end, the
+// screen's time left to the frame's painting inside a tick; the
 // score line's sides by userAtHome, a missing name, names shortened to fit the line, and the goal
 // banner started by a change of the goal total but never by a replay.
 #include "game/screens/management/frame/MatchTopLine.h"
@@ -55,6 +56,13 @@ protected:
     }
     static std::string separator() { return testing_support::textOf(runtime::getConstantString(122)); }
     std::uint16_t imagePixel(const jint x, const jint y) const { return clockImage->row16(y)[x]; }
+    static profile::Graphics* paintClockImageRed() {
+        profile::Graphics* const g = statics()->clockImageGraphics;
+        g->setClip(0, 0, kClockImageWidth, kClockImageHeight);
+        g->setColor(kRed);
+        g->fillRect(0, 0, kClockImageWidth, kClockImageHeight);
+        return g;
+    }
 
     profile::Image* clockImage = nullptr;
 };
@@ -98,10 +106,7 @@ TEST_F(MatchTopLineTest, TheClockFreezesAtThePeriodsLimitAndShowsTheAddedTimeBel
 }
 
 TEST_F(MatchTopLineTest, TheLowerHalfOfTheClockImageIsLeftAloneOutsideAMatch) {
-    profile::Graphics* const g = block()->clockImageGraphics;
-    g->setClip(0, 0, kClockImageWidth, kClockImageHeight);
-    g->setColor(kRed);
-    g->fillRect(0, 0, kClockImageWidth, kClockImageHeight);
+    profile::Graphics* const g = paintClockImageRed();
     clock(2, 92 * 60, 45);
     block()->topState = core::kTopStateMenus;
     paintClockPanel();
@@ -117,6 +122,21 @@ TEST_F(MatchTopLineTest, TheLowerHalfOfTheClockImageIsLeftAloneOutsideAMatch) {
     g->fillRect(0, 30, kClockImageWidth, 30);
     paintClockPanel();
     EXPECT_EQ(imagePixel(5, 40), rgb565(kRed)) << "before the limit there is no added time";
+}
+
+// A goal or the end of extra time paints the panel inside a tick, before the frame's painting
+// covers the top line and draws the shown record's time: the tick renews the clock image only.
+TEST_F(MatchTopLineTest, InsideATickOnlyTheClockImageIsRenewed) {
+    paintClockImageRed();
+    clock(2, 92 * 60, 45);
+    block()->inMatchTick = 1;
+    paintClockPanel();
+    EXPECT_EQ(recorder.take(), (Calls{at("00:45", 40, 45, 18)})) << "no time on the screen";
+    EXPECT_EQ(imagePixel(5, 5), rgb565(0x000000));
+    EXPECT_EQ(imagePixel(5, 40), rgb565(kAddedTimeColour));
+    block()->inMatchTick = 0;
+    paintClockPanel();
+    EXPECT_EQ(recorder.take(), (Calls{at("00:45", 40, 45, 18), at("90:00", kClockTextX, kTopLineY, 2)}));
 }
 
 TEST_F(MatchTopLineTest, TheScoreLineShowsTheUsersSideLeftWhenAtHome) {

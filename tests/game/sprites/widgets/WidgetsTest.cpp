@@ -223,6 +223,19 @@ TEST_F(ShareBarTest, HorizontalBarFillsTeamBsShareFromTheLeft) {
     }
 }
 
+// The pause menu shows the bar below its entry list: frame and bar move down together.
+TEST_F(ShareBarTest, TheDropMovesFrameAndBarDownTogether) {
+    clearScreen();
+    setMinutes({20, 10}, {5, 5});
+    statics()->teamOrderFlag = 0;
+    paintShareBarHorizontal(96);
+    EXPECT_EQ(codeAt(239, 490 + 96), 1126);
+    EXPECT_EQ(pixel(29, 498 + 96), teamPixel(1));
+    EXPECT_EQ(pixel(448, 527 + 96), teamPixel(0));
+    EXPECT_TRUE(isBackground(29, 498));
+    EXPECT_TRUE(isBackground(29, 528 + 96));
+}
+
 TEST_F(ShareBarTest, VerticalBarShowsTeamBsShareAtTheBottom) {
     struct Case {
         std::vector<jint> team0;
