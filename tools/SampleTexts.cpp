@@ -1001,7 +1001,8 @@ constexpr TextEntry kTexts[] = {
     {1065, u"The deal includes a sell-on fee."},
     {1067, u"Well done!"},
     {1068, u"Pick a player next."},
-    {1072, u"Skip"},
+    // The home screen's right soft key: it switches between the placed entries and their list.
+    {1072, u"View"},
     {1073, u"Hold to sort"},
     // The manager profile's default first names (even ids) and surnames (odd ids), one pair per
     // nationality of the profile's choice, in its order.
