@@ -502,7 +502,7 @@ constexpr TextEntry kTexts[] = {
     {525, u"I want more!"},
     {526, u"Say nothing."},
     {527, u"Resume"},
-    {528, u"Highlights"},
+    {528, u"Jump to the result"},
     {529, u"Line-up"},
     {530, u"Formation"},
     {531, u"Tactics"},
@@ -855,11 +855,13 @@ constexpr TextEntry kTexts[] = {
     {906, u"Touch an upgrade to buy it."},
     {907, u"#PL has joined #OC."},
     {908, u"Value"},
-    {909, u"Opponent"},
+    // The pre-match menu's second row plays the match unseen (909, or 528 as its other value); 913
+    // asks before a match is skipped, there and from the pause menu.
+    {909, u"Result only"},
     {910, u"Match events"},
     {911, u"Line-ups"},
     {912, u"Match menu"},
-    {913, u"Go to the match?"},
+    {913, u"Skip the match and see its result?"},
     {914, u"Substitution"},
     {915, u"Load career"},
     {916, u"First leg"},
@@ -999,7 +1001,8 @@ constexpr TextEntry kTexts[] = {
     {1065, u"The deal includes a sell-on fee."},
     {1067, u"Well done!"},
     {1068, u"Pick a player next."},
-    {1072, u"Skip"},
+    // The home screen's right soft key: it switches between the placed entries and their list.
+    {1072, u"View"},
     {1073, u"Hold to sort"},
     // The manager profile's default first names (even ids) and surnames (odd ids), one pair per
     // nationality of the profile's choice, in its order.

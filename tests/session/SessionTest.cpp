@@ -302,7 +302,7 @@ const std::vector<ScreenWords>& screenWords() {
         {"2.523", "the coach candidates", {"Hire a coach"}},
         {"2.524", "the facilities", {"Facilities"}},
         {"2.8193", "the money page", {"Money"}},
-        {"2.256", "the pre-match menu", {"Match day", "Play the match", "Line-up", "Tactics", "Instructions", "Substitutes"}},
+        {"2.256", "the pre-match menu", {"Match day", "Play the match", "Result only", "Line-up", "Tactics", "Instructions", "Substitutes"}},
         {"2.16384", "the options and their questions",
          {"Options", "Save", "Load game", "Quit", "Help", "Sound", "Currency", "Euro", "Autosave",
           "After every day", "Yes", "No", "OK", "Your career is saved. Quit to the", "main menu?"}},

@@ -27,6 +27,9 @@ constexpr jint kHighlightPalette = 1;
 // The pause menu's entry list reaches y 570 with its tenth row, where the match screen's
 // possession bar (y 498) would lie on the last rows: the pause menu shows it below the list.
 constexpr jint kPauseMenuBarDrop = 96;
+// A match played through lays the statistics panel's rows out 32 apart down to y 531, over the
+// bar's place too: the bar goes below them, above the status panel (y 604).
+constexpr jint kMatchDayBarDrop = 56;
 
 // The pitch-side decoration: matchOverlaySprite's frames and where they go, inside the pitch clip.
 struct Placed {
@@ -226,7 +229,10 @@ void paintScreenHeader(const jint mode) {
         paintDecoration();
     } else if (mode == kHeaderComparison || mode == kHeaderAlwaysBar) {
         if (!replaying() || mode == kHeaderAlwaysBar) {
-            sprites::paintShareBarHorizontal(mode == kHeaderAlwaysBar ? kPauseMenuBarDrop : 0);
+            const jint drop = mode == kHeaderAlwaysBar ? kPauseMenuBarDrop
+                              : s->matchDayMode != 0 ? kMatchDayBarDrop
+                                                     : 0;
+            sprites::paintShareBarHorizontal(drop);
         }
     } else {
         return;

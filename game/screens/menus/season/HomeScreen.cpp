@@ -282,7 +282,9 @@ void paintScreen() {
     core::managementServices().paintAnimatedBanner();
     if (block->secondPopupActive == 0 && block->menuSelection < kExitEntry) {
         paintInstance(block->menuPointerSprite);
-        if (block->homeCursorMoving == 0) {
+        // The entry's name belongs to the placed view: the list view names every entry in its
+        // rows, and the name would show under the first of them.
+        if (block->homeCursorMoving == 0 && block->homeEntriesShown == 0) {
             drawText(core::getText(block->homeEntryNameText), block->homeCursorX + kNameOffsetX,
                      block->homeCursorY + kNameOffsetY, 0);
         }

@@ -148,6 +148,15 @@ TEST_F(SampleFrontEndTest, TheSeasonTitleTheHomeScreenAndTheClubHub) {
     frames(40);
     EXPECT_EQ(s()->menuState, kHome);
     expectFrame("management/home.png");
+    // The right soft key shows the entries as a list, without the placed view's entry name under
+    // its first row, and takes the placed view back.
+    script.pressKey(SDLK_F2);
+    frames(20);
+    EXPECT_EQ(s()->homeEntriesShown, 1);
+    expectFrame("management/home_list.png");
+    script.pressKey(SDLK_F2);
+    frames(20);
+    EXPECT_EQ(s()->homeEntriesShown, 0);
     // The guide's entry (7) touched: its notice, whose confirmation opens the club hub.
     ASSERT_TRUE(script.tapHomeEntry(7)) << script.failure();
     EXPECT_EQ(s()->noticeActive, 1);
