@@ -672,11 +672,13 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
-        // Not held yet, nor the goal kicks, offsides, the goals' origins and the blocks below: the
-        // floors and ceilings are today's figures with a margin.
+        // Not held yet, nor the goal kicks, the goals' origins and the blocks below: the floors and
+        // ceilings are today's figures with a margin.
         {"throw-ins a match", throwIns * perMatch, 20, 60, 7},
         {"goal kicks a match", goalKicks * perMatch, 8, 30, 2.5},
-        {"offsides a match", offsides * perMatch, 1, 8, 0.05},
+        // Judged where the players stood when the ball was played, called when the offside player
+        // reaches it.
+        {"offsides a match", offsides * perMatch, 1, 8},
         {"substitutes coming on a match", substitutesOn * perMatch, 1.5, 6},
         {"goals struck from the scorer's own half %", share(ownHalfGoals, scoredGoals), 0, 5, -1, 70},
         {"goals scored by defenders %", share(defenderGoals, scoredGoals), 0, 25, -1, 70},
