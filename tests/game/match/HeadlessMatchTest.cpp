@@ -420,8 +420,10 @@ private:
         }
         const bool shot = s->ballState == kShotState || s->ballState == kDippingShotState;
         const match::CPlayer* toucher = s->lastTouchPlayer;
+        // A shot is struck in open play: the ball that lies out of play after it, still in the
+        // shot's state, is no new one.
         if (shotTeam_ < 0) {
-            if (shot && holder == nullptr && toucher != nullptr && toucher->team != nullptr &&
+            if (shot && s->matchPhase == 0 && holder == nullptr && toucher != nullptr && toucher->team != nullptr &&
                 toucher->team->orientX(toucher->x) > 0) {
                 shotTeam_ = toucher->team->teamIndex;
                 shotToucher_ = toucher;
