@@ -364,6 +364,9 @@ public:
     jint attackingShots = 0;
     jint outfieldBlocks = 0;
     jint substitutesOn = 0;
+    // Corners taken, and the goals their team scored within kCornerGoalTicks of one.
+    jint cornersTaken = 0;
+    jint cornerGoals = 0;
 
     void tick() {
         const GameStatics* s = statics();
@@ -380,6 +383,12 @@ public:
             if ((phaseSeen_ == kGoalKickOff || phaseSeen_ == kPeriodKickOff) && s->matchPhase == 0) {
                 checkKickOff(s, teams);
             }
+            if (s->matchPhase == kCorner) {
+                cornerTeam_ = s->phaseTeam;
+            } else if (phaseSeen_ == kCorner && s->matchPhase == 0) {
+                ++cornersTaken;
+                cornerTakenAt_ = s->matchTicks;
+            }
             throwIns += s->matchPhase == kThrowIn ? 1 : 0;
             goalKicks += s->matchPhase == kGoalKick ? 1 : 0;
             phaseSeen_ = s->matchPhase;
@@ -392,6 +401,9 @@ private:
     static constexpr jint kPeriodKickOff = 2;
     static constexpr jint kThrowIn = 3;
     static constexpr jint kGoalKick = 4;
+    static constexpr jint kCorner = 5;
+    // Ten seconds of play: the corner's own ball and what its clearance leads to at once.
+    static constexpr jlong kCornerGoalTicks = 250;
     static constexpr jint kShotState = 2;
     static constexpr jint kDippingShotState = 9;
     static constexpr jint kOutOfReach = 4096;
@@ -406,6 +418,8 @@ private:
     bool holderInOwnHalf_ = false;
     jint goalsSeen_[2] = {0, 0};
     jint phaseSeen_ = -1;
+    jint cornerTeam_ = -1;
+    jlong cornerTakenAt_ = -1;
     jint stillTicks_ = 0;
     jint apartTicks_ = 0;
     // The attacking shot under way: its team, or -1.
@@ -450,6 +464,9 @@ private:
             }
             if (s->matchPeriod <= 4) {
                 ++goals;
+                const bool fromCorner = cornerTakenAt_ >= 0 && t == cornerTeam_ &&
+                                        s->matchTicks - cornerTakenAt_ <= kCornerGoalTicks;
+                cornerGoals += fromCorner ? 1 : 0;
                 if (lastHolder_ != nullptr && lastHolder_->team == teams[t]) {
                     ++goalsWithScorer;
                     fromOwnHalf += holderInOwnHalf_ ? 1 : 0;
@@ -557,6 +574,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     double throwIns = 0;
     double goalKicks = 0;
     double offsides = 0;
+    jint cornersTaken = 0;
+    jint cornerGoals = 0;
     double substitutesOn = 0;
     jint ownHalfGoals = 0;
     jint scoredGoals = 0;
@@ -594,6 +613,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         }
         throwIns += watcher.throwIns;
         goalKicks += watcher.goalKicks;
+        cornersTaken += watcher.cornersTaken;
+        cornerGoals += watcher.cornerGoals;
         substitutesOn += watcher.substitutesOn;
         ownHalfGoals += watcher.fromOwnHalf;
         scoredGoals += watcher.goalsWithScorer;
@@ -671,6 +692,10 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // shot wide would give fewer than 4 a match, and the levers that make him parry more
         // (MatchTuning.h) take goals a shot out of their band first.
         {"corners a match", corners * perMatch, 4, 14, 0.7},
+        // Not held yet: in the corners looked at, the cross is headed at goal from close in and the
+        // keeper, turned by the corner, starts his save only once he faces his default direction
+        // again, too late. The ceiling is today's figure with a margin.
+        {"goals within 250 ticks of a corner, % of corners", share(cornerGoals, cornersTaken), 0, 10, -1, 60},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
