@@ -692,10 +692,10 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // shot wide would give fewer than 4 a match, and the levers that make him parry more
         // (MatchTuning.h) take goals a shot out of their band first.
         {"corners a match", corners * perMatch, 4, 14, 0.7},
-        // Not held yet: in the corners looked at, the cross is headed at goal from close in and the
-        // keeper, turned by the corner, starts his save only once he faces his default direction
-        // again, too late. The ceiling is today's figure with a margin.
-        {"goals within 250 ticks of a corner, % of corners", share(cornerGoals, cornersTaken), 0, 10, -1, 60},
+        // Not held yet: the cross's receiver heads it at goal unchallenged (the defender who jumps
+        // with him never wins it) and one corner in five scores. The ceiling is today's figure
+        // with a margin.
+        {"goals within 250 ticks of a corner, % of corners", share(cornerGoals, cornersTaken), 0, 10, -1, 30},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
