@@ -126,6 +126,10 @@ public:
     bool ballHitsBody();
     // Whether the player stands offside for the ball his team-mate played last.
     bool isOffside() const;
+    // Whether the offside the player was judged in when the ball was played to him still stands
+    // as he reaches it: where he and the defenders stood when it was played counts, however they
+    // have run since; only a restart, a shot, a rebound or an opponent's touch since lifts it.
+    bool offsideStands() const;
 
     // Lets the ball go: the possession statics lose him and he becomes lastTouchPlayer's source.
     void dropPossession();

@@ -17,7 +17,7 @@
 //   aiming step 6 first and come back through steps 10 and 7. The kick itself: the taker plays the
 //   ball from the restart point and becomes the last to touch it; the phase becomes 0 (play) with
 //   the same team. Targets: a kick-off and a throw-in go along the ground to the nearest team-mate;
-//   a corner is lofted to the nearest team-mate of the point 16384 before the goal's centre; a goal
+//   a corner is lofted to the nearest team-mate of the penalty spot (kCornerTargetX); a goal
 //   kick or free kick is lofted to the team-mate nearest the halfway line (for a free kick the
 //   point 32768 further on); a penalty is a shot at the goal's centre or 6144 either side of it,
 //   by one draw of randomRange(0, 2) (0 left, 1 centre, 2 right as the taker sees it), the only
@@ -38,6 +38,7 @@
 #include "game/core/services/MenuStateServices.h"
 #include "game/match/BallCalls.h"
 #include "game/match/CPlayer.h"
+#include "game/match/MatchTuning.h"
 #include "game/match/Geometry.h"
 #include "game/match/MatchView.h"
 #include "game/match/TickSteps.h"
@@ -153,7 +154,6 @@ constexpr jint kTakerGap = 1024;
 constexpr jint kGoalLineX = 135168;
 constexpr jint kGoalMouthX = 138000;
 constexpr jint kPenaltySideY = 6144;
-constexpr jint kCornerTargetGap = 16384;
 constexpr jint kFreeKickAdvance = 32768;
 constexpr jint kAimedKickMinDistance = 2048;
 constexpr jint kPlaceGap = 0;
@@ -311,7 +311,7 @@ Kick computerKick(const GameStatics* s, const CPlayer* taker) {
     jint py = s->phaseY;
     jint kind = kBallLofted;
     if (phase == kCorner) {
-        px = forward * (kGoalLineX - kCornerTargetGap);
+        px = forward * kCornerTargetX;
         py = 0;
     } else if (phase == kGoalKick) {
         px = 0;

@@ -77,7 +77,11 @@ bool CTeam::isInShootingZone(const jint px, const jint py) const {
     return toCell(px) >= kShootingCellX && cy >= -kShootingCellY && cy <= kShootingCellY;
 }
 
-bool CPlayer::isOffside() const {
+namespace {
+
+// What lets an offside count at all: open play, a ball neither shot nor rebounding, played last
+// by a team-mate, and the player on the pitch.
+bool offsideMayCount(const CPlayer& p) {
     const GameStatics* const s = statics();
     if (s->matchPhase != kOpenPlay) {
         return false;
@@ -86,22 +90,27 @@ bool CPlayer::isOffside() const {
         return false;
     }
     const CPlayer* const passer = s->lastTouchPlayer;
-    if (passer == nullptr || team == nullptr || passer->team != team) {
-        return false;
-    }
-    const bool forwards = team->sideFlag != 0;
+    return passer != nullptr && p.team != nullptr && passer->team == p.team && p.outOfPlay == 0;
+}
+
+// At least kOffsideLead ahead of the team-mate who played the ball, in the opponents' half
+// (the halfway line counts as theirs).
+bool isAheadInOpponentsHalf(const CPlayer& p) {
+    const CPlayer* const passer = statics()->lastTouchPlayer;
+    const jint x = p.x;
+    const bool forwards = p.team->sideFlag != 0;
     if (forwards ? x < passer->x + kOffsideLead : x > passer->x - kOffsideLead) {
         return false;
     }
-    if (outOfPlay != 0) {
-        return false;
-    }
-    if (forwards ? x < 0 : x > 0) {
-        return false;
-    }
-    // Level with the last outfield defender counts as offside; the keeper is not counted.
+    return forwards ? x >= 0 : x <= 0;
+}
+
+// Level with the last outfield defender counts as offside; the keeper is not counted.
+bool isBeyondLastDefender(const CPlayer& p) {
+    const jint x = p.x;
+    const bool forwards = p.team->sideFlag != 0;
     for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
-        const CPlayer* const defender = teamPlayer(opponents, i);
+        const CPlayer* const defender = teamPlayer(p.opponents, i);
         if (defender == nullptr || defender->outOfPlay != 0) {
             continue;
         }
@@ -110,6 +119,16 @@ bool CPlayer::isOffside() const {
         }
     }
     return true;
+}
+
+} // namespace
+
+bool CPlayer::isOffside() const {
+    return offsideMayCount(*this) && isAheadInOpponentsHalf(*this) && isBeyondLastDefender(*this);
+}
+
+bool CPlayer::offsideStands() const {
+    return offsideMayCount(*this);
 }
 
 bool CTeam::updateKeeperTarget() {

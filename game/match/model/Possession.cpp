@@ -151,7 +151,7 @@ void CPlayer::takePossession() {
     if (!(s->restartActor.get() == this && s->matchPhase != kOpenPlay)) {
         clearTeamLogicMarks();
     }
-    if (s->offsidePlayer.get() == this && isOffside()) {
+    if (s->offsidePlayer.get() == this && offsideStands()) {
         s->foulPlayer = this;
         setMatchPhase(kOffsidePhase, ownTeam ? 1 - t : 0, x, y);
         if (team != nullptr) {
@@ -309,6 +309,12 @@ void placePlayersForKickOff() {
         p->y = team->fromCell(p->homeCellY);
         p->z = 0;
         p->direction = team->teamIndex == 0 ? kFirstTeamFacing : kSecondTeamFacing;
+        if (i == CPlayer::kKeeperSlot) {
+            // After a goal the keeper is not stopped (stopAllPlayers): a walk he is on, to the
+            // ball in his net, ends where he now stands, in his goal.
+            p->targetX = p->x;
+            p->targetY = p->y;
+        }
     });
     stopAllPlayers();
     for (jint t = 0; t < kTeams; ++t) {

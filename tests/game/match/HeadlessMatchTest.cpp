@@ -364,6 +364,9 @@ public:
     jint attackingShots = 0;
     jint outfieldBlocks = 0;
     jint substitutesOn = 0;
+    // Corners taken, and the goals their team scored within kCornerGoalTicks of one.
+    jint cornersTaken = 0;
+    jint cornerGoals = 0;
 
     void tick() {
         const GameStatics* s = statics();
@@ -380,6 +383,12 @@ public:
             if ((phaseSeen_ == kGoalKickOff || phaseSeen_ == kPeriodKickOff) && s->matchPhase == 0) {
                 checkKickOff(s, teams);
             }
+            if (s->matchPhase == kCorner) {
+                cornerTeam_ = s->phaseTeam;
+            } else if (phaseSeen_ == kCorner && s->matchPhase == 0) {
+                ++cornersTaken;
+                cornerTakenAt_ = s->matchTicks;
+            }
             throwIns += s->matchPhase == kThrowIn ? 1 : 0;
             goalKicks += s->matchPhase == kGoalKick ? 1 : 0;
             phaseSeen_ = s->matchPhase;
@@ -392,6 +401,9 @@ private:
     static constexpr jint kPeriodKickOff = 2;
     static constexpr jint kThrowIn = 3;
     static constexpr jint kGoalKick = 4;
+    static constexpr jint kCorner = 5;
+    // Ten seconds of play: the corner's own ball and what its clearance leads to at once.
+    static constexpr jlong kCornerGoalTicks = 250;
     static constexpr jint kShotState = 2;
     static constexpr jint kDippingShotState = 9;
     static constexpr jint kOutOfReach = 4096;
@@ -406,6 +418,8 @@ private:
     bool holderInOwnHalf_ = false;
     jint goalsSeen_[2] = {0, 0};
     jint phaseSeen_ = -1;
+    jint cornerTeam_ = -1;
+    jlong cornerTakenAt_ = -1;
     jint stillTicks_ = 0;
     jint apartTicks_ = 0;
     // The attacking shot under way: its team, or -1.
@@ -420,8 +434,10 @@ private:
         }
         const bool shot = s->ballState == kShotState || s->ballState == kDippingShotState;
         const match::CPlayer* toucher = s->lastTouchPlayer;
+        // A shot is struck in open play: the ball that lies out of play after it, still in the
+        // shot's state, is no new one.
         if (shotTeam_ < 0) {
-            if (shot && holder == nullptr && toucher != nullptr && toucher->team != nullptr &&
+            if (shot && s->matchPhase == 0 && holder == nullptr && toucher != nullptr && toucher->team != nullptr &&
                 toucher->team->orientX(toucher->x) > 0) {
                 shotTeam_ = toucher->team->teamIndex;
                 shotToucher_ = toucher;
@@ -448,6 +464,9 @@ private:
             }
             if (s->matchPeriod <= 4) {
                 ++goals;
+                const bool fromCorner = cornerTakenAt_ >= 0 && t == cornerTeam_ &&
+                                        s->matchTicks - cornerTakenAt_ <= kCornerGoalTicks;
+                cornerGoals += fromCorner ? 1 : 0;
                 if (lastHolder_ != nullptr && lastHolder_->team == teams[t]) {
                     ++goalsWithScorer;
                     fromOwnHalf += holderInOwnHalf_ ? 1 : 0;
@@ -555,6 +574,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     double throwIns = 0;
     double goalKicks = 0;
     double offsides = 0;
+    jint cornersTaken = 0;
+    jint cornerGoals = 0;
     double substitutesOn = 0;
     jint ownHalfGoals = 0;
     jint scoredGoals = 0;
@@ -592,6 +613,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         }
         throwIns += watcher.throwIns;
         goalKicks += watcher.goalKicks;
+        cornersTaken += watcher.cornersTaken;
+        cornerGoals += watcher.cornerGoals;
         substitutesOn += watcher.substitutesOn;
         ownHalfGoals += watcher.fromOwnHalf;
         scoredGoals += watcher.goalsWithScorer;
@@ -669,14 +692,20 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // shot wide would give fewer than 4 a match, and the levers that make him parry more
         // (MatchTuning.h) take goals a shot out of their band first.
         {"corners a match", corners * perMatch, 4, 14, 0.7},
+        // Not held yet: the cross's receiver heads it at goal unchallenged (the defender who jumps
+        // with him never wins it) and one corner in five scores. The ceiling is today's figure
+        // with a margin.
+        {"goals within 250 ticks of a corner, % of corners", share(cornerGoals, cornersTaken), 0, 10, -1, 30},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
-        // Not held yet, nor the goal kicks, offsides, the goals' origins and the blocks below: the
-        // floors and ceilings are today's figures with a margin.
+        // Not held yet, nor the goal kicks, the goals' origins and the blocks below: the floors and
+        // ceilings are today's figures with a margin.
         {"throw-ins a match", throwIns * perMatch, 20, 60, 7},
         {"goal kicks a match", goalKicks * perMatch, 8, 30, 2.5},
-        {"offsides a match", offsides * perMatch, 1, 8, 0.05},
+        // Judged where the players stood when the ball was played, called when the offside player
+        // reaches it.
+        {"offsides a match", offsides * perMatch, 1, 8},
         {"substitutes coming on a match", substitutesOn * perMatch, 1.5, 6},
         {"goals struck from the scorer's own half %", share(ownHalfGoals, scoredGoals), 0, 5, -1, 70},
         {"goals scored by defenders %", share(defenderGoals, scoredGoals), 0, 25, -1, 70},

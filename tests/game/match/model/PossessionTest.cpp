@@ -1,5 +1,5 @@
 // Ball possession and dribbling: taking the ball from an opponent and the resets it makes, the
-// offside call of the recorded candidate only, losing the ball (and the hand-back of a runner),
+// offside call of the recorded candidate only (judged where he stood when the ball was played), losing the ball (and the hand-back of a runner),
 // the knock-on (its push by handicap, the halving, no motion), a dribble step, the challenge and
 // first-time strike tests, the path test and the kick-off line-up of both teams.
 #include <gtest/gtest.h>
@@ -133,6 +133,58 @@ TEST_F(PossessionTest, OnlyTheRecordedCandidateIsCalledOffside) {
     EXPECT_EQ(team(0)->offsideCount, 1);
     EXPECT_EQ(match::matchStat(0, match::kStatOffsides), 1) << "the statistics panel's offsides";
     EXPECT_EQ(s->offsidePlayer.get(), runner);
+}
+
+// Where the players stood when the ball was played decides: the candidate is called however far
+// the defenders have run back by the time he reaches it, unless something since has lifted it.
+struct OffsideStandsCase {
+    const char* what;
+    jint ballState;
+    jint phase;
+    bool opponentTouched;
+    bool called;
+};
+
+TEST_F(PossessionTest, AnOffsideJudgedWhenTheBallWasPlayedStandsUntilSomethingLiftsIt) {
+    const OffsideStandsCase cases[] = {
+        {"the defenders ran back beyond him", match::kBallLofted, 0, false, true},
+        {"along the ground", match::kBallRolling, 0, false, true},
+        {"an opponent touched it since", match::kBallLofted, 0, true, false},
+        {"it rebounds off a body", match::kBallRebounding, 0, false, false},
+        {"a restart is being taken", match::kBallLofted, 3, false, false},
+    };
+    givePossessionStats();
+    for (const OffsideStandsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameStatics* s = statics();
+        s->matchPhase = 0;
+        s->ballHolder = nullptr;
+        s->ballState = match::kBallLofted;
+        team(0)->offsideCount = 0;
+        CPlayer* passer = player(0, 4);
+        passer->x = 0;
+        s->lastTouchPlayer = passer;
+        CPlayer* runner = player(0, 9);
+        runner->hasBall = 0;
+        runner->x = 100000;
+        for (jint i = 1; i < 11; ++i) {
+            player(1, i)->x = 90000;
+        }
+        ASSERT_TRUE(runner->isOffside());
+        s->offsidePlayer = runner;
+        for (jint i = 1; i < 11; ++i) {
+            player(1, i)->x = 120000;
+        }
+        ASSERT_FALSE(runner->isOffside()) << "level or behind the line as he reaches the ball";
+        s->ballState = c.ballState;
+        s->matchPhase = c.phase;
+        if (c.opponentTouched) {
+            s->lastTouchPlayer = player(1, 3);
+        }
+        runner->takePossession();
+        EXPECT_EQ(team(0)->offsideCount, c.called ? 1 : 0);
+        EXPECT_EQ(s->offsidePlayer.get(), c.called ? runner : nullptr);
+    }
 }
 
 TEST_F(PossessionTest, LosingTheBallKnocksItOnOrHandsARunnerBack) {
