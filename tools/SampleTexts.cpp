@@ -712,7 +712,8 @@ constexpr TextEntry kTexts[] = {
     {742, u"Question"},
     {743, u"Notice"},
     {744, u"Warning"},
-    {745, u"Message"},
+    // The title of every one-button box: a notice, not an inbox message.
+    {745, u"Notice"},
     {746, u"Gate receipts"},
     {747, u"Positions"},
     {748, u"Transfer budget"},

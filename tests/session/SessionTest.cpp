@@ -305,7 +305,7 @@ const std::vector<ScreenWords>& screenWords() {
         {"2.256", "the pre-match menu", {"Match day", "Play the match", "Result only", "Line-up", "Tactics", "Instructions", "Substitutes"}},
         {"2.16384", "the options and their questions",
          {"Options", "Save", "Load game", "Quit", "Help", "Sound", "Currency", "Euro", "Autosave",
-          "After every day", "Yes", "No", "OK", "Your career is saved. Quit to the", "main menu?"}},
+          "After every day", "Yes", "No", "OK", "Notice", "Your career is saved. Quit to the", "main menu?"}},
     };
     return words;
 }
