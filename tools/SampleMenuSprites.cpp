@@ -422,7 +422,9 @@ bool smallPanelFrame(SpriteBuilder& b, const int f) {
         panelFrame(b, 0, 0, 66, 82, f == 66 ? kCellFill : kOfferedCellFill, kListEdge);
         return true;
     case 76:
-        panelFrame(b, 14, 116, 452, 382, 0, kListEdge);
+        // The squad list's panel also holds the player pages beside the list: the rating sheet's
+        // rows from y 102 to 515 and the ring of skills under the chart, down to y 566.
+        panelFrame(b, 8, 98, 464, 486, 0, kListEdge);
         return true;
     case 128:
         panelFrame(b, 4, 116, 472, 382, 0, kListEdge);
