@@ -244,11 +244,11 @@ constexpr TextEntry kTexts[] = {
     {217, u"Cup"},
     {218, u"Continental cup"},
     {219, u"Funds"},
-    {220, u"Money"},
+    {220, u"This season"},
     {221, u"Spent"},
     {222, u"Received"},
-    {223, u"Wage budget"},
-    {224, u"Club value"},
+    {223, u"Remaining"},
+    {224, u"Wage budget"},
     {225, u"Income"},
     {226, u"Expenses"},
     {227, u"Balance"},
@@ -513,7 +513,7 @@ constexpr TextEntry kTexts[] = {
     {538, u"Quit"},
     {539, u"Club"},
     {540, u"Upgrades"},
-    {541, u"Facilities"},
+    {541, u"Total available"},
     {542, u"Strength"},
     {543, u"Weak"},
     // Career start, the inbox's record-store name, inbox subjects and message bodies.
@@ -878,7 +878,7 @@ constexpr TextEntry kTexts[] = {
     {929, u"No"},
     {930, u"Yes"},
     {931, u"Star player"},
-    {932, u"Position"},
+    {932, u"Match day"},
     // The category names (training kinds) of the icon grid and the search results: one join
     // text (a blank) each.
     {933, u"Ball work"},
