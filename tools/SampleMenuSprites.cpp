@@ -95,7 +95,7 @@ constexpr int kFirstAnimationFrame = 140;
 constexpr int kLastSoftKeyFrame = 4;
 // Where the boot of the strong foot stands from the point its frame is drawn at.
 constexpr int kFootShiftX = 160;
-constexpr int kFootShiftY = 52;
+constexpr int kFootShiftY = 60;
 
 SpriteCanvas arrowCanvas(const int turns) {
     SpriteCanvas c(16, 16);
@@ -426,8 +426,9 @@ bool smallPanelFrame(SpriteBuilder& b, const int f) {
         return true;
     case 76:
         // The squad list's panel also holds the player pages beside the list: the rating sheet's
-        // rows from y 102 to 515 and the ring of skills under the chart, down to y 566.
-        panelFrame(b, 8, 98, 464, 486, 0, kListEdge);
+        // rows from y 102 to 515, the condition page's headings at y 98 and the ring of skills under
+        // the chart, down to y 566.
+        panelFrame(b, 8, 97, 464, 487, 0, kListEdge);
         return true;
     case 128:
         panelFrame(b, 4, 116, 472, 382, 0, kListEdge);
