@@ -804,7 +804,7 @@ constexpr TextEntry kTexts[] = {
     {840, u"Stars"},
     {841, u"Money"},
     {842, u"Funds forecast"},
-    {843, u"Balance sheet"},
+    {843, u"Tickets and upgrades"},
     {844, u"Balance"},
     {845, u"Hire a coach"},
     {846, u"Training"},
