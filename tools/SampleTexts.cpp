@@ -115,7 +115,7 @@ constexpr TextEntry kTexts[] = {
     {92, u"Profile"},
     {93, u"Match statistics"},
     {94, u"Club history"},
-    {95, u"Points"},
+    {95, u"Ranking"},
     {96, u"Transfers"},
     {97, u"Profile"},
     {98, u"Formation"},

@@ -289,7 +289,7 @@ const std::vector<ScreenWords>& screenWords() {
          {"Training report", "Match preview", "Gate receipts", "Most improved in training this month:",
           "The transfer window closes at the end of"}},
         {"2.8192", "the club hub",
-         {"Club", "Season", "League", "Honours", "Profile", "Match statistics", "Club history", "Points"}},
+         {"Club", "Season", "League", "Honours", "Profile", "Match statistics", "Club history", "Ranking"}},
         {"4.8388608", "the match (its right key switches the view, as the squad lists' left key)", {"View"}},
         {"2.2055", "the league hub", {"League", "Standings", "Fixtures", "Top scorers"}},
         {"2.2051", "the fixture calendar", {"Calendar"}},
