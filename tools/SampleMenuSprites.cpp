@@ -93,6 +93,9 @@ constexpr int kKeypadPanelFrame = 135;
 constexpr int kFirstSelectorFrame = 136;
 constexpr int kFirstAnimationFrame = 140;
 constexpr int kLastSoftKeyFrame = 4;
+// Where the boot of the strong foot stands from the point its frame is drawn at.
+constexpr int kFootShiftX = 160;
+constexpr int kFootShiftY = 60;
 
 SpriteCanvas arrowCanvas(const int turns) {
     SpriteCanvas c(16, 16);
@@ -422,7 +425,10 @@ bool smallPanelFrame(SpriteBuilder& b, const int f) {
         panelFrame(b, 0, 0, 66, 82, f == 66 ? kCellFill : kOfferedCellFill, kListEdge);
         return true;
     case 76:
-        panelFrame(b, 14, 116, 452, 382, 0, kListEdge);
+        // The squad list's panel also holds the player pages beside the list: the rating sheet's
+        // rows from y 102 to 515, the condition page's headings at y 98 and the ring of skills under
+        // the chart, down to y 566.
+        panelFrame(b, 8, 97, 464, 487, 0, kListEdge);
         return true;
     case 128:
         panelFrame(b, 4, 116, 472, 382, 0, kListEdge);
@@ -1025,10 +1031,15 @@ Bytes menuSprite(const MenuSpriteRole role, const int badgeSheet) {
         }
         // Badges and the soft-key icons (frames 1-4, placed by their left edge in the key-icon
         // row) hang from their top-left corner; the other drawings are centred.
+        const int module = own[static_cast<std::size_t>(i)];
         if (badgeSheet >= 0 || (role == MenuSpriteRole::kKeyIcons && f <= kLastSoftKeyFrame)) {
-            b.frameOf(own[static_cast<std::size_t>(i)], 0, 0);
+            b.frameOf(module, 0, 0);
+        } else if (role == MenuSpriteRole::kTwin) {
+            // The strong foot's boot stands under its heading: the skill page draws it at (172, 386)
+            // under the heading at (216, 414), the profile panel at (240, 412) under (316, 432).
+            b.frameOf(module, kFootShiftX - b.module(module).width / 2, kFootShiftY - b.module(module).height / 2);
         } else {
-            centredFrame(b, own[static_cast<std::size_t>(i)]);
+            centredFrame(b, module);
         }
         return true;
     });

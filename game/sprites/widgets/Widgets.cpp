@@ -88,6 +88,8 @@ constexpr jint kScrollTrackColour = 0x3A3A3A;
 constexpr jint kScrollThumbColour = 0xD8D8D8;
 constexpr jint kScrollBarWidth = 4;
 constexpr jint kScrollThumbMinimum = 8;
+// From the middle of the squad table (its rows span x 20 to 194) to the gap before the pages.
+constexpr jint kScrollBarBesideList = 94;
 
 // Twin animation: a 16-frame cycle; the sprite is kind 21, entry 9 of the menu pack.
 constexpr jint kTwinCycleMask = 15;
@@ -412,14 +414,17 @@ void paintListScrollBar(const jint x, const jint y, const jint length, jint /*fl
     if (g == nullptr || length <= 0 || visibleRows <= 0 || rowCount <= visibleRows) {
         return;
     }
+    // (x, y) is the middle of the list: the track stands beside its rows, not across its names.
+    const jint trackX = x + kScrollBarBesideList - kScrollBarWidth / 2;
+    const jint trackY = y - length / 2;
     g->setColor(kScrollTrackColour);
-    g->fillRect(x - kScrollBarWidth / 2, y, kScrollBarWidth, length);
+    g->fillRect(trackX, trackY, kScrollBarWidth, length);
     const jint thumb = std::max(kScrollThumbMinimum, length * visibleRows / rowCount);
     const jint travel = length - thumb;
     const jint last = rowCount - visibleRows;
-    const jint top = y + travel * std::clamp(firstRow, 0, last) / last;
+    const jint top = trackY + travel * std::clamp(firstRow, 0, last) / last;
     g->setColor(kScrollThumbColour);
-    g->fillRect(x - kScrollBarWidth / 2, top, kScrollBarWidth, thumb);
+    g->fillRect(trackX, top, kScrollBarWidth, thumb);
 }
 
 void paintAnimatedBadge(const jint frame, const jint i) {

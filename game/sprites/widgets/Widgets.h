@@ -35,10 +35,11 @@ void paintShareBarVertical();
 // keeps the row in keyIconList / keyIconCount and the mask in actionButtonSet. An empty mask
 // draws nothing.
 void paintKeyIconRow(jint mask);
-// A list's scroll bar: a 4-pixel track `length` pixels down from (x, y) (centred on x) and a
-// thumb on it whose length is the share of the visible rows in rowCount and whose place follows
-// firstRow; nothing for a list that shows all its rows. flag is kept for the callers' form and
-// has no effect.
+// The squad table's scroll bar, for the list whose middle is (x, y): a 4-pixel track `length`
+// pixels long centred on y, beside the list's rows (centred 94 pixels right of x), and a thumb on
+// it whose length is the share of the visible rows in rowCount and whose place follows firstRow;
+// nothing for a list that shows all its rows. flag is kept for the callers' form and has no
+// effect.
 void paintListScrollBar(jint x, jint y, jint length, jint flag, jint visibleRows, jint rowCount, jint firstRow);
 // The highlight bar of a selected row (interfaceSprite frame 79) clipped to a band width wide
 // centred on x and 26 pixels high: its top 4 above y when flag is 0 (a row whose text top is y),

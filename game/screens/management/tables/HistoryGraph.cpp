@@ -38,6 +38,9 @@ constexpr jint kAxisLabelBaseY = 474;
 constexpr jint kPositionStep = 4;
 constexpr jint kLabelledMinimum = 5;
 constexpr jint kWideAxisTop = 50;
+constexpr jint kProjectionKind = 2;
+constexpr jint kFixedPointMode = 1;
+constexpr jint kMonthlyKind = 1;
 constexpr jint kPlainStep = 5;
 constexpr jint kTimeAxisY = 500;
 constexpr jint kTwoDigitShift = 12;
@@ -109,14 +112,17 @@ void paintMoneyAxis(const jint scale, const jint unit, const jint kind, const ji
     drawScreenText(number(year), kYearX + shift, kTitleY, kAnchorCentre, kPlain);
     drawScreenText(core::getText(kMoneyTitle), titleX, kTitleY, kAnchorRight, kPlain);
     const jint moneyUnit = graphMoneyUnit(scale, unit, kind);
-    const jint top = scaledAmountWhole(scale, moneyUnit, kind);
+    // The projection's unit is its series' scale, which carries 8 fraction bits as the budget
+    // unit of kind 1 does: both read in millions only once shifted back.
+    const jint mode = kind == kProjectionKind ? kFixedPointMode : kind;
+    const jint top = scaledAmountWhole(scale, moneyUnit, mode);
     if (top > kWideAxisTop) {
-        drawScreenText(formatScaledAmount(0, moneyUnit, kind), axisX, kAxisBaseY, kAnchorRight, kPlain);
-        drawScreenText(formatScaledAmount(scale, moneyUnit, kind), axisX,
+        drawScreenText(formatScaledAmount(0, moneyUnit, mode), axisX, kAxisBaseY, kAnchorRight, kPlain);
+        drawScreenText(formatScaledAmount(scale, moneyUnit, mode), axisX,
                        kAxisLabelBaseY - scale / 20 - 3 * scale, kAnchorRight, kPlain);
         const jint step = scale / 10;
         for (jint n = step; step > 0 && n < scale; n += step) {
-            drawScreenText(formatScaledAmount(n, moneyUnit, kind), axisX, kAxisLabelBaseY - n / 20 - 3 * n,
+            drawScreenText(formatScaledAmount(n, moneyUnit, mode), axisX, kAxisLabelBaseY - n / 20 - 3 * n,
                            kAnchorRight, kPlain);
         }
         return;
@@ -196,8 +202,10 @@ jint graphPageCount(const jint scale, const jint kind) {
     return points / graphPageLength + (points % graphPageLength != 0 ? 1 : 0);
 }
 
+// A smaller value stands higher on the graph (position 1 at the top, the money series stored as
+// its distance from the top): only a strictly climbing line is green.
 jint graphSegmentColour(const jint previous, const jint value) {
-    return value > previous ? kRise : kFall;
+    return value < previous ? kRise : kFall;
 }
 
 jint graphPointY(const jint scale, const jint value) {
@@ -236,7 +244,8 @@ void paintHistoryGraph(const runtime::IntArray* const values, const jint scale, 
     paintTimeAxis(scale, kind, titleX);
     paintFrameAt(block->arrowSprite, kFrame, shift + kFrameX, kFrameY);
     paintPoints(values, scale, shift);
-    paintPageSelector(scale, kind, shift);
+    // The projection holds one point a month: its pages are a year's, not a season's match days.
+    paintPageSelector(scale, labelled == 0 && kind == kProjectionKind ? kMonthlyKind : kind, shift);
 }
 
 void paintValueSelector(const runtime::ByteArray* const series, const jint height, jint /*unused*/,

@@ -16,7 +16,8 @@ inline constexpr jint graphPageLength = 8;
 
 // The pages of the selector: 12 points in kind 1, else 2 x scale - 2, eight to a page.
 jint graphPageCount(jint scale, jint kind);
-// The colour of the line from previous to value: green on a strict rise, else red.
+// The colour of the line from previous to value: green when it climbs on the screen (a strictly
+// smaller value), else red.
 jint graphSegmentColour(jint previous, jint value);
 // The y of a point of value on a graph of scale.
 jint graphPointY(jint scale, jint value);

@@ -64,6 +64,10 @@ constexpr jint kLineEnd = 185;
 constexpr jint kSeasonJoin = 206;
 constexpr jint kNoShare = 207;
 constexpr jint kPercent = 208;
+// The finance graphs' time axis counts months: the caption under it has a text of its own, since
+// the one named for it also counts a scout's task in weeks, and the balance graph's reads a match
+// length.
+constexpr jint kMonthAxisCaption = 1010;
 
 // The club information page: its first row names the user's league (the leagues' names are
 // texts 178 on); page 0 the match statistics by venue (won, drawn, lost, the share won), page 1 the
@@ -641,14 +645,14 @@ void updateMenu8192() {
         return;
     case kProjectionGraph:
         paintFinanceGraph(block->projectionGraph, 100, 2, 2);
-        drawMenuText(core::getText(485), 452, 524, 4);
+        drawMenuText(core::getText(kMonthAxisCaption), 452, 524, 4);
         core::managementServices().updateHintPopup(core::getText(1053));
         takeBack(kFinanceHub);
         return;
     case kBalanceGraph:
         drawMenuText(core::getText(844), 250, 120, 18);
         paintFinanceGraph(block->balanceGraph, 100, 1, 0);
-        drawMenuText(core::getText(594), 452, 524, 4);
+        drawMenuText(core::getText(kMonthAxisCaption), 452, 524, 4);
         takeBack(kFinanceHub);
         return;
     case kProjectionDetail:

@@ -202,12 +202,15 @@ constexpr jint kNationLongY = 356;
 constexpr jint kNationLongFrom = 12;
 constexpr jint kBirthYearBase = 1960;
 
-// The chart: sines of 0, 45 and 90 degrees in 1/256; playerRecords' attribute order.
+// The chart: sines of 0, 45 and 90 degrees in 1/256; playerRecords' attribute order. A match
+// record holds the skills a0..a7 of record bytes 4..11 in that order (matchAttributeOffsets), so
+// a player's record is read in the same order: his chart, and the skill the ring names at each
+// point, are then the same on the list pages as on his squad's pages.
 constexpr jint kSin45 = 181;
 constexpr jint kSin90 = 256;
 constexpr jint kChartVertices = 8;
 constexpr jint kChartSlots = 3;
-constexpr jint kPlayerChartOrder[kChartVertices] = {0, 1, 2, 3, 5, 4, 7, 6};
+constexpr jint kPlayerChartOrder[kChartVertices] = {0, 1, 2, 3, 4, 5, 6, 7};
 constexpr jint kSixValues = 6;
 
 String* constant(const jint n) {

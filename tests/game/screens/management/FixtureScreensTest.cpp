@@ -499,10 +499,11 @@ TEST_F(FixtureScreensTest, TwentyClubsGiveFivePagesAndTheLastShowsSixPoints) {
     recorder.take();
 }
 
-TEST_F(FixtureScreensTest, OnlyAStrictRiseIsGreenAndPointsSitByTheirValue) {
-    EXPECT_EQ(graphSegmentColour(3, 4), 0x00FF00);
+TEST_F(FixtureScreensTest, OnlyAStrictClimbIsGreenAndPointsSitByTheirValue) {
+    // A smaller value stands higher: from 4th to 3rd place, or more money, climbs in green.
+    EXPECT_EQ(graphSegmentColour(4, 3), 0x00FF00);
     EXPECT_EQ(graphSegmentColour(4, 4), 0xFF0000);
-    EXPECT_EQ(graphSegmentColour(4, 3), 0xFF0000);
+    EXPECT_EQ(graphSegmentColour(3, 4), 0xFF0000);
     EXPECT_EQ(graphPointY(20, 20), 490);
     EXPECT_EQ(graphPointY(20, 1), 186);
     EXPECT_EQ(graphPointY(1, 1), 490) << "a scale of one: every point on the base line";
@@ -532,12 +533,12 @@ TEST_F(FixtureScreensTest, TheMoneyAxisLabelsFollowItsTop) {
         jint unit;
         std::size_t labels;
     };
-    // top = scale x unit x 10 / 1000, rounded.
+    // The projection's unit carries 8 fraction bits: top = scale x unit x 10 / 256 / 1000, rounded.
     const Case cases[] = {
-        {100, 60, 1 + 1 + 9}, // top 60: 0, the scale and its tenths
-        {100, 50, 11},        // top 50: 0, 5, ... 50
-        {100, 4, 1},          // top 4: only 0
-        {100, 1, 1},          // a fraction of a thousand: only 0
+        {100, 60 * 256, 1 + 1 + 9}, // top 60: 0, the scale and its tenths
+        {100, 50 * 256, 11},        // top 50: 0, 5, ... 50
+        {100, 4 * 256, 1},          // top 4: only 0
+        {100, 1, 1},                // a fraction of a thousand: only 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.scale << " x " << c.unit);
@@ -552,6 +553,18 @@ TEST_F(FixtureScreensTest, TheMoneyAxisLabelsFollowItsTop) {
         // The money title is right-aligned at the title x, not the axis x.
         EXPECT_EQ(labels, c.labels);
     }
+    // A projection of up to 40 million (its series' scale 40 x 256) reads 0 to 40 up its axis, in
+    // the millions its title names, and pages through its twelve months.
+    noInput();
+    paintHistoryGraph(nullptr, 100, 0, 40 * 256, 2);
+    const Calls projection = recorder.takeTexts();
+    const auto drawn = [&projection](const std::string& label, const jint y) {
+        return std::find(projection.begin(), projection.end(),
+                         "text '" + label + "' @52," + std::to_string(y) + " a4 p0") != projection.end();
+    };
+    EXPECT_TRUE(drawn(constantText(1) + "0", 474));
+    EXPECT_TRUE(drawn(constantText(1) + "40", 474 - 8 * 38));
+    EXPECT_EQ(projection.back(), "text '1" + constantText(97) + "2' @240,650 a2 p0");
     EXPECT_EQ(shown(formatScaledAmount(100, 60, 2)), "60");
     EXPECT_EQ(shown(formatScaledAmount(38375, 1, 1)), "1") << "v 1499, in fixed point";
     EXPECT_EQ(shown(formatScaledAmount(38400, 1, 1)), "2") << "v 1500";

@@ -68,10 +68,12 @@ TEST_F(SampleFixtureScreensTest, TheClubHubsProjectedFundsGraph) {
     TARNWICK_SKIP_IN_STRESSED_RUN();
     startCareer(kUserTeam);
     GameStatics* const s = statics();
-    // Projected funds that rise, hold and fall over the season's months.
-    const jint funds[] = {400000, 520000, 520000, 610000, 480000, 450000, 700000, 650000, 800000, 780000};
+    // Projected funds (in tens of thousands: 24 to 48 million) that rise, hold and fall over the
+    // season's months; the projection keeps a value on each month's first match day, eight apart.
+    const jint funds[] = {2400, 3100, 3100, 3600, 2900, 2700, 4200, 3900, 4800, 4700};
+    constexpr jint kMonthDays = 8;
     for (jint i = 0; i < 10; ++i) {
-        (*s->userProjection)[i] = funds[i];
+        (*s->userProjection)[kMonthDays * i] = funds[i];
     }
     enter(kFinanceHub);
     s->menuSelection = 1;

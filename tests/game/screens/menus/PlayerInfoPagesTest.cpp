@@ -166,6 +166,32 @@ TEST_F(PlayerInfoPagesTest, TheChartOfAnAllNinetyNinePlayer) {
     EXPECT_NE(pixel(358, 502), rgb565(0xFD1111)) << "the centre stays clear";
 }
 
+// The same eight skills charted from a player's record (the list pages) and from a match record
+// (the squad's pages) give the same octagon: each skill at the point the ring names.
+TEST_F(PlayerInfoPagesTest, APlayersChartIsTheSameFromHisRecordAndFromHisMatchRecord) {
+    GameStatics* const s = block();
+    const std::vector<jint> skills = {99, 89, 79, 69, 59, 49, 39, 29};
+    attributes(7, skills);
+    const runtime::ByteArray* offsets = s->matchAttributeOffsets;
+    for (jint i = 0; i < 8; ++i) {
+        matchByte(0, 3, (*offsets)[i]) = static_cast<jbyte>(skills[static_cast<std::size_t>(i)]);
+    }
+    paintAttributeChart(358, 502, 8, s->playerRecords, 7, 1, 0xFD1111);
+    paintAttributeChart(358, 502, 8, s->listRowRecords, 3 * kMatchBytes, 2, 0xFD1111);
+    for (const jint slot : {1, 2}) {
+        SCOPED_TRACE(slot == 1 ? "from the player's record" : "from the match record");
+        const auto* xs = static_cast<runtime::IntArray*>((*s->chartPointsX)[slot]);
+        const auto* ys = static_cast<runtime::IntArray*>((*s->chartPointsY)[slot]);
+        // Clockwise from the top: a0, a2, a4, a3, a1, a7, a6, a5 (radii 10, 8, 6, 7, 9, 3, 4, 5).
+        const jint wantX[8] = {358, 380, 382, 377, 358, 350, 342, 344};
+        const jint wantY[8] = {462, 480, 502, 521, 538, 510, 502, 488};
+        for (jint i = 0; i < 8; ++i) {
+            EXPECT_EQ((*xs)[i], wantX[i]) << "vertex " << i;
+            EXPECT_EQ((*ys)[i], wantY[i]) << "vertex " << i;
+        }
+    }
+}
+
 TEST_F(PlayerInfoPagesTest, AMarkedPlayersChartIsRedAndTheSelectedOneBlue) {
     GameStatics* const s = block();
     s->menuState = kPagesLineupState;

@@ -494,41 +494,47 @@ TEST_F(TwinTest, AnimatedBadgePaintsItsFrameAndStepsOnlyARunningAnimation) {
 namespace game::sprites::testing {
 namespace {
 
-// The squad screen's list scroll bar: a track of 190 pixels down from (110, 310) and a thumb
-// whose length is the visible share and whose place follows the first row.
+// The squad screen's list scroll bar: a track of 190 pixels centred on the list's middle row
+// (y 215 to 404) beside its rows (x 204), and a thumb whose length is the visible share and whose
+// place follows the first row; nothing is drawn across the rows' names.
 TEST_F(WidgetsTest, TheListScrollBarsThumbFollowsTheFirstRow) {
     const std::uint16_t track = rgb(0xFF3A3A3Au);
     const std::uint16_t thumb = rgb(0xFFD8D8D8u);
+    constexpr jint kBarX = 204;
+    constexpr jint kTrackTop = 215;
+    constexpr jint kTrackEnd = 405;
     struct Case {
         const char* name;
         jint visible, count, first;
         jint thumbTop, thumbLength;
     };
     const Case cases[] = {
-        {"23 rows from the top", 11, 23, 0, 310, 90},
-        {"23 rows from the last row", 11, 23, 12, 410, 90},
-        {"23 rows, halfway", 11, 23, 6, 360, 90},
-        {"a first row past the end stays at the bottom", 11, 23, 40, 410, 90},
-        {"many rows: the shortest thumb", 11, 1000, 0, 310, 8},
+        {"23 rows from the top", 11, 23, 0, 215, 90},
+        {"23 rows from the last row", 11, 23, 12, 315, 90},
+        {"23 rows, halfway", 11, 23, 6, 265, 90},
+        {"a first row past the end stays at the bottom", 11, 23, 40, 315, 90},
+        {"many rows: the shortest thumb", 11, 1000, 0, 215, 8},
     };
     for (const Case& c : cases) {
         clearScreen();
+        const std::uint16_t blank = pixel(110, 400);
         paintListScrollBar(110, 310, 190, 0, c.visible, c.count, c.first);
-        EXPECT_EQ(pixel(110, c.thumbTop), thumb) << c.name;
-        EXPECT_EQ(pixel(110, c.thumbTop + c.thumbLength - 1), thumb) << c.name;
-        if (c.thumbTop > 310) {
-            EXPECT_EQ(pixel(110, c.thumbTop - 1), track) << c.name;
+        EXPECT_EQ(pixel(kBarX, c.thumbTop), thumb) << c.name;
+        EXPECT_EQ(pixel(kBarX, c.thumbTop + c.thumbLength - 1), thumb) << c.name;
+        if (c.thumbTop > kTrackTop) {
+            EXPECT_EQ(pixel(kBarX, c.thumbTop - 1), track) << c.name;
         }
-        if (c.thumbTop + c.thumbLength < 500) {
-            EXPECT_EQ(pixel(110, c.thumbTop + c.thumbLength), track) << c.name;
+        if (c.thumbTop + c.thumbLength < kTrackEnd) {
+            EXPECT_EQ(pixel(kBarX, c.thumbTop + c.thumbLength), track) << c.name;
         }
-        EXPECT_NE(pixel(110, 309), track) << c.name;
-        EXPECT_NE(pixel(110, 500), track) << c.name;
+        EXPECT_NE(pixel(kBarX, kTrackTop - 1), track) << c.name;
+        EXPECT_NE(pixel(kBarX, kTrackEnd), track) << c.name;
+        EXPECT_EQ(pixel(110, 400), blank) << c.name << ": nothing across the names";
     }
     clearScreen();
-    const std::uint16_t blank = pixel(110, 400);
+    const std::uint16_t blank = pixel(kBarX, 300);
     paintListScrollBar(110, 310, 190, 0, 11, 11, 0);
-    EXPECT_EQ(pixel(110, 400), blank) << "a list that shows all its rows has no bar";
+    EXPECT_EQ(pixel(kBarX, 300), blank) << "a list that shows all its rows has no bar";
 }
 
 } // namespace
