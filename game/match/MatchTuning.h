@@ -127,8 +127,13 @@ inline constexpr runtime::jint kTeamLevelDefault = 3;
 // The team level (0 best .. kTeamLevelWorst) of a team rating on the database's 0..99 scale: the
 // mean rating of the eleven on the pitch. A side rated kRatingLevelTop or more is level 0, every
 // kRatingLevelWidth points below it one level worse, so the sample leagues' first divisions
-// (rated 82 to 86) play at levels 1 and 2, the single divisions (mid seventies) at 4 and 5 and
-// the second divisions (below 70) at the worst. Read by the match load and the line-up swap.
+// (rated about 72 to 92) play at levels 0 to 6, the single divisions (mid seventies) at 4 and 5
+// and the second divisions (about 62 to 82) mostly at 6 and 7. The sample's divisions overlap as
+// real leagues do, ten points apart on the whole, and the match hardly tells such a gap: over 300
+// fixtures of the earlier sample, whose divisions stood twenty points apart, the higher-rated side
+// won 35 % of those with a gap below 12 points and 52 % of the others; a steeper table (85 and 2)
+// did not help. On today's sample the higher division wins 40 % of the cross-division fixtures, below
+// its band. Read by the match load and the line-up swap.
 inline constexpr runtime::jint kRatingLevelTop = 88;
 inline constexpr runtime::jint kRatingLevelWidth = 3;
 inline constexpr runtime::jint kRatingScale = 100;

@@ -13,7 +13,9 @@
 //   - the user's money pays his wages every month, and no transfer loses a fee;
 //   - a dismissal ends the career at the game-over screen.
 // And over the three seasons of those careers, where the clubs promoted and relegated finish their
-// first season in their new division (the figures printed).
+// first season in their new division (the figures printed): the divisions overlap as real leagues
+// do, so that fewer than half of the clubs promoted finish in the bottom three and the clubs
+// relegated seldom take the top three.
 // Three seasons of three clubs are too slow under the sanitizers: there the first club plays its
 // first season only, every check of that season held; with collection at every allocation the case
 // is skipped (the season tests cover their days there).
@@ -55,7 +57,7 @@ constexpr Runs kRuns{2010, 3};
 constexpr jint kClubs[] = {0, 100, 210};
 // A club whose board dismisses its manager at the end of the first season (the strongest of its
 // second division, not promoted: his matches are settled by the dice), with no job offered.
-constexpr jint kDismissedClub = 127;
+constexpr jint kDismissedClub = 82;
 
 constexpr jint kContinentalFirst = 128;
 constexpr jint kContinentalEntrants = 32;
@@ -84,6 +86,15 @@ constexpr jint kFinalHistoryBase = 2009;
 constexpr jint kLeagues = 13;
 constexpr jint kTwoDivisionCountries = 5;
 constexpr jint kTurnover = 66;
+// At most this share of the clubs promoted may finish their first season up in the bottom three:
+// with divisions that overlap most promoted clubs stay up, as in real leagues, where about a third
+// of them go straight back down.
+constexpr double kMostPromotedDown = 0.5;
+// At most this share of the clubs relegated may take a top-three place of their first season
+// down. A relegated club is a strong side of its new division and often goes straight back up (a
+// fan expects about one in three to), but not as a rule: a second division whose relegated clubs
+// came back most of the time would hardly be a division below the first.
+constexpr double kMostRelegatedUp = 0.4;
 
 // A league's final table: its clubs from first to last, their points and their ratings (the
 // standings' strength of the first eleven).
@@ -514,6 +525,8 @@ TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
     movers.print();
     ASSERT_GT(movers.promoted, 0);
     ASSERT_GT(movers.relegated, 0);
+    EXPECT_LT(movers.promotedDown, kMostPromotedDown * movers.promoted) << "promoted clubs in the bottom three";
+    EXPECT_LE(movers.relegatedUp, kMostRelegatedUp * movers.relegated) << "relegated clubs in the top three";
 
     // The dismissed manager turns down nothing: the board offered no job, and his career ends.
     SeasonDriver driver({.seed = kRuns.seed, .team = kDismissedClub, .settleByDice = true});

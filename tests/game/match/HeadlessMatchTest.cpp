@@ -198,7 +198,7 @@ constexpr jlong kFoulStretchTicks = 1000;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 561;
+    settings.seed = 829;
     settings.home = 110;
     settings.away = 111;
     settings.tickBound = kFoulStretchTicks;
