@@ -82,16 +82,24 @@ const std::vector<std::int32_t> kAttackerMasks = {8192, 8192 | 2048, 4096, 2048 
 // Skill ranges by level (first, second and single divisions) of a league's weakest club, and how
 // far its strongest club's range stands above it: the other clubs spread evenly between, each
 // league's in an order of its own, so that a league has its strong, middling and weak sides and
-// the board's strength ranking of a league tells them apart. The second divisions stand twenty
-// points below the first on the whole so that the stronger club shows in a match (the
-// believability check's cross-division band; see MatchTuning.h): the match, not yet the data,
-// holds divisions apart that overlap. The 40 players without a team are youths.
+// the board's strength ranking of a league tells them apart. A country's two divisions overlap as
+// real leagues do: its first division's clubs rate about 72 to 92 (the standings' strength of the
+// first eleven), its second's about 62 to 82, so the best of the second are a match for the
+// first's lower half. Chosen on the season's simulated results, in which a side rated 10 points
+// stronger never loses and one 17 points stronger always wins: over three seasons of three careers
+// 28 of 90 promoted clubs finished their first season up in the bottom three and 30 of 90
+// relegated clubs took the top three of their first season down (67 and 71 of 90 with the second
+// divisions twenty points lower, as before). Divisions twenty points apart that still overlapped
+// would need a spread within a league of some 30 points, whose top clubs would take 95 points a
+// season; a gap of 14 with a spread of 24 left 39 promoted clubs of 90 in the bottom three. The
+// match itself tells the divisions apart less than the season does: see MatchTuning.h. The 40
+// players without a team are youths.
 struct Range {
     std::int32_t low;
     std::int32_t high;
 };
-constexpr Range kSkillsByLevel[] = {{63, 83}, {43, 63}, {55, 75}};
-constexpr std::int32_t kClubLiftByLevel[] = {10, 10, 10};
+constexpr Range kSkillsByLevel[] = {{58, 78}, {48, 68}, {55, 75}};
+constexpr std::int32_t kClubLiftByLevel[] = {20, 20, 10};
 // The clubs' order in their league comes from a generator of its own, so that the rest of the
 // data set (names, ages, contracts) is drawn as it was before the clubs had one.
 constexpr std::uint64_t kClubOrderSeed = 0x5EA5'0117ULL;
@@ -109,11 +117,11 @@ constexpr std::int32_t kAppearanceRows = 8;
 constexpr std::int32_t kForeignInEvery = 8;
 
 // Club values: reputation 60-250, wage budget (at most 32767) and funds / 10 by level. A club's
-// monthly wage bill, as the first run works it out from its players' values, comes to 2,900-4,500
-// in a first division, 1,450-2,650 in a second and 2,250-3,600 in a single one: each budget starts
+// monthly wage bill, as the first run works it out from its players' values, comes to 2,450-4,750
+// in a first division, 1,750-3,950 in a second and 2,250-3,550 in a single one: each budget starts
 // above the bill of its level's dearest squad, so that every club can keep its players on.
 constexpr Range kReputationByLevel[] = {{150, 250}, {60, 160}, {100, 200}};
-constexpr Range kWageBudgetByLevel[] = {{5000, 9500}, {3000, 4500}, {4000, 6500}};
+constexpr Range kWageBudgetByLevel[] = {{5000, 9500}, {4500, 6000}, {4000, 6500}};
 constexpr Range kFundsByLevel[] = {{2000, 9000}, {300, 2500}, {800, 5000}};
 
 // Staff: coach wages (shown times 12), scout wages, skills and grades.

@@ -127,8 +127,18 @@ inline constexpr runtime::jint kTeamLevelDefault = 3;
 // The team level (0 best .. kTeamLevelWorst) of a team rating on the database's 0..99 scale: the
 // mean rating of the eleven on the pitch. A side rated kRatingLevelTop or more is level 0, every
 // kRatingLevelWidth points below it one level worse, so the sample leagues' first divisions
-// (rated 82 to 86) play at levels 1 and 2, the single divisions (mid seventies) at 4 and 5 and
-// the second divisions (below 70) at the worst. Read by the match load and the line-up swap.
+// (rated about 72 to 92) play at levels 0 to 6, the single divisions (mid seventies) at 4 and 5
+// and the second divisions (about 62 to 82) mostly at 6 and 7. The sample's divisions overlap as
+// real leagues do, ten points apart on the whole. Measured over 600 fixtures of the believability
+// check's kind (its gap table): the side rated 6 or more points higher scores 2.3 times the goals of
+// attacking play of the other, keeps the ball 53 % of the time and completes 59 % of its passes to
+// 54.5 %, yet wins only 43 % of the matches with a gap of 5 to 10 and 66 % beyond 15, and the
+// higher division 46 % of the cross-division fixtures: six goals in ten are rolled in from the
+// scorer's own half, shared almost evenly (1.2 to 1), and without them 0.9 goals a match leave half
+// the matches level. A steeper table (85 and 2) did not help, nor, within the noise of those 600
+// fixtures, the pass error doubled (1024 + 512 a power) or a clean standing challenge that a holder
+// of better ball control rides.
+// Read by the match load and the line-up swap.
 inline constexpr runtime::jint kRatingLevelTop = 88;
 inline constexpr runtime::jint kRatingLevelWidth = 3;
 inline constexpr runtime::jint kRatingScale = 100;

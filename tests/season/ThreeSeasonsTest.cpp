@@ -12,12 +12,17 @@
 //   - the verdict's titles are the competitions the club won;
 //   - the user's money pays his wages every month, and no transfer loses a fee;
 //   - a dismissal ends the career at the game-over screen.
+// And over the three seasons of those careers, where the clubs promoted and relegated finish their
+// first season in their new division (the figures printed): the divisions overlap as real leagues
+// do, so that fewer than half of the clubs promoted finish in the bottom three and the clubs
+// relegated seldom take the top three.
 // Three seasons of three clubs are too slow under the sanitizers: there the first club plays its
 // first season only, every check of that season held; with collection at every allocation the case
 // is skipped (the season tests cover their days there).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +34,8 @@
 #include "game/screens/info/career/ClubStars.h"
 #include "game/screens/info/inbox/InboxScreen.h"
 #include "game/screens/info/SeasonLogicServices.h"
+#include "game/season/CompetitionRecords.h"
+#include "game/season/CompetitionStates.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
 #include "headless/SeasonDriver.h"
@@ -50,7 +57,7 @@ constexpr Runs kRuns{2010, 3};
 constexpr jint kClubs[] = {0, 100, 210};
 // A club whose board dismisses its manager at the end of the first season (the strongest of its
 // second division, not promoted: his matches are settled by the dice), with no job offered.
-constexpr jint kDismissedClub = 127;
+constexpr jint kDismissedClub = 82;
 
 constexpr jint kContinentalFirst = 128;
 constexpr jint kContinentalEntrants = 32;
@@ -75,6 +82,72 @@ constexpr jint kFixtureBytes = 4;
 constexpr jint kHomeThrough = 3;
 // The final histories are indexed from the career's first year.
 constexpr jint kFinalHistoryBase = 2009;
+
+constexpr jint kLeagues = 13;
+constexpr jint kTwoDivisionCountries = 5;
+constexpr jint kTurnover = 66;
+// At most this share of the clubs promoted may finish their first season up in the bottom three:
+// with divisions that overlap most promoted clubs stay up, as in real leagues, where about a third
+// of them go straight back down.
+constexpr double kMostPromotedDown = 0.5;
+// At most this share of the clubs relegated may take a top-three place of their first season
+// down. A relegated club is a strong side of its new division and often goes straight back up (a
+// fan expects about one in three to), but not as a rule: a second division whose relegated clubs
+// came back most of the time would hardly be a division below the first.
+constexpr double kMostRelegatedUp = 0.4;
+
+// A league's final table: its clubs from first to last, their points and their ratings (the
+// standings' strength of the first eleven).
+struct FinalTable {
+    std::vector<jint> clubs;
+    std::vector<jint> points;
+    std::vector<jint> ratings;
+};
+
+// Every league's final table, taken as the turnover begins (the user's league from its record,
+// the others from their saved states).
+std::vector<FinalTable> finalTables() {
+    GameStatics* const s = statics();
+    std::vector<FinalTable> tables;
+    jint start = 0;
+    for (jint l = 0; l < kLeagues; ++l) {
+        const jint n = (*s->leagueSizes)[l];
+        std::vector<jint> clubs;
+        for (jint p = 0; p < n; ++p) {
+            clubs.push_back((*s->leagueTeamOrder)[start + p]);
+        }
+        start += n;
+        if (l == s->userLeague) {
+            season::loadCompetitionRecord(1);
+        } else {
+            season::selectLeagueState(0, l, 0);
+        }
+        struct Row {
+            jint club, points, difference, goals, rating;
+        };
+        std::vector<Row> rows;
+        for (jint p = 0; p < n; ++p) {
+            const runtime::ByteArray* const row = season::standingsRow(p);
+            const jint club =
+                l == s->userLeague ? (*s->competitionTeams)[p] : clubs[static_cast<std::size_t>(p)];
+            rows.push_back({club, (*row)[season::standings::kPoints] & 0xFF,
+                            core::readShortBE(row, season::standings::kGoalDifference),
+                            (*row)[season::standings::kGoals] & 0xFF, (*row)[season::standings::kRating]});
+        }
+        // The table's order: points, then goal difference, then goals; level clubs keep theirs.
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+            return std::tie(a.points, a.difference, a.goals) > std::tie(b.points, b.difference, b.goals);
+        });
+        FinalTable table;
+        for (const Row& row : rows) {
+            table.clubs.push_back(row.club);
+            table.points.push_back(row.points);
+            table.ratings.push_back(row.rating);
+        }
+        tables.push_back(std::move(table));
+    }
+    return tables;
+}
 
 // One match of a cup as the season logic simulated or booked it, by club.
 struct CupMatch {
@@ -229,6 +302,7 @@ struct SeasonLog {
     jint won = 0;           // the competitions the club won, from its bookings and its league place
     SeasonResult result;
     std::vector<CupMatch> cupMatches;
+    std::vector<FinalTable> tables; // every league's final table
 };
 
 // Plays the driver's next season, logging it.
@@ -250,7 +324,10 @@ SeasonLog playSeason(SeasonDriver& driver) {
     }
     jint fundsOut = s->userFundsOut;
     jint lastMonth = s->monthIndex;
-    driver.afterFrame = [&](const jint) {
+    driver.afterFrame = [&](const jint stateBefore) {
+        if (stateBefore != kTurnover && s->menuState == kTurnover && log.tables.empty()) {
+            log.tables = finalTables();
+        }
         // The user's wages leave his money once at each month's start.
         if (s->monthIndex != lastMonth) {
             if (s->matchDayIndex == 0 && s->userFundsOut - fundsOut >= s->userWageTotal && s->userWageTotal > 0) {
@@ -305,6 +382,72 @@ SeasonLog playSeason(SeasonDriver& driver) {
     return log;
 }
 
+// Where the clubs that changed division finished their first season in the new one, over the
+// careers' seasons; and what the places at the ends of the tables were worth.
+struct Movers {
+    jint promoted = 0;
+    jint promotedDown = 0; // of them, in the bottom three of the first division
+    jint promotedPlaces = 0;
+    jint relegated = 0;
+    jint relegatedUp = 0; // of them, in the top three of the second division
+    jint relegatedPlaces = 0;
+    jint topPoints[2] = {}; // the first three's and the last three's points, by division
+    jint bottomPoints[2] = {};
+    jint tables[2] = {};
+    jint ratings[2] = {}; // the clubs' ratings and how many, by division
+    jint rated[2] = {};
+
+    // Season `next` after `last` of one career: the clubs of a country's division in `next` that
+    // played its other division in `last`. The user's club is left out: his dice settle its matches.
+    void add(const std::vector<FinalTable>& last, const std::vector<FinalTable>& next, const jint user) {
+        for (jint c = 0; c < kTwoDivisionCountries; ++c) {
+            for (jint d = 0; d < 2; ++d) {
+                const FinalTable& table = next[static_cast<std::size_t>(2 * c + d)];
+                const FinalTable& before = last[static_cast<std::size_t>(2 * c + 1 - d)];
+                const jint n = static_cast<jint>(table.clubs.size());
+                for (jint p = 0; p < n; ++p) {
+                    const jint club = table.clubs[static_cast<std::size_t>(p)];
+                    ratings[d] += table.ratings[static_cast<std::size_t>(p)];
+                    ++rated[d];
+                    if (club == user ||
+                        std::find(before.clubs.begin(), before.clubs.end(), club) == before.clubs.end()) {
+                        continue;
+                    }
+                    if (d == 0) {
+                        ++promoted;
+                        promotedDown += p >= n - kMovingClubs ? 1 : 0;
+                        promotedPlaces += p + 1;
+                    } else {
+                        ++relegated;
+                        relegatedUp += p < kMovingClubs ? 1 : 0;
+                        relegatedPlaces += p + 1;
+                    }
+                }
+                for (jint k = 0; k < kMovingClubs; ++k) {
+                    topPoints[d] += table.points[static_cast<std::size_t>(k)];
+                    bottomPoints[d] += table.points[static_cast<std::size_t>(n - 1 - k)];
+                }
+                ++tables[d];
+            }
+        }
+    }
+    void print() const {
+        const auto mean = [](const jint sum, const jint count) {
+            return count > 0 ? 1.0 * sum / count : 0.0;
+        };
+        std::printf("promoted clubs' first season up: %d of %d in the bottom three, mean place %.1f\n",
+                    promotedDown, promoted, mean(promotedPlaces, promoted));
+        std::printf("relegated clubs' first season down: %d of %d in the top three, mean place %.1f\n",
+                    relegatedUp, relegated, mean(relegatedPlaces, relegated));
+        for (jint d = 0; d < 2; ++d) {
+            std::printf("%s divisions: rating %.1f, points of the first three %.1f, of the last three %.1f\n",
+                        d == 0 ? "first" : "second", mean(ratings[d], rated[d]),
+                        mean(topPoints[d], kMovingClubs * tables[d]),
+                        mean(bottomPoints[d], kMovingClubs * tables[d]));
+        }
+    }
+};
+
 void checkSeason(const SeasonLog& log, const jint season) {
     SCOPED_TRACE("club " + std::to_string(log.team) + ", season " + std::to_string(season));
     ASSERT_EQ(log.result.stop, SeasonStop::NextSeason) << describeStop(log.result);
@@ -346,6 +489,7 @@ TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
     bool entrantSeen = false;
     bool otherSeen = false;
     std::set<jint> leagues;
+    Movers movers;
     for (const jint club : kClubs) {
         if (!whole && club != kClubs[0]) {
             break;
@@ -353,6 +497,7 @@ TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
         SeasonDriver driver({.seed = kRuns.seed, .team = club, .settleByDice = true});
         ASSERT_TRUE(driver.startCareer()) << driver.failure();
         leagues.insert(statics()->userLeague);
+        std::vector<FinalTable> last;
         for (jint season = 1; season <= (whole ? kRuns.seasons : 1); ++season) {
             const SeasonLog log = playSeason(driver);
             entrantSeen = entrantSeen || log.entrant;
@@ -361,6 +506,11 @@ TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
             if (HasFatalFailure()) {
                 return;
             }
+            ASSERT_EQ(log.tables.size(), static_cast<std::size_t>(kLeagues));
+            if (!last.empty()) {
+                movers.add(last, log.tables, log.team);
+            }
+            last = log.tables;
         }
     }
     if (!whole) {
@@ -370,6 +520,13 @@ TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
     EXPECT_EQ(leagues.size(), std::size(kClubs));
     EXPECT_TRUE(entrantSeen) << "a club in the continental cup";
     EXPECT_TRUE(otherSeen) << "a club outside it";
+
+    // The clubs that changed division.
+    movers.print();
+    ASSERT_GT(movers.promoted, 0);
+    ASSERT_GT(movers.relegated, 0);
+    EXPECT_LT(movers.promotedDown, kMostPromotedDown * movers.promoted) << "promoted clubs in the bottom three";
+    EXPECT_LE(movers.relegatedUp, kMostRelegatedUp * movers.relegated) << "relegated clubs in the top three";
 
     // The dismissed manager turns down nothing: the board offered no job, and his career ends.
     SeasonDriver driver({.seed = kRuns.seed, .team = kDismissedClub, .settleByDice = true});

@@ -694,7 +694,7 @@ TEST_F(SeasonTurnoverTest, TheTurnoverOnAPinnedSeedLeavesAFrozenState) {
                             s->formationIndex, s->userCompetitionSlot};
     hash =
         mixBytes(hash, reinterpret_cast<const runtime::jbyte*>(figures), static_cast<jint>(sizeof figures));
-    EXPECT_EQ(hash, 0xD5612628741493BDULL) << std::hex << hash;
+    EXPECT_EQ(hash, 0xD0DD71D8F17E2B8AULL) << std::hex << hash;
     // The season's coach candidates: four, none of them a hired coach.
     ASSERT_NE(s->setUpChoices.get(), nullptr);
     ASSERT_EQ(s->setUpChoices->length, 4);
