@@ -65,14 +65,28 @@ namespace {
 
 // A new array of length elements, its storage in its own fragment when it is small enough and
 // stress mode is off, else in the secondary heap.
-template <typename ArrayType> ArrayType* makeArray(const jint length) {
-    static_assert(sizeof(ArrayType) == sizeof(Array), "the inline storage starts right after an Array");
+template <typename ArrayType> [[gnu::noinline]] ArrayType* makeArraySlowly(const jint length) {
     constexpr auto kElementBytes = static_cast<jint>(sizeof(typename ArrayType::ElementType));
     if (length > 0 && length <= kInlineStorageBytes / kElementBytes && !gcStress()) {
         void* memory = detail::allocateListedObject(static_cast<jint>(sizeof(ArrayType)) + length * kElementBytes);
         return constructObject<ArrayType>(memory, length, Array::InlineStorage{});
     }
     return newObject<ArrayType>(length);
+}
+
+// makeArraySlowly, its common case (a small array cut at once) inline without a call, so that
+// it saves no registers.
+template <typename ArrayType> ArrayType* makeArray(const jint length) {
+    static_assert(sizeof(ArrayType) == sizeof(Array), "the inline storage starts right after an Array");
+    constexpr auto kElementBytes = static_cast<jint>(sizeof(typename ArrayType::ElementType));
+    // (In stress mode the cut is refused, and the long way gives the storage its own buffer.)
+    if (length > 0 && length <= kInlineStorageBytes / kElementBytes) {
+        if (void* memory = detail::tryAllocateListedObject(static_cast<jint>(sizeof(ArrayType)) +
+                                                           length * kElementBytes)) {
+            return constructObject<ArrayType>(memory, length, Array::InlineStorage{});
+        }
+    }
+    return makeArraySlowly<ArrayType>(length);
 }
 
 } // namespace

@@ -810,6 +810,8 @@ void Collector::sweep(const bool freeAll) {
     if (freeAll) {
         m_dead.assign(objects, objects + count);
     } else {
+        VirtualMemoryManager::DeferredFrees deferredFrees(application != nullptr ? application->objectHeap
+                                                                                 : nullptr);
         for (jint i = 0; i < count; ++i) {
             Object* object = objects[i];
             // Kept: what a caller is about to construct (not yet an object to read), what this
@@ -818,13 +820,17 @@ void Collector::sweep(const bool freeAll) {
             if (vtable == nullptr || object->mark == collectionMark || object->collectable == 0) {
                 objects[kept++] = object;
             } else if (freer.releaseWithoutSlot(object, vtable)) {
-                m_released.push_back(object);
+                // Most go back to the object heap at once (only marked, for its merge at the
+                // end); the others in one batch after the pass.
+                if (!deferredFrees.add(object)) {
+                    m_released.push_back(object);
+                }
             } else {
                 m_dead.push_back(object);
             }
         }
     }
-    const std::uint64_t freedAtOnce = m_released.size();
+    const std::uint64_t freedAtOnce = static_cast<std::uint64_t>(count - kept) - m_dead.size();
     freer.freeMemoryOf(m_released);
     m_released.clear();
     std::fill(objects + kept, objects + count, nullptr);

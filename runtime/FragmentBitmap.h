@@ -101,6 +101,8 @@ public:
 
     // Raw words, for scans that combine several bitmaps word by word.
     std::uint64_t word(const std::uint32_t index) const { return bits(index); }
+    // Word i of the bits is element i * kStride from here: for loops that keep it in a register.
+    std::uint64_t* rawBits() const { return m_bits; }
     std::uint32_t units() const { return m_units; }
     // True when the summary levels agree with the bits.
     bool summariesHold() const;

@@ -36,6 +36,18 @@ jint bucketOf(const jint hash, const jint capacity) {
     return static_cast<jint>(static_cast<std::uint32_t>(hash & 0x7FFFFFFF) % static_cast<std::uint32_t>(capacity));
 }
 
+// 2^64 / divisor rounded up (0 for 1, whose remainders are all 0): with it, the remainder of any
+// 32-bit value by divisor is the high word of two multiplications.
+std::uint64_t reciprocalOf(const std::uint32_t divisor) {
+    return UINT64_C(0xFFFFFFFFFFFFFFFF) / divisor + 1;
+}
+
+std::uint32_t remainderBy(const std::uint32_t value, const std::uint64_t reciprocal,
+                          const std::uint32_t divisor) {
+    const std::uint64_t fraction = reciprocal * value;
+    return static_cast<std::uint32_t>((static_cast<unsigned __int128>(fraction) * divisor) >> 64);
+}
+
 java_util_HashtableEntry* headOf(ObjectArray* table, const jint bucket) {
     return static_cast<java_util_HashtableEntry*>((*table)[bucket]);
 }
@@ -62,9 +74,24 @@ java_util_Hashtable::java_util_Hashtable(jint capacity, const jint id) : Object(
     if (capacity < 1) {
         capacity = 1;
     }
-    table = newObjectArray(capacity);
+    setTable(newObjectArray(capacity));
     count = 0;
     threshold = thresholdFor(capacity);
+}
+
+void java_util_Hashtable::setTable(ObjectArray* const buckets) {
+    table = buckets;
+    bucketCount = buckets->length;
+    bucketReciprocal = reciprocalOf(static_cast<std::uint32_t>(bucketCount));
+}
+
+jint java_util_Hashtable::bucketFor(const jint hash) const {
+    const auto folded = static_cast<std::uint32_t>(hash & 0x7FFFFFFF);
+    // A table the reciprocal was not made for takes the division.
+    if (table->length != bucketCount) {
+        return bucketOf(hash, table->length);
+    }
+    return static_cast<jint>(remainderBy(folded, bucketReciprocal, static_cast<std::uint32_t>(bucketCount)));
 }
 
 jint java_util_Hashtable::size() {
@@ -80,7 +107,7 @@ Object* java_util_Hashtable::findValue(Object* const key) {
         return nullptr;
     }
     const jint hash = key->hashCode();
-    for (java_util_HashtableEntry* entry = headOf(table, bucketOf(hash, table->length)); entry != nullptr;
+    for (java_util_HashtableEntry* entry = headOf(table, bucketFor(hash)); entry != nullptr;
          entry = entry->next) {
         if (entry->hash == hash && entry->key->equals(key) != 0) {
             return entry->value;
@@ -97,7 +124,7 @@ Object* java_util_Hashtable::put(Object* const key, Object* const value) {
     }
     const jint hash = key->hashCode();
     for (;;) {
-        const jint bucket = bucketOf(hash, table->length);
+        const jint bucket = bucketFor(hash);
         java_util_HashtableEntry* const head = headOf(table, bucket);
         for (java_util_HashtableEntry* entry = head; entry != nullptr; entry = entry->next) {
             if (entry->hash == hash && entry->key->equals(key) != 0) {
@@ -123,12 +150,12 @@ void java_util_Hashtable::rehash() {
     const jint newCapacity = oldCapacity * 2 + 1;
     ObjectArray* const newTable = newObjectArray(newCapacity);
     threshold = thresholdFor(newCapacity);
-    table = newTable;
+    setTable(newTable);
     for (jint i = oldCapacity - 1; i >= 0; --i) {
         java_util_HashtableEntry* entry = headOf(oldTable, i);
         while (entry != nullptr) {
             java_util_HashtableEntry* const next = entry->next;
-            const jint bucket = bucketOf(entry->hash, newCapacity);
+            const jint bucket = bucketFor(entry->hash);
             entry->next = headOf(newTable, bucket);
             (*newTable)[bucket] = entry;
             entry = next;

@@ -8,6 +8,8 @@
 // each chain newest first. Keys are never null; a null value raises NullPointerException.
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/Arrays.h"
 #include "runtime/Enumeration.h"
 #include "runtime/JavaTypes.h"
@@ -60,6 +62,17 @@ struct java_util_Hashtable : Object {
     ObjectArray* table = nullptr; // bucket heads; its length is the capacity
     jint count = 0;
     jint threshold = 0; // capacity × 75 / 100: the count at which put rehashes first
+
+private:
+    // The bucket of a hash: its sign bit dropped, the remainder by the capacity.
+    jint bucketFor(jint hash) const;
+    // Makes the table the bucket array and works out the reciprocal of its length.
+    void setTable(ObjectArray* buckets);
+
+    // The remainder by the capacity is taken by multiplications with its reciprocal (2^64 /
+    // capacity, rounded up), worked out for a table of bucketCount buckets.
+    jint bucketCount = 0;
+    std::uint64_t bucketReciprocal = 0;
 };
 
 struct java_util_Hashtable_HashtableEnumerator : Object, java_util_Enumeration {

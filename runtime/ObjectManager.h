@@ -78,7 +78,8 @@ namespace detail {
 // Nonzero while the runtime allocates or frees memory (activeAllocations) or collects
 // (activeCollections), for a sampling profiler whose signal handler reads them on the same
 // thread (the match and season benchmarks). Plain stores: they cost an allocation next to
-// nothing.
+// nothing. An object cut inline (tryAllocateListedObject) is not marked: its few dozen
+// instructions count as its caller's work.
 inline volatile int activeAllocations = 0;
 inline volatile int activeCollections = 0;
 // Counts its scope as allocation work.
@@ -123,30 +124,38 @@ namespace detail {
     }
 }
 
-// allocObject(size, 0) for size > 0, its common case inline: the object is cut from the object
-// heap's split fragment by moving the split's start (a bump of a pointer), tagged for the
-// stack scan, zeroed and listed where the list has room. Anything else takes the long way.
-[[gnu::always_inline]] inline void* allocateListedObject(const jint size) {
+// allocObject(size, 0) for size > 0 in its common case, inline, or null: the object is cut from
+// the object heap's split fragment by moving the split's start (a bump of a pointer), tagged for
+// the stack scan, zeroed and listed where the list has room.
+[[gnu::always_inline]] inline void* tryAllocateListedObject(const jint size) {
     NoAllocationScope::check("an allocation");
-    if (const Application* application = Application::getInstance(); application != nullptr) {
-        VirtualMemoryManager* const heap = application->objectHeap;
-        ObjectManager* const manager = application->objectManager;
-        if (heap != nullptr && manager != nullptr && manager->count < manager->capacity) {
-            activeAllocations = activeAllocations + 1;
-            // The object heap keeps no owner slots (a relocatable one takes the long way).
-            void* const memory = heap->isRelocatable() ? nullptr : heap->tryCutWith<false>(size);
-            if (memory != nullptr) {
-                VirtualMemoryManager::tagAsObject(memory);
-                zeroObjectMemory(memory, static_cast<std::size_t>(size));
-                // Listed before the constructor runs, so a collection started by an allocation
-                // inside the constructor keeps it as the newest object.
-                manager->objects[manager->count++] = static_cast<Object*>(memory);
-            }
-            activeAllocations = activeAllocations - 1;
-            if (memory != nullptr) {
-                return memory;
-            }
-        }
+    const Application* const application = Application::getInstance();
+    if (application == nullptr) {
+        return nullptr;
+    }
+    VirtualMemoryManager* const heap = application->objectHeap;
+    ObjectManager* const manager = application->objectManager;
+    // The object heap keeps no owner slots (a relocatable one takes the long way).
+    if (heap == nullptr || manager == nullptr || manager->count >= manager->capacity ||
+        heap->isRelocatable()) {
+        return nullptr;
+    }
+    // Tagged as an object for the stack scan with the header.
+    void* const memory = heap->tryCutWith<false>(size, VirtualMemoryManager::kObjectTag);
+    if (memory == nullptr) {
+        return nullptr;
+    }
+    zeroObjectMemory(memory, static_cast<std::size_t>(size));
+    // Listed before the constructor runs, so a collection started by an allocation inside the
+    // constructor keeps it as the newest object.
+    manager->objects[manager->count++] = static_cast<Object*>(memory);
+    return memory;
+}
+
+// allocObject(size, 0) for size > 0: tryAllocateListedObject, else the long way.
+[[gnu::always_inline]] inline void* allocateListedObject(const jint size) {
+    if (void* const memory = tryAllocateListedObject(size); __builtin_expect(memory != nullptr, 1)) {
+        return memory;
     }
     return allocObjectSlowly(size, 0);
 }

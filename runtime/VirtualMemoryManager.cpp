@@ -164,6 +164,13 @@ void* VirtualMemoryManager::allocateSlowly(const jint n) {
     materializeCuts();
     // A release slot that allocates in the middle of a sweep sees every free made so far.
     applyPendingFrees();
+    if (!stress) {
+        // A pending bulk free may have kept the cut from being made at once: applied now, any
+        // request the split fragment fits best is cut from it.
+        if (void* data = tryCut(n)) {
+            return data;
+        }
+    }
     char* fragment = nullptr;
     if (stress) {
         collect();
@@ -270,6 +277,7 @@ std::size_t VirtualMemoryManager::freeEach(void** const pointers, const std::siz
             if (marked > 0) {
                 m_lastCut = nullptr;
                 m_pendingCount += static_cast<jint>(marked);
+                m_cutRoom = 0;
             }
             if (i == count) {
                 break;
@@ -479,6 +487,7 @@ void VirtualMemoryManager::deferRelease(char* fragment) {
     }
     m_pending.set(unit);
     ++m_pendingCount;
+    m_cutRoom = 0;
 }
 
 std::uint32_t VirtualMemoryManager::nextUsedStart(const std::uint32_t unit) const {
@@ -552,6 +561,7 @@ void VirtualMemoryManager::applyPendingFrees() {
     m_fragmentCount -= m_pendingCount + freeInRuns - runs;
     m_freeCount += runs - freeInRuns;
     m_pendingCount = 0;
+    refreshCutRoom();
     pruneIndex();
 }
 
@@ -579,41 +589,40 @@ void VirtualMemoryManager::setSplit(char* fragment, const jint size) {
     m_split = fragment;
     m_splitSize = size;
     m_cutFrom = fragment;
+    m_cutsSince = 0;
+    refreshCutRoom();
 }
 
 void VirtualMemoryManager::clearSplit() {
     m_split = nullptr;
     m_splitSize = 0;
     m_cutFrom = nullptr;
+    m_cutRoom = 0;
+    m_cutsSince = 0;
+}
+
+void VirtualMemoryManager::refreshCutRoom() const {
+    if (m_split == nullptr || m_pendingCount != 0) {
+        m_cutRoom = 0;
+        return;
+    }
+    // What must stay of the split fragment.
+    m_cutRoom = std::max(0, m_splitSize - (m_headerSize + kTakeWholeSlack));
 }
 
 void VirtualMemoryManager::materializeCuts() const {
     if (m_cutFrom == m_split) {
         return;
     }
-    // The fragments cut since are used ones, one after another from m_cutFrom, whose start
-    // bit is set already. Their bits are set a word at a time.
-    std::uint32_t word = unitOf(m_cutFrom) / FragmentBitmap::kWordBits;
-    std::uint64_t mask = 0;
-    jint cuts = 1;
-    for (const char* fragment = m_cutFrom - sizeOf(m_cutFrom); fragment < m_split;
-         fragment -= sizeOf(fragment)) {
-        ++cuts;
-        const std::uint32_t unit = unitOf(fragment);
-        if (unit / FragmentBitmap::kWordBits != word) {
-            m_starts.setBits(word, mask);
-            word = unit / FragmentBitmap::kWordBits;
-            mask = 0;
-        }
-        mask |= std::uint64_t{1} << (unit % FragmentBitmap::kWordBits);
-    }
-    m_starts.setBits(word, mask);
+    // The cuts since set their start bits as they were made: the split fragment's free start
+    // moves, and the counts take them in.
     m_freeStarts.move(unitOf(m_cutFrom), unitOf(m_split));
-    m_starts.set(unitOf(m_split));
-    m_fragmentCount += cuts;
+    m_fragmentCount += m_cutsSince;
+    m_cutsSince = 0;
     m_heapUsed += static_cast<jint>(m_split - m_cutFrom);
     m_peakUsed = std::max(m_peakUsed, m_heapUsed);
     m_cutFrom = m_split;
+    refreshCutRoom();
 }
 
 jint VirtualMemoryManager::sizeAt(const char* fragment) const {
@@ -1016,6 +1025,12 @@ bool VirtualMemoryManager::checkInvariants() const {
     }
     if (m_split != nullptr && (!contains(m_split) || !m_freeStarts.test(unitOf(m_split)))) {
         return broken("split fragment is not free", static_cast<jint>(m_split - m_base));
+    }
+    // A cut made at once never takes what must stay of the split fragment.
+    const jint roomAllowed =
+        m_split != nullptr ? std::max(0, m_splitSize - (m_headerSize + kTakeWholeSlack)) : 0;
+    if (m_cutRoom < 0 || m_cutRoom > roomAllowed || m_cutsSince != 0) {
+        return broken("room for cuts", m_cutRoom);
     }
     std::vector<std::uint64_t> current;
     for (const FreeFragmentIndex::Entry& entry : m_index.entries()) {

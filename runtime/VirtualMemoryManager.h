@@ -60,8 +60,6 @@ public:
     static constexpr jint kMinFragmentSize = 24;
     // A fragment with at most header size + this many bytes to spare is handed out whole.
     static constexpr jint kTakeWholeSlack = 32;
-    // Cuts from the split fragment enter the bitmaps each time they span this many bytes.
-    static constexpr jint kCutBatchBytes = 4096;
     // Each compaction strategy gives up after this many passes.
     static constexpr jint kMaxCompactionPasses = 20;
     // What stress mode writes over freed and vacated bytes: no test data is made of it.
@@ -96,40 +94,42 @@ public:
     void* tryCut(const jint n) { return m_relocatable ? tryCutWith<true>(n) : tryCutWith<false>(n); }
     // tryCut for the heap's kind, which fixes the header's size: with a constant request the
     // arithmetic folds away.
-    template <bool kRelocatable> [[gnu::always_inline]] void* tryCutWith(const jint n) {
+    template <bool kRelocatable>
+    [[gnu::always_inline]] void* tryCutWith(const jint n, const std::uint32_t tag = 0) {
         constexpr jint headerSize = kRelocatable ? kRelocatableHeaderSize : kPlainHeaderSize;
         // Most requests are cut from the fragment the last one was cut from: nothing in the
-        // index fits them better, and enough of it is left to stay split. Only the new header is
-        // written; the bitmaps learn of the cut when something asks them. (Without a split
-        // fragment its size is 0.)
-        if (n < 0 || n >= m_splitSize) {
+        // index fits them better, and enough of it is left to stay split. m_cutRoom folds the
+        // rest of what allows a cut into one bound: the split fragment's size less what must stay
+        // of it, and no bulk free pending. Only the new header and the next fragment's start bit
+        // are written; the free-fragment bitmap, the counts and the used bytes learn of the cuts
+        // when something asks them. The size is worked out in 64 bits, so a negative request
+        // reads as too large.
+        constexpr std::uint64_t kRound = kAlignment - 1;
+        const std::uint64_t need = std::max<std::uint64_t>(
+            ((std::uint64_t{static_cast<std::uint32_t>(n)} + kRound) & ~kRound) + headerSize,
+            kMinFragmentSize);
+        if (need >= static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_cutRoom)) ||
+            static_cast<jint>(need) <= m_splitBound || detail::gcStressMode != 0) {
+            // (Stress mode, or a mode not read yet, takes the long way, which reads it.)
             return nullptr;
         }
-        const auto rounded = static_cast<jint>((static_cast<std::uint32_t>(n) + kAlignment - 1) &
-                                               ~std::uint32_t{kAlignment - 1});
-        const jint need = std::max(rounded + headerSize, kMinFragmentSize);
-        if (need >= m_splitSize - (headerSize + kTakeWholeSlack) || need <= m_splitBound ||
-            m_pendingCount != 0 || gcStress()) {
-            return nullptr;
-        }
+        const auto bytes = static_cast<jint>(need);
         // The heap's fields first, the header last: a store through the fragment's bytes could
-        // alias any of them. The fragment count and the used bytes learn of the cut with the
-        // bitmaps.
+        // alias any of them.
         char* const fragment = m_split;
-        m_split = fragment + need;
-        m_splitSize -= need;
+        char* const rest = fragment + bytes;
+        m_split = rest;
+        m_splitSize -= bytes;
+        m_cutRoom -= bytes;
         m_lastCut = fragment;
-        const bool materialize = m_split - m_cutFrom >= kCutBatchBytes;
-        // The size word and, cleared with it, the object tag.
-        const auto header = static_cast<std::uint64_t>(static_cast<std::uint32_t>(-need));
+        ++m_cutsSince;
+        m_starts.set(unitOf(rest));
+        // The size word and the tag.
+        const std::uint64_t header = std::uint64_t{tag} << 32 | static_cast<std::uint32_t>(-bytes);
         std::memcpy(fragment, &header, sizeof header);
         if (kRelocatable) {
             void* const noOwner = nullptr;
             std::memcpy(fragment + kPlainHeaderSize, &noOwner, sizeof noOwner);
-        }
-        if (materialize) {
-            // Into the bitmaps while the headers are still in the cache.
-            materializeCuts();
         }
         return fragment + headerSize;
     }
@@ -142,19 +142,90 @@ public:
         }
         // A sweep's frees of used fragments only mark them for the merge at its end: inline.
         // Everything else (a fragment not known as used, stress mode's poison) goes the long way.
-        const auto offset = static_cast<std::size_t>(static_cast<char*>(pointer) - m_base);
-        if (m_bulkDepth > 0 && m_cutFrom == m_split && offset % kAlignment == 0 &&
-            offset >= static_cast<std::size_t>(m_headerSize) && !gcStress()) {
-            const auto unit = static_cast<std::uint32_t>((offset - m_headerSize) / kAlignment);
-            if (m_starts.test(unit) && !m_freeStarts.test(unit) && !m_pending.test(unit)) {
-                m_lastCut = nullptr;
-                m_pending.set(unit);
-                ++m_pendingCount;
-                return 1;
-            }
-        }
-        return freeInside(pointer);
+        return deferFree(pointer) ? 1 : freeInside(pointer);
     }
+    // free's common case alone, for the sweep: inside a bulk free (outside stress mode), marks
+    // the used fragment whose data is at pointer for the merge at the bulk free's end and
+    // returns true. Anything else (a pointer outside this heap or not the data of a used
+    // fragment, no bulk free) is left alone: false, and free takes it the long way.
+    [[gnu::always_inline]] bool deferFree(const void* pointer) {
+        if (m_bulkDepth <= 0 || detail::gcStressMode != 0) {
+            return false;
+        }
+        if (m_cutFrom != m_split) {
+            materializeCuts();
+        }
+        // Below the base or its first header, the offset wraps and reads as outside.
+        const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(pointer) -
+                                      reinterpret_cast<std::uintptr_t>(m_base) -
+                                      static_cast<std::uintptr_t>(m_headerSize);
+        if (offset >= static_cast<std::uintptr_t>(m_heapSize) || offset % kAlignment != 0) {
+            return false;
+        }
+        const auto unit = static_cast<std::uint32_t>(offset / kAlignment);
+        if (!m_starts.test(unit) || m_freeStarts.test(unit) || m_pending.test(unit)) {
+            return false;
+        }
+        m_lastCut = nullptr;
+        m_pending.set(unit);
+        ++m_pendingCount;
+        m_cutRoom = 0;
+        return true;
+    }
+    // deferFree for a sweep's many frees, with the heap's fields read once. Made inside a bulk
+    // free (it does nothing otherwise, or in stress mode); while it lives the heap must not
+    // allocate. Each add marks at once, so the heap is whole between adds.
+    class DeferredFrees {
+    public:
+        explicit DeferredFrees(VirtualMemoryManager* heap) {
+            if (heap == nullptr || heap->m_base == nullptr || heap->m_bulkDepth <= 0 || gcStress()) {
+                return;
+            }
+            heap->materializeCuts();
+            m_heap = heap;
+            m_low = reinterpret_cast<std::uintptr_t>(heap->m_base) +
+                    static_cast<std::uintptr_t>(heap->m_headerSize);
+            m_extent = static_cast<std::uintptr_t>(heap->m_heapSize);
+            m_starts = heap->m_starts.rawBits();
+            m_freeStarts = heap->m_freeStarts.rawBits();
+            m_pending = heap->m_pending.rawBits();
+        }
+        DeferredFrees(const DeferredFrees&) = delete;
+        DeferredFrees& operator=(const DeferredFrees&) = delete;
+
+        // deferFree(pointer): true when it was marked, false when free must take it.
+        [[gnu::always_inline]] bool add(const void* pointer) {
+            const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(pointer) - m_low;
+            if (m_heap == nullptr || offset >= m_extent || offset % kAlignment != 0) {
+                return false;
+            }
+            const auto unit = static_cast<std::uint32_t>(offset / kAlignment);
+            const std::size_t word = std::size_t{unit / FragmentBitmap::kWordBits} * FragmentBitmap::kStride;
+            const std::uint64_t bit = std::uint64_t{1} << (unit % FragmentBitmap::kWordBits);
+            // A used fragment starts there, and no free has marked it yet.
+            if ((m_starts[word] & ~(m_freeStarts[word] | m_pending[word]) & bit) == 0) {
+                return false;
+            }
+            if (m_pending[word] != 0) {
+                m_pending[word] |= bit;
+            } else {
+                m_heap->m_pending.set(unit); // the bitmap's summary learns of the word too
+            }
+            ++m_heap->m_pendingCount;
+            m_heap->m_cutRoom = 0;
+            m_heap->m_lastCut = nullptr;
+            return true;
+        }
+
+    private:
+        VirtualMemoryManager* m_heap = nullptr;
+        std::uintptr_t m_low = 0;
+        std::uintptr_t m_extent = 0;
+        const std::uint64_t* m_starts = nullptr;
+        const std::uint64_t* m_freeStarts = nullptr;
+        std::uint64_t* m_pending = nullptr;
+    };
+
     // free for each of count pointers. Those outside this heap are left alone and moved to the
     // front of the array; returns their number.
     std::size_t freeEach(void** pointers, std::size_t count);
@@ -285,6 +356,8 @@ private:
     void keepSplit(char* fragment, jint size);
     void setSplit(char* fragment, jint size);
     void clearSplit();
+    // Works out m_cutRoom again from the split fragment and the bulk free.
+    void refreshCutRoom() const;
     // Marks the fragments cut from the split fragment since the bitmaps last knew it, and counts
     // them and their bytes.
     void materializeCuts() const;
@@ -359,6 +432,13 @@ private:
     // Where the split fragment was when the bitmaps last knew it: the used fragments cut from it
     // since (up to m_split) are not in the bitmaps yet.
     mutable char* m_cutFrom = nullptr;
+    // A request whose fragment needs fewer bytes than this is cut from the split fragment at
+    // once (tryCutWith); 0 while no cut may be made that way. Brought up to date wherever the
+    // split fragment, m_cutFrom or the pending frees change.
+    mutable jint m_cutRoom = 0;
+    // The fragments cut from the split fragment since the bitmaps last knew it (their start bits
+    // are set as they are cut).
+    mutable jint m_cutsSince = 0;
     // The fragment the last allocation handed out, while nothing has been freed since: its
     // owner can be recorded without checking the pointer.
     char* m_lastCut = nullptr;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,41 @@ TEST_F(HashtableTest, ANegativeHashLandsInsideTheTable) {
     EXPECT_EQ(valueOf(table->findValue(key(hash, 1))), 7);
     table->put(key(kIntMin, 2), integer(8));
     EXPECT_EQ(valueOf(table->findValue(key(kIntMin, 2))), 8);
+}
+
+// The bucket is the remainder of the hash (sign bit dropped) by the capacity, whatever the hash
+// and however often the table grew: every entry sits where that remainder says and is found.
+TEST_F(HashtableTest, EveryEntrySitsInTheBucketItsHashsRemainderNames) {
+    constexpr jint kIntMax = std::numeric_limits<jint>::max();
+    std::vector<jint> hashes = {0, 1, -1, -5, kIntMin, kIntMax, kIntMax - 1, kIntMin + 1};
+    std::uint32_t state = 12345;
+    for (jint i = 0; i < 300; ++i) {
+        state = state * 1103515245U + 12345U;
+        hashes.push_back(static_cast<jint>(state ^ (state << 7)));
+        hashes.push_back(i * 23);
+    }
+    for (const jint capacity : {2, 3, 11, 64, 97, 1024, 4099}) {
+        auto* table = newObject<java_util_Hashtable>(capacity);
+        for (std::size_t name = 0; name < hashes.size(); ++name) {
+            table->put(key(hashes[name], static_cast<jint>(name)), integer(static_cast<jint>(name)));
+        }
+        const jint length = table->table->length;
+        jint entries = 0;
+        for (jint bucket = 0; bucket < length; ++bucket) {
+            for (auto* entry = static_cast<java_util_HashtableEntry*>(table->table->data()[bucket]);
+                 entry != nullptr; entry = entry->next) {
+                ++entries;
+                EXPECT_EQ(static_cast<jint>((entry->hash & 0x7FFFFFFF) % length), bucket)
+                    << "capacity " << capacity << " hash " << entry->hash;
+            }
+        }
+        EXPECT_EQ(entries, static_cast<jint>(hashes.size())) << capacity;
+        for (std::size_t name = 0; name < hashes.size(); ++name) {
+            Object* found = table->findValue(key(hashes[name], static_cast<jint>(name)));
+            ASSERT_NE(found, nullptr) << "capacity " << capacity << " hash " << hashes[name];
+            EXPECT_EQ(valueOf(found), static_cast<jint>(name));
+        }
+    }
 }
 
 TEST_F(HashtableTest, EqualKeysWithDifferentHashesAreTwoEntries) {

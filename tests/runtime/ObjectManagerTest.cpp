@@ -53,7 +53,7 @@ TEST_F(ObjectManagerTest, ObjectsComeZeroedFromTheObjectHeapAndAreListed) {
 // Objects are cut by bumping the split fragment's start, inline: one copy per constant size
 // (newObject) and one for sizes known at run time (arrays, string buffers). Each must come
 // zeroed over dirty memory, tagged where the stack scan looks, listed, and counted by the heap,
-// across the list's growth and the batches in which the heap's bitmaps learn of the cuts.
+// across the list's growth and the cuts the heap's counts have not yet taken in.
 template <std::size_t kBytes> void* ofConstantSize(jint /*unused*/) {
     return detail::allocateObjectOfSize<kBytes>();
 }

@@ -229,8 +229,8 @@ TEST_F(VirtualMemoryManagerTest, FreeingEverythingRestoresOneFragment) {
     EXPECT_TRUE(heap.checkInvariants());
 }
 
-// Requests cut from the split fragment reach the bitmaps and the counts in batches; what the
-// heap reports must still follow every single cut, within a batch and across several.
+// Requests cut from the split fragment reach the counts only when something asks; what the
+// heap reports must still follow every single cut.
 TEST_F(VirtualMemoryManagerTest, CountsFollowEveryCutFromTheSplitFragment) {
     for (const bool relocatable : {false, true}) {
         Heap heap;
@@ -306,83 +306,112 @@ TEST_F(VirtualMemoryManagerTest, FreeingWhatIsNotAnAllocationChangesNothing) {
     EXPECT_EQ(heap.used(), 0);
 }
 
-// The sweep hands its dead objects' memory to the object heap in one batch: the heap must end
-// as frees one at a time would leave it, within a bulk free or not, in stress mode or not, with
-// pointers from elsewhere handed back and bad ones refused as free refuses them.
+// Frees every pointer of the list the way the collector's sweep can, moving those outside the
+// heap to the front; returns their number.
+using FreeAll = std::size_t (*)(Heap& heap, std::vector<void*>& list);
+
+std::size_t freeAllAtOnce(Heap& heap, std::vector<void*>& list) {
+    return heap.freeEach(list.data(), list.size());
+}
+
+// The sweep's way: each marked in place where it can be, the rest freed the long way.
+std::size_t freeAllInPlace(Heap& heap, std::vector<void*>& list) {
+    std::size_t outside = 0;
+    VirtualMemoryManager::DeferredFrees frees(&heap);
+    for (void* pointer : list) {
+        if (!frees.add(pointer) && heap.free(pointer) == 0) {
+            list[outside++] = pointer;
+        }
+    }
+    return outside;
+}
+
+// The sweep hands its dead objects' memory to the object heap in one batch, or marks each in
+// place: the heap must end as frees one at a time would leave it, within a bulk free or not, in
+// stress mode or not, with pointers from elsewhere handed back and bad ones (a double free, an
+// interior and a misaligned pointer) refused as free refuses them.
 TEST_F(VirtualMemoryManagerTest, FreeEachLeavesWhatFreesOneAtATimeLeave) {
-    for (const bool bulk : {true, false}) {
-        for (const bool stress : {false, true}) {
-            Heap batched;
-            Heap single;
-            ASSERT_TRUE(batched.init(1 << 16, false));
-            ASSERT_TRUE(single.init(1 << 16, false));
-            std::vector<void*> pointers[2];
-            for (Heap* heap : {&batched, &single}) {
-                auto& list = pointers[heap == &batched ? 0 : 1];
-                std::vector<char*> made;
-                for (jint i = 0; i < 90; ++i) {
-                    made.push_back(static_cast<char*>(heap->allocate(8 + (i * 37) % 200)));
+    const struct {
+        const char* name;
+        FreeAll freeAll;
+    } ways[] = {{"freeEach", freeAllAtOnce}, {"in place", freeAllInPlace}};
+    for (const auto& way : ways) {
+        for (const bool bulk : {true, false}) {
+            for (const bool stress : {false, true}) {
+                Heap batched;
+                Heap single;
+                ASSERT_TRUE(batched.init(1 << 16, false));
+                ASSERT_TRUE(single.init(1 << 16, false));
+                std::vector<void*> pointers[2];
+                for (Heap* heap : {&batched, &single}) {
+                    auto& list = pointers[heap == &batched ? 0 : 1];
+                    std::vector<char*> made;
+                    for (jint i = 0; i < 90; ++i) {
+                        made.push_back(static_cast<char*>(heap->allocate(8 + (i * 37) % 200)));
+                    }
+                    // Holes, so that some frees merge with free neighbours and some are found by
+                    // best fit rather than cut.
+                    for (jint i = 5; i < 90; i += 11) {
+                        heap->free(made[i]);
+                        made[i] = static_cast<char*>(heap->allocate(16));
+                    }
+                    for (jint i = 0; i < 90; ++i) {
+                        if (i % 3 != 1) {
+                            list.push_back(made[i]);
+                        }
+                    }
+                    // A double free, an interior and a misaligned pointer, in the middle of the run.
+                    list.insert(list.begin() + 20, made[0]);
+                    list.insert(list.begin() + 30, made[4] + 8);
+                    list.insert(list.begin() + 40, made[7] + 3);
                 }
-                // Holes, so that some frees merge with free neighbours and some are found by
-                // best fit rather than cut.
-                for (jint i = 5; i < 90; i += 11) {
-                    heap->free(made[i]);
-                    made[i] = static_cast<char*>(heap->allocate(16));
+                jint local = 0;
+                char other[16] = {};
+                for (auto& list : pointers) {
+                    list.insert(list.begin() + 10, &local);
+                    list.push_back(other);
                 }
-                for (jint i = 0; i < 90; ++i) {
-                    if (i % 3 != 1) {
-                        list.push_back(made[i]);
+                setGcStress(stress);
+                LogCapture batchedLog;
+                std::size_t outside = 0;
+                {
+                    const VirtualMemoryManager::BulkFree scope(bulk ? &batched : nullptr);
+                    outside = way.freeAll(batched, pointers[0]);
+                }
+                const long batchedLines =
+                    batchedLog.count("VirtualMemoryManager free: not an allocated fragment");
+                LogCapture singleLog;
+                std::vector<void*> refused;
+                {
+                    const VirtualMemoryManager::BulkFree scope(bulk ? &single : nullptr);
+                    for (void* pointer : pointers[1]) {
+                        if (single.free(pointer) == 0) {
+                            refused.push_back(pointer);
+                        }
                     }
                 }
-                // A double free, an interior and a misaligned pointer, in the middle of the run.
-                list.insert(list.begin() + 20, made[0]);
-                list.insert(list.begin() + 30, made[4] + 8);
-                list.insert(list.begin() + 40, made[7] + 3);
-            }
-            jint local = 0;
-            char other[16] = {};
-            for (auto& list : pointers) {
-                list.insert(list.begin() + 10, &local);
-                list.push_back(other);
-            }
-            setGcStress(stress);
-            LogCapture batchedLog;
-            std::size_t outside = 0;
-            {
-                const VirtualMemoryManager::BulkFree scope(bulk ? &batched : nullptr);
-                outside = batched.freeEach(pointers[0].data(), pointers[0].size());
-            }
-            const long batchedLines = batchedLog.count("VirtualMemoryManager free: not an allocated fragment");
-            LogCapture singleLog;
-            std::vector<void*> refused;
-            {
-                const VirtualMemoryManager::BulkFree scope(bulk ? &single : nullptr);
-                for (void* pointer : pointers[1]) {
-                    if (single.free(pointer) == 0) {
-                        refused.push_back(pointer);
-                    }
+                setGcStress(false);
+                const std::string mode =
+                    std::string(way.name) + (bulk ? ", bulk" : ", one by one") + (stress ? ", stress" : "");
+                ASSERT_EQ(outside, refused.size()) << mode;
+                for (std::size_t i = 0; i < outside; ++i) {
+                    EXPECT_EQ(pointers[0][i], refused[i]) << mode;
                 }
+                EXPECT_EQ(batchedLines, 3) << mode;
+                EXPECT_EQ(singleLog.count("VirtualMemoryManager free: not an allocated fragment"), 3) << mode;
+                const auto batchedFragments = batched.fragments();
+                const auto singleFragments = single.fragments();
+                ASSERT_EQ(batchedFragments.size(), singleFragments.size()) << mode;
+                for (std::size_t i = 0; i < batchedFragments.size(); ++i) {
+                    EXPECT_EQ(batchedFragments[i].offset, singleFragments[i].offset) << mode << " " << i;
+                    EXPECT_EQ(batchedFragments[i].size, singleFragments[i].size) << mode << " " << i;
+                    EXPECT_EQ(batchedFragments[i].used, singleFragments[i].used) << mode << " " << i;
+                }
+                EXPECT_EQ(batched.used(), single.used()) << mode;
+                EXPECT_EQ(batched.fragmentCount(), single.fragmentCount()) << mode;
+                EXPECT_EQ(batched.freeFragmentCount(), single.freeFragmentCount()) << mode;
+                EXPECT_TRUE(batched.checkInvariants()) << mode;
             }
-            setGcStress(false);
-            const std::string mode = std::string(bulk ? "bulk" : "one by one") + (stress ? ", stress" : "");
-            ASSERT_EQ(outside, refused.size()) << mode;
-            for (std::size_t i = 0; i < outside; ++i) {
-                EXPECT_EQ(pointers[0][i], refused[i]) << mode;
-            }
-            EXPECT_EQ(batchedLines, 3) << mode;
-            EXPECT_EQ(singleLog.count("VirtualMemoryManager free: not an allocated fragment"), 3) << mode;
-            const auto batchedFragments = batched.fragments();
-            const auto singleFragments = single.fragments();
-            ASSERT_EQ(batchedFragments.size(), singleFragments.size()) << mode;
-            for (std::size_t i = 0; i < batchedFragments.size(); ++i) {
-                EXPECT_EQ(batchedFragments[i].offset, singleFragments[i].offset) << mode << " " << i;
-                EXPECT_EQ(batchedFragments[i].size, singleFragments[i].size) << mode << " " << i;
-                EXPECT_EQ(batchedFragments[i].used, singleFragments[i].used) << mode << " " << i;
-            }
-            EXPECT_EQ(batched.used(), single.used()) << mode;
-            EXPECT_EQ(batched.fragmentCount(), single.fragmentCount()) << mode;
-            EXPECT_EQ(batched.freeFragmentCount(), single.freeFragmentCount()) << mode;
-            EXPECT_TRUE(batched.checkInvariants()) << mode;
         }
     }
 }
@@ -561,16 +590,24 @@ TEST_F(VirtualMemoryManagerTest, NoCompactionWhenUsedAndNeedReachTheSize) {
 }
 
 TEST_F(VirtualMemoryManagerTest, CheckerReportsABrokenTiling) {
-    Heap heap;
-    ASSERT_TRUE(heap.init(4096, false));
-    auto* a = static_cast<jint*>(heap.allocate(64));
-    ASSERT_NE(heap.allocate(64), nullptr);
-    LogCapture capture;
-    a[-2] = -80; // the fragment's size word now overlaps its neighbour
-    EXPECT_FALSE(heap.checkInvariants());
-    EXPECT_FALSE(capture.lines.empty());
-    a[-2] = -72;
-    EXPECT_TRUE(heap.checkInvariants());
+    // The first fragment comes the long way; the others are cut at once, and the second-to-last
+    // is not yet in the bitmaps when the checker is asked.
+    for (const jint broken : {0, 2}) {
+        Heap heap;
+        ASSERT_TRUE(heap.init(4096, false));
+        std::vector<jint*> made;
+        for (jint i = 0; i < 4; ++i) {
+            made.push_back(static_cast<jint*>(heap.allocate(64)));
+            ASSERT_NE(made.back(), nullptr);
+        }
+        jint* a = made[static_cast<std::size_t>(broken)];
+        LogCapture capture;
+        a[-2] = -80; // the fragment's size word now overlaps its neighbour
+        EXPECT_FALSE(heap.checkInvariants()) << broken;
+        EXPECT_FALSE(capture.lines.empty()) << broken;
+        a[-2] = -72;
+        EXPECT_TRUE(heap.checkInvariants()) << broken;
+    }
 }
 
 TEST_F(VirtualMemoryManagerTest, StressModeCollectsAndCompactsAtEveryAllocation) {
