@@ -546,6 +546,10 @@ public:
     static constexpr jint kFormationRows = 5;
     // Pitch cells: 8192 units (c << 13), x -16..16 and y -10..10.
     static constexpr jint kCellShift = 13;
+    // Cell rounding works in fine steps of 2^8 units: half a cell is 16 of them, a cell 2^5.
+    static constexpr jint kFineShift = 8;
+    static constexpr jint kHalfCellFine = 16;
+    static constexpr jint kCellFineShift = 5;
     static constexpr jint kCellMaxX = 16;
     static constexpr jint kCellMaxY = 10;
 
@@ -558,12 +562,13 @@ public:
 
     // The team's view of the pitch: it attacks towards +x; a clear sideFlag turns both axes and
     // every direction half round.
-    // v, or -v when the team attacks towards -x.
-    jint orientX(jint v) const;
+    // v, or -v when the team attacks towards -x. Inline, as toCell: the planners ask for
+    // hundreds of thousands a match.
+    jint orientX(const jint v) const { return sideFlag != 0 ? v : -v; }
     // d, or (d + 4) & 7 when the team attacks towards -x.
     jint orientDirection(jint d) const;
     // The cell of coordinate v in the team's view: v / 8192 rounded to the nearest, halves up.
-    jint toCell(jint v) const;
+    jint toCell(const jint v) const { return ((orientX(v) >> kFineShift) + kHalfCellFine) >> kCellFineShift; }
     // The centre of cell c in pitch units (c << 13, negated when the team attacks towards -x).
     jint fromCell(jint c) const;
     // True for -16 <= cx <= 16 and -10 <= cy <= 10.
@@ -618,7 +623,10 @@ public:
     void emptyQueue(jint i);
     // Player i's command count: 0 empty, else 1 + the entries waiting (0 for a slot off the
     // queues).
-    jint queueLength(jint i) const;
+    jint queueLength(const jint i) const {
+        const runtime::IntArray* const lengths = queueLengths;
+        return lengths != nullptr && lengths->inBounds(i) && i < kOnPitch ? (*lengths)[i] : 0;
+    }
     // The kind of entry k (0 the current command) of player i's queue; -1 when there is none.
     jint queuedKind(jint i, jint k) const;
     // One tick of the boost: it starts (event -5 to every player) at 101 and more and ends (event

@@ -434,11 +434,6 @@ void CTeam::emptyQueue(const jint i) {
     }
 }
 
-jint CTeam::queueLength(const jint i) const {
-    const IntArray* const lengths = queueLengths;
-    return lengths != nullptr && lengths->inBounds(i) && i < kOnPitch ? (*lengths)[i] : 0;
-}
-
 jint CTeam::queuedKind(const jint i, const jint k) const {
     const IntArray* const queues = commandQueues;
     if (queues == nullptr || k < 0 || k >= queueLength(i) || k >= kQueueEntries ||
