@@ -224,8 +224,9 @@ bool CTeam::tryPlacePlayer(const jint i, const jint cx, const jint cy, const jbo
         return at >= 0 && at < cellCount && cells[at] == 0;
     };
     // The first free step k = 1..n inside the window of the leg from (x, y) by (dx, dy), in the
-    // leg's order; 0 when there is none.
-    auto scanLeg = [&](const jint x, const jint y, const jint dx, const jint dy, const jint n) {
+    // leg's order; 0 when there is none. Inlined at each leg, whose constant step then folds.
+    auto scanLeg = [&](const jint x, const jint y, const jint dx, const jint dy,
+                       const jint n) __attribute__((always_inline)) {
         const auto [first, last] = window.stepsInside(x, y, dx, dy, n);
         for (jint k = first; k <= last; ++k) {
             if (free(x + k * dx, y + k * dy)) {
