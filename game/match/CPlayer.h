@@ -4,6 +4,7 @@
 // framework reaches the rest of the engine through MatchServices.
 #pragma once
 
+#include "game/match/Geometry.h"
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 #include "runtime/Object.h"
@@ -601,7 +602,9 @@ public:
     // Writes v into the zone-grid square of radius r around (cx, cy), clipped to the pitch.
     void markZoneGrid(jint cx, jint cy, jint r, jint v);
     // True when cell (cx, cy) lies in player i's zone box around his home cell, and, while the
-    // team has the ball, no more than one cell beyond the offside line.
+    // team has the ball, no more than one cell beyond the offside line. Inline (below), as
+    // isPlayerNearCell: the placing search and the possession pass ask hundreds of thousands a
+    // match.
     bool isPointInPlayerZone(jint i, jint cx, jint cy) const;
     // Player i's task cell := (cx, cy) (drawn in at a corner the team defends) and claims it in
     // the zone grid.
@@ -950,5 +953,37 @@ inline CPlayer* teamPlayer(const CTeam* const team, const jint index) {
 // of the player now standing in slot `slot` of side teamIndex, lineup[teamIndex][slot] +
 // 30 x teamIndex; -1 without a line-up row or for an index outside the side's 30.
 jint squadEntryIndex(jint teamIndex, jint slot);
+
+inline bool CTeam::isPointInPlayerZone(const jint i, const jint cx, const jint cy) const {
+    // Four bytes a player: cells behind, ahead, to -y and to +y of his home cell.
+    constexpr jint kBoxBytes = 4;
+    const CPlayer* const p = teamPlayer(this, i);
+    const runtime::ByteArray* const boxes = zoneBoxes;
+    if (p == nullptr || boxes == nullptr || i < 0 || (i + 1) * kBoxBytes > boxes->length) {
+        return false;
+    }
+    const jint hx = p->homeCellX;
+    const jint hy = p->homeCellY;
+    const jint base = i * kBoxBytes;
+    if (cx < hx - (*boxes)[base] || cx > hx + (*boxes)[base + 1] || cy < hy - (*boxes)[base + 2] ||
+        cy > hy + (*boxes)[base + 3]) {
+        return false;
+    }
+    constexpr jint kNoBall = -1;
+    return possession == kNoBall || cx <= offsideLineCell + 1;
+}
+
+inline bool CTeam::isPlayerNearCell(const jint i, const jint cx, const jint cy) const {
+    // The test reaches three cells; shift instruction 3 means "as the team".
+    constexpr jint kShiftAsTeam = 3;
+    constexpr jint kNearCells = 3;
+    const CPlayer* const p = teamPlayer(this, i);
+    if (p == nullptr) {
+        return false;
+    }
+    const jint shift = p->shiftInstruction == kShiftAsTeam ? tactic1 : p->shiftInstruction;
+    return absInt(cx - (p->homeCellX + shift - 1)) <= kNearCells &&
+           absInt(cy - (p->homeCellY + shift - 1)) <= kNearCells;
+}
 
 } // namespace game::match
