@@ -144,7 +144,9 @@ struct CellWindow {
     }
     // The steps k = first..last, within 1..n, of a leg from (x, y) by (dx, dy) (each -1, 0 or 1,
     // one of them 0) whose cells lie inside; none when first > last.
-    std::pair<jint, jint> stepsInside(const jint x, const jint y, const jint dx, const jint dy, const jint n) const {
+    // Inlined into each side's scan of the placing search, where the steps are constants.
+    [[gnu::always_inline]] std::pair<jint, jint> stepsInside(const jint x, const jint y, const jint dx, const jint dy,
+                                                             const jint n) const {
         jint first = 1;
         jint last = n;
         auto clip = [&](const jint from, const jint d, const jint lo, const jint hi) {
