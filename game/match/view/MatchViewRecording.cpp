@@ -6,6 +6,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/PitchCondition.h"
 #include "game/core/services/InfoScreenServices.h"
+#include "game/match/ActorAnimation.h"
 #include "game/match/CPlayer.h"
 #include "game/match/FrameRecordFormat.h"
 #include "game/match/model/Areas.h"
@@ -237,7 +238,7 @@ void advanceAnimations(GameStatics* s) {
                 s->ballSpinCounter = 0;
             }
         } else if (actor->placement != Actor::kPlacementHidden) {
-            actor->updateAnimation();
+            animation::advance(actor);
         }
     }
 }
