@@ -4,6 +4,7 @@
 // framework reaches the rest of the engine through MatchServices.
 #pragma once
 
+#include "game/core/GameStatics.h"
 #include "game/match/Geometry.h"
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
@@ -939,8 +940,15 @@ jint nextPenaltyTaker(jint teamIndex);
 // From index from, moving by step, the first index whose player of team teamIndex is on the
 // pitch; -1 once the index reaches to (never examined).
 jint findNextFreePlayer(jint teamIndex, jint from, jint to, jint step);
-// matchTeams[side]; null when missing.
-CTeam* matchTeam(jint side);
+// matchTeams[side]; null when missing. Inline: the runs, the possession pass and the view ask
+// for a side hundreds of thousands of times a match.
+inline CTeam* matchTeam(const jint side) {
+    runtime::ObjectArray* const teams = statics()->matchTeams;
+    if (teams == nullptr || !teams->inBounds(side)) {
+        return nullptr;
+    }
+    return static_cast<CTeam*>((*teams)[side]);
+}
 // Element index of team's player array; null when the team, its array or the element is missing.
 // Inline: the planners ask for players many thousand times a tick.
 inline CPlayer* teamPlayer(const CTeam* const team, const jint index) {

@@ -97,14 +97,6 @@ void fillBytes(jbyte* const p, const jbyte value, const size_t n) {
 
 } // namespace
 
-CTeam* matchTeam(const jint side) {
-    runtime::ObjectArray* const teams = statics()->matchTeams;
-    if (teams == nullptr || !teams->inBounds(side)) {
-        return nullptr;
-    }
-    return static_cast<CTeam*>((*teams)[side]);
-}
-
 void CTeam::assignPlayers(const jint index) {
     teamIndex = index;
     opponent = matchTeam(1 - index);
