@@ -116,16 +116,6 @@ bool isRoleCode2to9(const jint code) {
     return code >= kFirstRoleCode && code <= kLastRoleCode;
 }
 
-jint directionStepX(const jint d) {
-    const runtime::IntArray* const steps = statics()->directionSteps;
-    return steps != nullptr && steps->inBounds(d + 2) ? (*steps)[d + 2] : 0;
-}
-
-jint directionStepY(const jint d) {
-    const runtime::IntArray* const steps = statics()->directionSteps;
-    return steps != nullptr && steps->inBounds(d) ? (*steps)[d] : 0;
-}
-
 jint rating3(const jint halve, const jint a, const jint b, const jint c) {
     const jint r = a / 2 + b / 3 + c / 6;
     return halve != 0 ? r >> 1 : r;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "game/core/GameStatics.h"
+#include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 
 namespace game::match {
@@ -16,9 +18,15 @@ using runtime::jint;
 // near the y axis that no entry is larger gives the axis angle (0 towards -y, 180 towards +y).
 jint angleFromDelta(jint dx, jint dy);
 // The cell step of direction d (0..7) along x and along y: entries d + 2 and d of the static
-// set-up's directionSteps; 0 for an entry the table lacks (or without the table).
-jint directionStepX(jint d);
-jint directionStepY(jint d);
+// set-up's directionSteps; 0 for an entry the table lacks (or without the table). Inline: the
+// shape's cell choice asks for both for every player it places.
+inline jint directionStepY(const jint d) {
+    const runtime::IntArray* const steps = statics()->directionSteps;
+    return steps != nullptr && steps->inBounds(d) ? (*steps)[d] : 0;
+}
+inline jint directionStepX(const jint d) {
+    return directionStepY(d + 2);
+}
 // True when b is a or one step from it, wrapping 7/0.
 bool isNeighbourDirection(jint a, jint b);
 // True when b is within two steps of a either way, wrapping.
