@@ -65,11 +65,17 @@ std::uint64_t recordHash = testing_support::kFnv1aOffset;
 const std::function<void()>* tickWatcher = nullptr;
 
 void hashRecord(const runtime::ShortArray* record, const jint length) {
+    // The hash is a chain of dependent multiplications; unrolled, the loop's own steps no longer
+    // add to each word's. Nothing here allocates, so the storage is read straight.
+    const runtime::jshort* const words = record->data();
+    std::uint64_t hash = recordHash;
+#pragma GCC unroll 4
     for (jint i = 0; i < length; ++i) {
-        const auto word = static_cast<std::uint16_t>((*record)[i]);
-        recordHash = testing_support::fnv1aByte(recordHash, word & 0xFF);
-        recordHash = testing_support::fnv1aByte(recordHash, word >> 8);
+        const auto word = static_cast<std::uint16_t>(words[i]);
+        hash = testing_support::fnv1aByte(hash, word & 0xFF);
+        hash = testing_support::fnv1aByte(hash, word >> 8);
     }
+    recordHash = hash;
     if (tickWatcher != nullptr && *tickWatcher) {
         (*tickWatcher)();
     }

@@ -14,13 +14,6 @@ using detail::octagonalNorm;
 
 namespace {
 
-// The pitch frame's skew: u = y * 367 / 672 - x * 528 / 1056, v = x * 1584 / 1056 + y * 1104 / 672.
-constexpr jint kPitchUy = 367;
-constexpr jint kPitchUx = 528;
-constexpr jint kPitchVx = 1584;
-constexpr jint kPitchVy = 1104;
-constexpr jint kPitchHeight = 672;
-constexpr jint kPitchWidth = 1056;
 
 // 362 / 512 is about sqrt(1/2): the length of each axis of a diagonal step.
 constexpr jint kDiagonalFactor = 362;
@@ -41,13 +34,6 @@ jlong nextMagnitude() {
 }
 
 } // namespace
-
-jint approxPitchDistance(const jint x, const jint y) {
-    jint u = runtime::idiv(y * kPitchUy, kPitchHeight) - runtime::idiv(x * kPitchUx, kPitchWidth);
-    u = u + (u >> 1) + (u >> 2);
-    const jint v = runtime::idiv(x * kPitchVx, kPitchWidth) + runtime::idiv(y * kPitchVy, kPitchHeight);
-    return octagonalNorm(javaAbs(v), javaAbs(u));
-}
 
 void directionToVector(const jint speed, const jint direction) {
     if (direction < 0 || direction >= kDirectionCount) {

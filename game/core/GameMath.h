@@ -31,8 +31,16 @@ constexpr jint octagonalNorm(const jint p, const jint q) {
 constexpr jint approxDistance(const jint a, const jint b) {
     return detail::octagonalNorm(detail::javaAbs(a), detail::javaAbs(b));
 }
-// approxDistance of (x, y) taken in the pitch's skewed frame.
-jint approxPitchDistance(jint x, jint y);
+// approxDistance of (x, y) taken in the pitch's skewed frame, u = y * 367 / 672 - x * 528 / 1056
+// grown by 7/4 and v = x * 1584 / 1056 + y * 1104 / 672. Inline: the runs and the screen scaling
+// ask for hundreds of thousands a match, and the divisions by constants fold.
+inline jint approxPitchDistance(const jint x, const jint y) {
+    using runtime::idiv;
+    jint u = idiv(y * 367, 672) - idiv(x * 528, 1056);
+    u = u + (u >> 1) + (u >> 2);
+    const jint v = idiv(x * 1584, 1056) + idiv(y * 1104, 672);
+    return detail::octagonalNorm(detail::javaAbs(v), detail::javaAbs(u));
+}
 // vectorX, vectorY := a step of length speed in direction 0..7 (0 up, clockwise); any other
 // direction leaves both unchanged.
 void directionToVector(jint speed, jint direction);

@@ -1,34 +1,16 @@
 // Actor: construction, its box, starting an animation and advancing it.
 #include "game/match/CPlayer.h"
 
-#include "game/core/GameStatics.h"
-#include "game/sprites/ASprite.h"
-#include "game/sprites/SpriteFormat.h"
+#include "game/match/ActorAnimation.h"
 #include "runtime/ClassTable.h"
 
 namespace game::match {
 
 using namespace game::sprites;
 
-namespace {
-constexpr jint kByteMask = 0xFF;
-// Byte 1 of an animation-frame record: how many ticks the frame shows.
-constexpr jint kDurationByte = sprites::kAnimFrameDurationByte;
-// Animations stand still while the top-level state is the menus.
-constexpr jint kMenuTopState = 2;
-
-// Whether animation-frame record r lies wholly inside sprite s's frame records.
-bool recordInside(const sprites::ASprite* s, const jint r) {
-    return s->animFrames != nullptr && s->animFrameStride > 0 && r >= 0 &&
-           r + s->animFrameStride <= s->animFrames->length;
-}
-
-// The frame code of animation-frame record r of sprite s (inside its records).
-jint recordFrameCode(const sprites::ASprite* s, const jint r) {
-    const jint last = (*s->animFrames)[r + s->animFrameStride - 1] & kByteMask;
-    return sprites::referenceNumber((*s->animFrames)[r + sprites::kAnimFrameNumberByte] & kByteMask, last);
-}
-} // namespace
+using animation::kByteMask;
+using animation::recordFrameCode;
+using animation::recordInside;
 
 Actor::Actor(const jint id) : Object(id) {
     runtime::registerRefFields(this, &sprite);
@@ -64,35 +46,7 @@ void Actor::setAnimation(const jint newAnim, const jboolean force) {
 }
 
 void Actor::updateAnimation() {
-    if (statics()->topState == kMenuTopState) {
-        return;
-    }
-    frameTimer += 1;
-    sprites::ASprite* const s = sprite;
-    // Without a sprite or with an animation the sprite lacks there are no records to follow.
-    if (s == nullptr || anim < 0 || anim >= s->animationCount()) {
-        return;
-    }
-    const jint count = (*s->animFrameCount)[anim] & kByteMask;
-    if (count == 0 || frame < 0 || frame >= count) {
-        return;
-    }
-    const jint first = (*s->animFirstFrame)[anim];
-    if (!recordInside(s, (first + count - 1) * s->animFrameStride) ||
-        !recordInside(s, first * s->animFrameStride)) {
-        return;
-    }
-    const jint duration = (*s->animFrames)[(first + frame) * s->animFrameStride + kDurationByte] & kByteMask;
-    if (frameTimer < duration) {
-        return;
-    }
-    frame += 1;
-    if (frame >= count) {
-        animFinished = 1;
-        frame = animLoops != 0 ? 0 : frame - 1;
-    }
-    frameCode = recordFrameCode(s, (first + frame) * s->animFrameStride);
-    frameTimer = 0;
+    animation::advance(this);
 }
 
 } // namespace game::match

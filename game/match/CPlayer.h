@@ -4,6 +4,8 @@
 // framework reaches the rest of the engine through MatchServices.
 #pragma once
 
+#include "game/core/GameStatics.h"
+#include "game/match/Geometry.h"
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 #include "runtime/Object.h"
@@ -550,6 +552,10 @@ public:
     static constexpr jint kFormationRows = 5;
     // Pitch cells: 8192 units (c << 13), x -16..16 and y -10..10.
     static constexpr jint kCellShift = 13;
+    // Cell rounding works in fine steps of 2^8 units: half a cell is 16 of them, a cell 2^5.
+    static constexpr jint kFineShift = 8;
+    static constexpr jint kHalfCellFine = 16;
+    static constexpr jint kCellFineShift = 5;
     static constexpr jint kCellMaxX = 16;
     static constexpr jint kCellMaxY = 10;
 
@@ -562,12 +568,13 @@ public:
 
     // The team's view of the pitch: it attacks towards +x; a clear sideFlag turns both axes and
     // every direction half round.
-    // v, or -v when the team attacks towards -x.
-    jint orientX(jint v) const;
+    // v, or -v when the team attacks towards -x. Inline, as toCell: the planners ask for
+    // hundreds of thousands a match.
+    jint orientX(const jint v) const { return sideFlag != 0 ? v : -v; }
     // d, or (d + 4) & 7 when the team attacks towards -x.
     jint orientDirection(jint d) const;
     // The cell of coordinate v in the team's view: v / 8192 rounded to the nearest, halves up.
-    jint toCell(jint v) const;
+    jint toCell(const jint v) const { return ((orientX(v) >> kFineShift) + kHalfCellFine) >> kCellFineShift; }
     // The centre of cell c in pitch units (c << 13, negated when the team attacks towards -x).
     jint fromCell(jint c) const;
     // True for -16 <= cx <= 16 and -10 <= cy <= 10.
@@ -600,7 +607,9 @@ public:
     // Writes v into the zone-grid square of radius r around (cx, cy), clipped to the pitch.
     void markZoneGrid(jint cx, jint cy, jint r, jint v);
     // True when cell (cx, cy) lies in player i's zone box around his home cell, and, while the
-    // team has the ball, no more than one cell beyond the offside line.
+    // team has the ball, no more than one cell beyond the offside line. Inline (below), as
+    // isPlayerNearCell: the placing search and the possession pass ask hundreds of thousands a
+    // match.
     bool isPointInPlayerZone(jint i, jint cx, jint cy) const;
     // Player i's task cell := (cx, cy) (drawn in at a corner the team defends) and claims it in
     // the zone grid.
@@ -622,7 +631,10 @@ public:
     void emptyQueue(jint i);
     // Player i's command count: 0 empty, else 1 + the entries waiting (0 for a slot off the
     // queues).
-    jint queueLength(jint i) const;
+    jint queueLength(const jint i) const {
+        const runtime::IntArray* const lengths = queueLengths;
+        return lengths != nullptr && lengths->inBounds(i) && i < kOnPitch ? (*lengths)[i] : 0;
+    }
     // The kind of entry k (0 the current command) of player i's queue; -1 when there is none.
     jint queuedKind(jint i, jint k) const;
     // One tick of the boost: it starts (event -5 to every player) at 101 and more and ends (event
@@ -932,8 +944,15 @@ jint nextPenaltyTaker(jint teamIndex);
 // From index from, moving by step, the first index whose player of team teamIndex is on the
 // pitch; -1 once the index reaches to (never examined).
 jint findNextFreePlayer(jint teamIndex, jint from, jint to, jint step);
-// matchTeams[side]; null when missing.
-CTeam* matchTeam(jint side);
+// matchTeams[side]; null when missing. Inline: the runs, the possession pass and the view ask
+// for a side hundreds of thousands of times a match.
+inline CTeam* matchTeam(const jint side) {
+    runtime::ObjectArray* const teams = statics()->matchTeams;
+    if (teams == nullptr || !teams->inBounds(side)) {
+        return nullptr;
+    }
+    return static_cast<CTeam*>((*teams)[side]);
+}
 // Element index of team's player array; null when the team, its array or the element is missing.
 // Inline: the planners ask for players many thousand times a tick.
 inline CPlayer* teamPlayer(const CTeam* const team, const jint index) {
@@ -946,5 +965,37 @@ inline CPlayer* teamPlayer(const CTeam* const team, const jint index) {
 // of the player now standing in slot `slot` of side teamIndex, lineup[teamIndex][slot] +
 // 30 x teamIndex; -1 without a line-up row or for an index outside the side's 30.
 jint squadEntryIndex(jint teamIndex, jint slot);
+
+inline bool CTeam::isPointInPlayerZone(const jint i, const jint cx, const jint cy) const {
+    // Four bytes a player: cells behind, ahead, to -y and to +y of his home cell.
+    constexpr jint kBoxBytes = 4;
+    const CPlayer* const p = teamPlayer(this, i);
+    const runtime::ByteArray* const boxes = zoneBoxes;
+    if (p == nullptr || boxes == nullptr || i < 0 || (i + 1) * kBoxBytes > boxes->length) {
+        return false;
+    }
+    const jint hx = p->homeCellX;
+    const jint hy = p->homeCellY;
+    const jint base = i * kBoxBytes;
+    if (cx < hx - (*boxes)[base] || cx > hx + (*boxes)[base + 1] || cy < hy - (*boxes)[base + 2] ||
+        cy > hy + (*boxes)[base + 3]) {
+        return false;
+    }
+    constexpr jint kNoBall = -1;
+    return possession == kNoBall || cx <= offsideLineCell + 1;
+}
+
+inline bool CTeam::isPlayerNearCell(const jint i, const jint cx, const jint cy) const {
+    // The test reaches three cells; shift instruction 3 means "as the team".
+    constexpr jint kShiftAsTeam = 3;
+    constexpr jint kNearCells = 3;
+    const CPlayer* const p = teamPlayer(this, i);
+    if (p == nullptr) {
+        return false;
+    }
+    const jint shift = p->shiftInstruction == kShiftAsTeam ? tactic1 : p->shiftInstruction;
+    return absInt(cx - (p->homeCellX + shift - 1)) <= kNearCells &&
+           absInt(cy - (p->homeCellY + shift - 1)) <= kNearCells;
+}
 
 } // namespace game::match

@@ -13,11 +13,7 @@ using runtime::idiv;
 using runtime::jlong;
 
 namespace {
-// A move is diagonal when |dy * 256 / dx| lies strictly between these (256 x tan 22.5 and
-// 256 x tan 67.5 degrees).
-constexpr jint kDiagonalLow = 106;
-constexpr jint kDiagonalHigh = 618;
-constexpr jint kFixedOne = 256;
+constexpr jint kFixedOne = detail::kDirectionFixedOne;
 constexpr jint kDirectionCount = 8;
 // Compass angles of the axes.
 constexpr jint kAngleUp = 0;
@@ -44,30 +40,6 @@ jint shiftTowardsZero(const jlong v) {
     return static_cast<jint>(v < 0 ? -magnitude : magnitude);
 }
 } // namespace
-
-jint directionFromVector(const jint dx, const jint dy) {
-    // r = |dy * 256 / dx| (the product wrapping, the quotient truncated) is only compared with the
-    // two bounds, so the bounds are multiplied instead of dividing: floor(A / B) <= L exactly when
-    // A < (L + 1) B. The one quotient without an int magnitude (product -2^31 over +-1) reads
-    // negative, so below both bounds.
-    bool low = true; // r <= kDiagonalLow; r is 0 along an axis
-    if (dx != 0 && dy != 0) {
-        const jint product = dy * kFixedOne;
-        const jlong a = product < 0 ? -jlong{product} : jlong{product};
-        const jlong b = dx < 0 ? -jlong{dx} : jlong{dx};
-        low = (product == INT32_MIN && b == 1) || a < (kDiagonalLow + 1) * b;
-        if (!low && a < kDiagonalHigh * b) {
-            if (dx > 0) {
-                return dy < 1 ? 1 : 3;
-            }
-            return dy < 1 ? 7 : 5;
-        }
-    }
-    if (dx != 0 && (dy == 0 || low)) {
-        return dx >= 1 ? 2 : 6;
-    }
-    return dy < 1 ? 0 : 4;
-}
 
 jint angleFromDelta(const jint dx, const jint dy) {
     if (dx == 0) {
@@ -142,16 +114,6 @@ void screenToPitch(const jint sx, const jint sy) {
 
 bool isRoleCode2to9(const jint code) {
     return code >= kFirstRoleCode && code <= kLastRoleCode;
-}
-
-jint directionStepX(const jint d) {
-    const runtime::IntArray* const steps = statics()->directionSteps;
-    return steps != nullptr && steps->inBounds(d + 2) ? (*steps)[d + 2] : 0;
-}
-
-jint directionStepY(const jint d) {
-    const runtime::IntArray* const steps = statics()->directionSteps;
-    return steps != nullptr && steps->inBounds(d) ? (*steps)[d] : 0;
 }
 
 jint rating3(const jint halve, const jint a, const jint b, const jint c) {

@@ -4,22 +4,29 @@
 // units; directions run 0..7 clockwise from -y; angles 0..359 on the same compass.
 #pragma once
 
+#include <cstdint>
+
+#include "game/core/GameStatics.h"
+#include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 
 namespace game::match {
 
 using runtime::jint;
 
-// The direction 0..7 of a move: diagonal when |dy * 256 / dx| lies strictly between 106 and 618,
-// else along the nearer axis; the zero move gives 0.
-jint directionFromVector(jint dx, jint dy);
 // The angle 0..359 of a move, from the first tanTable entry above |dy * 256 / dx|. A move so
 // near the y axis that no entry is larger gives the axis angle (0 towards -y, 180 towards +y).
 jint angleFromDelta(jint dx, jint dy);
 // The cell step of direction d (0..7) along x and along y: entries d + 2 and d of the static
-// set-up's directionSteps; 0 for an entry the table lacks (or without the table).
-jint directionStepX(jint d);
-jint directionStepY(jint d);
+// set-up's directionSteps; 0 for an entry the table lacks (or without the table). Inline: the
+// shape's cell choice asks for both for every player it places.
+inline jint directionStepY(const jint d) {
+    const runtime::IntArray* const steps = statics()->directionSteps;
+    return steps != nullptr && steps->inBounds(d) ? (*steps)[d] : 0;
+}
+inline jint directionStepX(const jint d) {
+    return directionStepY(d + 2);
+}
 // True when b is a or one step from it, wrapping 7/0.
 bool isNeighbourDirection(jint a, jint b);
 // True when b is within two steps of a either way, wrapping.
@@ -43,7 +50,39 @@ inline constexpr jint kProjectXY = 128;
 inline constexpr jint kProjectShift = 8;
 inline constexpr jint kCentreSpotX = 1392;
 inline constexpr jint kCentreSpotY = 879;
+// A move is diagonal when |dy * 256 / dx| lies strictly between these (256 x tan 22.5 and
+// 256 x tan 67.5 degrees).
+inline constexpr jint kDiagonalLow = 106;
+inline constexpr jint kDiagonalHigh = 618;
+inline constexpr jint kDirectionFixedOne = 256;
 } // namespace detail
+// The direction 0..7 of a move: diagonal when |dy * 256 / dx| lies strictly between 106 and 618,
+// else along the nearer axis; the zero move gives 0. Inline: the planners and the possession
+// pass ask for it about forty times a tick.
+inline jint directionFromVector(const jint dx, const jint dy) {
+    using namespace detail;
+    // r = |dy * 256 / dx| (the product wrapping, the quotient truncated) is only compared with the
+    // two bounds, so the bounds are multiplied instead of dividing: floor(A / B) <= L exactly when
+    // A < (L + 1) B. The one quotient without an int magnitude (product -2^31 over +-1) reads
+    // negative, so below both bounds.
+    bool low = true; // r <= kDiagonalLow; r is 0 along an axis
+    if (dx != 0 && dy != 0) {
+        const jint product = dy * kDirectionFixedOne;
+        const runtime::jlong a = product < 0 ? -runtime::jlong{product} : runtime::jlong{product};
+        const runtime::jlong b = dx < 0 ? -runtime::jlong{dx} : runtime::jlong{dx};
+        low = (product == INT32_MIN && b == 1) || a < (kDiagonalLow + 1) * b;
+        if (!low && a < kDiagonalHigh * b) {
+            if (dx > 0) {
+                return dy < 1 ? 1 : 3;
+            }
+            return dy < 1 ? 7 : 5;
+        }
+    }
+    if (dx != 0 && (dy == 0 || low)) {
+        return dx >= 1 ? 2 : 6;
+    }
+    return dy < 1 ? 0 : 4;
+}
 // projectToScreen's projectedX and projectedY. Inline: the view places every actor every tick.
 constexpr jint screenXOfPoint(const jint x, const jint y) {
     using namespace detail;

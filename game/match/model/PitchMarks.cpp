@@ -1,6 +1,6 @@
-// Actors on the screen and marks on the pitch: the screen placement and visibility of an actor,
-// a player's trail of marks and his slide mark, painting the trail, and the ball's depth tests
-// against the goal frame.
+// Marks on the pitch: a player's trail of marks and his slide mark, painting the trail, and the
+// ball's depth tests against the goal frame. (An actor's screen placement lives beside the view's
+// recording pass, which places every actor every tick.)
 #include "game/match/model/PitchMarks.h"
 
 #include "game/core/GameStatics.h"
@@ -15,10 +15,6 @@ namespace game::match {
 
 namespace {
 
-constexpr jint kScreenWidth = 480;
-constexpr jint kScreenHeight = 800;
-constexpr jint kProjected = 0;
-constexpr jint kBallKind = 2;
 constexpr jint kByteMask = 0xFF;
 constexpr jint kByteShift = 8;
 constexpr jint kDirectionMask = 7;
@@ -144,26 +140,6 @@ jint slideMarkAt(const CPlayer* p) {
 }
 
 } // namespace
-
-void Actor::updateScreenPosition(const jint camX, const jint camY) {
-    GameStatics* const s = statics();
-    if (placement == kProjected) {
-        // projectToScreen's arithmetic inline; projectedX and projectedY are left as it leaves them.
-        screenX = screenXOfPoint(x, y);
-        screenY = screenYOfPoint(x, y, z);
-        s->projectedX = screenX;
-        s->projectedY = screenY;
-        if (kind == kBallKind) {
-            s->projectedY = screenYOfPoint(x, y, 0);
-            s->ballGroundX = s->projectedX;
-            s->ballGroundY = s->projectedY;
-        }
-    }
-    visible = screenX + boxRight >= camX && screenX + boxLeft <= camX + kScreenWidth &&
-                      screenY + boxBottom >= camY && screenY + boxTop <= camY + kScreenHeight
-                  ? 1
-                  : 0;
-}
 
 void CPlayer::updateTrail() {
     GameStatics* const s = statics();

@@ -36,8 +36,6 @@ constexpr jint kSpreadColumnY[kFormationColumns] = {-8, -3, 0, 3, 8};
 // The zone grid: 33 x 21 cells, x-major, index = cx x 21 + cy + 346.
 constexpr jint kGridColumnCells = 21;
 constexpr jint kGridCentre = 346;
-// Player zone boxes: four bytes a player (behind, ahead, to -y, to +y).
-constexpr jint kZoneBoxBytes = 4;
 // A corner kick (matchPhase 5) draws the defenders' zone targets in by a quarter.
 constexpr jint kCornerPhase = 5;
 constexpr jint kAttackerRole = 3;
@@ -46,9 +44,6 @@ constexpr jint kRestartRadius = 0;
 constexpr jint kAttackingRadius = 2;
 constexpr jint kDefendingRadius = 1;
 constexpr jint kOpponentRadius = 1;
-// The near-cell test reaches three cells; shift instruction 3 means "as the team".
-constexpr jint kNearCells = 3;
-constexpr jint kShiftAsTeam = 3;
 // Command queues: 16 ints a player; an empty queue's current command has kind -1.
 constexpr jint kQueueInts = CTeam::kQueueEntries * CTeam::kCommandInts;
 constexpr jint kNoCommand = -1;
@@ -101,14 +96,6 @@ void fillBytes(jbyte* const p, const jbyte value, const size_t n) {
 }
 
 } // namespace
-
-CTeam* matchTeam(const jint side) {
-    runtime::ObjectArray* const teams = statics()->matchTeams;
-    if (teams == nullptr || !teams->inBounds(side)) {
-        return nullptr;
-    }
-    return static_cast<CTeam*>((*teams)[side]);
-}
 
 void CTeam::assignPlayers(const jint index) {
     teamIndex = index;
@@ -254,22 +241,6 @@ void CTeam::markZoneGrid(const jint cx, const jint cy, const jint r, const jint 
     }
 }
 
-bool CTeam::isPointInPlayerZone(const jint i, const jint cx, const jint cy) const {
-    const CPlayer* const p = teamPlayer(this, i);
-    const ByteArray* const boxes = zoneBoxes;
-    if (p == nullptr || boxes == nullptr || i < 0 || (i + 1) * kZoneBoxBytes > boxes->length) {
-        return false;
-    }
-    const jint hx = p->homeCellX;
-    const jint hy = p->homeCellY;
-    const jint base = i * kZoneBoxBytes;
-    if (cx < hx - (*boxes)[base] || cx > hx + (*boxes)[base + 1] || cy < hy - (*boxes)[base + 2] ||
-        cy > hy + (*boxes)[base + 3]) {
-        return false;
-    }
-    return possession == kNoPossession || cx <= offsideLineCell + 1;
-}
-
 void CTeam::setPlayerZoneTarget(const jint i, jint cx, jint cy) {
     CPlayer* const p = teamPlayer(this, i);
     if (p == nullptr) {
@@ -335,16 +306,6 @@ void CTeam::clearZoneGrid() {
         std::memmove(grid->data(), empty->data(), static_cast<size_t>(copied));
     }
     std::memset(grid->data() + copied, 0, static_cast<size_t>(grid->length - copied));
-}
-
-bool CTeam::isPlayerNearCell(const jint i, const jint cx, const jint cy) const {
-    const CPlayer* const p = teamPlayer(this, i);
-    if (p == nullptr) {
-        return false;
-    }
-    const jint shift = p->shiftInstruction == kShiftAsTeam ? tactic1 : p->shiftInstruction;
-    return absInt(cx - (p->homeCellX + shift - 1)) <= kNearCells &&
-           absInt(cy - (p->homeCellY + shift - 1)) <= kNearCells;
 }
 
 void CTeam::clearCommandQueues() {
@@ -440,11 +401,6 @@ void CTeam::emptyQueue(const jint i) {
     if (lengths != nullptr && lengths->inBounds(i)) {
         (*lengths)[i] = 0;
     }
-}
-
-jint CTeam::queueLength(const jint i) const {
-    const IntArray* const lengths = queueLengths;
-    return lengths != nullptr && lengths->inBounds(i) && i < kOnPitch ? (*lengths)[i] : 0;
 }
 
 jint CTeam::queuedKind(const jint i, const jint k) const {

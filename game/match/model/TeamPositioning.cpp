@@ -144,7 +144,9 @@ struct CellWindow {
     }
     // The steps k = first..last, within 1..n, of a leg from (x, y) by (dx, dy) (each -1, 0 or 1,
     // one of them 0) whose cells lie inside; none when first > last.
-    std::pair<jint, jint> stepsInside(const jint x, const jint y, const jint dx, const jint dy, const jint n) const {
+    // Inlined into each side's scan of the placing search, where the steps are constants.
+    [[gnu::always_inline]] std::pair<jint, jint> stepsInside(const jint x, const jint y, const jint dx, const jint dy,
+                                                             const jint n) const {
         jint first = 1;
         jint last = n;
         auto clip = [&](const jint from, const jint d, const jint lo, const jint hi) {
@@ -214,7 +216,27 @@ bool CTeam::tryPlacePlayer(const jint i, const jint cx, const jint cy, const jbo
     // The cells the search may take, on the pitch, in the zone box and before the line, form one
     // rectangle; nothing in it changes during the search, so only the grid is read cell by cell.
     const CellWindow window = acceptedCells(this, i, checkZone != 0, behindLine);
-    auto accepts = [&](const jint x, const jint y) { return window.contains(x, y) && isFree(this, x, y); };
+    // The grid is only read until a cell is taken (nothing allocates meanwhile), so its storage
+    // is held once instead of reloaded cell by cell.
+    const runtime::ByteArray* const grid = zoneGrid;
+    const jbyte* const cells = grid != nullptr ? grid->data() : nullptr;
+    const jint cellCount = grid != nullptr ? grid->length : 0;
+    auto free = [&](const jint x, const jint y) {
+        const jint at = x * kGridColumnCells + y + kGridCentre;
+        return at >= 0 && at < cellCount && cells[at] == 0;
+    };
+    // The first free step k = 1..n inside the window of the leg from (x, y) by (dx, dy), in the
+    // leg's order; 0 when there is none. Inlined at each leg, whose constant step then folds.
+    auto scanLeg = [&](const jint x, const jint y, const jint dx, const jint dy,
+                       const jint n) __attribute__((always_inline)) {
+        const auto [first, last] = window.stepsInside(x, y, dx, dy, n);
+        for (jint k = first; k <= last; ++k) {
+            if (free(x + k * dx, y + k * dy)) {
+                return k;
+            }
+        }
+        return 0;
+    };
     for (jint r = 1; r <= rings; ++r) {
         if (window.within(cx, cy, r - 1)) {
             break; // every cell it may take was looked at already
@@ -223,25 +245,34 @@ bool CTeam::tryPlacePlayer(const jint i, const jint cx, const jint cy, const jbo
             continue;
         }
         // Clockwise round the square of half side r from its top middle: r cells towards +x,
-        // 2r towards +y, 2r towards -x, 2r towards -y and r towards +x, back to the start.
-        const jint legs[5][3] = {{1, 0, r}, {0, 1, 2 * r}, {-1, 0, 2 * r}, {0, -1, 2 * r}, {1, 0, r - 1}};
-        jint x = cx;
-        jint y = cy - r;
-        if (accepts(x, y)) {
-            setPlayerZoneTarget(i, x, y);
+        // 2r towards +y, 2r towards -x, 2r towards -y and r - 1 towards +x, back to the start.
+        const jint top = cy - r;
+        const jint bottom = cy + r;
+        const jint left = cx - r;
+        const jint right = cx + r;
+        if (window.contains(cx, top) && free(cx, top)) {
+            setPlayerZoneTarget(i, cx, top);
             return true;
         }
-        for (const auto& leg : legs) {
-            // Only the leg's steps inside the rectangle, in the leg's order.
-            const auto [first, last] = window.stepsInside(x, y, leg[0], leg[1], leg[2]);
-            for (jint k = first; k <= last; ++k) {
-                if (isFree(this, x + k * leg[0], y + k * leg[1])) {
-                    setPlayerZoneTarget(i, x + k * leg[0], y + k * leg[1]);
-                    return true;
-                }
-            }
-            x += leg[0] * leg[2];
-            y += leg[1] * leg[2];
+        if (const jint k = scanLeg(cx, top, 1, 0, r); k != 0) {
+            setPlayerZoneTarget(i, cx + k, top);
+            return true;
+        }
+        if (const jint k = scanLeg(right, top, 0, 1, 2 * r); k != 0) {
+            setPlayerZoneTarget(i, right, top + k);
+            return true;
+        }
+        if (const jint k = scanLeg(right, bottom, -1, 0, 2 * r); k != 0) {
+            setPlayerZoneTarget(i, right - k, bottom);
+            return true;
+        }
+        if (const jint k = scanLeg(left, bottom, 0, -1, 2 * r); k != 0) {
+            setPlayerZoneTarget(i, left, bottom - k);
+            return true;
+        }
+        if (const jint k = scanLeg(left, top, 1, 0, r - 1); k != 0) {
+            setPlayerZoneTarget(i, left + k, top);
+            return true;
         }
     }
     setPlayerZoneTarget(i, cx, cy);

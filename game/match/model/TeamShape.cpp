@@ -100,8 +100,9 @@ bool isRestartFreeKick(const jint phase) {
     return phase == kFreeKickPhase || phase == kDirectFreeKickPhase;
 }
 
-// Byte k of player i's zone box: the team's own boxes, or the formation's defending row.
-jint boxValue(const CTeam* const team, const bool defending, const jint at) {
+// Byte k of player i's zone box: the team's own boxes, or the formation's defending row. Inlined
+// into the cell choice, which asks twice for every player it places.
+[[gnu::always_inline]] inline jint boxValue(const CTeam* const team, const bool defending, const jint at) {
     if (!defending) {
         const runtime::ByteArray* const boxes = team->zoneBoxes;
         return boxes != nullptr && boxes->inBounds(at) ? (*boxes)[at] : 0;

@@ -5,10 +5,6 @@
 namespace game::match {
 
 namespace {
-// The fine step (2^8) the cell rounding works in, half a cell and a cell in fine steps.
-constexpr jint kFineShift = 8;
-constexpr jint kHalfCellFine = 16;
-constexpr jint kCellFineShift = 5;
 constexpr jint kHalfTurn = 4;
 constexpr jint kDirectionMask = 7;
 // Zone bounds along x (team view) and the width at which a cell counts as wide.
@@ -26,17 +22,8 @@ constexpr jint kZoneDefence = 5;
 constexpr jint kZoneOwnBox = 6;
 } // namespace
 
-jint CTeam::orientX(const jint v) const {
-    return sideFlag != 0 ? v : -v;
-}
-
 jint CTeam::orientDirection(const jint d) const {
     return sideFlag != 0 ? d : (d + kHalfTurn) & kDirectionMask;
-}
-
-jint CTeam::toCell(const jint v) const {
-    const jint w = orientX(v);
-    return ((w >> kFineShift) + kHalfCellFine) >> kCellFineShift;
 }
 
 jint CTeam::fromCell(const jint c) const {

@@ -6,6 +6,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/PitchCondition.h"
 #include "game/core/services/InfoScreenServices.h"
+#include "game/match/ActorAnimation.h"
 #include "game/match/CPlayer.h"
 #include "game/match/FrameRecordFormat.h"
 #include "game/match/model/Areas.h"
@@ -30,6 +31,9 @@ constexpr jint kKindGoal = 3;
 constexpr jint kKindShowA = 9;
 constexpr jint kKindShowB = 10;
 constexpr jint kPlacementAtOnce = 2;
+constexpr jint kPlacementProjected = 0;
+constexpr jint kScreenWidth = 480;
+constexpr jint kScreenHeight = 800;
 // Beyond a goal line (pitch units): the ball may lie behind or in front of the goal frame.
 constexpr jint kGoalLineX = 135168;
 // The ball's shadow grows at this height.
@@ -76,6 +80,28 @@ constexpr jint kBallMarkFrames = 3;
 constexpr jint kExtraAnim = 1;
 constexpr jint kExtraDx = 13;
 constexpr jint kExtraDy = 4;
+
+// Actor::updateScreenPosition, inlined into the recording pass, which places every actor every
+// tick: the projected point (and the ball's ground point) and whether its box meets the window.
+[[gnu::always_inline]] inline void placeOnScreen(Actor* const a, GameStatics* const s, const jint camX,
+                                                 const jint camY) {
+    if (a->placement == kPlacementProjected) {
+        // projectToScreen's arithmetic inline; projectedX and projectedY are left as it leaves them.
+        a->screenX = screenXOfPoint(a->x, a->y);
+        a->screenY = screenYOfPoint(a->x, a->y, a->z);
+        s->projectedX = a->screenX;
+        s->projectedY = a->screenY;
+        if (a->kind == kKindBall) {
+            s->projectedY = screenYOfPoint(a->x, a->y, 0);
+            s->ballGroundX = s->projectedX;
+            s->ballGroundY = s->projectedY;
+        }
+    }
+    a->visible = a->screenX + a->boxRight >= camX && a->screenX + a->boxLeft <= camX + kScreenWidth &&
+                         a->screenY + a->boxBottom >= camY && a->screenY + a->boxTop <= camY + kScreenHeight
+                     ? 1
+                     : 0;
+}
 
 Actor* actorAt(const runtime::ObjectArray* array, const jint i) {
     return array != nullptr && array->inBounds(i) ? static_cast<Actor*>((*array)[i]) : nullptr;
@@ -180,7 +206,7 @@ void recordTrail(GameStatics* s, Actor* ball, profile::Graphics* g) {
         ball->y = (*trail)[at + 1];
         ball->z = (*trail)[at + 2];
         ball->setAnimation(s->ballTrailLength - i + kTrailAnimBase, 1);
-        ball->updateScreenPosition(s->cameraX, s->cameraY);
+        placeOnScreen(ball, s, s->cameraX, s->cameraY);
         paintActor(ball, g, s->cameraX, s->cameraY);
     }
     ball->x = x;
@@ -189,7 +215,7 @@ void recordTrail(GameStatics* s, Actor* ball, profile::Graphics* g) {
     ball->setAnimation(0, 1);
     ball->frame = frame;
     ball->frameCode = frameCode;
-    ball->updateScreenPosition(s->cameraX, s->cameraY);
+    placeOnScreen(ball, s, s->cameraX, s->cameraY);
     s->paintingTrail = 0;
 }
 
@@ -212,7 +238,7 @@ void advanceAnimations(GameStatics* s) {
                 s->ballSpinCounter = 0;
             }
         } else if (actor->placement != Actor::kPlacementHidden) {
-            actor->updateAnimation();
+            animation::advance(actor);
         }
     }
 }
@@ -340,6 +366,10 @@ void paintFinalScene(Actor* actor, profile::Graphics* g, const jint sx, const ji
 
 } // namespace
 
+void Actor::updateScreenPosition(const jint camX, const jint camY) {
+    placeOnScreen(this, statics(), camX, camY);
+}
+
 void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX, const jint camY) {
     if (actor == nullptr) {
         return;
@@ -421,7 +451,7 @@ void paintMatchView(profile::Graphics* const g) {
         if (actor == nullptr || actor->placement == Actor::kPlacementHidden || !shown(s, actor)) {
             continue;
         }
-        actor->updateScreenPosition(s->cameraX, s->cameraY);
+        placeOnScreen(actor, s, s->cameraX, s->cameraY);
         if (actor->visible == 0 && actor->kind != kKindBall) {
             continue;
         }

@@ -1,0 +1,64 @@
+// Advancing an actor's animation one tick, inline: the view's recording pass advances every
+// actor's every tick, and Actor::updateAnimation is this for one actor.
+#pragma once
+
+#include "game/core/GameStatics.h"
+#include "game/match/CPlayer.h"
+#include "game/sprites/ASprite.h"
+#include "game/sprites/SpriteFormat.h"
+
+namespace game::match::animation {
+
+inline constexpr jint kByteMask = 0xFF;
+// Animations stand still while the top-level state is the menus.
+inline constexpr jint kMenuTopState = 2;
+
+// Whether animation-frame record r lies wholly inside sprite s's frame records.
+inline bool recordInside(const sprites::ASprite* s, const jint r) {
+    return s->animFrames != nullptr && s->animFrameStride > 0 && r >= 0 &&
+           r + s->animFrameStride <= s->animFrames->length;
+}
+
+// The frame code of animation-frame record r of sprite s (inside its records): the frame's low
+// byte plus the record's flip bits, (last & 0xC0) << 2.
+inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
+    const jint last = (*s->animFrames)[r + s->animFrameStride - 1] & kByteMask;
+    return sprites::referenceNumber((*s->animFrames)[r + sprites::kAnimFrameNumberByte] & kByteMask, last);
+}
+
+// One tick of actor a's animation, unless the game shows the menus: the frame timer runs, and
+// once it reaches the frame's duration the next frame (the first again for a looping animation,
+// else the last stays, the animation finished) takes its frame code.
+[[gnu::always_inline]] inline void advance(Actor* const a) {
+    if (statics()->topState == kMenuTopState) {
+        return;
+    }
+    a->frameTimer += 1;
+    const sprites::ASprite* const s = a->sprite;
+    // Without a sprite or with an animation the sprite lacks there are no records to follow.
+    if (s == nullptr || a->anim < 0 || a->anim >= s->animationCount()) {
+        return;
+    }
+    const jint count = (*s->animFrameCount)[a->anim] & kByteMask;
+    if (count == 0 || a->frame < 0 || a->frame >= count) {
+        return;
+    }
+    const jint first = (*s->animFirstFrame)[a->anim];
+    if (!recordInside(s, (first + count - 1) * s->animFrameStride) || !recordInside(s, first * s->animFrameStride)) {
+        return;
+    }
+    const jint duration =
+        (*s->animFrames)[(first + a->frame) * s->animFrameStride + sprites::kAnimFrameDurationByte] & kByteMask;
+    if (a->frameTimer < duration) {
+        return;
+    }
+    a->frame += 1;
+    if (a->frame >= count) {
+        a->animFinished = 1;
+        a->frame = a->animLoops != 0 ? 0 : a->frame - 1;
+    }
+    a->frameCode = recordFrameCode(s, (first + a->frame) * s->animFrameStride);
+    a->frameTimer = 0;
+}
+
+} // namespace game::match::animation
