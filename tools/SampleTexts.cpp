@@ -258,7 +258,7 @@ constexpr TextEntry kTexts[] = {
     {232, u"Super cup"},
     {233, u"#TI^#YL"},
     {234, u"M"},
-    {237, u"Board message"},
+    {237, u"Next match"},
     {238, u"Scouts"},
     // The home screen's guide, one line per entry (the entry's hint and the notice of its guide
     // step): 239 continue, 242 club, 240 team, 241 league, 243 options, 244 quit; 918-921 follow.
@@ -516,7 +516,9 @@ constexpr TextEntry kTexts[] = {
     {539, u"Club"},
     {540, u"Upgrades"},
     {541, u"Total available"},
-    {542, u"Strength"},
+    // The chooser's strength band measures a club against every club, its stars against its own
+    // league: the labels say so, or a second division's best side reads weak beside four stars.
+    {542, u"Overall"},
     {543, u"Weak"},
     // Career start, the inbox's record-store name, inbox subjects and message bodies.
     {544, u"Start your career as manager of #TN?"},
@@ -741,7 +743,7 @@ constexpr TextEntry kTexts[] = {
     {773, u"Slow"},
     {774, u"Fast"},
     {775, u"Buy this upgrade?"},
-    {776, u"Details"},
+    {776, u"Details:"},
     {777, u"#PTwas named in the team of the week."},
     {778, u"Tip"},
     {779, u"Not enough money for this upgrade."},
@@ -804,7 +806,7 @@ constexpr TextEntry kTexts[] = {
     {837, u"Kicking"},
     {838, u"Low"},
     {839, u"High"},
-    {840, u"Stars"},
+    {840, u"In its league"},
     {841, u"Money"},
     {842, u"Funds forecast"},
     {843, u"Tickets and upgrades"},
@@ -949,6 +951,8 @@ constexpr TextEntry kTexts[] = {
     {1003, u"Winners"},
     {1004, u"The transfer window closes at the end of #T3."},
     {1005, u"Load the saved career? Play since the last save is lost."},
+    // The title of the club records page: its match statistics and its honours.
+    {1006, u"Club records"},
     {1009, u"Last chance: the transfer window closes after today, the last match day of #T3."},
     // The caption under the finance graphs' time axis.
     {1010, u"Month"},
@@ -957,10 +961,11 @@ constexpr TextEntry kTexts[] = {
     {1013, u"Chosen"},
     {1014, u"Nobody"},
     {1015, u"#SF is now working with the player."},
-    {1016, u"Scouting"},
-    {1017, u"Coaching"},
-    {1018, u"Physio"},
-    {1019, u"Youth work"},
+    // The four angles of a match report, one for each report of the same match.
+    {1016, u"Press view"},
+    {1017, u"Radio view"},
+    {1018, u"Fans' view"},
+    {1019, u"Pundits' view"},
     {1020, u"Season results"},
     // Hub titles and hints, upgrade levels.
     {1021, u"Squad"},

@@ -862,7 +862,8 @@ void enterMatch() {
 
 void computeGateIncome() {
     GameStatics* const s = block();
-    if (!s->teamOrderFlag) {
+    // Only the home club takes the gate: the fixture's home side is the user's when userAtHome.
+    if (!s->userAtHome) {
         s->gateIncome = 0;
         return;
     }
@@ -886,7 +887,7 @@ void computeGateIncome() {
 
 jint computeAttendance() {
     GameStatics* const s = block();
-    const jint home = s->teamOrderFlag ? s->userTeam : s->opponentTeam;
+    const jint home = s->userAtHome ? s->userTeam : s->opponentTeam;
     const jint stadium = std::max(0, clubByte(home, kClubStadiumByte));
     const jint capacity = stadium * kSeatsPerStadiumPoint;
     const jint kind = s->competitionType;

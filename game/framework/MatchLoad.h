@@ -30,7 +30,7 @@ void loadMatchScreen();
 // the match load entered, or the result set without playing (0-3 when the squad cannot field a
 // side, else the preset result) and the result screen opened.
 void enterMatch();
-// The gate income of a home match (teamOrderFlag set) into gateIncome; 0 for an away match.
+// The gate income of a home match (userAtHome set) into gateIncome; 0 for an away match.
 void computeGateIncome();
 // The number of spectators of the match: the home club's capacity (100 x its stadium value)
 // times a share that grows with the competition's weight and the round, never above capacity.

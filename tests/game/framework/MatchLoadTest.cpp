@@ -222,7 +222,7 @@ TEST_F(MatchLoadTest, AfterAMatchTheLoadingScreenOpensTheResultOnlyWhenTheMatchE
 TEST_F(MatchLoadTest, APlayedHomeMatchBooksTheGateAndStartsTheMatchLoad) {
     s()->userTeam = 0;
     s()->opponentTeam = 1;
-    s()->teamOrderFlag = 1;
+    s()->userAtHome = 1;
     s()->squadCanField = 1;
     s()->presetResultIndex = 0;
     s()->competitionType = 1;
@@ -263,7 +263,7 @@ TEST_F(MatchLoadTest, TheMatchIsPlayedInTheDaysWeather) {
 }
 
 TEST_F(MatchLoadTest, GateIncomeByCompetitionKind) {
-    s()->teamOrderFlag = 1;
+    s()->userAtHome = 1;
     s()->userTeam = 0;
     s()->competitionRound = 0;
     setStadium(0, 200);
@@ -286,13 +286,13 @@ TEST_F(MatchLoadTest, GateIncomeByCompetitionKind) {
         }
         EXPECT_EQ(s()->gateIncome, income);
     }
-    s()->teamOrderFlag = 0;
+    s()->userAtHome = 0;
     framework::computeGateIncome();
     EXPECT_EQ(s()->gateIncome, 0) << "no gate for an away match";
 }
 
 TEST_F(MatchLoadTest, AnEmptyStadiumStillTakesADrawnSmallIncome) {
-    s()->teamOrderFlag = 1;
+    s()->userAtHome = 1;
     s()->userTeam = 0;
     s()->competitionType = 1;
     setStadium(0, 0);

@@ -156,6 +156,9 @@ constexpr jint kDeclineText = 589;
 constexpr jint kChoosePrompt = 590;
 constexpr jint kSelectPrompt = 549;
 constexpr jint kDetailText = 776;
+// The list's "Message n/m" line stands a few pixels below the heading bar, whose rule runs
+// through y 94 and would cut the line's top.
+constexpr jint kHeaderY = 99;
 constexpr jint kAcceptText = 997;
 constexpr jint kCounterText = 1057;
 
@@ -353,7 +356,7 @@ void paintList() {
     GameStatics* const block = s();
     drawText(join({text(kHeaderText), constant(kJoin), String::valueOfInt(block->inboxCursor + 1),
                    constant(kOf), String::valueOfInt(block->inboxListCount)}),
-             28, 94, 1, 0);
+             28, kHeaderY, 1, 0);
     const jint rows = std::min(block->inboxListCount, kRows);
     frame(block->arrowSprite, kScrollTopFrame, 0, -10);
     for (jint k = 0; k < rows; ++k) {

@@ -93,7 +93,8 @@ constexpr jint kArrowAreaX = 200;
 
 // The club ranking.
 constexpr jint kRankingHeadings = 4;
-constexpr jint kRankingHeadingY = 96;
+// The column headings stand a few pixels below the heading bar, whose rule runs through y 94.
+constexpr jint kRankingHeadingY = 100;
 constexpr jint kRankingRows = 11;
 constexpr jint kTopRows = 10;
 constexpr jint kRankingFirstY = 138;

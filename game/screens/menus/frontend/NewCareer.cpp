@@ -828,8 +828,13 @@ void startNewCareer(const jint entry) {
             (*history)[1] = static_cast<runtime::jshort>(block->userLeague);
         }
     }
-    // 7. The teams' ratings and ranking; the game record.
+    // 7. The teams' ratings and ranking; the game record. A new manager's rating starts from his
+    // club's, so that the ranking places the club among its peers rather than last of all.
     initTeamAttributeTable();
+    const runtime::ShortArray* const ratings = block->teamRatings;
+    if (ratings != nullptr && ratings->inBounds(team)) {
+        block->userRating = (*ratings)[team];
+    }
     rankTeamsByRating();
     core::clubServices().saveOrLoadGameRecord(1);
     // 8. The club's team setting and the squad's wages.

@@ -76,7 +76,7 @@ TEST_F(ManagementScreenServicesTest, TheCompetitionTablesPaintThroughTheService)
     EXPECT_EQ(s->statsTableKind, 1);
     recorder.take();
     service.paintOverviewScreen();
-    EXPECT_EQ(recorder.takeTexts().at(0), textCall(322, 56, 96, 2, 1));
+    EXPECT_EQ(recorder.takeTexts().at(0), textCall(322, 56, 100, 2, 1));
     s->menuState = 136;
     service.paintCupBracket(1, nullptr, 0, 2);
     EXPECT_EQ(recorder.takeTexts(), (Calls{textCall(688, 240, 110, 2, 1)}));

@@ -304,6 +304,7 @@ TEST_F(FrontEndMenuTest, CareerStartDoesItsWorkInOrderAndTakesTheSquadsWages) {
     const runtime::ScopedService<core::SeasonScreenServices> seasonScope{&core::installSeasonScreenServices,
                                                                          seasonLogic};
     (*s->matchSquadCount)[0] = 0;
+    s->userRating = 0;
     startNewCareer(2);
     EXPECT_EQ(s->menuState, kCareerLoading);
     EXPECT_EQ(s->userTeam, kUserTeam);
@@ -311,6 +312,19 @@ TEST_F(FrontEndMenuTest, CareerStartDoesItsWorkInOrderAndTakesTheSquadsWages) {
     EXPECT_EQ(s->userWageTotal, wages);
     EXPECT_EQ(s->userWageTotal, squadWageTotal(kUserTeam));
     EXPECT_EQ((*s->careerHistory)[0], kUserTeam);
+    // The new manager's rating is his club's, so the ranking places the club by it, not last.
+    EXPECT_GT(s->userRating, 0);
+    jint rank = -1;
+    for (jint k = 0; k < 260; ++k) {
+        if ((*s->teamRanking)[2 * k] == kUserTeam) {
+            rank = k;
+        }
+    }
+    ASSERT_GE(rank, 0);
+    for (jint k = 0; k < 260; ++k) {
+        const jint rating = (*s->teamRatings)[(*s->teamRanking)[2 * k]];
+        EXPECT_TRUE(k < rank ? rating >= s->userRating : rating <= s->userRating) << "rank " << k + 1;
+    }
     const std::vector<std::string> expected = {"save game record", "pickPreseasonOpponents",
                                                "save game record"};
     EXPECT_EQ(screens.calls, expected);
