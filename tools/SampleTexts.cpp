@@ -510,7 +510,7 @@ constexpr TextEntry kTexts[] = {
     {533, u"Substitutes"},
     {534, u"Calendar"},
     {535, u"Match report"},
-    {536, u"Team talk"},
+    {536, u"Opponent"},
     {537, u"Options"},
     {538, u"Quit"},
     {539, u"Club"},
