@@ -297,6 +297,9 @@ void drawTicker(runtime::String* text, const jint left, const jint y, const jint
     GameStatics* block = statics();
     const jint slot = ticker == 1 ? 0 : 1;
     jint pos = block->tickerPosition[slot];
+    if (pos == kTickerUnplaced) {
+        pos = left;
+    }
     profile::Graphics* g = block->currentGraphics;
     if (withBand != 0) {
         fillRectColoured(0, y, kScreenWidth, height, kTickerBand);
