@@ -67,6 +67,7 @@ constexpr jint kBackquoteHiddenMenuState = 4097;
 // Ticker band.
 constexpr jint kTickerBand = 0xFF8800;
 constexpr jint kTickerStep = 3;
+constexpr jint kTickerUnplacedInset = 2;
 constexpr jint kTickerRestartInset = 10;
 constexpr jint kTickerWindowRightInset = 2;
 
@@ -298,7 +299,8 @@ void drawTicker(runtime::String* text, const jint left, const jint y, const jint
     const jint slot = ticker == 1 ? 0 : 1;
     jint pos = block->tickerPosition[slot];
     if (pos == kTickerUnplaced) {
-        pos = left;
+        // The window drops a letter touching its left edge (left + 1): the first one stands clear.
+        pos = left + kTickerUnplacedInset;
     }
     profile::Graphics* g = block->currentGraphics;
     if (withBand != 0) {
