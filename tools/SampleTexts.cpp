@@ -510,7 +510,7 @@ constexpr TextEntry kTexts[] = {
     {533, u"Substitutes"},
     {534, u"Calendar"},
     {535, u"Match report"},
-    {536, u"Team talk"},
+    {536, u"Opponent"},
     {537, u"Options"},
     {538, u"Quit"},
     {539, u"Club"},
@@ -688,8 +688,11 @@ constexpr TextEntry kTexts[] = {
     {711, u"Matchday"},
     {713, u"A squad of 16 players or fewer cannot lose a player."},
     {714, u"Sell #PL?"},
-    {715, u"Start match"},
-    {716, u"Kick off"},
+    // The pause menu's first row from the second half on: the second half, extra time, then its
+    // second half or the shoot-out.
+    {715, u"Play the second half"},
+    {716, u"Play extra time"},
+    {717, u"Play on"},
     {718, u"Team"},
     {720, u"GK"},
     {721, u"DR"},
@@ -1010,8 +1013,12 @@ constexpr TextEntry kTexts[] = {
     {1063, u"A good training pitch. Players improve a little faster."},
     {1064, u"A perfect training pitch. Players improve as fast as they can."},
     {1065, u"The deal includes a sell-on fee."},
+    // The column headings of a match's goal list: the minute, who made the goal, who scored it.
+    {1066, u"Min"},
     {1067, u"Well done!"},
     {1068, u"Pick a player next."},
+    {1069, u"Assist"},
+    {1070, u"Scorer"},
     // The home screen's right soft key: it switches between the placed entries and their list.
     {1072, u"View"},
     {1073, u"Hold to sort"},

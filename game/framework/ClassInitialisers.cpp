@@ -376,7 +376,7 @@ void cStateStaticInit(GameStatics* const s) {
     s->stateRecord = runtime::newByteArray(141);
     s->titleTextTable = intRows(
         {{51, 52, 92, 53, 54, 110, 193, 197, 198, 199, -1, 55, 56, 57, 58, 110, 771, 772, 868, 915, 924, 915},
-         {59, 60, 61, 62, 63, 64, 65, 66, 101, 67, 68, 109},
+         {59, 60, 66, 62, 63, 64, 65, 66, 101, 67, 68, 109},
          {60, 67, 68, 53, 54, 73, 69, 70, 71, 72, 53, 73},
          {74, 529, 530, 531, 532, 533, 536, -1, 75, -1},
          {76, 529, 530, 532, 533, 60, 531, 532, 846, 846, 847, 845, 848},
@@ -441,7 +441,7 @@ void cStateStaticInit(GameStatics* const s) {
     s->homeEntryTexts = intTable({kHomeContinueText, 73, 76, 846, 96, 841, 55, 82, 197, 69});
     s->homeGuideTexts = intTable({239, 921, 240, 920, 918, 919, 242, 241, 243, 244});
     s->guideEntryByStep = intTable({7, 3, 9, 1, 2, 8, 5, 4, 6});
-    s->detailColumnTexts = intTable({76, 252, 25, 24});
+    s->detailColumnTexts = intTable({76, 1066, 1069, 1070});
     s->texts275 = intTable({275, 276, 277, 278, 279});
     s->texts229B = intTable({229, 230, 232});
     s->values225 = byteTable({2, 2, 5});

@@ -836,6 +836,9 @@ void enterMatch() {
     }
     clearMatchStats();
     block()->matchTicks = 0;
+    // A result settled without the match has no goals of its own to list; the last match's stay
+    // out of its result pages.
+    block()->eventCount = 0;
     seasonScreenServices().prepareTeamSide(1, block()->opponentTeam, 0);
     if (runtime::exceptionPending()) {
         return;

@@ -15,6 +15,7 @@
 #include "game/framework/FrameRoutines.h"
 #include "game/framework/MenuEntry.h"
 #include "game/sprites/ASprite.h"
+#include "game/sprites/SpriteText.h"
 #include "profile/Graphics.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Hashtable.h"
@@ -314,6 +315,8 @@ void setMenuState(const jint state) {
     }
     block->redrawAll = 1;
     block->menuEntryTime = runtime::System::currentTimeMillis();
+    // A list's selected name starts its marquee where it stands on every screen.
+    block->tickerPosition[1] = kTickerUnplaced;
     if (state == kResultPages && block->menuState == kResultPages) {
         return;
     }

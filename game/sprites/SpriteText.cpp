@@ -67,6 +67,7 @@ constexpr jint kBackquoteHiddenMenuState = 4097;
 // Ticker band.
 constexpr jint kTickerBand = 0xFF8800;
 constexpr jint kTickerStep = 3;
+constexpr jint kTickerUnplacedInset = 2;
 constexpr jint kTickerRestartInset = 10;
 constexpr jint kTickerWindowRightInset = 2;
 
@@ -297,6 +298,10 @@ void drawTicker(runtime::String* text, const jint left, const jint y, const jint
     GameStatics* block = statics();
     const jint slot = ticker == 1 ? 0 : 1;
     jint pos = block->tickerPosition[slot];
+    if (pos == kTickerUnplaced) {
+        // The window drops a letter touching its left edge (left + 1): the first one stands clear.
+        pos = left + kTickerUnplacedInset;
+    }
     profile::Graphics* g = block->currentGraphics;
     if (withBand != 0) {
         fillRectColoured(0, y, kScreenWidth, height, kTickerBand);

@@ -24,6 +24,9 @@ inline constexpr runtime::jchar kMarkupKeyIcon = '~';    // '~' + key character:
 // position, any other number shares the second.
 void drawTicker(runtime::String* text, jint left, jint y, jint width, jint height, jint palette,
                 jboolean withBand, jint ticker);
+// A ticker position not placed yet: the next step starts the text at the band's left, where the
+// still text stood, its first letter whole.
+inline constexpr jint kTickerUnplaced = -0x7FFFFFFF;
 // On currentGraphics: the 3 x 3 square at (x, y) in fillColour with a border of four lines in
 // borderColour, its corners left out.
 void drawSeparatorDot(jint x, jint y, jint fillColour, jint borderColour);

@@ -2,6 +2,8 @@
 // camera requests, the kit colours, placing the players and the resets (see MatchRecords.h).
 #include "game/match/model/MatchRecords.h"
 
+#include <algorithm>
+
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/MatchView.h"
@@ -220,6 +222,14 @@ void recordGoal(const jint teamIndex) {
             runtime::i2b(assist != nullptr && assist != scorer ? squadIndexOf(assist) : kNoIndex);
     }
     s->lastEventPlayer = scorer;
+    showGoalsAsEvents();
+}
+
+void showGoalsAsEvents() {
+    GameStatics* const s = statics();
+    s->eventEntries = s->goalRecords;
+    const jint goals = sideGoals(0) + sideGoals(1);
+    s->eventCount = s->goalRecords.get() != nullptr ? std::clamp(goals, 0, kGoalRecordCount) : 0;
 }
 
 bool isMatchOver() {

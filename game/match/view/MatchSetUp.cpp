@@ -10,6 +10,7 @@
 #include "game/match/CPlayer.h"
 #include "game/match/FrameRecordFormat.h"
 #include "game/match/TeamLogicCalls.h"
+#include "game/match/model/MatchRecords.h"
 #include "game/match/view/FrameRecorder.h"
 #include "runtime/Arrays.h"
 #include "runtime/Exceptions.h"
@@ -45,8 +46,7 @@ constexpr jint kStartOrder = 4;
 // The set-up's own start of a player; the side set-up passes 0. The start-up does not read it.
 constexpr jint kSetUpStart = 1;
 constexpr jint kClockPanelMode = 0;
-// Periods and their minutes.
-constexpr jint kSecondHalf = 2;
+// Periods (kSecondHalf is the match records') and their minutes.
 constexpr jint kSecondHalfOfExtraTime = 4;
 constexpr jint kHalfMinutes = 45;
 constexpr jint kExtraTimeMinutes = 15;
@@ -196,6 +196,7 @@ void setUpMatch(profile::Graphics* const g) {
     prepareMatchFlow();
     if (s->matchResumed == 0) {
         resetPhaseState();
+        showGoalsAsEvents();
         s->matchPhase = kNoPhase;
         s->lastMatchPhase = kNoPhase;
         setMatchPhase(kPhaseKickOff, s->kickOffTeam, 0, 0);

@@ -203,5 +203,15 @@ TEST_F(SpriteTextTest, TheTickerScrollsAndRestartsInsideTheBand) {
     EXPECT_EQ(statics()->tickerTextWidth[1], 0);
 }
 
+// A ticker not placed yet starts its text at the band's left, where the still text stood, so the
+// text shows from the first step.
+TEST_F(SpriteTextTest, AnUnplacedTickerStartsAtTheBandsLeft) {
+    runtime::String* text = runtime::newStringFromCString("AB");
+    statics()->tickerPosition[1] = kTickerUnplaced;
+    drawTicker(text, 100, 300, 60, 20, 2, 0, 2);
+    EXPECT_EQ(paletteAt(102, 300 + 10 - 3), 2) << "the text's first letter whole at the band's left";
+    EXPECT_EQ(statics()->tickerPosition[1], 99);
+}
+
 } // namespace
 } // namespace game::sprites::testing

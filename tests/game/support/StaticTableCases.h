@@ -299,7 +299,7 @@ inline const TableCase kTables[] = {
     {"homeEntryTexts", [](const GameStatics* s) -> Object* { return s->homeEntryTexts; }, runtime::kIntArray, 10, {}, kNone, 52, 69},
     {"homeGuideTexts", [](const GameStatics* s) -> Object* { return s->homeGuideTexts; }, runtime::kIntArray, 10, {}, kNone, 239, 244},
     {"guideEntryByStep", [](const GameStatics* s) -> Object* { return s->guideEntryByStep; }, runtime::kIntArray, 9, {}, kNone, 7, 6},
-    {"detailColumnTexts", [](const GameStatics* s) -> Object* { return s->detailColumnTexts; }, runtime::kIntArray, 4, {}, kNone, 76, 24},
+    {"detailColumnTexts", [](const GameStatics* s) -> Object* { return s->detailColumnTexts; }, runtime::kIntArray, 4, {}, kNone, 76, 1070},
     {"texts275", [](const GameStatics* s) -> Object* { return s->texts275; }, runtime::kIntArray, 5, {}, kNone, 275, 279},
     {"texts229B", [](const GameStatics* s) -> Object* { return s->texts229B; }, runtime::kIntArray, 3, {}, kNone, 229, 232},
     {"values225", [](const GameStatics* s) -> Object* { return s->values225; }, runtime::kByteArray, 3, {}, kNone, 2, 5},

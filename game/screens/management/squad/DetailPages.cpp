@@ -36,6 +36,8 @@ constexpr jint kAnchorCentreBottom = 10;
 constexpr jint kAnchorRightBottom = 12;
 constexpr jint kEmptyConstant = 1;
 constexpr jint kJoin = 124;
+// The club column's room, centred on its x: clear of the screen's edge and of the minute.
+constexpr jint kClubColumnRoom = 96;
 constexpr jint kMinuteMark = 197;
 constexpr jint kScoreSeparator = 122;
 constexpr jint kScoreFiller = 139;
@@ -234,6 +236,27 @@ String* eventPlayerName(const jint side, const jint slot) {
     return name != nullptr ? cutName(name, kEventNameLimit, kEventNameKept) : constantText(kEmptyConstant);
 }
 
+// The club column's text: the club's name, with the own-goal note when the other side scored it.
+// The column is narrow: a name too wide for it gives its first word, and a text still too wide
+// is cut, so nothing reaches the screen's edge or the minute beside it.
+String* clubColumnText(String* const name, const bool ownGoal) {
+    const auto withNote = [ownGoal](String* const club) -> String* {
+        if (!ownGoal) {
+            return club;
+        }
+        StringBuffer* const text = runtime::newStringBuffer();
+        text->append(club);
+        text->append(constantText(kJoin));
+        text->append(core::getText(kOwnGoalText));
+        return text->toString();
+    };
+    String* text = withNote(name);
+    if (!fitsWidth(text, kClubColumnRoom)) {
+        text = withNote(firstWord(name));
+    }
+    return fitsWidth(text, kClubColumnRoom) ? text : cutToWidth(text, kClubColumnRoom);
+}
+
 // Draws event entry `at`'s row at y; false for the end mark (minute -1), which ends the rows.
 bool paintEventRow(const runtime::ByteArray* const events, const jint at, const jint y) {
     const jint credited = (*events)[at];
@@ -247,12 +270,7 @@ bool paintEventRow(const runtime::ByteArray* const events, const jint at, const 
         return false;
     }
     const jint side = playerSide == 0 ? 0 : 1;
-    StringBuffer* const club = runtime::newStringBuffer();
-    club->append(clubName(info::fixtureSideClub(side)));
-    if (credited != playerSide) {
-        club->append(constantText(kJoin));
-        club->append(core::getText(kOwnGoalText));
-    }
+    String* const club = clubColumnText(clubName(info::fixtureSideClub(side)), credited != playerSide);
     StringBuffer* const time = runtime::newStringBuffer();
     if (minute != kNoTime) {
         time->append(constantText(kJoin));
@@ -262,7 +280,7 @@ bool paintEventRow(const runtime::ByteArray* const events, const jint at, const 
     String* const second =
         secondSlot == kNoSecondPlayer ? constantText(kEmptyConstant) : eventPlayerName(side, secondSlot);
     String* const first = eventPlayerName(side, firstSlot);
-    drawScreenText(club->toString(), kColumnX[0], y, kAnchorCentre, 0);
+    drawScreenText(club, kColumnX[0], y, kAnchorCentre, 0);
     drawScreenText(time->toString(), kColumnX[1], y, kAnchorCentre, 0);
     drawScreenText(second, kColumnX[2], y, kAnchorCentre, 0);
     drawScreenText(first, kColumnX[3], y, kAnchorCentre, 0);

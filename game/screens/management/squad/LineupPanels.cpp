@@ -142,6 +142,11 @@ void paintPanelRow(const jint side, const jint team, const jint r) {
     }
     String* name = core::seasonScreenServices().getPlayerLabel(player);
     if (name != nullptr && name->length() > kPanelNameLimit) {
+        if (selected && s->frameStartTime - s->menuEntryTime <= kTickerDelay) {
+            // The ticker starts from where the still name stands, not left of its window (where
+            // the name would stay clipped away until it came round again).
+            s->tickerPosition[side == 0 ? 0 : 1] = sprites::kTickerUnplaced;
+        }
         if (selected && s->frameStartTime - s->menuEntryTime > kTickerDelay) {
             // Each column scrolls on a ticker of its own.
             sprites::drawTicker(name, kPanelNameX + column, kTickerY + kPanelPitch * r, kTickerWidth,

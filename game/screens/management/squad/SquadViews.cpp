@@ -102,7 +102,6 @@ constexpr jint kMarqueeWidth = 94;
 constexpr jint kMarqueeHeight = 16;
 constexpr runtime::jlong kMarqueeDelay = 5;
 constexpr jint kMarqueeTicker = 2;
-constexpr jint kMarqueeRestart = 32;
 constexpr jint kMarkedByte = 31;
 constexpr jint kUpOrDown = 17;
 
@@ -313,6 +312,11 @@ void paintName(const jint side, const jint i, const jint player, const jint y) {
     const bool selected = i == s->selectedRow;
     String* name = core::seasonScreenServices().getPlayerLabel(player);
     if (name != nullptr && name->length() > kNameLimit) {
+        if (selected && s->frameStartTime - s->menuEntryTime <= kMarqueeDelay) {
+            // The marquee starts from where the still name stands, not left of its window (where
+            // the name would stay clipped away until it came round again).
+            s->tickerPosition[1] = sprites::kTickerUnplaced;
+        }
         if (selected && s->frameStartTime - s->menuEntryTime > kMarqueeDelay) {
             sprites::drawTicker(name, x, y, kMarqueeWidth, kMarqueeHeight, kHighlighted, 0, kMarqueeTicker);
             return;
@@ -488,7 +492,7 @@ void paintSquadTable(const jint side, jint rowCount, const jint mode) {
     }
     if (core::isKeyPressed(kUpOrDown)) {
         s->menuEntryTime = s->frameStartTime;
-        s->tickerPosition[1] = kMarqueeRestart;
+        s->tickerPosition[1] = sprites::kTickerUnplaced;
     }
 }
 

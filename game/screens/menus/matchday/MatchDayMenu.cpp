@@ -1,6 +1,7 @@
 // The in-match menu (see MatchDayMenu.h).
 #include "game/screens/menus/matchday/MatchDayMenu.h"
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 
@@ -134,6 +135,11 @@ constexpr jint kReactionLineHeight = 18;
 // The entry list's touch rows.
 constexpr jint kListTouchX = 12;
 constexpr jint kListTouchWidth = 456;
+constexpr jint kListTouchDrop = 7;
+constexpr jint kListTouchBand = 34;
+// The match-day stage the list shows: the period to come at an interval, the match's period during
+// play; the last stage text serves the shoot-out too.
+constexpr jint kLastStage = 4;
 constexpr jint kRowsBeforeSecondPeriod[] = {0, 2, 3, 4, 5, 6, 9, 10, 11};
 constexpr jint kRowsFromSecondPeriod[] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11};
 
@@ -332,6 +338,8 @@ void updateTalkResult(GameStatics* const s) {
 }
 
 void backToMatch() {
+    // The stage belongs to this menu; the match's soft keys and other lists read it too.
+    statics()->softKeyHideLevel = 0;
     core::setTopState(core::kTopStateMatch);
 }
 
@@ -353,6 +361,7 @@ bool updateQuestions(GameStatics* const s) {
         return true;
     }
     if (quitting) {
+        s->softKeyHideLevel = 0;
         setMenuState(kStateMainMenu);
         core::setTopState(kTopStateLoading);
     } else {
@@ -365,6 +374,11 @@ bool updateQuestions(GameStatics* const s) {
         backToMatch();
     }
     return true;
+}
+
+jint matchDayStage(const GameStatics* const s) {
+    const jint period = s->periodCopy >= kSecondPeriod ? s->periodCopy : s->matchPeriod;
+    return period < kSecondPeriod ? 0 : std::min(period, kLastStage);
 }
 
 jint nextEntryDown(const jint index, const bool beforeSecondPeriod) {
@@ -443,13 +457,15 @@ void actOnEntry(GameStatics* const s, const jint entry) {
 }
 
 void updateEntryList(GameStatics* const s) {
+    // The interval names the period to come; a pause during play leaves it unset (-1), and the
+    // match's own period says whether the second has begun. The list painter reads the same stage,
+    // so the rows it draws are the rows the keys and touches reach.
+    s->softKeyHideLevel = matchDayStage(s);
+    const bool early = s->softKeyHideLevel < kSecondPeriod;
     painter().paintTabList(kFirstEntryText, kEntries, kEntryStyle, 0);
     if (updateQuestions(s)) {
         return;
     }
-    // The interval names the period to come; a pause during play leaves it unset (-1), and the
-    // match's own period says whether the second has begun.
-    const bool early = s->periodCopy < kSecondPeriod && s->matchPeriod < kSecondPeriod;
     if (core::isKeyPressed(kKeyDown)) {
         s->menuSelection = nextEntryDown(s->menuSelection, early);
     } else if (core::isKeyPressed(kKeyUp)) {
@@ -458,11 +474,14 @@ void updateEntryList(GameStatics* const s) {
     const jint* const rows = early ? kRowsBeforeSecondPeriod : kRowsFromSecondPeriod;
     const jint rowCount = early ? static_cast<jint>(std::size(kRowsBeforeSecondPeriod))
                                 : static_cast<jint>(std::size(kRowsFromSecondPeriod));
-    const jint top = s->listRowTops != nullptr && s->listRowTops->length > 0 ? (*s->listRowTops)[0] : 0;
-    const jint pitch = s->listRowPitches != nullptr && s->listRowPitches->length > 0 ? (*s->listRowPitches)[0] : 0;
-    const jint row = pitch > 0 ? input().listRowAtPointerSimple(kListTouchX, top, kListTouchWidth, pitch, pitch,
-                                                                rowCount, 1)
-                               : -1;
+    // The rows lie where the painter put them: its layout and pitch, the row band centred on the text.
+    const jint layout = s->listLayoutIndex;
+    const jint pitch = s->listRowPitch;
+    const bool placed = s->listRowTops != nullptr && s->listRowTops->inBounds(layout);
+    const jint top = placed ? (*s->listRowTops)[layout] - kListTouchDrop - (pitch - kListTouchBand) / 2 : 0;
+    const jint row = pitch > 0 && placed
+                         ? input().listRowAtPointerSimple(kListTouchX, top, kListTouchWidth, pitch, pitch, rowCount, 1)
+                         : -1;
     if (row >= 0 && row < rowCount) {
         s->menuSelection = rows[row];
     }

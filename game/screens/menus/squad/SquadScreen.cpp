@@ -82,7 +82,8 @@ constexpr jint kScrollArrowX = 70;
 constexpr jint kScrollUpY = 40;
 constexpr jint kScrollDownY = 500;
 constexpr jint kArrowSize = 80;
-constexpr jint kScrollBarX = 110;
+// The bar stands in the gap right of the list's frame: at the names' x it would cross them.
+constexpr jint kScrollBarX = 202;
 constexpr jint kScrollBarY = 310;
 constexpr jint kScrollBarLength = 190;
 constexpr jint kPickHighlightFrames = 32;

@@ -255,6 +255,23 @@ TEST_F(MatchRecordsTest, TheTwentyFirstGoalIsCountedButNotRecorded) {
     EXPECT_EQ(goalRecord(19), (std::array<jint, 6>{1, 9, 1, 69, 0, 255}));
     EXPECT_EQ(goalRecord(20), (std::array<jint, 6>{}));
     EXPECT_EQ(s->lastEventPlayer.get(), player(0, 9));
+    EXPECT_EQ(s->eventCount, 20) << "the result pages list the twenty recorded goals";
+}
+
+// The result pages list the match's goals as its events: each goal adds its record, and a new
+// match starts with none.
+TEST_F(MatchRecordsTest, TheGoalsAreTheMatchsEvents) {
+    GameStatics* s = statics();
+    s->eventCount = 7;
+    team(0)->goals = 0;
+    team(1)->goals = 0;
+    match::showGoalsAsEvents();
+    EXPECT_EQ(s->eventCount, 0);
+    EXPECT_EQ(s->eventEntries.get(), s->goalRecords.get());
+    score(0, 1, 10, 0, player(0, 9));
+    score(1, 2, 70, 0, player(1, 9));
+    EXPECT_EQ(s->eventCount, 2);
+    EXPECT_EQ((*s->eventEntries)[6 + 3], 70) << "the second goal's minute";
 }
 
 TEST_F(MatchRecordsTest, WhenTheMatchIsOver) {

@@ -209,8 +209,9 @@ TEST_F(DetailPagesTest, TheEventsShowTenToASubPageAndStepBetweenTwo) {
     s->eventCount = 10;
     Calls calls = paintPage();
     EXPECT_EQ(calls.front(), textCall(910, 240, 104, 18, 1));
-    EXPECT_EQ(at(calls, 190), (Calls{textCall(76, 58, 190, 2, 1), textCall(252, 124, 190, 2, 1),
-                                     textCall(25, 234, 190, 2, 1), textCall(24, 396, 190, 2, 1)}));
+    // The headings name their columns: the club, the minute, the assist and the scorer.
+    EXPECT_EQ(at(calls, 190), (Calls{textCall(76, 58, 190, 2, 1), textCall(1066, 124, 190, 2, 1),
+                                     textCall(1069, 234, 190, 2, 1), textCall(1070, 396, 190, 2, 1)}));
     EXPECT_EQ(joined(at(calls, 218)), row(218, home, minute(10), "U20", "U0"));
     EXPECT_EQ(joined(at(calls, 252)), row(252, owner, "", constant(1), "U3"));
     EXPECT_EQ(joined(at(calls, 286)), row(286, away, minute(5), constant(1), constant(1)));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/sprites/SpriteText.h"
+
 #include <string>
 #include <vector>
 
@@ -263,7 +265,7 @@ TEST_F(SquadTablePainterTest, NamesAreCutScrolledOrMarkedAndUpOrDownRestartsTheS
     paintSquadTable(0, 3, 0);
     recorder.take();
     EXPECT_EQ(s->menuEntryTime, 1000);
-    EXPECT_EQ(s->tickerPosition[1], 32);
+    EXPECT_EQ(s->tickerPosition[1], sprites::kTickerUnplaced) << "the new name starts where it stands";
 }
 
 TEST_F(SquadTablePainterTest, AHighlightedPlayerViewShowsHisRowAloneInTheHigherLayout) {

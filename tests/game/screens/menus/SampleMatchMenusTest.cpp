@@ -153,6 +153,59 @@ TEST_F(SampleMatchMenusTest, TheFirstFrameOfTheInMatchMenu) {
     EXPECT_EQ(s->menuState, kPauseMenu);
 }
 
+// The rows the pause menu draws are the rows a tap reaches: before the second half the second row
+// is the line-up (the jump to the result is neither drawn nor reachable); at the interval before
+// it and in a pause during it, the second row is the jump to the result, and a tap on it asks the
+// question.
+TEST_F(SampleMatchMenusTest, ATapOnADrawnRowOfThePauseMenuActsOnThatRow) {
+    const struct {
+        const char* when;
+        jint periodCopy;
+        jint matchPeriod;
+        jint secondRowEntry;
+        jint stage;
+    } cases[] = {
+        {"a pause in the first half", -1, 1, 2, 0},
+        {"the interval before the second half", 2, 1, 1, 2},
+        {"a pause in the second half", -1, 2, 1, 2},
+        {"the interval before extra time", 3, 2, 1, 3},
+    };
+    runToPreMatchMenu(kSampleUserTeam);
+    ASSERT_TRUE(startFixtureFromPreMatchMenu());
+    GameStatics* const s = statics();
+    harness.runFrames(6);
+    ASSERT_EQ(s->topState, core::kTopStateMatch);
+    pressKey(SDLK_F1);
+    ASSERT_EQ(s->menuState, kPauseMenu);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        s->periodCopy = c.periodCopy;
+        s->matchPeriod = c.matchPeriod;
+        s->menuSelection = -1;
+        s->hubDelay = -1;
+        s->noticeActive = 0;
+        harness.runFrames(6);
+        EXPECT_EQ(s->softKeyHideLevel, c.stage);
+        ASSERT_TRUE(s->listRowTops->inBounds(s->listLayoutIndex));
+        const jint top = (*s->listRowTops)[s->listLayoutIndex];
+        const jint pitch = s->listRowPitch;
+        ASSERT_GT(pitch, 0);
+        harness.tap(harness.framesRun(), 240, top + pitch + 8);
+        harness.runFrames(2);
+        EXPECT_EQ(s->menuSelection, c.secondRowEntry) << "the second row";
+        harness.runFrames(12);
+        if (c.secondRowEntry == 1) {
+            EXPECT_EQ(s->noticeActive, 1) << "the jump to the result asks first";
+            EXPECT_EQ(s->menuState, kPauseMenu);
+            s->noticeActive = 0;
+        } else {
+            EXPECT_EQ(s->menuState, kPauseMenu + 7) << "the line-up";
+            framework::setMenuState(kPauseMenu);
+        }
+        EXPECT_FALSE(runtime::exceptionPending());
+    }
+}
+
 TEST_F(SampleMatchMenusTest, APlayerOfAnotherClubOpensFromTheSquadTable) {
     startMenusOnNewGame(kSampleUserTeam);
     GameStatics* const s = statics();
