@@ -246,13 +246,12 @@ void paintInstance(sprites::ASpriteInstance* const instance) {
 // Without the cursor's sprite the cursor is a frame around the entry's name, where the name
 // stands below and left of the cursor's place: a frame on the place itself would enclose
 // nothing. It glides with the cursor, so that the keys' moves show.
-void paintCursorFrame() {
+void paintCursorFrame(String* const name) {
     GameStatics* const block = s();
     profile::Graphics* const g = block->currentGraphics;
     if (g == nullptr) {
         return;
     }
-    String* const name = core::getText(block->homeEntryNameText);
     const jint width = (name != nullptr ? sprites::getStringWidth(name, 0) : 0) + 2 * kCursorPadX;
     const jint left = block->homeCursorX + kNameOffsetX - width / 2;
     const jint top = block->homeCursorY + kNameOffsetY - kCursorPadY;
@@ -292,9 +291,10 @@ void paintScreen() {
         paintInstance(block->menuPointerSprite);
         // The entry's name belongs to the placed view: the list view names every entry in its
         // rows, and the name would show under the first of them.
+        // The name is fetched once: the cursor frame around it needs its width.
+        String* const name = block->homeEntriesShown == 0 ? core::getText(block->homeEntryNameText) : nullptr;
         if (block->homeCursorMoving == 0 && block->homeEntriesShown == 0) {
-            drawText(core::getText(block->homeEntryNameText), block->homeCursorX + kNameOffsetX,
-                     block->homeCursorY + kNameOffsetY, 0);
+            drawText(name, block->homeCursorX + kNameOffsetX, block->homeCursorY + kNameOffsetY, 0);
         }
         if (sprites::ASpriteInstance* const cursor = block->homeCursorSprite) {
             cursor->x = block->homeCursorX;
@@ -303,7 +303,7 @@ void paintScreen() {
         if (block->homeCursorSprite != nullptr) {
             paintInstance(block->homeCursorSprite);
         } else if (block->homeEntriesShown == 0) {
-            paintCursorFrame();
+            paintCursorFrame(name);
         }
     }
     if (flagsOf(6) != kOpen) {
