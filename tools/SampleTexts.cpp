@@ -988,6 +988,8 @@ constexpr TextEntry kTexts[] = {
     {1035, u"Full table"},
     {1036, u"Home table"},
     {1037, u"Away table"},
+    // The season results page: a cup left before its last 16.
+    {1039, u"Early rounds"},
     {1040, u"Your bids and offers, and where they stand."},
     {1041, u"The latest transfers between clubs."},
     {1042, u"The players you follow."},
@@ -1002,6 +1004,8 @@ constexpr TextEntry kTexts[] = {
     {1051, u"Finances"},
     {1052, u"Touch a page of the finance report."},
     {1053, u"Income and expenses by month."},
+    // The season results page before the final league position is known.
+    {1054, u"Pending"},
     {1055, u"#PTturned down your offer."},
     {1056, u"#PTwants more time to decide."},
     {1057, u"Reply"},

@@ -61,6 +61,11 @@ constexpr jint kObjectivesTitle = 213;
 constexpr jint kNewGameObjectivesTitle = 214;
 constexpr jint kLeagueLabel = 215;
 constexpr jint kNoTargetText = 216;
+// The results page has no target to name: before the final position it says the place is pending,
+// and a cup left (or not yet reached) before its last 16 reads as its early rounds, where the
+// stage table's first text is a round heading.
+constexpr jint kOpenPositionText = 1054;
+constexpr jint kEarlyRoundsText = 1039;
 constexpr jint kCupLabel = 217;
 constexpr jint kContinentalLabel = 218;
 constexpr jint kOrdinalBase = 139; // text 139 + n is the ordinal of n
@@ -489,12 +494,13 @@ void paintResultRows(const jint dy) {
     GameStatics* const block = s();
     const jint position = block->objectiveA;
     String* const league = position == -1
-                               ? core::getText(kNoTargetText)
+                               ? core::getText(kOpenPositionText)
                                : joined({core::getText(kOrdinalBase + 1 + position), constant(kEmptyText)});
     drawLabelValueRow(core::getText(kLeagueLabel), league, kRowX, kLeagueRowY + dy, 0);
     if (showsCupRow()) {
-        drawLabelValueRow(core::getText(kCupLabel), tableText(block->cupStageTexts, block->objectiveC), kRowX,
-                          kCupRowY + dy, 0);
+        String* const cup = block->objectiveC <= 0 ? core::getText(kEarlyRoundsText)
+                                                   : tableText(block->cupStageTexts, block->objectiveC);
+        drawLabelValueRow(core::getText(kCupLabel), cup, kRowX, kCupRowY + dy, 0);
     }
     if (continentalPlayed()) {
         drawLabelValueRow(core::getText(kContinentalLabel),

@@ -19,6 +19,7 @@
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
 #include "game/sprites/TextBoxes.h"
+#include "game/sprites/TextLayout.h"
 #include "profile/Graphics.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Log.h"
@@ -88,8 +89,10 @@ constexpr jint kTouchAnimation = 18;
 constexpr jint kPointerAnimation = 15;
 constexpr jint kToMenus = 8;
 constexpr jint kCursorColour = 0xFFCC33;
-constexpr jint kCursorHalf = 30;
-constexpr jint kCursorRings = 3;
+constexpr jint kCursorPadX = 10;
+constexpr jint kCursorPadY = 8;
+constexpr jint kCursorHeight = 34;
+constexpr jint kCursorRings = 2;
 
 // The list view's touch rows: the previous arrow, five rows, the next arrow.
 constexpr jint kListTouchX = 42;
@@ -240,17 +243,21 @@ void paintInstance(sprites::ASpriteInstance* const instance) {
     instance->update();
 }
 
-// Without the cursor's sprite the cursor is a square frame around its place, so that the keys'
-// moves show.
-void paintCursorFrame() {
-    profile::Graphics* const g = s()->currentGraphics;
+// Without the cursor's sprite the cursor is a frame around the entry's name, where the name
+// stands below and left of the cursor's place: a frame on the place itself would enclose
+// nothing. It glides with the cursor, so that the keys' moves show.
+void paintCursorFrame(String* const name) {
+    GameStatics* const block = s();
+    profile::Graphics* const g = block->currentGraphics;
     if (g == nullptr) {
         return;
     }
+    const jint width = (name != nullptr ? sprites::getStringWidth(name, 0) : 0) + 2 * kCursorPadX;
+    const jint left = block->homeCursorX + kNameOffsetX - width / 2;
+    const jint top = block->homeCursorY + kNameOffsetY - kCursorPadY;
     g->setColor(kCursorColour);
     for (jint ring = 0; ring < kCursorRings; ++ring) {
-        const jint half = kCursorHalf - ring;
-        g->drawRect(s()->homeCursorX - half, s()->homeCursorY - half, 2 * half, 2 * half);
+        g->drawRect(left - ring, top - ring, width + 2 * ring, kCursorHeight + 2 * ring);
     }
 }
 
@@ -284,9 +291,10 @@ void paintScreen() {
         paintInstance(block->menuPointerSprite);
         // The entry's name belongs to the placed view: the list view names every entry in its
         // rows, and the name would show under the first of them.
+        // The name is fetched once: the cursor frame around it needs its width.
+        String* const name = block->homeEntriesShown == 0 ? core::getText(block->homeEntryNameText) : nullptr;
         if (block->homeCursorMoving == 0 && block->homeEntriesShown == 0) {
-            drawText(core::getText(block->homeEntryNameText), block->homeCursorX + kNameOffsetX,
-                     block->homeCursorY + kNameOffsetY, 0);
+            drawText(name, block->homeCursorX + kNameOffsetX, block->homeCursorY + kNameOffsetY, 0);
         }
         if (sprites::ASpriteInstance* const cursor = block->homeCursorSprite) {
             cursor->x = block->homeCursorX;
@@ -295,7 +303,7 @@ void paintScreen() {
         if (block->homeCursorSprite != nullptr) {
             paintInstance(block->homeCursorSprite);
         } else if (block->homeEntriesShown == 0) {
-            paintCursorFrame();
+            paintCursorFrame(name);
         }
     }
     if (flagsOf(6) != kOpen) {
@@ -412,6 +420,11 @@ void updateGuideNotice() {
     }
     block->selectionAnimating = 0;
     block->noticeActive = 0;
+    // The notice emptied the soft-key labels; the screen it opens starts with its own (the hubs'
+    // BACK), as it does when the entry is chosen without a notice.
+    block->softKeyLeftLabel = nullptr;
+    block->softKeyRightLabel = nullptr;
+    block->messageBoxNullLabels = 0;
     startTransition();
     if (block->pendingHomeState != kPreMatchState) {
         setMenuState(block->pendingHomeState);

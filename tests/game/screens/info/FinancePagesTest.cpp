@@ -255,18 +255,29 @@ TEST_F(FinancePagesTest, TheObjectiveRowsTakeTheirTextsByViewAndCondition) {
 TEST_F(FinancePagesTest, TheResultRowsShowTheSeasonsFinalPlaces) {
     GameStatics* const s = statics();
     s->userLeague = 2;
-    s->objectiveA = -1;
-    s->objectiveC = 4;
     s->objectiveB = 1;
-    (*s->cupStatus)[2] = -2;
-    s->headerTitleSuppressed = 0;
-    paintFinancePage(0, kResultsSection, 0);
-    EXPECT_EQ(rows(), (std::vector<std::string>{"T215=T216@200", "T217=T212@270"}));
-    EXPECT_EQ(s->headerTitleSuppressed, 1);
-    s->objectiveA = 2;
-    (*s->cupStatus)[2] = 3;
-    paintFinancePage(0, kResultsSection, 0);
-    EXPECT_EQ(rows(), (std::vector<std::string>{"T215=T142@200", "T217=T212@270", "T218=T209@340"}));
+    // Before the final position the league row says it is pending (1054), never the
+    // objectives' "no target"; a cup left before its last 16 reads as its early rounds (1039),
+    // never as the stage table's round heading.
+    const struct {
+        const char* name;
+        jint position, cupStage, continental;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"position open", -1, 4, -2, {"T215=T1054@200", "T217=T212@270"}},
+        {"third, cup final", 2, 4, 3, {"T215=T142@200", "T217=T212@270", "T218=T209@340"}},
+        {"cup left early", 0, 0, -2, {"T215=T140@200", "T217=T1039@270"}},
+        {"last 16", 5, 1, -2, {"T215=T145@200", "T217=T209@270"}},
+    };
+    for (const auto& c : cases) {
+        s->objectiveA = c.position;
+        s->objectiveC = c.cupStage;
+        (*s->cupStatus)[2] = static_cast<runtime::jbyte>(c.continental);
+        s->headerTitleSuppressed = 0;
+        paintFinancePage(0, kResultsSection, 0);
+        EXPECT_EQ(rows(), c.rows) << c.name;
+        EXPECT_EQ(s->headerTitleSuppressed, 1) << c.name;
+    }
 }
 
 TEST_F(FinancePagesTest, TheTicketRowsMoveTheCursorAndShowTheUpgradePrice) {

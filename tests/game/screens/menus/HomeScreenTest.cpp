@@ -135,9 +135,15 @@ TEST_F(HomeScreenTest, TheGuideLeadsThroughItsEntriesWithTheirNotices) {
         EXPECT_EQ(flags(step.expectedEntry) & 2, 0);
         recorder.take();
         s->messageBoxTitleText = 0;
+        // A box empties the soft-key labels while it is open.
+        s->softKeyLeftLabel = runtime::newStringFromCString("");
+        s->softKeyRightLabel = runtime::newStringFromCString("");
         frame(kKeyFire);
         EXPECT_EQ(s->noticeActive, 0);
         EXPECT_EQ(recorder.take(), (Trace{"state " + std::to_string(step.pendingState)}));
+        // The entry opens with its own soft keys (a hub's BACK), not the notice's empty ones.
+        EXPECT_EQ(s->softKeyLeftLabel.get(), nullptr) << step.expectedEntry;
+        EXPECT_EQ(s->softKeyRightLabel.get(), nullptr) << step.expectedEntry;
         // The notice is titled as the tip it is, never by whatever title id a box left behind.
         EXPECT_EQ(s->messageBoxTitleText, 778) << step.expectedEntry;
         s->menuState = kHome;
