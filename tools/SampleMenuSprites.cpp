@@ -784,16 +784,17 @@ template <typename Special> void addMenuFrames(SpriteBuilder& b, const MenuSprit
     }
 }
 
-// The hint pop-up's animations (11 opening, 12 open, 13 closing: a 476 x 80 panel at the foot
-// of the screen growing and shrinking) and the message box's arrow (16: a bobbing arrow pointing
+// The hint pop-up's animations (11 opening, 12 open, 13 closing: a 476 x 62 panel at the foot
+// of the screen, above the soft-key plates, growing and shrinking) and the message box's arrow (16: a bobbing arrow pointing
 // up, centred on its x).
 constexpr int kHintPopupFirstAnimation = 11;
 constexpr int kMessageBoxArrowAnimation = 16;
 
 std::vector<std::vector<int>> hintPopupAnimations(SpriteBuilder& b) {
-    constexpr int kBottom = 780;
+    // Its two text lines end at 740; the soft-key plates start at 766.
+    constexpr int kBottom = 762;
     std::vector<int> growing;
-    for (const int h : {24, 52, 80}) {
+    for (const int h : {20, 42, 62}) {
         growing.push_back(panelFrame(b, 2, kBottom - h, 476, h, kPopupFill, kPanelEdge));
     }
     const std::vector<int> open = {growing.back(), growing.back()};
