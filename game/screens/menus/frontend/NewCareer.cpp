@@ -494,9 +494,12 @@ void runLoadingStep(const jint step) {
         block->userContinentalExpectation = club::continentalStrengthClass(block->userTeam);
         return;
     case 7: {
+        // A new career starts with twice a year of the club's money value, all of it in the
+        // season's starting money: the income term counts what the season brings in, and at a
+        // new career nothing has come in yet (the money screen reads it as "Received").
         const jint funds = kFundsMonths * club::teamRecordValue(block->userTeam);
-        block->userFundsBase = funds;
-        block->userFundsIn = funds;
+        block->userFundsBase = 2 * funds;
+        block->userFundsIn = 0;
         block->userFundsOut = 0;
         initTeamAttributeTable();
         rankTeamsByRating();

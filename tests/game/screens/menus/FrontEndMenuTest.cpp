@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "game/screens/menus/season/SeasonTurnover.h"
 #include "runtime/Service.h"
 #include "tests/game/support/MenuBench.h"
+#include "tests/support/RuntimeValues.h"
 #include "tests/game/support/SteppingScreens.h"
 
 namespace game::menus {
@@ -259,6 +261,13 @@ TEST_F(FrontEndMenuTest, CareerLoadingWaitsForItsKeyAndPreparesTheRankTablesOnce
     s->menuState = kCareerLoading;
     s->screenCounter = 0;
     s->teamRanks = nullptr;
+    // The user's club is worth 1,234 (bytes 62-63 of its team record).
+    constexpr int kTeam = 3;
+    std::vector<std::uint8_t> records(64 * (kTeam + 1), 0);
+    records[64 * kTeam + 62] = 0x04;
+    records[64 * kTeam + 63] = 0xD2;
+    s->teamRecords = testing_support::byteArrayOf(records);
+    s->userTeam = kTeam;
     noInput();
     for (int i = 0; i < 3; ++i) {
         frame();
@@ -278,7 +287,10 @@ TEST_F(FrontEndMenuTest, CareerLoadingWaitsForItsKeyAndPreparesTheRankTablesOnce
     EXPECT_EQ(s->menuState, kSeasonReport);
     EXPECT_EQ(s->gameStarted, 1);
     EXPECT_EQ(s->userFundsOut, 0);
-    EXPECT_EQ(s->userFundsIn, s->userFundsBase);
+    // The starting money, two years of the club's value, is all in the season's base: nothing
+    // has been received yet, so the money screen's "Received" reads 0.
+    EXPECT_EQ(s->userFundsIn, 0);
+    EXPECT_EQ(s->userFundsBase, 24 * 1234);
     // Step 6 with the stars between the two expectations; step 7's draw; the record saved last.
     const std::vector<std::string> expected = {"computeAllClubStars", "setupContinentalDraw",
                                                "save game record"};

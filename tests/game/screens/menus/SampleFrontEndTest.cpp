@@ -88,7 +88,8 @@ TEST_F(SampleFrontEndTest, ANewCareerFromTheTitleToTheSeasonReport) {
     ASSERT_TRUE(script.loadCareer()) << script.failure();
     EXPECT_EQ(s()->gameStarted, 1);
     EXPECT_EQ(s()->userFundsOut, 0);
-    EXPECT_EQ(s()->userFundsBase, 12 * club::teamRecordValue(kTeam));
+    EXPECT_EQ(s()->userFundsBase, 24 * club::teamRecordValue(kTeam));
+    EXPECT_EQ(s()->userFundsIn, 0) << "nothing received yet";
     EXPECT_EQ(s()->topState, core::kTopStateMenus);
 }
 
