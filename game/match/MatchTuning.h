@@ -47,6 +47,19 @@
 //   on the check: handling three levels worse doubles the parries (1.5 to 3.1 a match) but gives
 //   only 1.7 corners, with 3.05 goals and 5.4 shots a goal, below their band; six levels worse,
 //   no more (1.7 corners, 5.3 shots a goal).
+// - The goals' origins, calibrated on the check once a loose ball struck first time from a
+//   player's own half became a clearance to a touch line (before, half the goals were defenders'
+//   strikes from their own box rolling the length of the pitch past a keeper who read a stale
+//   landing point: 2.20 goals a match, 55 % from the scorer's own half, 57 % by defenders, 21 % by
+//   attackers). With the clearance and the landing point following a rolling ball: 1.06 goals,
+//   0 % from the own half, 6 % by defenders, 52 % by attackers, from 7.2 shots a match. Measured
+//   over the same fixtures by an observer of the play: a side has the ball about 100 times a
+//   match, a third of them reach the last third but only one in fifteen the box, where holders
+//   get the ball for about a hundred ticks a match; about half of all ground passes are lost, most
+//   after running past their target with the receiver not there. None of the open levers moved
+//   the shots (7.1 to 7.25 a match each): the pass error halved (1.03 goals), the standing
+//   challenge at 3 (0.90, fouls 7.1 below their band), the shot's reach at 14 and 12 (1.12, corners
+//   1.13), the ground pass's friction and drag at 100 (0.88), S10 at 100 (1.05).
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
