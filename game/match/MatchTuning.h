@@ -57,9 +57,11 @@
 //   match, a third of them reach the last third but only one in fifteen the box, where holders
 //   get the ball for about a hundred ticks a match; about half of all ground passes are lost, most
 //   after running past their target with the receiver not there. None of the open levers moved
-//   the shots (7.1 to 7.25 a match each): the pass error halved (1.03 goals), the standing
+//   the shots (7.1 to 7.4 a match each): the pass error halved (1.03 goals), the standing
 //   challenge at 3 (0.90, fouls 7.1 below their band), the shot's reach at 14 and 12 (1.12, corners
-//   1.13), the ground pass's friction and drag at 100 (0.88), S10 at 100 (1.05).
+//   1.13), the ground pass's friction and drag at 100 (0.88), S10 at 100 (1.05), a run's
+//   acceleration over 1 tick (0.82, passes 54 %), the collision reach at 1,536 (0.97). S10 is 64
+//   (1.06), the most the weakest far shot's launch band allows.
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
