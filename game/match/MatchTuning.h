@@ -47,6 +47,33 @@
 //   on the check: handling three levels worse doubles the parries (1.5 to 3.1 a match) but gives
 //   only 1.7 corners, with 3.05 goals and 5.4 shots a goal, below their band; six levels worse,
 //   no more (1.7 corners, 5.3 shots a goal).
+// - The goals' origins, calibrated on the check once a loose ball struck first time from a
+//   player's own half became a clearance to a touch line (before, half the goals were defenders'
+//   strikes from their own box rolling the length of the pitch past a keeper who read a stale
+//   landing point: 2.20 goals a match, 55 % from the scorer's own half, 57 % by defenders, 21 % by
+//   attackers). With the clearance and the landing point following a rolling ball: 1.06 goals,
+//   0 % from the own half, 6 % by defenders, 52 % by attackers, from 7.2 shots a match. Measured
+//   over the same fixtures by an observer of the play: a side has the ball about 100 times a
+//   match, a third of them reach the last third but only one in fifteen the box, where holders
+//   get the ball for about a hundred ticks a match; about half of all ground passes are lost, most
+//   after running past their target with the receiver not there. None of the open levers moved
+//   the shots (7.1 to 7.4 a match each): the pass error halved (1.03 goals), the standing
+//   challenge at 3 (0.90, fouls 7.1 below their band), the shot's reach at 14 and 12 (1.12, corners
+//   1.13), the ground pass's friction and drag at 100 (0.88), S10 at 100 (1.05), a run's
+//   acceleration over 1 tick (0.82, passes 54 %), the collision reach at 1,536 (0.97). S10 is 64
+//   (1.06), the most the weakest far shot's launch band allows.
+// - The receiver of a ground pass, measured on the same check: he is in the ball task every tick
+//   of the pass and is sent to meet it, yet he is named as the team-mate nearest the pass target
+//   in 99 % of passes (the pass plan's chosen receiver slot is written by the plan choice and read
+//   by nothing), and his meeting point is searched only as far as the ball's landing point, which
+//   for a rolling ball now lies nine ticks ahead of it (no meeting point in 46 % of his ticks). Of
+//   the lost ground passes 55 % are taken by an opponent after the ball has run past both its
+//   target and the receiver, the receiver about 10,000 away and the ball at about 980 a tick;
+//   the plan's receiver stands about 8,200 from the target when the ball is kicked. Measured and
+//   left out, since none reaches the box more often: naming the plan's receiver (passes 50.9 %,
+//   1.03 goals), the receiver sprinting to meet the ball (55.5 %, 1.13), his search over the whole
+//   rolling path (53.9 %, 1.02), all three (49.4 %, 1.09, 8.2 shots), and the receiver running
+//   straight at the ball instead of its path (44.3 %, 1.34, 9.4 shots).
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
