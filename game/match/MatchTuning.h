@@ -220,9 +220,10 @@ inline constexpr runtime::jint kStandReach = 4353;
 // tick he is within reach. The same target reach bounds every challenge: a receiver farther off
 // (a pass still on its way) is neither fouled nor felled; the slide reaches kSlideReach further.
 // Moves the fouls, free kicks and cards bands, the possession won in open play and, a little,
-// completed passes (calibrated at 5: see the head of this file).
+// completed passes (calibrated at 5, and at 7 once holders ran with the ball at their feet: see
+// the head of this file).
 inline constexpr runtime::jint kStandChallengeDraw = 99;
-inline constexpr runtime::jint kStandChallengeChance = 5;
+inline constexpr runtime::jint kStandChallengeChance = 7;
 inline constexpr runtime::jint kChallengeTargetReach = 5120;
 
 // A shot's lengths: with D the distance to the aim point, the driven shot's carrierStage is
@@ -274,6 +275,11 @@ inline constexpr runtime::jint kDuelProbe = 2048;
 // has been parted from the ball (set back by a collision, walking off it, a keeper's hold cut
 // short) is beyond it. Checked by the believability check's frozen-play test.
 inline constexpr runtime::jint kHolderReach = 4096;
+// A holder who runs or turns within kCarryReach of the ball keeps it at his feet; one further off
+// (but within kHolderReach) draws it back to them over kCarryGatherTicks ticks. Checked by the
+// believability check's frozen-play test; it moves the shots and the goals a match.
+inline constexpr runtime::jint kCarryReach = 2048;
+inline constexpr runtime::jint kCarryGatherTicks = 4;
 inline constexpr runtime::jint kHolderReachHeight = 3840;
 
 } // namespace game::match

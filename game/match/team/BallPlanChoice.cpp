@@ -106,7 +106,9 @@ void clearPlanTables() {
 
 jint CTeam::chooseBallPlan(CPlayer* const p) {
     GameStatics* const s = statics();
-    clearPlanTables();
+    // The whole per-tick reset, not the plan tables alone: the holder survey's pressure flags
+    // must describe this holder, not every opponent who came near any holder since the kick-off.
+    resetTick(opponent);
     const CPlayer* const attacker =
         teamIndex >= 0 && teamIndex < 2 ? s->firstAttacker[teamIndex].get() : nullptr;
     if (attacker != nullptr && attacker != p) {
