@@ -62,6 +62,23 @@
 //   1.13), the ground pass's friction and drag at 100 (0.88), S10 at 100 (1.05), a run's
 //   acceleration over 1 tick (0.82, passes 54 %), the collision reach at 1,536 (0.97). S10 is 64
 //   (1.06), the most the weakest far shot's launch band allows.
+// - What the holders do, measured on the check by an observer of the plan each holder draws: the
+//   survey of the opponents around the holder was never cleared between decisions (only at a
+//   kick-off), so after a few minutes every direction read as closed and the dribble was offered
+//   in 3 to 11 % of decisions: holders passed nine times in ten, half the passes square or back,
+//   and only one decision in twenty was made in front of goal. With the survey cleared for each
+//   decision the dribble is offered nearly always and drawn in 55 to 80 % of decisions, but a
+//   dribbler then walked off the ball (nothing kept it at his feet) and stood holding it out of
+//   his reach until an opponent took it: 0.28 goals and 2.5 shots a match. With the ball carried
+//   at a running or turning holder's feet: 1.18 goals, 7.4 shots, 66 % of passes completed, 22
+//   throw-ins, the higher division 42.5 %, and three times the decisions in front of goal; the
+//   fouls fell to 6.9 a match and kStandChallengeChance went from 5 to 7 (8.9 to 9.1). Measured and
+//   left out: a clean standing challenge that a holder of good ball control rides (randomRange(0,
+//   15) below 7 less his handicapLevel): over 360 fixtures the higher division 40.8 % against 35.8 %
+//   without it, goals 1.23 against 1.14, within the noise of the gap table. Where shots are still
+//   lost: half the shots drawn find the holder facing away and only turn him (a turn with the ball
+//   takes about twelve ticks a step), and in the zone before the box (cells 8 to 10) the dribble
+//   straight at goal outweighs the shot about thirty to one, so few shots come from distance.
 // - The receiver of a ground pass, measured on the same check: he is in the ball task every tick
 //   of the pass and is sent to meet it, yet he is named as the team-mate nearest the pass target
 //   in 99 % of passes (the pass plan's chosen receiver slot is written by the plan choice and read

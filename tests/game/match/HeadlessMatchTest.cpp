@@ -737,11 +737,10 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     const Band bands[] = {
         // Not held since a loose ball struck first time from a player's own half is cleared to a
         // touch line rather than rolled the length of the pitch into the far goal: those strikes
-        // were half the goals. Attacking play alone scores about 1.06 a match from about 7.2
-        // shots, a figure none of the open kick, shot, pass and challenge levers moved (see
-        // MatchTuning.h); the draws, the goalless draws, the higher division's wins and the shots
-        // fell out of their bands with it and hold floors and ceilings until attacks reach the
-        // box more often.
+        // were half the goals. Attacking play alone scores about 1.2 a match from about 7.4 shots
+        // since holders run with the ball at their feet (see MatchTuning.h); the draws, the
+        // goalless draws, the higher division's wins and the shots fell out of their bands with
+        // the clearance and hold floors and ceilings until attacks reach the box more often.
         {"goals a match", goals * perMatch, 2.0, 3.5, 0.9},
         {"most goals in a match", static_cast<double>(mostGoals), 0, 12},
         {"goalless draws %", goalless * percent, 3, 15, -1, 40},
@@ -752,9 +751,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
         // Over forty fixtures one result moves the share by 2.5 points. Not held yet: it stands at
-        // 40 % (46 % over 200 such fixtures). The stronger side scores twice the goals of attacking
-        // play, but most goals are rolled in from the scorer's own half, which the gap hardly
-        // moves, and without them half the matches end level (the gap table printed below).
+        // 42.5 % (36 % over 120 such fixtures). The stronger side scores more, but at about 1.2
+        // goals a match four matches in ten end level (the gap table printed below).
         {"higher division wins % of cross-division fixtures",
          crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 37.5},
         {"shots a match", shots * perMatch, 12, 35, 6.5},
