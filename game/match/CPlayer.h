@@ -255,7 +255,9 @@ public:
     void tackle();
     // The arrival of a pass: control, possession and a push on.
     void receivePass();
-    // The first-time strike of a loose ball: a strike pose by the turn.
+    // The first-time strike of a loose ball, a strike pose by the turn: from his own half a
+    // clearance to a touch line (strikeClears), from the opponents' half a shot aimed as
+    // requestShot's driven shot.
     void strikeLooseBall();
     // The standing and the sliding challenge on the holder (or receiver), decided once.
     void challenge();
@@ -273,6 +275,10 @@ public:
     // A shot at the opponents' goal with height power (a chip over a keeper who comes out), or
     // without a shot window a lofted ball to the wing.
     void requestShot(jint power);
+    // The driven shot at the aim point (aimX, aimY) on the opponents' goal: carrierStage drawn by
+    // the distance, the height (orderMode) from power and the target (targetX, targetY) along
+    // the aim.
+    void aimShot(jint aimX, jint aimY, jint power);
     // The receiver of a set piece's ball or a wing ball: among the team-mates in the opponents'
     // half beyond kPassReceiverBoxX, the one furthest up the pitch on the far side of the pitch
     // from this player, else on his own side. passTargetX, passTargetY (and candidateX,
@@ -428,6 +434,8 @@ public:
     jint kickTargetY = 0;
     jint kickMode = 0;
     jint kickBallHeight = 0;
+    // The first-time strike under way is a clearance (a lofted ball), not a shot.
+    jboolean strikeClears = 0;
     // The slot of the team-mate whose point the pass target was taken from (-1 none): the
     // receiver of the pass this player is about to kick; kNoReceiver for a clearance, a ball
     // meant for no one.
@@ -670,6 +678,10 @@ public:
     bool isKeeperNearestToCentralBall() const;
     // A grade 0 (blocked) .. 3 (free) of the space at (x, y) for mover's move in direction d.
     jint rateSpace(const CPlayer* mover, jint x, jint y, jint d) const;
+    // The clearance from the own box of player p: the first of four touch-line points whose
+    // direction from him is not blocked (rateSpace above 0), jittered, into (x, y); true when one
+    // was. With every direction blocked, false and the first point of the order unjittered.
+    bool chooseClearance(const CPlayer* p, jint& x, jint& y) const;
 
     // Applies formation `index` of the formation data set: line counts, each outfield player's
     // home cell, role, line position, zone box, forward and deep cells, the two line values, the

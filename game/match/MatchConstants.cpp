@@ -19,7 +19,10 @@ constexpr jint kPairLength = 4;
 
 // kickPower's start value, then the launch constants G0, G1, G2, L3..L8.
 constexpr jint kMatchTiming[] = {0, 120, 60, 64, 20, 50, 64, 30, 20, 64};
-constexpr jint kMatchScaleMid = 50;
+// S10, a driven shot's ground friction: as high as lets the weakest shot from 110,000 out still
+// reach the goal line within the launch band's 30 ticks (70 takes 31), so that a shot that misses
+// everyone dies out sooner than at 50 instead of rolling on the length of the pitch.
+constexpr jint kMatchScaleMid = 64;
 constexpr jint kPitchRowBase = 835;
 constexpr jint kPitchRowStep = 64;
 constexpr jint kPitchRowValues[] = {21, 20};

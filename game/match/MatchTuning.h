@@ -47,6 +47,50 @@
 //   on the check: handling three levels worse doubles the parries (1.5 to 3.1 a match) but gives
 //   only 1.7 corners, with 3.05 goals and 5.4 shots a goal, below their band; six levels worse,
 //   no more (1.7 corners, 5.3 shots a goal).
+// - The goals' origins, calibrated on the check once a loose ball struck first time from a
+//   player's own half became a clearance to a touch line (before, half the goals were defenders'
+//   strikes from their own box rolling the length of the pitch past a keeper who read a stale
+//   landing point: 2.20 goals a match, 55 % from the scorer's own half, 57 % by defenders, 21 % by
+//   attackers). With the clearance and the landing point following a rolling ball: 1.06 goals,
+//   0 % from the own half, 6 % by defenders, 52 % by attackers, from 7.2 shots a match. Measured
+//   over the same fixtures by an observer of the play: a side has the ball about 100 times a
+//   match, a third of them reach the last third but only one in fifteen the box, where holders
+//   get the ball for about a hundred ticks a match; about half of all ground passes are lost, most
+//   after running past their target with the receiver not there. None of the open levers moved
+//   the shots (7.1 to 7.4 a match each): the pass error halved (1.03 goals), the standing
+//   challenge at 3 (0.90, fouls 7.1 below their band), the shot's reach at 14 and 12 (1.12, corners
+//   1.13), the ground pass's friction and drag at 100 (0.88), S10 at 100 (1.05), a run's
+//   acceleration over 1 tick (0.82, passes 54 %), the collision reach at 1,536 (0.97). S10 is 64
+//   (1.06), the most the weakest far shot's launch band allows.
+// - What the holders do, measured on the check by an observer of the plan each holder draws: the
+//   survey of the opponents around the holder was never cleared between decisions (only at a
+//   kick-off), so after a few minutes every direction read as closed and the dribble was offered
+//   in 3 to 11 % of decisions: holders passed nine times in ten, half the passes square or back,
+//   and only one decision in twenty was made in front of goal. With the survey cleared for each
+//   decision the dribble is offered nearly always and drawn in 55 to 80 % of decisions, but a
+//   dribbler then walked off the ball (nothing kept it at his feet) and stood holding it out of
+//   his reach until an opponent took it: 0.28 goals and 2.5 shots a match. With the ball carried
+//   at a running or turning holder's feet: 1.18 goals, 7.4 shots, 66 % of passes completed, 22
+//   throw-ins, the higher division 42.5 %, and three times the decisions in front of goal; the
+//   fouls fell to 6.9 a match and kStandChallengeChance went from 5 to 7 (8.9 to 9.1). Measured and
+//   left out: a clean standing challenge that a holder of good ball control rides (randomRange(0,
+//   15) below 7 less his handicapLevel): over 360 fixtures the higher division 40.8 % against 35.8 %
+//   without it, goals 1.23 against 1.14, within the noise of the gap table. Where shots are still
+//   lost: half the shots drawn find the holder facing away and only turn him (a turn with the ball
+//   takes about twelve ticks a step), and in the zone before the box (cells 8 to 10) the dribble
+//   straight at goal outweighs the shot about thirty to one, so few shots come from distance.
+// - The receiver of a ground pass, measured on the same check: he is in the ball task every tick
+//   of the pass and is sent to meet it, yet he is named as the team-mate nearest the pass target
+//   in 99 % of passes (the pass plan's chosen receiver slot is written by the plan choice and read
+//   by nothing), and his meeting point is searched only as far as the ball's landing point, which
+//   for a rolling ball now lies nine ticks ahead of it (no meeting point in 46 % of his ticks). Of
+//   the lost ground passes 55 % are taken by an opponent after the ball has run past both its
+//   target and the receiver, the receiver about 10,000 away and the ball at about 980 a tick;
+//   the plan's receiver stands about 8,200 from the target when the ball is kicked. Measured and
+//   left out, since none reaches the box more often: naming the plan's receiver (passes 50.9 %,
+//   1.03 goals), the receiver sprinting to meet the ball (55.5 %, 1.13), his search over the whole
+//   rolling path (53.9 %, 1.02), all three (49.4 %, 1.09, 8.2 shots), and the receiver running
+//   straight at the ball instead of its path (44.3 %, 1.34, 9.4 shots).
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
@@ -193,9 +237,10 @@ inline constexpr runtime::jint kStandReach = 4353;
 // tick he is within reach. The same target reach bounds every challenge: a receiver farther off
 // (a pass still on its way) is neither fouled nor felled; the slide reaches kSlideReach further.
 // Moves the fouls, free kicks and cards bands, the possession won in open play and, a little,
-// completed passes (calibrated at 5: see the head of this file).
+// completed passes (calibrated at 5, and at 7 once holders ran with the ball at their feet: see
+// the head of this file).
 inline constexpr runtime::jint kStandChallengeDraw = 99;
-inline constexpr runtime::jint kStandChallengeChance = 5;
+inline constexpr runtime::jint kStandChallengeChance = 7;
 inline constexpr runtime::jint kChallengeTargetReach = 5120;
 
 // A shot's lengths: with D the distance to the aim point, the driven shot's carrierStage is
@@ -247,6 +292,11 @@ inline constexpr runtime::jint kDuelProbe = 2048;
 // has been parted from the ball (set back by a collision, walking off it, a keeper's hold cut
 // short) is beyond it. Checked by the believability check's frozen-play test.
 inline constexpr runtime::jint kHolderReach = 4096;
+// A holder who runs or turns within kCarryReach of the ball keeps it at his feet; one further off
+// (but within kHolderReach) draws it back to them over kCarryGatherTicks ticks. Checked by the
+// believability check's frozen-play test; it moves the shots and the goals a match.
+inline constexpr runtime::jint kCarryReach = 2048;
+inline constexpr runtime::jint kCarryGatherTicks = 4;
 inline constexpr runtime::jint kHolderReachHeight = 3840;
 
 } // namespace game::match

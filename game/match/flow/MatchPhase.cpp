@@ -231,6 +231,11 @@ void resetPhaseState() {
         s->firstAttacker[t] = nullptr;
         s->teamBallPlayer[t] = nullptr;
         s->shownGoals[t] = 0;
+        // Nor does a side's tempo of dribbling carry over from its last match.
+        if (CTeam* team = matchTeam(t); team != nullptr) {
+            team->lastPlan = -1;
+            team->dribbleStreak = 0;
+        }
     }
     s->keeperHoldsBall = 0;
     s->lastTouchSlot = 0;
@@ -247,7 +252,8 @@ void resetPhaseState() {
     s->loosePointY = 0;
     s->zoneGridFrozen = 0;
     s->matchPhaseChanged = 0;
-    // The ball's flight.
+    // The ball's flight; a ball on its way to a holder's feet runs on a clock that starts again.
+    s->ballArrivalTick = 0;
     s->ballBounced = 0;
     s->ballEnteredGoal = 0;
     s->ballTrailOn = 0;
@@ -272,6 +278,10 @@ void resetPhaseState() {
     s->carrierStage = 0;
     s->saveMode = 0;
     s->dribbleRunReady = 0;
+    s->dribbleRunActive = 0;
+    s->dribbleRunForced = 0;
+    s->dribbleBoost = 0;
+    s->holdCounter = 0;
     s->dribbleMoveDirection = 0;
     s->dribblePlanDirection = 0;
     s->dribbleRunTargetX = 0;

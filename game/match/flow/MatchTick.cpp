@@ -79,7 +79,11 @@ bool updateTeamsAndPlayers(GameStatics* s) {
             team->update();
         }
     }
-    return !runtime::exceptionPending() && tickPlayers() && tickSidelineFigures(s);
+    if (runtime::exceptionPending() || !tickPlayers()) {
+        return false;
+    }
+    carryHolderBall();
+    return !runtime::exceptionPending() && tickSidelineFigures(s);
 }
 
 } // namespace

@@ -49,6 +49,20 @@ constexpr jint kFreeGrade = 3;
 constexpr jint kTightGrade = 2;
 constexpr jint kCrowdedGrade = 1;
 constexpr jint kBlockedGrade = 0;
+// A clearance from the own box: a touch-line point, on the halfway line or level with the player,
+// and the direction from him that must not be blocked; tried in this order, or the second order
+// when he faces his own goal. The point is jittered in steps of 256.
+struct Clearance {
+    bool atPlayerX;
+    jint y;
+    jint direction;
+};
+constexpr jint kTouchLineY = 86016;
+constexpr Clearance kClearances[] = {
+    {false, kTouchLineY, 1}, {false, -kTouchLineY, 3}, {true, kTouchLineY, 0}, {true, -kTouchLineY, 4}};
+constexpr jint kClearanceOrder[] = {0, 1, 2, 3};
+constexpr jint kFacingBackOrder[] = {1, 0, 3, 2};
+constexpr jint kJitterShift = 8;
 
 bool aimsAtTarget(const jint state) {
     return state == kBallLofted || state == kBallDriven || state == kBallShot || state == kBallLoftedHigh;
@@ -214,6 +228,24 @@ jint CTeam::rateSpace(const CPlayer* const mover, const jint px, const jint py, 
         }
     }
     return grade;
+}
+
+bool CTeam::chooseClearance(const CPlayer* const p, jint& x, jint& y) const {
+    const bool facingBack = p->direction >= 3 && p->direction <= 5;
+    const jint(&order)[4] = facingBack ? kFacingBackOrder : kClearanceOrder;
+    for (const jint e : order) {
+        const Clearance& c = kClearances[e];
+        const jint cx = c.atPlayerX ? p->x : 0;
+        if (rateSpace(p, cx, c.y, orientDirection(c.direction)) > 0) {
+            x = cx + (core::randomRange(-2, 2) << kJitterShift);
+            y = c.y + (core::randomRange(-1, 1) << kJitterShift);
+            return true;
+        }
+    }
+    const Clearance& first = kClearances[order[0]];
+    x = first.atPlayerX ? p->x : 0;
+    y = first.y;
+    return false;
 }
 
 } // namespace game::match

@@ -82,7 +82,10 @@ void followPath(Actor* ball) {
     }
     ballHitsGoalFrame(ball);
     ballHitsBoards(ball);
-    if (s->ballGrounded != 0) {
+    // A ball rolling along the ground lands nowhere new: its landing point follows it along its
+    // path every tick, so that the keeper and the players read where it is going, not where it
+    // first came down.
+    if (s->ballGrounded != 0 || (ball->z == 0 && ball->vz == 0)) {
         predictLanding(ball);
     }
 }

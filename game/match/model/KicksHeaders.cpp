@@ -501,7 +501,9 @@ void CPlayer::strikeContact() {
     const jint t = sideOf(this);
     takePossession();
     dropPossession();
-    const jint kind = strikeKind(state);
+    // A clearance is struck from a shot's pose but is a lofted ball, counted as a ball played.
+    const jint kind = strikeClears != 0 ? kLoftedPass : strikeKind(state);
+    strikeClears = 0;
     if (kind == kGroundPass) {
         kickPower() = kStrikePassPower;
         kickBall(kKickGround, kickTargetX, kickTargetY, 0, -1, -1);

@@ -126,9 +126,18 @@ constexpr jint kRestartPhaseA = 5;
 constexpr jint kLowShotStage = 7;
 constexpr jint kSixteenthShift = 4;
 constexpr jint kByteShift = 8;
+// A clearance goes up as a long ball does.
+constexpr jint kClearanceHeight = 5120;
 
 bool onPitch(const CPlayer* p) {
     return p != nullptr && p->outOfPlay == 0;
+}
+
+// A shot's aim along x: the opponents' goal line, or just beyond it when the ball is already
+// by the line.
+jint shotAimX(const CTeam* team, const Actor* ball) {
+    const jint bx = ball != nullptr ? team->orientX(ball->x) : 0;
+    return team->orientX(bx > kBallBeyond ? kBeyondLineX : kGoalLineX);
 }
 
 // The player a challenge or tackle is about: the ball holder, else the receiving player.
@@ -589,11 +598,30 @@ void CPlayer::receivePass() {
 
 void CPlayer::strikeLooseBall() {
     GameStatics* const s = statics();
+    if (team == nullptr) {
+        return;
+    }
     action = s->matchPhase == kPenaltyPhase ? 0 : kStrikeAction;
     order = action;
-    kickTargetX = team != nullptr ? team->orientX(kGoalLineX) : kGoalLineX;
-    kickTargetY = 0;
-    kickMode = 0;
+    if (team->orientX(x) < 0) {
+        // From his own half the ball is cleared towards a touch line, high and meant for no one,
+        // as a long ball from the own box is; never struck at the far goal along the ground.
+        jint cx = 0;
+        jint cy = 0;
+        team->chooseClearance(this, cx, cy);
+        kickTargetX = cx;
+        kickTargetY = cy;
+        kickMode = kClearanceHeight;
+        strikeClears = 1;
+        passReceiverSlot = kNoReceiver;
+    } else {
+        const jint aimY = randomRange(s->shotLowY, s->shotHighY);
+        aimShot(shotAimX(team, s->ball), aimY, 0);
+        kickTargetX = targetX;
+        kickTargetY = targetY;
+        kickMode = orderMode;
+        strikeClears = 0;
+    }
     const jint t = turnBetween(direction, directionFromVector(kickTargetX - x, kickTargetY - y));
     setState(t <= -2 ? 25 : t <= 1 ? 18 : t <= 3 ? 26 : 28);
     takePossession();
@@ -612,11 +640,9 @@ void CPlayer::requestShot(const jint power) {
         targetY = ball->y >= 0 ? kWingPointY : -kWingPointY;
         return;
     }
-    const jint aimX = team->orientX(team->orientX(ball->x) > kBallBeyond ? kBeyondLineX : kGoalLineX);
+    const jint aimX = shotAimX(team, ball);
     const jint aimY = randomRange(s->shotLowY, s->shotHighY);
-    const jint dx = aimX - x;
-    const jint dy = aimY - y;
-    const jint dist = approxDistance(dx, dy);
+    const jint dist = approxDistance(aimX - x, aimY - y);
     const CPlayer* const keeper = opponents != nullptr ? opponents->goalkeeper : nullptr;
     if (keeper != nullptr) {
         const jint k = approxDistance(keeper->x - x, keeper->y - y);
@@ -632,6 +658,14 @@ void CPlayer::requestShot(const jint power) {
         }
     }
     order = kShotOrder;
+    aimShot(aimX, aimY, power);
+}
+
+void CPlayer::aimShot(const jint aimX, const jint aimY, const jint power) {
+    GameStatics* const s = statics();
+    const jint dx = aimX - x;
+    const jint dy = aimY - y;
+    const jint dist = approxDistance(dx, dy);
     jint stage;
     if (s->matchPhase == kRestartPhaseA || s->matchPhase == kFreeKickPhase) {
         stage = randomRange(kShotStageMin, kShotStageMax);

@@ -23,6 +23,9 @@ constexpr jint kHolderMove = 32 * 256;
 // Ticks after which the grids are rebuilt anyway: in open play and in the restarts.
 constexpr jint kOpenPlayRebuild = 30;
 constexpr jint kRestartRebuild = 120;
+// A holder's actions: standing free, moving.
+constexpr jint kFreeAction = 0;
+constexpr jint kMovingAction = 1;
 
 jint absolute(const jint v) {
     return v < 0 ? -v : v;
@@ -182,6 +185,41 @@ void updatePossession() {
         if (CTeam* team = matchTeam(t); team != nullptr) {
             updateLines(team, ball);
         }
+    }
+}
+
+// A ball holder in open play who runs or turns keeps the ball at his feet: without that a
+// dribbler walked off the ball and stood holding it out of his reach, unable to play it, until an
+// opponent took it. A ball he pushed a little ahead (his first touch) is drawn back to his feet
+// over a few ticks rather than at once. A keeper, a holder in a kick or challenge, a ball in the
+// air and a ball out of his reach (released by updatePossession) are left alone.
+void carryHolderBall() {
+    GameStatics* const s = statics();
+    const Actor* const ball = s->ball;
+    if (ball == nullptr) {
+        return;
+    }
+    CPlayer* const holder = s->ballHolder;
+    if (holder == nullptr || s->matchPhase != kOpenPlay || holder->slot == CPlayer::kKeeperSlot ||
+        s->keeperHoldsBall != 0 || (holder->action != kFreeAction && holder->action != kMovingAction) ||
+        ball->z >= kHolderReachHeight) {
+        return;
+    }
+    const jint apart = core::approxDistance(holder->x - ball->x, holder->y - ball->y);
+    if (apart > kHolderReach) {
+        return;
+    }
+    const bool turning = holder->direction != holder->wantedDirection;
+    if (holder->vx != 0 || holder->vy != 0 || turning) {
+        // A gather ends within kCarryGatherTicks; an arrival tick further off is left from an
+        // earlier match (its clock started again) and would hold the ball still.
+        if (s->ballArrivalTick > s->matchTicks + kCarryGatherTicks) {
+            s->ballArrivalTick = s->matchTicks;
+        }
+        if (apart > kCarryReach && s->ballArrivalTick <= s->matchTicks) {
+            s->ballArrivalTick = s->matchTicks + kCarryGatherTicks;
+        }
+        holder->carryBall();
     }
 }
 

@@ -12,4 +12,8 @@ namespace game::match {
 // the opposing outfield players.
 void updatePossession();
 
+// Once per engine tick after the players have moved: a ball holder in open play who runs or
+// turns keeps the ball at his feet (the ball takes his motion for the next tick).
+void carryHolderBall();
+
 } // namespace game::match

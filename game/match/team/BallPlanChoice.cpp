@@ -13,7 +13,6 @@
 
 namespace game::match {
 
-using core::randomRange;
 using runtime::IntArray;
 using runtime::ObjectArray;
 
@@ -47,19 +46,6 @@ constexpr jint kZones = 7;
 constexpr jint kAhead = 2;
 constexpr jint kAcrossA = 0;
 constexpr jint kAcrossB = 4;
-// A clearance from the own box: a touch-line point and the direction that must hold a
-// team-mate; the jitter in steps of 256.
-struct Clearance {
-    bool atPlayerX;
-    jint y;
-    jint direction;
-};
-constexpr jint kTouchLineY = 86016;
-constexpr Clearance kClearances[] = {
-    {false, kTouchLineY, 1}, {false, -kTouchLineY, 3}, {true, kTouchLineY, 0}, {true, -kTouchLineY, 4}};
-constexpr jint kClearanceOrder[] = {0, 1, 2, 3};
-constexpr jint kFacingBackOrder[] = {1, 0, 3, 2};
-constexpr jint kJitterShift = 8;
 // The tempo classes' streak and shift; the streak's shift by how many dribbles are left.
 constexpr jint kTempoStreak[] = {2, 4, 7};
 constexpr jint kTempoShift[] = {2, 3, 4};
@@ -120,7 +106,9 @@ void clearPlanTables() {
 
 jint CTeam::chooseBallPlan(CPlayer* const p) {
     GameStatics* const s = statics();
-    clearPlanTables();
+    // The whole per-tick reset, not the plan tables alone: the holder survey's pressure flags
+    // must describe this holder, not every opponent who came near any holder since the kick-off.
+    resetTick(opponent);
     const CPlayer* const attacker =
         teamIndex >= 0 && teamIndex < 2 ? s->firstAttacker[teamIndex].get() : nullptr;
     if (attacker != nullptr && attacker != p) {
@@ -186,17 +174,12 @@ void CTeam::prepareLongBall(CPlayer* const p) {
         return;
     }
     if (s->holderZone == kOwnBoxZone) {
-        const bool facingBack = p->direction >= 3 && p->direction <= 5;
-        for (const jint e : facingBack ? kFacingBackOrder : kClearanceOrder) {
-            const Clearance& c = kClearances[e];
-            const jint x = c.atPlayerX ? p->x : 0;
-            if (rateSpace(p, x, c.y, orientDirection(c.direction)) > 0) {
-                const jint jx = randomRange(-2, 2) << kJitterShift;
-                const jint jy = randomRange(-1, 1) << kJitterShift;
-                setPlan(kLongBallSlot, kLongBallPlan, x + jx, c.y + jy);
-                longBallClears = 1;
-                return;
-            }
+        jint x = 0;
+        jint y = 0;
+        if (chooseClearance(p, x, y)) {
+            setPlan(kLongBallSlot, kLongBallPlan, x, y);
+            longBallClears = 1;
+            return;
         }
     }
     // Neither a long ball nor a clearance: the plan is not available.

@@ -525,7 +525,10 @@ void ballDecision(const Turn& t) {
     if (!t.queueEmpty()) {
         return;
     }
-    team->lastPlan = -1;
+    // The team's last plan stays: the tempo of a dribbler who keeps going and the hold counter
+    // read it across decisions.
+    team->deciding = -1;
+    team->keeperDistribution = -1;
     s->dribbleRunReady = 1;
     s->dribbleMoveDirection = -1;
     s->dribbleRunForced = 0;

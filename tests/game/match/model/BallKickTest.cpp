@@ -98,7 +98,7 @@ TEST_F(BallKickTest, TheKickParametersAreTheStaticSetUpsValues) {
     for (const auto& [at, value] : named) {
         EXPECT_EQ(s->matchTiming[at], value) << at;
     }
-    EXPECT_EQ(s->matchScaleMid, 50);
+    EXPECT_EQ(s->matchScaleMid, 64);
     const std::vector<jint> falling = {130, 120, 110, 100, 90, 80, 70, 60};
     const std::vector<jint> caps = {34, 32, 30, 28, 26, 24, 22, 20};
     for (jint i = 0; i < 8; ++i) {

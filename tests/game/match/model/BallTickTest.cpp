@@ -107,11 +107,13 @@ TEST_F(BallTickTest, AGroundPassStrayingFromItsTargetIsGrounded) {
         jint aheadX; // x of the entry nine ahead (held to 199)
         jint grounded;
     };
+    // Still in the air on its hop: on the ground its landing would follow it anyway.
     for (const Case& c : {Case{0, 1000 + 1280, 0}, Case{0, 1000 + 1281, 1}, Case{195, 1000 + 1281, 1}}) {
         s->ballState = match::kBallRolling;
-        fillPath(1200, 2000, 0);
+        fillPath(1200, 2000, 500);
         (*s->ballPathX)[std::min(c.index + 9, 199)] = c.aheadX;
         s->ballPathIndex = c.index;
+        b->z = 500;
         b->x = 1000;
         b->aimX = 1000;
         b->aimY = 2000;
@@ -129,6 +131,47 @@ TEST_F(BallTickTest, AGroundPassStrayingFromItsTargetIsGrounded) {
     match::ballTick(b);
     EXPECT_EQ(s->bounceTicks, 4);
     EXPECT_EQ(s->ballGrounded, 0);
+}
+
+// On the ground the landing point follows the ball along its path every tick (its entry nine
+// ahead), whatever it was kicked as, so the keeper reads where a rolling shot is going; in the air
+// it stays where the kick put it until the ball comes down.
+TEST_F(BallTickTest, TheLandingPointFollowsABallRollingOnTheGround) {
+    GameStatics* s = statics();
+    match::Actor* b = tickBall();
+    for (const jint state : {match::kBallRolling, match::kBallDriven, match::kBallShot, match::kBallKick5}) {
+        SCOPED_TRACE(state);
+        for (const jint z : {0, 700}) {
+            s->ballState = state;
+            for (jint i = 0; i < 200; ++i) {
+                (*s->ballPathX)[i] = 1000 + 500 * (i + 1);
+                (*s->ballPathY)[i] = 2000 - 100 * (i + 1);
+                (*s->ballPathZ)[i] = z;
+                (*s->ballPathBounced)[i] = 0;
+                (*s->ballPathGrounded)[i] = 0;
+            }
+            b->x = 1000;
+            b->y = 2000;
+            b->z = z;
+            b->aimX = 90000;
+            b->aimY = 0;
+            s->ballGrounded = 0;
+            s->ballBounced = 0;
+            for (jint tick = 0; tick < 5; ++tick) {
+                s->ballPathIndex = tick;
+                match::ballTick(b);
+                b->x += b->vx;
+                b->y += b->vy;
+                b->z += b->vz;
+                if (z == 0) {
+                    EXPECT_EQ(b->aimX, 1000 + 500 * (tick + 10)) << tick;
+                    EXPECT_EQ(b->aimY, 2000 - 100 * (tick + 10)) << tick;
+                } else {
+                    EXPECT_EQ(b->aimX, 90000) << tick;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(BallTickTest, TheBrakingOfASentBallStopsAtZero) {

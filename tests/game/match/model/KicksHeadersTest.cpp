@@ -495,6 +495,59 @@ TEST_F(KicksHeadersTest, TheFirstTimeStrikeMeetsTheBallOnItsFrame) {
     EXPECT_EQ(stat(0, match::kStatBallsPlayed), 2);
 }
 
+// A loose ball struck first time: from the striker's own half it is cleared high towards a touch
+// line, meant for no one and no shot; from the opponents' half it is a shot at their goal.
+TEST_F(KicksHeadersTest, ALooseBallStruckInTheOwnHalfIsClearedAndInTheOtherHalfShotAtGoal) {
+    GameStatics* s = statics();
+    struct Case {
+        jint x;  // in the striker's team view
+        jint y;
+        jint direction;
+        bool clears;
+    };
+    const CTeam* own = team(0);
+    for (const Case c : {Case{-110000, 20000, 6, true}, Case{-20000, -30000, 2, true}, Case{30000, 0, 2, false},
+                         Case{100000, 15000, 2, false}}) {
+        SCOPED_TRACE(c.x);
+        const jint shots = stat(0, match::kStatShots);
+        const jint played = stat(0, match::kStatBallsPlayed);
+        s->matchPhase = 0;
+        s->shotLowY = -2048;
+        s->shotHighY = 2048;
+        kicker->x = own->orientX(c.x);
+        kicker->y = c.y;
+        kicker->direction = own->orientDirection(c.direction);
+        match::placeBall(kicker->x, kicker->y);
+        kicker->strikeLooseBall();
+        EXPECT_EQ(s->ballHolder.get(), kicker);
+        EXPECT_EQ(kicker->strikeClears != 0, c.clears);
+        if (c.clears) {
+            // A touch-line point, on the halfway line or level with him, jittered by at most 512.
+            EXPECT_LE(std::abs(std::abs(kicker->kickTargetY) - 86016), 256);
+            EXPECT_TRUE(std::abs(kicker->kickTargetX) <= 512 || std::abs(kicker->kickTargetX - kicker->x) <= 512)
+                << kicker->kickTargetX;
+            EXPECT_EQ(kicker->kickMode, 5120);
+        } else {
+            // Along the aim: it crosses the goal line inside the shot window.
+            const jint tx = own->orientX(kicker->kickTargetX);
+            ASSERT_GT(tx, c.x) << "towards the opponents' goal";
+            const jint crossing = c.y + static_cast<jint>(static_cast<long long>(kicker->kickTargetY - c.y) *
+                                                          (135168 - c.x) / (tx - c.x));
+            EXPECT_LE(std::abs(crossing), 2048 + 256) << crossing;
+        }
+        kicker->frame = 1;
+        kicker->strikeContact();
+        EXPECT_EQ(s->ballHolder.get(), nullptr);
+        EXPECT_EQ(s->ballState, c.clears ? match::kBallLofted : match::kBallDriven);
+        EXPECT_EQ(stat(0, match::kStatShots), shots + (c.clears ? 0 : 1));
+        EXPECT_EQ(stat(0, match::kStatBallsPlayed), played + (c.clears ? 1 : 0));
+        if (c.clears) {
+            EXPECT_EQ(s->receivingPlayer.get(), nullptr) << "a clearance is meant for no one";
+        }
+        EXPECT_EQ(kicker->strikeClears, 0);
+    }
+}
+
 TEST_F(KicksHeadersTest, PassesAreExactAsOftenAsTheFormulaSays) {
     GameStatics* s = statics();
     const jint n = 20000;
