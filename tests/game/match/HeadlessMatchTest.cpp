@@ -772,7 +772,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // goes behind 3 times in 4, of a central one 1 in 3. So even a keeper who parried every
         // shot wide would give fewer than 4 a match, and the levers that make him parry more
         // (MatchTuning.h) take goals a shot out of their band first.
-        {"corners a match", corners * perMatch, 4, 14, 0.7},
+        // A shot blocked by an outfield player no longer reaches the keeper: 0.69 with blocks.
+        {"corners a match", corners * perMatch, 4, 14, 0.6},
         // Not held yet: the cross's receiver heads it at goal unchallenged (the defender who jumps
         // with him never wins it) and one corner in five scores. The ceiling is today's figure
         // with a margin.
@@ -780,8 +781,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
-        // Not held yet, nor the goal kicks, the goals' origins and the blocks below: the floors and
-        // ceilings are today's figures with a margin.
+        // Not held yet, nor the goal kicks below: the floors are today's figures with a margin.
         {"throw-ins a match", throwIns * perMatch, 20, 60, 7},
         {"goal kicks a match", goalKicks * perMatch, 8, 30, 1.5},
         // Judged where the players stood when the ball was played, called when the offside player
@@ -794,7 +794,9 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"goals struck from the scorer's own half %", share(ownHalfGoals, scoredGoals), 0, 5},
         {"goals scored by defenders %", share(defenderGoals, scoredGoals), 0, 25},
         {"goals scored by attackers %", share(attackerGoals, scoredGoals), 35, 100},
-        {"attacking shots blocked by an outfield player %", share(outfieldBlocks, attackingShots), 10, 40, 2},
+        // A shot that meets an outfield opponent's body rebounds off him; passes are left to the
+        // players who go for them.
+        {"attacking shots blocked by an outfield player %", share(outfieldBlocks, attackingShots), 10, 40},
         {"matches whose panel shows their fouls %", panelFoulsShown * percent, 50, 100},
         {"matches whose panel shows the cards given %", panelCardsShown * percent, 50, 100},
     };
