@@ -250,12 +250,13 @@ inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;
 
 // The computer's corner is lofted to the team-mate nearest this point in front of the goal's
-// centre, the penalty spot. Nearer in, the cross met the taker's team-mate standing a few metres
-// out, whose header beat a keeper with no time to start his save: with the point 16,384 before
-// the goal line half the corners gave a goal within 250 ticks, at the penalty spot one in five
-// (the believability check's corner goals; further out, 36,864 before the line, one in thirteen,
-// but the goals a match fell to the band's floor).
-inline constexpr runtime::jint kCornerTargetX = 106496;
+// centre, between the penalty spot and the edge of the area. Nearer in, the cross met the taker's
+// team-mate standing a few metres out, whose header beat a keeper with no time to start his save:
+// with the point 16,384 before the goal line half the corners gave a goal within 250 ticks, at the
+// penalty spot (28,672 before it) one in five (the believability check's corner goals, 12 to 22 %
+// once shots were blocked by outfield bodies). At 32,768 before the line one corner in sixteen
+// (6.2 %, goals a match 0.56 to 0.47, shots a goal 11.4 to 13.4); at 36,864 one in twenty (4.9 %).
+inline constexpr runtime::jint kCornerTargetX = 102400;
 
 // The receiver of a set piece's ball or a wing ball (choosePassTarget) is searched from
 // kPassReceiverBoxX in the team's view to the goal line, the whole width: team-mates within a run

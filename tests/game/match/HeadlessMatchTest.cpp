@@ -774,10 +774,10 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // (MatchTuning.h) take goals a shot out of their band first.
         // A shot blocked by an outfield player no longer reaches the keeper: 0.69 with blocks.
         {"corners a match", corners * perMatch, 4, 14, 0.6},
-        // Not held yet: the cross's receiver heads it at goal unchallenged (the defender who jumps
-        // with him never wins it) and one corner in five scores. The ceiling is today's figure
-        // with a margin.
-        {"goals within 250 ticks of a corner, % of corners", share(cornerGoals, cornersTaken), 0, 10, -1, 30},
+        // The cross's receiver heads it at goal unchallenged (the defender who jumps with him never
+        // wins it): from a few metres out one corner in two scored, from the penalty spot one in
+        // five; from between the spot and the edge of the area about one in sixteen.
+        {"goals within 250 ticks of a corner, % of corners", share(cornerGoals, cornersTaken), 0, 10},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
