@@ -47,6 +47,16 @@
 //   on the check: handling three levels worse doubles the parries (1.5 to 3.1 a match) but gives
 //   only 1.7 corners, with 3.05 goals and 5.4 shots a goal, below their band; six levels worse,
 //   no more (1.7 corners, 5.3 shots a goal).
+// - The ball out of play, measured on the check by an observer of the play once a fifth of the
+//   shots were blocked by outfield bodies (which rebound them back into the field): the line
+//   tests, the boards and the blame are sound (of the balls that cross a line in open play all but
+//   about one in seventy give their restart, the others being collected on the line and carried
+//   back in). Per ball played the throw-ins are football's already, about one in twenty (14.4 of
+//   284 a match, against 40 to 50 of about 900), and the goal kicks and corners follow the shots
+//   (6.4 a match: 0.25 goal kicks and 0.11 corners a shot). So they rise with the balls played and
+//   the shots, not through a lever of the ball's own: the ball margin at 0 (13.7 throw-ins, 1.56
+//   goal kicks, 0.73 corners), the standing challenge's poke at 6,144 (14.0, 1.83, 0.86) and the
+//   loose-ball clearance's height at 8,192 (14.0, 1.57, 0.82), against 13.4, 1.68 and 0.68.
 // - The goals' origins, calibrated on the check once a loose ball struck first time from a
 //   player's own half became a clearance to a touch line (before, half the goals were defenders'
 //   strikes from their own box rolling the length of the pitch past a keeper who read a stale

@@ -838,11 +838,13 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
         // Not held yet, nor the goal kicks below: the floors are today's figures with a margin. A
-        // ball that crosses a line in open play gives its restart (one in fifty is collected on
-        // the line and carried back in), but few are played out: about 26 kicks a match are
-        // planned to come to rest beyond a touch line (clearances, passes run on past their
-        // target) and 8.5 beyond a goal line (shots, long balls), and a player meets three in five
-        // of the first and four in five of the second before they cross (printed below the table).
+        // ball that crosses a line in open play gives its restart (about one in seventy is
+        // collected on the line and carried back in), but few are played out: about 26 kicks a
+        // match are planned to come to rest beyond a touch line (clearances, passes run on past
+        // their target) and 8.5 beyond a goal line (shots, long balls), and a player meets three
+        // in five of the first and four in five of the second before they cross (printed below
+        // the table). Per ball played the throw-ins are football's (see MatchTuning.h): they wait
+        // for the balls played, the goal kicks and corners for the shots.
         {"throw-ins a match", throwIns * perMatch, 20, 60, 7},
         {"goal kicks a match", goalKicks * perMatch, 8, 30, 1.5},
         // Judged where the players stood when the ball was played, called when the offside player
