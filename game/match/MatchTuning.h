@@ -259,6 +259,14 @@ inline constexpr runtime::jint kWingBallHeight = 5120;
 inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;
 
+// A shot is stopped by an outfield opponent's body only once it has left the striker's foot for
+// kBlockAfterTicks ticks, as long as an opponent must wait to collect it: the marker the contact
+// step holds 2,048 from the striker stands in the way of every shot's first steps. Calibrated on
+// the believability check, where it moves the blocked shots against the goals a shot: at 3, 20 %
+// blocked and 11.4 shots a goal; at 2, 27 % and 16.8; at 1, 32 % and 16.1; at 0, 32 % and 15.8
+// (goals a match 0.56, 0.39, 0.42 and 0.44 while the goals of attacking play are few).
+inline constexpr runtime::jint kBlockAfterTicks = 3;
+
 // The computer's corner is lofted to the team-mate nearest this point in front of the goal's
 // centre, between the penalty spot and the edge of the area. Nearer in, the cross met the taker's
 // team-mate standing a few metres out, whose header beat a keeper with no time to start his save:

@@ -9,6 +9,7 @@
 #include "game/match/BallCalls.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
+#include "game/match/MatchTuning.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/BallRuns.h"
 
@@ -27,8 +28,6 @@ constexpr jint kMarkInts = 3;
 constexpr jint kFirstStateAbove = 11;
 constexpr jint kOpenPlay = 0;
 constexpr jint kFirstOutfield = 1;
-// Ticks after the strike before an opponent may collect the ball, or block it.
-constexpr jint kBlockAfterTicks = 3;
 
 jint pathAt(const runtime::IntArray* path, const jint i) {
     return path != nullptr && path->inBounds(i) ? (*path)[i] : 0;
@@ -81,8 +80,7 @@ bool isBlockable(const jint state) {
 
 // In open play the first outfield opponent of the kicker whose body a shot's next step meets
 // stops it: it rebounds off him, and he is the last to have touched it. As with collecting it, the
-// ball must have left the striker's foot for kBlockAfterTicks first: the marker who closes the
-// striker down stands in the way of every shot's first steps.
+// ball must have left the striker's foot for kBlockAfterTicks first (MatchTuning.h).
 void ballHitsOutfieldBodies() {
     GameStatics* const s = statics();
     const CPlayer* const kicker = s->lastTouchPlayer;
