@@ -273,7 +273,9 @@ inline constexpr runtime::jint kBlockAfterTicks = 3;
 // with the point 16,384 before the goal line half the corners gave a goal within 250 ticks, at the
 // penalty spot (28,672 before it) one in five (the believability check's corner goals, 12 to 22 %
 // once shots were blocked by outfield bodies). At 32,768 before the line one corner in sixteen
-// (6.2 %, goals a match 0.56 to 0.47, shots a goal 11.4 to 13.4); at 36,864 one in twenty (4.9 %).
+// (6.2 %, goals a match 0.56 to 0.47, shots a goal 11.4 to 13.4; 6.3 and 8.9 % over the same
+// check's fixtures on two other runs of seeds, from fewer than a hundred corners each); at 36,864
+// one in twenty (4.9 %).
 inline constexpr runtime::jint kCornerTargetX = 102400;
 
 // The receiver of a set piece's ball or a wing ball (choosePassTarget) is searched from
