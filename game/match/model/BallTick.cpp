@@ -73,7 +73,9 @@ void watchGroundPass(const Actor* ball) {
 
 // A kicked ball an outfield body stops: a shot, not a ball already rebounding off something, nor
 // one carried or placed. A pass is left to the players who go for it: stopped on every body in its
-// way, it lost a tenth of the completed passes (56 % to 52 %) and a quarter of the offsides.
+// way, it lost a tenth of the completed passes (56 % to 52 %) and a quarter of the offsides; ground
+// passes alone, once three ticks off the foot, 54.6 %; lofted ones alone, 55.5 % with the offsides
+// at 1.02 a match and the goal kicks at 1.45 (the believability check).
 bool isBlockable(const jint state) {
     return state == kBallDriven || state == kBallShot;
 }
