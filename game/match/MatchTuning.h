@@ -47,6 +47,16 @@
 //   on the check: handling three levels worse doubles the parries (1.5 to 3.1 a match) but gives
 //   only 1.7 corners, with 3.05 goals and 5.4 shots a goal, below their band; six levels worse,
 //   no more (1.7 corners, 5.3 shots a goal).
+// - The ball out of play, measured on the check by an observer of the play once a fifth of the
+//   shots were blocked by outfield bodies (which rebound them back into the field): the line
+//   tests, the boards and the blame are sound (of the balls that cross a line in open play all but
+//   about one in seventy give their restart, the others being collected on the line and carried
+//   back in). Per ball played the throw-ins are football's already, about one in twenty (14.4 of
+//   284 a match, against 40 to 50 of about 900), and the goal kicks and corners follow the shots
+//   (6.4 a match: 0.25 goal kicks and 0.11 corners a shot). So they rise with the balls played and
+//   the shots, not through a lever of the ball's own: the ball margin at 0 (13.7 throw-ins, 1.56
+//   goal kicks, 0.73 corners), the standing challenge's poke at 6,144 (14.0, 1.83, 0.86) and the
+//   loose-ball clearance's height at 8,192 (14.0, 1.57, 0.82), against 13.4, 1.68 and 0.68.
 // - The goals' origins, calibrated on the check once a loose ball struck first time from a
 //   player's own half became a clearance to a touch line (before, half the goals were defenders'
 //   strikes from their own box rolling the length of the pitch past a keeper who read a stale
@@ -267,13 +277,24 @@ inline constexpr runtime::jint kWingBallHeight = 5120;
 inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;
 
+// A shot is stopped by an outfield opponent's body only once it has left the striker's foot for
+// kBlockAfterTicks ticks, as long as an opponent must wait to collect it: the marker the contact
+// step holds 2,048 from the striker stands in the way of every shot's first steps. Calibrated on
+// the believability check, where it moves the blocked shots against the goals a shot: at 3, 20 %
+// blocked and 11.4 shots a goal; at 2, 27 % and 16.8; at 1, 32 % and 16.1; at 0, 32 % and 15.8
+// (goals a match 0.56, 0.39, 0.42 and 0.44 while the goals of attacking play are few).
+inline constexpr runtime::jint kBlockAfterTicks = 3;
+
 // The computer's corner is lofted to the team-mate nearest this point in front of the goal's
-// centre, the penalty spot. Nearer in, the cross met the taker's team-mate standing a few metres
-// out, whose header beat a keeper with no time to start his save: with the point 16,384 before
-// the goal line half the corners gave a goal within 250 ticks, at the penalty spot one in five
-// (the believability check's corner goals; further out, 36,864 before the line, one in thirteen,
-// but the goals a match fell to the band's floor).
-inline constexpr runtime::jint kCornerTargetX = 106496;
+// centre, between the penalty spot and the edge of the area. Nearer in, the cross met the taker's
+// team-mate standing a few metres out, whose header beat a keeper with no time to start his save:
+// with the point 16,384 before the goal line half the corners gave a goal within 250 ticks, at the
+// penalty spot (28,672 before it) one in five (the believability check's corner goals, 12 to 22 %
+// once shots were blocked by outfield bodies). At 32,768 before the line one corner in sixteen
+// (6.2 %, goals a match 0.56 to 0.47, shots a goal 11.4 to 13.4; 6.3 and 8.9 % over the same
+// check's fixtures on two other runs of seeds, from fewer than a hundred corners each); at 36,864
+// one in twenty (4.9 %).
+inline constexpr runtime::jint kCornerTargetX = 102400;
 
 // The receiver of a set piece's ball or a wing ball (choosePassTarget) is searched from
 // kPassReceiverBoxX in the team's view to the goal line, the whole width: team-mates within a run

@@ -17,7 +17,7 @@
 //   aiming step 6 first and come back through steps 10 and 7. The kick itself: the taker plays the
 //   ball from the restart point and becomes the last to touch it; the phase becomes 0 (play) with
 //   the same team. Targets: a kick-off and a throw-in go along the ground to the nearest team-mate;
-//   a corner is lofted to the nearest team-mate of the penalty spot (kCornerTargetX); a goal
+//   a corner is lofted to the team-mate nearest a point before the goal (kCornerTargetX); a goal
 //   kick or free kick is lofted to the team-mate nearest the halfway line (for a free kick the
 //   point 32768 further on); a penalty is a shot at the goal's centre or 6144 either side of it,
 //   by one draw of randomRange(0, 2) (0 left, 1 centre, 2 right as the taker sees it), the only

@@ -9,6 +9,7 @@
 #include "game/match/BallCalls.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
+#include "game/match/MatchTuning.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/BallRuns.h"
 
@@ -25,6 +26,8 @@ constexpr jint kOffPath = 1280;
 constexpr jint kMarks = 4;
 constexpr jint kMarkInts = 3;
 constexpr jint kFirstStateAbove = 11;
+constexpr jint kOpenPlay = 0;
+constexpr jint kFirstOutfield = 1;
 
 jint pathAt(const runtime::IntArray* path, const jint i) {
     return path != nullptr && path->inBounds(i) ? (*path)[i] : 0;
@@ -68,6 +71,41 @@ void watchGroundPass(const Actor* ball) {
     }
 }
 
+// A kicked ball an outfield body stops: a shot, not a ball already rebounding off something, nor
+// one carried or placed. A pass is left to the players who go for it: stopped on every body in its
+// way, it lost a tenth of the completed passes (56 % to 52 %) and a quarter of the offsides; ground
+// passes alone, once three ticks off the foot, 54.6 %; lofted ones alone, 55.5 % with the offsides
+// at 1.02 a match and the goal kicks at 1.45 (the believability check).
+bool isBlockable(const jint state) {
+    return state == kBallDriven || state == kBallShot;
+}
+
+// In open play the first outfield opponent of the kicker whose body a shot's next step meets
+// stops it: it rebounds off him, and he is the last to have touched it. As with collecting it, the
+// ball must have left the striker's foot for kBlockAfterTicks first (MatchTuning.h).
+void ballHitsOutfieldBodies() {
+    GameStatics* const s = statics();
+    const CPlayer* const kicker = s->lastTouchPlayer;
+    if (s->matchPhase != kOpenPlay || s->ballHolder != nullptr || kicker == nullptr ||
+        !isBlockable(s->ballState) || s->touchTicks < kBlockAfterTicks) {
+        return;
+    }
+    const CTeam* const side = kicker->opponents;
+    if (side == nullptr) {
+        return;
+    }
+    for (jint i = kFirstOutfield; i < CTeam::kOnPitch; ++i) {
+        CPlayer* const p = teamPlayer(side, i);
+        if (p == nullptr || p->outOfPlay != 0 || !p->ballHitsBody()) {
+            continue;
+        }
+        p->deflectBall();
+        p->takePossession();
+        p->dropPossession();
+        return;
+    }
+}
+
 void followPath(Actor* ball) {
     GameStatics* const s = statics();
     if (s->ballSortsAbove == 0) {
@@ -82,6 +120,7 @@ void followPath(Actor* ball) {
     }
     ballHitsGoalFrame(ball);
     ballHitsBoards(ball);
+    ballHitsOutfieldBodies();
     // A ball rolling along the ground lands nowhere new: its landing point follows it along its
     // path every tick, so that the keeper and the players read where it is going, not where it
     // first came down.

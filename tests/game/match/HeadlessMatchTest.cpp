@@ -367,6 +367,13 @@ public:
     jint attackingShots = 0;
     jint outfieldBlocks = 0;
     jint substitutesOn = 0;
+    // Balls kicked in open play whose planned path comes to rest beyond a touch line or a goal
+    // line, and of them those that went out over it (a throw-in; a goal kick or a corner) before
+    // anyone touched them.
+    jint aimedOverTouch = 0;
+    jint wentOverTouch = 0;
+    jint aimedOverGoalLine = 0;
+    jint wentOverGoalLine = 0;
     // Corners taken, and the goals their team scored within kCornerGoalTicks of one.
     jint cornersTaken = 0;
     jint cornerGoals = 0;
@@ -384,6 +391,7 @@ public:
         }
         const bool openPlay = s->matchPhase == 0 && s->matchPeriod >= 1 && s->matchPeriod <= 4;
         watchStrikes(s);
+        watchKicksOut(s);
         watchGoals(s, teams);
         watchFreeze(s, ball, openPlay);
         if (phaseSeen_ != s->matchPhase) {
@@ -416,6 +424,9 @@ private:
     // Ten seconds of play: the corner's own ball and what its clearance leads to at once.
     static constexpr jlong kCornerGoalTicks = 250;
     static constexpr jint kShotState = 2;
+    static constexpr jint kReboundState = 3;
+    static constexpr jint kPlacedState = 6;
+    static constexpr jint kSentState = 7;
     static constexpr jint kDippingShotState = 9;
     static constexpr jint kOutOfReach = 4096;
     static constexpr jint kGoalLine = 134912;
@@ -424,6 +435,17 @@ private:
     static constexpr jint kDefender = 1;
     static constexpr jint kAttacker = 3;
 
+    static constexpr jint kTouchLine = 86016;
+    static constexpr jint kGoalLineX = 135168;
+    static constexpr jint kBallRadius = 256;
+    // The path entry where a kicked ball comes to rest (the actor motion stops there).
+    static constexpr jint kRestEntry = 189;
+    static constexpr jint kAimedOverTouch = 1;
+    static constexpr jint kAimedOverGoalLine = 2;
+
+    // The kick under way that its plan takes out of play: which line, or 0.
+    jint kickAimedOut_ = 0;
+    bool heldBefore_ = false;
     // The last player on the ball: his team, his role and whether he stood in his own half.
     const match::CPlayer* lastHolder_ = nullptr;
     bool holderInOwnHalf_ = false;
@@ -466,6 +488,32 @@ private:
             }
             shotTeam_ = -1;
         }
+    }
+
+    void watchKicksOut(const GameStatics* s) {
+        const match::CPlayer* holder = s->ballHolder;
+        const jint state = s->ballState;
+        const bool kicked = state != kReboundState && state != kPlacedState && state != kSentState;
+        if (kickAimedOut_ != 0) {
+            const bool overTouch = kickAimedOut_ == kAimedOverTouch;
+            if (s->matchPhase == (overTouch ? kThrowIn : kGoalKick) || (!overTouch && s->matchPhase == kCorner)) {
+                (overTouch ? wentOverTouch : wentOverGoalLine) += 1;
+                kickAimedOut_ = 0;
+            } else if (s->matchPhase != 0 || holder != nullptr || state == kReboundState) {
+                kickAimedOut_ = 0;
+            }
+        }
+        if (s->matchPhase == 0 && heldBefore_ && holder == nullptr && kicked && s->ballPathX != nullptr &&
+            s->ballPathY != nullptr) {
+            const jint x = (*s->ballPathX)[kRestEntry];
+            const jint y = (*s->ballPathY)[kRestEntry];
+            kickAimedOut_ = std::abs(x) > kGoalLineX + kBallRadius ? kAimedOverGoalLine
+                            : std::abs(y) > kTouchLine + kBallRadius ? kAimedOverTouch
+                                                                     : 0;
+            aimedOverTouch += kickAimedOut_ == kAimedOverTouch ? 1 : 0;
+            aimedOverGoalLine += kickAimedOut_ == kAimedOverGoalLine ? 1 : 0;
+        }
+        heldBefore_ = holder != nullptr;
     }
 
     void watchGoals(const GameStatics* s, const match::CTeam* const* teams) {
@@ -642,6 +690,10 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     jint crossFixtures = 0;
     jint higherWins = 0;
     double throwIns = 0;
+    jint aimedOverTouch = 0;
+    jint wentOverTouch = 0;
+    jint aimedOverGoalLine = 0;
+    jint wentOverGoalLine = 0;
     double goalKicks = 0;
     double offsides = 0;
     jint cornersTaken = 0;
@@ -684,6 +736,10 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         }
         gapTable.add(watcher.ratings, r.goals, watcher.ownHalfGoals);
         throwIns += watcher.throwIns;
+        aimedOverTouch += watcher.aimedOverTouch;
+        wentOverTouch += watcher.wentOverTouch;
+        aimedOverGoalLine += watcher.aimedOverGoalLine;
+        wentOverGoalLine += watcher.wentOverGoalLine;
         goalKicks += watcher.goalKicks;
         cornersTaken += watcher.cornersTaken;
         cornerGoals += watcher.cornerGoals;
@@ -770,16 +826,23 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // goes behind 3 times in 4, of a central one 1 in 3. So even a keeper who parried every
         // shot wide would give fewer than 4 a match, and the levers that make him parry more
         // (MatchTuning.h) take goals a shot out of their band first.
-        {"corners a match", corners * perMatch, 4, 14, 0.7},
-        // Not held yet: the cross's receiver heads it at goal unchallenged (the defender who jumps
-        // with him never wins it) and one corner in five scores. The ceiling is today's figure
-        // with a margin.
-        {"goals within 250 ticks of a corner, % of corners", share(cornerGoals, cornersTaken), 0, 10, -1, 30},
+        // A shot blocked by an outfield player no longer reaches the keeper: 0.69 with blocks.
+        {"corners a match", corners * perMatch, 4, 14, 0.6},
+        // The cross's receiver heads it at goal unchallenged (the defender who jumps with him never
+        // wins it): from a few metres out one corner in two scored, from the penalty spot one in
+        // five; from between the spot and the edge of the area about one in sixteen.
+        {"goals within 250 ticks of a corner, % of corners", share(cornerGoals, cornersTaken), 0, 10},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
-        // Not held yet, nor the goal kicks, the goals' origins and the blocks below: the floors and
-        // ceilings are today's figures with a margin.
+        // Not held yet, nor the goal kicks below: the floors are today's figures with a margin. A
+        // ball that crosses a line in open play gives its restart (about one in seventy is
+        // collected on the line and carried back in), but few are played out: about 26 kicks a
+        // match are planned to come to rest beyond a touch line (clearances, passes run on past
+        // their target) and 8.5 beyond a goal line (shots, long balls), and a player meets three
+        // in five of the first and four in five of the second before they cross (printed below
+        // the table). Per ball played the throw-ins are football's (see MatchTuning.h): they wait
+        // for the balls played, the goal kicks and corners for the shots.
         {"throw-ins a match", throwIns * perMatch, 20, 60, 7},
         {"goal kicks a match", goalKicks * perMatch, 8, 30, 1.5},
         // Judged where the players stood when the ball was played, called when the offside player
@@ -792,7 +855,9 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"goals struck from the scorer's own half %", share(ownHalfGoals, scoredGoals), 0, 5},
         {"goals scored by defenders %", share(defenderGoals, scoredGoals), 0, 25},
         {"goals scored by attackers %", share(attackerGoals, scoredGoals), 35, 100},
-        {"attacking shots blocked by an outfield player %", share(outfieldBlocks, attackingShots), 10, 40, 2},
+        // A shot that meets an outfield opponent's body rebounds off him; passes are left to the
+        // players who go for them.
+        {"attacking shots blocked by an outfield player %", share(outfieldBlocks, attackingShots), 10, 40},
         {"matches whose panel shows their fouls %", panelFoulsShown * percent, 50, 100},
         {"matches whose panel shows the cards given %", panelCardsShown * percent, 50, 100},
     };
@@ -804,6 +869,10 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         std::printf("  %-50s %7.2f  (band %.1f..%.1f)%s\n", band.what, band.value, band.low, band.high,
                     missed ? (provisional ? "  missed, only today's floor or ceiling held yet" : "  MISSED") : "");
     }
+    std::printf("balls kicked in open play to come to rest out of play, a match: over a touch line %.2f (%.0f %% "
+                "went out), over a goal line %.2f (%.0f %% went out)\n",
+                aimedOverTouch * perMatch, share(wentOverTouch, aimedOverTouch), aimedOverGoalLine * perMatch,
+                share(wentOverGoalLine, aimedOverGoalLine));
     gapTable.print();
     EXPECT_TRUE(unfinished.empty()) << unfinished.size() << " fixtures did not finish, the first: "
                                     << unfinished.front();

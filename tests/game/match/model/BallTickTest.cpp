@@ -1,7 +1,8 @@
 // The ball's tick: a placed ball holds and keeps its target on itself, a path that repeats its
 // point places the ball on the ground, a sent ball's braking stops at 0, the path's flags and the
 // goal-frame test, the ground pass grounded when its path strays, the reads held to entry 199,
-// the ring of four ball marks on a wet pitch and the trail's divisor for shots and other flights.
+// the ring of four ball marks on a wet pitch, the trail's divisor for shots and other flights, and
+// a shot stopped by an outfield opponent's body in open play.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -170,6 +171,89 @@ TEST_F(BallTickTest, TheLandingPointFollowsABallRollingOnTheGround) {
                     EXPECT_EQ(b->aimX, 90000) << tick;
                 }
             }
+        }
+    }
+}
+
+// In open play a shot whose next step meets the body of an outfield opponent of its kicker
+// rebounds off him, and he is the last to have touched it, once it has left the striker's foot for
+// three ticks; a pass (left to the players who go for it), a team-mate's body, the keeper's (he
+// saves by his own rules), a ball already rebounding and a restart pass through.
+TEST_F(BallTickTest, AnOutfieldOpponentsBodyStopsAShot) {
+    struct Case {
+        const char* what;
+        jint state;
+        jint side;  // of the player in the ball's way
+        jint slot;
+        jint phase;
+        jint z;
+        jint outOfPlay;
+        bool stopped;
+        jint touchTicks = 3;
+    };
+    const Case cases[] = {
+        {"a shot at an opponent", match::kBallShot, 1, 5, 0, 1000, 0, true},
+        {"a driven shot at an opponent", match::kBallDriven, 1, 2, 0, 2000, 0, true},
+        {"a shot on the ground at an opponent", match::kBallShot, 1, 7, 0, 0, 0, true},
+        {"a shot over his head", match::kBallShot, 1, 5, 0, 20000, 0, false},
+        {"a ground pass at an opponent", match::kBallRolling, 1, 7, 0, 0, 0, false},
+        {"a lofted pass at an opponent", match::kBallLofted, 1, 5, 0, 1000, 0, false},
+        {"a shot at a team-mate", match::kBallShot, 0, 5, 0, 1000, 0, false},
+        {"a shot at the opponents' keeper", match::kBallShot, 1, 0, 0, 1000, 0, false},
+        {"a rebound at an opponent", match::kBallRebounding, 1, 5, 0, 1000, 0, false},
+        {"a throw-in at an opponent", match::kBallShot, 1, 5, 3, 1000, 0, false},
+        {"a shot at an opponent off the pitch", match::kBallShot, 1, 5, 0, 1000, 1, false},
+        {"a shot two ticks off the striker's foot", match::kBallShot, 1, 5, 0, 1000, 0, false, 2},
+        {"a shot long off the striker's foot", match::kBallShot, 1, 5, 0, 1000, 0, true, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        setUpBallPlay(5140);
+        GameStatics* s = statics();
+        for (jint t = 0; t < 2; ++t) {
+            for (jint i = 0; i < CTeam::kOnPitch; ++i) {
+                player(t, i)->x = 0;
+                player(t, i)->y = 60000 + 5000 * i;
+            }
+        }
+        CPlayer* kicker = player(0, 9);
+        CPlayer* body = player(c.side, c.slot);
+        body->x = 12000;
+        body->y = 0;
+        body->direction = 6;
+        body->outOfPlay = c.outOfPlay;
+        s->lastTouchPlayer = kicker;
+        s->ballHolder = nullptr;
+        s->matchPhase = c.phase;
+        s->touchTicks = c.touchTicks;
+        match::placeBall(10000, 0);
+        s->ballState = c.state;
+        s->ballBounced = 0;
+        s->ballGrounded = 0;
+        s->ballPathIndex = 0;
+        for (jint i = 0; i < 200; ++i) {
+            (*s->ballPathX)[i] = 10000 + 3000 * (i + 1);
+            (*s->ballPathY)[i] = 0;
+            (*s->ballPathZ)[i] = c.z;
+            (*s->ballPathBounced)[i] = 0;
+            (*s->ballPathGrounded)[i] = 0;
+        }
+        match::Actor* b = tickBall();
+        b->z = c.z;
+        match::ballTick(b);
+        if (c.stopped) {
+            EXPECT_EQ(s->ballState, match::kBallRebounding);
+            EXPECT_EQ(s->lastTouchPlayer.get(), body);
+            EXPECT_EQ(s->ballHolder.get(), nullptr);
+            EXPECT_EQ(body->hasBall, 0);
+            // Off his body at 48/256 of its speed, back the way it came.
+            EXPECT_EQ(b->x, 12000);
+            EXPECT_EQ(b->vx, (-3000 * 48) >> 8);
+        } else {
+            EXPECT_EQ(s->ballState, c.state);
+            EXPECT_EQ(s->lastTouchPlayer.get(), kicker);
+            EXPECT_EQ(b->vx, 3000);
         }
     }
 }
