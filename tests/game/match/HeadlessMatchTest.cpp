@@ -201,7 +201,7 @@ constexpr jlong kFoulStretchTicks = 1000;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 829;
+    settings.seed = 123;
     settings.home = 110;
     settings.away = 111;
     settings.tickBound = kFoulStretchTicks;
