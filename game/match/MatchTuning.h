@@ -101,6 +101,22 @@
 //   1.03 goals), the receiver sprinting to meet the ball (55.5 %, 1.13), his search over the whole
 //   rolling path (53.9 %, 1.02), all three (49.4 %, 1.09, 8.2 shots), and the receiver running
 //   straight at the ball instead of its path (44.3 %, 1.34, 9.4 shots).
+// - The pace of play. Players ran at nearly twice their speeds (a move's vector was rescaled by
+//   its octagonal length rather than its screen-proportioned one), as fast as a rolling pass: a
+//   pass aimed at a team-mate's point found him about 8,000 away by the time it was kicked and
+//   10,000 by the time it arrived, and about half the ground passes were lost, most after running
+//   past their target. At their own speeds (a run of 835 covers about 855 along the pitch) the
+//   team-mate stands about 4,800 from the target at the kick and 75 % of the passes are completed
+//   (53 % before); the passer's choice and its named receiver were right all along (the plan's
+//   receiver is the one named in 96 % of passes). Slower runs made half as much football in the
+//   old 12,000 ticks (0.6 goals, 3.6 shots): the match length (MatchClock.h) was doubled to
+//   24,000, where the throw-ins (45 a match), fouls (20) and offsides (4) come near real football,
+//   with 1.1 to 1.3 goals from 7.2 to 7.7 shots. kStandNone went from 12 to 10 to keep the red
+//   cards, mostly second bookings among the twice as many fouls, at 0.3 a match. A pass that has
+//   run past its receiver (releaseOverrunPass) is nobody's, so the nearest players and the keeper
+//   go for it: a long ball left to its far-off receiver rolled into the goal. Still short: the
+//   holder in midfield passes 25 times for every dribble, and only one possession in ten reaches
+//   the last third.
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
@@ -227,7 +243,8 @@ inline constexpr runtime::jint kOtherPoseContactFrame = 3;
 // tackler (duel 4) is booked for 16 fouls in 100 and never sent off at once; only with his
 // keeper the last man (nearest to a central ball) does the worst (duel 7) see red at once, for 2
 // fouls in 25. Most red cards are second bookings: kStandNone was calibrated on the
-// believability check at 12 (at 18, red cards stood at 0.24 to 0.38 a match over three sets of
+// believability check at 12, and at 10 once matches had twice the fouls (at 12 and 14: 0.40 red
+// cards a match); earlier (at 18, red cards stood at 0.24 to 0.38 a match over three sets of
 // 120 fixtures, against a band of 0.3; at 14, 0.16 to 0.24; once the second divisions' players
 // were weaker, at 14 0.31 and at 12 0.24, with yellow cards about 2).
 inline constexpr runtime::jint kStandFoulFront = 23;
@@ -238,7 +255,7 @@ inline constexpr runtime::jint kStandPokeMotion = 3;
 inline constexpr runtime::jint kStandPokeReach = 2560;
 inline constexpr runtime::jint kStandRed = -16;
 inline constexpr runtime::jint kStandRedKeeper = -8;
-inline constexpr runtime::jint kStandNone = 12;
+inline constexpr runtime::jint kStandNone = 10;
 inline constexpr runtime::jint kStandNoneKeeper = 38;
 inline constexpr runtime::jint kStandReach = 4353;
 // Going in: a free or moving outfield player within kStandReach of the ball, the ball's holder

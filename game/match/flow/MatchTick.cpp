@@ -4,6 +4,7 @@
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/TickSteps.h"
+#include "game/match/model/KicksHeaders.h"
 #include "game/match/model/PossessionLines.h"
 #include "runtime/Exceptions.h"
 
@@ -93,6 +94,7 @@ void updateMatch() {
     if (!moveActors(s)) {
         return;
     }
+    releaseOverrunPass();
     resolveDuels();
     if (runtime::exceptionPending()) {
         return;

@@ -75,6 +75,8 @@ constexpr jint kWaitNear = 1281;
 // The throw-in's reach across.
 constexpr jint kThrowInMaxY = 86015;
 constexpr jint kStrikePassPower = 60;
+// A pass that has run past its receiver by more than this is nobody's (releaseOverrunPass).
+constexpr jint kOverrunReach = 8192;
 // The strike's contact frame, and the run-up's.
 constexpr jint kStrikeFrame = 1;
 constexpr jint kStrikeRunUpFrame = 2;
@@ -349,6 +351,28 @@ void namePassReceiver(CPlayer* kicker, const jint namedSlot) {
 }
 
 } // namespace
+
+void releaseOverrunPass() {
+    GameStatics* const s = statics();
+    const CPlayer* const receiver = s->receivingPlayer;
+    const Actor* const ball = s->ball;
+    if (receiver == nullptr || ball == nullptr || s->ballHolder != nullptr || s->matchPhase != kOpenPlay ||
+        approxDistance(receiver->x - ball->x, receiver->y - ball->y) <= kOverrunReach) {
+        return;
+    }
+    bool past = false;
+    if (s->ballState == kBallRolling) {
+        // Beyond the point it was played to and moving away from it.
+        const runtime::jlong along = static_cast<runtime::jlong>(ball->x - ball->aimX) * ball->vx +
+                                     static_cast<runtime::jlong>(ball->y - ball->aimY) * ball->vy;
+        past = along > 0;
+    } else if (s->ballState == kBallLofted || s->ballState == kBallLoftedHigh || s->ballState == kBallRebounding) {
+        past = s->ballBounced != 0;
+    }
+    if (past) {
+        s->receivingPlayer = nullptr;
+    }
+}
 
 jint kickContactFrame(const jint state) {
     switch (state) {

@@ -32,5 +32,11 @@ jint kickContactFrame(jint state);
 // True on the tick the player's kick pose meets the ball: the last tick of the frame before
 // `contactFrame`, or any tick from the contact frame on.
 bool atContactTick(const CPlayer* player, jint contactFrame);
+// A pass is meant for its receiver until it is taken, play stops or it has run past him: once a
+// ground pass has rolled beyond the point it was played to, or a lofted one has come down, with
+// the receiver farther than kOverrunReach from the ball, nobody is named any more, so the nearest
+// players of both sides (the keeper too) go for the loose ball. Run once a tick after the actors
+// move.
+void releaseOverrunPass();
 
 } // namespace game::match

@@ -231,7 +231,8 @@ void savePoint(jint& px, jint& py, jint& h) {
     }
 }
 
-// Screen-proportioned lengths, as the move vectors have them: s x 480 / 256 octagonal.
+// Screen-proportioned lengths, as the move vectors have them: s x 480 / 256 measured with
+// approxPitchDistance, about s on the pitch.
 constexpr jint kScreenUnit = 480;
 constexpr jint screenLength(const jint v) {
     return v * kScreenUnit >> kByteShift;
@@ -290,12 +291,12 @@ void resolveDuels() {
     jint by = 0;
     probeOf(a, ax, ay);
     probeOf(b, bx, by);
-    if (approxDistance(ax - bx, ay - by) > screenLength(kDuelReach)) {
+    if (core::approxPitchDistance(ax - bx, ay - by) > screenLength(kDuelReach)) {
         return;
     }
     const bool aStops = movesAt(a, b);
     const bool bStops = movesAt(b, a);
-    const jint apart = approxDistance(a->x - b->x, a->y - b->y);
+    const jint apart = core::approxPitchDistance(a->x - b->x, a->y - b->y);
     const bool both = aStops && bStops;
     const jint midX = (a->x + b->x) / 2;
     const jint midY = (a->y + b->y) / 2;

@@ -278,15 +278,19 @@ jint rescaleToScreen(const jint speed, const jint radius) {
     GameStatics* const s = statics();
     const jint mx = s->vectorX;
     const jint my = s->vectorY;
-    if (core::approxPitchDistance(mx, my) == 0) {
+    // Divided by the screen-proportioned length, not the octagonal one: the octagonal length would
+    // make every move s * 480 / 256 long on the pitch, nearly twice the pace stepsToReach counts
+    // runs with and the pass choice aims at.
+    const jint length = core::approxPitchDistance(mx, my);
+    if (length == 0) {
         s->vectorX = 0;
         s->vectorY = 0;
         return 0;
     }
-    // scaleVelocity divides by the octagonal length; the radius goes the same way.
-    const jint length = core::approxDistance(mx, my);
-    scaleVelocity(speed, mx, my);
-    return static_cast<jint>(static_cast<jlong>(radius) * (speed * kScreenUnit >> kFixedShift) / length);
+    const jlong scale = speed * kScreenUnit >> kFixedShift;
+    s->vectorX = static_cast<jint>(mx * scale / length);
+    s->vectorY = static_cast<jint>(my * scale / length);
+    return static_cast<jint>(static_cast<jlong>(radius) * scale / length);
 }
 
 void screenVectorAlong(const jint speed, const jint dir) {

@@ -1,6 +1,8 @@
 // The move vectors of the player orders and actions, rescaled to the screen-proportioned length:
-// a move of speed s covers s * 480 / 256 a frame (the framework's scaleVelocity), so runs look
-// alike in every direction. Results are left in vectorX, vectorY.
+// a move of speed s covers s * 480 / 256 a frame as approxPitchDistance measures it (the pitch's
+// skewed screen frame), so runs look alike on the screen in every direction; on the pitch that is
+// about s (855 for a run of 835 along the pitch's length). stepsToReach counts frames the same
+// way. Results are left in vectorX, vectorY.
 #pragma once
 
 #include "runtime/JavaTypes.h"

@@ -238,6 +238,56 @@ TEST_F(KicksHeadersTest, APassNamesItsReceiverAndAShotNobody) {
     EXPECT_EQ(s->receivingPlayer.get(), nullptr);
 }
 
+// A pass stays its receiver's until it has run past him: a ground pass beyond the point it was
+// played to, a lofted one once it has come down, with the receiver more than 8,192 from the ball.
+TEST_F(KicksHeadersTest, APassThatHasRunPastItsReceiverIsNobodys) {
+    GameStatics* s = statics();
+    CPlayer* const receiver = player(0, 8);
+    struct Case {
+        const char* name;
+        jint state;     // the ball's state
+        jint ballX;     // the ball on y = 0, aimed at (40000, 0) and rolling towards +x
+        jint receiverX; // the receiver on y = 0
+        bool bounced;
+        jint phase;
+        bool held;
+        bool released;
+    };
+    const Case cases[] = {
+        {"a ground pass short of its point", match::kBallRolling, 30000, 60000, false, 0, false, false},
+        {"a ground pass beyond its point, the receiver far behind", match::kBallRolling, 50000, 30000, false, 0,
+         false, true},
+        {"a ground pass beyond its point, the receiver near", match::kBallRolling, 50000, 45000, false, 0, false,
+         false},
+        {"just 8,192 from the receiver", match::kBallRolling, 50000, 41808, false, 0, false, false},
+        {"a lofted pass still in the air", match::kBallLofted, 50000, 20000, false, 0, false, false},
+        {"a lofted pass come down far from him", match::kBallLofted, 50000, 20000, true, 0, false, true},
+        {"a high lofted pass come down", match::kBallLoftedHigh, 50000, 20000, true, 0, false, true},
+        {"a shot is no pass", match::kBallShot, 50000, 20000, true, 0, false, false},
+        {"play has stopped", match::kBallRolling, 50000, 20000, false, 5, false, false},
+        {"somebody holds the ball", match::kBallRolling, 50000, 20000, false, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        match::placeBall(c.ballX, 0);
+        s->ball->aimX = 40000;
+        s->ball->aimY = 0;
+        s->ball->vx = 900;
+        s->ball->vy = 0;
+        s->ballState = c.state;
+        s->ballBounced = c.bounced ? 1 : 0;
+        s->matchPhase = c.phase;
+        s->ballHolder = c.held ? player(1, 4) : nullptr;
+        receiver->x = c.receiverX;
+        receiver->y = 0;
+        s->receivingPlayer = receiver;
+        match::releaseOverrunPass();
+        EXPECT_EQ(s->receivingPlayer.get(), c.released ? nullptr : receiver);
+    }
+    s->ballHolder = nullptr;
+    s->matchPhase = 0;
+}
+
 // A shot's kick counts as a shot in open play and at a free kick or penalty; the kick-off's tap,
 // played with the same kick, is a ball played.
 TEST_F(KicksHeadersTest, TheKickOffsTapIsNoShot) {

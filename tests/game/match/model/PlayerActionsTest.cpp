@@ -464,12 +464,15 @@ TEST_F(PlayerActionsTest, TheOneRunningIntoTheOtherStopsAndIsSetBack) {
         match::resolveDuels();
         EXPECT_EQ(a->vx == 0 && c.avx != 0, c.aStops) << c.bx << " " << c.avx << " " << c.bvx;
         EXPECT_EQ(b->vx == 0 && c.bvx != 0, c.bStops) << c.bx << " " << c.avx << " " << c.bvx;
-        if (c.aStops || c.bStops) {
-            // Set back to the probe's screen length apart, 2,048 x 480 / 256.
-            EXPECT_NEAR(core::approxDistance(b->x - a->x, b->y - a->y), 3840, 2);
+        if (c.aStops != c.bStops) {
+            // Set back to the probe's screen length apart, 2,048 x 480 / 256 as approxPitchDistance
+            // measures it (about 2,100 along the pitch's length).
+            EXPECT_NEAR(core::approxPitchDistance(b->x - a->x, b->y - a->y), 3840, 8);
         }
         if (c.aStops && c.bStops) {
-            EXPECT_NEAR(a->x + b->x, 3500, 2);
+            // Both stop; 3,500 apart is already more than the probe's screen length.
+            EXPECT_EQ(a->x, 0);
+            EXPECT_EQ(b->x, 3500);
         } else if (c.aStops) {
             EXPECT_EQ(b->x, 1500);
         } else if (c.bStops) {

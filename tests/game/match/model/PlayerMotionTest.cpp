@@ -4,6 +4,7 @@
 // slide of a recovery and the standing poses of idle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,11 @@ namespace game::testing {
 namespace {
 
 constexpr jint kMotionRunSpeed = 835;
-constexpr jint kMotionCruise = 835 * 480 / 256; // 1565
+// A move of speed s is as long as s x 480 / 256 on the screen, approxPitchDistance measuring it:
+// 1565 for the run speed. Along the pitch's length that is 855 pitch units a frame (the run
+// speed's own vector, 835, measures 1527); along the other axes and diagonals more or less.
+constexpr jint kMotionScreenLength = 835 * 480 / 256; // 1565
+constexpr jint kMotionCruise = 855;
 
 class PlayerMotionTest : public MatchSideFixture {
 protected:
@@ -65,12 +70,12 @@ TEST_F(PlayerMotionTest, AStraightRunRampsUpAndArrivesOnTheTarget) {
     EXPECT_EQ(p->arrived, 0);
     EXPECT_EQ(p->moving, 1);
     std::vector<jint> speeds;
-    // Four ramp frames (391, 782, 1173, 1565) take him to 3911, then 1565 a frame: at 39906 after
-    // frame 27 he is within the arrival radius (673 rescaled: 1261) and frame 28 puts him on it.
-    EXPECT_EQ(runToArrival(p, &speeds), 28);
+    // Four ramp frames (213, 427, 641, 855) take him to 2136, then 855 a frame: at 39756 after
+    // frame 48 he is within the arrival radius (673 rescaled: 689) and frame 49 puts him on it.
+    EXPECT_EQ(runToArrival(p, &speeds), 49);
     ASSERT_GE(speeds.size(), 5u);
     EXPECT_EQ(std::vector<jint>(speeds.begin(), speeds.begin() + 5),
-              (std::vector<jint>{391, 782, 1173, kMotionCruise, kMotionCruise}));
+              (std::vector<jint>{213, 427, 641, kMotionCruise, kMotionCruise}));
     EXPECT_EQ(p->x, 40000);
     EXPECT_EQ(p->y, 0);
     EXPECT_EQ(p->vx, 0);
@@ -172,7 +177,7 @@ TEST_F(PlayerMotionTest, SprintsAndForcedRuns) {
     EXPECT_EQ(p->paceKind, 1);
     EXPECT_EQ(p->forcedRunFrames, 0);
     EXPECT_EQ(p->state, 32);
-    EXPECT_EQ(p->cruiseVx, 1000 * 480 / 256);
+    EXPECT_EQ(p->cruiseVx, 1025); // 1000 x 1875 / 1829
     // Moving already, the hurried run is a sprint at once; a tired sprinter runs at his run speed.
     p->runTo(100000, 0, 1);
     EXPECT_EQ(p->orderMode, 8);
@@ -236,11 +241,20 @@ TEST_F(PlayerMotionTest, ScreenVectorsAndAMoveWithoutLength) {
     screenVectorAlong(kMotionRunSpeed, 2);
     EXPECT_EQ(s->vectorX, kMotionCruise);
     EXPECT_EQ(s->vectorY, 0);
+    // Every direction looks as fast on the screen; on the pitch the skewed frame makes one
+    // diagonal the slowest (678) and the other the fastest (1143).
+    jint slowest = kMotionScreenLength;
+    jint fastest = 0;
     for (jint dir = 0; dir < 8; ++dir) {
         screenVectorAlong(kMotionRunSpeed, dir);
-        EXPECT_NEAR(core::approxDistance(s->vectorX, s->vectorY), kMotionCruise, 8) << dir;
+        EXPECT_NEAR(core::approxPitchDistance(s->vectorX, s->vectorY), kMotionScreenLength, 8) << dir;
+        const jint onPitch = core::approxDistance(s->vectorX, s->vectorY);
+        slowest = std::min(slowest, onPitch);
+        fastest = std::max(fastest, onPitch);
     }
-    EXPECT_EQ(screenVectorTowards(kMotionRunSpeed, 30000, 0, 673), 1261);
+    EXPECT_NEAR(slowest, 678, 2);
+    EXPECT_NEAR(fastest, 1143, 2);
+    EXPECT_EQ(screenVectorTowards(kMotionRunSpeed, 30000, 0, 673), 689);
     EXPECT_EQ(s->vectorX, kMotionCruise);
     // No length: no division, nothing moves and the radius is 0.
     EXPECT_EQ(screenVectorTowards(kMotionRunSpeed, 0, 0, 673), 0);
@@ -282,7 +296,7 @@ TEST_F(PlayerMotionTest, OutsideOpenPlayTheFacingFollowsTheMotion) {
 TEST_F(PlayerMotionTest, MovesAlongADirectionClosingDownAndRunningOn) {
     GameStatics* s = statics();
     CPlayer* p = runner();
-    const jint side = 600 * 480 / 256;
+    const jint side = 615; // 600 x 1125 / 1098
     // Modes 4 and 5 move along the direction held in targetX at the side-step speed.
     p->order = 1;
     p->orderMode = 4;
@@ -310,11 +324,11 @@ TEST_F(PlayerMotionTest, MovesAlongADirectionClosingDownAndRunningOn) {
     p->stepTowardsTarget();
     EXPECT_EQ(p->state, 32);
     EXPECT_EQ(p->cruiseVx, 0);
-    EXPECT_EQ(p->cruiseVy, 1000 * 480 / 256);
+    EXPECT_EQ(p->cruiseVy, 937); // 1000 x 1875 / 2000
     p->direction = 0;
     p->stepTowardsTarget();
     EXPECT_EQ(p->cruiseVx, 0);
-    EXPECT_EQ(p->cruiseVy, -1000 * 480 / 256);
+    EXPECT_EQ(p->cruiseVy, -937);
     // The receiver turns back towards his default a step at a time; facing away in phase 9 the
     // team logic turns him about and he stands.
     s->receivingPlayer = p;
@@ -338,7 +352,7 @@ TEST_F(PlayerMotionTest, MovesAlongADirectionClosingDownAndRunningOn) {
     p->order = 1;
     p->orderMode = 3;
     p->stepTowardsTarget();
-    EXPECT_EQ(p->cruiseVx, -kMotionCruise);
+    EXPECT_EQ(p->cruiseVx, -856); // the skewed frame's divisions round the other way
     // With an opponent carrying the ball, on to the team's run point when it lies ahead, at half
     // speed once the carrier is deep in his run.
     s->ballHolder = player(1, 9);
@@ -351,7 +365,7 @@ TEST_F(PlayerMotionTest, MovesAlongADirectionClosingDownAndRunningOn) {
     EXPECT_EQ(standInCallCount("noteCarrierSlot"), told + 1);
     EXPECT_EQ(p->direction, 2);
     EXPECT_EQ(p->cruiseVy > 0, true);
-    EXPECT_NEAR(core::approxDistance(p->cruiseVx, p->cruiseVy), 417 * 480 / 256, 8);
+    EXPECT_NEAR(core::approxPitchDistance(p->cruiseVx, p->cruiseVy), 417 * 480 / 256, 8);
 }
 
 TEST_F(PlayerMotionTest, TurningStepByStep) {
@@ -424,7 +438,8 @@ TEST_F(PlayerMotionTest, AFallenPlayerSlidesToRest) {
             EXPECT_GE(p->vx, 0);
             ++frames;
         }
-        EXPECT_EQ(frames, fall == 17 ? 10 : 21);
+        // 855 less 95 a frame comes to rest in 9; less 42 a frame in 21 (the last step shorter).
+        EXPECT_EQ(frames, fall == 17 ? 9 : 21);
         for (jint more = 0; more < 5; ++more) {
             p->applyBraking();
         }

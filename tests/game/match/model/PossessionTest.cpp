@@ -217,14 +217,14 @@ TEST_F(PossessionTest, LosingTheBallKnocksItOnOrHandsARunnerBack) {
 TEST_F(PossessionTest, TheKnockOnPushesByHandicapOrByHalf) {
     GameStatics* s = statics();
     CPlayer* p = player(0, 5);
-    p->vx = 1565; // a run at 835, as a frame moves it
+    p->vx = 855; // a run at 835, as a frame moves it
     p->direction = 2;
-    // Not forced: 1565 << 3 = 12520, three quarters 9390, then an eighth plus a quarter: 3520,
-    // which the screen rescale makes 6600.
+    // Not forced: 855 << 1 = 1710, three quarters 1282, then an eighth plus a quarter: 480,
+    // which the screen rescale makes 480 x 900 / 877 = 492 along the pitch's length.
     match::placeBall(0, 0);
     p->knockBallOn();
     const jint walk = s->ball->aimX;
-    EXPECT_EQ(walk, 3520 * 480 / 256);
+    EXPECT_EQ(walk, 492);
     EXPECT_EQ(s->ball->aimY, 0);
     struct Case {
         jint handicap;
@@ -239,7 +239,7 @@ TEST_F(PossessionTest, TheKnockOnPushesByHandicapOrByHalf) {
         s->halfPush = c.half ? 1 : 0;
         match::placeBall(0, 0);
         p->knockBallOn();
-        const jint forced = 9390 * 480 / 256;
+        const jint forced = 1313; // 1282 x 2403 / 2345
         EXPECT_NEAR(s->ball->aimX, forced * c.factor / 2, c.factor) << c.handicap << c.half;
         EXPECT_EQ(s->halfPush, 0);
     }
@@ -276,7 +276,7 @@ TEST_F(PossessionTest, ADribbleStepRunsAlongTheFacing) {
     p->dribbleStep();
     EXPECT_EQ(p->state, 1);
     EXPECT_EQ(p->vx, 0);
-    EXPECT_GT(p->vy, 835);
+    EXPECT_EQ(p->vy, 782); // across the pitch the screen rescale makes the run of 835 cover 782
     EXPECT_EQ(team(0)->planningNeeded, 0);
     holdBall(p);
     team(0)->planningNeeded = 0;
@@ -284,7 +284,7 @@ TEST_F(PossessionTest, ADribbleStepRunsAlongTheFacing) {
     p->direction = 2;
     p->dribbleStep();
     EXPECT_EQ(p->state, 32);
-    EXPECT_EQ(p->vx, 950 * 480 / 256);
+    EXPECT_EQ(p->vx, 974); // 950 x 1781 / 1737
     EXPECT_EQ(team(0)->planningNeeded, 1) << "a carrier is handed to the team logic";
 }
 
