@@ -144,6 +144,18 @@ void addGoalStats(GameStatics* s, const jint k) {
     }
 }
 
+void countGoalOnTarget(GameStatics* s, const jint k) {
+    countMatchStat(k, kStatShotsOnTarget);
+    const runtime::ObjectArray* const stats = s->matchStats;
+    if (stats == nullptr || !stats->inBounds(k)) {
+        return;
+    }
+    auto* const row = static_cast<runtime::ShortArray*>((*stats)[k]);
+    if (row != nullptr && row->inBounds(kStatShotsOnTarget) && (*row)[kStatShots] < (*row)[kStatShotsOnTarget]) {
+        (*row)[kStatShots] = (*row)[kStatShotsOnTarget];
+    }
+}
+
 void updateLeadSwing(GameStatics* s, CTeam* scorer, const jint k, const jint d) {
     const jint state = s->leadSwingState;
     if (state == 0) {
@@ -190,9 +202,11 @@ void scoreGoal(GameStatics* s, const Actor* ball) {
     }
     if (s->ballState == kBallRolling || s->ballState == kBallLofted || s->ballState == kBallLoftedHigh) {
         addGoalStats(s, k);
-    } else if (s->ballState == kBallDriven || s->ballState == kBallShot) {
-        // A shot that goes in unstopped was on target (a saved one is counted at the save).
-        countMatchStat(k, kStatShotsOnTarget);
+    } else {
+        // A shot that goes in was on target (a saved one is counted at the save), and so was a
+        // ball that went in off the frame, a body or the keeper: the panel never shows more goals
+        // than shots on target, nor more shots on target than shots.
+        countGoalOnTarget(s, k);
     }
     const jint d = sideGoals(k) - sideGoals(1 - k);
     updateLeadSwing(s, scorer, k, d);

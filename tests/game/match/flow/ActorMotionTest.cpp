@@ -218,9 +218,39 @@ TEST_F(ActorMotionTest, AGoalScoresForTheTeamAttackingThatEnd) {
     putBall(-137000, 0, 0, match::kBallShot);
     moveBall(5);
     EXPECT_EQ(team(0)->goals, 1);
-    EXPECT_EQ(stat(0, 0), 0);
+    EXPECT_EQ(stat(0, 1), 1) << "the shot that went in was on target";
+    EXPECT_EQ(stat(0, 0), 1) << "and the panel never shows more on target than shots";
     EXPECT_FALSE(s->matchViewLock);
     EXPECT_EQ(s->leadState, 0) << "level again";
+}
+
+// Every goal is a shot on target on the panel, whatever the ball's state when it crossed the line:
+// a shot counted when it was struck, or a ball in off the post, a body or the keeper.
+TEST_F(ActorMotionTest, EveryGoalIsAShotOnTarget) {
+    struct Case {
+        jint state;
+        jint shotsBefore;
+        jint wantShots;
+    };
+    const Case cases[] = {
+        {match::kBallShot, 1, 1},       // struck and counted as a shot, in unstopped
+        {match::kBallDriven, 1, 1},
+        {match::kBallRebounding, 1, 1}, // a shot in off the post
+        {match::kBallRebounding, 0, 1}, // a cross in off a defender: no shot was counted
+        {match::kBallRolling, 0, 1},    // a pass rolled in counts its own shot
+    };
+    for (const Case& c : cases) {
+        GameStatics* s = statics();
+        s->matchPhase = 0;
+        s->kickOffTeam = 1;
+        auto* const row = static_cast<runtime::ShortArray*>((*s->matchStats)[1]);
+        (*row)[0] = static_cast<runtime::jshort>(c.shotsBefore);
+        (*row)[1] = 0;
+        putBall(137000, 0, 0, c.state);
+        moveBall(5);
+        EXPECT_EQ(stat(1, 1), 1) << "state " << c.state;
+        EXPECT_EQ(stat(1, 0), c.wantShots) << "state " << c.state;
+    }
 }
 
 TEST_F(ActorMotionTest, TheLeadSwingTrackerFollowsItsRows) {
