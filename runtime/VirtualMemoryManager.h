@@ -121,7 +121,10 @@ public:
         m_split = rest;
         m_splitSize -= bytes;
         m_cutRoom -= bytes;
-        m_lastCut = fragment;
+        if (kRelocatable) {
+            // Only a relocatable heap records owners, which look for the last cut.
+            m_lastCut = fragment;
+        }
         ++m_cutsSince;
         m_starts.set(unitOf(rest));
         // The size word and the tag.
@@ -174,7 +177,8 @@ public:
     }
     // deferFree for a sweep's many frees, with the heap's fields read once. Made inside a bulk
     // free (it does nothing otherwise, or in stress mode); while it lives the heap must not
-    // allocate. Each add marks at once, so the heap is whole between adds.
+    // allocate. Each add marks its fragment at once, so a free the long way in between sees it;
+    // the pending count takes the adds in when it ends.
     class DeferredFrees {
     public:
         explicit DeferredFrees(VirtualMemoryManager* heap) {
@@ -189,31 +193,44 @@ public:
             m_starts = heap->m_starts.rawBits();
             m_freeStarts = heap->m_freeStarts.rawBits();
             m_pending = heap->m_pending.rawBits();
+            // Nothing is cut while frees are pending, and the last cut's owner is no longer
+            // known without a check.
+            heap->m_cutRoom = 0;
+            heap->m_lastCut = nullptr;
+        }
+        ~DeferredFrees() {
+            if (m_heap == nullptr) {
+                return;
+            }
+            m_heap->m_pendingCount += m_marked;
+            if (m_heap->m_pendingCount == 0) {
+                m_heap->refreshCutRoom();
+            }
         }
         DeferredFrees(const DeferredFrees&) = delete;
         DeferredFrees& operator=(const DeferredFrees&) = delete;
 
-        // deferFree(pointer): true when it was marked, false when free must take it.
+        // deferFree(pointer): true when it was marked, false when free must take it. (Without a
+        // heap the extent is 0, and every pointer reads as outside.)
         [[gnu::always_inline]] bool add(const void* pointer) {
             const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(pointer) - m_low;
-            if (m_heap == nullptr || offset >= m_extent || offset % kAlignment != 0) {
+            if (offset >= m_extent || offset % kAlignment != 0) {
                 return false;
             }
             const auto unit = static_cast<std::uint32_t>(offset / kAlignment);
             const std::size_t word = std::size_t{unit / FragmentBitmap::kWordBits} * FragmentBitmap::kStride;
             const std::uint64_t bit = std::uint64_t{1} << (unit % FragmentBitmap::kWordBits);
             // A used fragment starts there, and no free has marked it yet.
-            if ((m_starts[word] & ~(m_freeStarts[word] | m_pending[word]) & bit) == 0) {
+            const std::uint64_t pending = m_pending[word];
+            if ((m_starts[word] & ~(m_freeStarts[word] | pending) & bit) == 0) {
                 return false;
             }
-            if (m_pending[word] != 0) {
-                m_pending[word] |= bit;
+            if (pending != 0) {
+                m_pending[word] = pending | bit;
             } else {
                 m_heap->m_pending.set(unit); // the bitmap's summary learns of the word too
             }
-            ++m_heap->m_pendingCount;
-            m_heap->m_cutRoom = 0;
-            m_heap->m_lastCut = nullptr;
+            ++m_marked;
             return true;
         }
 
@@ -224,6 +241,7 @@ public:
         const std::uint64_t* m_starts = nullptr;
         const std::uint64_t* m_freeStarts = nullptr;
         std::uint64_t* m_pending = nullptr;
+        jint m_marked = 0;
     };
 
     // free for each of count pointers. Those outside this heap are left alone and moved to the
@@ -439,8 +457,8 @@ private:
     // The fragments cut from the split fragment since the bitmaps last knew it (their start bits
     // are set as they are cut).
     mutable jint m_cutsSince = 0;
-    // The fragment the last allocation handed out, while nothing has been freed since: its
-    // owner can be recorded without checking the pointer.
+    // In a relocatable heap, the fragment the last allocation handed out, while nothing has been
+    // freed since: its owner can be recorded without checking the pointer.
     char* m_lastCut = nullptr;
     CollectHook m_collectHook;
     bool m_collecting = false;
