@@ -221,6 +221,8 @@ void recordTrail(GameStatics* s, Actor* ball, profile::Graphics* g) {
 
 void advanceAnimations(GameStatics* s) {
     const runtime::ObjectArray* const actors = s->matchActors;
+    // Advancing changes no state of the game's, so the menus test holds for every actor.
+    const bool inMenus = s->topState == animation::kMenuTopState;
     for (jint i = 0; i < s->matchActorCount; ++i) {
         Actor* const actor = actorAt(actors, i);
         if (actor == nullptr) {
@@ -237,8 +239,8 @@ void advanceAnimations(GameStatics* s) {
                 actor->updateAnimation();
                 s->ballSpinCounter = 0;
             }
-        } else if (actor->placement != Actor::kPlacementHidden) {
-            animation::advance(actor);
+        } else if (!inMenus && actor->placement != Actor::kPlacementHidden) {
+            animation::advanceOutsideMenus(actor);
         }
     }
 }
