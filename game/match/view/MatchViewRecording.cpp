@@ -1,6 +1,7 @@
 // The recording pass of the match view (see MatchViewRecording.h).
 #include "game/match/view/MatchViewRecording.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/core/GameStatics.h"
@@ -221,10 +222,16 @@ void recordTrail(GameStatics* s, Actor* ball, profile::Graphics* g) {
 
 void advanceAnimations(GameStatics* s) {
     const runtime::ObjectArray* const actors = s->matchActors;
-    // Advancing changes no state of the game's, so the menus test holds for every actor.
+    if (actors == nullptr) {
+        return;
+    }
+    // Advancing changes neither the menus test nor the actors, and allocates nothing: the test
+    // holds for every actor, and the actors are read straight from their storage.
     const bool inMenus = s->topState == animation::kMenuTopState;
-    for (jint i = 0; i < s->matchActorCount; ++i) {
-        Actor* const actor = actorAt(actors, i);
+    const jint count = std::min(s->matchActorCount, actors->length);
+    runtime::Object* const* const slots = actors->data();
+    for (jint i = 0; i < count; ++i) {
+        Actor* const actor = static_cast<Actor*>(slots[i]);
         if (actor == nullptr) {
             continue;
         }
