@@ -455,8 +455,11 @@ void paintMatchView(profile::Graphics* const g) {
     const runtime::ObjectArray* const actors = s->matchActors;
     jint savedX = 0;
     jint savedY = 0;
-    for (jint i = 0; i < s->matchActorCount; ++i) {
-        Actor* const actor = actorAt(actors, i);
+    // Painting an actor changes neither the actors nor their count, so the bound is taken once;
+    // each actor is still read through the array, as a paint may allocate.
+    const jint actorCount = actors != nullptr ? std::min(s->matchActorCount, actors->length) : 0;
+    for (jint i = 0; i < actorCount; ++i) {
+        Actor* const actor = static_cast<Actor*>((*actors)[i]);
         if (actor == nullptr || actor->placement == Actor::kPlacementHidden || !shown(s, actor)) {
             continue;
         }
