@@ -484,8 +484,11 @@ void paintMatchView(profile::Graphics* const g) {
         ball->screenY = savedY;
     }
     orderBallAndGoal(s);
-    for (jint i = 0; i < s->sortedActorCount; ++i) {
-        Actor* const actor = actorAt(s->sortedActors, i);
+    // As above: painting leaves the sorted list alone, and each entry is read through the array.
+    const runtime::ObjectArray* const sorted = s->sortedActors;
+    const jint sortedCount = sorted != nullptr ? std::min(s->sortedActorCount, sorted->length) : 0;
+    for (jint i = 0; i < sortedCount; ++i) {
+        Actor* const actor = static_cast<Actor*>((*sorted)[i]);
         if (actor == nullptr) {
             continue;
         }
