@@ -13,6 +13,8 @@
 // taken from data cannot corrupt memory silently there.
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/JavaTypes.h"
 #include "runtime/Object.h"
 
@@ -79,7 +81,10 @@ template <typename Element, jint Id> struct TypedArray : Array {
         TARNWICK_CHECK_INDEX(this, index);
         return data()[index];
     }
-    bool inBounds(const jint index) const { return index >= 0 && index < length; }
+    // One unsigned compare covers a negative index too (a length is never negative).
+    bool inBounds(const jint index) const {
+        return static_cast<std::uint32_t>(index) < static_cast<std::uint32_t>(length);
+    }
 };
 
 struct ObjectArray : TypedArray<Object*, kObjectArray> {

@@ -2,6 +2,8 @@
 // actor's every tick, and Actor::updateAnimation is this for one actor.
 #pragma once
 
+#include <cstdint>
+
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/sprites/ASprite.h"
@@ -26,24 +28,28 @@ inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
     return sprites::referenceNumber((*s->animFrames)[r + sprites::kAnimFrameNumberByte] & kByteMask, last);
 }
 
-// One tick of actor a's animation, unless the game shows the menus: the frame timer runs, and
-// once it reaches the frame's duration the next frame (the first again for a looping animation,
-// else the last stays, the animation finished) takes its frame code.
-[[gnu::always_inline]] inline void advance(Actor* const a) {
-    if (statics()->topState == kMenuTopState) {
-        return;
-    }
+// One tick of actor a's animation while the game does not show the menus: the frame timer runs,
+// and once it reaches the frame's duration the next frame (the first again for a looping
+// animation, else the last stays, the animation finished) takes its frame code.
+[[gnu::always_inline]] inline void advanceOutsideMenus(Actor* const a) {
     a->frameTimer += 1;
     const sprites::ASprite* const s = a->sprite;
-    // Without a sprite or with an animation the sprite lacks there are no records to follow.
-    if (s == nullptr || a->anim < 0 || a->anim >= s->animationCount()) {
+    // Without a sprite or with an animation the sprite lacks there are no records to follow (the
+    // sprite's animation count is the length of its frame counts, none without them).
+    if (s == nullptr) {
         return;
     }
-    const jint count = (*s->animFrameCount)[a->anim] & kByteMask;
-    if (count == 0 || a->frame < 0 || a->frame >= count) {
+    const runtime::ByteArray* const counts = s->animFrameCount;
+    const jint anim = a->anim;
+    if (counts == nullptr || !counts->inBounds(anim)) {
         return;
     }
-    const jint first = (*s->animFirstFrame)[a->anim];
+    const jint count = (*counts)[anim] & kByteMask;
+    // Frames 0 .. count - 1: one unsigned compare, which also turns away a count of 0.
+    if (static_cast<std::uint32_t>(a->frame) >= static_cast<std::uint32_t>(count)) {
+        return;
+    }
+    const jint first = (*s->animFirstFrame)[anim];
     if (!recordInside(s, (first + count - 1) * s->animFrameStride) || !recordInside(s, first * s->animFrameStride)) {
         return;
     }
@@ -59,6 +65,14 @@ inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
     }
     a->frameCode = recordFrameCode(s, (first + a->frame) * s->animFrameStride);
     a->frameTimer = 0;
+}
+
+// One tick of actor a's animation, unless the game shows the menus.
+[[gnu::always_inline]] inline void advance(Actor* const a) {
+    if (statics()->topState == kMenuTopState) {
+        return;
+    }
+    advanceOutsideMenus(a);
 }
 
 } // namespace game::match::animation

@@ -103,15 +103,9 @@ jint pathEntry(const runtime::IntArray* path, const jint i, const jint fallback)
     return path != nullptr && path->inBounds(i) ? (*path)[i] : fallback;
 }
 
-// A player who has just left the pitch is put back on its edge; one with the ball lets it go along
-// his run.
-void keepPlayerOnPitch(GameStatics* s, Actor* actor) {
-    if (s->matchPhase != kPhasePlay && s->phaseStep != kThrowInStep) {
-        return;
-    }
-    if (onPitch(actor->x, actor->y) || !onPitch(actor->prevX, actor->prevY)) {
-        return;
-    }
+// keepPlayerOnPitch for a player who has just left the pitch: out of line, so that the motion of
+// every actor every tick saves no registers for it.
+[[gnu::noinline]] void putBackOnPitch(GameStatics* s, Actor* actor) {
     const jint d = directionFromVector(actor->x - actor->prevX, actor->y - actor->prevY);
     actor->x = clamp(actor->x, -kGoalLineX, kGoalLineX);
     actor->y = clamp(actor->y, -kTouchLineY, kTouchLineY);
@@ -129,6 +123,18 @@ void keepPlayerOnPitch(GameStatics* s, Actor* actor) {
         }
     }
     player->idle();
+}
+
+// A player who has just left the pitch is put back on its edge; one with the ball lets it go along
+// his run.
+void keepPlayerOnPitch(GameStatics* s, Actor* actor) {
+    if (s->matchPhase != kPhasePlay && s->phaseStep != kThrowInStep) {
+        return;
+    }
+    if (onPitch(actor->x, actor->y) || !onPitch(actor->prevX, actor->prevY)) {
+        return;
+    }
+    putBackOnPitch(s, actor);
 }
 
 void addGoalStats(GameStatics* s, const jint k) {
@@ -302,7 +308,8 @@ void moveBall(GameStatics* s, Actor* ball) {
     }
 }
 
-void updateBall(GameStatics* s, Actor* ball) {
+// Out of line: updateActorMotion runs for every actor every tick and this for the ball alone.
+[[gnu::noinline]] void updateBall(GameStatics* s, Actor* ball) {
     moveBall(s, ball);
     if (s->matchPhase != kPhasePlay) {
         s->goalTicks = 0;

@@ -1,6 +1,8 @@
 // One engine tick (see MatchTick.h).
 #include "game/match/flow/MatchTick.h"
 
+#include <algorithm>
+
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/TickSteps.h"
@@ -21,10 +23,9 @@ bool moveActors(GameStatics* s) {
     if (actors == nullptr) {
         return true;
     }
-    for (jint i = s->matchActorCount - 1; i >= 0; --i) {
-        if (!actors->inBounds(i)) {
-            continue;
-        }
+    // The indices past the array are left out at once (its length never changes); each actor is
+    // read through the array, as a move may allocate.
+    for (jint i = std::min(s->matchActorCount, actors->length) - 1; i >= 0; --i) {
         auto* actor = static_cast<Actor*>((*actors)[i]);
         if (actor != nullptr && actor->placement == 0) {
             updateActorMotion(actor);

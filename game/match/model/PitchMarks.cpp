@@ -108,7 +108,7 @@ jint trailAnimation(CPlayer* p, const jint condition) {
 }
 
 // Writes the mark of animation anim at trailNext, at the player's projected point.
-void writeMark(CPlayer* p, const jint anim) {
+[[gnu::noinline]] void writeMark(CPlayer* p, const jint anim) {
     runtime::ByteArray* const trail = p->trail;
     const jint at = p->trailNext * kTrailMarkBytes;
     if (trail == nullptr || !trail->inBounds(at + kTrailMarkBytes - 1)) {
@@ -139,31 +139,44 @@ jint slideMarkAt(const CPlayer* p) {
                : -1;
 }
 
+// A slide starts: the player takes the next slide mark of the ring, facing his way.
+[[gnu::noinline]] void startSlideMark(CPlayer* p, GameStatics* s) {
+    p->slideMark = s->slideMarkNext;
+    s->slideMarkNext = (s->slideMarkNext + 1) % kSlideMarks;
+    const jint at = slideMarkAt(p);
+    if (at >= 0) {
+        const jint d = (p->direction - 1) & kDirectionMask;
+        (*s->slideMarks)[at + kSlideView] = d >= kFirstMirroredView ? kViewPivot - d + kSlideMirrored : d;
+        (*s->slideMarks)[at + kSlideAge] = 0;
+    }
+    p->startSlide = 0;
+}
+
+// A young slide mark follows the sliding or diving player.
+[[gnu::noinline]] void followSlideMark(CPlayer* p, GameStatics* s) {
+    const jint at = slideMarkAt(p);
+    if (at >= 0 && (*s->slideMarks)[at + kSlideAge] < kSlideFollowAge) {
+        projectToScreen(p->x, p->y, p->z);
+        (*s->slideMarks)[at + kSlideX] = s->projectedX;
+        (*s->slideMarks)[at + kSlideY] = s->projectedY;
+    }
+}
+
 } // namespace
 
+// Every player runs this every tick, and marks are rare: they are made out of line, so that the
+// common pass saves no registers for them.
 void CPlayer::updateTrail() {
     GameStatics* const s = statics();
     const jint anim = trailAnimation(this, s->pitchCondition);
-    if (anim >= 0) {
+    if (anim >= 0) [[unlikely]] {
         writeMark(this, anim);
     }
-    if (startSlide != 0) {
-        slideMark = s->slideMarkNext;
-        s->slideMarkNext = (s->slideMarkNext + 1) % kSlideMarks;
-        const jint at = slideMarkAt(this);
-        if (at >= 0) {
-            const jint d = (direction - 1) & kDirectionMask;
-            (*s->slideMarks)[at + kSlideView] = d >= kFirstMirroredView ? kViewPivot - d + kSlideMirrored : d;
-            (*s->slideMarks)[at + kSlideAge] = 0;
-        }
-        startSlide = 0;
+    if (startSlide != 0) [[unlikely]] {
+        startSlideMark(this, s);
     }
-    const jint at = slideMarkAt(this);
-    if ((state == kSlidingState || state == kDivingState) && at >= 0 &&
-        (*s->slideMarks)[at + kSlideAge] < kSlideFollowAge) {
-        projectToScreen(x, y, z);
-        (*s->slideMarks)[at + kSlideX] = s->projectedX;
-        (*s->slideMarks)[at + kSlideY] = s->projectedY;
+    if (state == kSlidingState || state == kDivingState) [[unlikely]] {
+        followSlideMark(this, s);
     }
     if (visible == 0 && trail != nullptr) {
         for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {

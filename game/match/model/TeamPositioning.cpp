@@ -2,6 +2,7 @@
 // the ball, closing down and marking, whether a player keeps moving towards his zone target, the
 // survey of the opponents around the ball holder and the grade of a pass.
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "game/core/GameMath.h"
@@ -377,8 +378,14 @@ void CTeam::assignMarking() {
     GameStatics* const s = statics();
     CPlayer* const target = s->ballHolder.get() != nullptr ? s->ballHolder.get() : s->receivingPlayer.get();
     const CPlayer* const holder = s->ballHolder;
+    // The opponents, looked up once for the eleven times ten pairs: nothing here changes who
+    // stands in which slot.
+    std::array<CPlayer*, kLastOnPitch + 1> opponents{};
     for (jint j = kFirstOutfield; j <= kLastOnPitch; ++j) {
-        CPlayer* const o = teamPlayer(opponent, j);
+        opponents[j] = teamPlayer(opponent, j);
+    }
+    for (jint j = kFirstOutfield; j <= kLastOnPitch; ++j) {
+        CPlayer* const o = opponents[j];
         if (o != nullptr) {
             o->closedDown = 0;
             o->markedFlag = 0;
@@ -405,7 +412,7 @@ void CTeam::assignMarking() {
             continue;
         }
         for (jint j = kLastOnPitch; j >= kFirstOutfield; --j) {
-            CPlayer* const o = teamPlayer(opponent, j);
+            CPlayer* const o = opponents[j];
             if (!onPitch(o)) {
                 continue;
             }

@@ -173,9 +173,10 @@ void CTeam::computeShape(jint bx, const jint by) {
         if (possession == kHasBall) {
             const bool far = bx < -kFarBall || bx > kFarBall;
             const jint m = far ? kFarSpread : kNearSpreadBase - absInt(bx) / 4;
-            const jint q = far ? kFarSpreadOver : kNearSpreadOver;
-            x = bx >= 0 ? bx + ((hx - kShapeAhead) * m) / q
-                        : std::max(bx, -kShapeBehind) + ((hx + kShapeBehind) * m) / q;
+            // Each divisor a constant of its own, so neither division is a hardware divide.
+            auto spread = [far](const jint v) { return far ? v / kFarSpreadOver : v / kNearSpreadOver; };
+            x = bx >= 0 ? bx + spread((hx - kShapeAhead) * m)
+                        : std::max(bx, -kShapeBehind) + spread((hx + kShapeBehind) * m);
             if (x >= kMaxShapeX + 1) {
                 x = kMaxShapeX;
             }

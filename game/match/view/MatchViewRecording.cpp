@@ -1,6 +1,7 @@
 // The recording pass of the match view (see MatchViewRecording.h).
 #include "game/match/view/MatchViewRecording.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/core/GameStatics.h"
@@ -221,8 +222,16 @@ void recordTrail(GameStatics* s, Actor* ball, profile::Graphics* g) {
 
 void advanceAnimations(GameStatics* s) {
     const runtime::ObjectArray* const actors = s->matchActors;
-    for (jint i = 0; i < s->matchActorCount; ++i) {
-        Actor* const actor = actorAt(actors, i);
+    if (actors == nullptr) {
+        return;
+    }
+    // Advancing changes neither the menus test nor the actors, and allocates nothing: the test
+    // holds for every actor, and the actors are read straight from their storage.
+    const bool inMenus = s->topState == animation::kMenuTopState;
+    const jint count = std::min(s->matchActorCount, actors->length);
+    runtime::Object* const* const slots = actors->data();
+    for (jint i = 0; i < count; ++i) {
+        Actor* const actor = static_cast<Actor*>(slots[i]);
         if (actor == nullptr) {
             continue;
         }
@@ -237,8 +246,8 @@ void advanceAnimations(GameStatics* s) {
                 actor->updateAnimation();
                 s->ballSpinCounter = 0;
             }
-        } else if (actor->placement != Actor::kPlacementHidden) {
-            animation::advance(actor);
+        } else if (!inMenus && actor->placement != Actor::kPlacementHidden) {
+            animation::advanceOutsideMenus(actor);
         }
     }
 }
@@ -446,8 +455,11 @@ void paintMatchView(profile::Graphics* const g) {
     const runtime::ObjectArray* const actors = s->matchActors;
     jint savedX = 0;
     jint savedY = 0;
-    for (jint i = 0; i < s->matchActorCount; ++i) {
-        Actor* const actor = actorAt(actors, i);
+    // Painting an actor changes neither the actors nor their count, so the bound is taken once;
+    // each actor is still read through the array, as a paint may allocate.
+    const jint actorCount = actors != nullptr ? std::min(s->matchActorCount, actors->length) : 0;
+    for (jint i = 0; i < actorCount; ++i) {
+        Actor* const actor = static_cast<Actor*>((*actors)[i]);
         if (actor == nullptr || actor->placement == Actor::kPlacementHidden || !shown(s, actor)) {
             continue;
         }
@@ -472,8 +484,11 @@ void paintMatchView(profile::Graphics* const g) {
         ball->screenY = savedY;
     }
     orderBallAndGoal(s);
-    for (jint i = 0; i < s->sortedActorCount; ++i) {
-        Actor* const actor = actorAt(s->sortedActors, i);
+    // As above: painting leaves the sorted list alone, and each entry is read through the array.
+    const runtime::ObjectArray* const sorted = s->sortedActors;
+    const jint sortedCount = sorted != nullptr ? std::min(s->sortedActorCount, sorted->length) : 0;
+    for (jint i = 0; i < sortedCount; ++i) {
+        Actor* const actor = static_cast<Actor*>((*sorted)[i]);
         if (actor == nullptr) {
             continue;
         }
