@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds and runs all tests: an optimised build, then a Debug build under AddressSanitizer (leak
 # checking included) and UndefinedBehaviorSanitizer, once as it is and once collecting at every
-# allocation. At the end (also after a failure) it prints the wall time of every phase and the
-# slowest test cases of every run, so that growth shows.
+# allocation. At the end (also after a failure) it prints the wall and processor time of every
+# phase and the slowest test cases of every run, so that growth shows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/options.sh"
 script_options test.sh "usage: scripts/test.sh
 Installs what is missing, builds and runs all tests: the optimised tree, then the sanitizer tree
-twice (the second time collecting at every allocation); ends with the wall time of each phase.
+twice (the second time collecting at every allocation); ends with the wall and processor time of
+each phase.
 Exit status: 0 when every test passed; non-zero when a build or a test failed." "" "$@"
 [ $# -eq 0 ] || script_refuse test.sh "unexpected argument '$1'"
 
@@ -26,15 +27,26 @@ phases=()
 runs=()
 started=$SECONDS
 
+# The processor time (user and system, in clock ticks) that the script's finished child processes
+# have used so far, read without starting a process. On a shared machine the wall time of a phase
+# grows with the others' load, its processor time much less: both are shown.
+ticks=$(getconf CLK_TCK 2>/dev/null || echo 100)
+children_ticks() {
+    local stat fields
+    read -r stat </proc/$$/stat || { echo 0; return; }
+    read -r -a fields <<<"${stat##*) }" # the fields after the program's name
+    echo $((fields[13] + fields[14]))   # cutime and cstime
+}
+
 summary() {
     local status=$?
     set +e
     [ -z "$scratch" ] || rm -rf "$scratch"
-    echo "== wall time per phase ($jobs cores)"
+    echo "== wall and processor time per phase ($jobs cores)"
     for line in "${phases[@]}"; do
         echo "  $line"
     done
-    printf '  %-44s %6ds\n' "total" $((SECONDS - started))
+    printf '  %-44s %6ds %6ds cpu\n' "total" $((SECONDS - started)) $(($(children_ticks) / ticks))
     for run in "${runs[@]}"; do
         echo "== ten slowest cases: ${run%%:*}"
         bash "$root/scripts/slowest-cases.sh" "${run#*:}" 10
@@ -49,13 +61,16 @@ summary() {
 }
 trap summary EXIT
 
-# phase <name> <command...>: runs the command and notes its wall time, also when it fails.
+# phase <name> <command...>: runs the command and notes its wall and processor time, also when it
+# fails.
 phase() {
-    local name=$1 start=$SECONDS status=0
+    local name=$1 start=$SECONDS cpu status=0
+    cpu=$(children_ticks)
     shift
     echo "== $name"
     "$@" || status=$?
-    phases+=("$(printf '%-44s %6ds%s' "$name" $((SECONDS - start)) "$([ $status -eq 0 ] || echo '  (failed)')")")
+    cpu=$((($(children_ticks) - cpu) / ticks))
+    phases+=("$(printf '%-44s %6ds %6ds cpu%s' "$name" $((SECONDS - start)) $cpu "$([ $status -eq 0 ] || echo '  (failed)')")")
     return $status
 }
 
