@@ -310,8 +310,10 @@ inline constexpr runtime::jint kBlockAfterTicks = 3;
 // once shots were blocked by outfield bodies). At 32,768 before the line one corner in sixteen
 // (6.2 %, goals a match 0.56 to 0.47, shots a goal 11.4 to 13.4; 6.3 and 8.9 % over the same
 // check's fixtures on two other runs of seeds, from fewer than a hundred corners each); at 36,864
-// one in twenty (4.9 %).
-inline constexpr runtime::jint kCornerTargetX = 102400;
+// one in twenty (4.9 %). Once players ran at their own speeds over the doubled match and the
+// holders carried the ball, the same check gave 11.0 % at 32,768 before the line, 8.8 % at 36,864
+// and 6.8 % at 40,960, just inside the area's edge (goals a match 1.62, 1.52 and 1.54).
+inline constexpr runtime::jint kCornerTargetX = 94208;
 
 // The receiver of a set piece's ball or a wing ball (choosePassTarget) is searched from
 // kPassReceiverBoxX in the team's view to the goal line, the whole width: team-mates within a run
