@@ -89,6 +89,12 @@
 //   lost: half the shots drawn find the holder facing away and only turn him (a turn with the ball
 //   takes about twelve ticks a step), and in the zone before the box (cells 8 to 10) the dribble
 //   straight at goal outweighs the shot about thirty to one, so few shots come from distance.
+//   The plan weights, their zone table and adjusters and the shot's facing test are as the plan
+//   choice gives them; the slow turn was the sample data's: the turn with the ball (animations
+//   158 to 161) was drawn as a six-frame run, twelve ticks a step, three times the turn without
+//   it. Drawn as a step and the standing pose (four ticks a step, as without the ball): shots 11.3
+//   to 13.9 a match, goals 1.54 to 1.62, corner goals 6.8 to 4.4 %, draws 30 to 35 %, the higher
+//   division 45 to 47.5 %.
 // - The receiver of a ground pass, measured on the same check: he is in the ball task every tick
 //   of the pass and is sent to meet it, yet he is named as the team-mate nearest the pass target
 //   in 99 % of passes (the pass plan's chosen receiver slot is written by the plan choice and read
