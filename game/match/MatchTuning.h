@@ -318,7 +318,8 @@ inline constexpr runtime::jint kBlockAfterTicks = 3;
 // check's fixtures on two other runs of seeds, from fewer than a hundred corners each); at 36,864
 // one in twenty (4.9 %). Once players ran at their own speeds over the doubled match and the
 // holders carried the ball, the same check gave 11.0 % at 32,768 before the line, 8.8 % at 36,864
-// and 6.8 % at 40,960, just inside the area's edge (goals a match 1.62, 1.52 and 1.54).
+// and 6.8 % at 40,960, just inside the area's edge (goals a match 1.62, 1.52 and 1.54); 4.4 % once
+// a turn with the ball took four ticks a step.
 inline constexpr runtime::jint kCornerTargetX = 94208;
 
 // The receiver of a set piece's ball or a wing ball (choosePassTarget) is searched from

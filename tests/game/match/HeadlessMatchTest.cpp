@@ -831,7 +831,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"corners a match", corners * perMatch, 4, 14, 1.5},
         // The cross's receiver heads it at goal unchallenged (the defender who jumps with him never
         // wins it): from a few metres out one corner in two scored, from the penalty spot one in
-        // five; from near the edge of the area about one in fifteen.
+        // five; from near the edge of the area about one in twenty.
         {"goals within 250 ticks of a corner, % of corners", share(cornerGoals, cornersTaken), 0, 10},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
