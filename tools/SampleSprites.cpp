@@ -222,7 +222,16 @@ std::vector<int> standFrames(const int view) {
     return {base, base};
 }
 
+// A turn with the ball: one running step, then the standing pose.
+std::vector<int> turnFrames(const int view) {
+    const int base = view * kPoses;
+    return {base + 1, base};
+}
+
 constexpr int kPlayerModules = 332;
+// The turn with the ball (player states 8 and 9) plays these animations, one a view.
+constexpr int kTurnWithBallFirst = 158;
+constexpr int kTurnWithBallLast = 161;
 constexpr int kPlayerAnimations = 259;
 constexpr int kPitchConditionModule = 331;
 
@@ -253,6 +262,10 @@ Bytes playersSprite() {
             // The standing pose of each view, two frames long: a standing player does not run on
             // the spot, and a turn (played in this pose) takes a step of the turn in four ticks.
             b.animation(standFrames(a), 1);
+        } else if (a >= kTurnWithBallFirst && a <= kTurnWithBallLast) {
+            // A turn with the ball at his feet: a step and the standing pose, so that he turns as
+            // quickly as without the ball, a step of the turn in four ticks.
+            b.animation(turnFrames(a % kViews), 1);
         } else {
             b.animation(runFrames(a % kViews), 1);
         }

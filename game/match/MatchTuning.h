@@ -89,6 +89,12 @@
 //   lost: half the shots drawn find the holder facing away and only turn him (a turn with the ball
 //   takes about twelve ticks a step), and in the zone before the box (cells 8 to 10) the dribble
 //   straight at goal outweighs the shot about thirty to one, so few shots come from distance.
+//   The plan weights, their zone table and adjusters and the shot's facing test are as the plan
+//   choice gives them; the slow turn was the sample data's: the turn with the ball (animations
+//   158 to 161) was drawn as a six-frame run, twelve ticks a step, three times the turn without
+//   it. Drawn as a step and the standing pose (four ticks a step, as without the ball): shots 11.3
+//   to 13.9 a match, goals 1.54 to 1.62, corner goals 6.8 to 4.4 %, draws 30 to 35 %, the higher
+//   division 45 to 47.5 %.
 // - The receiver of a ground pass, measured on the same check: he is in the ball task every tick
 //   of the pass and is sent to meet it, yet he is named as the team-mate nearest the pass target
 //   in 99 % of passes (the pass plan's chosen receiver slot is written by the plan choice and read
@@ -310,8 +316,11 @@ inline constexpr runtime::jint kBlockAfterTicks = 3;
 // once shots were blocked by outfield bodies). At 32,768 before the line one corner in sixteen
 // (6.2 %, goals a match 0.56 to 0.47, shots a goal 11.4 to 13.4; 6.3 and 8.9 % over the same
 // check's fixtures on two other runs of seeds, from fewer than a hundred corners each); at 36,864
-// one in twenty (4.9 %).
-inline constexpr runtime::jint kCornerTargetX = 102400;
+// one in twenty (4.9 %). Once players ran at their own speeds over the doubled match and the
+// holders carried the ball, the same check gave 11.0 % at 32,768 before the line, 8.8 % at 36,864
+// and 6.8 % at 40,960, just inside the area's edge (goals a match 1.62, 1.52 and 1.54); 4.4 % once
+// a turn with the ball took four ticks a step.
+inline constexpr runtime::jint kCornerTargetX = 94208;
 
 // The receiver of a set piece's ball or a wing ball (choosePassTarget) is searched from
 // kPassReceiverBoxX in the team's view to the goal line, the whole width: team-mates within a run

@@ -201,7 +201,7 @@ constexpr jlong kFoulStretchTicks = 1000;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 437;
+    settings.seed = 518;
     settings.home = 110;
     settings.away = 111;
     settings.tickBound = kFoulStretchTicks;
@@ -793,28 +793,25 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     const Band bands[] = {
         // Not held since a loose ball struck first time from a player's own half is cleared to a
         // touch line rather than rolled the length of the pitch into the far goal: those strikes
-        // were half the goals. Attacking play alone scores about 1.1 a match from about 7.7 shots
-        // (MatchTuning.h): passes reach their man, but only one possession in ten reaches the last
-        // third. The draws, the goalless draws, both sides' wins, the higher division's wins and
-        // the shots fell out of their bands with it and hold today's figures with a margin as
-        // floors and ceilings until attacks reach the box more often.
-        {"goals a match", goals * perMatch, 2.0, 3.5, 1.0},
+        // were half the goals. Attacking play scores about 1.6 a match from about 14 shots
+        // (MatchTuning.h). The goals, the goalless draws and the higher division's wins hold
+        // today's figures with a margin as floors and ceilings until attacks reach the box more
+        // often; the draws stand at the top of their band (35 %) and hold a ceiling over it.
+        {"goals a match", goals * perMatch, 2.0, 3.5, 1.3},
         {"most goals in a match", static_cast<double>(mostGoals), 0, 12},
-        {"goalless draws %", goalless * percent, 3, 15, -1, 40},
-        {"draws %", draws * percent, 15, 35, -1, 52},
-        // Neither side is favoured: over these fixtures played both ways round the first team
-        // wins 30 % and the second 22 to 31 % (the same club on both sides: 86 wins to 85 before
-        // the level table was retuned). With nearly half the matches drawn, both shares are held
-        // to 20 % until the draws come into their band, then to 25 %.
-        {"home wins %", homeWins * percent, 25, 100, 20},
-        {"away wins %", awayWins * percent, 25, 100, 20},
+        {"goalless draws %", goalless * percent, 3, 15, -1, 30},
+        {"draws %", draws * percent, 15, 35, -1, 42},
+        // Neither side is favoured: over these fixtures played both ways round each side wins
+        // about a third.
+        {"home wins %", homeWins * percent, 25, 100},
+        {"away wins %", awayWins * percent, 25, 100},
         // Over forty fixtures one result moves the share by 2.5 points. Not held yet: it stands
-        // between 25 % and 50 % over these fixtures as the engine's draws move. The stronger side
+        // between 35 % and 48 % over these fixtures as the engine's draws move. The stronger side
         // scores more of the goals of attacking play (the gap table printed below), but with about
-        // one goal a match nearly half the matches end level.
+        // one and a half goals a match nearly a third of the matches end level.
         {"higher division wins % of cross-division fixtures",
-         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 20},
-        {"shots a match", shots * perMatch, 12, 35, 7},
+         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 27.5},
+        {"shots a match", shots * perMatch, 12, 35},
         {"shots a goal", goals > 0 ? shots / goals : 0.0, 6, 14},
         // Saved shots and goals: a keeper stops most of the shots that do not go in.
         {"shots on target a goal", goals > 0 ? onTarget / goals : 0.0, 1.5, 6},
@@ -829,18 +826,19 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // goes behind 3 times in 4, of a central one 1 in 3. So even a keeper who parried every
         // shot wide would give fewer than 4 a match, and the levers that make him parry more
         // (MatchTuning.h) take goals a shot out of their band first.
-        // A shot blocked by an outfield player no longer reaches the keeper: 0.69 with blocks.
-        {"corners a match", corners * perMatch, 4, 14, 0.6},
+        // A shot blocked by an outfield player no longer reaches the keeper; with more shots, about
+        // two a match.
+        {"corners a match", corners * perMatch, 4, 14, 1.5},
         // The cross's receiver heads it at goal unchallenged (the defender who jumps with him never
         // wins it): from a few metres out one corner in two scored, from the penalty spot one in
-        // five; from between the spot and the edge of the area about one in sixteen.
+        // five; from near the edge of the area about one in twenty.
         {"goals within 250 ticks of a corner, % of corners", share(cornerGoals, cornersTaken), 0, 10},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
         {"throw-ins a match", throwIns * perMatch, 20, 60},
         // Not held yet, nor the blocks below: the floors are today's figures with a margin.
-        {"goal kicks a match", goalKicks * perMatch, 8, 30, 1.5},
+        {"goal kicks a match", goalKicks * perMatch, 8, 30, 5.5},
         // Judged where the players stood when the ball was played, called when the offside player
         // reaches it: about four a match.
         {"offsides a match", offsides * perMatch, 1, 8},

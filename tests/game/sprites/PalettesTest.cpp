@@ -267,7 +267,7 @@ TEST_F(PalettesTest, TheMatchInitialisersLeaveTheirConstants) {
                           s->matchMinusOnes[2],
                           s->matchByteFlagValues[0],
                           s->matchByteFlagValues[1]};
-    EXPECT_EQ(scalars, (Ints{753, 444, 2420, 400, 49, 17, 576, 6,  7,  3,  1, 50,
+    EXPECT_EQ(scalars, (Ints{753, 444, 2420, 400, 49, 17, 576, 6,  7,  3,  1, 64,
                              835, 64,  899,  21,  20, 4,  1,   -1, -1, -1, 0, 0}));
     EXPECT_EQ(Ints(std::begin(s->matchTiming), std::end(s->matchTiming)),
               (Ints{0, 120, 60, 64, 20, 50, 64, 30, 20, 64}));

@@ -101,8 +101,8 @@ TEST_F(SampleSpritesTest, ThePlayersHaveEveryAnimationTheMatchIndexes) {
     EXPECT_EQ(players->moduleCount, 332);
     ASSERT_EQ(players->animationCount(), 259);
     for (jint a = 0; a < 259; ++a) {
-        if (a < 5) {
-            // The standing pose of each view: a turn, played in it, is quick.
+        if (a < 5 || (a >= 158 && a <= 161)) {
+            // The standing pose of each view, and the turn with the ball: a turn is quick.
             EXPECT_EQ(framesOf(players, a), 2) << "animation " << a;
             continue;
         }

@@ -1,6 +1,7 @@
 // The first whole match on the sample data: two sample clubs set up as the match load leaves
 // them, both sides skipping (the match day played through), a fixed seed, run through the real
-// frame entry from kick-off to the end marker within 60,000 ticks. A stall names the phase and
+// frame entry from kick-off to the end marker within 120,000 ticks (a draw played on through
+// extra time and penalties takes about 66,000). A stall names the phase and
 // step it stalled in. The interval screen that playback opens at a later period's kick-off is the
 // in-match menu, which the case leaves by its first entry as the player does: the fire key on the
 // highlighted entry, back into the match.
@@ -24,7 +25,7 @@ using runtime::jlong;
 
 constexpr jint kHomeClub = 3;
 constexpr jint kAwayClub = 11;
-constexpr jlong kTickLimit = 60000;
+constexpr jlong kTickLimit = 120000;
 constexpr jint kMatchOver = 106;
 constexpr jlong kSeed = 6101;
 // The match-day menu family, whose first screen is the interval (and pause) screen.
