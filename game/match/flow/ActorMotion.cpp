@@ -150,6 +150,14 @@ void addGoalStats(GameStatics* s, const jint k) {
     }
 }
 
+// The ball last played by an outfield player of the side that concedes (its keeper's touch is a
+// save that failed, not an own goal).
+bool isOwnGoal(const GameStatics* s, const jint k) {
+    const CPlayer* const toucher = s->ballHolder.get() != nullptr ? s->ballHolder.get() : s->lastTouchPlayer.get();
+    return toucher != nullptr && toucher->team != nullptr && toucher->team->teamIndex != k &&
+           toucher->slot != CPlayer::kKeeperSlot;
+}
+
 void countGoalOnTarget(GameStatics* s, const jint k) {
     countMatchStat(k, kStatShotsOnTarget);
     const runtime::ObjectArray* const stats = s->matchStats;
@@ -208,10 +216,10 @@ void scoreGoal(GameStatics* s, const Actor* ball) {
     }
     if (s->ballState == kBallRolling || s->ballState == kBallLofted || s->ballState == kBallLoftedHigh) {
         addGoalStats(s, k);
-    } else {
+    } else if (!isOwnGoal(s, k)) {
         // A shot that goes in was on target (a saved one is counted at the save), and so was a
         // ball that went in off the frame, a body or the keeper: the panel never shows more goals
-        // than shots on target, nor more shots on target than shots.
+        // than shots on target, nor more shots on target than shots. An own goal is no shot.
         countGoalOnTarget(s, k);
     }
     const jint d = sideGoals(k) - sideGoals(1 - k);

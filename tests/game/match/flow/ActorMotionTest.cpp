@@ -229,27 +229,34 @@ TEST_F(ActorMotionTest, AGoalScoresForTheTeamAttackingThatEnd) {
 TEST_F(ActorMotionTest, EveryGoalIsAShotOnTarget) {
     struct Case {
         jint state;
+        jint toucherSide; // -1: nobody
+        jint toucherSlot;
         jint shotsBefore;
+        jint wantOnTarget;
         jint wantShots;
     };
     const Case cases[] = {
-        {match::kBallShot, 1, 1},       // struck and counted as a shot, in unstopped
-        {match::kBallDriven, 1, 1},
-        {match::kBallRebounding, 1, 1}, // a shot in off the post
-        {match::kBallRebounding, 0, 1}, // a cross in off a defender: no shot was counted
-        {match::kBallRolling, 0, 1},    // a pass rolled in counts its own shot
+        {match::kBallShot, 1, 9, 1, 1, 1},       // struck and counted as a shot, in unstopped
+        {match::kBallDriven, 1, 9, 1, 1, 1},
+        {match::kBallRebounding, 1, 9, 1, 1, 1}, // a shot in off the post
+        {match::kBallRebounding, -1, 0, 0, 1, 1}, // nobody's touch known: no shot was counted
+        {match::kBallRebounding, 0, 0, 1, 1, 1}, // in off the keeper who failed to hold it
+        {match::kBallRebounding, 0, 4, 0, 0, 0}, // a defender's own goal is no shot
+        {match::kBallRolling, 1, 9, 0, 1, 1},    // a pass rolled in counts its own shot
     };
     for (const Case& c : cases) {
         GameStatics* s = statics();
         s->matchPhase = 0;
         s->kickOffTeam = 1;
+        s->ballHolder = nullptr;
+        s->lastTouchPlayer = c.toucherSide < 0 ? nullptr : player(c.toucherSide, c.toucherSlot);
         auto* const row = static_cast<runtime::ShortArray*>((*s->matchStats)[1]);
         (*row)[0] = static_cast<runtime::jshort>(c.shotsBefore);
         (*row)[1] = 0;
         putBall(137000, 0, 0, c.state);
         moveBall(5);
-        EXPECT_EQ(stat(1, 1), 1) << "state " << c.state;
-        EXPECT_EQ(stat(1, 0), c.wantShots) << "state " << c.state;
+        EXPECT_EQ(stat(1, 1), c.wantOnTarget) << "state " << c.state << ", touched by side " << c.toucherSide;
+        EXPECT_EQ(stat(1, 0), c.wantShots) << "state " << c.state << ", touched by side " << c.toucherSide;
     }
 }
 
