@@ -1,5 +1,6 @@
 // Allocation-heavy workloads the way translated game code runs them: short-lived arrays, labels
-// built by appends, Hashtables with Integer keys and Vectors of Integers. Each drops its
+// built by appends, Hashtables with Integer keys, Vectors of Integers and data streams over byte
+// arrays (numbers and modified UTF-8 texts, as records are written and read). Each drops its
 // references as the game would, so the collector reclaims the garbage inside the measurement.
 //
 // Each benchmark iteration is one whole workload; the "ns_per_op" counter is the wall time per
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 
 #include "runtime/Application.h"
@@ -17,6 +19,8 @@
 #include "runtime/NumberWrappers.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/StaticClass.h"
+#include "runtime/StreamsByteArray.h"
+#include "runtime/StreamsData.h"
 #include "runtime/String.h"
 #include "runtime/StringBuffer.h"
 #include "runtime/Vector.h"
@@ -33,6 +37,8 @@ constexpr jint kTableOperations = 200'000;
 constexpr jint kTableSize = 50'000;
 constexpr jint kVectorOperations = 1'000'000;
 constexpr jint kVectorSize = 250'000;
+constexpr jint kStreamInts = 250'000;
+constexpr jint kStreamTexts = 100'000;
 
 // What a workload keeps alive, listed in the static root table.
 Object* liveRoot = nullptr;
@@ -135,5 +141,55 @@ void BM_VectorAddRead(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_VectorAddRead)->Unit(benchmark::kMillisecond);
+
+// writeInt(i) for 250,000 ints into a DataOutputStream over a ByteArrayOutputStream, then
+// readInt() for each from a DataInputStream over a ByteArrayInputStream of the bytes: one
+// operation is one int written and read back.
+void BM_DataStreamInts(benchmark::State& state) {
+    measure(state, kStreamInts, [] {
+        auto* bytesOut = newObject<java_io_ByteArrayOutputStream>();
+        liveRoot = bytesOut;
+        auto* out = newObject<java_io_DataOutputStream>(bytesOut);
+        for (jint i = 0; i < kStreamInts; ++i) {
+            out->writeInt(i * 7919);
+        }
+        ByteArray* bytes = bytesOut->toByteArray();
+        liveRoot = bytes;
+        auto* in = newObject<java_io_DataInputStream>(newObject<java_io_ByteArrayInputStream>(bytes, 0, bytes->length));
+        liveRoot = in;
+        for (jint i = 0; i < kStreamInts; ++i) {
+            checksum += in->readInt();
+        }
+    });
+}
+BENCHMARK(BM_DataStreamInts)->Unit(benchmark::kMillisecond);
+
+// readUTF() of 100,000 short texts ("Player 0" .. "Player 99999", each after its 16-bit length)
+// from a DataInputStream over a ByteArrayInputStream; the texts are dropped.
+void BM_DataStreamReadUTF(benchmark::State& state) {
+    static const std::string encoded = [] {
+        std::string bytes;
+        for (jint i = 0; i < kStreamTexts; ++i) {
+            const std::string text = "Player " + std::to_string(i);
+            bytes += static_cast<char>(text.size() >> 8);
+            bytes += static_cast<char>(text.size() & 0xFF);
+            bytes += text;
+        }
+        return bytes;
+    }();
+    measure(state, kStreamTexts, [] {
+        const auto length = static_cast<jint>(encoded.size());
+        ByteArray* bytes = newByteArray(length);
+        // Nothing allocates between taking the element pointer and the copy.
+        std::memcpy(bytes->data(), encoded.data(), encoded.size());
+        liveRoot = bytes;
+        auto* in = newObject<java_io_DataInputStream>(newObject<java_io_ByteArrayInputStream>(bytes, 0, length));
+        liveRoot = in;
+        for (jint i = 0; i < kStreamTexts; ++i) {
+            checksum += in->readUTF()->length();
+        }
+    });
+}
+BENCHMARK(BM_DataStreamReadUTF)->Unit(benchmark::kMillisecond);
 
 } // namespace
