@@ -108,6 +108,11 @@ bool java_io_ByteArrayOutputStream::ensureCapacity(const jlong needed) {
 }
 
 void java_io_ByteArrayOutputStream::write(const jint b) {
+    if (count < buf->length) {
+        (*buf)[count] = static_cast<jbyte>(b);
+        count += 1;
+        return;
+    }
     if (!ensureCapacity(static_cast<jlong>(count) + 1)) {
         return;
     }

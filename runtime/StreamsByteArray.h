@@ -6,7 +6,9 @@
 
 namespace runtime {
 
-struct java_io_ByteArrayInputStream : java_io_InputStream {
+// Final, and the only classes built with their ids: a data stream that finds one of these ids
+// under it may take the bytes straight from the array (asByteArrayInput, asByteArrayOutput).
+struct java_io_ByteArrayInputStream final : java_io_InputStream {
     static constexpr jint kClassId = kByteArrayInputStream;
 
     // Reads buf from offset up to offset + length, or to the array's end when that comes first.
@@ -26,13 +28,16 @@ struct java_io_ByteArrayInputStream : java_io_InputStream {
     void reset() override;
     jint markSupported() override { return 1; }
 
+    // The bytes still to read, never below 0.
+    jint remaining() const { return count > pos ? count - pos : 0; }
+
     ByteArray* buf = nullptr;
     jint pos = 0;
     jint markPosition = 0; // the field "mark"; named apart from the slot
     jint count = 0;        // end of the valid data
 };
 
-struct java_io_ByteArrayOutputStream : java_io_OutputStream {
+struct java_io_ByteArrayOutputStream final : java_io_OutputStream {
     static constexpr jint kClassId = kByteArrayOutputStream;
 
     // ByteArrayOutputStream::init: an empty stream over a 32-byte buffer.
@@ -54,6 +59,9 @@ struct java_io_ByteArrayOutputStream : java_io_OutputStream {
     // exactly full (no copy needed then).
     ByteArray* toByteArray();
 
+    // The bytes that fit without growing the buffer.
+    jint room() const { return buf->length - count; }
+
     ByteArray* buf = nullptr;
     jint count = 0;
     jbyte isClosed = 0;
@@ -63,5 +71,19 @@ private:
     // when needed is beyond what an array can hold.
     bool ensureCapacity(jlong needed);
 };
+
+// The stream as a ByteArrayInputStream when it is one, else null.
+inline java_io_ByteArrayInputStream* asByteArrayInput(java_io_InputStream* const stream) {
+    return stream != nullptr && stream->classId == kByteArrayInputStream
+               ? static_cast<java_io_ByteArrayInputStream*>(stream)
+               : nullptr;
+}
+
+// The stream as a ByteArrayOutputStream when it is one, else null.
+inline java_io_ByteArrayOutputStream* asByteArrayOutput(java_io_OutputStream* const stream) {
+    return stream != nullptr && stream->classId == kByteArrayOutputStream
+               ? static_cast<java_io_ByteArrayOutputStream*>(stream)
+               : nullptr;
+}
 
 } // namespace runtime

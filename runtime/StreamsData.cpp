@@ -8,9 +8,44 @@
 #include "runtime/LibraryExceptions.h"
 #include "runtime/ModifiedUtf8.h"
 #include "runtime/ObjectManager.h"
+#include "runtime/StreamsByteArray.h"
 #include "runtime/String.h"
 
 namespace runtime {
+
+namespace {
+
+// Texts up to this many bytes are decoded into a buffer on the stack.
+constexpr jint kStackUtfBytes = 256;
+
+// The next count bytes of the stream under a data stream, when it is a byte-array stream that
+// holds them all and no exception is pending (then reading them byte by byte could not fail and
+// would see what this sees): they are taken at once and the position moves past them. Else null,
+// and nothing is read. The pointer is good until the next allocation.
+const std::uint8_t* takeBytes(java_io_InputStream* const in, const jint count) {
+    java_io_ByteArrayInputStream* const bytes = asByteArrayInput(in);
+    if (bytes == nullptr || bytes->remaining() < count || getPendingException() != nullptr) {
+        return nullptr;
+    }
+    const auto* const taken = reinterpret_cast<const std::uint8_t*>(bytes->buf->data() + bytes->pos);
+    bytes->pos += count;
+    return taken;
+}
+
+// The next count bytes' place in the buffer of the stream under a data stream, when it is a
+// byte-array stream with room for them all and no exception is pending; the count moves past
+// them. Else null, and nothing is written.
+std::uint8_t* makeRoom(java_io_OutputStream* const out, const jint count) {
+    java_io_ByteArrayOutputStream* const bytes = asByteArrayOutput(out);
+    if (bytes == nullptr || bytes->room() < count || getPendingException() != nullptr) {
+        return nullptr;
+    }
+    auto* const place = reinterpret_cast<std::uint8_t*>(bytes->buf->data() + bytes->count);
+    bytes->count += count;
+    return place;
+}
+
+} // namespace
 
 java_io_DataInputStream::java_io_DataInputStream(java_io_InputStream* const stream)
     : java_io_InputStream(kClassId), in(stream) {
@@ -87,6 +122,9 @@ jint java_io_DataInputStream::skipBytes(const jint n) {
 }
 
 jint java_io_DataInputStream::readUnsignedByte() {
+    if (const std::uint8_t* const taken = takeBytes(in, 1)) {
+        return taken[0];
+    }
     const jint ch = read();
     if (getPendingException() != nullptr) {
         return 0;
@@ -103,6 +141,9 @@ jint java_io_DataInputStream::readByte() {
 }
 
 jint java_io_DataInputStream::readUnsignedShort() {
+    if (const std::uint8_t* const taken = takeBytes(in, 2)) {
+        return (taken[0] << 8) + taken[1];
+    }
     const jint ch1 = read();
     if (getPendingException() != nullptr) {
         return 0;
@@ -123,6 +164,9 @@ jint java_io_DataInputStream::readShort() {
 }
 
 jint java_io_DataInputStream::readInt() {
+    if (const std::uint8_t* const taken = takeBytes(in, 4)) {
+        return ishl(taken[0], 24) + (taken[1] << 16) + (taken[2] << 8) + taken[3];
+    }
     jint bytes[4];
     for (jint& ch : bytes) {
         ch = read();
@@ -142,21 +186,32 @@ String* java_io_DataInputStream::readUTF() {
     if (getPendingException() != nullptr) {
         return nullptr;
     }
-    ByteArray* bytes = newByteArray(utflen);
-    readFully(bytes, 0, utflen);
-    if (getPendingException() != nullptr) {
-        return nullptr;
+    // Decoded outside the heaps (a short text on the stack): nothing allocates between reading
+    // the bytes and decoding them.
+    jchar stackCharacters[kStackUtfBytes];
+    std::vector<jchar> heapCharacters;
+    jchar* characters = stackCharacters;
+    if (utflen > kStackUtfBytes) {
+        heapCharacters.resize(static_cast<std::size_t>(utflen));
+        characters = heapCharacters.data();
     }
-    // Decoded outside the heaps: nothing allocates between reading the bytes and decoding them.
-    std::vector<jchar> characters(static_cast<std::size_t>(utflen) + 1);
-    const jint decoded =
-        decodeModifiedUtf8(reinterpret_cast<const std::uint8_t*>(bytes->data()), utflen, characters.data());
+    jint decoded = 0;
+    if (const std::uint8_t* const taken = takeBytes(in, utflen)) {
+        decoded = decodeModifiedUtf8(taken, utflen, characters);
+    } else {
+        ByteArray* bytes = newByteArray(utflen);
+        readFully(bytes, 0, utflen);
+        if (getPendingException() != nullptr) {
+            return nullptr;
+        }
+        decoded = decodeModifiedUtf8(reinterpret_cast<const std::uint8_t*>(bytes->data()), utflen, characters);
+    }
     if (decoded < 0) {
         throwException(newObject<java_io_UTFDataFormatException>());
         return nullptr;
     }
     String* text = newObject<String>();
-    text->initUnits(characters.data(), decoded);
+    text->initUnits(characters, decoded);
     return text;
 }
 
@@ -196,6 +251,14 @@ void java_io_DataOutputStream::write(ByteArray* const b) {
 }
 
 void java_io_DataOutputStream::writeInt(const jint v) {
+    if (std::uint8_t* const place = makeRoom(out, 4)) {
+        const auto bits = static_cast<std::uint32_t>(v);
+        place[0] = static_cast<std::uint8_t>(bits >> 24);
+        place[1] = static_cast<std::uint8_t>(bits >> 16);
+        place[2] = static_cast<std::uint8_t>(bits >> 8);
+        place[3] = static_cast<std::uint8_t>(bits);
+        return;
+    }
     const jint bytes[] = {ishr(v, 24) & 0xFF, ishr(v, 16) & 0xFF, ishr(v, 8) & 0xFF, v & 0xFF};
     for (const jint b : bytes) {
         write(b);

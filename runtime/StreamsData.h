@@ -9,7 +9,7 @@ namespace runtime {
 
 struct String;
 
-struct java_io_DataInputStream : java_io_InputStream {
+struct java_io_DataInputStream final : java_io_InputStream {
     static constexpr jint kClassId = kDataInputStream;
 
     // DataInputStream::init: wraps in. A null stream reads as one at its end.
@@ -43,7 +43,7 @@ struct java_io_DataInputStream : java_io_InputStream {
     java_io_InputStream* in = nullptr;
 };
 
-struct java_io_DataOutputStream : java_io_OutputStream {
+struct java_io_DataOutputStream final : java_io_OutputStream {
     static constexpr jint kClassId = kDataOutputStream;
 
     // Wraps out. A null stream swallows what is written.

@@ -1,6 +1,8 @@
 // The class library's byte streams: byte arrays, data streams, print and console, resources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,6 +51,32 @@ struct FailingStream : java_io_OutputStream {
     }
     jint exceptionClass = 0;
     jint calls = 0;
+};
+
+// An input stream over up to 512 bytes that is no byte-array stream, so a data stream over it
+// reads one byte per slot call.
+struct ByteListStream : java_io_InputStream {
+    explicit ByteListStream(const Bytes& list) : java_io_InputStream(kInputStream) {
+        count = static_cast<jint>(std::min(list.size(), bytes.size()));
+        std::copy_n(list.begin(), count, bytes.begin());
+    }
+    jint read(ByteArray* b, const jint off, const jint len) override {
+        if (pos >= count) {
+            return -1;
+        }
+        const jint n = std::min(len, count - pos);
+        for (jint i = 0; i < n; ++i) {
+            (*b)[off + i] = static_cast<jbyte>(bytes[static_cast<std::size_t>(pos++)]);
+        }
+        return n;
+    }
+    using java_io_InputStream::read;
+    jint read() override { return pos < count ? bytes[static_cast<std::size_t>(pos++)] : -1; }
+    jlong skip(jlong) override { return 0; }
+    jint available() override { return count - pos; }
+    std::array<std::uint8_t, 512> bytes{};
+    jint count = 0;
+    jint pos = 0;
 };
 
 class StreamsTest : public RuntimeFixture {
@@ -242,6 +270,78 @@ TEST_F(StreamsTest, ReadUtfDecodesModifiedUtf8) {
     }
 }
 
+// A data stream takes the bytes of a byte-array stream under it at once; what it reads, raises
+// and consumes must be what reading byte by byte from any other stream gives.
+TEST_F(StreamsTest, DataInputReadsAByteArrayAsAnyOtherStream) {
+    enum Read { kInt, kUnsignedShort, kUnsignedByte, kUtf };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::vector<Read> reads;
+        bool pendingBefore; // an exception is already pending when the reads start
+    };
+    Bytes longText{0x01, 0x2C}; // 300 bytes: longer than a text decoded on the stack
+    for (jint i = 0; i < 300; ++i) {
+        longText.push_back(static_cast<std::uint8_t>('a' + i % 26));
+    }
+    Bytes longTextThenHalfAnInt = longText;
+    longTextThenHalfAnInt.insert(longTextThenHalfAnInt.end(), {0x12, 0x34});
+    const Case cases[] = {
+        {"each reader",
+         {0, 3, 'a', 0xC3, 0xA9, 0x12, 0x34, 0x56, 0x78, 0xFF, 0xFE, 0x7F},
+         {kUtf, kInt, kUnsignedShort, kUnsignedByte, kInt},
+         false},
+        {"the end inside an int", {1, 2, 3}, {kInt, kUnsignedByte}, false},
+        {"the end inside a short", {9}, {kUnsignedShort, kUnsignedByte}, false},
+        {"the end inside a text", {0, 5, 'a', 'b'}, {kUtf, kUnsignedByte}, false},
+        {"a bad text", {0, 2, 0xC3, 0x41, 7}, {kUtf, kUnsignedByte}, false},
+        {"a long text", longTextThenHalfAnInt, {kUtf, kInt}, false},
+        {"a pending exception", {1, 2, 3, 4, 5, 6, 7, 8, 0, 1, 'x'}, {kInt, kUnsignedShort, kUnsignedByte, kUtf}, true},
+    };
+    struct Outcome {
+        std::u16string text;
+        jint value = 0;
+        jint exception = 0;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto run = [this](java_io_DataInputStream* data, const Case& c) {
+        std::vector<Outcome> outcomes;
+        for (const Read read : c.reads) {
+            if (c.pendingBefore) {
+                throwException(newObject<java_lang_Throwable>(kIOException));
+            }
+            Outcome outcome;
+            if (read == kUtf) {
+                String* text = data->readUTF();
+                outcome.value = text != nullptr ? 1 : 0;
+                if (text != nullptr) {
+                    outcome.text.assign(text->chars, text->chars + text->length());
+                }
+            } else {
+                outcome.value = read == kInt ? data->readInt()
+                                : read == kUnsignedShort ? data->readUnsignedShort()
+                                                         : data->readUnsignedByte();
+            }
+            outcome.exception = takePending();
+            outcomes.push_back(outcome);
+        }
+        return outcomes;
+    };
+    for (const Case& c : cases) {
+        auto* list = newObject<ByteListStream>(c.bytes);
+        const std::vector<Outcome> expected = run(newObject<java_io_DataInputStream>(list), c);
+        ByteArray* array = byteArrayOf(c.bytes);
+        auto* bytes = newObject<java_io_ByteArrayInputStream>(array, 0, array->length);
+        EXPECT_EQ(run(newObject<java_io_DataInputStream>(bytes), c), expected) << c.name;
+        EXPECT_EQ(bytes->pos, list->pos) << c.name;
+    }
+    // The readers' own results, so that the reference above is not wrong in the same way.
+    auto* data = dataOver(longTextThenHalfAnInt);
+    EXPECT_EQ(data->readUTF()->length(), 300);
+    EXPECT_EQ(data->readUnsignedShort(), 0x1234);
+    EXPECT_EQ(takePending(), 0);
+}
+
 TEST_F(StreamsTest, ReadFullyRaisesInsteadOfWaitingForEver) {
     for (const jint result : {0, -1}) {
         auto* data = newObject<java_io_DataInputStream>(newObject<StuckStream>(result));
@@ -291,6 +391,28 @@ TEST_F(StreamsTest, WriteIntIsHighByteFirstAndStopsAtAnError) {
     newObject<java_io_DataOutputStream>(failing)->writeInt(5);
     EXPECT_EQ(failing->calls, 1);
     EXPECT_EQ(takePending(), kIOException);
+}
+
+// Written into a byte-array stream at once when there is room, byte by byte (growing the
+// buffer) when not; an exception pending before the write stops it after the first byte, as
+// it stops byte-by-byte writing.
+TEST_F(StreamsTest, WriteIntIntoAByteArrayAcrossItsGrowth) {
+    for (const jint before : {27, 28, 29, 30, 31, 32}) {
+        auto* bytes = newObject<java_io_ByteArrayOutputStream>();
+        for (jint i = 0; i < before; ++i) {
+            bytes->write(i);
+        }
+        newObject<java_io_DataOutputStream>(bytes)->writeInt(0x01020304);
+        EXPECT_EQ(bytes->size(), before + 4) << before;
+        EXPECT_EQ(bytes->buf->length, before + 4 > 32 ? 64 : 32) << before;
+        EXPECT_EQ(bytesOf(bytes->toByteArray(), before + 4).back(), 4) << before;
+        EXPECT_EQ(bytesOf(bytes->toByteArray())[static_cast<std::size_t>(before)], 1) << before;
+    }
+    auto* bytes = newObject<java_io_ByteArrayOutputStream>();
+    throwException(newObject<java_lang_Throwable>(kIOException));
+    newObject<java_io_DataOutputStream>(bytes)->writeInt(0x01020304);
+    EXPECT_EQ(takePending(), kIOException);
+    EXPECT_EQ(bytesOf(bytes->toByteArray()), (Bytes{1}));
 }
 
 TEST_F(StreamsTest, PrintStreamWritesLowBytesAndDropsIOErrors) {
