@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "runtime/CheckFailed.h"
 #include "runtime/String.h"
@@ -11,10 +12,25 @@ namespace runtime {
 
 namespace {
 
-// "00" to "99": two digits a division by 100.
-constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                               "8081828384858687888990919293949596979899";
+// "00" to "99" in the unit type, so that two digits are one store (a division by 100 gives
+// both).
+template <typename Unit> struct DigitPairs {
+    Unit units[100][2];
+};
+template <typename Unit> constexpr DigitPairs<Unit> makeDigitPairs() {
+    DigitPairs<Unit> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs.units[i][0] = static_cast<Unit>('0' + i / 10);
+        pairs.units[i][1] = static_cast<Unit>('0' + i % 10);
+    }
+    return pairs;
+}
+template <typename Unit> constexpr DigitPairs<Unit> kDigitPairs = makeDigitPairs<Unit>();
+
+// Writes the two digits of pair (0..99) at text.
+template <typename Unit> [[gnu::always_inline]] inline void putPair(Unit* const text, const std::uint32_t pair) {
+    std::memcpy(text, kDigitPairs<Unit>.units[pair], sizeof(kDigitPairs<Unit>.units[pair]));
+}
 
 // Powers of ten from 10^0 to 10^19.
 constexpr std::uint64_t kPowersOfTen[] = {
@@ -53,45 +69,50 @@ jint decimalDigits(const std::uint64_t magnitude) {
 
 } // namespace
 
-template <typename Unit> jint formatDecimalInto(const jlong value, Unit* text) {
+// The text when it is shorter than room units, else nothing and -1.
+template <typename Unit> jint formatDecimalInto(const jlong value, Unit* text, const jint room) {
     // The magnitude of the most negative value fits the unsigned type.
     std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     const jint sign = value < 0 ? 1 : 0;
     const jint length = sign + decimalDigits(magnitude);
+    if (length >= room) {
+        return -1;
+    }
     text[0] = '-';
     // Digits are written from the last one back, two at a time; 32-bit steps once the value fits.
-    jint at = length;
+    Unit* at = text + length;
     while (magnitude > UINT32_MAX) {
-        const std::uint64_t pair = (magnitude % 100) * 2;
+        const auto pair = static_cast<std::uint32_t>(magnitude % 100);
         magnitude /= 100;
         at -= 2;
-        text[at] = static_cast<Unit>(kDigitPairs[pair]);
-        text[at + 1] = static_cast<Unit>(kDigitPairs[pair + 1]);
+        putPair(at, pair);
     }
     auto small = static_cast<std::uint32_t>(magnitude);
     while (small >= 100) {
-        const std::uint32_t pair = (small % 100) * 2;
+        const std::uint32_t pair = small % 100;
         small /= 100;
         at -= 2;
-        text[at] = static_cast<Unit>(kDigitPairs[pair]);
-        text[at + 1] = static_cast<Unit>(kDigitPairs[pair + 1]);
+        putPair(at, pair);
     }
     if (small >= 10) {
-        text[at - 2] = static_cast<Unit>(kDigitPairs[small * 2]);
-        text[at - 1] = static_cast<Unit>(kDigitPairs[small * 2 + 1]);
+        putPair(at - 2, small);
     } else {
-        text[at - 1] = static_cast<Unit>('0' + small);
+        at[-1] = static_cast<Unit>('0' + small);
     }
     return length;
 }
 
 jint formatDecimal(const jlong value, char* text) {
-    return formatDecimalInto(value, text);
+    return formatDecimalInto(value, text, kMaxDecimalLength + 1);
 }
 
 jint formatDecimal(const jlong value, jchar* text) {
-    return formatDecimalInto(value, text);
+    return formatDecimalInto(value, text, kMaxDecimalLength + 1);
+}
+
+jint formatDecimalShorterThan(const jlong value, jchar* text, const jint room) {
+    return formatDecimalInto(value, text, room);
 }
 
 } // namespace runtime

@@ -14,6 +14,9 @@ inline constexpr jint kMaxDecimalLength = 20;
 jint formatDecimal(jlong value, char* text);
 // The same text in 16-bit units.
 jint formatDecimal(jlong value, jchar* text);
+// The same text when it is shorter than room units (so a terminator fits after it), and its
+// length; else nothing is written and the result is -1.
+jint formatDecimalShorterThan(jlong value, jchar* text, jint room);
 
 namespace Integer {
 

@@ -199,6 +199,13 @@ void String::initStringBuffer(StringBuffer* buffer) {
         return;
     }
     const jint n = buffer->chars == nullptr ? 0 : buffer->currentLength;
+    // The usual label: a fresh string whose text fits inside it takes the units straight.
+    if (chars == inlineChars && n < kStringInlineUnits) {
+        copyUnits(inlineChars, buffer->chars, n);
+        inlineChars[n] = 0;
+        count = n + 1;
+        return;
+    }
     const jint units = allocateStorage(n);
     if (units > 0) {
         copyUnits(chars, buffer->chars, units);

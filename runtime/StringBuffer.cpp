@@ -28,10 +28,15 @@ constexpr jchar kNullText[] = {'n', 'u', 'l', 'l'};
 
 StringBuffer* newStringBuffer(const jint capacity) {
     // A small first buffer lives in the StringBuffer's own fragment, as a small array's storage
-    // does (not in stress mode, where every buffer lives apart and moves).
+    // does (not in stress mode, where every buffer lives apart and moves). The usual capacity
+    // has its own constant size, so that its zeroing is a few fixed stores.
+    constexpr jint kUsualCapacity = 16;
     if (capacity > 0 && capacity <= kInlineStorageBytes / static_cast<jint>(sizeof(jchar)) && !gcStress()) {
-        void* memory = detail::allocateListedObject(static_cast<jint>(sizeof(StringBuffer)) +
-                                                    capacity * static_cast<jint>(sizeof(jchar)));
+        void* memory =
+            capacity == kUsualCapacity
+                ? detail::allocateObjectOfSize<sizeof(StringBuffer) + kUsualCapacity * sizeof(jchar)>()
+                : detail::allocateListedObject(static_cast<jint>(sizeof(StringBuffer)) +
+                                               capacity * static_cast<jint>(sizeof(jchar)));
         auto* buffer = constructObject<StringBuffer>(memory);
         buffer->chars = buffer->inlineChars();
         buffer->capacity = capacity;
@@ -207,15 +212,18 @@ void StringBuffer::appendInt(const jint value) {
 }
 
 void StringBuffer::appendLong(const jlong value) {
+    // Written straight after the text when it fits (nothing allocates, so the buffer stays),
+    // with no copy through a second buffer.
+    if (chars != nullptr) {
+        const jint n = formatDecimalShorterThan(value, chars + currentLength, capacity - currentLength);
+        if (n >= 0) {
+            currentLength += n;
+            chars[currentLength] = 0;
+            return;
+        }
+    }
     jchar units[kMaxDecimalLength];
     const jint n = formatDecimal(value, units);
-    // Copied straight after the text when it fits (nothing allocates, so the buffer stays).
-    if (chars != nullptr && n < capacity - currentLength) {
-        copyUnits(chars + currentLength, units, n);
-        currentLength += n;
-        chars[currentLength] = 0;
-        return;
-    }
     insert(currentLength, units, n);
 }
 

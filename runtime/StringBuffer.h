@@ -37,8 +37,9 @@ struct StringBuffer : Object {
     void ensureCapacity(jint minimum);
 
     // Inserts n units at offset (0..length). Units that live in a secondary-heap buffer,
-    // this buffer's own included, are copied before the buffer grows.
-    void insert(jint offset, const jchar* units, jint n);
+    // this buffer's own included, are copied before the buffer grows. Never inline, so that the
+    // appends' common case (text that fits) keeps no frame for its checks and copies.
+    [[gnu::noinline]] void insert(jint offset, const jchar* units, jint n);
     // A null str inserts "null".
     void insertString(jint offset, String* str);
     void append(String* str);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -67,6 +68,17 @@ TEST(FormatDecimalTest, WritesWhatPrintfWrites) {
             std::snprintf(expected, sizeof expected, "%lld", static_cast<long long>(value));
         EXPECT_EQ(length, expectedLength) << expected;
         EXPECT_EQ(std::string(text, static_cast<std::size_t>(length)), expected);
+        // In 16-bit units, and only into room for it and a terminator.
+        const std::u16string expectedUnits(expected, expected + expectedLength);
+        jchar units[kMaxDecimalLength + 1];
+        std::fill(std::begin(units), std::end(units), jchar{'#'});
+        EXPECT_EQ(formatDecimal(value, units), expectedLength);
+        EXPECT_EQ(std::u16string(units, units + expectedLength), expectedUnits);
+        std::fill(std::begin(units), std::end(units), jchar{'#'});
+        EXPECT_EQ(formatDecimalShorterThan(value, units, expectedLength), -1) << expected;
+        EXPECT_EQ(std::u16string(units, units + kMaxDecimalLength + 1), std::u16string(kMaxDecimalLength + 1, u'#'));
+        EXPECT_EQ(formatDecimalShorterThan(value, units, expectedLength + 1), expectedLength);
+        EXPECT_EQ(std::u16string(units, units + expectedLength + 1), expectedUnits + u"#");
     }
 }
 
