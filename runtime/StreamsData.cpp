@@ -24,7 +24,8 @@ constexpr jint kStackUtfBytes = 256;
 // and nothing is read. The pointer is good until the next allocation.
 const std::uint8_t* takeBytes(java_io_InputStream* const in, const jint count) {
     java_io_ByteArrayInputStream* const bytes = asByteArrayInput(in);
-    if (bytes == nullptr || bytes->remaining() < count || getPendingException() != nullptr) {
+    if (bytes == nullptr || bytes->buf == nullptr || bytes->remaining() < count ||
+        getPendingException() != nullptr) {
         return nullptr;
     }
     const auto* const taken = reinterpret_cast<const std::uint8_t*>(bytes->buf->data() + bytes->pos);

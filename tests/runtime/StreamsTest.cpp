@@ -340,6 +340,12 @@ TEST_F(StreamsTest, DataInputReadsAByteArrayAsAnyOtherStream) {
     EXPECT_EQ(data->readUTF()->length(), 300);
     EXPECT_EQ(data->readUnsignedShort(), 0x1234);
     EXPECT_EQ(takePending(), 0);
+    // Over a byte-array stream without an array, every reader finds the end.
+    auto* none = newObject<java_io_DataInputStream>(newObject<java_io_ByteArrayInputStream>(nullptr, 0, 4));
+    EXPECT_EQ(none->readUTF(), nullptr);
+    EXPECT_EQ(takePending(), kEOFException);
+    EXPECT_EQ(none->readInt(), 0);
+    EXPECT_EQ(takePending(), kEOFException);
 }
 
 TEST_F(StreamsTest, ReadFullyRaisesInsteadOfWaitingForEver) {
