@@ -312,9 +312,15 @@ void String::initUnits(const jchar* units, const jint n) {
 }
 
 String* String::valueOfInt(const jint value) {
-    char text[kMaxDecimalLength + 1];
-    text[formatDecimal(value, text)] = '\0';
-    return newStringFromCString(text);
+    // An int's text ("-2147483648" at the longest) is written straight inside the new string,
+    // where it always fits with its terminator.
+    constexpr jint kLongestIntText = 11;
+    static_assert(kLongestIntText < kStringInlineUnits);
+    String* text = newObject<String>();
+    const jint n = formatDecimalShorterThan(value, text->inlineChars, kStringInlineUnits);
+    text->inlineChars[n] = 0;
+    text->count = n + 1;
+    return text;
 }
 
 String* String::valueOfObject(Object* object) {

@@ -33,7 +33,9 @@ TEST_F(NumbersTest, ToStringIsTheDecimalText) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(units(Integer::toString(c.value)), c.expected) << c.value;
-        EXPECT_EQ(units(String::valueOfInt(c.value)), c.expected) << c.value;
+        String* text = String::valueOfInt(c.value);
+        EXPECT_EQ(units(text), c.expected) << c.value;
+        EXPECT_EQ(text->chars[text->length()], 0) << c.value;
     }
 }
 
