@@ -155,7 +155,8 @@ void BM_DataStreamInts(benchmark::State& state) {
         }
         ByteArray* bytes = bytesOut->toByteArray();
         liveRoot = bytes;
-        auto* in = newObject<java_io_DataInputStream>(newObject<java_io_ByteArrayInputStream>(bytes, 0, bytes->length));
+        auto* in = newObject<java_io_DataInputStream>(
+            newObject<java_io_ByteArrayInputStream>(bytes, 0, bytes->length));
         liveRoot = in;
         for (jint i = 0; i < kStreamInts; ++i) {
             checksum += in->readInt();
@@ -183,7 +184,8 @@ void BM_DataStreamReadUTF(benchmark::State& state) {
         // Nothing allocates between taking the element pointer and the copy.
         std::memcpy(bytes->data(), encoded.data(), encoded.size());
         liveRoot = bytes;
-        auto* in = newObject<java_io_DataInputStream>(newObject<java_io_ByteArrayInputStream>(bytes, 0, length));
+        auto* in =
+            newObject<java_io_DataInputStream>(newObject<java_io_ByteArrayInputStream>(bytes, 0, length));
         liveRoot = in;
         for (jint i = 0; i < kStreamTexts; ++i) {
             checksum += in->readUTF()->length();

@@ -14,9 +14,7 @@ namespace {
 
 // "00" to "99" in the unit type, so that two digits are one store (a division by 100 gives
 // both).
-template <typename Unit> struct DigitPairs {
-    Unit units[100][2];
-};
+template <typename Unit> struct DigitPairs { Unit units[100][2]; };
 template <typename Unit> constexpr DigitPairs<Unit> makeDigitPairs() {
     DigitPairs<Unit> pairs{};
     for (int i = 0; i < 100; ++i) {
@@ -28,7 +26,8 @@ template <typename Unit> constexpr DigitPairs<Unit> makeDigitPairs() {
 template <typename Unit> constexpr DigitPairs<Unit> kDigitPairs = makeDigitPairs<Unit>();
 
 // Writes the two digits of pair (0..99) at text.
-template <typename Unit> [[gnu::always_inline]] inline void putPair(Unit* const text, const std::uint32_t pair) {
+template <typename Unit>
+[[gnu::always_inline]] inline void putPair(Unit* const text, const std::uint32_t pair) {
     std::memcpy(text, kDigitPairs<Unit>.units[pair], sizeof(kDigitPairs<Unit>.units[pair]));
 }
 

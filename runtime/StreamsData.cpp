@@ -205,7 +205,8 @@ String* java_io_DataInputStream::readUTF() {
         if (getPendingException() != nullptr) {
             return nullptr;
         }
-        decoded = decodeModifiedUtf8(reinterpret_cast<const std::uint8_t*>(bytes->data()), utflen, characters);
+        decoded =
+            decodeModifiedUtf8(reinterpret_cast<const std::uint8_t*>(bytes->data()), utflen, characters);
     }
     if (decoded < 0) {
         throwException(newObject<java_io_UTFDataFormatException>());

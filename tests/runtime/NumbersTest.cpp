@@ -1,8 +1,8 @@
 // Decimal text, Integer::toString, Integer::parseInt and the Math routines.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -78,7 +78,8 @@ TEST(FormatDecimalTest, WritesWhatPrintfWrites) {
         EXPECT_EQ(std::u16string(units, units + expectedLength), expectedUnits);
         std::fill(std::begin(units), std::end(units), jchar{'#'});
         EXPECT_EQ(formatDecimalShorterThan(value, units, expectedLength), -1) << expected;
-        EXPECT_EQ(std::u16string(units, units + kMaxDecimalLength + 1), std::u16string(kMaxDecimalLength + 1, u'#'));
+        EXPECT_EQ(std::u16string(units, units + kMaxDecimalLength + 1),
+                  std::u16string(kMaxDecimalLength + 1, u'#'));
         EXPECT_EQ(formatDecimalShorterThan(value, units, expectedLength + 1), expectedLength);
         EXPECT_EQ(std::u16string(units, units + expectedLength + 1), expectedUnits + u"#");
     }

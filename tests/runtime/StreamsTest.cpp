@@ -296,7 +296,10 @@ TEST_F(StreamsTest, DataInputReadsAByteArrayAsAnyOtherStream) {
         {"the end inside a text", {0, 5, 'a', 'b'}, {kUtf, kUnsignedByte}, false},
         {"a bad text", {0, 2, 0xC3, 0x41, 7}, {kUtf, kUnsignedByte}, false},
         {"a long text", longTextThenHalfAnInt, {kUtf, kInt}, false},
-        {"a pending exception", {1, 2, 3, 4, 5, 6, 7, 8, 0, 1, 'x'}, {kInt, kUnsignedShort, kUnsignedByte, kUtf}, true},
+        {"a pending exception",
+         {1, 2, 3, 4, 5, 6, 7, 8, 0, 1, 'x'},
+         {kInt, kUnsignedShort, kUnsignedByte, kUtf},
+         true},
     };
     struct Outcome {
         std::u16string text;
@@ -318,7 +321,7 @@ TEST_F(StreamsTest, DataInputReadsAByteArrayAsAnyOtherStream) {
                     outcome.text.assign(text->chars, text->chars + text->length());
                 }
             } else {
-                outcome.value = read == kInt ? data->readInt()
+                outcome.value = read == kInt             ? data->readInt()
                                 : read == kUnsignedShort ? data->readUnsignedShort()
                                                          : data->readUnsignedByte();
             }
