@@ -49,21 +49,33 @@ inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
     if (static_cast<std::uint32_t>(a->frame) >= static_cast<std::uint32_t>(count)) {
         return;
     }
-    const jint first = (*s->animFirstFrame)[anim];
-    if (!recordInside(s, (first + count - 1) * s->animFrameStride) || !recordInside(s, first * s->animFrameStride)) {
+    // The animation's records, first .. first + count - 1, must lie wholly inside the sprite's:
+    // the first starts at or after 0 and the last ends within the table (count is 1 or more).
+    const runtime::ByteArray* const records = s->animFrames;
+    const jint stride = s->animFrameStride;
+    if (records == nullptr || stride <= 0) {
         return;
     }
-    const jint duration =
-        (*s->animFrames)[(first + a->frame) * s->animFrameStride + sprites::kAnimFrameDurationByte] & kByteMask;
+    const jlong start = static_cast<jlong>((*s->animFirstFrame)[anim]) * stride;
+    if (start < 0 || start + static_cast<jlong>(count) * stride > records->length) {
+        return;
+    }
+    // Records of this animation from here on: every index below lies inside the table.
+    const jint base = static_cast<jint>(start);
+    jint frame = a->frame;
+    const jint duration = (*records)[base + frame * stride + sprites::kAnimFrameDurationByte] & kByteMask;
     if (a->frameTimer < duration) {
         return;
     }
-    a->frame += 1;
-    if (a->frame >= count) {
+    frame += 1;
+    if (frame >= count) {
         a->animFinished = 1;
-        a->frame = a->animLoops != 0 ? 0 : a->frame - 1;
+        frame = a->animLoops != 0 ? 0 : frame - 1;
     }
-    a->frameCode = recordFrameCode(s, (first + a->frame) * s->animFrameStride);
+    a->frame = frame;
+    const jint r = base + frame * stride;
+    a->frameCode = sprites::referenceNumber((*records)[r + sprites::kAnimFrameNumberByte] & kByteMask,
+                                            (*records)[r + stride - 1] & kByteMask);
     a->frameTimer = 0;
 }
 
