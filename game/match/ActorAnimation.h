@@ -43,7 +43,8 @@ inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
     const auto spriteKey = reinterpret_cast<std::uintptr_t>(s);
     // The animation's bounds are worked out once while the sprite, its tables and the animation
     // stay the same (they change far less often than the frames).
-    if (a->checkedSprite != spriteKey || a->checkedEpoch != sprites::spriteTablesEpoch || a->checkedAnim != anim) {
+    if (a->checkedSprite != spriteKey || a->checkedEpoch != sprites::spriteTablesEpoch ||
+        a->checkedAnim != anim) {
         const runtime::ByteArray* const counts = s->animFrameCount;
         if (counts == nullptr || !counts->inBounds(anim)) {
             return;

@@ -177,7 +177,8 @@ void CTeam::computeShape(jint bx, const jint by) {
     bool restartBack = false;
     if (!withBall) {
         const jint shapeFront = opponentFrontShape();
-        front = bx < kDeepFront ? std::min(shapeFront, opponentFront + (e >> 1) + kFrontAhead) : opponentFront;
+        front =
+            bx < kDeepFront ? std::min(shapeFront, opponentFront + (e >> 1) + kFrontAhead) : opponentFront;
         k = front <= 0 ? 3 : front <= kFrontDeep ? 2 : front <= kMidFront ? 1 : 0;
         restartBack = keeperHolds || phase == kCornerPhase || (bx >= 1 && freeKick);
     }
