@@ -39,31 +39,60 @@ inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
     if (s == nullptr) {
         return;
     }
-    const runtime::ByteArray* const counts = s->animFrameCount;
     const jint anim = a->anim;
-    if (counts == nullptr || !counts->inBounds(anim)) {
-        return;
+    const auto spriteKey = reinterpret_cast<std::uintptr_t>(s);
+    // The animation's bounds are worked out once while the sprite, its tables and the animation
+    // stay the same (they change far less often than the frames).
+    if (a->checkedSprite != spriteKey || a->checkedEpoch != sprites::spriteTablesEpoch ||
+        a->checkedAnim != anim) {
+        const runtime::ByteArray* const counts = s->animFrameCount;
+        if (counts == nullptr || !counts->inBounds(anim)) {
+            return;
+        }
+        const jint count = (*counts)[anim] & kByteMask;
+        if (count == 0) {
+            return;
+        }
+        // The animation's records, first .. first + count - 1, must lie wholly inside the
+        // sprite's: the first starts at or after 0 and the last ends within the table.
+        const runtime::ByteArray* const records = s->animFrames;
+        const jint stride = s->animFrameStride;
+        if (records == nullptr || stride <= 0) {
+            return;
+        }
+        const jlong start = static_cast<jlong>((*s->animFirstFrame)[anim]) * stride;
+        if (start < 0 || start + static_cast<jlong>(count) * stride > records->length) {
+            return;
+        }
+        a->checkedSprite = spriteKey;
+        a->checkedEpoch = sprites::spriteTablesEpoch;
+        a->checkedAnim = anim;
+        a->checkedBase = static_cast<jint>(start);
+        a->checkedCount = count;
     }
-    const jint count = (*counts)[anim] & kByteMask;
-    // Frames 0 .. count - 1: one unsigned compare, which also turns away a count of 0.
+    const jint count = a->checkedCount;
+    // Frames 0 .. count - 1: one unsigned compare.
     if (static_cast<std::uint32_t>(a->frame) >= static_cast<std::uint32_t>(count)) {
         return;
     }
-    const jint first = (*s->animFirstFrame)[anim];
-    if (!recordInside(s, (first + count - 1) * s->animFrameStride) || !recordInside(s, first * s->animFrameStride)) {
-        return;
-    }
-    const jint duration =
-        (*s->animFrames)[(first + a->frame) * s->animFrameStride + sprites::kAnimFrameDurationByte] & kByteMask;
+    const runtime::ByteArray* const records = s->animFrames;
+    const jint stride = s->animFrameStride;
+    // Records of this animation from here on: every index below lies inside the table.
+    const jint base = a->checkedBase;
+    jint frame = a->frame;
+    const jint duration = (*records)[base + frame * stride + sprites::kAnimFrameDurationByte] & kByteMask;
     if (a->frameTimer < duration) {
         return;
     }
-    a->frame += 1;
-    if (a->frame >= count) {
+    frame += 1;
+    if (frame >= count) {
         a->animFinished = 1;
-        a->frame = a->animLoops != 0 ? 0 : a->frame - 1;
+        frame = a->animLoops != 0 ? 0 : frame - 1;
     }
-    a->frameCode = recordFrameCode(s, (first + a->frame) * s->animFrameStride);
+    a->frame = frame;
+    const jint r = base + frame * stride;
+    a->frameCode = sprites::referenceNumber((*records)[r + sprites::kAnimFrameNumberByte] & kByteMask,
+                                            (*records)[r + stride - 1] & kByteMask);
     a->frameTimer = 0;
 }
 

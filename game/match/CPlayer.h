@@ -4,6 +4,8 @@
 // framework reaches the rest of the engine through MatchServices.
 #pragma once
 
+#include <cstdint>
+
 #include "game/core/GameStatics.h"
 #include "game/match/Geometry.h"
 #include "runtime/Arrays.h"
@@ -71,6 +73,14 @@ public:
     jint frame = 0;                     // current frame within the animation
     jint frameCode = 0;                 // frame id in bits 0-7, the frame's flip bits in bits 8-9
     jint frameTimer = 0;                // ticks spent on the current frame
+    // The animation step's note of the animation it last found whole in its sprite's records:
+    // the sprite (its address, only ever compared), the sprite tables' epoch and the animation,
+    // with the index of its first record and its frame count. Nothing else reads them.
+    std::uintptr_t checkedSprite = 0;
+    std::uint32_t checkedEpoch = 0;
+    jint checkedAnim = 0;
+    jint checkedBase = 0;
+    jint checkedCount = 0;
     jboolean flipX = 0;
     jboolean flipY = 0;
     jint screenX = 0; // position on the view's pitch image, pixels

@@ -12,6 +12,9 @@ class CPlayer;
 
 // The actor's motion of this tick (out of play and goals included).
 void updateActorMotion(Actor* actor);
+// Every actor projected and depth-sorted (placement 0) moves, the last index first; false when a
+// move left an exception pending.
+bool moveActors();
 // The contact step: a ball carrier and a challenging opponent closer than 2304 are pushed apart
 // to 2048 (open play only).
 void resolveDuels();

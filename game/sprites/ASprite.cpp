@@ -701,6 +701,7 @@ ASprite::ASprite(const jint id) : Object(id) {
                                &frameFirstModule, &frameRects, &frameModules, &animFrameCount,
                                &animFirstFrame, &animFrames, &palettes, &pixelData, &moduleDataOffsets,
                                &moduleImages, &moduleKind, &frameModulePalette, &moduleColour);
+    noteSpriteTablesChanged();
 }
 
 jboolean ASprite::load(ByteArray* data, const jint offset) {
@@ -720,11 +721,13 @@ jboolean ASprite::load(ByteArray* data, const jint offset) {
     if (loader.sharedRows != nullptr) {
         statics()->sharedPalettes = loader.sharedRows;
     }
+    noteSpriteTablesChanged();
     runtime::System::gc();
     return 1;
 }
 
 void ASprite::clearTables() {
+    noteSpriteTablesChanged();
     noFrameRects = 0;
     moduleCount = 0;
     moduleX = moduleY = moduleWidth = moduleHeight = nullptr;

@@ -11,6 +11,8 @@
 // logged and the sprite stays empty (no modules, frames or animations).
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 #include "runtime/Object.h"
@@ -27,6 +29,13 @@ namespace game::sprites {
 using runtime::jboolean;
 using runtime::jint;
 using runtime::jshort;
+
+// Counts the changes of any sprite's tables (a new sprite, a load, an unload), from 1: what was
+// worked out from the tables under an earlier count may no longer hold.
+inline std::uint32_t spriteTablesEpoch = 1;
+inline void noteSpriteTablesChanged() {
+    ++spriteTablesEpoch;
+}
 
 // Length of the shared decode buffer outside the match (the match set-up gives it 5,000).
 inline constexpr jint kDecodeBufferSize = 8500;

@@ -1,6 +1,8 @@
 // Actor motion, out of play and goals: updateActorMotion (declared in TickSteps.h) moves each actor
 // by its velocity, keeps players on the pitch, and for the ball decides between play, a throw-in,
 // a goal kick, a corner and a goal, with the score trackers and the goal or near-miss replay.
+#include <algorithm>
+
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Sound.h"
@@ -397,6 +399,27 @@ void updateActorMotion(Actor* const actor) {
         actor->z = 0;
     }
     keepPlayerOnPitch(s, actor);
+}
+
+// Beside updateActorMotion, so that the pass over every actor every tick takes it inline.
+bool moveActors() {
+    GameStatics* const s = statics();
+    runtime::ObjectArray* actors = s->matchActors;
+    if (actors == nullptr) {
+        return true;
+    }
+    // The indices past the array are left out at once (its length never changes); each actor is
+    // read through the array, as a move may allocate.
+    for (jint i = std::min(s->matchActorCount, actors->length) - 1; i >= 0; --i) {
+        auto* actor = static_cast<Actor*>((*actors)[i]);
+        if (actor != nullptr && actor->placement == 0) {
+            updateActorMotion(actor);
+            if (runtime::exceptionPending()) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace game::match

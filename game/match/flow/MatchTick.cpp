@@ -1,8 +1,6 @@
 // One engine tick (see MatchTick.h).
 #include "game/match/flow/MatchTick.h"
 
-#include <algorithm>
-
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/TickSteps.h"
@@ -16,26 +14,6 @@ namespace {
 
 constexpr jint kTeams = 2;
 constexpr jint kSidelineFigures = 2;
-
-// Step 1: every actor projected and depth-sorted (placement 0) moves, the last index first.
-bool moveActors(GameStatics* s) {
-    runtime::ObjectArray* actors = s->matchActors;
-    if (actors == nullptr) {
-        return true;
-    }
-    // The indices past the array are left out at once (its length never changes); each actor is
-    // read through the array, as a move may allocate.
-    for (jint i = std::min(s->matchActorCount, actors->length) - 1; i >= 0; --i) {
-        auto* actor = static_cast<Actor*>((*actors)[i]);
-        if (actor != nullptr && actor->placement == 0) {
-            updateActorMotion(actor);
-            if (runtime::exceptionPending()) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
 
 // Step 6: slot by slot from 10 down to 0, the first team's player then the second's.
 bool tickPlayers() {
@@ -92,7 +70,7 @@ bool updateTeamsAndPlayers(GameStatics* s) {
 
 void updateMatch() {
     GameStatics* s = statics();
-    if (!moveActors(s)) {
+    if (!moveActors()) {
         return;
     }
     releaseOverrunPass();

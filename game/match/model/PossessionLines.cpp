@@ -1,6 +1,8 @@
 // Possession and lines (see PossessionLines.h).
 #include "game/match/model/PossessionLines.h"
 
+#include <algorithm>
+
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
@@ -122,19 +124,25 @@ bool rebuildWanted(GameStatics* s, const Actor* ball) {
 // ball and own's outfield players on the pitch.
 void updateLines(CTeam* own, const Actor* ball) {
     CTeam* opponent = own->opponent;
-    jint deepest = ball->x;
-    for (jint i = 0; i < CTeam::kOnPitch; ++i) {
-        CPlayer* p = teamPlayer(own, i);
+    // Read once: the byte stores to each player below would make every player read them again.
+    const runtime::ObjectArray* const squad = own->players;
+    const jint last = squad != nullptr ? std::min(CTeam::kOnPitch, squad->length) : 0;
+    const bool lineAhead = opponent != nullptr && opponent->sideFlag != 0;
+    const jint bx = ball->x;
+    const jint by = ball->y;
+    jint deepest = bx;
+    for (jint i = 0; i < last; ++i) {
+        CPlayer* p = static_cast<CPlayer*>((*squad)[i]);
         if (p == nullptr || p->outOfPlay != 0) {
             continue;
         }
         if (i != CPlayer::kKeeperSlot && opponent != nullptr) {
-            if (opponent->sideFlag != 0 ? p->x > deepest : p->x < deepest) {
+            if (lineAhead ? p->x > deepest : p->x < deepest) {
                 deepest = p->x;
             }
         }
-        const jint dx = ball->x - p->x;
-        const jint dy = ball->y - p->y;
+        const jint dx = bx - p->x;
+        const jint dy = by - p->y;
         p->defaultDirection = directionFromVector(dx, dy);
         p->distanceToBall = core::approxDistance(dx, dy);
         p->nearOwnCell = own->isPlayerNearCell(i, p->cellX, p->cellY) ? 1 : 0;

@@ -238,7 +238,13 @@ bool CTeam::tryPlacePlayer(const jint i, const jint cx, const jint cy, const jbo
         }
         return 0;
     };
-    for (jint r = 1; r <= rings; ++r) {
+    // Rings that do not reach the window hold nothing it may take: the search starts at the
+    // first that does (an empty window ends it at once, as every cell was looked at).
+    const jint firstRing =
+        window.x0 > window.x1 || window.y0 > window.y1
+            ? 1
+            : std::max({1, window.x0 - cx, cx - window.x1, window.y0 - cy, cy - window.y1});
+    for (jint r = firstRing; r <= rings; ++r) {
         if (window.within(cx, cy, r - 1)) {
             break; // every cell it may take was looked at already
         }

@@ -148,31 +148,53 @@ void CTeam::computeShape(jint bx, const jint by) {
     GameStatics* const s = statics();
     const jint phase = s->matchPhase;
     const bool keeperHolds = s->keeperHoldsBall != 0;
-    if (isRestartFreeKick(phase) || keeperHolds) {
-        if (possession == kHasBall && bx < 0) {
+    const bool freeKick = isRestartFreeKick(phase);
+    const bool withBall = possession == kHasBall;
+    if (freeKick || keeperHolds) {
+        if (withBall && bx < 0) {
             bx = 0;
         } else if (possession == kNoBall && bx > kRestartBack) {
             bx = kRestartBack;
         }
     }
-    // The opponents stand still while the shape is worked out: their front lines once, not a
-    // player at a time.
+    // Everything but the player's own fields is the same for the ten: the team's settings, the
+    // phase and the opponents' front lines (the opponents stand still meanwhile) are read once,
+    // as the byte stores to the players below would make each read again a player at a time.
     const jint opponentFront = opponentFrontCell();
-    const jint opponentShapeFront = opponentFrontShape();
-    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
-        CPlayer* const p = teamPlayer(this, i);
+    const jint baseA = (defensiveSetting - kNeutralSetting) >> 1;
+    const jint e = attackingSetting - kNeutralSetting;
+    const bool clearAttackers = tactic8Clear != 0;
+    const bool narrow = phase == kCornerPhase || freeKick;
+    const bool newAttack = s->newAttack != 0;
+    // With the ball: the spread by the reference cell, and whether the central defenders hold
+    // their line behind the opponents' front.
+    const bool far = bx < -kFarBall || bx > kFarBall;
+    const jint m = far ? kFarSpread : kNearSpreadBase - absInt(bx) / 4;
+    const bool holdLine = phase != kGoalKickPhase && !freeKick && !keeperHolds;
+    // Without it: the front line the shape sits back from, and how far back.
+    jint front = 0;
+    jint k = 0;
+    bool restartBack = false;
+    if (!withBall) {
+        const jint shapeFront = opponentFrontShape();
+        front =
+            bx < kDeepFront ? std::min(shapeFront, opponentFront + (e >> 1) + kFrontAhead) : opponentFront;
+        k = front <= 0 ? 3 : front <= kFrontDeep ? 2 : front <= kMidFront ? 1 : 0;
+        restartBack = keeperHolds || phase == kCornerPhase || (bx >= 1 && freeKick);
+    }
+    const runtime::ObjectArray* const squad = players;
+    const jint last = squad != nullptr ? std::min(kLastOnPitch, squad->length - 1) : 0;
+    for (jint i = kFirstOutfield; i <= last; ++i) {
+        CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
         if (!onPitch(p)) {
             continue;
         }
         const jint hx = p->homeCellX;
         const jint hy = p->homeCellY;
-        jint a = (defensiveSetting - kNeutralSetting) >> 1;
-        const jint e = attackingSetting - kNeutralSetting;
         jint x = 0;
         jint y = 0;
-        if (possession == kHasBall) {
-            const bool far = bx < -kFarBall || bx > kFarBall;
-            const jint m = far ? kFarSpread : kNearSpreadBase - absInt(bx) / 4;
+        if (withBall) {
+            jint a = baseA;
             // Each divisor a constant of its own, so neither division is a hardware divide.
             auto spread = [far](const jint v) { return far ? v / kFarSpreadOver : v / kNearSpreadOver; };
             x = bx >= 0 ? bx + spread((hx - kShapeAhead) * m)
@@ -180,7 +202,7 @@ void CTeam::computeShape(jint bx, const jint by) {
             if (x >= kMaxShapeX + 1) {
                 x = kMaxShapeX;
             }
-            if (s->newAttack != 0) {
+            if (newAttack) {
                 if (p->advanceSetting == kAdvanceNever) {
                     p->advanceNow = 0;
                 } else if (p->advanceSetting == kAdvanceAlways) {
@@ -198,7 +220,7 @@ void CTeam::computeShape(jint bx, const jint by) {
             }
             x += a;
             const bool central = p->formationSlot >= kCentralFirst && p->formationSlot <= kCentralLast;
-            if (central && phase != kGoalKickPhase && !isRestartFreeKick(phase) && !keeperHolds) {
+            if (central && holdLine) {
                 const jint o = opponentFront;
                 const jint limit = x >= 0             ? kLimitAhead - o
                                    : x >= kMiddleFrom ? kLimitMiddle - o
@@ -218,20 +240,16 @@ void CTeam::computeShape(jint bx, const jint by) {
             }
             y += by >> 2;
         } else {
-            const jint o = opponentFront;
-            jint front = opponentShapeFront;
-            front = bx < kDeepFront ? std::min(front, o + (e >> 1) + kFrontAhead) : o;
-            const jint k = front <= 0 ? 3 : front <= kFrontDeep ? 2 : front <= kMidFront ? 1 : 0;
             x = ((hx + kShapeBehind) * kBackSpread) / kBackSpreadOver - front - k;
-            if (keeperHolds || phase == kCornerPhase || (bx >= 1 && isRestartFreeKick(phase))) {
+            if (restartBack) {
                 x += kRestartBack;
             }
             y = (x < kDeepShapeX ? hy >> 1 : (hy * 3) >> 2) + (by >> 2);
         }
-        if (phase == kCornerPhase || isRestartFreeKick(phase)) {
+        if (narrow) {
             y = (y * 3) >> 2;
         }
-        if (tactic8Clear != 0 && p->role == kAttackerRole && x < 0) {
+        if (clearAttackers && p->role == kAttackerRole && x < 0) {
             x = 0;
         }
         p->shapeCellX = x;

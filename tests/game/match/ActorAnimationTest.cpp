@@ -3,6 +3,7 @@
 // moves while the top-level state is the menus.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/core/GameStatics.h"
@@ -26,23 +27,29 @@ protected:
     // An actor on a sprite whose animation 0 shows frames 3 (2 ticks), 4 (0 ticks: one tick) and
     // 5 (1 tick); frame numbers above 255 carry their high bits in the record's last byte.
     Actor* actorWith(const bool loops) {
+        auto* const sprite = runtime::newObject<sprites::ASprite>();
+        EXPECT_TRUE(sprite->load(spriteBytes({{{3, 2}, {4, 0}, {5, 1}}}), 0));
+        Actor* const actor = runtime::newObject<Actor>();
+        actor->sprite = sprite;
+        actor->animLoops = loops ? 1 : 0;
+        actor->setAnimation(0, 1);
+        return actor;
+    }
+    // A sprite file of eight one-module frames and these animations ({frame, ticks} each).
+    static runtime::ByteArray* spriteBytes(const std::vector<std::vector<tools::AnimFrame>>& animations) {
         tools::SpriteFile file;
         tools::SpriteModule module;
         module.marker = game::sprites::kModuleMarkerFilled;
         module.width = 1;
         module.height = 1;
         file.modules.push_back(module);
-        for (int f = 0; f < 6; ++f) {
+        for (int f = 0; f < 8; ++f) {
             file.addFrame({{0, 0, 0}}, {0, 0, 1, 1});
         }
-        file.addAnimation({{3, 2}, {4, 0}, {5, 1}});
-        auto* const sprite = runtime::newObject<sprites::ASprite>();
-        EXPECT_TRUE(sprite->load(testing_support::byteArrayOf(tools::spriteFileBytes(file)), 0));
-        Actor* const actor = runtime::newObject<Actor>();
-        actor->sprite = sprite;
-        actor->animLoops = loops ? 1 : 0;
-        actor->setAnimation(0, 1);
-        return actor;
+        for (const auto& frames : animations) {
+            file.addAnimation(frames);
+        }
+        return testing_support::byteArrayOf(tools::spriteFileBytes(file));
     }
     // frameCode after each of n updates.
     static std::vector<jint> codes(Actor* actor, const int n) {
@@ -85,6 +92,41 @@ TEST_F(ActorAnimationTest, NothingMovesInTheMenusOrWithoutAnAnimation) {
     EXPECT_EQ(codes(actor, 2), (std::vector<jint>{3, 3}));
     actor->sprite = nullptr;
     EXPECT_EQ(codes(actor, 1), (std::vector<jint>{3}));
+}
+
+// The step keeps what it found about an animation's records while the sprite and the animation
+// stay: a sprite loaded afresh, emptied or swapped for another is read anew at the next step.
+TEST_F(ActorAnimationTest, ASpriteWhoseTablesChangeIsReadAnew) {
+    statics()->topState = 4;
+    struct Case {
+        const char* what;
+        std::vector<jint> after; // frame codes of the four steps after the change
+    };
+    const Case cases[] = {
+        {"loaded afresh: animation 0 is two frames now, animation 1 follows it", {2, 1, 2, 1}},
+        {"emptied: no records, the frame stays", {4, 4, 4, 4}},
+        {"swapped for another sprite of four frames", {7, 1, 2, 6}},
+    };
+    for (const Case& c : cases) {
+        Actor* const actor = actorWith(true);
+        // Two steps into the three-frame animation: frame 4, then 5 comes next.
+        EXPECT_EQ(codes(actor, 2), (std::vector<jint>{3, 4})) << c.what;
+        const std::string what = c.what;
+        if (what.starts_with("loaded")) {
+            EXPECT_TRUE(actor->sprite->load(spriteBytes({{{1, 0}, {2, 0}}, {{7, 0}}}), 0));
+            actor->frame = 0;
+            actor->frameTimer = 0;
+        } else if (what.starts_with("emptied")) {
+            actor->sprite->unload();
+        } else {
+            auto* const other = runtime::newObject<sprites::ASprite>();
+            EXPECT_TRUE(other->load(spriteBytes({{{6, 0}, {7, 0}, {1, 0}, {2, 0}}}), 0));
+            actor->sprite = other;
+            actor->frame = 0;
+            actor->frameTimer = 0;
+        }
+        EXPECT_EQ(codes(actor, 4), c.after) << c.what;
+    }
 }
 
 } // namespace
