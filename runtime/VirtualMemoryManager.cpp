@@ -501,7 +501,13 @@ std::uint32_t VirtualMemoryManager::nextUsedStart(const std::uint32_t unit) cons
                          (~std::uint64_t{0} << (unit % kBits));
     const std::uint32_t words = (units + kBits - 1) / kBits;
     while (word == 0) {
-        // Words without a fragment start (inside a large free fragment) are skipped.
+        // A run of freed fragments goes on in the next word most often; words without a fragment
+        // start (inside a large free fragment) are skipped.
+        if (index + 1 < words && m_starts.word(index + 1) != 0) {
+            ++index;
+            word = m_starts.word(index) & ~m_freeStarts.word(index) & ~m_pending.word(index);
+            continue;
+        }
         index = m_starts.nextWord(index + 1);
         if (index == kNone || index >= words) {
             return units;
