@@ -101,9 +101,10 @@ bool VirtualMemoryManager::init(const jint size, const bool relocatable) {
     while (reinterpret_cast<std::uintptr_t>(shared) % (kCacheLineWords * sizeof(std::uint64_t)) != 0) {
         ++shared;
     }
-    m_starts.reset(units, shared);
-    m_freeStarts.reset(units, shared + 1);
-    m_pending.reset(units, shared + 2);
+    static_assert(kPendingSlot < FragmentBitmap::kStride, "the three bitmaps share each group of words");
+    m_starts.reset(units, shared + kStartsSlot);
+    m_freeStarts.reset(units, shared + kFreeStartsSlot);
+    m_pending.reset(units, shared + kPendingSlot);
     m_index.reset();
     setSize(m_base, m_heapSize);
     m_starts.set(0);
