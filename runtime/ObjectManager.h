@@ -127,9 +127,9 @@ namespace detail {
 // allocObject(size, 0) for size > 0 in its common case, inline, or null: the object is cut from
 // the object heap's split fragment by moving the split's start (a bump of a pointer), tagged for
 // the stack scan, zeroed and listed where the list has room. A caller that constructs the object
-// at once, with nothing in between that could allocate or collect, and whose constructors write
-// each of its first written bytes, has only the rest zeroed (up to the fragment's next 8 bytes,
-// which the fragment holds).
+// at once (nothing in between allocates or collects) with constructors that write its first
+// `written` bytes has only the rest zeroed, up to the next 8-byte boundary, which the fragment
+// holds.
 [[gnu::always_inline]] inline void* tryAllocateListedObject(const jint size, const std::size_t written = 0) {
     NoAllocationScope::check("an allocation");
     const Application* const application = Application::getInstance();

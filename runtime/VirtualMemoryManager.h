@@ -194,7 +194,7 @@ public:
             m_low = reinterpret_cast<std::uintptr_t>(heap->m_base) +
                     static_cast<std::uintptr_t>(heap->m_headerSize);
             m_extent = static_cast<std::uintptr_t>(heap->m_heapSize);
-            m_bits = heap->m_starts.rawBits();
+            m_bits = heap->m_starts.rawBits() - kStartsSlot;
             // Nothing is cut while frees are pending, and the last cut's owner is no longer
             // known without a check.
             heap->m_cutRoom = 0;
