@@ -81,8 +81,9 @@ template <typename ArrayType> ArrayType* makeArray(const jint length) {
     constexpr auto kElementBytes = static_cast<jint>(sizeof(typename ArrayType::ElementType));
     // (In stress mode the cut is refused, and the long way gives the storage its own buffer.)
     if (length > 0 && length <= kInlineStorageBytes / kElementBytes) {
-        if (void* memory = detail::tryAllocateListedObject(static_cast<jint>(sizeof(ArrayType)) +
-                                                           length * kElementBytes)) {
+        // The constructor writes every byte of the Array itself: only the elements are zeroed.
+        if (void* memory = detail::tryAllocateListedObject(
+                static_cast<jint>(sizeof(ArrayType)) + length * kElementBytes, sizeof(Array))) {
             return constructObject<ArrayType>(memory, length, Array::InlineStorage{});
         }
     }

@@ -105,6 +105,16 @@ void FragmentBitmap::unsetRange(const std::uint32_t from, const std::uint32_t to
             summary = next - 1;
             continue;
         }
+        if (summary > first / kBits && summary < last / kBits) {
+            // A summary word wholly inside the range (the middle of a long merge): each of its
+            // words is emptied, with no edges to mask.
+            for (; words != 0; words &= words - 1) {
+                bits(summary * kBits + lowest(words)) = 0;
+            }
+            m_words[summary] = 0;
+            m_groups[summary / kBits] &= ~(std::uint64_t{1} << (summary % kBits));
+            continue;
+        }
         std::uint64_t emptied = 0;
         for (; words != 0; words &= words - 1) {
             const std::uint32_t index = summary * kBits + lowest(words);

@@ -126,8 +126,11 @@ namespace detail {
 
 // allocObject(size, 0) for size > 0 in its common case, inline, or null: the object is cut from
 // the object heap's split fragment by moving the split's start (a bump of a pointer), tagged for
-// the stack scan, zeroed and listed where the list has room.
-[[gnu::always_inline]] inline void* tryAllocateListedObject(const jint size) {
+// the stack scan, zeroed and listed where the list has room. A caller that constructs the object
+// at once (nothing in between allocates or collects) with constructors that write its first
+// `written` bytes has only the rest zeroed, up to the next 8-byte boundary, which the fragment
+// holds.
+[[gnu::always_inline]] inline void* tryAllocateListedObject(const jint size, const std::size_t written = 0) {
     NoAllocationScope::check("an allocation");
     const Application* const application = Application::getInstance();
     if (application == nullptr) {
@@ -145,7 +148,13 @@ namespace detail {
     if (memory == nullptr) {
         return nullptr;
     }
-    zeroObjectMemory(memory, static_cast<std::size_t>(size));
+    if (written == 0) {
+        zeroObjectMemory(memory, static_cast<std::size_t>(size));
+    } else {
+        const std::size_t rounded = (static_cast<std::size_t>(size) + VirtualMemoryManager::kAlignment - 1) &
+                                    ~std::size_t{VirtualMemoryManager::kAlignment - 1};
+        zeroObjectMemory(static_cast<char*>(memory) + written, rounded - written);
+    }
     // Listed before the constructor runs, so a collection started by an allocation inside the
     // constructor keeps it as the newest object.
     manager->objects[manager->count++] = static_cast<Object*>(memory);

@@ -101,9 +101,10 @@ bool VirtualMemoryManager::init(const jint size, const bool relocatable) {
     while (reinterpret_cast<std::uintptr_t>(shared) % (kCacheLineWords * sizeof(std::uint64_t)) != 0) {
         ++shared;
     }
-    m_starts.reset(units, shared);
-    m_freeStarts.reset(units, shared + 1);
-    m_pending.reset(units, shared + 2);
+    static_assert(kPendingSlot < FragmentBitmap::kStride, "the three bitmaps share each group of words");
+    m_starts.reset(units, shared + kStartsSlot);
+    m_freeStarts.reset(units, shared + kFreeStartsSlot);
+    m_pending.reset(units, shared + kPendingSlot);
     m_index.reset();
     setSize(m_base, m_heapSize);
     m_starts.set(0);
@@ -501,7 +502,13 @@ std::uint32_t VirtualMemoryManager::nextUsedStart(const std::uint32_t unit) cons
                          (~std::uint64_t{0} << (unit % kBits));
     const std::uint32_t words = (units + kBits - 1) / kBits;
     while (word == 0) {
-        // Words without a fragment start (inside a large free fragment) are skipped.
+        // A run of freed fragments goes on in the next word most often; words without a fragment
+        // start (inside a large free fragment) are skipped.
+        if (index + 1 < words && m_starts.word(index + 1) != 0) {
+            ++index;
+            word = m_starts.word(index) & ~m_freeStarts.word(index) & ~m_pending.word(index);
+            continue;
+        }
         index = m_starts.nextWord(index + 1);
         if (index == kNone || index >= words) {
             return units;

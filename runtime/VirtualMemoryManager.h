@@ -62,6 +62,10 @@ public:
     static constexpr jint kTakeWholeSlack = 32;
     // Each compaction strategy gives up after this many passes.
     static constexpr jint kMaxCompactionPasses = 20;
+    // Where each bitmap's word lies in the group of words the three share for the same units.
+    static constexpr std::size_t kStartsSlot = 0;
+    static constexpr std::size_t kFreeStartsSlot = 1;
+    static constexpr std::size_t kPendingSlot = 2;
     // What stress mode writes over freed and vacated bytes: no test data is made of it.
     static constexpr unsigned char kPoison = 0xDB;
     // The object heap's tag of a listed object: the header word after the size, kTagBack bytes
@@ -190,9 +194,7 @@ public:
             m_low = reinterpret_cast<std::uintptr_t>(heap->m_base) +
                     static_cast<std::uintptr_t>(heap->m_headerSize);
             m_extent = static_cast<std::uintptr_t>(heap->m_heapSize);
-            m_starts = heap->m_starts.rawBits();
-            m_freeStarts = heap->m_freeStarts.rawBits();
-            m_pending = heap->m_pending.rawBits();
+            m_bits = heap->m_starts.rawBits() - kStartsSlot;
             // Nothing is cut while frees are pending, and the last cut's owner is no longer
             // known without a check.
             heap->m_cutRoom = 0;
@@ -218,15 +220,16 @@ public:
                 return false;
             }
             const auto unit = static_cast<std::uint32_t>(offset / kAlignment);
-            const std::size_t word = std::size_t{unit / FragmentBitmap::kWordBits} * FragmentBitmap::kStride;
+            std::uint64_t* const words =
+                m_bits + std::size_t{unit / FragmentBitmap::kWordBits} * FragmentBitmap::kStride;
             const std::uint64_t bit = std::uint64_t{1} << (unit % FragmentBitmap::kWordBits);
             // A used fragment starts there, and no free has marked it yet.
-            const std::uint64_t pending = m_pending[word];
-            if ((m_starts[word] & ~(m_freeStarts[word] | pending) & bit) == 0) {
+            const std::uint64_t pending = words[kPendingSlot];
+            if ((words[kStartsSlot] & ~(words[kFreeStartsSlot] | pending) & bit) == 0) {
                 return false;
             }
             if (pending != 0) {
-                m_pending[word] = pending | bit;
+                words[kPendingSlot] = pending | bit;
             } else {
                 m_heap->m_pending.set(unit); // the bitmap's summary learns of the word too
             }
@@ -238,9 +241,9 @@ public:
         VirtualMemoryManager* m_heap = nullptr;
         std::uintptr_t m_low = 0;
         std::uintptr_t m_extent = 0;
-        const std::uint64_t* m_starts = nullptr;
-        const std::uint64_t* m_freeStarts = nullptr;
-        std::uint64_t* m_pending = nullptr;
+        // The three bitmaps' shared words: one pointer for the three keeps the sweep's loop in
+        // registers.
+        std::uint64_t* m_bits = nullptr;
         jint m_marked = 0;
     };
 

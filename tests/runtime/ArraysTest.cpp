@@ -27,8 +27,9 @@ struct AllocatorCase {
     jint elementSize;
 };
 
-TEST_F(ArraysTest, EveryAllocatorMakesAZeroedArrayOfItsClass) {
-    const AllocatorCase cases[] = {
+// Every allocator, with the class and element size of what it makes.
+std::vector<AllocatorCase> allocatorCases() {
+    return {
         {"Object", [](jint n) { return newObjectArray(n); }, kObjectArray, 8},
         {"Bool", [](jint n) { return newBoolArray(n); }, kBoolArray, 1},
         {"Byte", [](jint n) { return newByteArray(n); }, kByteArray, 1},
@@ -39,7 +40,10 @@ TEST_F(ArraysTest, EveryAllocatorMakesAZeroedArrayOfItsClass) {
         {"Float", [](jint n) { return newFloatArray(n); }, kFloatArray, 4},
         {"Double", [](jint n) { return newDoubleArray(n); }, kDoubleArray, 8},
     };
-    for (const AllocatorCase& c : cases) {
+}
+
+TEST_F(ArraysTest, EveryAllocatorMakesAZeroedArrayOfItsClass) {
+    for (const AllocatorCase& c : allocatorCases()) {
         // The longest array whose storage lives in its own fragment, and the shortest whose
         // storage lives in the secondary heap (stress mode puts every array's there).
         const jint longestInline = kInlineStorageBytes / c.elementSize;
@@ -69,6 +73,39 @@ TEST_F(ArraysTest, EveryAllocatorMakesAZeroedArrayOfItsClass) {
     EXPECT_TRUE(logLines().empty());
     EXPECT_TRUE(application.objectHeap->checkInvariants());
     EXPECT_TRUE(application.secondaryHeap->checkInvariants());
+}
+
+// Arrays whose every byte is set, made and dropped in a frame of their own.
+[[gnu::noinline]] void dropFilledArrays() {
+    for (jint i = 0; i < 64; ++i) {
+        ByteArray* array = newByteArray(kInlineStorageBytes);
+        std::memset(array->data(), 0xFF, kInlineStorageBytes);
+    }
+}
+
+// The allocators write an array's own fields and zero only its elements: cut from memory that
+// dead arrays filled, every element still reads 0, and the array's fields are its own.
+TEST_F(ArraysTest, ArraysCutFromReusedMemoryAreZeroed) {
+    for (const AllocatorCase& c : allocatorCases()) {
+        for (const jint length : {1, 3, 7, 9, kInlineStorageBytes / c.elementSize}) {
+            SCOPED_TRACE(std::string(c.name) + "[" + std::to_string(length) + "]");
+            const jint usedBefore = application.objectHeap->used();
+            dropFilledArrays();
+            clearDeadStack();
+            application.objectManager->gc(0);
+            ASSERT_LE(application.objectHeap->used(), usedBefore);
+            Array* array = c.allocate(length);
+            EXPECT_EQ(array->classId, c.classId);
+            EXPECT_EQ(array->collectable, 1);
+            EXPECT_EQ(array->mark, kNewObjectMark);
+            EXPECT_EQ(array->length, length);
+            const auto* bytes = static_cast<const unsigned char*>(array->elements);
+            for (jint i = 0; i < length * c.elementSize; ++i) {
+                ASSERT_EQ(bytes[i], 0) << "byte " << i;
+            }
+        }
+    }
+    EXPECT_TRUE(application.objectHeap->checkInvariants());
 }
 
 TEST_F(ArraysTest, StorageRequestsAreLengthTimesElementSize) {

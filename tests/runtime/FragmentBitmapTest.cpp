@@ -75,6 +75,30 @@ TEST(FragmentBitmapTest, AnswersAsAPlainSetOfUnits) {
     }
 }
 
+// A range clear over a bitmap full of bits (a long merge of fragments freed side by side) leaves
+// exactly the bits outside the range, whether its ends lie inside a word, on a word's edge or on
+// a summary word's edge, and the summaries know which words emptied.
+TEST(FragmentBitmapTest, RangeClearOfDenseBitsKeepsEveryBitOutside) {
+    constexpr std::uint32_t kUnits = 40000;
+    const struct {
+        std::uint32_t from;
+        std::uint32_t to;
+    } ranges[] = {{1, 39999}, {0, kUnits}, {64, 4096}, {4095, 8193}, {100, 30000}, {4096, 12288}, {5, 70}};
+    for (const auto& range : ranges) {
+        FragmentBitmap bitmap;
+        bitmap.reset(kUnits);
+        for (std::uint32_t unit = 0; unit < kUnits; ++unit) {
+            bitmap.set(unit);
+        }
+        bitmap.unsetRange(range.from, range.to);
+        EXPECT_TRUE(bitmap.summariesHold()) << range.from << ".." << range.to;
+        EXPECT_EQ(bitmap.count(0, kUnits), kUnits - (range.to - range.from)) << range.from;
+        EXPECT_EQ(bitmap.next(range.from), range.to < kUnits ? range.to : FragmentBitmap::kNone) << range.from;
+        EXPECT_EQ(bitmap.previous(range.to - 1), range.from > 0 ? range.from - 1 : FragmentBitmap::kNone)
+            << range.to;
+    }
+}
+
 TEST(FragmentBitmapTest, SharedArraysKeepTheirBitmapsApart) {
     constexpr std::uint32_t kUnits = 10000;
     std::vector<std::uint64_t> shared(FragmentBitmap::wordsFor(kUnits) * FragmentBitmap::kStride, 0);
