@@ -276,6 +276,13 @@ inline constexpr runtime::jint kStandChallengeDraw = 99;
 inline constexpr runtime::jint kStandChallengeChance = 7;
 inline constexpr runtime::jint kChallengeTargetReach = 5120;
 
+// The header duel: the opponent who jumps with a header player wins the ball in the air when
+// randomRange(0, kHeaderDuelDraw) is below kHeaderDuelWins, and heads it away (a clearance from
+// his own half). Before he never won it, and a cross met in the air was headed at goal
+// unchallenged.
+inline constexpr runtime::jint kHeaderDuelDraw = 1;
+inline constexpr runtime::jint kHeaderDuelWins = 1;
+
 // A shot's lengths: with D the distance to the aim point, the driven shot's carrierStage is
 // randomRange(kShotStageMin, kShotStageMax) in match phases 5 and 7, else drawn from the band of
 // D (below kShotNearD: 6..9, below kShotMidD: 8..11, beyond: 10..12); its target lies along the

@@ -829,9 +829,9 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // A shot blocked by an outfield player no longer reaches the keeper; with more shots, about
         // two a match.
         {"corners a match", corners * perMatch, 4, 14, 1.5},
-        // The cross's receiver heads it at goal unchallenged (the defender who jumps with him never
-        // wins it): from a few metres out one corner in two scored, from the penalty spot one in
-        // five; from near the edge of the area about one in twenty.
+        // Where the cross's receiver meets it decides most: from a few metres out one corner in two
+        // scored, from the penalty spot one in five; from near the edge of the area about one in
+        // twenty. A defender who goes up with him wins the header one time in two and clears it.
         {"goals within 250 ticks of a corner, % of corners", share(cornerGoals, cornersTaken), 0, 10},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},

@@ -3,6 +3,7 @@
 // challenge's tackle flag, pace and counts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "game/core/GameMath.h"
@@ -94,6 +95,50 @@ TEST_F(PlayerReactionsTest, AContestedHeaderOutsideTheZonesIsPlayedOnAheadAndCou
     // Team 0 attacks towards +x: the header on goes 12288 beyond the ball.
     EXPECT_EQ(p->targetX, -60000 + 12288);
     EXPECT_EQ(matchStat(0, 11), 1);
+}
+
+// A cross dropping in front of team 1's goal, met by an attacker with a defender beside him:
+// over many draws each wins some. The defender's win is his ball in the header pose, headed high
+// to a touch-line point and meant for no one (a clearance); the attacker's is his header at goal.
+TEST_F(PlayerReactionsTest, TheDefenderBesideAContestedHeaderCanWinItAndClearsIt) {
+    jint defenderWins = 0;
+    jint attackerWins = 0;
+    for (jint n = 0; n < 40; ++n) {
+        restart();
+        seedRandom(900 + n);
+        GameStatics* s = statics();
+        CPlayer* p = player(0, 9);
+        CPlayer* d = player(1, 3);
+        // The attacker on the ball facing the goal, the defender 2000 beyond him.
+        for (const jint gap : {0, 2000}) {
+            CPlayer* q = gap == 0 ? p : d;
+            q->x = 118000 + gap;
+            q->y = 2000;
+            q->distanceToBall = gap;
+        }
+        p->direction = 2;
+        p->targetX = 100000;
+        p->targetY = 2000;
+        match::placeBall(118000, 2000);
+        s->ball->z = 6000;
+        s->ball->vz = -300;
+        p->playHeader();
+        if (s->ballHolder.get() != d) {
+            ++attackerWins;
+            EXPECT_EQ(team(0)->runActive, 1) << n;
+            continue;
+        }
+        ++defenderWins;
+        EXPECT_EQ(p->hasBall, 0);
+        EXPECT_EQ(d->state, 13) << "the header pose";
+        EXPECT_EQ(d->action, 3) << "a lofted ball";
+        EXPECT_EQ(d->passReceiverSlot, CPlayer::kNoReceiver) << "meant for no one";
+        EXPECT_GT(std::abs(d->kickTargetY), 12000) << "out towards a touch line";
+        EXPECT_LE(core::approxDistance(d->kickTargetX - d->x, d->kickTargetY - d->y), 25600 + 64)
+            << "no further than a header goes";
+    }
+    EXPECT_GE(defenderWins, 10);
+    EXPECT_GE(attackerWins, 10);
 }
 
 TEST_F(PlayerReactionsTest, AJumpAtTheBallShootsWithPowerOnlyFromLevelThree) {
