@@ -292,7 +292,11 @@ inline constexpr runtime::jint kHeaderDuelWins = 1;
 // ball's side. The longer the reach, the quicker the shot reaches the keeper, the more of those
 // he reaches he parries rather than holds (over the bar or wide: corners) and the more beat him:
 // calibrated on the believability check at 10 and 8 (at 8 and 6: corners 0.68 a match, shots a
-// goal 6.4; at 12 and 10: corners 1.34 but 5.6 shots a goal, below the band).
+// goal 6.4; at 12 and 10: corners 1.34 but 5.6 shots a goal, below the band). Once outfield
+// bodies blocked shots and a header could be won, at 16 and 14: corners 2.0 to 3.0 a match, goal
+// kicks 6.7 to 7.8, goals 1.7 to 1.95, shots a goal 8.0 to 7.6, goalless draws 21 % to 13 % (at
+// 12 and 10: corners 2.5, goal kicks 6.7, goals 1.74; at 20 and 18 no more: corners 3.0, goal
+// kicks 7.7, goals 1.88, the higher division's wins 50 % to 37.5 %).
 inline constexpr runtime::jint kShotStageMin = 6;
 inline constexpr runtime::jint kShotStageMax = 12;
 inline constexpr runtime::jint kShotNearD = 40960;
@@ -301,8 +305,8 @@ inline constexpr runtime::jint kShotNearStageMax = 9;
 inline constexpr runtime::jint kShotMidStageMin = 8;
 inline constexpr runtime::jint kShotMidStageMax = 11;
 inline constexpr runtime::jint kShotFarStageMin = 10;
-inline constexpr runtime::jint kShotReachFacing = 10;
-inline constexpr runtime::jint kShotReachAcross = 8;
+inline constexpr runtime::jint kShotReachFacing = 16;
+inline constexpr runtime::jint kShotReachAcross = 14;
 inline constexpr runtime::jint kWingBallHeight = 5120;
 inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;
