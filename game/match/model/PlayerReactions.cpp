@@ -46,6 +46,8 @@ constexpr jint kSlideBrakeShare = 20;
 constexpr jint kStumbling = 15;
 constexpr jint kSlideChallengePose = 90;
 constexpr jint kSlideAction = 6;
+// Standing or moving: the actions in which an opponent goes up for a contested header.
+constexpr jint kMovingAction = 1;
 constexpr jint kFlagBase = 5;
 constexpr jint kFlagStep = 10;
 constexpr jint kFlagDeep = 10;
@@ -70,8 +72,9 @@ bool contestHeader(CPlayer* p) {
     if (o == nullptr || approxDistance(p->x - o->x, p->y - o->y) >= kContestReach) {
         return false;
     }
-    // The opponent who goes up with him may win the ball in the air and head it away.
-    if (winsHeaderDuel(o)) {
+    // The opponent who goes up with him may win the ball in the air and head it away; one in a
+    // challenge, a fall or another kick does not go up.
+    if (o->action <= kMovingAction && winsHeaderDuel(o)) {
         return true;
     }
     team->runActive = 1;

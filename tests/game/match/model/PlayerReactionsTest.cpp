@@ -30,6 +30,30 @@ protected:
         }
         match::placeBall(0, 0);
     }
+    // A cross dropping in front of team 1's goal under draw `seed`, met by attacker 9 of team 0
+    // facing the goal with defender 3 of team 1 2,000 beyond him, in action `defenderAction`: the
+    // attacker plays the header (or the defender wins it).
+    void contestCross(const jint seed, const jint defenderAction) {
+        restart();
+        seedRandom(seed);
+        GameStatics* s = statics();
+        CPlayer* p = player(0, 9);
+        CPlayer* d = player(1, 3);
+        for (const jint gap : {0, 2000}) {
+            CPlayer* q = gap == 0 ? p : d;
+            q->x = 118000 + gap;
+            q->y = 2000;
+            q->distanceToBall = gap;
+        }
+        p->direction = 2;
+        p->targetX = 100000;
+        p->targetY = 2000;
+        d->action = defenderAction;
+        match::placeBall(118000, 2000);
+        s->ball->z = 6000;
+        s->ball->vz = -300;
+        p->playHeader();
+    }
 };
 
 // A falling ball reaches player `slot` of team 0 at (0, 0); the opponent nearest to the ball
@@ -97,32 +121,17 @@ TEST_F(PlayerReactionsTest, AContestedHeaderOutsideTheZonesIsPlayedOnAheadAndCou
     EXPECT_EQ(matchStat(0, 11), 1);
 }
 
-// A cross dropping in front of team 1's goal, met by an attacker with a defender beside him:
-// over many draws each wins some. The defender's win is his ball in the header pose, headed high
-// to a touch-line point and meant for no one (a clearance); the attacker's is his header at goal.
+// Over many draws the defender wins some and the attacker some. The defender's win is his ball
+// in the header pose, headed high to a touch-line point and meant for no one (a clearance); the
+// attacker's is his header at goal. A defender in a sliding challenge does not go up.
 TEST_F(PlayerReactionsTest, TheDefenderBesideAContestedHeaderCanWinItAndClearsIt) {
+    GameStatics* s = statics();
+    CPlayer* p = player(0, 9);
+    CPlayer* d = player(1, 3);
     jint defenderWins = 0;
     jint attackerWins = 0;
     for (jint n = 0; n < 40; ++n) {
-        restart();
-        seedRandom(900 + n);
-        GameStatics* s = statics();
-        CPlayer* p = player(0, 9);
-        CPlayer* d = player(1, 3);
-        // The attacker on the ball facing the goal, the defender 2000 beyond him.
-        for (const jint gap : {0, 2000}) {
-            CPlayer* q = gap == 0 ? p : d;
-            q->x = 118000 + gap;
-            q->y = 2000;
-            q->distanceToBall = gap;
-        }
-        p->direction = 2;
-        p->targetX = 100000;
-        p->targetY = 2000;
-        match::placeBall(118000, 2000);
-        s->ball->z = 6000;
-        s->ball->vz = -300;
-        p->playHeader();
+        contestCross(900 + n, 0);
         if (s->ballHolder.get() != d) {
             ++attackerWins;
             EXPECT_EQ(team(0)->runActive, 1) << n;
@@ -139,6 +148,11 @@ TEST_F(PlayerReactionsTest, TheDefenderBesideAContestedHeaderCanWinItAndClearsIt
     }
     EXPECT_GE(defenderWins, 10);
     EXPECT_GE(attackerWins, 10);
+    for (jint n = 0; n < 10; ++n) {
+        contestCross(900 + n, 6);
+        EXPECT_NE(s->ballHolder.get(), d) << n;
+        EXPECT_EQ(team(0)->runActive, 1) << n;
+    }
 }
 
 TEST_F(PlayerReactionsTest, AJumpAtTheBallShootsWithPowerOnlyFromLevelThree) {
