@@ -296,7 +296,8 @@ inline constexpr runtime::jint kHeaderDuelWins = 1;
 // bodies blocked shots and a header could be won, at 16 and 14: corners 2.0 to 3.0 a match, goal
 // kicks 6.7 to 7.8, goals 1.7 to 1.95, shots a goal 8.0 to 7.6, goalless draws 21 % to 13 % (at
 // 12 and 10: corners 2.5, goal kicks 6.7, goals 1.74; at 20 and 18 no more: corners 3.0, goal
-// kicks 7.7, goals 1.88, the higher division's wins 50 % to 37.5 %).
+// kicks 7.7, goals 1.88, the higher division's wins 50 % to 37.5 %). With a holder stopped short
+// of his ball letting it go: corners 2.8, goal kicks 7.5, goals 1.95.
 inline constexpr runtime::jint kShotStageMin = 6;
 inline constexpr runtime::jint kShotStageMax = 12;
 inline constexpr runtime::jint kShotNearD = 40960;
