@@ -276,6 +276,13 @@ inline constexpr runtime::jint kStandChallengeDraw = 99;
 inline constexpr runtime::jint kStandChallengeChance = 7;
 inline constexpr runtime::jint kChallengeTargetReach = 5120;
 
+// The header duel: the opponent who jumps with a header player wins the ball in the air when
+// randomRange(0, kHeaderDuelDraw) is below kHeaderDuelWins, and heads it away (a clearance from
+// his own half). Before he never won it, and a cross met in the air was headed at goal
+// unchallenged.
+inline constexpr runtime::jint kHeaderDuelDraw = 1;
+inline constexpr runtime::jint kHeaderDuelWins = 1;
+
 // A shot's lengths: with D the distance to the aim point, the driven shot's carrierStage is
 // randomRange(kShotStageMin, kShotStageMax) in match phases 5 and 7, else drawn from the band of
 // D (below kShotNearD: 6..9, below kShotMidD: 8..11, beyond: 10..12); its target lies along the
@@ -285,7 +292,12 @@ inline constexpr runtime::jint kChallengeTargetReach = 5120;
 // ball's side. The longer the reach, the quicker the shot reaches the keeper, the more of those
 // he reaches he parries rather than holds (over the bar or wide: corners) and the more beat him:
 // calibrated on the believability check at 10 and 8 (at 8 and 6: corners 0.68 a match, shots a
-// goal 6.4; at 12 and 10: corners 1.34 but 5.6 shots a goal, below the band).
+// goal 6.4; at 12 and 10: corners 1.34 but 5.6 shots a goal, below the band). Once outfield
+// bodies blocked shots and a header could be won, at 16 and 14: corners 2.0 to 3.0 a match, goal
+// kicks 6.7 to 7.8, goals 1.7 to 1.95, shots a goal 8.0 to 7.6, goalless draws 21 % to 13 % (at
+// 12 and 10: corners 2.5, goal kicks 6.7, goals 1.74; at 20 and 18 no more: corners 3.0, goal
+// kicks 7.7, goals 1.88, the higher division's wins 50 % to 37.5 %). With a holder stopped short
+// of his ball letting it go: corners 2.8, goal kicks 7.5, goals 1.95.
 inline constexpr runtime::jint kShotStageMin = 6;
 inline constexpr runtime::jint kShotStageMax = 12;
 inline constexpr runtime::jint kShotNearD = 40960;
@@ -294,8 +306,8 @@ inline constexpr runtime::jint kShotNearStageMax = 9;
 inline constexpr runtime::jint kShotMidStageMin = 8;
 inline constexpr runtime::jint kShotMidStageMax = 11;
 inline constexpr runtime::jint kShotFarStageMin = 10;
-inline constexpr runtime::jint kShotReachFacing = 10;
-inline constexpr runtime::jint kShotReachAcross = 8;
+inline constexpr runtime::jint kShotReachFacing = 16;
+inline constexpr runtime::jint kShotReachAcross = 14;
 inline constexpr runtime::jint kWingBallHeight = 5120;
 inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;

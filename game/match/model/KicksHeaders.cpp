@@ -65,6 +65,8 @@ constexpr jint kHeaderPassReach = 49152;
 constexpr jint kHeaderReach = 25600;
 constexpr jint kSixteenthShift = 4;
 constexpr jint kJumpReach = 8192;
+// A header won by the jumping opponent away from his own half goes on this far towards his goal.
+constexpr jint kHeaderOnAhead = 12288;
 constexpr jint kRunMoveHeader = 4;
 // The pose table's flags: the carrier's stage of a cross from the box.
 constexpr jint kCrossStage = 12;
@@ -121,7 +123,7 @@ void copyKickFields(CPlayer* p) {
 }
 
 // The nearest opponent within reach of a header jumps with him: he faces the header (from the
-// header's facing, turned by a draw), his motion halved.
+// header's facing, turned by a draw), his motion halved, and may win the header.
 void opponentJumps(const CPlayer* p) {
     CTeam* const other = p->opponents;
     if (other == nullptr) {
@@ -136,6 +138,7 @@ void opponentJumps(const CPlayer* p) {
     o->vx /= 2;
     o->vy /= 2;
     o->setState(kHeader);
+    winsHeaderDuel(o);
 }
 
 // Step 6: the set-piece run-up towards the ball.
@@ -411,6 +414,31 @@ bool atContactTick(const CPlayer* player, const jint contactFrame) {
         return true;
     }
     return player->frame == contactFrame - 1 && player->frameTimer + 1 >= currentFrameDuration(player);
+}
+
+bool winsHeaderDuel(CPlayer* o) {
+    const GameStatics* const s = statics();
+    CTeam* const team = o->team;
+    if (team == nullptr || s->ball == nullptr || o->slot == CPlayer::kKeeperSlot ||
+        randomRange(0, kHeaderDuelDraw) >= kHeaderDuelWins) {
+        return false;
+    }
+    if (team->orientX(o->x) < 0) {
+        team->chooseClearance(o, o->targetX, o->targetY);
+    } else {
+        o->targetX = s->ball->x + team->orientX(kHeaderOnAhead);
+        o->targetY = s->ball->y;
+    }
+    o->orderMode = kLoftedOrderHeight;
+    o->order = kLoftedPass;
+    copyKickFields(o);
+    o->action = kLoftedPass;
+    o->kickBallHeight = s->ball->z;
+    o->passReceiverSlot = CPlayer::kNoReceiver;
+    o->takePossession();
+    pullInTarget(o, kHeaderReach);
+    o->setState(kHeader);
+    return true;
 }
 
 void CPlayer::kick(const jint kind, const jboolean fromSetPiece) {

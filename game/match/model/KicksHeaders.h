@@ -32,6 +32,11 @@ jint kickContactFrame(jint state);
 // True on the tick the player's kick pose meets the ball: the last tick of the frame before
 // `contactFrame`, or any tick from the contact frame on.
 bool atContactTick(const CPlayer* player, jint contactFrame);
+// The header duel of an opponent who jumps with a header player: an outfield player wins it when
+// randomRange(0, kHeaderDuelDraw) is below kHeaderDuelWins (MatchTuning.h); then he takes the ball
+// in the header pose and heads it away (from his own half a clearance to a touch-line point, high
+// and meant for no one; from the other half on towards the goal he attacks). True when he won.
+bool winsHeaderDuel(CPlayer* opponent);
 // A pass is meant for its receiver until it is taken, play stops or it has run past him: once a
 // ground pass has rolled beyond the point it was played to, or a lofted one has come down, with
 // the receiver farther than kOverrunReach from the ball, nobody is named any more, so the nearest

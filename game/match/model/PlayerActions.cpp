@@ -17,6 +17,7 @@
 #include "game/match/model/BallKick.h"
 #include "game/match/model/KicksHeaders.h"
 #include "game/match/model/PlayerMotion.h"
+#include "game/match/model/PossessionLines.h"
 
 namespace game::match {
 
@@ -308,6 +309,13 @@ void resolveDuels() {
     }
     if (bStops) {
         stopAndSetBack(b, aX, aY, apart, both, midX, midY);
+    }
+    // A holder stopped short of a ball on the ground out of his reach (pushed or sent ahead of
+    // him, past the opponent) is parted from it: it is loose. Held, it ran on while he stood.
+    const Actor* const ball = s->ball;
+    if (aStops && ball != nullptr && ball->z < kHolderReachHeight &&
+        core::approxDistance(a->x - ball->x, a->y - ball->y) > kHolderReach) {
+        releaseHolder(a);
     }
 }
 

@@ -46,6 +46,8 @@ constexpr jint kSlideBrakeShare = 20;
 constexpr jint kStumbling = 15;
 constexpr jint kSlideChallengePose = 90;
 constexpr jint kSlideAction = 6;
+// Standing or moving: the actions in which an opponent goes up for a contested header.
+constexpr jint kMovingAction = 1;
 constexpr jint kFlagBase = 5;
 constexpr jint kFlagStep = 10;
 constexpr jint kFlagDeep = 10;
@@ -61,14 +63,19 @@ bool headerFacesGoal(const CPlayer* p) {
     return p->team->sideFlag != 0 ? d > 4 : d >= 1 && d <= 3;
 }
 
-// The contested header: a shot at goal from the goal area or the shooting zone, else a header on
-// ahead of the ball. True when one was played.
+// The contested header: the opponent may win it; else a shot at goal from the goal area or the
+// shooting zone, else a header on ahead of the ball. True when one was played.
 bool contestHeader(CPlayer* p) {
     GameStatics* const s = statics();
     CTeam* const team = p->team;
-    const CPlayer* const o = findNearestToBall(1 - team->teamIndex, 0);
+    CPlayer* const o = findNearestToBall(1 - team->teamIndex, 0);
     if (o == nullptr || approxDistance(p->x - o->x, p->y - o->y) >= kContestReach) {
         return false;
+    }
+    // The opponent who goes up with him may win the ball in the air and head it away; one in a
+    // challenge, a fall or another kick does not go up.
+    if (o->action <= kMovingAction && winsHeaderDuel(o)) {
+        return true;
     }
     team->runActive = 1;
     const bool facesGoal = headerFacesGoal(p);

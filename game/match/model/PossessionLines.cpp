@@ -163,6 +163,12 @@ void releaseStrayHolder(GameStatics* s, const Actor* ball) {
         holder->vx != 0 || holder->vy != 0 || ball->vx != 0 || ball->vy != 0) {
         return;
     }
+    releaseHolder(holder);
+}
+
+} // namespace
+
+void releaseHolder(CPlayer* holder) {
     holder->dropPossession();
     if (holder->team != nullptr) {
         holder->team->actingSlot = holder->slot;
@@ -173,8 +179,6 @@ void releaseStrayHolder(GameStatics* s, const Actor* ball) {
         }
     }
 }
-
-} // namespace
 
 void updatePossession() {
     GameStatics* s = statics();

@@ -350,6 +350,12 @@ Fixture believabilityFixture(const jint n) {
 // shots and the substitutes who come on.
 class PlayWatcher {
 public:
+    // What was last done with the ball in open play: a shot, a keeper's parry, a block by an
+    // outfield body, a header, any other kick, or the ball carried.
+    enum LastTouch : jint { kByShot, kByParry, kByBlock, kByHeader, kByKick, kByCarrier, kLastTouchKinds };
+    static constexpr const char* kLastTouchNames[kLastTouchKinds] = {
+        "shot", "keeper's parry", "outfield block", "header", "other kick", "carried"};
+
     // Ticks of open play with the ball still, or out of its holder's reach, that no viewer takes.
     static constexpr jint kFrozenTicks = 400;
 
@@ -377,6 +383,8 @@ public:
     // Corners taken, and the goals their team scored within kCornerGoalTicks of one.
     jint cornersTaken = 0;
     jint cornerGoals = 0;
+    // The corners and goal kicks given, by the last thing done with the ball before it went out.
+    jint restartsBy[2][kLastTouchKinds] = {};
     // The two sides' team ratings (the mean rating of the eleven) as the match began, and each
     // side's goals struck from its own half.
     jint ratings[2] = {-1, -1};
@@ -406,8 +414,12 @@ public:
             }
             throwIns += s->matchPhase == kThrowIn ? 1 : 0;
             goalKicks += s->matchPhase == kGoalKick ? 1 : 0;
+            if (phaseSeen_ == 0 && (s->matchPhase == kCorner || s->matchPhase == kGoalKick)) {
+                ++restartsBy[s->matchPhase == kCorner ? 0 : 1][lastTouch_];
+            }
             phaseSeen_ = s->matchPhase;
         }
+        watchLastTouch(s);
         watchSubstitutes(teams);
         if (ratings[0] < 0) {
             ratings[0] = teams[0]->teamRating;
@@ -442,6 +454,29 @@ private:
     static constexpr jint kRestEntry = 189;
     static constexpr jint kAimedOverTouch = 1;
     static constexpr jint kAimedOverGoalLine = 2;
+
+    static constexpr jint kHeaderState = 5;
+    LastTouch lastTouch_ = kByCarrier;
+    const match::CPlayer* touchSeen_ = nullptr;
+    jint stateSeen_ = -1;
+
+    void watchLastTouch(const GameStatics* s) {
+        const match::CPlayer* holder = s->ballHolder;
+        const match::CPlayer* toucher = s->lastTouchPlayer;
+        const jint state = s->ballState;
+        if (s->matchPhase != 0) {
+            lastTouch_ = kByKick;
+        } else if (holder != nullptr) {
+            lastTouch_ = kByCarrier;
+        } else if (toucher != nullptr && (toucher != touchSeen_ || state != stateSeen_)) {
+            lastTouch_ = state == kShotState || state == kDippingShotState ? kByShot
+                         : state == kReboundState ? (toucher->slot == 0 ? kByParry : kByBlock)
+                         : state == kHeaderState  ? kByHeader
+                                                  : kByKick;
+        }
+        touchSeen_ = toucher;
+        stateSeen_ = state;
+    }
 
     // The kick under way that its plan takes out of play: which line, or 0.
     jint kickAimedOut_ = 0;
@@ -698,6 +733,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     double offsides = 0;
     jint cornersTaken = 0;
     jint cornerGoals = 0;
+    jint restartsBy[2][PlayWatcher::kLastTouchKinds] = {};
     double substitutesOn = 0;
     jint ownHalfGoals = 0;
     jint scoredGoals = 0;
@@ -743,6 +779,10 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         goalKicks += watcher.goalKicks;
         cornersTaken += watcher.cornersTaken;
         cornerGoals += watcher.cornerGoals;
+        for (jint k = 0; k < PlayWatcher::kLastTouchKinds; ++k) {
+            restartsBy[0][k] += watcher.restartsBy[0][k];
+            restartsBy[1][k] += watcher.restartsBy[1][k];
+        }
         substitutesOn += watcher.substitutesOn;
         ownHalfGoals += watcher.fromOwnHalf;
         scoredGoals += watcher.goalsWithScorer;
@@ -793,7 +833,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     const Band bands[] = {
         // Not held since a loose ball struck first time from a player's own half is cleared to a
         // touch line rather than rolled the length of the pitch into the far goal: those strikes
-        // were half the goals. Attacking play scores about 1.6 a match from about 14 shots
+        // were half the goals. Attacking play scores about 1.9 a match from about 15 shots
         // (MatchTuning.h). The goals, the goalless draws and the higher division's wins hold
         // today's figures with a margin as floors and ceilings until attacks reach the box more
         // often; the draws stand at the top of their band (35 %) and hold a ceiling over it.
@@ -819,26 +859,25 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"completed passes %", played > 0 ? 100.0 * completed / played : 0.0, 55, 92},
         {"fouls a match", fouls * perMatch, 8, 30},
         {"free kicks a match", freeKicks * perMatch, 8, 30},
-        // Not held yet: the ball goes out over a defending side's goal line almost only off the
-        // keeper's parry (0.78 of today's 0.90). A defender a shot reaches takes it, clears to a
-        // touchline and heads a cross back the way it came, so hardly any puts the ball behind. The
-        // keeper meets about 4.8 shots a match and parries 3 in 10 of them; a parry of a wide ball
-        // goes behind 3 times in 4, of a central one 1 in 3. So even a keeper who parried every
-        // shot wide would give fewer than 4 a match, and the levers that make him parry more
-        // (MatchTuning.h) take goals a shot out of their band first.
-        // A shot blocked by an outfield player no longer reaches the keeper; with more shots, about
-        // two a match.
-        {"corners a match", corners * perMatch, 4, 14, 1.5},
-        // The cross's receiver heads it at goal unchallenged (the defender who jumps with him never
-        // wins it): from a few metres out one corner in two scored, from the penalty spot one in
-        // five; from near the edge of the area about one in twenty.
+        // Not held yet (the table printed below says what was last done with the ball): the ball
+        // goes out over a defending side's goal line mostly off the keeper's parry (1.6 of about
+        // 2.8 a match) and off a defender carrying it (0.7). A shot that an outfield body blocks
+        // rebounds back into the field at a fifth of its pace and never goes behind; a defender
+        // clears to a touch line, and crosses are seldom met in the air. Shots carried further
+        // past their aim (MatchTuning.h) gave the keeper more to parry: 2.1 to 2.8 a match. The
+        // floor is today's figure with a margin.
+        {"corners a match", corners * perMatch, 4, 14, 2.2},
+        // Where the cross's receiver meets it decides most: from a few metres out one corner in two
+        // scored, from the penalty spot one in five; from near the edge of the area about one in
+        // twenty. A defender who goes up with him wins the header one time in two and clears it.
         {"goals within 250 ticks of a corner, % of corners", share(cornerGoals, cornersTaken), 0, 10},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
         {"throw-ins a match", throwIns * perMatch, 20, 60},
-        // Not held yet, nor the blocks below: the floors are today's figures with a margin.
-        {"goal kicks a match", goalKicks * perMatch, 8, 30, 5.5},
+        // Not held yet: about 4 a match follow a shot wide or over, 2.6 another kick and 1 a ball
+        // carried out. The floor is today's figure (7.7) with a margin.
+        {"goal kicks a match", goalKicks * perMatch, 8, 30, 6.8},
         // Judged where the players stood when the ball was played, called when the offside player
         // reaches it: about four a match.
         {"offsides a match", offsides * perMatch, 1, 8},
@@ -864,6 +903,14 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
                 "went out), over a goal line %.2f (%.0f %% went out)\n",
                 aimedOverTouch * perMatch, share(wentOverTouch, aimedOverTouch), aimedOverGoalLine * perMatch,
                 share(wentOverGoalLine, aimedOverGoalLine));
+    for (jint r = 0; r < 2; ++r) {
+        std::printf("%s a match by what was last done with the ball:", r == 0 ? "corners" : "goal kicks");
+        for (jint k = 0; k < PlayWatcher::kLastTouchKinds; ++k) {
+            std::printf("%s %s %.2f", k == 0 ? "" : ",", PlayWatcher::kLastTouchNames[k],
+                        restartsBy[r][k] * perMatch);
+        }
+        std::printf("\n");
+    }
     gapTable.print();
     EXPECT_TRUE(unfinished.empty()) << unfinished.size() << " fixtures did not finish, the first: "
                                     << unfinished.front();

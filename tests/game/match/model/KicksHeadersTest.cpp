@@ -379,20 +379,27 @@ TEST_F(KicksHeadersTest, HeadersPullTheirTargetInAndTheNearestOpponentJumps) {
     };
     for (const Case& c :
          {Case{2, 1, 6000, 13, 49152}, Case{3, 10, 6000, 13, 25600}, Case{4, 2, 8000, 47, 25600}}) {
-        match::placeBall(kKickerX, 0);
-        s->ballState = c.ballState;
-        for (jint i = 0; i < 200; ++i) {
-            (*s->ballPathX)[i] = kKickerX;
-            (*s->ballPathY)[i] = 0;
-            (*s->ballPathZ)[i] = c.height;
+        // A draw under which the header player wins the duel (the next test: the other way).
+        for (jint seed = 1; seed < 100; ++seed) {
+            s->gameRandom = runtime::newObject<runtime::java_util_Random>(seed);
+            match::placeBall(kKickerX, 0);
+            s->ballState = c.ballState;
+            for (jint i = 0; i < 200; ++i) {
+                (*s->ballPathX)[i] = kKickerX;
+                (*s->ballPathY)[i] = 0;
+                (*s->ballPathZ)[i] = c.height;
+            }
+            s->ballPathIndex = 0;
+            kicker->direction = 2;
+            kicker->targetX = kKickerX + 100000;
+            kicker->targetY = 0;
+            kicker->orderMode = 1;
+            rival->vx = 800;
+            kicker->kick(c.kind, 0);
+            if (s->ballHolder.get() == kicker) {
+                break;
+            }
         }
-        s->ballPathIndex = 0;
-        kicker->direction = 2;
-        kicker->targetX = kKickerX + 100000;
-        kicker->targetY = 0;
-        kicker->orderMode = 1;
-        rival->vx = 800;
-        kicker->kick(c.kind, 0);
         EXPECT_EQ(kicker->state, c.state) << c.kind;
         EXPECT_EQ(kicker->kickTargetX, kKickerX + c.reach) << c.kind;
         EXPECT_EQ(s->ballHolder.get(), kicker);
@@ -403,6 +410,72 @@ TEST_F(KicksHeadersTest, HeadersPullTheirTargetInAndTheNearestOpponentJumps) {
     }
     // The diving header faces by quarters the way from the target to him.
     EXPECT_EQ(kicker->direction, 6);
+}
+
+// A cross met in the air in front of the other side's goal by an attacker and a defender
+// together: over many draws the defender wins some and the attacker some. A defender's win is his
+// ball, headed high to a touch-line point near him and meant for no one: a clearance. The
+// attacker's win is his header as before.
+TEST_F(KicksHeadersTest, ADefenderWhoJumpsWithAHeaderCanWinItAndClears) {
+    GameStatics* s = statics();
+    constexpr jint kCrossX = 110000;
+    kicker->sprite = spriteWithAnimations({6}, 0, 2);
+    CPlayer* defender = player(1, 3);
+    defender->sprite = kicker->sprite;
+    ASSERT_LT(team(1)->orientX(kCrossX), 0) << "the cross comes down in the defender's own half";
+    jint defenderWins = 0;
+    jint attackerWins = 0;
+    for (jint seed = 1; seed <= 40; ++seed) {
+        s->gameRandom = runtime::newObject<runtime::java_util_Random>(seed);
+        s->matchPhase = 0;
+        match::placeBall(kCrossX, 3000);
+        s->ballHolder = nullptr;
+        s->ballState = match::kBallLofted;
+        for (jint i = 0; i < 200; ++i) {
+            (*s->ballPathX)[i] = kCrossX;
+            (*s->ballPathY)[i] = 3000;
+            (*s->ballPathZ)[i] = 6000;
+        }
+        s->ballPathIndex = 0;
+        for (CPlayer* p : {kicker, defender}) {
+            p->x = p == kicker ? kCrossX : kCrossX + 2000;
+            p->y = 3000;
+            p->action = 0;
+        }
+        kicker->direction = 2;
+        kicker->targetX = 135168;
+        kicker->targetY = 0;
+        kicker->orderMode = 1;
+        kicker->kick(3, 0);
+        ASSERT_EQ(defender->state, 13) << "he jumps with the header player";
+        if (s->ballHolder.get() == kicker) {
+            ++attackerWins;
+            EXPECT_EQ(kicker->state, 13);
+            continue;
+        }
+        ++defenderWins;
+        ASSERT_EQ(s->ballHolder.get(), defender) << seed;
+        EXPECT_EQ(kicker->hasBall, 0);
+        EXPECT_EQ(defender->action, 3) << "a lofted ball";
+        EXPECT_EQ(defender->passReceiverSlot, CPlayer::kNoReceiver) << "meant for no one";
+        // Towards a touch-line point, pulled in to a header's reach.
+        EXPECT_GT(std::abs(defender->kickTargetY - defender->y), 12000) << seed;
+        EXPECT_LE(core::approxDistance(defender->kickTargetX - defender->x, defender->kickTargetY - defender->y),
+                  25600 + 64);
+        // The ball leaves his head at the header's contact frame, high and away from the goal line.
+        defender->setAnimation(0, 1);
+        for (jint tick = 0; tick < 20 && s->ballHolder.get() == defender; ++tick) {
+            defender->kickContact();
+            defender->updateAnimation();
+        }
+        EXPECT_EQ(s->ballHolder.get(), nullptr) << seed;
+        EXPECT_EQ(s->lastTouchPlayer.get(), defender);
+        EXPECT_EQ(s->ballState, match::kBallLofted);
+        EXPECT_GT(std::abs(s->landingY), std::abs(defender->y)) << "out towards the touch line";
+        EXPECT_LT(std::abs(s->landingX), 135168) << "not behind his goal line";
+    }
+    EXPECT_GE(defenderWins, 10);
+    EXPECT_GE(attackerWins, 10);
 }
 
 TEST_F(KicksHeadersTest, TheKickWaitsForTheApproachAndForAHighBall) {

@@ -482,7 +482,26 @@ TEST_F(PlayerActionsTest, TheOneRunningIntoTheOtherStopsAndIsSetBack) {
             EXPECT_EQ(b->x, c.bx);
         }
     }
+    // A holder stopped short of his ball, out of his reach beyond the opponent, is parted from
+    // it: the ball is loose; within his reach he keeps it.
+    // (He is set back about 2,100 from the opponent's 1,500: to about -600.)
+    for (const jint ballX : {3000, 4000}) {
+        a->x = 0;
+        a->vx = 500;
+        a->takePossession();
+        b->x = 1500;
+        b->vx = 0;
+        b->state = 1;
+        match::placeBall(ballX, 0);
+        match::resolveDuels();
+        EXPECT_EQ(a->vx, 0);
+        const bool parted = core::approxDistance(s->ball->x - a->x, s->ball->y - a->y) > match::kHolderReach;
+        EXPECT_EQ(parted, ballX == 4000) << a->x;
+        EXPECT_EQ(s->ballHolder.get() == nullptr, parted) << ballX;
+    }
     // Only in open play.
+    a->takePossession();
+    match::placeBall(0, 0);
     s->matchPhase = 7;
     a->x = 0;
     a->vx = 500;

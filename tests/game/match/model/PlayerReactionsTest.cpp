@@ -3,6 +3,7 @@
 // challenge's tackle flag, pace and counts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "game/core/GameMath.h"
@@ -28,6 +29,30 @@ protected:
             }
         }
         match::placeBall(0, 0);
+    }
+    // A cross dropping in front of team 1's goal under draw `seed`, met by attacker 9 of team 0
+    // facing the goal with defender 3 of team 1 2,000 beyond him, in action `defenderAction`: the
+    // attacker plays the header (or the defender wins it).
+    void contestCross(const jint seed, const jint defenderAction) {
+        restart();
+        seedRandom(seed);
+        GameStatics* s = statics();
+        CPlayer* p = player(0, 9);
+        CPlayer* d = player(1, 3);
+        for (const jint gap : {0, 2000}) {
+            CPlayer* q = gap == 0 ? p : d;
+            q->x = 118000 + gap;
+            q->y = 2000;
+            q->distanceToBall = gap;
+        }
+        p->direction = 2;
+        p->targetX = 100000;
+        p->targetY = 2000;
+        d->action = defenderAction;
+        match::placeBall(118000, 2000);
+        s->ball->z = 6000;
+        s->ball->vz = -300;
+        p->playHeader();
     }
 };
 
@@ -94,6 +119,40 @@ TEST_F(PlayerReactionsTest, AContestedHeaderOutsideTheZonesIsPlayedOnAheadAndCou
     // Team 0 attacks towards +x: the header on goes 12288 beyond the ball.
     EXPECT_EQ(p->targetX, -60000 + 12288);
     EXPECT_EQ(matchStat(0, 11), 1);
+}
+
+// Over many draws the defender wins some and the attacker some. The defender's win is his ball
+// in the header pose, headed high to a touch-line point and meant for no one (a clearance); the
+// attacker's is his header at goal. A defender in a sliding challenge does not go up.
+TEST_F(PlayerReactionsTest, TheDefenderBesideAContestedHeaderCanWinItAndClearsIt) {
+    GameStatics* s = statics();
+    CPlayer* p = player(0, 9);
+    CPlayer* d = player(1, 3);
+    jint defenderWins = 0;
+    jint attackerWins = 0;
+    for (jint n = 0; n < 40; ++n) {
+        contestCross(900 + n, 0);
+        if (s->ballHolder.get() != d) {
+            ++attackerWins;
+            EXPECT_EQ(team(0)->runActive, 1) << n;
+            continue;
+        }
+        ++defenderWins;
+        EXPECT_EQ(p->hasBall, 0);
+        EXPECT_EQ(d->state, 13) << "the header pose";
+        EXPECT_EQ(d->action, 3) << "a lofted ball";
+        EXPECT_EQ(d->passReceiverSlot, CPlayer::kNoReceiver) << "meant for no one";
+        EXPECT_GT(std::abs(d->kickTargetY), 12000) << "out towards a touch line";
+        EXPECT_LE(core::approxDistance(d->kickTargetX - d->x, d->kickTargetY - d->y), 25600 + 64)
+            << "no further than a header goes";
+    }
+    EXPECT_GE(defenderWins, 10);
+    EXPECT_GE(attackerWins, 10);
+    for (jint n = 0; n < 10; ++n) {
+        contestCross(900 + n, 6);
+        EXPECT_NE(s->ballHolder.get(), d) << n;
+        EXPECT_EQ(team(0)->runActive, 1) << n;
+    }
 }
 
 TEST_F(PlayerReactionsTest, AJumpAtTheBallShootsWithPowerOnlyFromLevelThree) {
