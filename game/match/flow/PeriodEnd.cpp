@@ -10,6 +10,7 @@
 #include "game/match/MatchView.h"
 #include "game/match/flow/MatchClock.h"
 #include "game/match/flow/MatchFlow.h"
+#include "game/match/flow/MatchStatistics.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/MatchRecords.h"
 #include "runtime/Exceptions.h"
@@ -75,6 +76,10 @@ void endPeriod() {
         if (runtime::exceptionPending()) {
             return;
         }
+        // The result's pages show the whole match: every goal counted and the substitutes who
+        // came on in either half (the interval's lists cover the first half only).
+        countGoalScorers();
+        listUsedBenchSlots();
         s->matchEndMarker = kMatchOverMarker;
         core::playSound(kSoundFinalWhistle);
         core::playSound(firstTeamGoesThrough() ? kSoundWon : kSoundLost);

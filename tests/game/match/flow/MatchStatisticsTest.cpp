@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/match/flow/MatchStatistics.h"
@@ -178,6 +179,51 @@ TEST_F(MatchStatisticsTest, TheCoinIsDrawnForAllThirtySixSlotsOnEveryCall) {
     EXPECT_NE(std::count(coins1.begin(), coins1.end(), 0), 0);
 }
 
+// The substitutes who came on, by their squad slots: a change carried onto the pitch leaves the
+// player taken off on the bench place where the substitute sat at kick-off.
+TEST_F(MatchStatisticsTest, TheBenchListHoldsTheSubstitutesWhoCameOnBySquadSlot) {
+    struct Case {
+        const char* what;
+        std::vector<jint> takenOffPlaces;           // bench places 11..17 whose player was taken off
+        std::vector<std::pair<jint, jint>> kickOff; // (place, squad slot) kick-off bench entries
+        std::vector<jint> hasPlayedOnly;            // places played without a change carried out
+        std::vector<jint> expected;
+    };
+    const std::vector<Case> cases = {
+        {"no change", {}, {}, {}, {}},
+        {"two changes, in bench order", {16, 12}, {}, {}, {12, 16}},
+        {"the kick-off bench's squad slot, not the place", {13}, {{13, 22}}, {}, {22}},
+        {"a change still waiting lists nobody", {}, {}, {14}, {}},
+        {"seven changes fill the list", {11, 12, 13, 14, 15, 16, 17}, {}, {}, {11, 12, 13, 14, 15, 16, 17}},
+    };
+    GameStatics* s = statics();
+    for (const Case& c : cases) {
+        s->benchSlots = table(7);
+        s->lineupAtKickOff = table(30);
+        for (jint t = 0; t < 2; ++t) {
+            for (jint i = 0; i < 18; ++i) {
+                player(t, i)->takenOff = 0;
+                player(t, i)->hasPlayed = i < 11 ? 1 : 0;
+            }
+        }
+        for (const jint place : c.takenOffPlaces) {
+            player(1, place)->takenOff = 1;
+            player(1, place)->hasPlayed = 1;
+        }
+        for (const auto& [place, squadSlot] : c.kickOff) {
+            (*row(s->lineupAtKickOff, 1))[place] = static_cast<jbyte>(squadSlot);
+        }
+        for (const jint place : c.hasPlayedOnly) {
+            player(1, place)->hasPlayed = 1;
+        }
+        match::listUsedBenchSlots();
+        std::vector<jint> want = c.expected;
+        want.resize(7, -1);
+        EXPECT_EQ(rowValues(s->benchSlots, 1, 7), want) << c.what;
+        EXPECT_EQ(rowValues(s->benchSlots, 0, 7), std::vector<jint>(7, -1)) << c.what << ": the other side";
+    }
+}
+
 TEST_F(MatchStatisticsTest, FinishingTheMatchCountsListsAndRatesAtFullTime) {
     runtime::LogCapture log;
     GameStatics* s = statics();
@@ -203,9 +249,10 @@ TEST_F(MatchStatisticsTest, FinishingTheMatchCountsListsAndRatesAtFullTime) {
     const std::vector<jbyte> before(s->selectionTable->data(), s->selectionTable->data() + 818);
     s->matchFlag = 1;
     s->benchSlots = table(7); // the interval's list, or anything else
-    player(0, 12)->hasPlayed = 1;
-    player(0, 15)->hasPlayed = 1;
-    player(1, 11)->hasPlayed = 1;
+    // The players taken off sit on the bench places of those who came on.
+    player(0, 12)->takenOff = 1;
+    player(0, 15)->takenOff = 1;
+    player(1, 11)->takenOff = 1;
     player(0, 3)->matchStatA = 3;
     player(0, 3)->matchStatD = 4; // full time: 6 + 1 + 1 = 8; the interval would give 9
     addGoal({1, 7, 1, 10, 0, 255});
