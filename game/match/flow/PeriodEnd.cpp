@@ -13,6 +13,8 @@
 #include "game/match/flow/MatchStatistics.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/MatchRecords.h"
+#include "game/match/team/LineupSwap.h"
+#include "game/match/team/LineupTables.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Log.h"
 
@@ -77,7 +79,11 @@ void endPeriod() {
             return;
         }
         // The result's pages show the whole match: every goal counted and the substitutes who
-        // came on in either half (the interval's lists cover the first half only).
+        // came on in either half (the interval's lists cover the first half only); a change that
+        // the final whistle left waiting never happened.
+        for (jint t = 0; t < kLineupSides; ++t) {
+            withdrawWaitingSubstitutions(t);
+        }
         countGoalScorers();
         listUsedBenchSlots();
         s->matchEndMarker = kMatchOverMarker;

@@ -364,5 +364,43 @@ TEST_F(ComputerManagementTest, AChangeCarriedOntoThePitchListsItsSubstituteForTh
     EXPECT_EQ(rowValues(s->benchSlots, 0, 7), std::vector<jint>(7, -1));
 }
 
+// The final whistle before a stoppage: the change still waiting is withdrawn, so the line-up names
+// the players in the match team's places again and its substitute is not listed as having played;
+// a change already carried onto the pitch stays.
+TEST_F(ComputerManagementTest, AChangeTheFinalWhistleLeftWaitingIsWithdrawnAndAMadeOneStays) {
+    GameStatics* s = statics();
+    s->benchSlots = table(7);
+    s->topState = core::kTopStateMatch;
+    s->matchLiveFlag = 1;
+    for (jint i = 0; i < CTeam::kOnPitch; ++i) {
+        player(1, i)->hasPlayed = 1; // the starters, whom the substitute choice passes over
+    }
+    const jint made = changeTiredNine();
+    ASSERT_GE(made, 11);
+    match::makeWaitingSubstitutions(1);
+    s->pendingSubstitution = -1;
+    player(1, 4)->fatigue = 60;
+    team(1)->manageInMatch();
+    ASSERT_EQ(takenOff()[0], 4);
+    const jint waiting = list(1)[0];
+    ASSERT_GE(waiting, 11);
+    ASSERT_NE(waiting, made);
+    EXPECT_EQ((*row(s->lineup, 1))[4], waiting) << "the line-up already names the waiting substitute";
+
+    match::withdrawWaitingSubstitutions(1);
+    std::vector<jint> expected(30);
+    for (jint k = 0; k < 30; ++k) {
+        expected[k] = k == 9 ? made : k == made ? 9 : k;
+    }
+    EXPECT_EQ(rowValues(s->lineup, 1, 30), expected);
+    jint off = -1;
+    jint on = -1;
+    EXPECT_FALSE(match::waitingSubstitution(1, off, on));
+    match::listUsedBenchSlots();
+    EXPECT_EQ(rowValues(s->benchSlots, 1, 7), std::vector<jint>({made, -1, -1, -1, -1, -1, -1}));
+    match::withdrawWaitingSubstitutions(1);
+    EXPECT_EQ(rowValues(s->lineup, 1, 30), expected) << "nothing more to withdraw";
+}
+
 } // namespace computer_management
 } // namespace game::testing
