@@ -172,6 +172,12 @@ void computePlayerRatings(const jboolean full) {
             if (player == nullptr) {
                 continue;
             }
+            // A substitute who never came on has no mark: a rating of the bench would show on no
+            // page yet could stand out as a side's best of the match.
+            if (player->hasPlayed == 0 && player->takenOff == 0) {
+                player->matchRating = 0;
+                continue;
+            }
             if (slot != CPlayer::kKeeperSlot) {
                 if (player->matchGoals > 0) {
                     v = own > other ? 1 : 0;

@@ -78,14 +78,17 @@ void endPeriod() {
         if (runtime::exceptionPending()) {
             return;
         }
-        // The result's pages show the whole match: every goal counted and the substitutes who
-        // came on in either half (the interval's lists cover the first half only); a change that
+        // The result's pages show the whole match: every goal counted, the substitutes who came
+        // on in either half (the interval's lists cover the first half only) and the marks of the
+        // whole match, in a match played through unseen too (it has no interval); a change that
         // the final whistle left waiting never happened.
         for (jint t = 0; t < kLineupSides; ++t) {
             withdrawWaitingSubstitutions(t);
         }
-        countGoalScorers();
-        listUsedBenchSlots();
+        finishMatchRecords();
+        if (runtime::exceptionPending()) {
+            return;
+        }
         s->matchEndMarker = kMatchOverMarker;
         core::playSound(kSoundFinalWhistle);
         core::playSound(firstTeamGoesThrough() ? kSoundWon : kSoundLost);

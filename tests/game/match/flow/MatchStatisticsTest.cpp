@@ -1,7 +1,7 @@
 // The match statistics on two teams of 18: goals and assists from the goal records (own goals,
 // assists 0 and -1, squad indices through the line-up, counting twice), the ratings as a table of
-// outcomes with the coin drawn for all 36 slots, the end-of-match records and the match-table
-// reader on whole, tiny and truncated blocks.
+// outcomes with the coin drawn for all 36 slots (no mark for a substitute who never came on), the
+// end-of-match records and the match-table reader on whole, tiny and truncated blocks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +30,12 @@ protected:
         s->gameRandom = runtime::newObject<runtime::java_util_Random>(kStatisticsSeed);
         team(0)->assignPlayers(0);
         team(1)->assignPlayers(1);
+        // The eleven of each side kicked off; the bench has not come on.
+        for (jint t = 0; t < 2; ++t) {
+            for (jint i = 0; i < 18; ++i) {
+                player(t, i)->hasPlayed = i < 11 ? 1 : 0;
+            }
+        }
     }
     static void addGoal(const std::array<jint, 6>& bytes) {
         GameStatics* s = statics();
@@ -110,6 +116,8 @@ TEST_F(MatchStatisticsTest, RatingsFollowTheOutcomeTheCountersAndTheCoin) {
         jint team, slot;
         Counters counters;
         jint ifCoin0, ifCoin1;
+        bool hasPlayed = true; // a bench place (11..17) came on
+        bool takenOff = false;
     };
     const Case cases[] = {
         {"a draw, nothing done", 0, 0, true, 0, 5, {0, 0, 0, 0, 0, 0}, 6, 6},
@@ -133,6 +141,10 @@ TEST_F(MatchStatisticsTest, RatingsFollowTheOutcomeTheCountersAndTheCoin) {
         {"above 9, a scorer in a draw", 1, 1, true, 1, 3, {9, 0, 0, 0, 3, 0}, 10, 10},
         {"above 9, a scorer who won", 2, 1, true, 0, 3, {9, 0, 0, 0, 3, 0}, 10, 10},
         {"above 9, a scorer who lost", 2, 1, true, 1, 3, {9, 0, 0, 0, 3, 0}, 9, 9},
+        {"a substitute who came on", 0, 0, true, 0, 14, {3, 0, 0, 0, 0, 0}, 7, 7},
+        {"a substitute who never came on", 2, 1, true, 0, 14, {3, 0, 0, 0, 0, 0}, 0, 0, false},
+        {"a substitute who never came on, at the interval", 0, 0, false, 1, 17, {}, 0, 0, false},
+        {"a player taken off", 2, 1, true, 1, 12, {0, 0, 0, 0, 0, 0}, 6, 5, false, true},
     };
     for (const Case& c : cases) {
         for (jint t = 0; t < 2; ++t) {
@@ -140,7 +152,9 @@ TEST_F(MatchStatisticsTest, RatingsFollowTheOutcomeTheCountersAndTheCoin) {
                 CPlayer* p = player(t, i);
                 p->matchStatA = p->matchStatB = p->matchStatC = p->matchStatD = 0;
                 p->matchGoals = p->matchAssists = 0;
-                p->matchRating = 0;
+                p->matchRating = -1;
+                p->hasPlayed = i < 11 ? 1 : 0;
+                p->takenOff = 0;
             }
         }
         team(0)->goals = c.goals0;
@@ -152,6 +166,8 @@ TEST_F(MatchStatisticsTest, RatingsFollowTheOutcomeTheCountersAndTheCoin) {
         p->matchStatD = c.counters.sd;
         p->matchGoals = c.counters.goals;
         p->matchAssists = c.counters.assists;
+        p->hasPlayed = c.hasPlayed ? 1 : 0;
+        p->takenOff = c.takenOff ? 1 : 0;
         statics()->gameRandom->setSeed(kStatisticsSeed);
         match::computePlayerRatings(c.full ? 1 : 0);
         const jint coin = coinOf(c.team, c.slot);
