@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/club/DatabaseLookups.h"
+#include "game/club/SelectionTable.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/framework/MatchFrame.h"
@@ -94,6 +95,10 @@ void prepareMatchDay(const MatchSettings& settings) {
     setUpHomeSide(settings.home);
     GameStatics* s = statics();
     s->userTeam = static_cast<runtime::jshort>(settings.home);
+    // The club plan's member entries of the user's squad, as a new career lays them out: the
+    // match end looks each squad player up there.
+    club::buildSelectionTable(1);
+    s = statics();
     s->opponentTeam = settings.away;
     s->competitionType = settings.competitionType;
     s->competitionEventType = settings.competitionType <= 3 ? settings.competitionType : 1;

@@ -325,7 +325,7 @@ public:
     CTeam* team = nullptr;      // the player's own team
     CTeam* opponents = nullptr; // the opposing team
     jint slot = 0;              // index in the team's player array, 0 the goalkeeper
-    jint homeIndex = 0;         // a slot the player keeps (index into savedTeamSlotMap)
+    jint homeIndex = 0;         // his kick-off place, kept through changes (index into savedTeamSlotMap)
     jint role = 0;              // 0 goalkeeper, 1 defender, 2 midfielder, 3 attacker
     jint formationSlot = 0;     // formation grid slot (row s / 5, column s % 5), -1 the goalkeeper
     jint matchRating = 0;       // 4..10

@@ -78,12 +78,20 @@ void listUsedBenchSlots() {
         for (jint i = 0; i < list->length; ++i) {
             (*list)[i] = -1;
         }
+        const ByteArray* const kickOff = sideRow(s->lineupAtKickOff, t);
+        if (kickOff == nullptr) {
+            runtime::log("match records: team %d has no kick-off line-up", t);
+            continue;
+        }
+        // A change carried onto the pitch leaves the player taken off on the bench place of the
+        // one who came on: that place's kick-off player is a substitute who played. A change
+        // still waiting for a stoppage has taken nobody off, so its substitute is not listed.
         const CTeam* const team = matchTeam(t);
         jint used = 0;
         for (jint slot = kFirstBenchIndex; slot < CTeam::kPlayers && used < list->length; ++slot) {
             const CPlayer* const player = teamPlayer(team, slot);
-            if (player != nullptr && player->hasPlayed != 0) {
-                (*list)[used++] = runtime::i2b(slot);
+            if (player != nullptr && player->takenOff != 0 && kickOff->inBounds(slot)) {
+                (*list)[used++] = (*kickOff)[slot];
             }
         }
     }
@@ -162,6 +170,12 @@ void computePlayerRatings(const jboolean full) {
             jint v = drawCoin(random);
             CPlayer* const player = teamPlayer(team, slot);
             if (player == nullptr) {
+                continue;
+            }
+            // A substitute who never came on has no mark: a rating of the bench would show on no
+            // page yet could stand out as a side's best of the match.
+            if (player->hasPlayed == 0 && player->takenOff == 0) {
+                player->matchRating = 0;
                 continue;
             }
             if (slot != CPlayer::kKeeperSlot) {

@@ -10,8 +10,11 @@
 #include "game/match/MatchView.h"
 #include "game/match/flow/MatchClock.h"
 #include "game/match/flow/MatchFlow.h"
+#include "game/match/flow/MatchStatistics.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/MatchRecords.h"
+#include "game/match/team/LineupSwap.h"
+#include "game/match/team/LineupTables.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Log.h"
 
@@ -72,6 +75,17 @@ void endPeriod() {
     GameStatics* const s = statics();
     if (isMatchOver()) {
         finishMatch();
+        if (runtime::exceptionPending()) {
+            return;
+        }
+        // The result's pages show the whole match: every goal counted, the substitutes who came
+        // on in either half (the interval's lists cover the first half only) and the marks of the
+        // whole match, in a match played through unseen too (it has no interval); a change that
+        // the final whistle left waiting never happened.
+        for (jint t = 0; t < kLineupSides; ++t) {
+            withdrawWaitingSubstitutions(t);
+        }
+        finishMatchRecords();
         if (runtime::exceptionPending()) {
             return;
         }

@@ -447,4 +447,25 @@ void makeWaitingSubstitutions(const jint side) {
     }
 }
 
+void withdrawWaitingSubstitutions(const jint side) {
+    GameStatics* const s = statics();
+    ByteArray* const lineup = sideRow(s->lineup, side);
+    runtime::IntArray* const values = s->positionValues;
+    jint off = -1;
+    jint on = -1;
+    // One waiting change undone a pass; the list holds no more pairs than this.
+    for (jint pass = 0; pass < kSubstitutionPairs && waitingSubstitution(side, off, on); ++pass) {
+        if (lineup == nullptr || !lineup->inBounds(off) || !lineup->inBounds(on)) {
+            runtime::log("withdrawWaitingSubstitutions: side %d's change %d for %d lies outside its line-up",
+                         side, on, off);
+            return;
+        }
+        exchange((*lineup)[off], (*lineup)[on]);
+        if (values != nullptr && values->inBounds(off) && values->inBounds(on)) {
+            exchange((*values)[off], (*values)[on]);
+        }
+        recordSubstitutions();
+    }
+}
+
 } // namespace game::match

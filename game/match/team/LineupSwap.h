@@ -36,4 +36,9 @@ bool waitingSubstitution(jint side, jint& off, jint& on);
 // the pitch place and the player replaced, now on the bench, is marked taken off.
 void makeWaitingSubstitutions(jint side);
 
+// Undoes every change of the side that is still waiting for a stoppage (the match is over before
+// it reached the pitch): its two line-up places, and their position values, exchange back, so the
+// line-up names the players who stand in the match team's places again.
+void withdrawWaitingSubstitutions(jint side);
+
 } // namespace game::match

@@ -142,6 +142,14 @@ void placePlayers(GameStatics* s) {
                 player->outOfPlay = 1;
             }
         }
+        // Each player keeps the place he holds at the kick-off, the place the kick-off line-up
+        // records for him, while substitutions move the player objects between places (an earlier
+        // match may have left them moved).
+        for (jint slot = 0; slot < CTeam::kPlayers; ++slot) {
+            if (CPlayer* const player = teamPlayer(team, slot)) {
+                player->homeIndex = slot;
+            }
+        }
     }
 }
 

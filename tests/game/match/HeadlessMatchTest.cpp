@@ -20,6 +20,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
 #include "game/match/CPlayer.h"
+#include "game/match/flow/MatchStatistics.h"
 #include "game/match/team/LineupTables.h"
 #include "game/match/team/MatchSide.h"
 #include "headless/HeadlessMatch.h"
@@ -189,6 +190,66 @@ TEST_F(HeadlessMatchTest, AWatchedMatchWithoutInputReachesTheFinalWhistle) {
     }
     EXPECT_TRUE(result.finished) << "stopped at tick " << result.ticks;
     EXPECT_LE(result.ticks, kMatchTickBound);
+}
+
+// A match played through unseen ends with the players' marks of the whole match: everyone who
+// played (the eleven who kicked off, the substitutes who came on, those taken off) has a mark
+// 4..10, a substitute who never came on has none. Each player keeps the place he kicked off in
+// while changes move the players between places. Every player of the user's squad has his entry
+// in the club plan, which the match end looks him up in.
+TEST_F(HeadlessMatchTest, AMatchPlayedUnseenMarksEveryoneWhoPlayedAndNobodyElse) {
+    if (runtime::gcStress()) {
+        GTEST_SKIP() << "whole matches; the statistics' own tests cover the marks";
+    }
+    jint cameOn = 0;
+    jint neverOn = 0;
+    for (jlong seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const MatchSettings settings = leagueFixture(static_cast<jint>(seed));
+        const MatchResult r = playFresh(settings);
+        ASSERT_TRUE(r.finished);
+        for (jint t = 0; t < 2; ++t) {
+            std::vector<jint> kickOffPlaces;
+            for (jint place = 0; place < match::CTeam::kPlayers; ++place) {
+                SCOPED_TRACE("side " + std::to_string(t) + " place " + std::to_string(place));
+                const match::CPlayer* p = match::teamPlayer(match::matchTeam(t), place);
+                ASSERT_NE(p, nullptr);
+                kickOffPlaces.push_back(p->homeIndex);
+                const bool played = p->hasPlayed != 0 || p->takenOff != 0;
+                if (played) {
+                    EXPECT_GE(p->matchRating, 4);
+                    EXPECT_LE(p->matchRating, 10);
+                } else {
+                    EXPECT_EQ(p->matchRating, 0) << "a substitute who never came on";
+                    EXPECT_GE(place, 11);
+                    ++neverOn;
+                }
+                if (p->homeIndex >= 11 && place < 11) {
+                    EXPECT_NE(p->hasPlayed, 0) << "a substitute on the pitch came on";
+                    ++cameOn;
+                }
+                if (p->takenOff != 0) {
+                    EXPECT_LT(p->homeIndex, 11) << "only one who played was taken off";
+                    EXPECT_GE(place, 11);
+                }
+                if (p->homeIndex < 11 && place < 11) {
+                    EXPECT_EQ(p->homeIndex, place) << "nobody moves between places on the pitch";
+                }
+            }
+            std::sort(kickOffPlaces.begin(), kickOffPlaces.end());
+            for (jint place = 0; place < match::CTeam::kPlayers; ++place) {
+                EXPECT_EQ(kickOffPlaces[place], place) << "each kick-off place is one player's";
+            }
+        }
+        for (jint slot = 0; slot < 30; ++slot) {
+            const jint number = match::squadNumber(settings.home, slot);
+            if (match::isAvailableNumber(number)) {
+                EXPECT_GE(match::findMemberEntry(number), 0) << "squad player " << number;
+            }
+        }
+    }
+    EXPECT_GE(cameOn, 1) << "the fixtures bring a substitute on";
+    EXPECT_GE(neverOn, 1) << "and leave one on the bench";
 }
 
 // A seeded stretch of a match holding a foul, a card and a penalty: the paths the challenges open

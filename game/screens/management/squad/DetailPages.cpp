@@ -15,6 +15,7 @@
 #include "game/screens/management/frame/ScreenBar.h"
 #include "game/screens/management/frame/ScreenDrawing.h"
 #include "game/screens/management/frame/TouchAreas.h"
+#include "game/sprites/TextLayout.h"
 #include "game/sprites/widgets/Widgets.h"
 #include "profile/Graphics.h"
 #include "runtime/Arrays.h"
@@ -36,6 +37,7 @@ constexpr jint kAnchorCentreBottom = 10;
 constexpr jint kAnchorRightBottom = 12;
 constexpr jint kEmptyConstant = 1;
 constexpr jint kJoin = 124;
+constexpr jint kScreenFont = 0;
 // The club column's room, centred on its x: clear of the screen's edge and of the minute.
 constexpr jint kClubColumnRoom = 96;
 constexpr jint kMinuteMark = 197;
@@ -236,25 +238,28 @@ String* eventPlayerName(const jint side, const jint slot) {
     return name != nullptr ? cutName(name, kEventNameLimit, kEventNameKept) : constantText(kEmptyConstant);
 }
 
-// The club column's text: the club's name, with the own-goal note when the other side scored it.
-// The column is narrow: a name too wide for it gives its first word, and a text still too wide
-// is cut, so nothing reaches the screen's edge or the minute beside it.
+// The club column's text: the name of the scorer's club, followed by the own-goal note when the
+// goal counts for the other side. The column is narrow: a name too wide for it gives its first
+// word, and one still too wide is cut; the note keeps its room, so an own goal always shows as one.
 String* clubColumnText(String* const name, const bool ownGoal) {
-    const auto withNote = [ownGoal](String* const club) -> String* {
-        if (!ownGoal) {
-            return club;
-        }
+    String* note = nullptr;
+    jint room = kClubColumnRoom;
+    if (ownGoal) {
         StringBuffer* const text = runtime::newStringBuffer();
-        text->append(club);
         text->append(constantText(kJoin));
         text->append(core::getText(kOwnGoalText));
-        return text->toString();
-    };
-    String* text = withNote(name);
-    if (!fitsWidth(text, kClubColumnRoom)) {
-        text = withNote(firstWord(name));
+        note = text->toString();
+        room -= sprites::getStringWidth(note, kScreenFont);
     }
-    return fitsWidth(text, kClubColumnRoom) ? text : cutToWidth(text, kClubColumnRoom);
+    String* const club = name == nullptr ? constantText(kEmptyConstant)
+                                         : cutToWidth(fitsWidth(name, room) ? name : firstWord(name), room);
+    if (note == nullptr) {
+        return club;
+    }
+    StringBuffer* const text = runtime::newStringBuffer();
+    text->append(club);
+    text->append(note);
+    return text->toString();
 }
 
 // Draws event entry `at`'s row at y; false for the end mark (minute -1), which ends the rows.

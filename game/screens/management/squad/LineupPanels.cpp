@@ -12,6 +12,7 @@
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/core/services/SpriteServices.h"
 #include "game/match/CPlayer.h"
+#include "game/match/flow/MatchStatistics.h"
 #include "game/screens/info/shared/NameLabels.h"
 #include "game/screens/management/frame/PositionTexts.h"
 #include "game/screens/management/frame/ScreenDrawing.h"
@@ -176,16 +177,26 @@ jint squadEntryOf(const jint side, const jint slot) {
     return -1;
 }
 
+// The match player of squad entry e (the one named by the entry's name): the player objects move
+// with their line-up places when a substitute comes on, so his place is the one the line-up gives
+// the entry now; null when none holds it.
+const match::CPlayer* playerOfEntry(const jint side, const jint e) {
+    const jint place = match::slotOfSquadIndex(side, e);
+    return place >= 0 ? match::teamPlayer(match::matchTeam(side), place) : nullptr;
+}
+
+// The eleven rows are the players who kicked off (each at the place he started in), the bench rows
+// the substitutes who came on: everyone who played once, each with his own mark and card.
 void paintRatingsRow(const jint column, const jint side, const jint i, const jint y) {
     GameStatics* const s = statics();
-    const jint slot = i < kOnPitchRows ? byteOf(sideRow(s->lineup, side), i, -1)
+    const jint slot = i < kOnPitchRows ? byteOf(sideRow(s->lineupAtKickOff, side), i, -1)
                                        : byteOf(sideRow(s->benchSlots, side), i - kOnPitchRows, -1);
     const jint e = squadEntryOf(side, slot);
     if (e < 0) {
         return;
     }
     const jint x = kRatingsColumn * column;
-    const match::CPlayer* const player = match::teamPlayer(match::matchTeam(side), e);
+    const match::CPlayer* const player = playerOfEntry(side, e);
     const jint label = i >= kOnPitchRows ? kBenchText : positionLabel(player);
     drawScreenText(core::getText(label), kRatingsLabelX + x, y, kAnchorLeft, 0);
     drawScreenText(cutName(matchPlayerName(side, e), kRatingsNameLimit, kRatingsNameKept), kRatingsNameX + x,

@@ -23,9 +23,11 @@ inline constexpr jint kLineupRowsPerPage = 14;
 // row), and the player's name, cut to 6 characters when longer than 7 or, on the selected row once
 // 5 ms have passed since the menu state's entry, scrolling.
 void paintLineupPanel();
-// Page lineupPage of both sides' ratings, the home side left: position label (418 for the bench),
-// name, match mark and card of each row's player, found by his squad slot in squadSlotOfPlayer; a
-// row whose player is not there stays empty. Sets lineupMorePages when a side has 15 rows or more.
+// Page lineupPage of both sides' ratings, the home side left: the kick-off eleven, then the
+// substitutes who came on (benchSlots); position label (418 for a substitute), name, match mark and
+// card of each row's player, his name found by his squad slot in squadSlotOfPlayer and his mark on
+// the match player holding that squad slot; a row whose player is not there stays empty. Sets
+// lineupMorePages when a side has 15 rows or more.
 void paintLineupRatings();
 // The rows of side's ratings: the eleven and the bench's filled places.
 jint lineupRatingRows(jint side);

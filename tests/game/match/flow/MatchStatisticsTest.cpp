@@ -1,12 +1,13 @@
 // The match statistics on two teams of 18: goals and assists from the goal records (own goals,
 // assists 0 and -1, squad indices through the line-up, counting twice), the ratings as a table of
-// outcomes with the coin drawn for all 36 slots, the end-of-match records and the match-table
-// reader on whole, tiny and truncated blocks.
+// outcomes with the coin drawn for all 36 slots (no mark for a substitute who never came on), the
+// end-of-match records and the match-table reader on whole, tiny and truncated blocks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/match/flow/MatchStatistics.h"
@@ -29,6 +30,12 @@ protected:
         s->gameRandom = runtime::newObject<runtime::java_util_Random>(kStatisticsSeed);
         team(0)->assignPlayers(0);
         team(1)->assignPlayers(1);
+        // The eleven of each side kicked off; the bench has not come on.
+        for (jint t = 0; t < 2; ++t) {
+            for (jint i = 0; i < 18; ++i) {
+                player(t, i)->hasPlayed = i < 11 ? 1 : 0;
+            }
+        }
     }
     static void addGoal(const std::array<jint, 6>& bytes) {
         GameStatics* s = statics();
@@ -109,6 +116,8 @@ TEST_F(MatchStatisticsTest, RatingsFollowTheOutcomeTheCountersAndTheCoin) {
         jint team, slot;
         Counters counters;
         jint ifCoin0, ifCoin1;
+        bool hasPlayed = true; // a bench place (11..17) came on
+        bool takenOff = false;
     };
     const Case cases[] = {
         {"a draw, nothing done", 0, 0, true, 0, 5, {0, 0, 0, 0, 0, 0}, 6, 6},
@@ -132,6 +141,10 @@ TEST_F(MatchStatisticsTest, RatingsFollowTheOutcomeTheCountersAndTheCoin) {
         {"above 9, a scorer in a draw", 1, 1, true, 1, 3, {9, 0, 0, 0, 3, 0}, 10, 10},
         {"above 9, a scorer who won", 2, 1, true, 0, 3, {9, 0, 0, 0, 3, 0}, 10, 10},
         {"above 9, a scorer who lost", 2, 1, true, 1, 3, {9, 0, 0, 0, 3, 0}, 9, 9},
+        {"a substitute who came on", 0, 0, true, 0, 14, {3, 0, 0, 0, 0, 0}, 7, 7},
+        {"a substitute who never came on", 2, 1, true, 0, 14, {3, 0, 0, 0, 0, 0}, 0, 0, false},
+        {"a substitute who never came on, at the interval", 0, 0, false, 1, 17, {}, 0, 0, false},
+        {"a player taken off", 2, 1, true, 1, 12, {0, 0, 0, 0, 0, 0}, 6, 5, false, true},
     };
     for (const Case& c : cases) {
         for (jint t = 0; t < 2; ++t) {
@@ -139,7 +152,9 @@ TEST_F(MatchStatisticsTest, RatingsFollowTheOutcomeTheCountersAndTheCoin) {
                 CPlayer* p = player(t, i);
                 p->matchStatA = p->matchStatB = p->matchStatC = p->matchStatD = 0;
                 p->matchGoals = p->matchAssists = 0;
-                p->matchRating = 0;
+                p->matchRating = -1;
+                p->hasPlayed = i < 11 ? 1 : 0;
+                p->takenOff = 0;
             }
         }
         team(0)->goals = c.goals0;
@@ -151,6 +166,8 @@ TEST_F(MatchStatisticsTest, RatingsFollowTheOutcomeTheCountersAndTheCoin) {
         p->matchStatD = c.counters.sd;
         p->matchGoals = c.counters.goals;
         p->matchAssists = c.counters.assists;
+        p->hasPlayed = c.hasPlayed ? 1 : 0;
+        p->takenOff = c.takenOff ? 1 : 0;
         statics()->gameRandom->setSeed(kStatisticsSeed);
         match::computePlayerRatings(c.full ? 1 : 0);
         const jint coin = coinOf(c.team, c.slot);
@@ -178,6 +195,51 @@ TEST_F(MatchStatisticsTest, TheCoinIsDrawnForAllThirtySixSlotsOnEveryCall) {
     EXPECT_NE(std::count(coins1.begin(), coins1.end(), 0), 0);
 }
 
+// The substitutes who came on, by their squad slots: a change carried onto the pitch leaves the
+// player taken off on the bench place where the substitute sat at kick-off.
+TEST_F(MatchStatisticsTest, TheBenchListHoldsTheSubstitutesWhoCameOnBySquadSlot) {
+    struct Case {
+        const char* what;
+        std::vector<jint> takenOffPlaces;           // bench places 11..17 whose player was taken off
+        std::vector<std::pair<jint, jint>> kickOff; // (place, squad slot) kick-off bench entries
+        std::vector<jint> hasPlayedOnly;            // places played without a change carried out
+        std::vector<jint> expected;
+    };
+    const std::vector<Case> cases = {
+        {"no change", {}, {}, {}, {}},
+        {"two changes, in bench order", {16, 12}, {}, {}, {12, 16}},
+        {"the kick-off bench's squad slot, not the place", {13}, {{13, 22}}, {}, {22}},
+        {"a change still waiting lists nobody", {}, {}, {14}, {}},
+        {"seven changes fill the list", {11, 12, 13, 14, 15, 16, 17}, {}, {}, {11, 12, 13, 14, 15, 16, 17}},
+    };
+    GameStatics* s = statics();
+    for (const Case& c : cases) {
+        s->benchSlots = table(7);
+        s->lineupAtKickOff = table(30);
+        for (jint t = 0; t < 2; ++t) {
+            for (jint i = 0; i < 18; ++i) {
+                player(t, i)->takenOff = 0;
+                player(t, i)->hasPlayed = i < 11 ? 1 : 0;
+            }
+        }
+        for (const jint place : c.takenOffPlaces) {
+            player(1, place)->takenOff = 1;
+            player(1, place)->hasPlayed = 1;
+        }
+        for (const auto& [place, squadSlot] : c.kickOff) {
+            (*row(s->lineupAtKickOff, 1))[place] = static_cast<jbyte>(squadSlot);
+        }
+        for (const jint place : c.hasPlayedOnly) {
+            player(1, place)->hasPlayed = 1;
+        }
+        match::listUsedBenchSlots();
+        std::vector<jint> want = c.expected;
+        want.resize(7, -1);
+        EXPECT_EQ(rowValues(s->benchSlots, 1, 7), want) << c.what;
+        EXPECT_EQ(rowValues(s->benchSlots, 0, 7), std::vector<jint>(7, -1)) << c.what << ": the other side";
+    }
+}
+
 TEST_F(MatchStatisticsTest, FinishingTheMatchCountsListsAndRatesAtFullTime) {
     runtime::LogCapture log;
     GameStatics* s = statics();
@@ -203,9 +265,10 @@ TEST_F(MatchStatisticsTest, FinishingTheMatchCountsListsAndRatesAtFullTime) {
     const std::vector<jbyte> before(s->selectionTable->data(), s->selectionTable->data() + 818);
     s->matchFlag = 1;
     s->benchSlots = table(7); // the interval's list, or anything else
-    player(0, 12)->hasPlayed = 1;
-    player(0, 15)->hasPlayed = 1;
-    player(1, 11)->hasPlayed = 1;
+    // The players taken off sit on the bench places of those who came on.
+    player(0, 12)->takenOff = 1;
+    player(0, 15)->takenOff = 1;
+    player(1, 11)->takenOff = 1;
     player(0, 3)->matchStatA = 3;
     player(0, 3)->matchStatD = 4; // full time: 6 + 1 + 1 = 8; the interval would give 9
     addGoal({1, 7, 1, 10, 0, 255});

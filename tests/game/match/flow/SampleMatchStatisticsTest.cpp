@@ -143,11 +143,13 @@ TEST_F(SampleMatchStatisticsTest, RealTeamsGetTheTableRatingsOfTheirOwnEntries) 
     EXPECT_EQ(rated, 36);
     EXPECT_GT(distinct.size(), 10U) << "the sample's players differ";
 
-    // A goalless draw with no counters: 6 for everyone, 7 for the two keepers.
+    // A goalless draw with no counters: 6 for everyone who kicked off, 7 for the two keepers, no
+    // mark for the bench, which never came on.
     computePlayerRatings(1);
     for (jint t = 0; t < 2; ++t) {
         for (jint slot = 0; slot < CTeam::kPlayers; ++slot) {
-            EXPECT_EQ(teamPlayer(matchTeam(t), slot)->matchRating, slot == 0 ? 7 : 6) << t << " " << slot;
+            const jint expected = slot >= CTeam::kOnPitch ? 0 : (slot == 0 ? 7 : 6);
+            EXPECT_EQ(teamPlayer(matchTeam(t), slot)->matchRating, expected) << t << " " << slot;
         }
     }
 }

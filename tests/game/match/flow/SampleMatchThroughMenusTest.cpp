@@ -180,6 +180,17 @@ TEST_F(SampleMatchThroughMenusTest, TheSecondRowPlaysTheFixtureUnseenToItsResult
     // The match load's and the loading screen's twenty steps each, and about ten frames of play.
     EXPECT_LT(harness.framesRun() - start, 80u) << "played through, not watched";
     EXPECT_EQ(s->matchDayMode, 0) << "the next match is watched";
+    // The line-up page's marks are the whole match's, though no interval rated anyone.
+    for (jint t = 0; t < 2; ++t) {
+        for (jint place = 0; place < CTeam::kPlayers; ++place) {
+            const CPlayer* const p = teamPlayer(matchTeam(t), place);
+            ASSERT_NE(p, nullptr);
+            if (place < CTeam::kOnPitch || p->takenOff != 0) {
+                EXPECT_GE(p->matchRating, 4) << "side " << t << " place " << place;
+                EXPECT_LE(p->matchRating, 10) << "side " << t << " place " << place;
+            }
+        }
+    }
     const jint gate = s->gateIncome;
     pressKey(SDLK_RETURN);
     EXPECT_TRUE(inMenu(137) || inMenu(136)) << "the result pages close to the tables or the day";

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "game/core/GameMath.h"
+#include "game/core/TopStates.h"
+#include "game/match/flow/MatchStatistics.h"
+#include "game/match/team/LineupSwap.h"
 #include "tests/game/match/team/TeamLogicFixture.h"
 
 namespace game::testing {
@@ -96,6 +99,20 @@ protected:
         return out;
     }
     static std::vector<jint> takenOff() { return list(0); }
+    // From the kick-off line-up at minute 75, the second team's tired player 9 is the only
+    // candidate: the bench place of the player chosen to replace him (-1 when the change is not
+    // the one expected).
+    static jint changeTiredNine() {
+        GameStatics* s = statics();
+        s->lineupAtKickOff = table(30);
+        s->lineup = table(30);
+        s->clockMinute = 75;
+        team(1)->formationChangeAllowed = 0;
+        player(1, 9)->fatigue = 50;
+        team(1)->manageInMatch();
+        EXPECT_EQ(takenOff()[0], 9);
+        return takenOff()[0] == 9 ? list(1)[0] : kNone;
+    }
 };
 
 TEST_F(ComputerManagementTest, TheLandedChangeTableKeepsEveryGroupAndStepInRange) {
@@ -313,17 +330,76 @@ TEST_F(ComputerManagementTest, TheFirstTeamWhileSkippingChangesItsOwnFormationBu
 
 TEST_F(ComputerManagementTest, APairWhoseSlotsAreUnchangedIsMadeAtOnce) {
     GameStatics* s = statics();
-    s->lineupAtKickOff = table(30);
-    s->lineup = table(30);
-    s->clockMinute = 75;
-    team(1)->formationChangeAllowed = 0;
-    player(1, 9)->fatigue = 50;
-    team(1)->manageInMatch();
-    ASSERT_EQ(takenOff()[0], 9);
-    const jint in = list(1)[0];
+    const jint in = changeTiredNine();
     ASSERT_GE(in, 11);
     EXPECT_EQ((*row(s->lineup, 1))[9], in) << "the bench player now stands in slot 9";
     EXPECT_EQ((*row(s->lineup, 1))[in], 9);
+}
+
+// The computer's change waits for a stoppage, where the substitution scene carries it onto the
+// pitch as it does the user's: the substitute has then played and is listed for the result's
+// line-up page by his squad slot, and the player he replaced may not come back.
+TEST_F(ComputerManagementTest, AChangeCarriedOntoThePitchListsItsSubstituteForTheResult) {
+    GameStatics* s = statics();
+    s->benchSlots = table(7);
+    s->topState = core::kTopStateMatch;
+    s->matchLiveFlag = 1;
+    const jint in = changeTiredNine();
+    ASSERT_GE(in, 11);
+    EXPECT_EQ(s->pendingSubstitution, 1) << "the computer's side waits for the stoppage";
+    CPlayer* const tired = player(1, 9);
+    CPlayer* const comer = player(1, in);
+    match::listUsedBenchSlots();
+    EXPECT_EQ((*row(s->benchSlots, 1))[0], -1) << "nobody has come on yet";
+
+    match::makeWaitingSubstitutions(1);
+    EXPECT_EQ(player(1, 9), comer) << "the substitute stands in the tired man's place";
+    EXPECT_EQ(player(1, in), tired);
+    EXPECT_EQ(comer->hasPlayed, 1);
+    EXPECT_EQ(comer->outOfPlay, 0);
+    EXPECT_EQ(tired->takenOff, 1);
+    EXPECT_EQ((*s->substitutionLimit)[1], 2);
+    match::listUsedBenchSlots();
+    EXPECT_EQ(rowValues(s->benchSlots, 1, 7), std::vector<jint>({in, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(rowValues(s->benchSlots, 0, 7), std::vector<jint>(7, -1));
+}
+
+// The final whistle before a stoppage: the change still waiting is withdrawn, so the line-up names
+// the players in the match team's places again and its substitute is not listed as having played;
+// a change already carried onto the pitch stays.
+TEST_F(ComputerManagementTest, AChangeTheFinalWhistleLeftWaitingIsWithdrawnAndAMadeOneStays) {
+    GameStatics* s = statics();
+    s->benchSlots = table(7);
+    s->topState = core::kTopStateMatch;
+    s->matchLiveFlag = 1;
+    for (jint i = 0; i < CTeam::kOnPitch; ++i) {
+        player(1, i)->hasPlayed = 1; // the starters, whom the substitute choice passes over
+    }
+    const jint made = changeTiredNine();
+    ASSERT_GE(made, 11);
+    match::makeWaitingSubstitutions(1);
+    s->pendingSubstitution = -1;
+    player(1, 4)->fatigue = 60;
+    team(1)->manageInMatch();
+    ASSERT_EQ(takenOff()[0], 4);
+    const jint waiting = list(1)[0];
+    ASSERT_GE(waiting, 11);
+    ASSERT_NE(waiting, made);
+    EXPECT_EQ((*row(s->lineup, 1))[4], waiting) << "the line-up already names the waiting substitute";
+
+    match::withdrawWaitingSubstitutions(1);
+    std::vector<jint> expected(30);
+    for (jint k = 0; k < 30; ++k) {
+        expected[k] = k == 9 ? made : k == made ? 9 : k;
+    }
+    EXPECT_EQ(rowValues(s->lineup, 1, 30), expected);
+    jint off = -1;
+    jint on = -1;
+    EXPECT_FALSE(match::waitingSubstitution(1, off, on));
+    match::listUsedBenchSlots();
+    EXPECT_EQ(rowValues(s->benchSlots, 1, 7), std::vector<jint>({made, -1, -1, -1, -1, -1, -1}));
+    match::withdrawWaitingSubstitutions(1);
+    EXPECT_EQ(rowValues(s->lineup, 1, 30), expected) << "nothing more to withdraw";
 }
 
 } // namespace computer_management

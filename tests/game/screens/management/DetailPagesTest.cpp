@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "game/club/DatabaseFormat.h"
 #include "game/club/DatabaseLookups.h"
 #include "game/match/CPlayer.h"
+#include "game/screens/management/frame/ScreenDrawing.h"
 #include "tests/game/screens/management/ManagementBench.h"
 
 namespace game::management::detail_pages_test {
@@ -252,6 +254,43 @@ TEST_F(DetailPagesTest, TheEventsShowTenToASubPageAndStepBetweenTwo) {
     calls = paintPage();
     EXPECT_EQ(s->lineupPage, 0);
     EXPECT_EQ(at(calls, 218).size(), 4u);
+}
+
+// An own goal of a club whose name is too wide for the narrow club column: the name is cut, never
+// the own-goal note, so the row still tells the goal counted for the other side.
+TEST_F(DetailPagesTest, AnOwnGoalKeepsItsNoteWhenTheClubsNameIsCut) {
+    GameStatics* const s = block();
+    installFont(); // 7 pixels a character: the column holds 13
+    std::string all;
+    s->teamInfoRecords = runtime::newByteArray(club::kTeamNameBase + club::kTeamStride * (kOpponent + 1));
+    for (jint t = 0; t <= kOpponent; ++t) {
+        const std::string name = t == kOpponent ? "WESTERHAMPTON ROVERS" : "BRIGG";
+        const jint at = club::kTeamNameBase + club::kTeamStride * t;
+        (*s->teamInfoRecords)[at] = runtime::i2b(static_cast<jint>(all.size()) >> 8);
+        (*s->teamInfoRecords)[at + 1] = runtime::i2b(static_cast<jint>(all.size()));
+        (*s->teamInfoRecords)[at + 2] = runtime::i2b(static_cast<jint>(name.size()));
+        all += name;
+    }
+    s->nameBytes = runtime::newByteArray(static_cast<jint>(all.size()));
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        (*s->nameBytes)[static_cast<jint>(k)] = static_cast<runtime::jbyte>(all[k]);
+    }
+    s->screenCounter = kEventsPage;
+    const std::string note = constant(124) + testing_support::textOf(core::getText(702));
+    setEvent(0, {0, 9, 1, 62, 0, -1}); // the opponent's player 9 scores for the user's side
+    setEvent(1, {1, 9, 1, 70, 0, -1}); // and then for his own
+    setEvent(2, {1, 3, 0, 80, 0, -1}); // the user's player 3 for the opponent: a short name whole
+    s->eventCount = 3;
+    const Calls calls = paintPage();
+    ASSERT_EQ(at(calls, 218).size(), 4u);
+    const std::string cutMark = constant(94);
+    EXPECT_EQ(at(calls, 218)[0], text("WESTERHA" + cutMark + note, 58, 218, 2, 0))
+        << "the first word cut to leave the note its room";
+    EXPECT_TRUE(fitsWidth(runtime::newStringFromCString(("WESTERHA" + cutMark + note).c_str()), 96));
+    EXPECT_FALSE(fitsWidth(runtime::newStringFromCString(("WESTERHAM" + cutMark + note).c_str()), 96));
+    EXPECT_EQ(at(calls, 218)[3], text("O9", 396, 218, 2, 0));
+    EXPECT_EQ(at(calls, 252)[0], text("WESTERHAMPTON", 58, 252, 2, 0)) << "no note: the first word fits";
+    EXPECT_EQ(at(calls, 286)[0], text("BRIGG" + note, 58, 286, 2, 0));
 }
 
 TEST_F(DetailPagesTest, AnEventWithMinuteMinusOneEndsTheRows) {

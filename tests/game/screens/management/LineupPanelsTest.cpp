@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -177,7 +178,7 @@ TEST_F(LineupPanelsTest, TheRatingsPageFourteenRowsWithTheirMarksAndCards) {
     player(0, 6)->matchRating = 9;
     player(0, 6)->bookings = 2;
     // The opponent's row 3 holds a slot that is not among the first 18 of its order.
-    row(s->lineup, 1)[3] = 25;
+    row(s->lineupAtKickOff, 1)[3] = 25;
 
     paintLineupRatings();
     const Calls calls = recorder.take();
@@ -210,6 +211,49 @@ TEST_F(LineupPanelsTest, TheRatingsPageFourteenRowsWithTheirMarksAndCards) {
     row(s->benchSlots, 0)[3] = -1;
     paintLineupRatings();
     EXPECT_EQ(s->lineupMorePages, 0);
+}
+
+// A substitute carried onto the pitch: the player objects of places 9 and 17 have changed places with
+// their line-up entries. The eleven rows are those who kicked off, the starter taken off with his
+// own mark and booking, and the substitute follows on a bench row with his mark; each name shows
+// once.
+TEST_F(LineupPanelsTest, TheRatingsPageListsTheKickOffElevenAndThenTheSubstitutesWhoCameOn) {
+    GameStatics* const s = block();
+    setName(1, 9, "Starter");
+    setName(1, 17, "Comer");
+    row(s->lineup, 1)[9] = 17;
+    row(s->lineup, 1)[17] = 9;
+    runtime::ObjectArray* const players = match::matchTeam(1)->players;
+    match::CPlayer* const starter = player(1, 9);
+    match::CPlayer* const comer = player(1, 17);
+    (*players)[9] = comer;
+    (*players)[17] = starter;
+    comer->formationSlot = starter->formationSlot; // the place's, which the starter also keeps
+    starter->matchRating = 5;
+    starter->bookings = 1;
+    comer->matchRating = 8;
+    row(s->benchSlots, 1)[0] = 17;
+    EXPECT_EQ(lineupRatingRows(1), 12);
+
+    paintLineupRatings();
+    const Calls calls = recorder.take();
+    const jint rowNine = 190 + 24 * 9;
+    const jint benchRow = 190 + 24 * 11;
+    const Calls nine = callsAt(calls, rowNine);
+    ASSERT_EQ(nine.size(), 6u) << "the user's row (no name set) and the opponent's with a card";
+    EXPECT_EQ(Calls(nine.begin() + 2, nine.end()),
+              (Calls{textCall(813, 244, rowNine, 1, 0), text("Starter", 310, rowNine, 1, 0),
+                     text("5", 442, rowNine, 4, 0), "arrow module 11 @444," + std::to_string(rowNine)}));
+    EXPECT_EQ(callsAt(calls, benchRow),
+              (Calls{textCall(418, 244, benchRow, 1, 0), text("Comer", 310, benchRow, 1, 0),
+                     text("8", 442, benchRow, 4, 1)}));
+    for (const char* const name : {"Starter", "Comer"}) {
+        EXPECT_EQ(
+            std::count_if(calls.begin(), calls.end(),
+                          [name](const std::string& call) { return call.find(name) != std::string::npos; }),
+            1)
+            << name;
+    }
 }
 
 } // namespace
