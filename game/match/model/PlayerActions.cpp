@@ -474,8 +474,11 @@ void CPlayer::commitFoul(jint card, const jboolean inArea) {
     const auto* const row = saved != nullptr && saved->inBounds(t)
                                 ? static_cast<const runtime::ByteArray*>((*saved)[t])
                                 : nullptr;
-    // Only a player of the kick-off line-up is booked.
-    if (row == nullptr || !row->inBounds(homeIndex) || (*row)[homeIndex] >= kLineupPlaces) {
+    // A player of the kick-off line-up is booked, and so is a substitute who came on: a foul on
+    // the pitch never goes unpunished for want of a kick-off place.
+    const bool keptKickOffPlace =
+        row != nullptr && row->inBounds(homeIndex) && (*row)[homeIndex] < kLineupPlaces;
+    if (!keptKickOffPlace && hasPlayed == 0) {
         card = 0;
     }
     if (card == kYellow && t == 1) {

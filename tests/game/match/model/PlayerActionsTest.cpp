@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/core/GameMath.h"
-#include "game/match/model/KicksHeaders.h"
 #include "game/match/MatchTuning.h"
 #include "game/match/model/Ball.h"
+#include "game/match/model/KicksHeaders.h"
 #include "game/match/model/PlayerActions.h"
 #include "runtime/Random.h"
 #include "tests/game/support/MatchSideFixture.h"
@@ -101,8 +101,10 @@ TEST_F(PlayerActionsTest, FoulsAndCardsComeAsOftenAsTheirFormulasSay) {
         jint none;
         jint noneKeeper;
     };
-    for (const Kind& kind : {Kind{true, 36, 8, 8, 20, 20, 40}, Kind{false, match::kStandFoulFront + 1, match::kStandFoulBehind + 1, match::kStandRed,
-                                            match::kStandRedKeeper, match::kStandNone, match::kStandNoneKeeper}}) {
+    for (const Kind& kind :
+         {Kind{true, 36, 8, 8, 20, 20, 40},
+          Kind{false, match::kStandFoulFront + 1, match::kStandFoulBehind + 1, match::kStandRed,
+               match::kStandRedKeeper, match::kStandNone, match::kStandNoneKeeper}}) {
         for (const jint duel : {0, 3, 7}) {
             for (const bool fromBehind : {false, true}) {
                 for (const bool keeperNearest : {false, true}) {
@@ -280,13 +282,20 @@ TEST_F(PlayerActionsTest, AFoulGivesTheRestartTheCardAndTheBookings) {
     EXPECT_EQ(team(0)->redCount, 2);
     EXPECT_EQ(team(0)->planningNeeded, 0) << "sent off once";
     EXPECT_EQ(team(0)->foulCount, 5);
-    // A player who came on (kick-off slot 11 or more) is not booked.
+    // A bench player (kick-off slot 11 or more) who never came on is not booked; once he has
+    // come on he is booked like the eleven who kicked off.
     CPlayer* sub = player(0, 12);
     sub->homeIndex = 12;
+    sub->hasPlayed = 0;
     s->matchPhase = 0;
     sub->commitFoul(2, 0);
     EXPECT_EQ(sub->bookings, 0);
     EXPECT_EQ(sub->lastCard, 0);
+    sub->hasPlayed = 1;
+    s->matchPhase = 0;
+    sub->commitFoul(1, 0);
+    EXPECT_EQ(sub->bookings, 1);
+    EXPECT_EQ(sub->lastCard, 1);
     // Outside open play only the counts move.
     s->matchPhase = 7;
     player(1, 4)->commitFoul(1, 0);
@@ -519,15 +528,15 @@ TEST_F(PlayerActionsTest, ThePlayersInABoxComeInTwoListsBySide) {
         jint viewX, viewY; // in the team's view
     };
     const Placed placed[] = {
-        {0, 50000, 0},       // the goalkeeper is never counted
-        {1, 0, 0},           // on both bounds; y 0 counts as the near side
-        {2, 100000, 20000},  // the far corner of the box; raw y -20,000
-        {3, 100001, 0},      // beyond the box
-        {4, 50000, -20001},  // beside it
-        {5, 50000, -20000},  // inside; raw y 20,000
-        {6, -1, 0},          // short of it
-        {7, 50000, 0},       // out of play
-        {8, 60000, 0},       // the one asking
+        {0, 50000, 0},      // the goalkeeper is never counted
+        {1, 0, 0},          // on both bounds; y 0 counts as the near side
+        {2, 100000, 20000}, // the far corner of the box; raw y -20,000
+        {3, 100001, 0},     // beyond the box
+        {4, 50000, -20001}, // beside it
+        {5, 50000, -20000}, // inside; raw y 20,000
+        {6, -1, 0},         // short of it
+        {7, 50000, 0},      // out of play
+        {8, 60000, 0},      // the one asking
     };
     for (jint i = 0; i < CTeam::kOnPitch; ++i) {
         player(1, i)->outOfPlay = 1;
