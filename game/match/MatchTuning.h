@@ -300,6 +300,16 @@ inline constexpr runtime::jint kWingBallHeight = 5120;
 inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;
 
+// The keeper's reading of a shot: he starts no dive for a ball struck (or last deflected or
+// bounced) fewer than his reactionTime (1 to 8 ticks by his skill) + kKeeperReadTicks ticks ago,
+// at most 10, and a shot that reaches him sooner beats him. Once he dives, his body's reach (half
+// the goal's width and more) stops nearly every shot on target, so the goals of attacking play
+// come from shots that reach him before he has read them: quick ones from close in, a fast
+// shooter's and against a slow keeper. Calibrated on the believability check: without the reading
+// time the keeper stopped 9 in 10 of the shots he reached, 1.62 goals a match; at 4, 2.04 goals
+// with 15.8 % goalless draws; at 5, 2.38 goals, 8.3 % goalless, 6.1 shots a goal.
+inline constexpr runtime::jint kKeeperReadTicks = 5;
+
 // A shot is stopped by an outfield opponent's body only once it has left the striker's foot for
 // kBlockAfterTicks ticks, as long as an opponent must wait to collect it: the marker the contact
 // step holds 2,048 from the striker stands in the way of every shot's first steps. Calibrated on
