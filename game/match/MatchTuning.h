@@ -301,13 +301,19 @@ inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;
 
 // The keeper's reading of a shot: he starts no dive for a ball struck (or last deflected or
-// bounced) fewer than his reactionTime (1 to 8 ticks by his skill) + kKeeperReadTicks ticks ago,
-// at most 10, and a shot that reaches him sooner beats him. Once he dives, his body's reach (half
-// the goal's width and more) stops nearly every shot on target, so the goals of attacking play
-// come from shots that reach him before he has read them: quick ones from close in, a fast
-// shooter's and against a slow keeper. Calibrated on the believability check: without the reading
-// time the keeper stopped 9 in 10 of the shots he reached, 1.62 goals a match; at 4, 2.04 goals
-// with 15.8 % goalless draws; at 5, 2.38 goals, 8.3 % goalless, 6.1 shots a goal.
+// bounced) fewer than his reactionTime (1 to 8 ticks by his skill) + kKeeperReadTicks ticks ago, at
+// most 10, unless it comes straight at him, and a shot that reaches him sooner beats him. Once he
+// dives, his body's reach (half the goal's width and more) stops nearly every shot on target, so
+// the goals of attacking play come from shots that reach him before he has read them: quick ones
+// from close in, a fast shooter's and against a slow keeper (at 5, before a ball straight at him
+// was always met, a shooter of shotPower 2 or 3 scored with about one shot in six, of 7 one in
+// twenty; before the reading time the shooter's power made little difference). Calibrated on the
+// believability check: without the reading time the keeper stopped 9 in 10 of the shots he reached,
+// 1.62 goals a match with 18 % goalless draws; at 4, 2.04 goals and 16 % goalless; at 5, 2.38 goals
+// and 8 %, but a fifth of those goals went past a keeper standing in the ball's line; with such a
+// ball always met, 2.16 goals, 15 % goalless, 33 % draws and 6.6 shots a goal (at 6: 2.14, 12 % and
+// 33 %). Over 240 cross-division fixtures the higher division won 53.8 % at 5 and 49.6 % at 6
+// (45.8 % over 120 without the reading time).
 inline constexpr runtime::jint kKeeperReadTicks = 5;
 
 // A shot is stopped by an outfield opponent's body only once it has left the striker's foot for

@@ -348,6 +348,7 @@ TEST_F(GoalkeeperTest, TheSaveScanMovesHimOrSetsTheSaveByTicksAhead) {
         jint index, ticksAhead;
         jint reaction; // the keeper's reactionTime: he reads the ball once it has flown it + 5 ticks
         jint expected; // 0 nothing, kMove, kGoalLineRequest
+        jint pathY = 5000; // where the path runs across the goal: off his line unless said
     };
     const Case cases[] = {
         // Read (the ball has flown his reading time, or more than 10 ticks): the save within 5
@@ -357,7 +358,9 @@ TEST_F(GoalkeeperTest, TheSaveScanMovesHimOrSetsTheSaveByTicksAhead) {
         // Not read yet: no save however near the ball is; a fresh shot's path is still stepped
         // towards, a ball just struck is left alone.
         {0, 1, 1, 0}, {0, 5, 1, 0}, {0, 6, 1, kMove}, {0, 12, 1, kMove}, {0, 13, 1, 0}, {0, 31, 1, 0},
-        {5, 1, 1, kMove}, {5, 4, 1, kMove}, {10, 1, 8, kMove}, {6, 1, 2, kMove},
+        {5, 1, 1, kMove}, {5, 4, 1, kMove}, {10, 1, 8, kMove}, {6, 1, 2, kMove}, {5, 4, 1, kMove, 1200},
+        // A ball struck straight at him (within 1,152 of his line) needs no reading.
+        {0, 1, 8, kGoalLineRequest, 0}, {5, 4, 8, kGoalLineRequest, -1100}, {5, 5, 8, kMove, 0},
     };
     for (const Case& c : cases) {
         restart();
@@ -369,7 +372,7 @@ TEST_F(GoalkeeperTest, TheSaveScanMovesHimOrSetsTheSaveByTicksAhead) {
         const jint crossing = c.index + c.ticksAhead - 1;
         for (jint j = 0; j < 200; ++j) {
             (*s->ballPathX)[j] = j < crossing ? -100000 : -131000;
-            (*s->ballPathY)[j] = 1000 + j;
+            (*s->ballPathY)[j] = c.pathY + (c.pathY < 0 ? -j : j) / 8;
             (*s->ballPathZ)[j] = 300 + j;
         }
         s->ballPathIndex = c.index;
@@ -383,10 +386,10 @@ TEST_F(GoalkeeperTest, TheSaveScanMovesHimOrSetsTheSaveByTicksAhead) {
         ASSERT_EQ(k, std::vector<jint>{c.expected}) << what;
         if (c.expected == kMove) {
             EXPECT_EQ(queued(0, 0, 1, 1), -131000) << what;
-            EXPECT_EQ(queued(0, 0, 1, 2), 1000 + crossing) << what;
+            EXPECT_EQ(queued(0, 0, 1, 2), (*s->ballPathY)[crossing]) << what;
         } else {
             EXPECT_EQ(s->ball->aimX, -131000) << what << ": the save target";
-            EXPECT_EQ(s->ball->aimY, 1000 + crossing) << what;
+            EXPECT_EQ(s->ball->aimY, (*s->ballPathY)[crossing]) << what;
             EXPECT_EQ(s->ball->aimZ, 300 + crossing) << what;
         }
         restart();
