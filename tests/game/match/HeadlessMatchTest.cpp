@@ -801,11 +801,11 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // about a third.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
-        // Over forty fixtures one result moves the share by 2.5 points. Not held yet: it stands
-        // between 42 % and 58 % over these fixtures and others of their kind as the engine's draws
-        // move. The stronger side converts more of its shots, but takes hardly more of them.
+        // Over forty fixtures one result moves the share by 2.5 points. Not held yet: 50 % over
+        // these fixtures, 54 % over 240 cross-division ones. The stronger side converts about a
+        // quarter more of its shots, but takes hardly more of them. The floor: today less six results.
         {"higher division wins % of cross-division fixtures",
-         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 27.5},
+         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 35},
         {"shots a match", shots * perMatch, 12, 35},
         {"shots a goal", goals > 0 ? shots / goals : 0.0, 6, 14},
         // Saved shots and goals: a keeper stops most of the shots that do not go in.
