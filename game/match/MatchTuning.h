@@ -285,7 +285,12 @@ inline constexpr runtime::jint kChallengeTargetReach = 5120;
 // ball's side. The longer the reach, the quicker the shot reaches the keeper, the more of those
 // he reaches he parries rather than holds (over the bar or wide: corners) and the more beat him:
 // calibrated on the believability check at 10 and 8 (at 8 and 6: corners 0.68 a match, shots a
-// goal 6.4; at 12 and 10: corners 1.34 but 5.6 shots a goal, below the band).
+// goal 6.4; at 12 and 10: corners 1.34 but 5.6 shots a goal, below the band). Once the keeper
+// read a shot before diving (kKeeperReadTicks), a quicker shot beats him more often: at 10 and 8,
+// 2.16 goals a match, 15 % goalless draws, 33 % draws, the higher division 50 % of the
+// cross-division fixtures, 6.6 shots a goal; at 11 and 9, 2.27, 12 %, 28 %, 57.5 %, 6.5; at 12
+// and 10, 2.29, 8 %, 24 %, 55 %, 6.4 (over 240 cross-division fixtures the higher division 53.8 %,
+// 47.9 % and 55.4 %: within the noise of such a count).
 inline constexpr runtime::jint kShotStageMin = 6;
 inline constexpr runtime::jint kShotStageMax = 12;
 inline constexpr runtime::jint kShotNearD = 40960;
@@ -294,8 +299,8 @@ inline constexpr runtime::jint kShotNearStageMax = 9;
 inline constexpr runtime::jint kShotMidStageMin = 8;
 inline constexpr runtime::jint kShotMidStageMax = 11;
 inline constexpr runtime::jint kShotFarStageMin = 10;
-inline constexpr runtime::jint kShotReachFacing = 10;
-inline constexpr runtime::jint kShotReachAcross = 8;
+inline constexpr runtime::jint kShotReachFacing = 12;
+inline constexpr runtime::jint kShotReachAcross = 10;
 inline constexpr runtime::jint kWingBallHeight = 5120;
 inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;

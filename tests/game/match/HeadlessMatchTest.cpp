@@ -801,11 +801,12 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // about a third.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
-        // Over forty fixtures one result moves the share by 2.5 points. Not held yet: 50 % over
-        // these fixtures, 54 % over 240 cross-division ones. The stronger side converts about a
-        // quarter more of its shots, but takes hardly more of them. The floor: today less six results.
+        // Over forty fixtures one result moves the share by 2.5 points. Held at the band's foot:
+        // 55 % over these fixtures and over 240 cross-division ones, yet 48 to 55 % as the levers
+        // of a shot moved (MatchTuning.h). The stronger side converts more of its shots but takes
+        // hardly more of them, so a floor six results below today's figure stays.
         {"higher division wins % of cross-division fixtures",
-         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 35},
+         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 40},
         {"shots a match", shots * perMatch, 12, 35},
         {"shots a goal", goals > 0 ? shots / goals : 0.0, 6, 14},
         // Saved shots and goals: a keeper stops most of the shots that do not go in.
