@@ -292,12 +292,12 @@ inline constexpr runtime::jint kHeaderDuelWins = 1;
 // ball's side. The longer the reach, the quicker the shot reaches the keeper, the more of those
 // he reaches he parries rather than holds (over the bar or wide: corners) and the more beat him:
 // calibrated on the believability check at 10 and 8 (at 8 and 6: corners 0.68 a match, shots a
-// goal 6.4; at 12 and 10: corners 1.34 but 5.6 shots a goal, below the band). Once outfield
-// bodies blocked shots and a header could be won, at 16 and 14: corners 2.0 to 3.0 a match, goal
-// kicks 6.7 to 7.8, goals 1.7 to 1.95, shots a goal 8.0 to 7.6, goalless draws 21 % to 13 % (at
-// 12 and 10: corners 2.5, goal kicks 6.7, goals 1.74; at 20 and 18 no more: corners 3.0, goal
-// kicks 7.7, goals 1.88, the higher division's wins 50 % to 37.5 %). With a holder stopped short
-// of his ball letting it go: corners 2.8, goal kicks 7.5, goals 1.95.
+// goal 6.4; at 12 and 10: corners 1.34 but 5.6 shots a goal, below the band). Once the keeper
+// read a shot before diving (kKeeperReadTicks), a quicker shot beats him more often: at 10 and 8,
+// 2.16 goals a match, 15 % goalless draws, 33 % draws, the higher division 50 % of the
+// cross-division fixtures, 6.6 shots a goal; at 11 and 9, 2.27, 12 %, 28 %, 57.5 %, 6.5; at 12
+// and 10, 2.29, 8 %, 24 %, 55 %, 6.4 (over 240 cross-division fixtures the higher division 53.8 %,
+// 47.9 % and 55.4 %: within the noise of such a count).
 inline constexpr runtime::jint kShotStageMin = 6;
 inline constexpr runtime::jint kShotStageMax = 12;
 inline constexpr runtime::jint kShotNearD = 40960;
@@ -306,11 +306,27 @@ inline constexpr runtime::jint kShotNearStageMax = 9;
 inline constexpr runtime::jint kShotMidStageMin = 8;
 inline constexpr runtime::jint kShotMidStageMax = 11;
 inline constexpr runtime::jint kShotFarStageMin = 10;
-inline constexpr runtime::jint kShotReachFacing = 16;
-inline constexpr runtime::jint kShotReachAcross = 14;
+inline constexpr runtime::jint kShotReachFacing = 12;
+inline constexpr runtime::jint kShotReachAcross = 10;
 inline constexpr runtime::jint kWingBallHeight = 5120;
 inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;
+
+// The keeper's reading of a shot: he starts no dive for a ball struck (or last deflected or
+// bounced) fewer than his reactionTime (1 to 8 ticks by his skill) + kKeeperReadTicks ticks ago, at
+// most 10, unless it comes straight at him, and a shot that reaches him sooner beats him. Once he
+// dives, his body's reach (half the goal's width and more) stops nearly every shot on target, so
+// the goals of attacking play come from shots that reach him before he has read them: quick ones
+// from close in, a fast shooter's and against a slow keeper (at 5, before a ball straight at him
+// was always met, a shooter of shotPower 2 or 3 scored with about one shot in six, of 7 one in
+// twenty; before the reading time the shooter's power made little difference). Calibrated on the
+// believability check: without the reading time the keeper stopped 9 in 10 of the shots he reached,
+// 1.62 goals a match with 18 % goalless draws; at 4, 2.04 goals and 16 % goalless; at 5, 2.38 goals
+// and 8 %, but a fifth of those goals went past a keeper standing in the ball's line; with such a
+// ball always met, 2.16 goals, 15 % goalless, 33 % draws and 6.6 shots a goal (at 6: 2.14, 12 % and
+// 33 %). Over 240 cross-division fixtures the higher division won 53.8 % at 5 and 49.6 % at 6
+// (45.8 % over 120 without the reading time).
+inline constexpr runtime::jint kKeeperReadTicks = 5;
 
 // A shot is stopped by an outfield opponent's body only once it has left the striker's foot for
 // kBlockAfterTicks ticks, as long as an opponent must wait to collect it: the marker the contact

@@ -7,7 +7,11 @@
 //   entry j lies t = j - ballPathIndex + 1 ticks ahead. A crossing at most 5 ticks ahead sets the
 //   save target, one 6 to 12 ticks ahead moves the keeper onto that path point.
 // - A shot struck only 2 to 10 ticks ago (ballPathIndex 2..10) is still being read: the save
-//   window shortens to 4 ticks and the move window runs from 5 to 13 ticks.
+//   window shortens to 4 ticks and the move window runs from 5 to 13 ticks. Until the ball has
+//   flown the keeper's reactionTime + kKeeperReadTicks ticks since it was struck (or last
+//   deflected or bounced), at most those 10, he has not read it: he only steps towards its
+//   path and starts no dive, so a shot that reaches him sooner beats him. A ball coming straight
+//   at him (its crossing within kInLine of his line across the goal) needs no reading.
 // - The save target is the point the dive defends: the ball's aimX, aimY and aimZ, which the
 //   dive (CPlayer::save) reads.
 // - The final close-in: the ball's speed factor is the octagonal length of its ground motion
@@ -19,6 +23,7 @@
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
+#include "game/match/MatchTuning.h"
 #include "game/match/model/Areas.h"
 #include "game/match/model/Ball.h"
 #include "game/match/team/CommandKinds.h"
@@ -82,6 +87,8 @@ constexpr jint kMoveWindowLast = 12;
 constexpr jint kFreshShotFirst = 2;
 constexpr jint kFreshShotLast = 10;
 constexpr jint kCloseInTicks = 30;
+// A ball whose crossing lies this near the keeper's line across the goal comes straight at him.
+constexpr jint kInLine = 1152;
 // A keeper who touched the ball last goes after it when it lies this central and this deep.
 constexpr jint kCentralLooseY = 68;
 constexpr jint kDeepCrossingX = 106497;
@@ -403,10 +410,12 @@ void save(CTeam* team, CPlayer* keeper, const ShotLine& line) {
     if (const jint j = pathCrossing(team, keeper); j >= 0) {
         const jint t = j - s->ballPathIndex + 1;
         const bool fresh = s->ballPathIndex >= kFreshShotFirst && s->ballPathIndex <= kFreshShotLast;
-        const jint saveWindow = fresh ? kSaveWindow - 1 : kSaveWindow;
-        const jint moveLast = fresh ? kMoveWindowLast + 1 : kMoveWindowLast;
         const jint x = pathAt(s->ballPathX, j);
         const jint y = pathAt(s->ballPathY, j);
+        const bool unread = s->ballPathIndex <= kFreshShotLast &&
+                            s->ballPathIndex < keeper->reactionTime + kKeeperReadTicks && absInt(y - keeper->y) > kInLine;
+        const jint saveWindow = unread ? 0 : fresh ? kSaveWindow - 1 : kSaveWindow;
+        const jint moveLast = fresh ? kMoveWindowLast + 1 : kMoveWindowLast;
         if (t <= saveWindow) {
             ball->aimX = x;
             ball->aimY = y;

@@ -892,26 +892,22 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     const double perMatch = 1.0 / n;
     const double percent = 100.0 / n;
     const Band bands[] = {
-        // Not held since a loose ball struck first time from a player's own half is cleared to a
-        // touch line rather than rolled the length of the pitch into the far goal: those strikes
-        // were half the goals. Attacking play scores about 1.9 a match from about 15 shots
-        // (MatchTuning.h). The goals, the goalless draws and the higher division's wins hold
-        // today's figures with a margin as floors and ceilings until attacks reach the box more
-        // often; the draws stand at the top of their band (35 %) and hold a ceiling over it.
-        {"goals a match", goals * perMatch, 2.0, 3.5, 1.3},
+        // Goals come from attacking play (a loose ball struck from a player's own half is
+        // cleared); the keeper reads a shot before he dives (MatchTuning.h).
+        {"goals a match", goals * perMatch, 2.0, 3.5},
         {"most goals in a match", static_cast<double>(mostGoals), 0, 12},
-        {"goalless draws %", goalless * percent, 3, 15, -1, 30},
-        {"draws %", draws * percent, 15, 35, -1, 42},
+        {"goalless draws %", goalless * percent, 3, 15},
+        {"draws %", draws * percent, 15, 35},
         // Neither side is favoured: over these fixtures played both ways round each side wins
         // about a third.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
-        // Over forty fixtures one result moves the share by 2.5 points. Not held yet: it stands
-        // between 35 % and 48 % over these fixtures as the engine's draws move. The stronger side
-        // scores more of the goals of attacking play (the gap table printed below), but with about
-        // one and a half goals a match nearly a third of the matches end level.
+        // Over forty fixtures one result moves the share by 2.5 points. Held at the band's foot:
+        // 55 % over these fixtures and over 240 cross-division ones, yet 48 to 55 % as the levers
+        // of a shot moved (MatchTuning.h). The stronger side converts more of its shots but takes
+        // hardly more of them, so a floor six results below today's figure stays.
         {"higher division wins % of cross-division fixtures",
-         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 27.5},
+         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 40},
         {"shots a match", shots * perMatch, 12, 35},
         {"shots a goal", goals > 0 ? shots / goals : 0.0, 6, 14},
         // Saved shots and goals: a keeper stops most of the shots that do not go in.

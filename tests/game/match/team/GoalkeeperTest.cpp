@@ -346,12 +346,21 @@ TEST_F(GoalkeeperTest, TheSaveScanMovesHimOrSetsTheSaveByTicksAhead) {
     GameStatics* s = statics();
     struct Case {
         jint index, ticksAhead;
+        jint reaction; // the keeper's reactionTime: he reads the ball once it has flown it + 5 ticks
         jint expected; // 0 nothing, kMove, kGoalLineRequest
+        jint pathY = 5000; // where the path runs across the goal: off his line unless said
     };
     const Case cases[] = {
-        {0, 1, kGoalLineRequest}, {0, 5, kGoalLineRequest}, {0, 6, kMove}, {0, 12, kMove}, {0, 13, 0},
-        {20, 5, kGoalLineRequest}, {20, 13, 0}, {5, 4, kGoalLineRequest}, {5, 5, kMove}, {5, 13, kMove},
-        {5, 14, 0}, {185, 14, 0}, {0, 31, 0},
+        // Read (the ball has flown his reading time, or more than 10 ticks): the save within 5
+        // ticks, 4 while the shot is fresh (2 to 10 ticks old), the move beyond.
+        {20, 5, 1, kGoalLineRequest}, {20, 13, 1, 0}, {6, 4, 1, kGoalLineRequest}, {6, 5, 1, kMove},
+        {6, 13, 1, kMove}, {6, 14, 1, 0}, {185, 14, 1, 0}, {11, 1, 8, kGoalLineRequest},
+        // Not read yet: no save however near the ball is; a fresh shot's path is still stepped
+        // towards, a ball just struck is left alone.
+        {0, 1, 1, 0}, {0, 5, 1, 0}, {0, 6, 1, kMove}, {0, 12, 1, kMove}, {0, 13, 1, 0}, {0, 31, 1, 0},
+        {5, 1, 1, kMove}, {5, 4, 1, kMove}, {10, 1, 8, kMove}, {6, 1, 2, kMove}, {5, 4, 1, kMove, 1200},
+        // A ball struck straight at him (within 1,152 of his line) needs no reading.
+        {0, 1, 8, kGoalLineRequest, 0}, {5, 4, 8, kGoalLineRequest, -1100}, {5, 5, 8, kMove, 0},
     };
     for (const Case& c : cases) {
         restart();
@@ -359,10 +368,11 @@ TEST_F(GoalkeeperTest, TheSaveScanMovesHimOrSetsTheSaveByTicksAhead) {
         ballAt(-70000, 0, -140000, 0, 0);
         s->ball->vx = -64; // slow: no close-in from the far ball
         keeper->task = 17;
+        keeper->reactionTime = c.reaction;
         const jint crossing = c.index + c.ticksAhead - 1;
         for (jint j = 0; j < 200; ++j) {
             (*s->ballPathX)[j] = j < crossing ? -100000 : -131000;
-            (*s->ballPathY)[j] = 1000 + j;
+            (*s->ballPathY)[j] = c.pathY + (c.pathY < 0 ? -j : j) / 8;
             (*s->ballPathZ)[j] = 300 + j;
         }
         s->ballPathIndex = c.index;
@@ -376,10 +386,10 @@ TEST_F(GoalkeeperTest, TheSaveScanMovesHimOrSetsTheSaveByTicksAhead) {
         ASSERT_EQ(k, std::vector<jint>{c.expected}) << what;
         if (c.expected == kMove) {
             EXPECT_EQ(queued(0, 0, 1, 1), -131000) << what;
-            EXPECT_EQ(queued(0, 0, 1, 2), 1000 + crossing) << what;
+            EXPECT_EQ(queued(0, 0, 1, 2), (*s->ballPathY)[crossing]) << what;
         } else {
             EXPECT_EQ(s->ball->aimX, -131000) << what << ": the save target";
-            EXPECT_EQ(s->ball->aimY, 1000 + crossing) << what;
+            EXPECT_EQ(s->ball->aimY, (*s->ballPathY)[crossing]) << what;
             EXPECT_EQ(s->ball->aimZ, 300 + crossing) << what;
         }
         restart();

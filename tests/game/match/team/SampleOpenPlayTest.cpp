@@ -110,6 +110,8 @@ protected:
         keeper->y = 0;
         keeper->aimX = keeper->x;
         keeper->aimY = 0;
+        // The quickest keeper: he reads the shot from the edge of the box in time to dive.
+        keeper->reactionTime = 1;
         CPlayer* shooter = teamPlayer(matchTeam(1), kShooter);
         shooter->x = -92000;
         shooter->y = 6000;
