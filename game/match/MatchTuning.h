@@ -297,7 +297,12 @@ inline constexpr runtime::jint kHeaderDuelWins = 1;
 // 2.16 goals a match, 15 % goalless draws, 33 % draws, the higher division 50 % of the
 // cross-division fixtures, 6.6 shots a goal; at 11 and 9, 2.27, 12 %, 28 %, 57.5 %, 6.5; at 12
 // and 10, 2.29, 8 %, 24 %, 55 %, 6.4 (over 240 cross-division fixtures the higher division 53.8 %,
-// 47.9 % and 55.4 %: within the noise of such a count).
+// 47.9 % and 55.4 %: within the noise of such a count). With outfield blocks and won headers
+// (kHeaderDuelWins) and no reading time, at 16 and 14: corners 2.8, goal kicks 7.5, goals 1.95
+// (at 20 and 18 no more corners, the higher division 37.5 %). Both together, at 14 and 12 with
+// kKeeperReadTicks 3: goals 2.19, 13 % goalless, 28 % draws, the higher division 55 %, 6.2 shots a
+// goal, corners 2.5, goal kicks 7.9; at 12 and 10 with 4: 1.96 goals; at 14 and 12 with 4: 2.40
+// and 5.9 shots a goal, below the band; at 16 and 14 with 4: 2.77 and 5.2.
 inline constexpr runtime::jint kShotStageMin = 6;
 inline constexpr runtime::jint kShotStageMax = 12;
 inline constexpr runtime::jint kShotNearD = 40960;
@@ -306,8 +311,8 @@ inline constexpr runtime::jint kShotNearStageMax = 9;
 inline constexpr runtime::jint kShotMidStageMin = 8;
 inline constexpr runtime::jint kShotMidStageMax = 11;
 inline constexpr runtime::jint kShotFarStageMin = 10;
-inline constexpr runtime::jint kShotReachFacing = 12;
-inline constexpr runtime::jint kShotReachAcross = 10;
+inline constexpr runtime::jint kShotReachFacing = 14;
+inline constexpr runtime::jint kShotReachAcross = 12;
 inline constexpr runtime::jint kWingBallHeight = 5120;
 inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;
@@ -325,8 +330,9 @@ inline constexpr runtime::jint kWingPointY = 61440;
 // and 8 %, but a fifth of those goals went past a keeper standing in the ball's line; with such a
 // ball always met, 2.16 goals, 15 % goalless, 33 % draws and 6.6 shots a goal (at 6: 2.14, 12 % and
 // 33 %). Over 240 cross-division fixtures the higher division won 53.8 % at 5 and 49.6 % at 6
-// (45.8 % over 120 without the reading time).
-inline constexpr runtime::jint kKeeperReadTicks = 5;
+// (45.8 % over 120 without the reading time). With won headers and shots carried further
+// (kShotReachFacing), 3 (at 4 and 5 the goals a shot leave their band).
+inline constexpr runtime::jint kKeeperReadTicks = 3;
 
 // A shot is stopped by an outfield opponent's body only once it has left the striker's foot for
 // kBlockAfterTicks ticks, as long as an opponent must wait to collect it: the marker the contact

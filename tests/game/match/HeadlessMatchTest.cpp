@@ -933,7 +933,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"penalties a match", penalties * perMatch, 0, 0.6},
         {"throw-ins a match", throwIns * perMatch, 20, 60},
         // Not held yet: about 4 a match follow a shot wide or over, 2.6 another kick and 1 a ball
-        // carried out. The floor is today's figure (7.7) with a margin.
+        // carried out. The floor is today's figure (7.9) with a margin.
         {"goal kicks a match", goalKicks * perMatch, 8, 30, 6.8},
         // Judged where the players stood when the ball was played, called when the offside player
         // reaches it: about four a match.

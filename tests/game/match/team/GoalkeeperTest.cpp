@@ -2,9 +2,12 @@
 // and by his saveSkill draw, the ball in his hands released on an even tick and by tick 48 with
 // the throw's search, the penalty's drawn dive, the save scan's windows and the guard's new aim.
 // Every case starts from a fresh runtime (the fixture's), so no match static outlives it.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game/core/GameMath.h"
+#include "game/match/MatchTuning.h"
 #include "tests/game/match/team/TeamLogicFixture.h"
 
 namespace game::testing {
@@ -91,14 +94,10 @@ TEST_F(GoalkeeperTest, OnlyAShotOnTargetStartsASave) {
     };
     // A line parallel to the goal line's normal crosses it at the ball's own y.
     const Case cases[] = {
-        {"rolling, on the post", 0, 9984, true},
-        {"rolling, one unit wide", 0, 9985, false},
-        {"rolling, other post", 0, -9984, true},
-        {"rolling, wide", 0, -9985, false},
-        {"a shot's wider window", 9, 17407, true},
-        {"a shot's window ends", 9, 17408, false},
-        {"a driven ball's low end", 2, -17408, true},
-        {"beyond it", 2, -17409, false},
+        {"rolling, on the post", 0, 9984, true},      {"rolling, one unit wide", 0, 9985, false},
+        {"rolling, other post", 0, -9984, true},      {"rolling, wide", 0, -9985, false},
+        {"a shot's wider window", 9, 17407, true},    {"a shot's window ends", 9, 17408, false},
+        {"a driven ball's low end", 2, -17408, true}, {"beyond it", 2, -17409, false},
     };
     for (const Case& c : cases) {
         restart();
@@ -120,9 +119,18 @@ TEST_F(GoalkeeperTest, NoSaveIsStartedWhileItsConditionsFail) {
     };
     const Case cases[] = {
         {"he does not face his default direction", [](GameStatics*, CPlayer* k) { k->direction = 3; }},
-        {"his own team made the last challenge", [](GameStatics* st, CPlayer*) { st->lastTackler = player(0, 4); }},
-        {"a set piece at step 3", [](GameStatics* st, CPlayer*) { st->matchPhase = 7; st->phaseStep = 3; }},
-        {"he already aims at the crossing", [](GameStatics*, CPlayer* k) { k->aimX = -135167; k->aimY = 0; }},
+        {"his own team made the last challenge",
+         [](GameStatics* st, CPlayer*) { st->lastTackler = player(0, 4); }},
+        {"a set piece at step 3",
+         [](GameStatics* st, CPlayer*) {
+             st->matchPhase = 7;
+             st->phaseStep = 3;
+         }},
+        {"he already aims at the crossing",
+         [](GameStatics*, CPlayer* k) {
+             k->aimX = -135167;
+             k->aimY = 0;
+         }},
         {"somebody receives the ball", [](GameStatics* st, CPlayer*) { st->receivingPlayer = player(1, 9); }},
     };
     for (const Case& c : cases) {
@@ -180,7 +188,7 @@ TEST_F(GoalkeeperTest, HeComesOutByHisLeadOrByHisSkillDraw) {
 TEST_F(GoalkeeperTest, ComingOutHeStaysInFrontOfHisGoalLine) {
     ballAt(-140000, 500, -140000, 500, 0);
     keeper->task = 15;
-    keeper->direction = 3; // not set for a save
+    keeper->direction = 3;   // not set for a save
     team(0)->possession = 1; // no come-out test
     team(0)->goalkeeperFrame(keeper, 10000);
     ASSERT_EQ(kinds(0, 0), std::vector<jint>{kMove});
@@ -199,7 +207,7 @@ TEST_F(GoalkeeperTest, TheBallInHisHandsGoesOnAnEvenTickAndByTick48) {
         bool throws;
     };
     const Case cases[] = {{1, 10, false}, {0, 11, false}, {0, 12, true}, {1, 46, false},
-                          {1, 47, false}, {1, 48, true},  {0, 49, true},  {0, 2, true}};
+                          {1, 47, false}, {1, 48, true},  {0, 49, true}, {0, 2, true}};
     for (const Case& c : cases) {
         restart();
         s = statics();
@@ -346,21 +354,39 @@ TEST_F(GoalkeeperTest, TheSaveScanMovesHimOrSetsTheSaveByTicksAhead) {
     GameStatics* s = statics();
     struct Case {
         jint index, ticksAhead;
-        jint reaction; // the keeper's reactionTime: he reads the ball once it has flown it + 5 ticks
+        jint reaction; // the keeper's reactionTime: he reads the ball once it has flown it + kKeeperReadTicks
         jint expected; // 0 nothing, kMove, kGoalLineRequest
         jint pathY = 5000; // where the path runs across the goal: off his line unless said
     };
     const Case cases[] = {
         // Read (the ball has flown his reading time, or more than 10 ticks): the save within 5
         // ticks, 4 while the shot is fresh (2 to 10 ticks old), the move beyond.
-        {20, 5, 1, kGoalLineRequest}, {20, 13, 1, 0}, {6, 4, 1, kGoalLineRequest}, {6, 5, 1, kMove},
-        {6, 13, 1, kMove}, {6, 14, 1, 0}, {185, 14, 1, 0}, {11, 1, 8, kGoalLineRequest},
+        {20, 5, 1, kGoalLineRequest},
+        {20, 13, 1, 0},
+        {6, 4, 1, kGoalLineRequest},
+        {6, 5, 1, kMove},
+        {6, 13, 1, kMove},
+        {6, 14, 1, 0},
+        {185, 14, 1, 0},
+        {11, 1, 8, kGoalLineRequest},
         // Not read yet: no save however near the ball is; a fresh shot's path is still stepped
         // towards, a ball just struck is left alone.
-        {0, 1, 1, 0}, {0, 5, 1, 0}, {0, 6, 1, kMove}, {0, 12, 1, kMove}, {0, 13, 1, 0}, {0, 31, 1, 0},
-        {5, 1, 1, kMove}, {5, 4, 1, kMove}, {10, 1, 8, kMove}, {6, 1, 2, kMove}, {5, 4, 1, kMove, 1200},
+        {0, 1, 1, 0},
+        {0, 5, 1, 0},
+        {0, 6, 1, kMove},
+        {0, 12, 1, kMove},
+        {0, 13, 1, 0},
+        {0, 31, 1, 0},
+        // One tick short of his reading time (at most 10 ticks after the strike).
+        {match::kKeeperReadTicks, 1, 1, kMove},
+        {match::kKeeperReadTicks, 4, 1, kMove},
+        {std::min(7 + match::kKeeperReadTicks, 10), 1, 8, kMove},
+        {1 + match::kKeeperReadTicks, 1, 2, kMove},
+        {match::kKeeperReadTicks, 4, 1, kMove, 1200},
         // A ball struck straight at him (within 1,152 of his line) needs no reading.
-        {0, 1, 8, kGoalLineRequest, 0}, {5, 4, 8, kGoalLineRequest, -1100}, {5, 5, 8, kMove, 0},
+        {0, 1, 8, kGoalLineRequest, 0},
+        {5, 4, 8, kGoalLineRequest, -1100},
+        {5, 5, 8, kMove, 0},
     };
     for (const Case& c : cases) {
         restart();
