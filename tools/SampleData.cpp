@@ -360,7 +360,9 @@ std::string sampleConstantText(const std::int32_t index) {
     return narrow(sampleConstants()[static_cast<std::size_t>(index)].text);
 }
 
-std::vector<ArchiveEntry> sampleEntries() {
+namespace {
+
+std::vector<ArchiveEntry> drawSampleEntries() {
     std::vector<std::u16string> texts;
     for (const ConstantText& constant : sampleConstants()) {
         texts.push_back(constant.text);
@@ -390,6 +392,15 @@ std::vector<ArchiveEntry> sampleEntries() {
     for (ArchiveEntry& pack : sampleSoundPackEntries()) {
         entries.push_back(std::move(pack));
     }
+    return entries;
+}
+
+} // namespace
+
+// Drawn once per process: the archive, its promotion variant and the check of a written archive
+// all start from the same entries, and drawing the sprites and sounds is most of their cost.
+std::vector<ArchiveEntry> sampleEntries() {
+    static const std::vector<ArchiveEntry> entries = drawSampleEntries();
     return entries;
 }
 

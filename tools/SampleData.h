@@ -76,7 +76,7 @@ std::string promotionAppDescriptor();
 // fourth and closing pages (C36, C37) and the direct link (C46) set, so every page is enabled.
 std::string promotionOnAppDescriptor();
 
-// Every entry of the sample archive.
+// Every entry of the sample archive (drawn once per process, a copy each call).
 std::vector<ArchiveEntry> sampleEntries();
 // The promotion-on archive "data-promo.bar": the sample's entries with promotionOnAppDescriptor()
 // and a promotion file whose switch 1 (the closing page) is on.

@@ -14,6 +14,7 @@
 #include "headless/TemporaryRoot.h"
 #include "platform/Windows.h"
 #include "tests/support/CommandOutcome.h"
+#include "tests/support/DamagedArchive.h"
 #include "tools/SampleData.h"
 
 namespace {
@@ -61,10 +62,10 @@ public:
     void writeArchive(const tools::Bytes& bytes) const {
         root.write("Brenvale/Tarnwick/data.bar", std::vector<unsigned char>(bytes.begin(), bytes.end()));
     }
-    static tools::Bytes sampleArchive() { return tools::buildArchive(tools::sampleEntries()); }
+    static tools::Bytes sampleArchive() { return testing_support::sampleArchiveOnce(); }
     // The sample archive with the entry called name damaged.
     template <typename Damage> static tools::Bytes sampleWith(const std::string& name, Damage&& damage) {
-        std::vector<tools::ArchiveEntry> entries = tools::sampleEntries();
+        std::vector<tools::ArchiveEntry> entries = testing_support::sampleEntriesOnce();
         for (tools::ArchiveEntry& entry : entries) {
             if (entry.name == name) {
                 damage(entry.bytes);

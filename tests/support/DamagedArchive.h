@@ -18,12 +18,24 @@ namespace testing_support {
 // A pack's entries as the writer takes them.
 using PackEntries = std::vector<tools::PackEntry>;
 
+// The sample set's entries and its archive, written once per test program: drawing the sprites and
+// sounds is most of what every damaged copy costs, and the writers give the same bytes each time.
+inline const std::vector<tools::ArchiveEntry>& sampleEntriesOnce() {
+    static const std::vector<tools::ArchiveEntry> entries = tools::sampleEntries();
+    return entries;
+}
+
+inline const tools::Bytes& sampleArchiveOnce() {
+    static const tools::Bytes archive = tools::buildArchive(sampleEntriesOnce());
+    return archive;
+}
+
 // The sample archive with the pack named packName (its part 0's archive name) changed by damage.
 // Empty when the sample set has no such pack.
 inline tools::Bytes sampleWithPack(const std::string& packName,
                                    const std::function<void(PackEntries&)>& damage) {
-    const std::vector<tools::ArchiveEntry> sample = tools::sampleEntries();
-    const tools::Bytes archive = tools::buildArchive(sample);
+    const std::vector<tools::ArchiveEntry>& sample = sampleEntriesOnce();
+    const tools::Bytes& archive = sampleArchiveOnce();
     std::vector<tools::DirectoryEntry> directory;
     std::vector<std::optional<tools::Bytes>> read;
     std::string problem;

@@ -263,7 +263,7 @@ TEST_F(ArchiveResourceTest, TheBuildsSampleSetIsComplete) {
 
 // The sample set with the entry called name holding other bytes.
 Bytes withEntry(const std::string& name, const Bytes& bytes) {
-    std::vector<ArchiveEntry> entries = tools::sampleEntries();
+    std::vector<ArchiveEntry> entries = testing_support::sampleEntriesOnce();
     for (ArchiveEntry& entry : entries) {
         if (entry.name == name) {
             entry.bytes = bytes;
@@ -274,7 +274,7 @@ Bytes withEntry(const std::string& name, const Bytes& bytes) {
 
 // The sample set with the entry called name changed by damage.
 template <typename Damage> Bytes damaged(const std::string& name, Damage&& damage) {
-    for (const ArchiveEntry& entry : tools::sampleEntries()) {
+    for (const ArchiveEntry& entry : testing_support::sampleEntriesOnce()) {
         if (entry.name == name) {
             Bytes bytes = entry.bytes;
             damage(bytes);
@@ -445,8 +445,8 @@ TEST(ArchiveProblemTest, TheDatabaseMustFitItsCounts) {
 
 // The start-up check reads the directory as strictly as the game needs it, without a runtime.
 TEST(ArchiveProblemTest, NamesWhatKeepsTheArchiveFromServingTheGame) {
-    const Bytes sample = tools::buildArchive(tools::sampleEntries());
-    std::vector<ArchiveEntry> renamed = tools::sampleEntries();
+    const Bytes& sample = testing_support::sampleArchiveOnce();
+    std::vector<ArchiveEntry> renamed = testing_support::sampleEntriesOnce();
     for (ArchiveEntry& entry : renamed) {
         entry.name = entry.name == "constants.bin" ? "Constants.BIN" : entry.name;
     }
