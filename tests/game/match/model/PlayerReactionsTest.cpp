@@ -125,13 +125,14 @@ TEST_F(PlayerReactionsTest, AContestedHeaderOutsideTheZonesIsPlayedOnAheadAndCou
 // in the header pose, headed high to a touch-line point and meant for no one (a clearance); the
 // attacker's is his header at goal. A defender in a sliding challenge does not go up.
 TEST_F(PlayerReactionsTest, TheDefenderBesideAContestedHeaderCanWinItAndClearsIt) {
-    GameStatics* s = statics();
-    CPlayer* p = player(0, 9);
-    CPlayer* d = player(1, 3);
     jint defenderWins = 0;
     jint attackerWins = 0;
     for (jint n = 0; n < 40; ++n) {
+        // Each cross starts a fresh runtime: its statics and players are taken afresh.
         contestCross(900 + n, 0);
+        GameStatics* s = statics();
+        CPlayer* p = player(0, 9);
+        CPlayer* d = player(1, 3);
         if (s->ballHolder.get() != d) {
             ++attackerWins;
             EXPECT_EQ(team(0)->runActive, 1) << n;
@@ -150,7 +151,7 @@ TEST_F(PlayerReactionsTest, TheDefenderBesideAContestedHeaderCanWinItAndClearsIt
     EXPECT_GE(attackerWins, 10);
     for (jint n = 0; n < 10; ++n) {
         contestCross(900 + n, 6);
-        EXPECT_NE(s->ballHolder.get(), d) << n;
+        EXPECT_NE(statics()->ballHolder.get(), player(1, 3)) << n;
         EXPECT_EQ(team(0)->runActive, 1) << n;
     }
 }
