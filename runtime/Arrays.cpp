@@ -37,17 +37,14 @@ void Array::release() {
     elements = nullptr;
 }
 
-void checkArrayIndex(const Array* array, const jint index) {
+void arrayIndexFailed(const Array* array, const jint index) {
     if (array == nullptr) {
         log("array index %d on a null array", index);
-        dumpStackTrace();
-        std::abort();
-    }
-    if (index < 0 || index >= array->length) {
+    } else {
         log("array index %d out of bounds, length %d", index, array->length);
-        dumpStackTrace();
-        std::abort();
     }
+    dumpStackTrace();
+    std::abort();
 }
 
 String* CharArray::toString() {
@@ -68,7 +65,8 @@ namespace {
 template <typename ArrayType> [[gnu::noinline]] ArrayType* makeArraySlowly(const jint length) {
     constexpr auto kElementBytes = static_cast<jint>(sizeof(typename ArrayType::ElementType));
     if (length > 0 && length <= kInlineStorageBytes / kElementBytes && !gcStress()) {
-        void* memory = detail::allocateListedObject(static_cast<jint>(sizeof(ArrayType)) + length * kElementBytes);
+        void* memory =
+            detail::allocateListedObject(static_cast<jint>(sizeof(ArrayType)) + length * kElementBytes);
         return constructObject<ArrayType>(memory, length, Array::InlineStorage{});
     }
     return newObject<ArrayType>(length);

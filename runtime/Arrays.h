@@ -54,7 +54,15 @@ private:
 };
 
 // Checked builds: logs and stops when array is null or index lies outside it.
-void checkArrayIndex(const Array* array, jint index);
+[[noreturn]] void arrayIndexFailed(const Array* array, jint index);
+// The test itself is inline: checked builds run it on every element access, and a call each
+// time was a tenth of a whole match's time under the sanitizers.
+inline void checkArrayIndex(const Array* array, const jint index) {
+    if (array == nullptr || static_cast<std::uint32_t>(index) >= static_cast<std::uint32_t>(array->length))
+        [[unlikely]] {
+        arrayIndexFailed(array, index);
+    }
+}
 
 #if TARNWICK_CHECKED
 #define TARNWICK_CHECK_INDEX(array, index) ::runtime::checkArrayIndex((array), (index))
