@@ -684,6 +684,219 @@ private:
     }
 };
 
+// Where the ball goes once the defending side has played it near its own goal: each release by a
+// player in his own penalty area or the rest of his own third (a pass along the ground, a lofted
+// ball, a header, the keeper's parry, a deflection off his body or another kick) by what became of
+// it: a team-mate or an opponent played it next, it went out over a touchline or over his own goal
+// line, or it went in; a ball its holder carried over his own goal line by where he stood; and
+// the crosses (lofted balls played from the opponents' half into the penalty area) by who first
+// played them.
+class DefendingWatcher {
+public:
+    enum Zone : jint { kOwnBox, kOwnThird, kZones };
+    static constexpr const char* kZoneNames[kZones] = {"own penalty area", "rest of own third"};
+    enum Kind : jint { kPass, kLofted, kHeader, kParry, kDeflection, kOtherKick, kKinds };
+    static constexpr const char* kKindNames[kKinds] = {"pass",  "lofted",     "header",
+                                                       "parry", "deflection", "other"};
+    enum Outcome : jint { kToMate, kToOpponent, kOverTouchLine, kOverOwnLine, kIntoGoal, kElse, kOutcomes };
+    static constexpr const char* kOutcomeNames[kOutcomes] = {"team-mate",     "opponent", "touchline",
+                                                             "own goal line", "goal",     "else"};
+    enum CrossEnd : jint {
+        kAttackerHead,
+        kAttackerFoot,
+        kDefenderHead,
+        kDefenderFoot,
+        kKeeper,
+        kOut,
+        kOther,
+        kCrossEnds
+    };
+    static constexpr const char* kCrossEndNames[kCrossEnds] = {"attacker's header",
+                                                               "attacker's foot",
+                                                               "defender's header",
+                                                               "defender's foot",
+                                                               "keeper",
+                                                               "out of play",
+                                                               "else"};
+
+    jint releases[kZones][kKinds][kOutcomes] = {};
+    jint carriedOverOwnLine[kZones] = {};
+    jint crosses[kCrossEnds] = {};
+
+    void add(const DefendingWatcher& other) {
+        for (jint z = 0; z < kZones; ++z) {
+            for (jint k = 0; k < kKinds; ++k) {
+                for (jint o = 0; o < kOutcomes; ++o) {
+                    releases[z][k][o] += other.releases[z][k][o];
+                }
+            }
+            carriedOverOwnLine[z] += other.carriedOverOwnLine[z];
+        }
+        for (jint c = 0; c < kCrossEnds; ++c) {
+            crosses[c] += other.crosses[c];
+        }
+    }
+
+    void tick() {
+        const GameStatics* s = statics();
+        const match::CTeam* teams[2] = {match::matchTeam(0), match::matchTeam(1)};
+        if (s->ball == nullptr || teams[0] == nullptr || teams[1] == nullptr) {
+            return;
+        }
+        const match::CPlayer* holder = s->ballHolder;
+        const match::CPlayer* toucher = s->lastTouchPlayer;
+        const jint goals = teams[0]->goals + teams[1]->goals;
+        if (s->matchPhase != phaseSeen_ || goals != goalsSeen_) {
+            if (phaseSeen_ == 0) {
+                playStopped(s, goals != goalsSeen_);
+            }
+            open_ = false;
+            phaseSeen_ = s->matchPhase;
+            goalsSeen_ = goals;
+        } else if (s->matchPhase == 0) {
+            if (holder != nullptr && holder != holderSeen_) {
+                close(-1, holder, false);
+            }
+            if (holder == nullptr && toucher != nullptr &&
+                (toucher != touchSeen_ || s->ballState != stateSeen_ || holderSeen_ != nullptr)) {
+                const bool header = isHeaderState(toucher->state);
+                close(-1, toucher, header);
+                open(toucher, s->ballState, header);
+            }
+        }
+        holderSeen_ = holder;
+        touchSeen_ = toucher;
+        stateSeen_ = s->ballState;
+    }
+
+    void print(const double perMatch) const {
+        std::printf(
+            "the defending side's releases near its own goal, a match, by what became of the ball:\n");
+        for (jint z = 0; z < kZones; ++z) {
+            for (jint k = 0; k < kKinds; ++k) {
+                jint n = 0;
+                for (const jint count : releases[z][k]) {
+                    n += count;
+                }
+                std::printf("  %-17s %-10s %6.2f:", kZoneNames[z], kKindNames[k], n * perMatch);
+                for (jint o = 0; o < kOutcomes; ++o) {
+                    std::printf(" %s %.2f", kOutcomeNames[o], releases[z][k][o] * perMatch);
+                }
+                std::printf("\n");
+            }
+            std::printf("  %-17s carried over the own goal line %.2f\n", kZoneNames[z],
+                        carriedOverOwnLine[z] * perMatch);
+        }
+        jint n = 0;
+        for (const jint count : crosses) {
+            n += count;
+        }
+        std::printf("crosses into the penalty area %.2f a match, first played by:", n * perMatch);
+        for (jint c = 0; c < kCrossEnds; ++c) {
+            std::printf("%s %s %.2f", c == 0 ? "" : ",", kCrossEndNames[c], crosses[c] * perMatch);
+        }
+        std::printf("\n");
+    }
+
+private:
+    static constexpr jint kThrowIn = 3;
+    static constexpr jint kGoalKick = 4;
+    static constexpr jint kCorner = 5;
+    static constexpr jint kRolling = 0;
+    static constexpr jint kLoftedStates[] = {1, 10};
+    static constexpr jint kRebound = 3;
+    // A third of the pitch's length in from the goal line.
+    static constexpr jint kOwnThirdX = -45056;
+
+    bool open_ = false;
+    Zone zone_ = kOwnBox;
+    Kind kind_ = kOtherKick;
+    bool cross_ = false;
+    bool outOfPlay_ = false;
+    const match::CPlayer* by_ = nullptr;
+    jint phaseSeen_ = -1;
+    jint goalsSeen_ = 0;
+    const match::CPlayer* holderSeen_ = nullptr;
+    const match::CPlayer* touchSeen_ = nullptr;
+    jint stateSeen_ = -1;
+
+    static bool isHeaderState(const jint state) {
+        return state == 10 || state == 13 || state == 47 || state == 150;
+    }
+
+    static bool isLofted(const jint state) { return state == kLoftedStates[0] || state == kLoftedStates[1]; }
+
+    // The zone near his own goal the player stands in, or -1.
+    static jint zoneOf(const match::CPlayer* p) {
+        if (p->team->isInPenaltyArea(p->x, p->y)) {
+            return kOwnBox;
+        }
+        return p->team->orientX(p->x) < kOwnThirdX ? kOwnThird : -1;
+    }
+
+    void open(const match::CPlayer* p, const jint ballState, const bool header) {
+        if (p->team == nullptr || p->opponents == nullptr) {
+            return;
+        }
+        cross_ = isLofted(ballState) && p->team->orientX(p->x) > 0 &&
+                 p->opponents->isInPenaltyArea(p->kickTargetX, p->kickTargetY);
+        const jint zone = zoneOf(p);
+        if (zone < 0 && !cross_) {
+            return;
+        }
+        open_ = true;
+        by_ = p;
+        zone_ = static_cast<Zone>(zone < 0 ? kOwnBox : zone);
+        kind_ = ballState == kRebound   ? (p->slot == 0 ? kParry : kDeflection)
+                : header                ? kHeader
+                : ballState == kRolling ? kPass
+                : isLofted(ballState)   ? kLofted
+                                        : kOtherKick;
+        if (zone < 0) {
+            kind_ = kKinds;
+        }
+    }
+
+    // The ball went out of play or into the goal, or play stopped.
+    void playStopped(const GameStatics* s, const bool goal) {
+        const match::CPlayer* carrier = holderSeen_;
+        const bool overGoalLine = s->matchPhase == kGoalKick || s->matchPhase == kCorner;
+        if (overGoalLine && carrier != nullptr && carrier->team != nullptr &&
+            carrier->team->orientX(s->ball->x) < 0) {
+            const jint zone = zoneOf(carrier);
+            if (zone >= 0) {
+                ++carriedOverOwnLine[zone];
+            }
+        }
+        const bool overOwnLine = overGoalLine && open_ && by_->team->orientX(s->ball->x) < 0;
+        outOfPlay_ = s->matchPhase >= kThrowIn && s->matchPhase <= kCorner;
+        close(goal                        ? kIntoGoal
+              : s->matchPhase == kThrowIn ? kOverTouchLine
+              : overOwnLine               ? kOverOwnLine
+                                          : kElse,
+              nullptr, false);
+    }
+
+    // The release under way ends: the next player on the ball (his header or not), or play stops.
+    void close(const jint outcome, const match::CPlayer* next, const bool header) {
+        if (!open_) {
+            return;
+        }
+        open_ = false;
+        const bool mate = next != nullptr && next->team == by_->team;
+        if (kind_ < kKinds) {
+            const jint o = outcome >= 0 ? outcome : mate ? kToMate : kToOpponent;
+            ++releases[zone_][kind_][o];
+        }
+        if (cross_) {
+            ++crosses[next == nullptr            ? (outOfPlay_ ? kOut : kOther)
+                      : next->slot == 0 && !mate ? kKeeper
+                      : mate                     ? (header ? kAttackerHead : kAttackerFoot)
+                                                 : (header ? kDefenderHead : kDefenderFoot)];
+        }
+    }
+};
+
 // The stronger side's results by how far the team ratings of the two sides stand apart: a band
 // of gaps, its fixtures, the stronger side's wins, draws and losses and both sides' goals, all
 // and those struck from the scorer's own half.
@@ -806,6 +1019,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     jint panelCardsShown = 0;
     jint watchedFixtures = 0;
     RatingGapTable gapTable;
+    DefendingWatcher defendingPlay;
     std::vector<std::string> frozen;
     std::vector<std::string> badKickOffs;
     std::vector<std::string> unfinished;
@@ -817,7 +1031,11 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         f.settings.skipping = !watched;
         watchedFixtures += watched ? 1 : 0;
         PlayWatcher watcher;
-        f.settings.onTick = [&watcher] { watcher.tick(); };
+        DefendingWatcher defending;
+        f.settings.onTick = [&watcher, &defending] {
+            watcher.tick();
+            defending.tick();
+        };
         const MatchResult r = playFresh(f.settings);
         const std::string name = "fixture " + std::to_string(i) + " (" + std::to_string(f.settings.home) + " v " +
                                  std::to_string(f.settings.away) + (watched ? ", watched" : "") + ")";
@@ -831,6 +1049,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
             unfinished.push_back(name + " stopped at tick " + std::to_string(r.ticks));
             continue;
         }
+        defendingPlay.add(defending);
         gapTable.add(watcher.ratings, r.goals, watcher.ownHalfGoals);
         throwIns += watcher.throwIns;
         aimedOverTouch += watcher.aimedOverTouch;
@@ -916,13 +1135,15 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"completed passes %", played > 0 ? 100.0 * completed / played : 0.0, 55, 92},
         {"fouls a match", fouls * perMatch, 8, 30},
         {"free kicks a match", freeKicks * perMatch, 8, 30},
-        // Not held yet (the table printed below says what was last done with the ball): the ball
-        // goes out over a defending side's goal line mostly off the keeper's parry (1.6 of about
-        // 2.8 a match) and off a defender carrying it (0.7). A shot that an outfield body blocks
-        // rebounds back into the field at a fifth of its pace and never goes behind; a defender
-        // clears to a touch line, and crosses are seldom met in the air. Shots carried further
-        // past their aim (MatchTuning.h) gave the keeper more to parry: 2.1 to 2.8 a match. The
-        // floor is today's figure with a margin.
+        // Not held yet (the tables printed below say what was last done with the ball and where
+        // the defending side's play near its goal sends it): the ball goes out over a defending
+        // side's goal line mostly off the keeper's parry (1.2 of 2.5 a match, half his parries)
+        // and off a defender who met a pass on the run and carried it over (0.9). A shot that an
+        // outfield body blocks rebounds back into the field at a fifth of its pace and never goes
+        // behind; a defender clears to a touchline (12 of his 20 lofted balls a match from his
+        // own area go out there), and of 12 crosses a match one in fifty is headed by a defender.
+        // Shots carried further past their aim (MatchTuning.h) gave the keeper more to parry: 2.1
+        // to 2.8 a match. The floor is today's figure with a margin.
         {"corners a match", corners * perMatch, 4, 14, 2.2},
         // Where the cross's receiver meets it decides most: from a few metres out one corner in two
         // scored, from the penalty spot one in five; from near the edge of the area about one in
@@ -969,6 +1190,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         std::printf("\n");
     }
     gapTable.print();
+    defendingPlay.print(perMatch);
     EXPECT_TRUE(unfinished.empty()) << unfinished.size() << " fixtures did not finish, the first: "
                                     << unfinished.front();
     for (const std::string& line : frozen) {
