@@ -70,10 +70,10 @@
 //   attacker's body (no more corners). A third of the corners and a sixth of the goal kicks come from
 //   a fault instead: a receiver met on the run keeps his run through the reception (states 29 and 30)
 //   and carries the ball over a line with no opponent near (0.9 corners, 1.2 goal kicks and 8
-//   throw-ins a match). With him stopped at the line, over 360 fixtures: corners 2.47 to 1.87, goal
-//   kicks 7.59 to 7.12, throw-ins 52 to 44, goals 2.20 to 2.04 (the corners' goals 0.20 to 0.09) and
-//   6.2 to 6.6 shots a goal; over the check's own 120, 5.9 shots a goal, below its band, so it waits
-//   for more shots.
+//   throw-ins a match). With him stopped at the line (and the ball his first touch pushes at a line
+//   held there), over 360 fixtures: corners 2.47 to 1.90 a match, goal kicks 7.59 to 7.19, throw-ins
+//   52 to 43, goals 2.20 to 2.01 (the corners' goals 0.20 to 0.12) and 6.2 to 6.7 shots a goal; over
+//   the check's own 120, 1.97 goals, below their band, so it waits for more shots.
 // - The goals' origins, calibrated on the check once a loose ball struck first time from a
 //   player's own half became a clearance to a touch line (before, half the goals were defenders'
 //   strikes from their own box rolling the length of the pitch past a keeper who read a stale
