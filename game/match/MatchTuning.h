@@ -62,18 +62,20 @@
 //   puts it behind: half the keeper's parries go over his goal line (1.2 a match), a deflection off
 //   an outfield body never does (it rebounds at 48/256 of the ball's pace), the clearances from the
 //   own area go to a touchline (12 of 20 a match go out there) and of 12 crosses a match one in fifty
-//   is headed by a defender (one in three is met by his foot, two in five go out untouched). Measured
-//   over 240 fixtures and left out: a header duel the defender wins in his own area glanced on along
-//   the ball's flight instead of to a touchline (corners 2.43 to 2.41, 0.09 of them off those
-//   headers); passes and crosses aimed into the penalty area deflected by a defender's body there
-//   (blocks 1.5 to 1.8 a match, corners no more); a clearance from the own area deflected by an
-//   attacker's body (no more corners). A third of the corners and a sixth of the goal kicks come from
-//   a fault instead: a receiver met on the run keeps his run through the reception (states 29 and 30)
-//   and carries the ball over a line with no opponent near (0.9 corners, 1.2 goal kicks and 8
-//   throw-ins a match). With him stopped at the line (and the ball his first touch pushes at a line
-//   held there), over 360 fixtures: corners 2.47 to 1.90 a match, goal kicks 7.59 to 7.19, throw-ins
-//   52 to 43, goals 2.20 to 2.01 (the corners' goals 0.20 to 0.12) and 6.2 to 6.7 shots a goal; over
-//   the check's own 120, 1.97 goals, below their band, so it waits for more shots.
+//   is headed by a defender (one in three is met by his foot). Two in five are long balls from one
+//   wing to the far side of the area (about 103,000 across, at the long ball's 5,120) that nobody
+//   meets: they run on a median 62,600 past their target and out over the far touchline (4.4
+//   throw-ins a match). Measured over 240 fixtures and left out: a header duel the defender wins in
+//   his own area glanced on along the ball's flight instead of to a touchline (corners 2.43 to 2.41,
+//   0.09 of them off those headers); passes and crosses aimed into the penalty area deflected by a
+//   defender's body there (blocks 1.5 to 1.8 a match, corners no more); a clearance from the own area
+//   deflected by an attacker's body (no more corners). A third of the corners and a sixth of the goal
+//   kicks come from a fault instead: a receiver met on the run keeps his run through the reception
+//   (states 29 and 30) and carries the ball over a line with no opponent near (0.9 corners, 1.2 goal
+//   kicks and 8 throw-ins a match). With him stopped at the line (and the ball his first touch pushes
+//   at a line held there), over 360 fixtures: corners 2.47 to 1.90 a match, goal kicks 7.59 to 7.19,
+//   throw-ins 52 to 43, goals 2.20 to 2.01 (the corners' goals 0.20 to 0.12) and 6.2 to 6.7 shots a
+//   goal; over the check's own 120, 1.97 goals, below their band, so it waits for more shots.
 // - The goals' origins, calibrated on the check once a loose ball struck first time from a
 //   player's own half became a clearance to a touch line (before, half the goals were defenders'
 //   strikes from their own box rolling the length of the pitch past a keeper who read a stale
