@@ -331,8 +331,12 @@ inline constexpr runtime::jint kWingPointY = 61440;
 // ball always met, 2.16 goals, 15 % goalless, 33 % draws and 6.6 shots a goal (at 6: 2.14, 12 % and
 // 33 %). Over 240 cross-division fixtures the higher division won 53.8 % at 5 and 49.6 % at 6
 // (45.8 % over 120 without the reading time). With won headers and shots carried further
-// (kShotReachFacing), 3 (at 4 and 5 the goals a shot leave their band).
-inline constexpr runtime::jint kKeeperReadTicks = 3;
+// (kShotReachFacing), 3 (at 4 and 5 the goals a shot leave their band). Once a receiver played the
+// first-time pass or shot prepared for the ball's arrival, the goals a match fell to 1.97 to 2.06
+// over five runs of the check at 3 (13.4 to 13.8 shots, 6.7 to 6.9 shots a goal); at 4, 2.15 goals,
+// 12 % goalless, 28 % draws, the higher division 52.5 %, 6.1 shots a goal (at 3 with the shot's
+// reach at 17 and 15: 2.23 goals, the higher division 45 %; at 16 and 14: 2.18, 35 %), so 4.
+inline constexpr runtime::jint kKeeperReadTicks = 4;
 
 // A shot is stopped by an outfield opponent's body only once it has left the striker's foot for
 // kBlockAfterTicks ticks, as long as an opponent must wait to collect it: the marker the contact
