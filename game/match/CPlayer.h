@@ -419,6 +419,9 @@ public:
     jint orderMode = 0;
     jint assignment = -1;
     jint markSlot = 0;
+    // The follow-up the team logic prepares for the ball's arrival (2 a first-time pass to
+    // followUpX, followUpY; 3 a lofted ball there; 4 a first-time shot; -1 none): the pending
+    // reaction the ball collection carries out.
     jint followUp = 0;
     jint followUpDirection = -1;
     jint followUpX = 0;
@@ -513,13 +516,12 @@ public:
     jint lockFlag = 0;  // non-zero keeps the player from being picked up on the formation board
 
     // Possession and runs: the ball-player flag and the five flags taking the ball clears; the
-    // lunge flag (he may go for the ball from further off), the reaction ready flag and the
-    // pending reaction's kind (2 move to a point, 3 run to a point, 4 jump at the ball; -1 none).
+    // lunge flag (he may go for the ball from further off) and the reaction ready flag. The
+    // pending reaction is the team logic's follow-up (followUp and its point).
     jbyte ballFlagB = 0;
     jbyte takeFlags[5] = {};
     jbyte lungeFlag = 0;
     jbyte reactionReady = 0;
-    jint reactionKind = -1;
 
     // Refreshed each tick by updatePossession: the player's cell lies near his home cell
     // (CTeam::isPlayerNearCell), and the team logic's move word, cleared.
@@ -541,11 +543,9 @@ public:
     jlong shieldTimer = 0;
     jbyte shieldDone = 0;
 
-    // Reactions and the player tick: the point the pending reaction plays to, the ball's height
-    // remembered when no reaction starts, the ball-watch flag (he only watches the ball) and the
-    // pass-receive flag (his entry of the team's pass table is checked in states 158..161).
-    jint reactionX = 0;
-    jint reactionY = 0;
+    // Reactions and the player tick: the ball's height remembered when no reaction starts, the
+    // ball-watch flag (he only watches the ball) and the pass-receive flag (his entry of the
+    // team's pass table is checked in states 158..161).
     jint rememberedBallZ = 0;
     jbyte watchBall = 0;
     jbyte passReceive = 0;

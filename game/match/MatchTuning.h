@@ -114,6 +114,24 @@
 //   it. Drawn as a step and the standing pose (four ticks a step, as without the ball): shots 11.3
 //   to 13.9 a match, goals 1.54 to 1.62, corner goals 6.8 to 4.4 %, draws 30 to 35 %, the higher
 //   division 45 to 47.5 %.
+// - Where the shots come from, measured over 30 league fixtures by an observer of each plan choice
+//   (14 shots a match on the check): nearly all are a holder's drawn shot plan, and the plan weighs
+//   a shot only from central cells at x 8 and more. In front of goal (x 11 and more, |y| below 5
+//   cells) 19 choices a match, three in four draw the shot, of which two in three are struck at
+//   once (the others find him facing two steps or more away and only turn him); at the edge of the
+//   box (x 8 to 10) 46 choices a match, where the shot's zone weight (75, halved with a defender in
+//   its line) meets the dribble's 300 times the tempo shift and the dribble run's boost: about 90
+//   of 2,300, one choice in twenty. From wide (x 8 and more, |y| 5 cells and more: 138 choices a
+//   match) and from further out none is weighed. Of the attacks (a possession reaching the ground),
+//   14 a match reach the edge of the box and half end in a shot, 15 the front of goal and seven in
+//   ten do, but 31 the wide ground beyond x 8 and one in fourteen does: their 28 crosses a match
+//   reach a team-mate one time in four and go out of play four times in ten. The first-time play
+//   the team logic prepares for a ball on its way (its follow-up) was never carried out: the ball
+//   collection read a reaction kind nothing wrote. Played, one pass in forty is played on first
+//   time; the shots stay (13.6 a match) and the goals fell from 2.19 to about 2.0 (kKeeperReadTicks).
+//   The tempo class the dribble's shift is drawn by is the holder's style instruction (no rule
+//   names it): at 0 for every holder 11.8 shots over those fixtures, at 2 14.3 (on the check 14.0
+//   shots, 2.30 goals, 6.1 shots a goal); left as it was.
 // - The receiver of a ground pass, measured on the same check: he is in the ball task every tick
 //   of the pass and is sent to meet it, yet he is named as the team-mate nearest the pass target
 //   in 99 % of passes (the pass plan's chosen receiver slot is written by the plan choice and read
@@ -350,8 +368,12 @@ inline constexpr runtime::jint kWingPointY = 61440;
 // ball always met, 2.16 goals, 15 % goalless, 33 % draws and 6.6 shots a goal (at 6: 2.14, 12 % and
 // 33 %). Over 240 cross-division fixtures the higher division won 53.8 % at 5 and 49.6 % at 6
 // (45.8 % over 120 without the reading time). With won headers and shots carried further
-// (kShotReachFacing), 3 (at 4 and 5 the goals a shot leave their band).
-inline constexpr runtime::jint kKeeperReadTicks = 3;
+// (kShotReachFacing), 3 (at 4 and 5 the goals a shot leave their band). Once a receiver played the
+// first-time pass or shot prepared for the ball's arrival, the goals a match fell to 1.97 to 2.06
+// over five runs of the check at 3 (13.4 to 13.8 shots, 6.7 to 6.9 shots a goal); at 4, 2.15 goals,
+// 12 % goalless, 28 % draws, the higher division 52.5 %, 6.1 shots a goal (at 3 with the shot's
+// reach at 17 and 15: 2.23 goals, the higher division 45 %; at 16 and 14: 2.18, 35 %), so 4.
+inline constexpr runtime::jint kKeeperReadTicks = 4;
 
 // A shot is stopped by an outfield opponent's body only once it has left the striker's foot for
 // kBlockAfterTicks ticks, as long as an opponent must wait to collect it: the marker the contact

@@ -145,7 +145,7 @@ bool CPlayer::canCollectBall() {
     if (receiver == this || z >= kReachCeiling) {
         return false;
     }
-    if (reactionKind == kJumpReaction && slot != kKeeperSlot && team->passFlag != 0 && s->ballBounced == 0 &&
+    if (followUp == kJumpReaction && slot != kKeeperSlot && team->passFlag != 0 && s->ballBounced == 0 &&
         isNearBallPath(team->runFaceX, team->runFaceY, core::clamp(team->runSteps - 1, 0, kPathLast))) {
         performPendingReaction();
         return false;
@@ -157,7 +157,7 @@ bool CPlayer::canCollectBall() {
     }
     reactionReady = 0;
     const jint h = pathEntry(s->ballPathZ, s->ballPathIndex + kReachAhead);
-    if (h < kReachLow || h >= kReachHigh || reactionKind == kNoReaction) {
+    if (h < kReachLow || h >= kReachHigh || followUp == kNoReaction) {
         return false;
     }
     team->runKind = 0;

@@ -129,14 +129,14 @@ void CPlayer::playHeader() {
 
 bool CPlayer::performPendingReaction() {
     GameStatics* const s = statics();
-    switch (reactionKind) {
+    switch (followUp) {
     case kPassReaction:
-        setPassTarget(reactionX, reactionY, -1);
+        setPassTarget(followUpX, followUpY, -1);
         kick(kPassKick, 1);
         return true;
     case kRunReaction:
-        targetX = reactionX;
-        targetY = reactionY;
+        targetX = followUpX;
+        targetY = followUpY;
         arrivalRadius = kRunArrival;
         kick(kLoftedKick, 1);
         return true;

@@ -1123,8 +1123,9 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"away wins %", awayWins * percent, 25, 100},
         // Over forty fixtures one result moves the share by 2.5 points. Held at the band's foot:
         // 55 % over these fixtures and over 240 cross-division ones, yet 48 to 55 % as the levers
-        // of a shot moved (MatchTuning.h). The stronger side converts more of its shots but takes
-        // hardly more of them, so a floor six results below today's figure stays.
+        // of a shot moved (MatchTuning.h), and 45 to 52.5 % once first-time play was carried out.
+        // The stronger side converts more of its shots but takes hardly more of them, so a floor
+        // below today's figure stays.
         {"higher division wins % of cross-division fixtures",
          crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 40},
         {"shots a match", shots * perMatch, 12, 35},
@@ -1153,8 +1154,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
         {"throw-ins a match", throwIns * perMatch, 20, 60},
-        // Not held yet: about 4 a match follow a shot wide or over, 2.6 another kick and 1 a ball
-        // carried out. The floor is today's figure (7.9) with a margin.
+        // Not held yet: about 3.5 a match follow a shot wide or over, 2.6 another kick and 1 a ball
+        // carried out. The floor is below today's figure (7.2 to 7.9 over the last runs).
         {"goal kicks a match", goalKicks * perMatch, 8, 30, 6.8},
         // Judged where the players stood when the ball was played, called when the offside player
         // reaches it: about four a match.

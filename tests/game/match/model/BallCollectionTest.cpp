@@ -162,7 +162,7 @@ TEST_F(BallCollectionTest, TheReachBranchesStartAReactionAndAnswerFalse) {
     fillPath(8000);
     CPlayer* p = at(0, 5, 40000, 0, 22000);
     p->lungeFlag = 1;
-    p->reactionKind = 4;
+    p->followUp = 4;
     t->passFlag = 1;
     t->runSteps = 3;
     t->runFaceX = 11500; // on the segment from entry 11 to 12
@@ -181,7 +181,7 @@ TEST_F(BallCollectionTest, TheReachBranchesStartAReactionAndAnswerFalse) {
     // The header: ready, arrived, near the path two entries on, the ball at 5121..8959 there.
     s->ball->z = 8000;
     s->ballBounced = 1;
-    p->reactionKind = 2;
+    p->followUp = 2;
     p->arrived = 1;
     p->reactionReady = 1;
     p->x = 11500;
@@ -341,13 +341,61 @@ TEST_F(CollectBallTest, AHighBallIsHeadedOnlyFromSomeoneElseAndNotInStatesFourAn
     }
 }
 
+// The follow-up the team logic prepares for a ball on its way (its FOLLOW UP commands) is the
+// reaction the collection plays: a first-time pass to its point, a first-time shot; without one
+// the ball is received.
+TEST_F(CollectBallTest, TheTeamLogicsFollowUpIsPlayedFirstTimeOnArrival) {
+    constexpr jint kFollowUpPass = 10;
+    constexpr jint kFollowUpShot = 11;
+    constexpr jint kNoCommand = -1;
+    struct Case {
+        const char* what;
+        jint command;
+        jint action; // 2 pass, 4 shot; -1 received
+    };
+    const Case cases[] = {
+        {"first-time pass", kFollowUpPass, 2},
+        {"first-time shot", kFollowUpShot, 4},
+        {"nothing prepared", kNoCommand, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        CTeam* t = team(0);
+        // In front of the goal his team attacks, where a shot has its window.
+        collector->x = t->orientX(110000);
+        collector->y = 0;
+        collector->cellX = 13;
+        collector->cellY = 0;
+        collector->direction = t->orientDirection(2);
+        collector->wantedDirection = collector->direction;
+        statics()->lastTouchPlayer = player(0, 7);
+        if (c.command != kNoCommand) {
+            t->clearCommandQueues();
+            t->queueCommand(5, c.command, t->orientX(120000), 9000, 0);
+            t->retireCommand(5);
+        }
+        collector->collectBall();
+        if (c.action < 0) {
+            EXPECT_TRUE(received(collector));
+            continue;
+        }
+        EXPECT_FALSE(received(collector));
+        EXPECT_EQ(collector->action, c.action);
+        if (c.command == kFollowUpPass) {
+            EXPECT_EQ(collector->targetX, t->orientX(120000));
+            EXPECT_EQ(collector->targetY, 9000);
+        }
+    }
+}
+
 TEST_F(CollectBallTest, APreparedReactionStopsBeforeTheTurnAfterTheCredits) {
     GameStatics* s = statics();
     s->lastTouchPlayer = player(0, 7);
     s->lastTackler = player(0, 3);
-    collector->reactionKind = 3;
-    collector->reactionX = 40000;
-    collector->reactionY = 0;
+    collector->followUp = 3;
+    collector->followUpX = 40000;
+    collector->followUpY = 0;
     collector->followUpDirection = 2;
     collector->collectBall();
     EXPECT_EQ(matchStat(0, 9), 1);

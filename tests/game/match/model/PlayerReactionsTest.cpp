@@ -174,7 +174,7 @@ TEST_F(PlayerReactionsTest, AJumpAtTheBallShootsWithPowerOnlyFromLevelThree) {
             p->y = 0;
             p->cellX = 13;
             p->cellY = 0;
-            p->reactionKind = 4;
+            p->followUp = 4;
             match::placeBall(110000, 0);
             ASSERT_TRUE(p->performPendingReaction());
             ASSERT_EQ(p->order, 4);
@@ -196,10 +196,10 @@ TEST_F(PlayerReactionsTest, TheOtherReactionsPassRunOrOnlyRememberTheBallsHeight
     CPlayer* p = player(0, 6);
     p->x = -20000;
     p->y = 0;
-    p->reactionX = 30000;
-    p->reactionY = 20000;
+    p->followUpX = 30000;
+    p->followUpY = 20000;
     match::placeBall(-20000, 0);
-    p->reactionKind = 3;
+    p->followUp = 3;
     EXPECT_TRUE(p->performPendingReaction());
     EXPECT_EQ(p->arrivalRadius, 5120);
     EXPECT_EQ(p->targetX, 30000);
@@ -208,7 +208,7 @@ TEST_F(PlayerReactionsTest, TheOtherReactionsPassRunOrOnlyRememberTheBallsHeight
 
     s->ballHolder = nullptr;
     p->hasBall = 0;
-    p->reactionKind = -1;
+    p->followUp = -1;
     p->rememberedBallZ = 0;
     s->ballState = match::kBallLoftedHigh;
     s->ball->z = 4321;
