@@ -106,6 +106,10 @@ constexpr jint kOwnBoxZone = 6;
 constexpr jint kMiddleZone = 4;
 // Player zone boxes: four bytes a player (behind, ahead, to -y, to +y).
 constexpr jint kBoxBytes = 4;
+// isPlayerNearCell: three cells either way of the home cell shifted by the instruction (3: as
+// the team's).
+constexpr jint kShiftAsTeam = 3;
+constexpr jint kNearZoneCells = 3;
 
 bool onPitch(const CPlayer* const p) {
     return p != nullptr && p->outOfPlay == 0;
@@ -412,23 +416,45 @@ void CTeam::assignMarking() {
         o->markedFlag = 1;
         s->someoneMarks = 1;
     };
+    // The opponents on the pitch in the order they are weighed, with what the weighing reads of
+    // them and never changes: who is on the pitch, his cell (his team's view turned half round,
+    // as this team sees it) and whether he is dangerous.
+    struct Opponent {
+        CPlayer* player;
+        jint slot;
+        jint cellX;
+        jint cellY;
+        bool dangerous;
+    };
+    std::array<Opponent, kLastOnPitch> onPitchOpponents{};
+    jint opponentCount = 0;
+    for (jint j = kLastOnPitch; j >= kFirstOutfield; --j) {
+        CPlayer* const o = opponents[j];
+        if (onPitch(o)) {
+            onPitchOpponents[opponentCount++] = {o, j, -o->cellX, -o->cellY, o->dangerous != 0};
+        }
+    }
     for (jint i = 0; i <= kLastOnPitch; ++i) {
         CPlayer* const own = teamPlayer(this, i);
         if (!onPitch(own) || (own->plannedTask == kRunTask && holder == nullptr)) {
             continue;
         }
-        for (jint j = kLastOnPitch; j >= kFirstOutfield; --j) {
-            CPlayer* const o = opponents[j];
-            if (!onPitch(o)) {
-                continue;
-            }
+        // isPlayerNearCell's square for him, which marking leaves where it is.
+        const jint shift = own->shiftInstruction == kShiftAsTeam ? tactic1 : own->shiftInstruction;
+        const jint nearX = own->homeCellX + shift - 1;
+        const jint nearY = own->homeCellY + shift - 1;
+        const bool canMark = own->canMark != 0;
+        for (jint n = 0; n < opponentCount; ++n) {
+            const Opponent& entry = onPitchOpponents[n];
+            CPlayer* const o = entry.player;
+            const jint j = entry.slot;
             lastConsidered = o;
-            const bool dangerous = o->dangerous != 0;
+            const bool dangerous = entry.dangerous;
             if (own->plannedTask == kMarkTask && o != target && !dangerous) {
                 continue;
             }
-            // His cell is kept in his team's view; this team sees it turned half round.
-            const bool nearZone = own->canMark != 0 && isPlayerNearCell(i, -o->cellX, -o->cellY);
+            const bool nearZone = canMark && absInt(entry.cellX - nearX) <= kNearZoneCells &&
+                                  absInt(entry.cellY - nearY) <= kNearZoneCells;
             if (o->closedDown != 0) {
                 if (o == target && nearZone) {
                     mark(i, own, o, j, true);
