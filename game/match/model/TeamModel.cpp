@@ -14,6 +14,7 @@
 #include "game/match/PlanTables.h"
 #include "game/match/model/TacticTable.h"
 #include "game/match/model/TacticTableFormat.h"
+#include "game/match/model/ZoneGridRow.h"
 #include "runtime/Log.h"
 
 namespace game::match {
@@ -21,6 +22,8 @@ namespace game::match {
 using runtime::BoolArray;
 using runtime::ByteArray;
 using runtime::IntArray;
+
+std::uint32_t zoneGridRowWrites = 0;
 
 namespace {
 constexpr jint kKeeperTask = 14;
@@ -247,6 +250,9 @@ void CTeam::markZoneGrid(const jint cx, const jint cy, const jint r, const jint 
     // The row buffer holds one row of the square as every x of the grid receives it.
     jbyte* const rowBytes =
         row != nullptr && row->length >= kGridColumnCells ? row->data() + y0 + CTeam::kCellMaxY : nullptr;
+    if (rowBytes != nullptr) {
+        ++zoneGridRowWrites;
+    }
     fillColumns(grid->data() + gridIndex(x0, y0), rowBytes, value, height, x1 - x0 + 1);
 }
 
