@@ -539,7 +539,8 @@ void CTeam::refreshOrders(const jint /*first*/) {
         const OrdersOutputs& out = memo.outputs;
         for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
             const jint k = i - kFirstOutfield;
-            if (CPlayer* const p = teamPlayer(this, i)) {
+            // Only a player on the pitch may have been placed; one off it keeps his cell.
+            if (CPlayer* const p = teamPlayer(this, i); onPitch(p)) {
                 p->taskCellX = out.taskCells[k][0];
                 p->taskCellY = out.taskCells[k][1];
             }

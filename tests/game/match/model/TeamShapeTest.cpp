@@ -341,6 +341,13 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
         t->refreshOrders(1);
         EXPECT_EQ(outcome(), expected);
     }
+    // A player off the pitch is no input and keeps his own cell when a kept refresh is given again.
+    const auto sevenOff = [&] { player(0, 7)->outOfPlay = 1; };
+    fresh(sevenOff);
+    setUp(sevenOff);
+    player(0, 7)->taskCellX = 9;
+    t->refreshOrders(1);
+    EXPECT_EQ(player(0, 7)->taskCellX, 9);
 }
 
 TEST_F(TeamShapeTest, ChoosePlayerCellPullsWithinTheBoxAndCapsAttackers) {
