@@ -14,6 +14,7 @@
 #include "game/match/PlanTables.h"
 #include "game/match/model/TacticTable.h"
 #include "game/match/model/TacticTableFormat.h"
+#include "game/match/model/ZoneGridRow.h"
 #include "runtime/Log.h"
 
 namespace game::match {
@@ -21,6 +22,8 @@ namespace game::match {
 using runtime::BoolArray;
 using runtime::ByteArray;
 using runtime::IntArray;
+
+std::uint32_t zoneGridRowWrites = 0;
 
 namespace {
 constexpr jint kKeeperTask = 14;
@@ -71,27 +74,40 @@ jint gridIndex(const jint cx, const jint cy) {
     return cx * kGridColumnCells + cy + kGridCentre;
 }
 
-// Stores value in the n bytes from p as memset does, the short runs of the zone squares by two
-// overlapping fixed-width stores instead of a library call.
+// Stores value in n bytes of each of `columns` grid columns from p, and of the row buffer when
+// there is one, as memset does: the short runs of the zone squares by two overlapping fixed-width
+// stores instead of a library call, the word made and its width chosen once for the square.
 template <typename Word>
-void storeWordTwice(jbyte* const p, const jbyte value, const size_t n) {
-    Word word;
-    std::memset(&word, value, sizeof word);
-    std::memcpy(p, &word, sizeof word);
-    std::memcpy(p + n - sizeof word, &word, sizeof word);
+void fillColumnsWith(jbyte* p, jbyte* const row, const jbyte value, const size_t n, const jint columns) {
+    // Built as a value, not by memset into a local whose memory the byte stores could alias.
+    const auto word = static_cast<Word>(static_cast<Word>(static_cast<std::uint8_t>(value)) *
+                                        static_cast<Word>(0x0101010101010101ULL));
+    if (row != nullptr) {
+        std::memcpy(row, &word, sizeof word);
+        std::memcpy(row + n - sizeof word, &word, sizeof word);
+    }
+    for (jint c = 0; c < columns; ++c, p += kGridColumnCells) {
+        std::memcpy(p, &word, sizeof word);
+        std::memcpy(p + n - sizeof word, &word, sizeof word);
+    }
 }
 
-void fillBytes(jbyte* const p, const jbyte value, const size_t n) {
+void fillColumns(jbyte* p, jbyte* const row, const jbyte value, const size_t n, const jint columns) {
     if (n >= 16) {
-        std::memset(p, value, n);
+        if (row != nullptr) {
+            std::memset(row, value, n);
+        }
+        for (jint c = 0; c < columns; ++c, p += kGridColumnCells) {
+            std::memset(p, value, n);
+        }
     } else if (n >= 8) {
-        storeWordTwice<std::uint64_t>(p, value, n);
+        fillColumnsWith<std::uint64_t>(p, row, value, n, columns);
     } else if (n >= 4) {
-        storeWordTwice<std::uint32_t>(p, value, n);
+        fillColumnsWith<std::uint32_t>(p, row, value, n, columns);
     } else if (n >= 2) {
-        storeWordTwice<std::uint16_t>(p, value, n);
+        fillColumnsWith<std::uint16_t>(p, row, value, n, columns);
     } else if (n == 1) {
-        *p = value;
+        fillColumnsWith<std::uint8_t>(p, row, value, n, columns);
     }
 }
 
@@ -232,13 +248,12 @@ void CTeam::markZoneGrid(const jint cx, const jint cy, const jint r, const jint 
     // element pointers (nothing here allocates), as byte stores through the arrays reload them.
     const auto height = static_cast<size_t>(y1 - y0 + 1);
     // The row buffer holds one row of the square as every x of the grid receives it.
-    if (row != nullptr && row->length >= kGridColumnCells) {
-        fillBytes(row->data() + y0 + CTeam::kCellMaxY, value, height);
+    jbyte* const rowBytes =
+        row != nullptr && row->length >= kGridColumnCells ? row->data() + y0 + CTeam::kCellMaxY : nullptr;
+    if (rowBytes != nullptr) {
+        ++zoneGridRowWrites;
     }
-    jbyte* const cells = grid->data();
-    for (jint x = x0; x <= x1; ++x) {
-        fillBytes(cells + gridIndex(x, y0), value, height);
-    }
+    fillColumns(grid->data() + gridIndex(x0, y0), rowBytes, value, height, x1 - x0 + 1);
 }
 
 void CTeam::setPlayerZoneTarget(const jint i, jint cx, jint cy) {

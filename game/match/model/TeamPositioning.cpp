@@ -3,6 +3,8 @@
 // survey of the opponents around the ball holder and the grade of a pass.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "game/core/GameMath.h"
@@ -106,6 +108,10 @@ constexpr jint kOwnBoxZone = 6;
 constexpr jint kMiddleZone = 4;
 // Player zone boxes: four bytes a player (behind, ahead, to -y, to +y).
 constexpr jint kBoxBytes = 4;
+// isPlayerNearCell: three cells either way of the home cell shifted by the instruction (3: as
+// the team's).
+constexpr jint kShiftAsTeam = 3;
+constexpr jint kNearZoneCells = 3;
 
 bool onPitch(const CPlayer* const p) {
     return p != nullptr && p->outOfPlay == 0;
@@ -412,30 +418,64 @@ void CTeam::assignMarking() {
         o->markedFlag = 1;
         s->someoneMarks = 1;
     };
+    // The opponents on the pitch in the order they are weighed, with what the weighing reads of
+    // them and never changes: who is on the pitch, his cell (his team's view turned half round,
+    // as this team sees it, in arrays of their own for the near test below) and his danger.
+    struct Opponent {
+        CPlayer* player;
+        jint slot;
+        bool dangerous;
+    };
+    std::array<Opponent, kLastOnPitch> onPitchOpponents{};
+    std::array<jint, kLastOnPitch> opponentCellX{};
+    std::array<jint, kLastOnPitch> opponentCellY{};
+    jint opponentCount = 0;
+    for (jint j = kLastOnPitch; j >= kFirstOutfield; --j) {
+        CPlayer* const o = opponents[j];
+        if (onPitch(o)) {
+            opponentCellX[opponentCount] = -o->cellX;
+            opponentCellY[opponentCount] = -o->cellY;
+            onPitchOpponents[opponentCount++] = {o, j, o->dangerous != 0};
+        }
+    }
     for (jint i = 0; i <= kLastOnPitch; ++i) {
         CPlayer* const own = teamPlayer(this, i);
         if (!onPitch(own) || (own->plannedTask == kRunTask && holder == nullptr)) {
             continue;
         }
-        for (jint j = kLastOnPitch; j >= kFirstOutfield; --j) {
-            CPlayer* const o = opponents[j];
-            if (!onPitch(o)) {
-                continue;
+        // The opponents in isPlayerNearCell's square for him (none when he may not mark): a pair
+        // outside it is weighed without effect, so only the pairs in it are gone through. The
+        // last opponent weighed is the one the weighing stopped at, else the last of all.
+        const jint shift = own->shiftInstruction == kShiftAsTeam ? tactic1 : own->shiftInstruction;
+        const jint nearX = own->homeCellX + shift - 1;
+        const jint nearY = own->homeCellY + shift - 1;
+        std::uint32_t near = 0;
+        if (own->canMark != 0) {
+            for (jint n = 0; n < opponentCount; ++n) {
+                const bool inSquare = absInt(opponentCellX[n] - nearX) <= kNearZoneCells &&
+                                      absInt(opponentCellY[n] - nearY) <= kNearZoneCells;
+                near |= static_cast<std::uint32_t>(inSquare) << n;
             }
-            lastConsidered = o;
-            const bool dangerous = o->dangerous != 0;
+        }
+        if (opponentCount > 0) {
+            lastConsidered = onPitchOpponents[opponentCount - 1].player;
+        }
+        for (; near != 0; near &= near - 1) {
+            const jint n = std::countr_zero(near);
+            const Opponent& entry = onPitchOpponents[n];
+            CPlayer* const o = entry.player;
+            const jint j = entry.slot;
+            const bool dangerous = entry.dangerous;
             if (own->plannedTask == kMarkTask && o != target && !dangerous) {
                 continue;
             }
-            // His cell is kept in his team's view; this team sees it turned half round.
-            const bool nearZone = own->canMark != 0 && isPlayerNearCell(i, -o->cellX, -o->cellY);
             if (o->closedDown != 0) {
-                if (o == target && nearZone) {
+                if (o == target) {
                     mark(i, own, o, j, true);
                 }
                 continue;
             }
-            if (!nearZone || (!dangerous && o != target && o->cellX < kMarkFromCellX)) {
+            if (!dangerous && o != target && o->cellX < kMarkFromCellX) {
                 continue;
             }
             if (approxDistance(own->x - o->x, own->y - o->y) < kCloseDownReach &&
@@ -449,6 +489,7 @@ void CTeam::assignMarking() {
                 if (ball != nullptr) {
                     tryPlacePlayer(i, toCell(ball->x), toCell(ball->y), 0);
                 }
+                lastConsidered = o;
                 break;
             }
             const bool busy =

@@ -2,11 +2,14 @@
 // reference cell, the cell he is sent to within his zone box, the goalkeeper's place, the
 // refresh of the players' orders, the opponents' front line and a jittered cell point.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
+#include "game/match/model/ZoneGridRow.h"
 
 namespace game::match {
 
@@ -369,14 +372,139 @@ void CTeam::placeGoalkeeper() {
     keeper->plannedTask = kKeeperTask;
 }
 
-void CTeam::refreshOrders(const jint /*first*/) {
+namespace {
+
+// Open play's refresh of the orders reads only what OrdersInputs holds and writes only what
+// OrdersOutputs holds, and it runs every tick for both teams while most ticks change none of its
+// inputs (the shape moves with the ball's cell, not with the ball). Each team's last inputs and
+// what they gave are kept; the same inputs again give the same outputs without the placing.
+constexpr jint kRowCells = 21;
+constexpr jint kBoxTableBytes = 44;
+constexpr jint kDirectionSteps = 10;
+constexpr jint kPlayerInputs = 16;
+constexpr jint kOutfielders = kLastOnPitch - kFirstOutfield + 1;
+
+struct OrdersInputs {
+    jint teamIndex;
+    jint possession;
+    jint ballCellX;
+    jint ballCellY;
+    jint offsideLineCell;
+    jint lateralFlag;
+    jint tactic1;
+    jint formationIndex;
+    jint phaseStep;
+    jint newOrdersLength;
+    jint intPerPlayerLength;
+    jint rowLength;
+    jint boxesLength;
+    jint defendLength;
+    jint directionSteps[kDirectionSteps];
+    jint players[kOutfielders][kPlayerInputs];
+    jint defendBoxes[kBoxTableBytes];
+    jbyte boxes[kBoxTableBytes];
+};
+// Compared as bytes, so without padding, whose bytes nothing sets.
+static_assert(sizeof(OrdersInputs) ==
+              (14 + kDirectionSteps + kOutfielders * kPlayerInputs + kBoxTableBytes) * sizeof(jint) +
+                  kBoxTableBytes);
+
+struct OrdersOutputs {
+    jint taskCells[kOutfielders][2];
+    jboolean newOrders[kOutfielders];
+    bool ordersWritten[kOutfielders];
+    bool holdCleared[kOutfielders];
+    bool rowWritten;
+    jbyte row[kRowCells];
+    jbyte grid[CTeam::kZoneGridLength];
+};
+
+struct OrdersMemo {
+    bool valid = false;
+    OrdersInputs inputs;
+    // The zone grid as the refresh found it, the largest of its inputs.
+    jbyte grid[CTeam::kZoneGridLength];
+    OrdersOutputs outputs;
+};
+
+OrdersMemo ordersMemo[2];
+
+// The inputs of the refresh but the grid, every byte set (the memo compares them as bytes); false when the
+// refresh is not one the memo may replay: outside open play, with the keeper holding the ball, or
+// with a table missing or shaped otherwise than the game makes it.
+bool readOrdersInputs(const CTeam* const team, OrdersInputs& in) {
+    const GameStatics* const s = statics();
+    const runtime::ByteArray* const grid = team->zoneGrid;
+    const runtime::ByteArray* const boxes = team->zoneBoxes;
+    const runtime::IntArray* const steps = s->directionSteps;
+    if (s->matchPhase != kOpenPlay || s->keeperHoldsBall != 0 || team->teamIndex < 0 || team->teamIndex > 1 ||
+        grid == nullptr || grid->length != CTeam::kZoneGridLength || boxes == nullptr ||
+        boxes->length < kBoxTableBytes || steps == nullptr || steps->length < kDirectionSteps) {
+        return false;
+    }
+    in.teamIndex = team->teamIndex;
+    in.possession = team->possession;
+    in.ballCellX = team->ballCellX;
+    in.ballCellY = team->ballCellY;
+    in.offsideLineCell = team->offsideLineCell;
+    in.lateralFlag = team->lateralFlag;
+    in.tactic1 = team->tactic1;
+    in.formationIndex = team->formationIndex;
+    in.phaseStep = s->phaseStep;
+    in.newOrdersLength = team->newOrders != nullptr ? team->newOrders->length : -1;
+    in.intPerPlayerLength = team->intPerPlayer != nullptr ? team->intPerPlayer->length : -1;
+    in.rowLength = s->zoneGridRow != nullptr ? s->zoneGridRow->length : -1;
+    in.boxesLength = boxes->length;
+    const runtime::ObjectArray* const rows = s->defendZoneBoxes;
+    const IntArray* const defend = rows != nullptr && rows->inBounds(team->formationIndex)
+                                       ? static_cast<IntArray*>((*rows)[team->formationIndex])
+                                       : nullptr;
+    in.defendLength = defend != nullptr ? defend->length : -1;
+    // Nothing here allocates: the tables are copied straight from their storage.
+    const jint defendCopied = defend != nullptr ? std::clamp(defend->length, 0, kBoxTableBytes) : 0;
+    if (defendCopied > 0) {
+        std::memcpy(in.defendBoxes, defend->data(), static_cast<size_t>(defendCopied) * sizeof(jint));
+    }
+    std::fill(in.defendBoxes + defendCopied, in.defendBoxes + kBoxTableBytes, 0);
+    std::memcpy(in.directionSteps, steps->data(), sizeof in.directionSteps);
+    std::memcpy(in.boxes, boxes->data(), kBoxTableBytes);
     for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
-        CPlayer* const p = teamPlayer(this, i);
-        if (!onPitch(p) || newOrders == nullptr || !newOrders->inBounds(i)) {
+        const CPlayer* const p = teamPlayer(team, i);
+        jint* const f = in.players[i - kFirstOutfield];
+        f[0] = p == nullptr ? 0 : p->outOfPlay != 0 ? 1 : 2;
+        if (f[0] != 2) {
+            std::fill(f + 1, f + kPlayerInputs, 0);
+            continue;
+        }
+        f[1] = p->plannedTask;
+        f[2] = p->shapeCellX;
+        f[3] = p->shapeCellY;
+        f[4] = p->linePosition;
+        f[5] = p->role;
+        f[6] = p->homeCellX;
+        f[7] = p->homeCellY;
+        f[8] = p->shiftInstruction;
+        f[9] = p->task;
+        f[10] = p->taskPlayer;
+        f[11] = p->currentTaskPlayer;
+        f[12] = p->currentCellX;
+        f[13] = p->currentCellY;
+        f[14] = p->taskCellX;
+        f[15] = p->taskCellY;
+    }
+    return true;
+}
+
+// Every outfield player without a planned task is placed afresh; each player's orders are new when
+// his task or its cell or player differs from the one he carries out.
+void placeAndRefreshOrders(CTeam* const team) {
+    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
+        CPlayer* const p = teamPlayer(team, i);
+        if (!onPitch(p) || team->newOrders == nullptr || !team->newOrders->inBounds(i)) {
             continue;
         }
         if (p->plannedTask == 0) {
-            choosePlayerCell(i);
+            team->choosePlayerCell(i);
         }
         jboolean fresh = 0;
         if (p->task != p->plannedTask) {
@@ -388,11 +516,68 @@ void CTeam::refreshOrders(const jint /*first*/) {
         } else {
             fresh = p->taskCellX != p->currentCellX || p->taskCellY != p->currentCellY ? 1 : 0;
         }
-        (*newOrders)[i] = fresh;
-        if (fresh != 0 && intPerPlayer != nullptr && intPerPlayer->inBounds(i)) {
-            (*intPerPlayer)[i] = 0;
+        (*team->newOrders)[i] = fresh;
+        if (fresh != 0 && team->intPerPlayer != nullptr && team->intPerPlayer->inBounds(i)) {
+            (*team->intPerPlayer)[i] = 0;
         }
     }
+}
+
+} // namespace
+
+void CTeam::refreshOrders(const jint /*first*/) {
+    OrdersInputs inputs;
+    if (!readOrdersInputs(this, inputs)) {
+        ordersMemo[0].valid = false;
+        ordersMemo[1].valid = false;
+        placeAndRefreshOrders(this);
+        return;
+    }
+    OrdersMemo& memo = ordersMemo[inputs.teamIndex];
+    if (memo.valid && std::memcmp(&memo.inputs, &inputs, sizeof inputs) == 0 &&
+        std::memcmp(memo.grid, zoneGrid->data(), kZoneGridLength) == 0) {
+        const OrdersOutputs& out = memo.outputs;
+        for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
+            const jint k = i - kFirstOutfield;
+            // Only a player on the pitch may have been placed; one off it keeps his cell.
+            if (CPlayer* const p = teamPlayer(this, i); onPitch(p)) {
+                p->taskCellX = out.taskCells[k][0];
+                p->taskCellY = out.taskCells[k][1];
+            }
+            if (out.ordersWritten[k]) {
+                (*newOrders)[i] = out.newOrders[k];
+            }
+            if (out.holdCleared[k]) {
+                (*intPerPlayer)[i] = 0;
+            }
+        }
+        std::memcpy(zoneGrid->data(), out.grid, kZoneGridLength);
+        if (out.rowWritten) {
+            std::memcpy(statics()->zoneGridRow->data(), out.row, kRowCells);
+        }
+        return;
+    }
+    memo.inputs = inputs;
+    std::memcpy(memo.grid, zoneGrid->data(), kZoneGridLength);
+    const std::uint32_t rowWrites = zoneGridRowWrites;
+    placeAndRefreshOrders(this);
+    OrdersOutputs& out = memo.outputs;
+    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
+        const jint k = i - kFirstOutfield;
+        const CPlayer* const p = teamPlayer(this, i);
+        out.taskCells[k][0] = p != nullptr ? p->taskCellX : 0;
+        out.taskCells[k][1] = p != nullptr ? p->taskCellY : 0;
+        out.ordersWritten[k] = onPitch(p) && newOrders != nullptr && newOrders->inBounds(i);
+        out.newOrders[k] = out.ordersWritten[k] ? (*newOrders)[i] : 0;
+        out.holdCleared[k] = out.ordersWritten[k] && out.newOrders[k] != 0 && intPerPlayer != nullptr &&
+                             intPerPlayer->inBounds(i);
+    }
+    std::memcpy(out.grid, zoneGrid->data(), kZoneGridLength);
+    out.rowWritten = zoneGridRowWrites != rowWrites;
+    if (out.rowWritten) {
+        std::memcpy(out.row, statics()->zoneGridRow->data(), kRowCells);
+    }
+    memo.valid = true;
 }
 
 } // namespace game::match

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "game/core/GameStatics.h"
 #include "game/core/PitchCondition.h"
@@ -144,13 +145,20 @@ void insertSorted(GameStatics* s, Actor* actor) {
     const jint count = s->sortedActorCount;
     runtime::Object** const slots = sorted->data();
     const jint y = actor->screenY;
+    // The list is in screen y order (each actor went in before the first at or below it, and no
+    // sorted actor moves during the pass), so the place is found by halving.
     jint at = 0;
-    while (at < count && static_cast<Actor*>(slots[at])->screenY < y) {
-        ++at;
+    jint span = count;
+    while (span > 0) {
+        const jint half = span >> 1;
+        if (static_cast<Actor*>(slots[at + half])->screenY < y) {
+            at += half + 1;
+            span -= half + 1;
+        } else {
+            span = half;
+        }
     }
-    for (jint i = count; i > at; --i) {
-        slots[i] = slots[i - 1];
-    }
+    std::memmove(slots + at + 1, slots + at, static_cast<size_t>(count - at) * sizeof *slots);
     slots[at] = actor;
     s->sortedActorCount = count + 1;
 }

@@ -302,6 +302,34 @@ TEST_F(HolderMarkingTest, OutOfReachTheHolderIsLeftAndAClosedDownTargetIsMarkedT
     EXPECT_FALSE(s->someoneClosesDown);
 }
 
+// The target (here the receiver, nobody holding the ball) is marked as closed down when someone
+// closed down another and the last opponent weighed was the target: the last marker weighs every
+// opponent unless he closes one down, when the weighing stops at that one.
+TEST_F(HolderMarkingTest, TheTargetCountsAsClosedDownWhenTheLastOpponentWeighedIsHim) {
+    GameStatics* s = statics();
+    s->receivingPlayer = player(1, 8);
+    player(1, 9)->dangerous = 1;
+    struct Case {
+        bool thirdOn;
+        jint targetClosedDown;
+    };
+    // Defender 2 closes down the dangerous 9 and stops there; defender 3, on, weighs all three
+    // down to 8, the target.
+    for (const Case c : {Case{true, 1}, Case{false, 0}}) {
+        SCOPED_TRACE(c.thirdOn);
+        player(0, 3)->outOfPlay = c.thirdOn ? 0 : 1;
+        for (const jint i : {1, 2, 3}) {
+            player(0, i)->plannedTask = 0;
+        }
+        clearGrid(team(0));
+        team(0)->assignMarking();
+        EXPECT_EQ(player(0, 2)->plannedTask, 7);
+        EXPECT_EQ(player(0, 1)->taskPlayer, 8);
+        EXPECT_TRUE(s->someoneClosesDown);
+        EXPECT_EQ(player(1, 8)->closedDown, c.targetClosedDown);
+    }
+}
+
 TEST_F(TeamPositioningTest, KeepsFormationHoldsWaitsAndTurns) {
     CTeam* t = team(0);
     GameStatics* s = statics();

@@ -10,9 +10,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -261,6 +263,91 @@ TEST_F(TeamShapeTest, FrontLinesAndTheJitteredPoint) {
         sawHigh = sawHigh || w == -12288;
     }
     EXPECT_TRUE(sawLow && sawHigh) << "both bounds are drawn";
+}
+
+// In open play the refresh keeps what its last inputs gave and gives it again for the same
+// inputs: after a refresh of one state, a state differing in any one input gets what a refresh
+// with nothing kept gets, and that differs from the first state's.
+TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
+    CTeam* t = team(0);
+    GameStatics* s = statics();
+    auto setUp = [&](const std::function<void()>& change) {
+        // Open play with the ball at cell (2, 1); everyone on the pitch, without a task, held 7.
+        s->matchPhase = s->keeperHoldsBall = 0;
+        std::tie(t->possession, t->offsideLineCell, t->ballCellX, t->ballCellY) =
+            std::make_tuple(1, 10, 2, 1);
+        clearGrid(t);
+        for (jint i = 1; i <= 10; ++i) {
+            CPlayer* p = player(0, i);
+            for (jint* field : {&p->outOfPlay, &p->plannedTask, &p->task, &p->taskCellX, &p->taskCellY,
+                                &p->currentCellX, &p->currentCellY}) {
+                *field = 0;
+            }
+            (*t->newOrders)[i] = 0;
+            (*t->intPerPlayer)[i] = 7;
+        }
+        t->computeShape(2, 1);
+        change();
+    };
+    auto outcome = [&] {
+        std::vector<jint> v;
+        for (jint i = 1; i <= 10; ++i) {
+            v.insert(v.end(), {player(0, i)->taskCellX, player(0, i)->taskCellY, (*t->newOrders)[i],
+                               (*t->intPerPlayer)[i]});
+        }
+        for (jint k = 0; k < t->zoneGrid->length; ++k) {
+            v.push_back((*t->zoneGrid)[k]);
+        }
+        return v;
+    };
+    // A goal kick's refresh is never kept and leaves nothing kept.
+    auto fresh = [&](const std::function<void()>& change) {
+        s->matchPhase = 4;
+        t->refreshOrders(1);
+        setUp(change);
+        t->refreshOrders(1);
+        return outcome();
+    };
+    const std::vector<jint> baseline = fresh([] {});
+    const jint takenX = player(0, 5)->taskCellX;
+    const jint takenY = player(0, 5)->taskCellY;
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"the same state", [] {}},
+        {"a claimed cell", [&] { claim(t, takenX, takenY); }},
+        {"the ball's cell", [&] { t->ballCellX = -6; }},
+        {"a shape cell", [&] { player(0, 5)->shapeCellY += 3; }},
+        {"the offside line", [&] { t->offsideLineCell = -2; }},
+        {"a zone box",
+         [&] {
+             for (jint k = 0; k < 4; ++k) {
+                 (*t->zoneBoxes)[5 * 4 + k] = 0;
+             }
+         }},
+        {"possession", [&] { t->possession = -1; }},
+        {"a planned task", [&] { player(0, 5)->plannedTask = 4; }},
+        {"the cell being run to",
+         [&] {
+             player(0, 5)->currentCellX = takenX;
+             player(0, 5)->currentCellY = takenY;
+         }},
+        {"a player off", [&] { player(0, 7)->outOfPlay = 1; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const std::vector<jint> expected = fresh(change);
+        EXPECT_EQ(expected == baseline, name == "the same state");
+        fresh([] {}); // kept: the first state's inputs and what they gave
+        setUp(change);
+        t->refreshOrders(1);
+        EXPECT_EQ(outcome(), expected);
+    }
+    // A player off the pitch is no input and keeps his own cell when a kept refresh is given again.
+    const auto sevenOff = [&] { player(0, 7)->outOfPlay = 1; };
+    fresh(sevenOff);
+    setUp(sevenOff);
+    player(0, 7)->taskCellX = 9;
+    t->refreshOrders(1);
+    EXPECT_EQ(player(0, 7)->taskCellX, 9);
 }
 
 TEST_F(TeamShapeTest, ChoosePlayerCellPullsWithinTheBoxAndCapsAttackers) {
