@@ -8,7 +8,7 @@
 namespace platform {
 
 namespace {
-ServiceSlot<Clock, SdlClock>& slot() {
+ServiceSlot<Clock, SdlClock>& clockSlot() {
     static ServiceSlot<Clock, SdlClock> instance;
     return instance;
 }
@@ -66,11 +66,11 @@ void FrameLockedClock::keepPace() {
 }
 
 Clock& clock() {
-    return slot().get();
+    return clockSlot().get();
 }
 
 Clock* installClock(Clock* const replacement) {
-    return slot().install(replacement);
+    return clockSlot().install(replacement);
 }
 
 } // namespace platform

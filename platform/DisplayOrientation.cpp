@@ -6,18 +6,18 @@
 namespace platform {
 
 namespace {
-ServiceSlot<DisplayOrientation, SystemDisplayOrientation>& slot() {
+ServiceSlot<DisplayOrientation, SystemDisplayOrientation>& displayOrientationSlot() {
     static ServiceSlot<DisplayOrientation, SystemDisplayOrientation> instance;
     return instance;
 }
 } // namespace
 
 DisplayOrientation& displayOrientation() {
-    return slot().get();
+    return displayOrientationSlot().get();
 }
 
 DisplayOrientation* installDisplayOrientation(DisplayOrientation* const replacement) {
-    return slot().install(replacement);
+    return displayOrientationSlot().install(replacement);
 }
 
 } // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-ServiceSlot<KeyMessageQueue, SdlKeyMessageQueue>& slot() {
+ServiceSlot<KeyMessageQueue, SdlKeyMessageQueue>& keyMessagesSlot() {
     static ServiceSlot<KeyMessageQueue, SdlKeyMessageQueue> instance;
     return instance;
 }
@@ -98,11 +98,11 @@ void ScriptedKeyMessageQueue::remove() {
 }
 
 KeyMessageQueue& keyMessages() {
-    return slot().get();
+    return keyMessagesSlot().get();
 }
 
 KeyMessageQueue* installKeyMessages(KeyMessageQueue* const replacement) {
-    return slot().install(replacement);
+    return keyMessagesSlot().install(replacement);
 }
 
 } // namespace platform

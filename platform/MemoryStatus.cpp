@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-ServiceSlot<MemoryStatus, SystemMemoryStatus>& slot() {
+ServiceSlot<MemoryStatus, SystemMemoryStatus>& memoryStatusSlot() {
     static ServiceSlot<MemoryStatus, SystemMemoryStatus> instance;
     return instance;
 }
@@ -60,11 +60,11 @@ std::uint64_t SystemMemoryStatus::availablePhysical() {
 }
 
 MemoryStatus& memoryStatus() {
-    return slot().get();
+    return memoryStatusSlot().get();
 }
 
 MemoryStatus* installMemoryStatus(MemoryStatus* const replacement) {
-    return slot().install(replacement);
+    return memoryStatusSlot().install(replacement);
 }
 
 } // namespace platform

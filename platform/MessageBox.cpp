@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-ServiceSlot<MessageBoxService, ConsoleMessageBox>& slot() {
+ServiceSlot<MessageBoxService, ConsoleMessageBox>& messageBoxSlot() {
     static ServiceSlot<MessageBoxService, ConsoleMessageBox> instance;
     return instance;
 }
@@ -33,11 +33,11 @@ int ScriptedMessageBox::show(const std::u16string& text, const std::u16string& c
 }
 
 MessageBoxService& messageBox() {
-    return slot().get();
+    return messageBoxSlot().get();
 }
 
 MessageBoxService* installMessageBox(MessageBoxService* const replacement) {
-    return slot().install(replacement);
+    return messageBoxSlot().install(replacement);
 }
 
 } // namespace platform

@@ -6,7 +6,7 @@
 namespace platform {
 
 namespace {
-ServiceSlot<PowerState, SystemPowerState>& slot() {
+ServiceSlot<PowerState, SystemPowerState>& powerStateSlot() {
     static ServiceSlot<PowerState, SystemPowerState> instance;
     return instance;
 }
@@ -27,11 +27,11 @@ bool ScriptedPowerState::systemPowerState(std::uint32_t& reported) {
 }
 
 PowerState& powerState() {
-    return slot().get();
+    return powerStateSlot().get();
 }
 
 PowerState* installPowerState(PowerState* const replacement) {
-    return slot().install(replacement);
+    return powerStateSlot().install(replacement);
 }
 
 } // namespace platform

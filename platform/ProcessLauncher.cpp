@@ -15,7 +15,7 @@ namespace platform {
 
 namespace {
 
-ServiceSlot<ProcessLauncher, SpawnProcessLauncher>& slot() {
+ServiceSlot<ProcessLauncher, SpawnProcessLauncher>& processLauncherSlot() {
     static ServiceSlot<ProcessLauncher, SpawnProcessLauncher> instance;
     return instance;
 }
@@ -67,11 +67,11 @@ bool ScriptedProcessLauncher::start(const std::vector<std::string>& arguments) {
 }
 
 ProcessLauncher& processLauncher() {
-    return slot().get();
+    return processLauncherSlot().get();
 }
 
 ProcessLauncher* installProcessLauncher(ProcessLauncher* replacement) {
-    return slot().install(replacement);
+    return processLauncherSlot().install(replacement);
 }
 
 bool openInBrowser(const std::string& url) {

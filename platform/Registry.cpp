@@ -20,7 +20,7 @@ namespace platform {
 
 namespace {
 
-ServiceSlot<Registry, FileRegistry>& slot() {
+ServiceSlot<Registry, FileRegistry>& registrySlot() {
     static ServiceSlot<Registry, FileRegistry> instance;
     return instance;
 }
@@ -183,11 +183,11 @@ bool ScriptedRegistry::deleteKey(const RegistryRoot root, const std::string_view
 }
 
 Registry& registry() {
-    return slot().get();
+    return registrySlot().get();
 }
 
 Registry* installRegistry(Registry* const replacement) {
-    return slot().install(replacement);
+    return registrySlot().install(replacement);
 }
 
 } // namespace platform

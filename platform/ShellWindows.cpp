@@ -7,7 +7,7 @@ namespace platform {
 
 namespace {
 
-ServiceSlot<ShellWindows, SystemShellWindows>& slot() {
+ServiceSlot<ShellWindows, SystemShellWindows>& shellWindowsSlot() {
     static ServiceSlot<ShellWindows, SystemShellWindows> instance;
     return instance;
 }
@@ -36,11 +36,11 @@ void ScriptedShellWindows::show(const WindowHandle window, const int command) {
 }
 
 ShellWindows& shellWindows() {
-    return slot().get();
+    return shellWindowsSlot().get();
 }
 
 ShellWindows* installShellWindows(ShellWindows* const replacement) {
-    return slot().install(replacement);
+    return shellWindowsSlot().install(replacement);
 }
 
 } // namespace platform

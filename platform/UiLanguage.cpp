@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-ServiceSlot<UiLanguage, EnvironmentUiLanguage>& slot() {
+ServiceSlot<UiLanguage, EnvironmentUiLanguage>& uiLanguageSlot() {
     static ServiceSlot<UiLanguage, EnvironmentUiLanguage> instance;
     return instance;
 }
@@ -56,11 +56,11 @@ std::uint16_t EnvironmentUiLanguage::userDefaultUiLanguage() {
 }
 
 UiLanguage& uiLanguage() {
-    return slot().get();
+    return uiLanguageSlot().get();
 }
 
 UiLanguage* installUiLanguage(UiLanguage* const replacement) {
-    return slot().install(replacement);
+    return uiLanguageSlot().install(replacement);
 }
 
 } // namespace platform

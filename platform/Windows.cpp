@@ -15,7 +15,7 @@
 namespace platform {
 
 namespace {
-ServiceSlot<WindowSystem, SystemWindows>& slot() {
+ServiceSlot<WindowSystem, SystemWindows>& windowsSlot() {
     static ServiceSlot<WindowSystem, SystemWindows> instance;
     return instance;
 }
@@ -74,11 +74,11 @@ InstanceClaim ScriptedWindows::claimSingleInstance(const std::string& folder, st
 }
 
 WindowSystem& windows() {
-    return slot().get();
+    return windowsSlot().get();
 }
 
 WindowSystem* installWindows(WindowSystem* const replacement) {
-    return slot().install(replacement);
+    return windowsSlot().install(replacement);
 }
 
 } // namespace platform
