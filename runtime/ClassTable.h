@@ -31,10 +31,13 @@ void initClassTable(StaticClass* block);
 namespace detail {
 // registerRefFields on addresses whose types were checked.
 void registerRefFieldAddresses(Object* object, void* const* fieldAddresses, jint count);
+// Until a block is known, the address of a byte no Application holds: no block, null included,
+// matches it.
+inline constexpr char kNoKnownBlock = 0;
 // The class records of the static block that registerRefFieldAddresses worked on last: while
 // the running Application keeps that block, refFieldsKnown reads them without a call.
 struct KnownClassRecords {
-    const StaticClass* block = nullptr;
+    const void* block = &kNoKnownBlock;
     const ClassRecord* records = nullptr;
 };
 inline KnownClassRecords knownClassRecords;
@@ -44,7 +47,7 @@ inline KnownClassRecords knownClassRecords;
 [[gnu::always_inline]] inline bool refFieldsKnown(const Object* const object, const std::uint64_t mask) {
     const Application* const application = Application::getInstance();
     const StaticClass* const block = application != nullptr ? application->getStaticClass() : nullptr;
-    if (block == nullptr || block != knownClassRecords.block) {
+    if (static_cast<const void*>(block) != knownClassRecords.block) {
         return false;
     }
     // A negative id reads as too large.

@@ -278,10 +278,15 @@ TEST_F(ClassTableTest, EachBlockLearnsTheFieldsOfItsOwn) {
     EXPECT_EQ(block.classes[kCPlayer].refCount, 0);
     TestPlayer player;
     EXPECT_EQ(block.classes[kCPlayer].refCount, 8);
-    // No running Application: nothing is known, and nothing breaks.
+    // No running Application: nothing is known, and nothing breaks, before any block was
+    // known too.
     Application* const running = Application::getInstance();
     Application::setInstance(nullptr);
     EXPECT_FALSE(detail::refFieldsKnown(&actor, 1));
+    const detail::KnownClassRecords known = detail::knownClassRecords;
+    detail::knownClassRecords = detail::KnownClassRecords{};
+    EXPECT_FALSE(detail::refFieldsKnown(&actor, 1));
+    detail::knownClassRecords = known;
     Application::setInstance(running);
     EXPECT_TRUE(detail::refFieldsKnown(&actor, std::uint64_t{1} << (actorFields[0] / 8)));
 }
