@@ -240,17 +240,11 @@ void initClassTable(StaticClass* block) {
     }
 }
 
-bool detail::refFieldsKnown(const Object* const object, const std::uint64_t mask) {
-    const Application* const application = Application::getInstance();
-    const StaticClass* const block = application != nullptr ? application->getStaticClass() : nullptr;
-    if (block == nullptr || object == nullptr || object->classId < 0 || object->classId >= kClassCount) {
-        return false;
-    }
-    const ClassRecord& record = block->classes[object->classId];
-    return record.classId == object->classId && (record.refWordMask & mask) == mask;
-}
-
 void detail::registerRefFieldAddresses(Object* object, void* const* fieldAddresses, const jint count) {
+    if (const StaticClass* const block = currentBlock();
+        block != nullptr && block != knownClassRecords.block) {
+        knownClassRecords = {block, block->classes};
+    }
     ClassRecord* record = getClassRecordOf(object);
     if (record == nullptr || count <= 0 || fieldAddresses == nullptr) {
         return;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
+#include "runtime/Application.h"
 #include "runtime/JavaTypes.h"
 #include "runtime/Object.h"
 
@@ -29,8 +31,42 @@ void initClassTable(StaticClass* block);
 namespace detail {
 // registerRefFields on addresses whose types were checked.
 void registerRefFieldAddresses(Object* object, void* const* fieldAddresses, jint count);
-// Whether the object's class already lists every field of mask (bit k: the field at byte offset 8k).
-bool refFieldsKnown(const Object* object, std::uint64_t mask);
+// Until a block is known, the address of a byte no Application holds: no block, null included,
+// matches it.
+inline constexpr char kNoKnownBlock = 0;
+// The class records of the static block that registerRefFieldAddresses worked on last: while
+// the running Application keeps that block, refFieldsKnown reads them without a call.
+struct KnownClassRecords {
+    const void* block = &kNoKnownBlock;
+    const ClassRecord* records = nullptr;
+};
+inline KnownClassRecords knownClassRecords;
+// Whether the object's class already lists every field of mask (bit k: the field at byte offset
+// 8k); false too when the running Application's block is not the one registerRefFieldAddresses
+// last worked on (it answers for that block, and makes it the known one).
+[[gnu::always_inline]] inline bool refFieldsKnown(const Object* const object, const std::uint64_t mask) {
+    const Application* const application = Application::getInstance();
+    const StaticClass* const block = application != nullptr ? application->getStaticClass() : nullptr;
+    if (static_cast<const void*>(block) != knownClassRecords.block) {
+        return false;
+    }
+    // A negative id reads as too large.
+    const auto id = static_cast<std::uint16_t>(object->classId);
+    if (id >= kClassCount) {
+        return false;
+    }
+    const ClassRecord& record = knownClassRecords.records[id];
+    return record.classId == id && (record.refWordMask & mask) == mask;
+}
+} // namespace detail
+
+namespace detail {
+// registerRefFields beyond the known case, out of line so that the known case builds no list.
+template <typename... Held>
+[[gnu::noinline]] void registerRefFieldsSlowly(Object* const object, Held** const... fields) {
+    void* const addresses[] = {fields...};
+    registerRefFieldAddresses(object, addresses, static_cast<jint>(sizeof...(Held)));
+}
 } // namespace detail
 
 // Adds the offsets of the object's reference fields to its class's list (a union over calls,
@@ -38,22 +74,22 @@ bool refFieldsKnown(const Object* object, std::uint64_t mask);
 // registerRefFields(this, &next, &name). The collector reads each field as an object's address,
 // so a field that could hold an interface view (or a non-reference) does not compile here.
 template <ObjectClass... Held>
-requires(sizeof...(Held) > 0) void registerRefFields(Object* const object, Held** const... fields) {
-    void* const addresses[] = {fields...};
+requires(sizeof...(Held) > 0)
+    [[gnu::always_inline]] inline void registerRefFields(Object* const object, Held** const... fields) {
     // Every object of a class after its first registers the same fields. Inlined, the offsets
     // and so the mask are constants, and the known case costs one table look-up.
     const auto base = reinterpret_cast<std::uintptr_t>(object);
     std::uint64_t wanted = 0;
     bool masked = true;
-    for (void* const address : addresses) {
-        const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(address) - base;
+    for (const std::uintptr_t address : {reinterpret_cast<std::uintptr_t>(fields)...}) {
+        const std::uintptr_t offset = address - base;
         masked = masked && offset < 512 && offset % 8 == 0;
         wanted |= std::uint64_t{1} << (offset / 8 % 64);
     }
-    if (masked && detail::refFieldsKnown(object, wanted)) {
+    if (masked && object != nullptr && detail::refFieldsKnown(object, wanted)) {
         return;
     }
-    detail::registerRefFieldAddresses(object, addresses, static_cast<jint>(sizeof...(Held)));
+    detail::registerRefFieldsSlowly(object, fields...);
 }
 // Frees every record's offset list (at shutdown).
 void freeRefFieldLists();

@@ -259,6 +259,38 @@ TEST_F(ClassTableTest, FreeingTheListsEmptiesEveryRecord) {
     EXPECT_EQ(offsetsOf(block.classes[kCPlayer]), expected);
 }
 
+// Fields known in one block are not known in another: each Application's block learns them, and
+// the block before answers for itself again once its Application runs again.
+TEST_F(ClassTableTest, EachBlockLearnsTheFieldsOfItsOwn) {
+    TestActor actor;
+    const std::vector<jint> actorFields{offsetIn(actor, &actor.sprite)};
+    {
+        BareApplication other;
+        EXPECT_EQ(other.block->classes[kActor].refCount, 0);
+        TestActor second;
+        EXPECT_EQ(offsetsOf(other.block->classes[kActor]), actorFields);
+        freeRefFieldLists();
+        // Emptied, the block lists them again rather than taking its old answer.
+        TestActor third;
+        EXPECT_EQ(offsetsOf(other.block->classes[kActor]), actorFields);
+    }
+    EXPECT_EQ(offsetsOf(block.classes[kActor]), actorFields);
+    EXPECT_EQ(block.classes[kCPlayer].refCount, 0);
+    TestPlayer player;
+    EXPECT_EQ(block.classes[kCPlayer].refCount, 8);
+    // No running Application: nothing is known, and nothing breaks, before any block was
+    // known too.
+    Application* const running = Application::getInstance();
+    Application::setInstance(nullptr);
+    EXPECT_FALSE(detail::refFieldsKnown(&actor, 1));
+    const detail::KnownClassRecords known = detail::knownClassRecords;
+    detail::knownClassRecords = detail::KnownClassRecords{};
+    EXPECT_FALSE(detail::refFieldsKnown(&actor, 1));
+    detail::knownClassRecords = known;
+    Application::setInstance(running);
+    EXPECT_TRUE(detail::refFieldsKnown(&actor, std::uint64_t{1} << (actorFields[0] / 8)));
+}
+
 // A class whose last reference field lies beyond the first 512 bytes.
 struct WideRecord : Object {
     static constexpr jint kClassId = kCState;
