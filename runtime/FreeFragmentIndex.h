@@ -51,6 +51,14 @@ public:
     // found stale on the way are dropped. False when there is none.
     template <typename IsCurrent>
     bool smallest(std::uint32_t minSize, const IsCurrent& isCurrent, Entry& found);
+    // remove for a small entry smallest just found (which it left cached).
+    void removeCached(const Entry entry) {
+        m_lowest[entry.size] = FragmentBitmap::kNone;
+        --m_smallEntries;
+        if (m_bySize[entry.size].empty()) {
+            m_sizes.unset(entry.size);
+        }
+    }
     // An upper bound on the size of every entry ordered before entry (0 when there is none).
     std::uint32_t largestSizeBefore(Entry entry) const;
 

@@ -154,6 +154,9 @@ jlong VirtualMemoryManager::fragmentSizeFor(const jint n) const {
 }
 
 void* VirtualMemoryManager::allocateSlowly(const jint n) {
+    if (void* data = takeCachedBestFit(n)) {
+        return data;
+    }
     const jlong need = fragmentSizeFor(n);
     if (m_base == nullptr || need < 0 || need > m_heapSize) {
         logAllocationFailure(need < 0 ? n : need);
@@ -202,6 +205,45 @@ void* VirtualMemoryManager::allocateSlowly(const jint n) {
         m_splitBound = splitBound();
     }
     take(fragment, static_cast<jint>(need));
+    m_lastCut = fragment;
+    return fragment + m_headerSize;
+}
+
+void* VirtualMemoryManager::takeCachedBestFit(const jint n) {
+    // Only the plain state: nothing pending, every cut known to the bitmaps, no stress mode. The
+    // split fragment was tried by allocate already and did not fit best at once.
+    if (m_pendingCount != 0 || m_cutFrom != m_split || static_cast<std::uint32_t>(n) > static_cast<std::uint32_t>(m_heapSize) ||
+        detail::gcStressMode != 0) {
+        return nullptr;
+    }
+    const jint need =
+        std::max((n + kAlignment - 1) / kAlignment * kAlignment + m_headerSize, kMinFragmentSize);
+    const std::uint32_t units = unitsOf(need);
+    const auto isCurrent = [this](const FreeFragmentIndex::Entry& entry) { return isIndexed(entry); };
+    FreeFragmentIndex::Entry found;
+    if (!m_index.smallest(units, isCurrent, found)) {
+        return nullptr;
+    }
+    const auto size = static_cast<jint>(found.size) * kAlignment;
+    char* const fragment = fragmentAt(found.offset);
+    // The split fragment is the best fit when it fits and orders first by (size, address).
+    if (m_split != nullptr && m_splitSize >= need &&
+        (m_splitSize < size || (m_splitSize == size && m_split < fragment))) {
+        return nullptr;
+    }
+    if (size - need > m_headerSize + kTakeWholeSlack) {
+        // The remainder stays free and becomes the split fragment.
+        take(fragment, need);
+    } else {
+        if (found.size < FreeFragmentIndex::kSmallSizes) {
+            m_index.removeCached(found);
+        } else {
+            m_index.remove(found);
+        }
+        m_freeStarts.unset(found.offset);
+        --m_freeCount;
+        markUsed(fragment, size);
+    }
     m_lastCut = fragment;
     return fragment + m_headerSize;
 }

@@ -343,6 +343,9 @@ private:
 
     // allocate, free and setFragmentRelocPointer beyond their common cases.
     void* allocateSlowly(jint n);
+    // The common case of the long way: the best fit is an indexed fragment.
+    // Its data address, or null when the request needs the rest of the long way.
+    void* takeCachedBestFit(jint n);
     jint freeInside(void* pointer);
     void setOwnerChecked(void* pointer, void** ownerSlot);
     // Fragment size for a request of n bytes, or -1 when n is negative or beyond any heap.
