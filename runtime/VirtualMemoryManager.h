@@ -13,8 +13,8 @@
 //
 // The answers are those of a free list kept in address order and walked for every request; the
 // structures that find them are faster: bitmaps of fragment starts and free-fragment starts find
-// a fragment's neighbours, an index by (size, address), with each size's lowest free fragment
-// cached, finds the best fit, the fragment the last request was cut from is tried first, and a
+// a fragment's neighbours, an index by (size, address), each size's free fragments in address
+// order, finds the best fit, the fragment the last request was cut from is tried first, and a
 // bulk free (the collector's sweep) merges all its frees in one address-ordered pass.
 //
 // Stress mode (gcStress) makes stale element pointers fail at once instead of by luck: every
@@ -388,8 +388,6 @@ private:
     // The bound the split fragment is tried against: no indexed fragment ordered before it is
     // larger.
     jint splitBound() const;
-    // Lists the free fragments again when stale index entries outnumber them.
-    void pruneIndex();
     bool isIndexed(const FreeFragmentIndex::Entry& entry) const;
     // (size, address) order: best fit takes the smallest, the lowest address among equal sizes.
     bool fitsBetter(const char* fragment, const char* than) const;
