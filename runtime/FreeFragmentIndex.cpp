@@ -6,6 +6,23 @@
 
 namespace runtime {
 
+namespace {
+
+// The first address of the ascending, non-empty [first, last) not below offset, or last: a
+// search whose steps depend on no branch the data decides, as a run's addresses are random.
+template <typename Iterator>
+Iterator lowerBound(const Iterator first, const Iterator last, const std::uint32_t offset) {
+    Iterator base = first;
+    for (auto length = last - first; length > 1;) {
+        const auto half = length / 2;
+        base = base[half] < offset ? base + half : base;
+        length -= half;
+    }
+    return *base < offset ? base + 1 : base;
+}
+
+} // namespace
+
 void FreeFragmentIndex::reset() {
     if (m_runs.size() != kSmallSizes) {
         m_runs.assign(kSmallSizes, {});
@@ -56,7 +73,7 @@ void FreeFragmentIndex::add(const Entry entry) {
         return;
     }
     const auto first = run.begin() + head;
-    const auto place = std::lower_bound(first, run.end(), entry.offset);
+    const auto place = lowerBound(first, run.end(), entry.offset);
     if (head > 0 && place - first < run.end() - place) {
         // The entries below move down into the slot before the head.
         std::move(first, place, first - 1);
@@ -78,8 +95,11 @@ void FreeFragmentIndex::remove(const Entry entry) {
     }
     std::vector<std::uint32_t>& run = m_runs[entry.size];
     std::uint32_t& head = m_heads[entry.size];
+    if (run.empty()) {
+        return;
+    }
     const auto first = run.begin() + head;
-    const auto place = std::lower_bound(first, run.end(), entry.offset);
+    const auto place = lowerBound(first, run.end(), entry.offset);
     if (place == run.end() || *place != entry.offset) {
         return;
     }
