@@ -227,15 +227,16 @@ void* VirtualMemoryManager::takeCachedBestFit(const jint n) {
         (m_splitSize < size || (m_splitSize == size && m_split < fragment))) {
         return nullptr;
     }
+    // take's work, knowing the fragment is the lowest of its size in the index.
+    if (found.size < FreeFragmentIndex::kSmallSizes) {
+        m_index.removeLowest(found);
+    } else {
+        m_index.remove(found);
+    }
     if (size - need > m_headerSize + kTakeWholeSlack) {
         // The remainder stays free and becomes the split fragment.
-        take(fragment, need);
+        keepSplit(splitOff(fragment, need), size - need);
     } else {
-        if (found.size < FreeFragmentIndex::kSmallSizes) {
-            m_index.removeLowest(found);
-        } else {
-            m_index.remove(found);
-        }
         m_freeStarts.unset(found.offset);
         --m_freeCount;
         markUsed(fragment, size);
