@@ -145,7 +145,9 @@ std::uint32_t FreeFragmentIndex::largestSizeBefore(const Entry entry) const {
         return entry.size;
     }
     const std::uint32_t below = std::min(entry.size, kSmallSizes);
-    const std::uint32_t size = below == 0 ? FragmentBitmap::kNone : m_sizes.previous(below - 1);
+    // (No small size at all: the bitmap's search would walk its summaries to find nothing.)
+    const std::uint32_t size =
+        below == 0 || m_smallEntries == 0 ? FragmentBitmap::kNone : m_sizes.previous(below - 1);
     return size == FragmentBitmap::kNone ? 0 : size;
 }
 

@@ -504,16 +504,22 @@ void VirtualMemoryManager::release(char* fragment) {
         }
     }
     if (stop < end() && m_freeStarts.test(unitOf(stop))) {
-        char* afterStop = stop + extentFromStarts(unitOf(stop));
-        mergedSplit = forgetFree(stop, static_cast<jint>(afterStop - stop)) || mergedSplit;
-        m_freeStarts.unset(unitOf(stop));
-        m_starts.unset(unitOf(stop));
-        stop = afterStop;
-        --m_fragmentCount;
-        --m_freeCount;
+        stop = absorbFollowing(stop, mergedSplit);
     }
     m_freeStarts.set(unitOf(start));
     settleFree(start, static_cast<jint>(stop - start), mergedSplit);
+}
+
+char* VirtualMemoryManager::absorbFollowing(char* following, bool& mergedSplit) {
+    // The split fragment's size is known (it often reaches the end of a long free stretch).
+    char* const after =
+        following + (following == m_split ? m_splitSize : extentFromStarts(unitOf(following)));
+    mergedSplit = forgetFree(following, static_cast<jint>(after - following)) || mergedSplit;
+    m_freeStarts.unset(unitOf(following));
+    m_starts.unset(unitOf(following));
+    --m_fragmentCount;
+    --m_freeCount;
+    return after;
 }
 
 void VirtualMemoryManager::deferRelease(char* fragment) {

@@ -362,6 +362,9 @@ private:
     void markUsed(char* fragment, jint size);
     // Puts a used fragment back among the free ones, merged with its free neighbours.
     void release(char* fragment);
+    // release's merge with the free fragment that follows: it leaves the index and the bitmaps;
+    // returns where it ended. mergedSplit becomes true when it was the split fragment.
+    char* absorbFollowing(char* following, bool& mergedSplit);
     // A bulk free: the fragment is marked, and merged later.
     void deferRelease(char* fragment);
     // Merges every fragment freed by the bulk free so far, in address order.
