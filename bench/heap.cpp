@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <random>
+#include <cstdint>
 #include <vector>
 
 #include "runtime/Log.h"
@@ -28,23 +28,47 @@ void allocateAndFree(benchmark::State& state) {
 }
 BENCHMARK(allocateAndFree)->ArgsProduct({{16, 256, 4096}, {0, 1}});
 
-// Random allocations and frees among range(0) live buffers of 8..520 bytes: the free list
+// The churn's random numbers: a few multiplies a draw (a Mersenne twister and a division by the
+// slot count took a fifth of the churn's time), uniform as before.
+class ChurnRandom {
+public:
+    explicit ChurnRandom(const std::uint64_t seed) : m_state(seed) {}
+    // A slot below slots, from the draw's high half.
+    static std::size_t slotOf(const std::uint64_t draw, const std::size_t slots) {
+        return static_cast<std::size_t>(((draw >> 32) * slots) >> 32);
+    }
+    // A request of 8..519 bytes, from the draw's low bits.
+    static jint sizeOf(const std::uint64_t draw) { return static_cast<jint>(8 + (draw & 511)); }
+    std::uint64_t next() {
+        std::uint64_t z = m_state += 0x9E3779B97F4A7C15ULL;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+
+private:
+    std::uint64_t m_state;
+};
+
+// Random allocations and frees among range(0) live buffers of 8..519 bytes: the free list
 // grows long and best fit walks it.
 void churn(benchmark::State& state) {
     const auto slots = static_cast<std::size_t>(state.range(0));
     VirtualMemoryManager heap;
     heap.init(runtime::kObjectHeapSize, false);
     std::vector<void*> live(slots, nullptr);
-    std::mt19937 random(7);
+    ChurnRandom random(7);
     for (auto& data : live) {
-        data = heap.allocate(static_cast<jint>(8 + random() % 512));
+        data = heap.allocate(ChurnRandom::sizeOf(random.next()));
     }
     for (auto _ : state) {
-        void*& data = live[random() % slots];
+        // One draw picks the buffer to free and the size of the new one.
+        const std::uint64_t draw = random.next();
+        void*& data = live[ChurnRandom::slotOf(draw, slots)];
         heap.free(data);
         // DoNotOptimize gets a const value: given the vector element itself, GCC 12 may leave
         // the element without the new pointer.
-        void* const fresh = heap.allocate(static_cast<jint>(8 + random() % 512));
+        void* const fresh = heap.allocate(ChurnRandom::sizeOf(draw));
         benchmark::DoNotOptimize(fresh);
         data = fresh;
     }

@@ -78,6 +78,12 @@ public:
         if (const std::uint64_t word = bits(index) & (~std::uint64_t{0} << (unit % kWordBits)); word != 0) {
             return index * kWordBits + static_cast<std::uint32_t>(__builtin_ctzll(word));
         }
+        // Most neighbours are near: the next word before the summaries.
+        if (index + 1 < m_wordCount) {
+            if (const std::uint64_t word = bits(index + 1); word != 0) {
+                return (index + 1) * kWordBits + static_cast<std::uint32_t>(__builtin_ctzll(word));
+            }
+        }
         return nextInLaterWords(index + 1);
     }
     // The last set bit at or before unit, or kNone.
@@ -94,7 +100,13 @@ public:
             word != 0) {
             return index * kWordBits + kWordBits - 1 - static_cast<std::uint32_t>(__builtin_clzll(word));
         }
-        return index == 0 ? kNone : previousInEarlierWords(index - 1);
+        if (index == 0) {
+            return kNone;
+        }
+        if (const std::uint64_t word = bits(index - 1); word != 0) {
+            return index * kWordBits - 1 - static_cast<std::uint32_t>(__builtin_clzll(word));
+        }
+        return previousInEarlierWords(index - 1);
     }
     // Set bits in [from, to).
     std::uint32_t count(std::uint32_t from, std::uint32_t to) const;

@@ -6,23 +6,40 @@
 
 namespace runtime {
 
+namespace {
+
+// The first address of the ascending, non-empty [first, last) not below offset, or last: a
+// search whose steps depend on no branch the data decides, as a run's addresses are random.
+template <typename Iterator>
+Iterator lowerBound(const Iterator first, const Iterator last, const std::uint32_t offset) {
+    Iterator base = first;
+    for (auto length = last - first; length > 1;) {
+        const auto half = length / 2;
+        base = base[half] < offset ? base + half : base;
+        length -= half;
+    }
+    return *base < offset ? base + 1 : base;
+}
+
+} // namespace
+
 void FreeFragmentIndex::reset() {
-    if (m_bySize.size() != kSmallSizes) {
-        m_bySize.assign(kSmallSizes, {});
+    if (m_runs.size() != kSmallSizes) {
+        m_runs.assign(kSmallSizes, {});
     } else {
-        for (std::vector<std::uint32_t>& heap : m_bySize) {
-            heap.clear();
+        for (std::vector<std::uint32_t>& run : m_runs) {
+            run.clear();
         }
     }
-    m_lowest.assign(kSmallSizes, FragmentBitmap::kNone);
+    m_heads.assign(kSmallSizes, 0);
     m_sizes.reset(kSmallSizes);
     m_large.clear();
     m_smallEntries = 0;
 }
 
 void FreeFragmentIndex::clear() {
-    m_bySize = {};
-    m_lowest = {};
+    m_runs = {};
+    m_heads = {};
     m_sizes.clear();
     m_large = {};
     m_smallEntries = 0;
@@ -34,28 +51,37 @@ void FreeFragmentIndex::add(const Entry entry) {
         m_large.insert(std::lower_bound(m_large.begin(), m_large.end(), key), key);
         return;
     }
-    std::vector<std::uint32_t>& heap = m_bySize[entry.size];
-    std::uint32_t& lowest = m_lowest[entry.size];
+    std::vector<std::uint32_t>& run = m_runs[entry.size];
+    std::uint32_t& head = m_heads[entry.size];
     ++m_smallEntries;
-    if (lowest == FragmentBitmap::kNone) {
-        if (heap.empty()) {
-            m_sizes.set(entry.size);
-            lowest = entry.offset;
-            return;
-        }
-        if (entry.offset < heap.front()) {
-            lowest = entry.offset;
-            return;
-        }
-    } else if (entry.offset < lowest) {
-        // The new one is the lowest; the one it replaces is below every heap entry.
-        heap.push_back(lowest);
-        std::push_heap(heap.begin(), heap.end(), std::greater<>());
-        lowest = entry.offset;
+    if (run.empty()) {
+        m_sizes.set(entry.size);
+        run.push_back(entry.offset);
         return;
     }
-    heap.push_back(entry.offset);
-    std::push_heap(heap.begin(), heap.end(), std::greater<>());
+    // Above every entry (a run of frees in address order), or below every one.
+    if (entry.offset > run.back()) {
+        run.push_back(entry.offset);
+        return;
+    }
+    if (entry.offset < run[head]) {
+        if (head > 0) {
+            run[--head] = entry.offset;
+        } else {
+            run.insert(run.begin(), entry.offset);
+        }
+        return;
+    }
+    const auto first = run.begin() + head;
+    const auto place = lowerBound(first, run.end(), entry.offset);
+    if (head > 0 && place - first < run.end() - place) {
+        // The entries below move down into the slot before the head.
+        std::move(first, place, first - 1);
+        *(place - 1) = entry.offset;
+        --head;
+        return;
+    }
+    run.insert(place, entry.offset);
 }
 
 void FreeFragmentIndex::remove(const Entry entry) {
@@ -67,29 +93,45 @@ void FreeFragmentIndex::remove(const Entry entry) {
         }
         return;
     }
-    std::uint32_t& lowest = m_lowest[entry.size];
-    if (lowest == entry.offset) {
-        lowest = FragmentBitmap::kNone;
-        --m_smallEntries;
-        if (m_bySize[entry.size].empty()) {
-            m_sizes.unset(entry.size);
+    std::vector<std::uint32_t>& run = m_runs[entry.size];
+    std::uint32_t& head = m_heads[entry.size];
+    if (run.empty()) {
+        return;
+    }
+    const auto first = run.begin() + head;
+    const auto place = lowerBound(first, run.end(), entry.offset);
+    if (place == run.end() || *place != entry.offset) {
+        return;
+    }
+    if (place == first) {
+        removeLowest(entry);
+        return;
+    }
+    --m_smallEntries;
+    if (place - first < run.end() - place) {
+        // The entries below move up over it, and the head with them.
+        std::move_backward(first, place, place + 1);
+        if (++head >= kDeadSlotsKept && head * 2 >= run.size()) {
+            giveBackDeadSlots(entry.size);
         }
         return;
     }
-    const std::vector<std::uint32_t>& heap = m_bySize[entry.size];
-    if (!heap.empty() && heap.front() == entry.offset) {
-        popSmall(entry.size);
-    }
+    run.erase(place);
 }
 
-void FreeFragmentIndex::popSmall(const std::uint32_t size) {
-    std::vector<std::uint32_t>& heap = m_bySize[size];
-    std::pop_heap(heap.begin(), heap.end(), std::greater<>());
-    heap.pop_back();
-    --m_smallEntries;
-    if (heap.empty() && m_lowest[size] == FragmentBitmap::kNone) {
-        m_sizes.unset(size);
+void FreeFragmentIndex::giveBackDeadSlots(const std::uint32_t size) {
+    std::vector<std::uint32_t>& run = m_runs[size];
+    run.erase(run.begin(), run.begin() + m_heads[size]);
+    m_heads[size] = 0;
+}
+
+bool FreeFragmentIndex::smallestLarge(const std::uint32_t minSize, Entry& found) const {
+    const auto place = std::lower_bound(m_large.begin(), m_large.end(), keyOf({minSize, 0}));
+    if (place == m_large.end()) {
+        return false;
     }
+    found = {static_cast<std::uint32_t>(*place >> 32), static_cast<std::uint32_t>(*place)};
+    return true;
 }
 
 std::uint32_t FreeFragmentIndex::largestSizeBefore(const Entry entry) const {
@@ -98,40 +140,31 @@ std::uint32_t FreeFragmentIndex::largestSizeBefore(const Entry entry) const {
         if (place != m_large.begin()) {
             return static_cast<std::uint32_t>(*(place - 1) >> 32);
         }
-    } else if (const std::vector<std::uint32_t>& heap = m_bySize[entry.size];
-               m_lowest[entry.size] < entry.offset || (!heap.empty() && heap.front() < entry.offset)) {
+    } else if (const std::vector<std::uint32_t>& run = m_runs[entry.size];
+               !run.empty() && run[m_heads[entry.size]] < entry.offset) {
         return entry.size;
     }
     const std::uint32_t below = std::min(entry.size, kSmallSizes);
-    const std::uint32_t size = below == 0 ? FragmentBitmap::kNone : m_sizes.previous(below - 1);
+    // (No small size at all: the bitmap's search would walk its summaries to find nothing.)
+    const std::uint32_t size =
+        below == 0 || m_smallEntries == 0 ? FragmentBitmap::kNone : m_sizes.previous(below - 1);
     return size == FragmentBitmap::kNone ? 0 : size;
 }
 
-void FreeFragmentIndex::dropSmallEntries() {
-    for (std::uint32_t size = m_sizes.next(0); size != FragmentBitmap::kNone; size = m_sizes.next(size + 1)) {
-        m_bySize[size].clear();
-        m_lowest[size] = FragmentBitmap::kNone;
-        m_sizes.unset(size);
-    }
-    m_smallEntries = 0;
-}
-
-bool FreeFragmentIndex::cachedLowest(const std::uint32_t size, Entry& found) const {
-    if (size >= m_lowest.size() || m_lowest[size] == FragmentBitmap::kNone) {
+bool FreeFragmentIndex::lowest(const std::uint32_t size, Entry& found) const {
+    if (size >= m_runs.size() || m_runs[size].empty()) {
         return false;
     }
-    found = {size, m_lowest[size]};
+    found = {size, m_runs[size][m_heads[size]]};
     return true;
 }
 
 std::vector<FreeFragmentIndex::Entry> FreeFragmentIndex::entries() const {
     std::vector<Entry> list;
-    for (std::uint32_t size = 0; size < m_bySize.size(); ++size) {
-        if (m_lowest[size] != FragmentBitmap::kNone) {
-            list.push_back({size, m_lowest[size]});
-        }
-        for (const std::uint32_t offset : m_bySize[size]) {
-            list.push_back({size, offset});
+    for (std::uint32_t size = 0; size < m_runs.size(); ++size) {
+        const std::vector<std::uint32_t>& run = m_runs[size];
+        for (std::size_t i = m_heads[size]; i < run.size(); ++i) {
+            list.push_back({size, run[i]});
         }
     }
     for (const std::uint64_t key : m_large) {
@@ -142,16 +175,14 @@ std::vector<FreeFragmentIndex::Entry> FreeFragmentIndex::entries() const {
 
 bool FreeFragmentIndex::isConsistent() const {
     std::size_t small = 0;
-    for (std::uint32_t size = 0; size < m_bySize.size(); ++size) {
-        const std::vector<std::uint32_t>& heap = m_bySize[size];
-        const std::uint32_t lowest = m_lowest[size];
-        const bool cached = lowest != FragmentBitmap::kNone;
-        if (m_sizes.test(size) != (cached || !heap.empty()) ||
-            !std::is_heap(heap.begin(), heap.end(), std::greater<>()) ||
-            (cached && !heap.empty() && heap.front() <= lowest)) {
+    for (std::uint32_t size = 0; size < m_runs.size(); ++size) {
+        const std::vector<std::uint32_t>& run = m_runs[size];
+        const std::uint32_t head = m_heads[size];
+        if (m_sizes.test(size) == run.empty() || (run.empty() ? head != 0 : head >= run.size()) ||
+            std::adjacent_find(run.begin() + head, run.end(), std::greater_equal<>()) != run.end()) {
             return false;
         }
-        small += heap.size() + (cached ? 1 : 0);
+        small += run.size() - head;
     }
     return small == m_smallEntries && m_sizes.summariesHold() &&
            std::adjacent_find(m_large.begin(), m_large.end(), std::greater_equal<>()) == m_large.end();

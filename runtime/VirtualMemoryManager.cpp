@@ -19,9 +19,6 @@ namespace {
 // of building it.
 constexpr jint kCollectFlags = kGcKeepNewest | 1;
 
-// Stale index entries are tolerated up to twice the free fragments plus this many.
-constexpr std::size_t kStaleEntrySlack = 64;
-
 // Header layout: the size word, then (used fragments of the relocatable heap) the owner slot.
 // The words are read and written through memcpy because one place holds different types over
 // time.
@@ -154,6 +151,9 @@ jlong VirtualMemoryManager::fragmentSizeFor(const jint n) const {
 }
 
 void* VirtualMemoryManager::allocateSlowly(const jint n) {
+    if (void* data = takeCachedBestFit(n)) {
+        return data;
+    }
     const jlong need = fragmentSizeFor(n);
     if (m_base == nullptr || need < 0 || need > m_heapSize) {
         logAllocationFailure(need < 0 ? n : need);
@@ -202,6 +202,45 @@ void* VirtualMemoryManager::allocateSlowly(const jint n) {
         m_splitBound = splitBound();
     }
     take(fragment, static_cast<jint>(need));
+    m_lastCut = fragment;
+    return fragment + m_headerSize;
+}
+
+void* VirtualMemoryManager::takeCachedBestFit(const jint n) {
+    // Only the plain state: nothing pending, every cut known to the bitmaps, no stress mode. The
+    // split fragment was tried by allocate already and did not fit best at once.
+    if (m_pendingCount != 0 || m_cutFrom != m_split || static_cast<std::uint32_t>(n) > static_cast<std::uint32_t>(m_heapSize) ||
+        detail::gcStressMode != 0) {
+        return nullptr;
+    }
+    const jint need =
+        std::max((n + kAlignment - 1) / kAlignment * kAlignment + m_headerSize, kMinFragmentSize);
+    const std::uint32_t units = unitsOf(need);
+    FreeFragmentIndex::Entry found;
+    if (!m_index.smallest(units, found)) {
+        return nullptr;
+    }
+    const auto size = static_cast<jint>(found.size) * kAlignment;
+    char* const fragment = fragmentAt(found.offset);
+    // The split fragment is the best fit when it fits and orders first by (size, address).
+    if (m_split != nullptr && m_splitSize >= need &&
+        (m_splitSize < size || (m_splitSize == size && m_split < fragment))) {
+        return nullptr;
+    }
+    // take's work, knowing the fragment is the lowest of its size in the index.
+    if (found.size < FreeFragmentIndex::kSmallSizes) {
+        m_index.removeLowest(found);
+    } else {
+        m_index.remove(found);
+    }
+    if (size - need > m_headerSize + kTakeWholeSlack) {
+        // The remainder stays free and becomes the split fragment.
+        keepSplit(splitOff(fragment, need), size - need);
+    } else {
+        m_freeStarts.unset(found.offset);
+        --m_freeCount;
+        markUsed(fragment, size);
+    }
     m_lastCut = fragment;
     return fragment + m_headerSize;
 }
@@ -316,12 +355,11 @@ void VirtualMemoryManager::setOwnerChecked(void* pointer, void** ownerSlot) {
 
 char* VirtualMemoryManager::bestFit(const jlong need, const char* skip1, const char* skip2) {
     applyPendingFrees();
-    const auto isCurrent = [this](const FreeFragmentIndex::Entry& entry) { return isIndexed(entry); };
     char* best = nullptr;
     FreeFragmentIndex::Entry found;
     // Skipped fragments are taken out of the index while the search goes on, then put back.
     std::vector<FreeFragmentIndex::Entry> skipped;
-    while (m_index.smallest(static_cast<std::uint32_t>(need / kAlignment), isCurrent, found)) {
+    while (m_index.smallest(static_cast<std::uint32_t>(need / kAlignment), found)) {
         char* fragment = fragmentAt(found.offset);
         if (fragment != skip1 && fragment != skip2) {
             best = fragment;
@@ -466,17 +504,22 @@ void VirtualMemoryManager::release(char* fragment) {
         }
     }
     if (stop < end() && m_freeStarts.test(unitOf(stop))) {
-        char* afterStop = stop + extentFromStarts(unitOf(stop));
-        mergedSplit = forgetFree(stop, static_cast<jint>(afterStop - stop)) || mergedSplit;
-        m_freeStarts.unset(unitOf(stop));
-        m_starts.unset(unitOf(stop));
-        stop = afterStop;
-        --m_fragmentCount;
-        --m_freeCount;
+        stop = absorbFollowing(stop, mergedSplit);
     }
     m_freeStarts.set(unitOf(start));
     settleFree(start, static_cast<jint>(stop - start), mergedSplit);
-    pruneIndex();
+}
+
+char* VirtualMemoryManager::absorbFollowing(char* following, bool& mergedSplit) {
+    // The split fragment's size is known (it often reaches the end of a long free stretch).
+    char* const after =
+        following + (following == m_split ? m_splitSize : extentFromStarts(unitOf(following)));
+    mergedSplit = forgetFree(following, static_cast<jint>(after - following)) || mergedSplit;
+    m_freeStarts.unset(unitOf(following));
+    m_starts.unset(unitOf(following));
+    --m_fragmentCount;
+    --m_freeCount;
+    return after;
 }
 
 void VirtualMemoryManager::deferRelease(char* fragment) {
@@ -569,27 +612,6 @@ void VirtualMemoryManager::applyPendingFrees() {
     m_freeCount += runs - freeInRuns;
     m_pendingCount = 0;
     refreshCutRoom();
-    pruneIndex();
-}
-
-void VirtualMemoryManager::pruneIndex() {
-    if (m_index.smallEntryCount() <= 2 * static_cast<std::size_t>(m_freeCount) + kStaleEntrySlack) {
-        return;
-    }
-    m_index.dropSmallEntries();
-    for (std::uint32_t unit = m_freeStarts.next(0); unit != kNone; unit = m_freeStarts.next(unit + 1)) {
-        const char* fragment = fragmentAt(unit);
-        if (fragment == m_split) {
-            continue;
-        }
-        const std::uint32_t size = unitsOf(sizeOf(fragment));
-        if (size < FreeFragmentIndex::kSmallSizes) {
-            m_index.add({size, unit});
-        }
-    }
-    if (m_split != nullptr) {
-        m_splitBound = splitBound();
-    }
 }
 
 void VirtualMemoryManager::setSplit(char* fragment, const jint size) {
@@ -801,7 +823,6 @@ void VirtualMemoryManager::slideEverything() {
     if (hasFree) {
         slideStretch(start, stop, upwards);
     }
-    pruneIndex();
 }
 
 void VirtualMemoryManager::slideStretch(char* start, char* stop, const bool upwards) {
@@ -1039,14 +1060,11 @@ bool VirtualMemoryManager::checkInvariants() const {
     if (m_cutRoom < 0 || m_cutRoom > roomAllowed || m_cutsSince != 0) {
         return broken("room for cuts", m_cutRoom);
     }
+    // Every entry is a free fragment of its size: the heap removes each one that stops being.
     std::vector<std::uint64_t> current;
     for (const FreeFragmentIndex::Entry& entry : m_index.entries()) {
-        const bool large = entry.size >= FreeFragmentIndex::kSmallSizes;
         if (entry.offset >= units || !isIndexed(entry)) {
-            if (large) {
-                return broken("stale large index entry", static_cast<jint>(entry.offset) * kAlignment);
-            }
-            continue;
+            return broken("stale index entry", static_cast<jint>(entry.offset) * kAlignment);
         }
         current.push_back(FreeFragmentIndex::keyOf(entry));
     }
@@ -1062,18 +1080,6 @@ bool VirtualMemoryManager::checkInvariants() const {
         if (m_split != nullptr && indexed && fitsBetter(fragment, m_split) &&
             sizeAt(fragment) > m_splitBound) {
             return broken("split bound", static_cast<jint>(entry.offset) * kAlignment);
-        }
-        // No fragment lies below the cached lowest one of its size.
-        FreeFragmentIndex::Entry lowest;
-        if (indexed && m_index.cachedLowest(entry.size, lowest) && lowest.offset > entry.offset) {
-            return broken("cached lowest fragment not lowest", static_cast<jint>(lowest.offset) * kAlignment);
-        }
-    }
-    // A cached entry is never stale.
-    for (std::uint32_t size = 0; size < FreeFragmentIndex::kSmallSizes; ++size) {
-        FreeFragmentIndex::Entry lowest;
-        if (m_index.cachedLowest(size, lowest) && (lowest.offset >= units || !isIndexed(lowest))) {
-            return broken("stale cached lowest fragment", static_cast<jint>(lowest.offset) * kAlignment);
         }
     }
     return true;

@@ -13,8 +13,8 @@
 //
 // The answers are those of a free list kept in address order and walked for every request; the
 // structures that find them are faster: bitmaps of fragment starts and free-fragment starts find
-// a fragment's neighbours, an index by (size, address), with each size's lowest free fragment
-// cached, finds the best fit, the fragment the last request was cut from is tried first, and a
+// a fragment's neighbours, an index by (size, address), each size's free fragments in address
+// order, finds the best fit, the fragment the last request was cut from is tried first, and a
 // bulk free (the collector's sweep) merges all its frees in one address-ordered pass.
 //
 // Stress mode (gcStress) makes stale element pointers fail at once instead of by luck: every
@@ -343,6 +343,9 @@ private:
 
     // allocate, free and setFragmentRelocPointer beyond their common cases.
     void* allocateSlowly(jint n);
+    // The common case of the long way: the best fit is an indexed fragment.
+    // Its data address, or null when the request needs the rest of the long way.
+    void* takeCachedBestFit(jint n);
     jint freeInside(void* pointer);
     void setOwnerChecked(void* pointer, void** ownerSlot);
     // Fragment size for a request of n bytes, or -1 when n is negative or beyond any heap.
@@ -359,6 +362,9 @@ private:
     void markUsed(char* fragment, jint size);
     // Puts a used fragment back among the free ones, merged with its free neighbours.
     void release(char* fragment);
+    // release's merge with the free fragment that follows: it leaves the index and the bitmaps;
+    // returns where it ended. mergedSplit becomes true when it was the split fragment.
+    char* absorbFollowing(char* following, bool& mergedSplit);
     // A bulk free: the fragment is marked, and merged later.
     void deferRelease(char* fragment);
     // Merges every fragment freed by the bulk free so far, in address order.
@@ -385,8 +391,6 @@ private:
     // The bound the split fragment is tried against: no indexed fragment ordered before it is
     // larger.
     jint splitBound() const;
-    // Lists the free fragments again when stale index entries outnumber them.
-    void pruneIndex();
     bool isIndexed(const FreeFragmentIndex::Entry& entry) const;
     // (size, address) order: best fit takes the smallest, the lowest address among equal sizes.
     bool fitsBetter(const char* fragment, const char* than) const;
