@@ -735,6 +735,9 @@ public:
     // a header is taken at (4,096..6,656).
     jint headerOnOffer[2] = {};
     jint crossFlights = 0;
+    // An attacker's header of a cross by how near the nearest defender stood to him then: within
+    // the reach of a contested header (7,680), within 16,384, farther.
+    jint headerMarked[3] = {};
 
     void add(const DefendingWatcher& other) {
         for (jint z = 0; z < kZones; ++z) {
@@ -757,6 +760,9 @@ public:
             headerOnOffer[side] += other.headerOnOffer[side];
         }
         crossFlights += other.crossFlights;
+        for (jint m = 0; m < 3; ++m) {
+            headerMarked[m] += other.headerMarked[m];
+        }
     }
 
     void tick() {
@@ -832,6 +838,9 @@ public:
                 std::printf("\n");
             }
         }
+        std::printf("  an attacker's header of a cross, the nearest defender within 7,680 %.2f, within 16,384 "
+                    "%.2f, farther %.2f\n",
+                    headerMarked[0] * perMatch, headerMarked[1] * perMatch, headerMarked[2] * perMatch);
     }
 
 private:
@@ -961,6 +970,16 @@ private:
         if (kind_ < kKinds) {
             const jint o = outcome >= 0 ? outcome : mate ? kToMate : kToOpponent;
             ++releases[zone_][kind_][o];
+        }
+        if (cross_ && mate && header) {
+            jint nearest = 1 << 30;
+            for (jint i = 1; i < match::CTeam::kOnPitch; ++i) {
+                const match::CPlayer* o = match::teamPlayer(by_->opponents, i);
+                if (o != nullptr && o->outOfPlay == 0) {
+                    nearest = std::min(nearest, core::approxDistance(o->x - next->x, o->y - next->y));
+                }
+            }
+            ++headerMarked[nearest < 7680 ? 0 : nearest < 16384 ? 1 : 2];
         }
         if (cross_) {
             ++crossFlights;
