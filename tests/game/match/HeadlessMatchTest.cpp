@@ -738,6 +738,11 @@ public:
     // An attacker's header of a cross by how near the nearest defender stood to him then: within
     // the reach of a contested header (7,680), within 16,384, farther.
     jint headerMarked[3] = {};
+    // ... the nearest defender's task then (tasks 0..19), and the defenders then standing in their
+    // own penalty area, all told.
+    static constexpr jint kTasks = 20;
+    jint headerMarkerTask[kTasks] = {};
+    jint defendersInBoxAtHeader = 0;
 
     void add(const DefendingWatcher& other) {
         for (jint z = 0; z < kZones; ++z) {
@@ -763,6 +768,10 @@ public:
         for (jint m = 0; m < 3; ++m) {
             headerMarked[m] += other.headerMarked[m];
         }
+        for (jint k = 0; k < kTasks; ++k) {
+            headerMarkerTask[k] += other.headerMarkerTask[k];
+        }
+        defendersInBoxAtHeader += other.defendersInBoxAtHeader;
     }
 
     void tick() {
@@ -841,6 +850,13 @@ public:
         std::printf("  an attacker's header of a cross, the nearest defender within 7,680 %.2f, within 16,384 "
                     "%.2f, farther %.2f\n",
                     headerMarked[0] * perMatch, headerMarked[1] * perMatch, headerMarked[2] * perMatch);
+        std::printf("    his task:");
+        for (jint k = 0; k < kTasks; ++k) {
+            if (headerMarkerTask[k] != 0) {
+                std::printf(" %d %.2f", k, headerMarkerTask[k] * perMatch);
+            }
+        }
+        std::printf("; defenders in their own penalty area then %.2f a match\n", defendersInBoxAtHeader * perMatch);
     }
 
 private:
@@ -973,13 +989,22 @@ private:
         }
         if (cross_ && mate && header) {
             jint nearest = 1 << 30;
+            jint task = -1;
             for (jint i = 1; i < match::CTeam::kOnPitch; ++i) {
                 const match::CPlayer* o = match::teamPlayer(by_->opponents, i);
                 if (o != nullptr && o->outOfPlay == 0) {
-                    nearest = std::min(nearest, core::approxDistance(o->x - next->x, o->y - next->y));
+                    const jint d = core::approxDistance(o->x - next->x, o->y - next->y);
+                    if (d < nearest) {
+                        nearest = d;
+                        task = o->task;
+                    }
+                    defendersInBoxAtHeader += by_->opponents->isInPenaltyArea(o->x, o->y) ? 1 : 0;
                 }
             }
             ++headerMarked[nearest < 7680 ? 0 : nearest < 16384 ? 1 : 2];
+            if (task >= 0 && task < kTasks) {
+                ++headerMarkerTask[task];
+            }
         }
         if (cross_) {
             ++crossFlights;
