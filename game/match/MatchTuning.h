@@ -76,6 +76,19 @@
 //   at a line held there), over 360 fixtures: corners 2.47 to 1.90 a match, goal kicks 7.59 to 7.19,
 //   throw-ins 52 to 43, goals 2.20 to 2.01 (the corners' goals 0.20 to 0.12) and 6.2 to 6.7 shots a
 //   goal; over the check's own 120, 1.97 goals, below their band, so it waits for more shots.
+// - The crosses, measured on the check by an observer of each lofted ball played from the
+//   opponents' half into the penalty area (12.5 a match): the team-mate it was meant for ran to
+//   the first point of its path he could reach before the ball, however high the ball passed
+//   there, so in 10.4 of them he stood within 1,793 of it while it flew over him at 8,960 or more
+//   and a header was on offer (a player within 1,280 of the ball at 4,096..6,656) in 0.09; an
+//   attacker headed 0.28 a match, met 2.04 with his foot, 4.78 went out of play. Met where the
+//   ball has come down to 6,656 or lower (interceptBallPath), over the same fixtures: 10.3 crosses,
+//   4.9 headed by an attacker, 0.9 met by his foot, 0.3 out; goals 2.19 to 2.70, shots 13.7 to
+//   19.0, completed passes 82 to 88 %, throw-ins 53 to 29, goal kicks 7.2 to 7.7, fouls 18.9 to
+//   22.7 and red cards 0.24 to 0.41 (more play in the last third). kStandChallengeChance 7 to 6:
+//   fouls 20.4, free kicks 26.8, red cards 0.30, goals 2.67 from 19.2 shots, goal kicks 8.1,
+//   corners 2.34, the higher division 50 %. The defenders still go to the landing point (the
+//   chase of the other side's lofted ball) and head 0.1 a match: 2.0 are met by a defender's foot.
 // - The goals' origins, calibrated on the check once a loose ball struck first time from a
 //   player's own half became a clearance to a touch line (before, half the goals were defenders'
 //   strikes from their own box rolling the length of the pitch past a keeper who read a stale
@@ -307,10 +320,10 @@ inline constexpr runtime::jint kStandReach = 4353;
 // tick he is within reach. The same target reach bounds every challenge: a receiver farther off
 // (a pass still on its way) is neither fouled nor felled; the slide reaches kSlideReach further.
 // Moves the fouls, free kicks and cards bands, the possession won in open play and, a little,
-// completed passes (calibrated at 5, and at 7 once holders ran with the ball at their feet: see
-// the head of this file).
+// completed passes (calibrated at 5, at 7 once holders ran with the ball at their feet and at 6
+// once crosses were met in the air: see the head of this file).
 inline constexpr runtime::jint kStandChallengeDraw = 99;
-inline constexpr runtime::jint kStandChallengeChance = 7;
+inline constexpr runtime::jint kStandChallengeChance = 6;
 inline constexpr runtime::jint kChallengeTargetReach = 5120;
 
 // The header duel: the opponent who jumps with a header player wins the ball in the air when

@@ -27,6 +27,9 @@ constexpr jint kScreenUnit = 480;
 constexpr jint kPathLast = 199;
 // The last path entry the interception scan reads.
 constexpr jint kLastScanEntry = 189;
+// The highest a ball in the air can be taken (above it the near test of the collection refuses
+// it): a runner meets a lofted ball only where it has come down this low.
+constexpr jint kHighestMeeting = 6656;
 // Where the ball leaves the pitch area for a run.
 constexpr jint kPitchEndX = 135168;
 constexpr jint kPitchSideY = 86016;
@@ -264,11 +267,17 @@ BallInterception interceptBallPath(const CPlayer* p, const jint speed) {
     if (p == nullptr || ball == nullptr || pathX == nullptr || pathY == nullptr) {
         return found;
     }
+    const runtime::IntArray* const pathZ = s->ballPathZ;
+    const bool lofted = s->ballState == kBallLofted || s->ballState == kBallLoftedHigh;
     const jint first = s->ballPathIndex < 0 ? 0 : s->ballPathIndex;
     for (jint j = first; j <= kLastScanEntry && pathX->inBounds(j) && pathY->inBounds(j); ++j) {
         const jint k = j - first;
         if (isNearBallPath(ball->aimX, ball->aimY, k)) {
             break;
+        }
+        // Under a lofted ball still overhead he would only watch it fly on.
+        if (lofted && pathZ != nullptr && pathZ->inBounds(j) && (*pathZ)[j] > kHighestMeeting) {
+            continue;
         }
         const jint t = k + 1;
         if (stepsToReach(speed, p->x, p->y, (*pathX)[j], (*pathY)[j], t) < t) {

@@ -722,6 +722,27 @@ public:
     jint releases[kZones][kKinds][kOutcomes] = {};
     jint carriedOverOwnLine[kZones] = {};
     jint crosses[kCrossEnds] = {};
+    // Each cross by the nearest either side's outfield players came to the ball in its flight (the
+    // kicker left out): how near, and how high the ball was there.
+    enum Reach : jint { kWithinCollect, kWithinPath, kWithinNear, kNotNear, kReaches };
+    static constexpr const char* kReachNames[kReaches] = {"within 1,793", "1,793..4,095", "4,096..8,191",
+                                                          "8,192 or more"};
+    enum Height : jint { kFootHigh, kHeadHigh, kAboveHead, kOverhead, kHeights };
+    static constexpr const char* kHeightNames[kHeights] = {"below 4,096", "4,096..6,656", "6,657..8,959",
+                                                           "8,960 or more"};
+    jint approaches[2][kReaches][kHeights] = {};
+    // Crosses during whose flight a player of the side stood within 1,280 of the ball at a height
+    // a header is taken at (4,096..6,656).
+    jint headerOnOffer[2] = {};
+    jint crossFlights = 0;
+    // An attacker's header of a cross by how near the nearest defender stood to him then: within
+    // the reach of a contested header (7,680), within 16,384, farther.
+    jint headerMarked[3] = {};
+    // ... the nearest defender's task then (tasks 0..19), and the defenders then standing in their
+    // own penalty area, all told.
+    static constexpr jint kTasks = 20;
+    jint headerMarkerTask[kTasks] = {};
+    jint defendersInBoxAtHeader = 0;
 
     void add(const DefendingWatcher& other) {
         for (jint z = 0; z < kZones; ++z) {
@@ -735,6 +756,22 @@ public:
         for (jint c = 0; c < kCrossEnds; ++c) {
             crosses[c] += other.crosses[c];
         }
+        for (jint side = 0; side < 2; ++side) {
+            for (jint r = 0; r < kReaches; ++r) {
+                for (jint h = 0; h < kHeights; ++h) {
+                    approaches[side][r][h] += other.approaches[side][r][h];
+                }
+            }
+            headerOnOffer[side] += other.headerOnOffer[side];
+        }
+        crossFlights += other.crossFlights;
+        for (jint m = 0; m < 3; ++m) {
+            headerMarked[m] += other.headerMarked[m];
+        }
+        for (jint k = 0; k < kTasks; ++k) {
+            headerMarkerTask[k] += other.headerMarkerTask[k];
+        }
+        defendersInBoxAtHeader += other.defendersInBoxAtHeader;
     }
 
     void tick() {
@@ -763,6 +800,9 @@ public:
                 close(-1, toucher, header);
                 open(toucher, s->ballState, header);
             }
+        }
+        if (open_ && cross_ && holder == nullptr && s->matchPhase == 0) {
+            followCross(s);
         }
         holderSeen_ = holder;
         touchSeen_ = toucher;
@@ -796,6 +836,27 @@ public:
             std::printf("%s %s %.2f", c == 0 ? "" : ",", kCrossEndNames[c], crosses[c] * perMatch);
         }
         std::printf("\n");
+        for (jint side = 0; side < 2; ++side) {
+            std::printf("  the nearest %s to a cross in its flight (%.2f a match; header on offer %.2f):\n",
+                        side == 0 ? "attacker" : "defender", crossFlights * perMatch, headerOnOffer[side] * perMatch);
+            for (jint r = 0; r < kReaches; ++r) {
+                std::printf("    %-13s", kReachNames[r]);
+                for (jint h = 0; h < kHeights; ++h) {
+                    std::printf(" ball %s %.2f", kHeightNames[h], approaches[side][r][h] * perMatch);
+                }
+                std::printf("\n");
+            }
+        }
+        std::printf("  an attacker's header of a cross, the nearest defender within 7,680 %.2f, within 16,384 "
+                    "%.2f, farther %.2f\n",
+                    headerMarked[0] * perMatch, headerMarked[1] * perMatch, headerMarked[2] * perMatch);
+        std::printf("    his task:");
+        for (jint k = 0; k < kTasks; ++k) {
+            if (headerMarkerTask[k] != 0) {
+                std::printf(" %d %.2f", k, headerMarkerTask[k] * perMatch);
+            }
+        }
+        std::printf("; defenders in their own penalty area then %.2f a match\n", defendersInBoxAtHeader * perMatch);
     }
 
 private:
@@ -820,6 +881,39 @@ private:
     const match::CPlayer* touchSeen_ = nullptr;
     jint stateSeen_ = -1;
 
+    // The nearest approach of each side to the cross under way and the ball's height there.
+    jint nearest_[2] = {};
+    jint heightAtNearest_[2] = {};
+    bool offered_[2] = {};
+
+    static jint reachOf(const jint d) {
+        return d < 1793 ? kWithinCollect : d < 4096 ? kWithinPath : d < 8192 ? kWithinNear : kNotNear;
+    }
+
+    static jint heightOf(const jint z) {
+        return z < 4096 ? kFootHigh : z <= 6656 ? kHeadHigh : z < 8960 ? kAboveHead : kOverhead;
+    }
+
+    void followCross(const GameStatics* s) {
+        for (jint side = 0; side < 2; ++side) {
+            const match::CTeam* t = side == 0 ? by_->team : by_->opponents;
+            for (jint i = 1; i < match::CTeam::kOnPitch; ++i) {
+                const match::CPlayer* p = match::teamPlayer(t, i);
+                if (p == nullptr || p == by_ || p->outOfPlay != 0) {
+                    continue;
+                }
+                const jint d = core::approxDistance(p->x - s->ball->x, p->y - s->ball->y);
+                if (d < nearest_[side]) {
+                    nearest_[side] = d;
+                    heightAtNearest_[side] = s->ball->z;
+                }
+                if (d < 1280 && s->ball->z >= 4096 && s->ball->z <= 6656) {
+                    offered_[side] = true;
+                }
+            }
+        }
+    }
+
     static bool isHeaderState(const jint state) {
         return state == 10 || state == 13 || state == 47 || state == 150;
     }
@@ -843,6 +937,11 @@ private:
         const jint zone = zoneOf(p);
         if (zone < 0 && !cross_) {
             return;
+        }
+        for (jint side = 0; side < 2; ++side) {
+            nearest_[side] = 1 << 30;
+            heightAtNearest_[side] = 0;
+            offered_[side] = false;
         }
         open_ = true;
         by_ = p;
@@ -888,7 +987,31 @@ private:
             const jint o = outcome >= 0 ? outcome : mate ? kToMate : kToOpponent;
             ++releases[zone_][kind_][o];
         }
+        if (cross_ && mate && header) {
+            jint nearest = 1 << 30;
+            jint task = -1;
+            for (jint i = 1; i < match::CTeam::kOnPitch; ++i) {
+                const match::CPlayer* o = match::teamPlayer(by_->opponents, i);
+                if (o != nullptr && o->outOfPlay == 0) {
+                    const jint d = core::approxDistance(o->x - next->x, o->y - next->y);
+                    if (d < nearest) {
+                        nearest = d;
+                        task = o->task;
+                    }
+                    defendersInBoxAtHeader += by_->opponents->isInPenaltyArea(o->x, o->y) ? 1 : 0;
+                }
+            }
+            ++headerMarked[nearest < 7680 ? 0 : nearest < 16384 ? 1 : 2];
+            if (task >= 0 && task < kTasks) {
+                ++headerMarkerTask[task];
+            }
+        }
         if (cross_) {
+            ++crossFlights;
+            for (jint side = 0; side < 2; ++side) {
+                ++approaches[side][reachOf(nearest_[side])][heightOf(heightAtNearest_[side])];
+                headerOnOffer[side] += offered_[side] ? 1 : 0;
+            }
             ++crosses[next == nullptr            ? (outOfPlay_ ? kOut : kOther)
                       : next->slot == 0 && !mate ? kKeeper
                       : mate                     ? (header ? kAttackerHead : kAttackerFoot)

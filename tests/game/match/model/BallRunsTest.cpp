@@ -71,6 +71,45 @@ TEST_F(BallRunsTest, PlannedRunsStopWhereTheBallComesDownOrLeaves) {
     EXPECT_EQ(t->runTargetX, 3000); // falling 9000, 6000, 3000 stay above 2560; entry 7 is on the ground
 }
 
+TEST_F(BallRunsTest, ALoftedBallIsMetOnlyWhereItHasComeDownWithinReach) {
+    GameStatics* s = statics();
+    // Rises to 10000 at entry 20 and falls 500 a tick: from entry 14 (7000) on it is overhead
+    // until entry 27 (6500), the first at 6,656 or lower on the way down. A runner who stands
+    // under the flight.
+    fillPath(0, 1000, 20, 10000, 500);
+    s->ballPathIndex = 14;
+    s->ball->x = 13000;
+    s->ball->y = 1000;
+    s->ball->aimX = 60000;
+    s->ball->aimY = 1000;
+    CPlayer* p = player(0, 9);
+    p->x = 20000;
+    p->y = 1000;
+    struct Case {
+        jint ballState;
+        bool under;
+    };
+    for (const Case c : {Case{match::kBallRolling, true}, Case{match::kBallLofted, false},
+                         Case{match::kBallLoftedHigh, false}}) {
+        s->ballState = c.ballState;
+        const match::BallInterception meet = match::interceptBallPath(p, 800);
+        ASSERT_NE(meet.t, match::kNoInterception) << c.ballState;
+        if (c.under) {
+            // Along the ground he takes it at the first point he reaches, as it passes him.
+            EXPECT_LE(meet.x, 20000) << c.ballState;
+        } else {
+            EXPECT_EQ(meet.x, 27000) << c.ballState;
+            EXPECT_EQ(meet.t, 27 - 14 + 1) << c.ballState;
+        }
+    }
+    // A lofted ball that lands at its aim without coming that low first is met nowhere on its
+    // path (the runner goes to its aim instead).
+    fillPath(0, 1000, 40, 30000, 500);
+    s->ball->aimX = 45000;
+    s->ballState = match::kBallLofted;
+    EXPECT_EQ(match::interceptBallPath(p, 800).t, match::kNoInterception);
+}
+
 TEST_F(BallRunsTest, ABackwardPassBecomesADrivenRunAndAForwardOneIsMetShort) {
     GameStatics* s = statics();
     CTeam* t = team(0);
