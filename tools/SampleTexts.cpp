@@ -18,20 +18,21 @@ struct TextEntry {
 // Every text id the game uses (the rest get stand-ins). Placeholder markers are the constant
 // strings of sampleTextMarkers; '^' breaks a line and '$' is the currency sign.
 constexpr TextEntry kTexts[] = {
-    // Player ratings, match phases and skill flags; 0, 2 and 4 are the match status panel's pause
-    // text and the announcements of a penalty kick and of a period's end.
+    // Player ratings, match phases and skill flags; 0 is the match status panel's pause text. The
+    // match view's banner announces each restart as its phase begins: 8 a throw-in, 5 a goal kick,
+    // 6 a corner, 10 and 11 the two free kicks, 2 a penalty kick and 4 a period's end.
     {0, u"Paused"},
     {1, u"Speed"},
     {2, u"Penalty kick"},
     {3, u"Agility"},
     {4, u"Period over"},
-    {5, u"Half time"},
-    {6, u"Second half"},
+    {5, u"Goal kick"},
+    {6, u"Corner"},
     {7, u"Penalties"},
-    {8, u"Kick-off"},
+    {8, u"Throw-in"},
     {9, u"Vision"},
-    {10, u"Extra time"},
-    {11, u"Penalty shoot-out"},
+    {10, u"Free kick"},
+    {11, u"Free kick"},
     {12, u"Replay"},
     {13, u"Leader"},
     {14, u"Playmaker"},
