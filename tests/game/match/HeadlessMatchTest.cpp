@@ -1261,8 +1261,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"free kicks a match", freeKicks * perMatch, 8, 30},
         // Not held yet (the tables printed below say what was last done with the ball and where
         // the defending side's play near its goal sends it): the ball goes out over a defending
-        // side's goal line mostly off the keeper's parry (1.2 of 2.5 a match, half his parries)
-        // and off a defender who met a pass on the run and carried it over (0.9). A shot that an
+        // side's goal line mostly off the keeper's parry (1.7 of 2.3 a match, half his parries)
+        // and off a defender who met a pass on the run and carried it over (0.4). A shot that an
         // outfield body blocks rebounds back into the field at a fifth of its pace and never goes
         // behind; a defender clears to a touchline (12 of his 20 lofted balls a match from his
         // own area go out there), and of 12 crosses a match one in fifty is headed by a defender.
@@ -1277,9 +1277,9 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
         {"throw-ins a match", throwIns * perMatch, 20, 60},
-        // Not held yet: about 3.5 a match follow a shot wide or over, 2.6 another kick and 1 a ball
-        // carried out. The floor is below today's figure (7.2 to 7.9 over the last runs).
-        {"goal kicks a match", goalKicks * perMatch, 8, 30, 6.8},
+        // About 5.3 a match follow a shot wide or over, 1.4 another kick and 1.1 a ball carried
+        // out: they rose with the shots once crosses were met as they came down.
+        {"goal kicks a match", goalKicks * perMatch, 8, 30},
         // Judged where the players stood when the ball was played, called when the offside player
         // reaches it: about four a match.
         {"offsides a match", offsides * perMatch, 1, 8},
