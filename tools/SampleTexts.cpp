@@ -407,7 +407,7 @@ constexpr TextEntry kTexts[] = {
     {428, u"Tempo"},
     {429, u"Pressing"},
     {430, u"Offside trap"},
-    {431, u"Marking"},
+    {431, u"Free kicks"},
     {432, u"Shooting"},
     {433, u"View"},
     {434, u"Mixed"},
