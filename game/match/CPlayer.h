@@ -310,6 +310,11 @@ public:
     // ball to it, 4 a shot); true when one started. Otherwise the ball's height is remembered
     // while it is lofted.
     bool performPendingReaction();
+    // The team logic prepares a reaction (followUp kind at x, y): a player with one may go for a
+    // ball in the air from further off (the lunge flag) and is ready to start it as the ball
+    // comes to him, once; dropReaction takes both back with the reaction.
+    void prepareReaction(jint kind, jint x, jint y);
+    void dropReaction();
     // The sliding challenge on the holder (or receiver) of the other team: the slide along the
     // default facing, the match's tackle flag drawn, then the first step of the slide.
     void startSlideChallenge();
@@ -516,8 +521,10 @@ public:
     jint lockFlag = 0;  // non-zero keeps the player from being picked up on the formation board
 
     // Possession and runs: the ball-player flag and the five flags taking the ball clears; the
-    // lunge flag (he may go for the ball from further off) and the reaction ready flag. The
-    // pending reaction is the team logic's follow-up (followUp and its point).
+    // lunge flag (he may go for the ball from further off) and the reaction ready flag, both set
+    // with a prepared reaction (prepareReaction); the ready flag is cleared as a reaction starts or
+    // the ball passes him. The pending reaction is the team logic's follow-up (followUp and its
+    // point).
     jbyte ballFlagB = 0;
     jbyte takeFlags[5] = {};
     jbyte lungeFlag = 0;

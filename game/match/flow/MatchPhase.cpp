@@ -137,7 +137,7 @@ void placeFreeKick(GameStatics* s, const jint x, const jint y) {
 void releaseSetPiecePlayer(GameStatics* s) {
     CPlayer* p = s->setPiecePlayer;
     if (p != nullptr) {
-        p->followUp = -1;
+        p->dropReaction();
         p->followUpDirection = -1;
         p->followByte1 = 0;
         p->volleyFlag = 0;

@@ -136,7 +136,7 @@ void CPlayer::startAttack() {
 }
 
 void CPlayer::clearAttack(const jint v) {
-    followUp = -1;
+    dropReaction();
     followUpDirection = v;
     const jint t = teamIndexOf(this);
     if (validTeam(t)) {

@@ -127,20 +127,37 @@ void CPlayer::playHeader() {
     kickBall(kBallKick5, x + s->vectorX, y + s->vectorY, 0, -1, -1);
 }
 
+void CPlayer::prepareReaction(const jint kind, const jint x, const jint y) {
+    followUp = kind;
+    followUpX = x;
+    followUpY = y;
+    lungeFlag = 1;
+    reactionReady = 1;
+}
+
+void CPlayer::dropReaction() {
+    followUp = -1;
+    lungeFlag = 0;
+    reactionReady = 0;
+}
+
 bool CPlayer::performPendingReaction() {
     GameStatics* const s = statics();
     switch (followUp) {
     case kPassReaction:
+        reactionReady = 0;
         setPassTarget(followUpX, followUpY, -1);
         kick(kPassKick, 1);
         return true;
     case kRunReaction:
+        reactionReady = 0;
         targetX = followUpX;
         targetY = followUpY;
         arrivalRadius = kRunArrival;
         kick(kLoftedKick, 1);
         return true;
     case kJumpReaction: {
+        reactionReady = 0;
         const jint p = s->setPiecePowerLevel;
         requestShot(p >= kPowerLevels ? (p - randomRange(0, kPowerLevels)) * kHeaderShotHeight / kPowerLevels : 0);
         kick(order == kShotKick ? kShotKick : kLoftedKick, 1);

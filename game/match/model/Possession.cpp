@@ -89,7 +89,7 @@ void releaseTeamBallPlayers() {
 void clearTeamLogicMarks() {
     forEachPitchPlayer([](CTeam* team, const jint i, CPlayer* p) {
         p->assignment = -1;
-        p->followUp = -1;
+        p->dropReaction();
         p->followUpDirection = -1;
         if (p->pendingStatistic != 0) {
             p->pendingStatistic = 0;

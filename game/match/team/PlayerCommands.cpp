@@ -157,12 +157,10 @@ void CTeam::startCommand(const jint i) {
         p->clearAttack(directionFromVector(a - p->x, b - p->y));
         break;
     case kFollowUpPass:
-        p->followUp = kFollowUpPassAction;
-        p->followUpX = a;
-        p->followUpY = b;
+        p->prepareReaction(kFollowUpPassAction, a, b);
         break;
     case kFollowUpShot:
-        p->followUp = kFollowUpShotAction;
+        p->prepareReaction(kFollowUpShotAction, p->followUpX, p->followUpY);
         break;
     case kWait:
         p->waitFor(c);

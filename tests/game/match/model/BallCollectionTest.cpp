@@ -42,6 +42,19 @@ protected:
         p->action = 0;
         return started;
     }
+    // The team logic's FOLLOW UP commands, and the queue left empty.
+    static constexpr jint kFollowUpPass = 10;
+    static constexpr jint kFollowUpShot = 11;
+    static constexpr jint kNoCommand = -1;
+    // Player `slot` of t is given the command, as the team logic gives it.
+    static void give(CTeam* t, const jint slot, const jint command, const jint x, const jint y) {
+        if (command == kNoCommand) {
+            return;
+        }
+        t->clearCommandQueues();
+        t->queueCommand(slot, command, x, y, 0);
+        t->retireCommand(slot);
+    }
     // Player `slot` of side at (x, y), distanceToBall d.
     static CPlayer* at(const jint side, const jint slot, const jint x, const jint y, const jint d) {
         CPlayer* p = player(side, slot);
@@ -181,6 +194,8 @@ TEST_F(BallCollectionTest, TheReachBranchesStartAReactionAndAnswerFalse) {
     // The header: ready, arrived, near the path two entries on, the ball at 5121..8959 there.
     s->ball->z = 8000;
     s->ballBounced = 1;
+    // The first reaction took the ball, which takes the lunge flag back with it.
+    p->lungeFlag = 1;
     p->followUp = 2;
     p->arrived = 1;
     p->reactionReady = 1;
@@ -193,6 +208,7 @@ TEST_F(BallCollectionTest, TheReachBranchesStartAReactionAndAnswerFalse) {
     // Not ready again; and a ball too high there only clears the ready flag.
     EXPECT_FALSE(p->canCollectBall());
     p->reactionReady = 1;
+    p->lungeFlag = 1;
     fillPath(8960);
     EXPECT_FALSE(p->canCollectBall());
     EXPECT_EQ(p->reactionReady, 0);
@@ -202,6 +218,54 @@ TEST_F(BallCollectionTest, TheReachBranchesStartAReactionAndAnswerFalse) {
     s->ballPathIndex = 199;
     t->runSteps = 0;
     EXPECT_FALSE(p->canCollectBall());
+}
+
+// The reaction the team logic prepares (its FOLLOW UP commands) is what lets a player jump at a
+// ball coming down past him, before it is low enough to collect: once, while no one has gained the
+// ball since, and only where it comes down to 5,121..8,959.
+TEST_F(BallCollectionTest, APreparedReactionMeetsABallComingDownPastHimOnce) {
+    struct Case {
+        const char* what;
+        jint command;
+        bool gainedSince; // someone took the ball after it was prepared
+        jint height;      // of the path two entries on
+        bool reacts;
+    };
+    const Case cases[] = {
+        {"a first-time shot prepared", kFollowUpShot, false, 8000, true},
+        {"a first-time pass prepared", kFollowUpPass, false, 5121, true},
+        {"nothing prepared", kNoCommand, false, 8000, false},
+        {"the ball gained since", kFollowUpShot, true, 8000, false},
+        {"the ball passing too high", kFollowUpShot, false, 8960, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        GameStatics* s = statics();
+        s->ball->z = 8000;
+        fillPath(8000);
+        (*s->ballPathZ)[12] = c.height;
+        s->ballBounced = 1;
+        CTeam* t = team(1);
+        // On the ball's path one and two entries on, the ball above his feet now.
+        CPlayer* p = at(1, 4, 11500, 0, 11500);
+        p->arrived = 1;
+        p->followUp = -1;
+        give(t, 4, c.command, 60000, 3000);
+        if (c.gainedSince) {
+            player(0, 9)->takePossession();
+            EXPECT_EQ(p->lungeFlag, 0);
+            EXPECT_EQ(p->reactionReady, 0);
+            s->ballHolder = nullptr;
+            player(0, 9)->hasBall = 0;
+        }
+        EXPECT_FALSE(p->canCollectBall());
+        EXPECT_EQ(reacted(p), c.reacts);
+        EXPECT_EQ(p->reactionReady, 0);
+        // Once: the ball that comes on past him finds him no longer ready.
+        EXPECT_FALSE(p->canCollectBall());
+        EXPECT_FALSE(reacted(p));
+    }
 }
 
 class CollectBallTest : public BallCollectionTest {
@@ -345,9 +409,6 @@ TEST_F(CollectBallTest, AHighBallIsHeadedOnlyFromSomeoneElseAndNotInStatesFourAn
 // reaction the collection plays: a first-time pass to its point, a first-time shot; without one
 // the ball is received.
 TEST_F(CollectBallTest, TheTeamLogicsFollowUpIsPlayedFirstTimeOnArrival) {
-    constexpr jint kFollowUpPass = 10;
-    constexpr jint kFollowUpShot = 11;
-    constexpr jint kNoCommand = -1;
     struct Case {
         const char* what;
         jint command;
@@ -370,11 +431,7 @@ TEST_F(CollectBallTest, TheTeamLogicsFollowUpIsPlayedFirstTimeOnArrival) {
         collector->direction = t->orientDirection(2);
         collector->wantedDirection = collector->direction;
         statics()->lastTouchPlayer = player(0, 7);
-        if (c.command != kNoCommand) {
-            t->clearCommandQueues();
-            t->queueCommand(5, c.command, t->orientX(120000), 9000, 0);
-            t->retireCommand(5);
-        }
+        give(t, 5, c.command, t->orientX(120000), 9000);
         collector->collectBall();
         if (c.action < 0) {
             EXPECT_TRUE(received(collector));

@@ -193,12 +193,25 @@ TEST_F(PlayerCommandsTest, EachKindStartsItsRequest) {
     EXPECT_EQ(p->followUpDirection, 5) << "towards (-x, +y)";
     EXPECT_EQ(s->firstAttacker[0].get(), nullptr);
 
+    EXPECT_EQ(p->lungeFlag, 0);
+    EXPECT_EQ(p->reactionReady, 0);
     command(t, 6, 10, 1234, -5678, 0);
     EXPECT_EQ(p->followUp, 2);
     EXPECT_EQ(p->followUpX, 1234);
     EXPECT_EQ(p->followUpY, -5678);
+    // A prepared reaction lets him go for the ball from further off, ready to start it once.
+    EXPECT_EQ(p->lungeFlag, 1);
+    EXPECT_EQ(p->reactionReady, 1);
+    p->reactionReady = 0;
     command(t, 6, 11, 0, 0, 0);
     EXPECT_EQ(p->followUp, 4);
+    EXPECT_EQ(p->lungeFlag, 1);
+    EXPECT_EQ(p->reactionReady, 1);
+    // A turn prepared instead takes the reaction back with both flags.
+    command(t, 6, 9, -8192, 8192, 0);
+    EXPECT_EQ(p->followUp, -1);
+    EXPECT_EQ(p->lungeFlag, 0);
+    EXPECT_EQ(p->reactionReady, 0);
 
     s->matchTicks = 100;
     command(t, 6, 12, 0, 0, 30);
