@@ -258,7 +258,7 @@ jint stepsToReach(const jint speed, const jint x0, const jint y0, const jint x1,
     }
 }
 
-BallInterception interceptBallPath(const CPlayer* p, const jint speed) {
+BallInterception interceptBallPath(const CPlayer* p, const jint speed, const jint lowest) {
     const GameStatics* const s = statics();
     const Actor* const ball = s->ball;
     const runtime::IntArray* const pathX = s->ballPathX;
@@ -276,7 +276,8 @@ BallInterception interceptBallPath(const CPlayer* p, const jint speed) {
             break;
         }
         // Under a lofted ball still overhead he would only watch it fly on.
-        if (lofted && pathZ != nullptr && pathZ->inBounds(j) && (*pathZ)[j] > kHighestMeeting) {
+        if (lofted && pathZ != nullptr && pathZ->inBounds(j) &&
+            ((*pathZ)[j] > kHighestMeeting || (*pathZ)[j] < lowest)) {
             continue;
         }
         const jint t = k + 1;

@@ -20,16 +20,16 @@ using runtime::jint;
 jint stepsToReach(jint speed, jint x0, jint y0, jint x1, jint y1, jint limit = 200);
 // The first entry of the ball's planned path, from the current one up to entry 189 and no
 // further than where the ball comes down, that a runner at `speed` from p reaches in fewer ticks
-// than the ball (of a lofted ball only the entries low enough to be taken, 6,656 or lower): its
-// tick count t from now and its point; t is kNoInterception (and the point 0, 0) when there is
-// none.
+// than the ball (of a lofted ball only the entries low enough to be taken, 6,656 or lower, and
+// not below `lowest`): its tick count t from now and its point; t is kNoInterception (and the
+// point 0, 0) when there is none.
 inline constexpr jint kNoInterception = 200;
 struct BallInterception {
     jint t = kNoInterception;
     jint x = 0;
     jint y = 0;
 };
-BallInterception interceptBallPath(const CPlayer* p, jint speed);
+BallInterception interceptBallPath(const CPlayer* p, jint speed, jint lowest = 0);
 // The ball against the four boards around the pitch: the first board it hits turns it back at
 // 200/256 and its flight is planned again.
 void ballHitsBoards(Actor* ball);

@@ -10,6 +10,7 @@
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
 #include "game/match/TeamLogicCalls.h"
+#include "game/match/model/Ball.h"
 #include "game/match/model/BallRuns.h"
 #include "game/match/model/MatchRecords.h"
 #include "game/match/model/PlayerMotion.h"
@@ -94,6 +95,8 @@ constexpr jint kShotAimFarX = 136448;
 constexpr jint kBallNearGoalLine = 132608;
 constexpr jint kShotPowerMax = 17664;
 constexpr jint kFollowUpDistance = 92160;
+// The lowest a ball coming down is headed (the collection heads a ball above 4,096).
+constexpr jint kLowestHeader = 4097;
 constexpr jint kFacingForward = 2;
 // The ball states of a pass and a long ball, which a team-mate's touch hands on at once.
 constexpr jint kBallPassState = 1;
@@ -685,6 +688,17 @@ void offBallPlay(const Turn& t) {
         const bool meets = meet.t != kNoInterception;
         t.move(meets ? meet.x : ball->aimX, meets ? meet.y : ball->aimY, kRun);
         return;
+    }
+    if (receiver != nullptr && ballMoving && s->ballBounced == 0 &&
+        (s->ballState == kBallLofted || s->ballState == kBallLoftedHigh)) {
+        // Their ball in the air: he goes up for it where it comes down to heading height, where
+        // their man meets it, rather than running on under it after the ball itself (he would
+        // arrive behind it, and never within a header's reach of their man).
+        const BallInterception meet = interceptBallPath(p, sprintSpeedOf(p), kLowestHeader);
+        if (meet.t != kNoInterception) {
+            t.move(meet.x, meet.y, kRun);
+            return;
+        }
     }
     t.move(ball->x, ball->y, kRun);
 }

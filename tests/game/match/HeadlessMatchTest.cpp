@@ -369,6 +369,24 @@ constexpr jint kPanelRed = 7;
 double share(const jint part, const jint whole) {
     return whole > 0 ? 100.0 * part / whole : 0.0;
 }
+
+// Where the ball's planned path comes to rest: in play, over a touch line or over a goal line.
+enum Resting : jint { kRestsInPlay, kRestsOverTouch, kRestsOverGoalLine, kRestings };
+Resting restingOf(const GameStatics* s) {
+    constexpr jint kTouchLine = 86016;
+    constexpr jint kGoalLineX = 135168;
+    constexpr jint kBallRadius = 256;
+    // The path entry where a kicked ball comes to rest (the actor motion stops there).
+    constexpr jint kRestEntry = 189;
+    if (s->ballPathX == nullptr || s->ballPathY == nullptr) {
+        return kRestsInPlay;
+    }
+    const jint x = (*s->ballPathX)[kRestEntry];
+    const jint y = (*s->ballPathY)[kRestEntry];
+    return std::abs(x) > kGoalLineX + kBallRadius ? kRestsOverGoalLine
+           : std::abs(y) > kTouchLine + kBallRadius ? kRestsOverTouch
+                                                    : kRestsInPlay;
+}
 // Every third fixture pairs a country's first and second division.
 constexpr jint kCrossEvery = 3;
 
@@ -508,11 +526,6 @@ private:
     static constexpr jint kDefender = 1;
     static constexpr jint kAttacker = 3;
 
-    static constexpr jint kTouchLine = 86016;
-    static constexpr jint kGoalLineX = 135168;
-    static constexpr jint kBallRadius = 256;
-    // The path entry where a kicked ball comes to rest (the actor motion stops there).
-    static constexpr jint kRestEntry = 189;
     static constexpr jint kAimedOverTouch = 1;
     static constexpr jint kAimedOverGoalLine = 2;
 
@@ -601,11 +614,10 @@ private:
         }
         if (s->matchPhase == 0 && heldBefore_ && holder == nullptr && kicked && s->ballPathX != nullptr &&
             s->ballPathY != nullptr) {
-            const jint x = (*s->ballPathX)[kRestEntry];
-            const jint y = (*s->ballPathY)[kRestEntry];
-            kickAimedOut_ = std::abs(x) > kGoalLineX + kBallRadius ? kAimedOverGoalLine
-                            : std::abs(y) > kTouchLine + kBallRadius ? kAimedOverTouch
-                                                                     : 0;
+            const Resting resting = restingOf(s);
+            kickAimedOut_ = resting == kRestsOverGoalLine ? kAimedOverGoalLine
+                            : resting == kRestsOverTouch  ? kAimedOverTouch
+                                                          : 0;
             aimedOverTouch += kickAimedOut_ == kAimedOverTouch ? 1 : 0;
             aimedOverGoalLine += kickAimedOut_ == kAimedOverGoalLine ? 1 : 0;
         }
@@ -743,6 +755,11 @@ public:
     static constexpr jint kTasks = 20;
     jint headerMarkerTask[kTasks] = {};
     jint defendersInBoxAtHeader = 0;
+    // A header from the own penalty area by where its ball's planned path comes to rest: one
+    // aimed at a target (a jump header, the header duel's clearance) or knocked on along the
+    // facing.
+    enum HeaderKind : jint { kAimedHeader, kKnockOn, kHeaderKinds };
+    jint ownBoxHeaders[kHeaderKinds][kRestings] = {};
 
     void add(const DefendingWatcher& other) {
         for (jint z = 0; z < kZones; ++z) {
@@ -772,6 +789,11 @@ public:
             headerMarkerTask[k] += other.headerMarkerTask[k];
         }
         defendersInBoxAtHeader += other.defendersInBoxAtHeader;
+        for (jint k = 0; k < kHeaderKinds; ++k) {
+            for (jint r = 0; r < kRestings; ++r) {
+                ownBoxHeaders[k][r] += other.ownBoxHeaders[k][r];
+            }
+        }
     }
 
     void tick() {
@@ -857,6 +879,12 @@ public:
             }
         }
         std::printf("; defenders in their own penalty area then %.2f a match\n", defendersInBoxAtHeader * perMatch);
+        for (jint k = 0; k < kHeaderKinds; ++k) {
+            std::printf("  headers from the own penalty area %s, a match: to come to rest in play %.2f, over a "
+                        "touch line %.2f, over a goal line %.2f\n",
+                        k == kAimedHeader ? "aimed at a target" : "knocked on", ownBoxHeaders[k][kRestsInPlay] * perMatch,
+                        ownBoxHeaders[k][kRestsOverTouch] * perMatch, ownBoxHeaders[k][kRestsOverGoalLine] * perMatch);
+        }
     }
 
 private:
@@ -914,8 +942,12 @@ private:
         }
     }
 
+    // The header poses: the knock-on of a dropping ball (150) or of one met standing (10), the jump
+    // header (13) and the diving header (47).
+    static constexpr jint kKnockOnState = 150;
+    static constexpr jint kStandingKnockOnState = 10;
     static bool isHeaderState(const jint state) {
-        return state == 10 || state == 13 || state == 47 || state == 150;
+        return state == kStandingKnockOnState || state == 13 || state == 47 || state == kKnockOnState;
     }
 
     static bool isLofted(const jint state) { return state == kLoftedStates[0] || state == kLoftedStates[1]; }
@@ -942,6 +974,10 @@ private:
             nearest_[side] = 1 << 30;
             heightAtNearest_[side] = 0;
             offered_[side] = false;
+        }
+        if (zone == kOwnBox && header) {
+            ++ownBoxHeaders[p->state == kKnockOnState || p->state == kStandingKnockOnState ? kKnockOn : kAimedHeader]
+                           [restingOf(statics())];
         }
         open_ = true;
         by_ = p;

@@ -6,11 +6,13 @@
 // queue, a sent-off player leaving on the next frame, and the receiver's run to meet a pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/core/GameMath.h"
 #include "game/match/Geometry.h"
 #include "game/match/TeamLogicCalls.h"
+#include "game/match/model/Ball.h"
 #include "game/match/team/CommandKinds.h"
 #include "game/match/team/TeamUpdate.h"
 #include "tests/game/match/team/TeamLogicFixture.h"
@@ -104,6 +106,42 @@ protected:
     }
     static void reseed(const jlong seed) {
         statics()->gameRandom = runtime::newObject<runtime::java_util_Random>(seed);
+    }
+    // A ball on its way from (0, 0) along +x, `step` a tick, in ball state `state`, meant for
+    // `receiver`, its path's height entry j at z(j), aimed at entry `aimEntry`.
+    template <typename Height>
+    static void sendBall(const jint step, const jint state, const jbyte bounced, CPlayer* receiver,
+                         const jint aimEntry, Height z) {
+        GameStatics* s = statics();
+        for (jint j = 0; j < 200; ++j) {
+            (*s->ballPathX)[j] = step * (j + 1);
+            (*s->ballPathY)[j] = 0;
+            (*s->ballPathZ)[j] = z(j);
+        }
+        s->ballPathIndex = 0;
+        s->ball->x = 0;
+        s->ball->y = 0;
+        s->ball->vx = step;
+        s->ball->vy = 0;
+        s->ball->z = z(0);
+        s->ball->aimX = aimEntry * step;
+        s->ball->aimY = 0;
+        s->ballState = state;
+        s->ballBounced = bounced;
+        s->receivingPlayer = receiver;
+        s->touchTicks = 10;
+    }
+    // p at (40000, 12000) on the pitch, in task 1 (the ball) when he chases, else 0.
+    static void placeRunner(CPlayer* p, const bool chases) {
+        p->outOfPlay = 0;
+        p->x = 40000;
+        p->y = 12000;
+        p->distanceToBall = core::approxDistance(p->x, p->y);
+        p->task = chases ? 1 : 0;
+        p->plannedTask = p->task;
+        p->runSpeed = 400;
+        p->sprintSpeed = 500;
+        p->ballSprintSpeed = 480;
     }
 };
 
@@ -469,33 +507,10 @@ TEST_F(TeamUpdateTest, TheReceiverRunsToMeetThePassOnItsPath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         t->clearCommandQueues();
-        for (jint j = 0; j < 200; ++j) {
-            (*s->ballPathX)[j] = c.step * (j + 1);
-            (*s->ballPathY)[j] = 0;
-        }
-        s->ballPathIndex = 0;
-        s->ball->x = 0;
-        s->ball->y = 0;
-        s->ball->vx = c.step;
-        s->ball->vy = 0;
-        s->ball->z = 0;
-        s->ball->aimX = 60 * c.step;
-        s->ball->aimY = 0;
-        s->ballState = 0;
-        s->ballBounced = c.bounced;
-        s->receivingPlayer = receiver;
+        sendBall(c.step, 0, c.bounced, receiver, 60, [](jint) { return 0; });
         s->lastTouchPlayer = player(0, 4);
-        s->touchTicks = 10;
         for (CPlayer* p : {receiver, mate}) {
-            p->outOfPlay = 0;
-            p->x = 40000;
-            p->y = 12000;
-            p->distanceToBall = core::approxDistance(p->x, p->y);
-            p->task = p == c.chaser ? 1 : 0;
-            p->plannedTask = p->task;
-            p->runSpeed = 400;
-            p->sprintSpeed = 500;
-            p->ballSprintSpeed = 480;
+            placeRunner(p, p == c.chaser);
         }
         t->possession = 1;
         t->runActive = 0;
@@ -520,6 +535,57 @@ TEST_F(TeamUpdateTest, TheReceiverRunsToMeetThePassOnItsPath) {
             EXPECT_EQ(commands[0].a, 0);
             EXPECT_EQ(commands[0].b, 0);
         }
+    }
+}
+
+// The chaser of the other side's ball in the air runs to where it comes down to heading height
+// (4,097..6,656) and he gets there first, to contest it with their receiver; a ball along the
+// ground, one that has bounced, or one he cannot reach in time he chases itself.
+TEST_F(TeamUpdateTest, TheChaserOfTheirBallInTheAirMeetsItWhereItComesDownToHeadHeight) {
+    GameStatics* s = statics();
+    match::initMatchBoxes(s);
+    allOffThePitch();
+    CTeam* t = team(1);
+    CPlayer* chaser = player(1, 4);
+    struct Case {
+        const char* what;
+        jint step; // the ball's path: one entry a tick this far along +x from (0, 0)
+        jint ballState;
+        jbyte bounced;
+        bool meets; // MOVE to a point of the path at heading height, else to the ball
+    };
+    const Case cases[] = {
+        {"a cross he can meet", 1500, match::kBallLofted, 0, true},
+        {"a high ball he can meet", 1500, match::kBallLoftedHigh, 0, true},
+        {"a ball too quick for him", 30000, match::kBallLofted, 0, false},
+        {"a bounced ball", 1500, match::kBallLofted, 1, false},
+        {"a ball along the ground", 1500, match::kBallRolling, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t->clearCommandQueues();
+        // Coming down from 12,000 by 200 a tick: at heading height from entry 27 to entry 39.
+        sendBall(c.step, c.ballState, c.bounced, player(0, 9), 61,
+                 [](const jint j) { return std::max(0, 12000 - 200 * j); });
+        s->lastTouchPlayer = player(0, 4);
+        placeRunner(chaser, true);
+        t->possession = -1;
+        t->runActive = 0;
+        match::simulateMatchPlayers(t);
+        const std::vector<Command> commands = waiting(1, chaser->slot);
+        ASSERT_EQ(commands.size(), 1U);
+        EXPECT_EQ(commands[0].kind, kMove);
+        EXPECT_EQ(commands[0].b, 0);
+        if (!c.meets) {
+            EXPECT_EQ(commands[0].a, 0) << "at the ball";
+            continue;
+        }
+        ASSERT_GT(commands[0].a, 0) << "ahead of the ball";
+        const jint entry = commands[0].a / c.step - 1;
+        ASSERT_EQ(commands[0].a, c.step * (entry + 1)) << "a point of the path";
+        const jint z = (*s->ballPathZ)[entry];
+        EXPECT_GE(z, 4097);
+        EXPECT_LE(z, 6656);
     }
 }
 
