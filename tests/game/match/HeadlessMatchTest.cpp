@@ -814,7 +814,9 @@ public:
             goalsSeen_ = goals;
         } else if (s->matchPhase == 0) {
             if (holder != nullptr && holder != holderSeen_) {
-                close(-1, holder, false);
+                // A jump or diving header (or a header duel won) holds the ball until its contact:
+                // a header all the same.
+                close(-1, holder, isHeaderState(holder->state));
             }
             if (holder == nullptr && toucher != nullptr &&
                 (toucher != touchSeen_ || s->ballState != stateSeen_ || holderSeen_ != nullptr)) {
