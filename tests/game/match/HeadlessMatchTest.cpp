@@ -755,6 +755,9 @@ public:
     static constexpr jint kTasks = 20;
     jint headerMarkerTask[kTasks] = {};
     jint defendersInBoxAtHeader = 0;
+    // A defender's header of a cross by how near the nearest attacker stood to him then: within
+    // the reach at which he jumps with him (8,192), within 16,384, farther.
+    jint defenderHeaderMarked[3] = {};
     // A header from the own penalty area by where its ball's planned path comes to rest: one
     // aimed at a target (a jump header, the header duel's clearance) or knocked on along the
     // facing.
@@ -784,6 +787,7 @@ public:
         crossFlights += other.crossFlights;
         for (jint m = 0; m < 3; ++m) {
             headerMarked[m] += other.headerMarked[m];
+            defenderHeaderMarked[m] += other.defenderHeaderMarked[m];
         }
         for (jint k = 0; k < kTasks; ++k) {
             headerMarkerTask[k] += other.headerMarkerTask[k];
@@ -874,6 +878,10 @@ public:
         std::printf("  an attacker's header of a cross, the nearest defender within 7,680 %.2f, within 16,384 "
                     "%.2f, farther %.2f\n",
                     headerMarked[0] * perMatch, headerMarked[1] * perMatch, headerMarked[2] * perMatch);
+        std::printf("  a defender's header of a cross, the nearest attacker within 8,192 %.2f, within 16,384 %.2f, "
+                    "farther %.2f\n",
+                    defenderHeaderMarked[0] * perMatch, defenderHeaderMarked[1] * perMatch,
+                    defenderHeaderMarked[2] * perMatch);
         std::printf("    his task:");
         for (jint k = 0; k < kTasks; ++k) {
             if (headerMarkerTask[k] != 0) {
@@ -1043,6 +1051,16 @@ private:
             if (task >= 0 && task < kTasks) {
                 ++headerMarkerTask[task];
             }
+        }
+        if (cross_ && next != nullptr && !mate && next->slot != 0 && header) {
+            jint nearest = 1 << 30;
+            for (jint i = 1; i < match::CTeam::kOnPitch; ++i) {
+                const match::CPlayer* o = match::teamPlayer(by_->team, i);
+                if (o != nullptr && o->outOfPlay == 0) {
+                    nearest = std::min(nearest, core::approxDistance(o->x - next->x, o->y - next->y));
+                }
+            }
+            ++defenderHeaderMarked[nearest < 8192 ? 0 : nearest < 16384 ? 1 : 2];
         }
         if (cross_) {
             ++crossFlights;
