@@ -396,6 +396,11 @@ inline constexpr runtime::jint kKeeperReadTicks = 4;
 // (goals a match 0.56, 0.39, 0.42 and 0.44 while the goals of attacking play are few).
 inline constexpr runtime::jint kBlockAfterTicks = 3;
 
+// A pass or a cross is stopped by an outfield opponent's body only until it has been off the
+// passer's foot for kPassBlockTicks ticks, about the first ten metres of a ground pass: the
+// opponents closing the passer down. Farther on the players who go for the ball meet it.
+inline constexpr runtime::jint kPassBlockTicks = 12;
+
 // The computer's corner is lofted to the team-mate nearest this point in front of the goal's
 // centre, between the penalty spot and the edge of the area. Nearer in, the cross met the taker's
 // team-mate standing a few metres out, whose header beat a keeper with no time to start his save:

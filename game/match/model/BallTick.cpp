@@ -71,23 +71,25 @@ void watchGroundPass(const Actor* ball) {
     }
 }
 
-// A kicked ball an outfield body stops: a shot, not a ball already rebounding off something, nor
-// one carried or placed. A pass is left to the players who go for it: stopped on every body in its
-// way, it lost a tenth of the completed passes (56 % to 52 %) and a quarter of the offsides; ground
-// passes alone, once three ticks off the foot, 54.6 %; lofted ones alone, 55.5 % with the offsides
-// at 1.02 a match and the goal kicks at 1.45 (the believability check).
-bool isBlockable(const jint state) {
-    return state == kBallDriven || state == kBallShot;
+// A kicked ball an outfield body stops: a shot all along its flight; a pass along the ground or a
+// lofted one only before kPassBlockTicks (MatchTuning.h), farther on it is the players who go for
+// it who meet it. Never a ball already rebounding off something, nor one carried, poked or placed.
+bool isBlockable(const jint state, const jint ticksOffTheFoot) {
+    if (state == kBallDriven || state == kBallShot) {
+        return true;
+    }
+    const bool pass = state == kBallRolling || state == kBallLofted || state == kBallLoftedHigh;
+    return pass && ticksOffTheFoot < kPassBlockTicks;
 }
 
-// In open play the first outfield opponent of the kicker whose body a shot's next step meets
-// stops it: it rebounds off him, and he is the last to have touched it. As with collecting it, the
-// ball must have left the striker's foot for kBlockAfterTicks first (MatchTuning.h).
+// In open play the first outfield opponent of the kicker whose body a kicked ball's next step
+// meets stops it: it rebounds off him, and he is the last to have touched it. As with collecting
+// it, the ball must have left the kicker's foot for kBlockAfterTicks first (MatchTuning.h).
 void ballHitsOutfieldBodies() {
     GameStatics* const s = statics();
     const CPlayer* const kicker = s->lastTouchPlayer;
     if (s->matchPhase != kOpenPlay || s->ballHolder != nullptr || kicker == nullptr ||
-        !isBlockable(s->ballState) || s->touchTicks < kBlockAfterTicks) {
+        !isBlockable(s->ballState, s->touchTicks) || s->touchTicks < kBlockAfterTicks) {
         return;
     }
     const CTeam* const side = kicker->opponents;

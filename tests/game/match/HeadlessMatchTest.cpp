@@ -429,11 +429,20 @@ Fixture believabilityFixture(const jint n) {
 // shots and the substitutes who come on.
 class PlayWatcher {
 public:
-    // What was last done with the ball in open play: a shot, a keeper's parry, a block by an
-    // outfield body, a header, any other kick, or the ball carried.
-    enum LastTouch : jint { kByShot, kByParry, kByBlock, kByHeader, kByKick, kByCarrier, kLastTouchKinds };
+    // What was last done with the ball in open play: a shot, a keeper's parry, a shot's or a
+    // pass's block by an outfield body, a header, any other kick, or the ball carried.
+    enum LastTouch : jint {
+        kByShot,
+        kByParry,
+        kByBlock,
+        kByPassBlock,
+        kByHeader,
+        kByKick,
+        kByCarrier,
+        kLastTouchKinds
+    };
     static constexpr const char* kLastTouchNames[kLastTouchKinds] = {
-        "shot", "keeper's parry", "outfield block", "header", "other kick", "carried"};
+        "shot", "keeper's parry", "outfield block", "pass's block", "header", "other kick", "carried"};
 
     // Ticks of open play with the ball still, or out of its holder's reach, that no viewer takes.
     static constexpr jint kFrozenTicks = 400;
@@ -542,9 +551,12 @@ private:
             lastTouch_ = kByKick;
         } else if (holder != nullptr) {
             lastTouch_ = kByCarrier;
+        } else if (state == kReboundState && toucher == touchSeen_) {
+            // Off the frame, the net or the boards: still what its kicker did with it.
         } else if (toucher != nullptr && (toucher != touchSeen_ || state != stateSeen_)) {
+            const bool wasShot = stateSeen_ == kShotState || stateSeen_ == kDippingShotState;
             lastTouch_ = state == kShotState || state == kDippingShotState ? kByShot
-                         : state == kReboundState ? (toucher->slot == 0 ? kByParry : kByBlock)
+                         : state == kReboundState ? (toucher->slot == 0 ? kByParry : wasShot ? kByBlock : kByPassBlock)
                          : state == kHeaderState  ? kByHeader
                                                   : kByKick;
         }
@@ -696,6 +708,13 @@ private:
     }
 };
 
+// The two sides of the match under way; false while it has no ball or no sides yet.
+bool sidesInPlay(const GameStatics* s, const match::CTeam* (&teams)[2]) {
+    teams[0] = match::matchTeam(0);
+    teams[1] = match::matchTeam(1);
+    return s->ball != nullptr && teams[0] != nullptr && teams[1] != nullptr;
+}
+
 // Where the ball goes once the defending side has played it near its own goal: each release by a
 // player in his own penalty area or the rest of his own third (a pass along the ground, a lofted
 // ball, a header, the keeper's parry, a deflection off his body or another kick) by what became of
@@ -802,8 +821,8 @@ public:
 
     void tick() {
         const GameStatics* s = statics();
-        const match::CTeam* teams[2] = {match::matchTeam(0), match::matchTeam(1)};
-        if (s->ball == nullptr || teams[0] == nullptr || teams[1] == nullptr) {
+        const match::CTeam* teams[2] = {};
+        if (!sidesInPlay(s, teams)) {
             return;
         }
         const match::CPlayer* holder = s->ballHolder;
@@ -1076,6 +1095,140 @@ private:
     }
 };
 
+// The passes an outfield opponent's body stops in open play, by kind (a pass along the ground, a
+// lofted ball, a cross: a lofted ball played from the opponents' half into their penalty area),
+// by how far from where it was kicked the body met it, and by what became of the ball: the
+// blocker's side or the passer's played it next, it went out for a corner, a goal kick or a
+// throw-in, or it went in.
+class BlockedPassWatcher {
+public:
+    enum Kind : jint { kGround, kLofted, kCross, kKinds };
+    static constexpr const char* kKindNames[kKinds] = {"ground pass", "lofted ball", "cross"};
+    enum Reach : jint { kNear, kMiddle, kFar, kReaches };
+    static constexpr const char* kReachNames[kReaches] = {"within 8,192", "8,192..24,575", "24,576 or more"};
+    enum Outcome : jint { kBlockerSide, kPasserSide, kToCorner, kToGoalKick, kToThrowIn, kToGoal, kElse, kOutcomes };
+    static constexpr const char* kOutcomeNames[kOutcomes] = {"blocker's side", "passer's side", "corner",
+                                                             "goal kick",      "throw-in",      "goal",
+                                                             "else"};
+
+    jint kicked[kKinds] = {};
+    jint blocks[kKinds][kReaches][kOutcomes] = {};
+
+    void add(const BlockedPassWatcher& other) {
+        for (jint k = 0; k < kKinds; ++k) {
+            kicked[k] += other.kicked[k];
+            for (jint r = 0; r < kReaches; ++r) {
+                for (jint o = 0; o < kOutcomes; ++o) {
+                    blocks[k][r][o] += other.blocks[k][r][o];
+                }
+            }
+        }
+    }
+
+    void tick() {
+        const GameStatics* s = statics();
+        const match::CTeam* teams[2] = {};
+        if (!sidesInPlay(s, teams)) {
+            return;
+        }
+        const jint goals = teams[0]->goals + teams[1]->goals;
+        if (blocker_ != nullptr) {
+            endBlock(s, goals);
+        }
+        const match::CPlayer* toucher = s->lastTouchPlayer;
+        const bool loose = s->ballHolder == nullptr;
+        if (s->matchPhase == 0 && loose && toucher != nullptr && toucher->team != nullptr &&
+            toucher->opponents != nullptr && (toucher != touchSeen_ || s->ballState != stateSeen_)) {
+            kickOrBlock(s, toucher);
+        }
+        goalsSeen_ = goals;
+        touchSeen_ = loose ? toucher : nullptr;
+        stateSeen_ = loose ? s->ballState : -1;
+    }
+
+    void print(const double perMatch) const {
+        std::printf("passes stopped by an outfield opponent's body, a match, by where it met them and what became of "
+                    "the ball:\n");
+        for (jint k = 0; k < kKinds; ++k) {
+            jint n = 0;
+            for (jint r = 0; r < kReaches; ++r) {
+                for (const jint count : blocks[k][r]) {
+                    n += count;
+                }
+            }
+            std::printf("  %-11s %.2f of %.2f kicked\n", kKindNames[k], n * perMatch, kicked[k] * perMatch);
+            for (jint r = 0; r < kReaches; ++r) {
+                std::printf("    %-15s", kReachNames[r]);
+                for (jint o = 0; o < kOutcomes; ++o) {
+                    std::printf("%s %s %.2f", o == 0 ? "" : ",", kOutcomeNames[o], blocks[k][r][o] * perMatch);
+                }
+                std::printf("\n");
+            }
+        }
+    }
+
+private:
+    static constexpr jint kThrowIn = 3;
+    static constexpr jint kGoalKick = 4;
+    static constexpr jint kCorner = 5;
+    static constexpr jint kRebound = 3;
+
+    const match::CPlayer* blocker_ = nullptr;
+    const match::CPlayer* touchSeen_ = nullptr;
+    jint stateSeen_ = -1;
+    jint goalsSeen_ = 0;
+    Kind kind_ = kGround;
+    Reach reach_ = kNear;
+    jint kickX_ = 0;
+    jint kickY_ = 0;
+
+    static jint kindOf(const jint state) {
+        return state == 0 ? kGround : state == 1 || state == 10 ? kLofted : -1;
+    }
+
+    // The blocked ball's fate once it is known: a goal, a restart, or the next player on it.
+    void endBlock(const GameStatics* s, const jint goals) {
+        const match::CPlayer* holder = s->ballHolder;
+        const match::CPlayer* toucher = s->lastTouchPlayer;
+        const match::CPlayer* next = holder != nullptr ? holder : toucher != blocker_ ? toucher : nullptr;
+        if (goals != goalsSeen_) {
+            end(kToGoal);
+        } else if (s->matchPhase != 0) {
+            end(s->matchPhase == kCorner     ? kToCorner
+                : s->matchPhase == kGoalKick ? kToGoalKick
+                : s->matchPhase == kThrowIn  ? kToThrowIn
+                                             : kElse);
+        } else if (next != nullptr) {
+            end(next->team == blocker_->team ? kBlockerSide : kPasserSide);
+        }
+    }
+
+    // A new pass kicked by the toucher, or the pass under way stopped on his body.
+    void kickOrBlock(const GameStatics* s, const match::CPlayer* toucher) {
+        const jint state = s->ballState;
+        if (kindOf(state) >= 0) {
+            kind_ = static_cast<Kind>(kindOf(state));
+            if (kind_ == kLofted && toucher->team->orientX(toucher->x) > 0 &&
+                toucher->opponents->isInPenaltyArea(toucher->kickTargetX, toucher->kickTargetY)) {
+                kind_ = kCross;
+            }
+            ++kicked[kind_];
+            kickX_ = s->ball->x;
+            kickY_ = s->ball->y;
+        } else if (state == kRebound && kindOf(stateSeen_) >= 0 && touchSeen_ != nullptr && toucher->slot != 0 &&
+                   toucher->team != touchSeen_->team) {
+            blocker_ = toucher;
+            const jint d = core::approxDistance(s->ball->x - kickX_, s->ball->y - kickY_);
+            reach_ = d < 8192 ? kNear : d < 24576 ? kMiddle : kFar;
+        }
+    }
+
+    void end(const Outcome outcome) {
+        ++blocks[kind_][reach_][outcome];
+        blocker_ = nullptr;
+    }
+};
+
 // The stronger side's results by how far the team ratings of the two sides stand apart: a band
 // of gaps, its fixtures, the stronger side's wins, draws and losses and both sides' goals, all
 // and those struck from the scorer's own half.
@@ -1199,6 +1352,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     jint watchedFixtures = 0;
     RatingGapTable gapTable;
     DefendingWatcher defendingPlay;
+    BlockedPassWatcher blockedPasses;
     std::vector<std::string> frozen;
     std::vector<std::string> badKickOffs;
     std::vector<std::string> unfinished;
@@ -1211,9 +1365,11 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         watchedFixtures += watched ? 1 : 0;
         PlayWatcher watcher;
         DefendingWatcher defending;
-        f.settings.onTick = [&watcher, &defending] {
+        BlockedPassWatcher blocked;
+        f.settings.onTick = [&watcher, &defending, &blocked] {
             watcher.tick();
             defending.tick();
+            blocked.tick();
         };
         const MatchResult r = playFresh(f.settings);
         const std::string name = "fixture " + std::to_string(i) + " (" + std::to_string(f.settings.home) + " v " +
@@ -1229,6 +1385,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
             continue;
         }
         defendingPlay.add(defending);
+        blockedPasses.add(blocked);
         gapTable.add(watcher.ratings, r.goals, watcher.ownHalfGoals);
         throwIns += watcher.throwIns;
         aimedOverTouch += watcher.aimedOverTouch;
@@ -1371,6 +1528,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     }
     gapTable.print();
     defendingPlay.print(perMatch);
+    blockedPasses.print(perMatch);
     EXPECT_TRUE(unfinished.empty()) << unfinished.size() << " fixtures did not finish, the first: "
                                     << unfinished.front();
     for (const std::string& line : frozen) {

@@ -2,12 +2,13 @@
 // point places the ball on the ground, a sent ball's braking stops at 0, the path's flags and the
 // goal-frame test, the ground pass grounded when its path strays, the reads held to entry 199,
 // the ring of four ball marks on a wet pitch, the trail's divisor for shots and other flights, and
-// a shot stopped by an outfield opponent's body in open play.
+// a shot or a pass stopped by an outfield opponent's body in open play.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/match/Geometry.h"
+#include "game/match/MatchTuning.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/BallTick.h"
 #include "tests/game/support/MatchSideFixture.h"
@@ -175,11 +176,12 @@ TEST_F(BallTickTest, TheLandingPointFollowsABallRollingOnTheGround) {
     }
 }
 
-// In open play a shot whose next step meets the body of an outfield opponent of its kicker
-// rebounds off him, and he is the last to have touched it, once it has left the striker's foot for
-// three ticks; a pass (left to the players who go for it), a team-mate's body, the keeper's (he
-// saves by his own rules), a ball already rebounding and a restart pass through.
-TEST_F(BallTickTest, AnOutfieldOpponentsBodyStopsAShot) {
+// In open play a shot or a pass whose next step meets the body of an outfield opponent of its
+// kicker at his height rebounds off him, and he is the last to have touched it, once it has left
+// the kicker's foot for three ticks; a pass only before kPassBlockTicks (farther on it is left to
+// the players who go for it). A ball over his head, a team-mate's body, the keeper's (he saves
+// by his own rules), a ball already rebounding and a restart's ball before play goes on pass through.
+TEST_F(BallTickTest, AnOutfieldOpponentsBodyStopsAShotOrAPass) {
     struct Case {
         const char* what;
         jint state;
@@ -196,8 +198,20 @@ TEST_F(BallTickTest, AnOutfieldOpponentsBodyStopsAShot) {
         {"a driven shot at an opponent", match::kBallDriven, 1, 2, 0, 2000, 0, true},
         {"a shot on the ground at an opponent", match::kBallShot, 1, 7, 0, 0, 0, true},
         {"a shot over his head", match::kBallShot, 1, 5, 0, 20000, 0, false},
-        {"a ground pass at an opponent", match::kBallRolling, 1, 7, 0, 0, 0, false},
-        {"a lofted pass at an opponent", match::kBallLofted, 1, 5, 0, 1000, 0, false},
+        {"a ground pass at an opponent", match::kBallRolling, 1, 7, 0, 0, 0, true},
+        {"a lofted pass at an opponent", match::kBallLofted, 1, 5, 0, 1000, 0, true},
+        {"a high lofted ball at an opponent", match::kBallLoftedHigh, 1, 4, 0, 3000, 0, true},
+        {"a lofted pass over his head", match::kBallLofted, 1, 5, 0, 20000, 0, false},
+        {"a ground pass at a team-mate", match::kBallRolling, 0, 7, 0, 0, 0, false},
+        {"a lofted pass at a team-mate", match::kBallLofted, 0, 5, 0, 1000, 0, false},
+        {"a ground pass at the opponents' keeper", match::kBallRolling, 1, 0, 0, 0, 0, false},
+        {"a ground pass two ticks off the foot", match::kBallRolling, 1, 7, 0, 0, 0, false, 2},
+        {"a ground pass in the last tick a body stops it", match::kBallRolling, 1, 7, 0, 0, 0, true,
+         match::kPassBlockTicks - 1},
+        {"a ground pass past the ticks a body stops it", match::kBallRolling, 1, 7, 0, 0, 0, false,
+         match::kPassBlockTicks},
+        {"a lofted pass long off the foot", match::kBallLofted, 1, 5, 0, 1000, 0, false, 40},
+        {"a throw-in's ball before play goes on", match::kBallRolling, 1, 5, 3, 0, 0, false},
         {"a shot at a team-mate", match::kBallShot, 0, 5, 0, 1000, 0, false},
         {"a shot at the opponents' keeper", match::kBallShot, 1, 0, 0, 1000, 0, false},
         {"a rebound at an opponent", match::kBallRebounding, 1, 5, 0, 1000, 0, false},
