@@ -361,8 +361,11 @@ inline constexpr runtime::jint kShotNearStageMax = 9;
 inline constexpr runtime::jint kShotMidStageMin = 8;
 inline constexpr runtime::jint kShotMidStageMax = 11;
 inline constexpr runtime::jint kShotFarStageMin = 10;
-inline constexpr runtime::jint kShotReachFacing = 14;
-inline constexpr runtime::jint kShotReachAcross = 12;
+// At 18 and 16 (with kKeeperReadTicks 1) the keeper meets quicker shots and parries about half of
+// those he stops, over his line as often as not: corners 2.3 to 3.4 a match, goals 2.85 to 2.73
+// over 720 fixtures of the check (14 and 12 with 4 before).
+inline constexpr runtime::jint kShotReachFacing = 18;
+inline constexpr runtime::jint kShotReachAcross = 16;
 inline constexpr runtime::jint kWingBallHeight = 5120;
 inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;
@@ -386,7 +389,9 @@ inline constexpr runtime::jint kWingPointY = 61440;
 // over five runs of the check at 3 (13.4 to 13.8 shots, 6.7 to 6.9 shots a goal); at 4, 2.15 goals,
 // 12 % goalless, 28 % draws, the higher division 52.5 %, 6.1 shots a goal (at 3 with the shot's
 // reach at 17 and 15: 2.23 goals, the higher division 45 %; at 16 and 14: 2.18, 35 %), so 4.
-inline constexpr runtime::jint kKeeperReadTicks = 4;
+// At 1 the keeper reads the quicker shots of kShotReachFacing 18 soon enough that as many beat
+// him as before (4 before, with the shots carried 14 and 12).
+inline constexpr runtime::jint kKeeperReadTicks = 1;
 
 // A shot is stopped by an outfield opponent's body only once it has left the striker's foot for
 // kBlockAfterTicks ticks, as long as an opponent must wait to collect it: the marker the contact

@@ -1229,6 +1229,297 @@ private:
     }
 };
 
+// The keeper's saves, watched tick by tick: each save state he enters, each ball that meets his
+// body by the hold-or-parry rule that decided it (read on the tick before: the ball's speed, his
+// reach and handling, whether he is nearest to a central ball), how a parry sends the ball off
+// and where the parried ball goes.
+class KeeperWatcher {
+public:
+    static constexpr jint kFirstSave = 100;
+    static constexpr jint kSaveStates = 17;
+    // The rule that decided a contact: a team-mate's ball held, a ball no faster than he holds, a
+    // crossed dive's parry, the draw's hold or parry.
+    enum Rule : jint { kMateHold, kSlowHold, kCrossedParry, kDrawHold, kDrawParry, kRules };
+    static constexpr const char* kRuleNames[kRules] = {
+        "team-mate's ball held", "slow enough held", "crossed dive parried", "drawn: held", "drawn: parried"};
+    // How the parry sent the ball off.
+    enum Deflection : jint {
+        kFacingAlongY,
+        kGatherParry,
+        kLowDiveCentral,
+        kPushedBack,
+        kPushedOn,
+        kWide,
+        kDeflections
+    };
+    static constexpr const char* kDeflectionNames[kDeflections] = {
+        "facing along y",       "at his feet (102)",  "low dive, central",
+        "central, pushed back", "central, pushed on", "wide target"};
+    enum Fate : jint { kFateMate, kFateOpponent, kFateOverBar, kFateWide, kFateGoal, kFateElse, kFates };
+    static constexpr const char* kFateNames[kFates] = {"team-mate",   "opponent", "corner over the bar",
+                                                       "corner wide", "goal",     "else"};
+    static constexpr jint kSpeedStep = 1024;
+    static constexpr jint kSpeedBins = 8;
+    static constexpr jint kExcessSteps = 3;
+
+    jint entered[kSaveStates] = {};
+    jint fromTackle = 0;
+    // Contacts, [0] the keeper nearest to a central ball (his handling decides), [1] not (his reach).
+    jint contacts[2][kRules] = {};
+    jint shotContacts = 0;
+    jint unexplained = 0;
+    // The draws by the excess step k (0..2), in a catch [0] or a dive [1]: held, parried.
+    jint draws[2][kExcessSteps][2] = {};
+    // The ball's speed at contact in steps of kSpeedStep, and the speed held summed.
+    jint speeds[2][kSpeedBins] = {};
+    jlong heldSpeedSum[2] = {};
+    jint deflections[kDeflections][kFates] = {};
+    // The shots struck in open play by the ball's speed on the tick it was struck.
+    jint launches[kSpeedBins] = {};
+
+    void add(const KeeperWatcher& o) {
+        for (jint i = 0; i < kSaveStates; ++i) {
+            entered[i] += o.entered[i];
+        }
+        fromTackle += o.fromTackle;
+        for (jint b = 0; b < kSpeedBins; ++b) {
+            launches[b] += o.launches[b];
+        }
+        shotContacts += o.shotContacts;
+        unexplained += o.unexplained;
+        for (jint c = 0; c < 2; ++c) {
+            for (jint r = 0; r < kRules; ++r) {
+                contacts[c][r] += o.contacts[c][r];
+            }
+            for (jint b = 0; b < kSpeedBins; ++b) {
+                speeds[c][b] += o.speeds[c][b];
+            }
+            heldSpeedSum[c] += o.heldSpeedSum[c];
+            for (jint k = 0; k < kExcessSteps; ++k) {
+                draws[c][k][0] += o.draws[c][k][0];
+                draws[c][k][1] += o.draws[c][k][1];
+            }
+        }
+        for (jint d = 0; d < kDeflections; ++d) {
+            for (jint f = 0; f < kFates; ++f) {
+                deflections[d][f] += o.deflections[d][f];
+            }
+        }
+    }
+
+    void tick() {
+        const GameStatics* s = statics();
+        const match::CTeam* teams[2] = {match::matchTeam(0), match::matchTeam(1)};
+        if (s->ball == nullptr || teams[0] == nullptr || teams[1] == nullptr) {
+            return;
+        }
+        followParry(s, teams);
+        const bool shot = s->ballState == 2 || s->ballState == 9;
+        if (shot && s->matchPhase == 0 && s->ballHolder == nullptr &&
+            (s->lastTouchPlayer != shooterSeen_ || !(ballState_ == 2 || ballState_ == 9))) {
+            ++launches[std::min(core::approxDistance(s->ball->vx, s->ball->vy) / kSpeedStep, kSpeedBins - 1)];
+        }
+        shooterSeen_ = s->lastTouchPlayer;
+        for (jint t = 0; t < 2; ++t) {
+            const match::CPlayer* g = match::teamPlayer(teams[t], 0);
+            if (g == nullptr) {
+                continue;
+            }
+            Seen& seen = seen_[t];
+            const bool saving =
+                g->action == kSaveAction && g->state >= kFirstSave && g->state < kFirstSave + kSaveStates;
+            if (saving && (seen.action != kSaveAction || seen.state != g->state)) {
+                ++entered[g->state - kFirstSave];
+                fromTackle += s->saveMode < -1 && seen.action != kSaveAction ? 1 : 0;
+            }
+            if (seen.valid && g->matchStatD > seen.statD) {
+                contact(s, g, seen);
+            }
+            seen.valid = true;
+            seen.action = g->action;
+            seen.state = g->state;
+            seen.direction = g->direction;
+            seen.statD = g->matchStatD;
+            seen.central = teams[t]->isKeeperNearestToCentralBall();
+            const match::CPlayer* carrier = s->lastOutfieldCarrier;
+            seen.mateCarried = carrier != nullptr && carrier->team == teams[t];
+        }
+        ballVx_ = s->ball->vx;
+        ballVy_ = s->ball->vy;
+        ballAimY_ = s->ball->aimY;
+        ballState_ = s->ballState;
+        ballY_ = s->ball->y;
+        phaseSeen_ = s->matchPhase;
+        goalsSeen_ = teams[0]->goals + teams[1]->goals;
+    }
+
+    void print(const double perMatch) const {
+        std::printf("the keepers' saves a match: save states entered");
+        for (jint i = 0; i < kSaveStates; ++i) {
+            if (entered[i] != 0) {
+                std::printf(" %d %.2f", kFirstSave + i, entered[i] * perMatch);
+            }
+        }
+        std::printf(" (from a tackle %.2f)\n  shots struck by their speed, by %d:", fromTackle * perMatch,
+                    kSpeedStep);
+        for (jint b = 0; b < kSpeedBins; ++b) {
+            std::printf(" %.2f", launches[b] * perMatch);
+        }
+        std::printf("\n");
+        jint all = 0;
+        for (jint c = 0; c < 2; ++c) {
+            for (const jint n : contacts[c]) {
+                all += n;
+            }
+        }
+        std::printf("  balls meeting him %.2f (shots %.2f), rule unexplained %d\n", all * perMatch,
+                    shotContacts * perMatch, unexplained);
+        for (jint c = 0; c < 2; ++c) {
+            jint n = 0;
+            for (const jint k : contacts[c]) {
+                n += k;
+            }
+            std::printf(
+                "  %s %.2f, speed held %.0f:", c == 0 ? "nearest to a central ball" : "otherwise (his reach)",
+                n * perMatch, n > 0 ? static_cast<double>(heldSpeedSum[c]) / n : 0.0);
+            for (jint r = 0; r < kRules; ++r) {
+                std::printf("%s %s %.2f", r == 0 ? "" : ",", kRuleNames[r], contacts[c][r] * perMatch);
+            }
+            std::printf("\n    ball's speed at contact by %d:", kSpeedStep);
+            for (jint b = 0; b < kSpeedBins; ++b) {
+                std::printf(" %.2f", speeds[c][b] * perMatch);
+            }
+            std::printf("\n");
+        }
+        std::printf("  the draws held/parried by the excess step k = 0, 1, 2, in a catch:");
+        for (jint k = 0; k < kExcessSteps; ++k) {
+            std::printf(" %.2f/%.2f", draws[0][k][0] * perMatch, draws[0][k][1] * perMatch);
+        }
+        std::printf("; in a dive:");
+        for (jint k = 0; k < kExcessSteps; ++k) {
+            std::printf(" %.2f/%.2f", draws[1][k][0] * perMatch, draws[1][k][1] * perMatch);
+        }
+        std::printf("\n");
+        std::printf("  parries by how the ball was sent off, and where it went:\n");
+        for (jint d = 0; d < kDeflections; ++d) {
+            std::printf("    %-22s", kDeflectionNames[d]);
+            for (jint f = 0; f < kFates; ++f) {
+                std::printf(" %s %.2f", kFateNames[f], deflections[d][f] * perMatch);
+            }
+            std::printf("\n");
+        }
+    }
+
+private:
+    // The save's action, its catch at the feet, and a corner.
+    enum : jint { kSaveAction = 7, kGather = 102, kCorner = 5 };
+    // The hold-or-parry rule's numbers: the aim's central band (in 256ths), the speed a keeper
+    // nearest to a central ball holds less a step for each handling level, the excess step; and the
+    // posts' y (a parried ball that went behind inside them went over the bar).
+    enum : jint { kCentralBand = 19, kCentralReach = 4352, kHandlingStep = 384, kExcessStep = 512 };
+    enum : jint { kGoalHalfWidth = 9728 };
+
+    // The keeper as the tick before left him.
+    struct Seen {
+        bool valid = false;
+        bool central = false;
+        bool mateCarried = false;
+        jint action = -1;
+        jint state = -1;
+        jint direction = 0;
+        jint statD = 0;
+    };
+    Seen seen_[2];
+    // The ball, the play and its last toucher as the tick before left them.
+    jint ballVx_ = 0, ballVy_ = 0, ballY_ = 0, ballAimY_ = 0;
+    jint ballState_ = 0;
+    const match::CPlayer* shooterSeen_ = nullptr;
+    jint phaseSeen_ = -1, goalsSeen_ = 0;
+    // The parried ball followed: its keeper and how it was sent off, or none.
+    const match::CPlayer* parriedBy_ = nullptr;
+    Deflection parryKind_ = kWide;
+
+    static bool isFirstGroup(const jint st) { return st == 101 || st == 104 || st == 106 || st == 113; }
+    static bool isSecondGroup(const jint st) { return st == 100 || st == 103 || st == 105 || st == 114; }
+
+    void contact(const GameStatics* s, const match::CPlayer* g, const Seen& seen) {
+        // The state he met it in: this tick's when the save started on it.
+        const jint st =
+            g->action == kSaveAction && g->state >= kFirstSave && g->state <= 116 && g->state != 107
+                ? g->state
+                : seen.state;
+        const jint v = core::approxDistance(ballVx_, ballVy_);
+        const jint held = seen.central ? kCentralReach - kHandlingStep * g->handlingLevel : g->reachValue;
+        const jint q = v - held;
+        const jint t = ballAimY_ >> 8;
+        const bool side = g->team->sideFlag != 0;
+        const bool crossed = t > kCentralBand    ? (side ? isFirstGroup(st) : isSecondGroup(st))
+                             : t < -kCentralBand ? (side ? isSecondGroup(st) : isFirstGroup(st))
+                                                 : false;
+        const bool parried = g->hasBall == 0;
+        const jint c = seen.central ? 0 : 1;
+        shotContacts += ballState_ == 2 || ballState_ == 9 ? 1 : 0;
+        ++speeds[c][std::min(v / kSpeedStep, kSpeedBins - 1)];
+        heldSpeedSum[c] += held;
+        Rule rule;
+        if (seen.mateCarried) {
+            rule = kMateHold;
+        } else if (q <= 0) {
+            rule = kSlowHold;
+        } else if (crossed) {
+            rule = kCrossedParry;
+        } else {
+            rule = parried ? kDrawParry : kDrawHold;
+            const bool isCatch = st == kGather || st == 115 || st == 116;
+            ++draws[isCatch ? 0 : 1][std::min(q / kExcessStep, kExcessSteps - 1)][parried ? 1 : 0];
+        }
+        ++contacts[c][rule];
+        const bool expectParry = rule == kCrossedParry || rule == kDrawParry;
+        unexplained += parried != expectParry && rule != kDrawHold ? 1 : 0;
+        if (!parried) {
+            return;
+        }
+        const bool lowDive = st == 103 || st == 104;
+        parriedBy_ = g;
+        if (seen.direction == 0 || seen.direction == 4) {
+            parryKind_ = kFacingAlongY;
+        } else if (st == kGather) {
+            parryKind_ = kGatherParry;
+        } else if (t > kCentralBand || t < -kCentralBand) {
+            parryKind_ = kWide;
+        } else if (lowDive) {
+            parryKind_ = kLowDiveCentral;
+        } else {
+            // Pushed on keeps the ball's way along x; pushed back turns it.
+            parryKind_ = (s->ball->vx > 0) == (ballVx_ > 0) ? kPushedOn : kPushedBack;
+        }
+    }
+
+    void followParry(const GameStatics* s, const match::CTeam* const* teams) {
+        if (parriedBy_ == nullptr) {
+            return;
+        }
+        const jint goals = teams[0]->goals + teams[1]->goals;
+        const match::CPlayer* next = s->ballHolder != nullptr ? s->ballHolder : s->lastTouchPlayer;
+        jint fate = -1;
+        if (goals != goalsSeen_) {
+            fate = kFateGoal;
+        } else if (s->matchPhase != phaseSeen_) {
+            fate = s->matchPhase != kCorner            ? kFateElse
+                   : std::abs(ballY_) < kGoalHalfWidth ? kFateOverBar
+                                                       : kFateWide;
+        } else if (next != nullptr && next != parriedBy_) {
+            fate = next->team == parriedBy_->team ? kFateMate : kFateOpponent;
+        } else if (s->ballHolder == parriedBy_) {
+            fate = kFateMate;
+        }
+        if (fate >= 0) {
+            ++deflections[parryKind_][fate];
+            parriedBy_ = nullptr;
+        }
+    }
+};
+
 // The stronger side's results by how far the team ratings of the two sides stand apart: a band
 // of gaps, its fixtures, the stronger side's wins, draws and losses and both sides' goals, all
 // and those struck from the scorer's own half.
@@ -1351,6 +1642,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     jint panelCardsShown = 0;
     jint watchedFixtures = 0;
     RatingGapTable gapTable;
+    KeeperWatcher keeperSaves;
     DefendingWatcher defendingPlay;
     BlockedPassWatcher blockedPasses;
     std::vector<std::string> frozen;
@@ -1365,10 +1657,12 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         watchedFixtures += watched ? 1 : 0;
         PlayWatcher watcher;
         DefendingWatcher defending;
+        KeeperWatcher keeper;
         BlockedPassWatcher blocked;
-        f.settings.onTick = [&watcher, &defending, &blocked] {
+        f.settings.onTick = [&watcher, &defending, &blocked, &keeper] {
             watcher.tick();
             defending.tick();
+            keeper.tick();
             blocked.tick();
         };
         const MatchResult r = playFresh(f.settings);
@@ -1385,6 +1679,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
             continue;
         }
         defendingPlay.add(defending);
+        keeperSaves.add(keeper);
         blockedPasses.add(blocked);
         gapTable.add(watcher.ratings, r.goals, watcher.ownHalfGoals);
         throwIns += watcher.throwIns;
@@ -1528,6 +1823,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     }
     gapTable.print();
     defendingPlay.print(perMatch);
+    keeperSaves.print(perMatch);
     blockedPasses.print(perMatch);
     EXPECT_TRUE(unfinished.empty()) << unfinished.size() << " fixtures did not finish, the first: "
                                     << unfinished.front();

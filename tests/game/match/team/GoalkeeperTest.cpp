@@ -377,12 +377,13 @@ TEST_F(GoalkeeperTest, TheSaveScanMovesHimOrSetsTheSaveByTicksAhead) {
         {0, 12, 1, kMove},
         {0, 13, 1, 0},
         {0, 31, 1, 0},
-        // One tick short of his reading time (at most 10 ticks after the strike).
-        {match::kKeeperReadTicks, 1, 1, kMove},
-        {match::kKeeperReadTicks, 4, 1, kMove},
-        {std::min(7 + match::kKeeperReadTicks, 10), 1, 8, kMove},
+        // One tick short of his reading time (at most 10 ticks after the strike), the shot fresh:
+        // a keeper of reactionTime 2 reads it from 2 + kKeeperReadTicks ticks on.
         {1 + match::kKeeperReadTicks, 1, 2, kMove},
-        {match::kKeeperReadTicks, 4, 1, kMove, 1200},
+        {1 + match::kKeeperReadTicks, 4, 2, kMove},
+        {std::min(7 + match::kKeeperReadTicks, 10), 1, 8, kMove},
+        {2 + match::kKeeperReadTicks, 1, 3, kMove},
+        {1 + match::kKeeperReadTicks, 4, 2, kMove, 1200},
         // A ball struck straight at him (within 1,152 of his line) needs no reading.
         {0, 1, 8, kGoalLineRequest, 0},
         {5, 4, 8, kGoalLineRequest, -1100},
