@@ -264,6 +264,9 @@ inline constexpr runtime::jint kTeamLevelDefault = 3;
 // the matches level. A steeper table (85 and 2) did not help, nor, within the noise of those 600
 // fixtures, the pass error doubled (1024 + 512 a power) or a clean standing challenge that a holder
 // of better ball control rides.
+// Later, with crosses contested and shots carried further, a step of 2 points a level gave the
+// higher division 55 % of 120 cross-division fixtures where 3 gave 50 %, but 50 % of 240: within
+// the noise, and it puts every side rated under 75 at the worst level, so 3 stayed.
 // Read by the match load and the line-up swap.
 inline constexpr runtime::jint kRatingLevelTop = 88;
 inline constexpr runtime::jint kRatingLevelWidth = 3;
@@ -296,13 +299,14 @@ inline constexpr runtime::jint kOtherPoseContactFrame = 3;
 // the card r = randomRange(0, 99) + (3 - duel) x 4 is red below kStandRed (kStandRedKeeper when
 // the keeper is nearest to a central ball), none from kStandNone (kStandNoneKeeper). A foul from
 // the front by a middling tackler (duel 3) has odds 4 in 24 (challenge tests); a middling
-// tackler (duel 4) is booked for 16 fouls in 100 and never sent off at once; only with his
+// tackler (duel 4) is booked for 12 fouls in 100 and never sent off at once; only with his
 // keeper the last man (nearest to a central ball) does the worst (duel 7) see red at once, for 2
 // fouls in 25. Most red cards are second bookings: kStandNone was calibrated on the
-// believability check at 12, and at 10 once matches had twice the fouls (at 12 and 14: 0.40 red
-// cards a match); earlier (at 18, red cards stood at 0.24 to 0.38 a match over three sets of
-// 120 fixtures, against a band of 0.3; at 14, 0.16 to 0.24; once the second divisions' players
-// were weaker, at 14 0.31 and at 12 0.24, with yellow cards about 2).
+// believability check at 12, at 10 once matches had twice the fouls (at 12 and 14: 0.40 red
+// cards a match), and at 8 once more shots and crosses were contested (red cards 0.30 to 0.23 a
+// match over 360 fixtures, yellow 2.80 to 2.58); earlier (at 18, red cards stood at 0.24 to 0.38
+// a match over three sets of 120 fixtures, against a band of 0.3; at 14, 0.16 to 0.24; once the
+// second divisions' players were weaker, at 14 0.31 and at 12 0.24, with yellow cards about 2).
 inline constexpr runtime::jint kStandFoulFront = 23;
 inline constexpr runtime::jint kStandFoulBehind = 7;
 inline constexpr runtime::jint kStandFallOdds = 7;
@@ -311,7 +315,7 @@ inline constexpr runtime::jint kStandPokeMotion = 3;
 inline constexpr runtime::jint kStandPokeReach = 2560;
 inline constexpr runtime::jint kStandRed = -16;
 inline constexpr runtime::jint kStandRedKeeper = -8;
-inline constexpr runtime::jint kStandNone = 10;
+inline constexpr runtime::jint kStandNone = 8;
 inline constexpr runtime::jint kStandNoneKeeper = 38;
 inline constexpr runtime::jint kStandReach = 4353;
 // Going in: a free or moving outfield player within kStandReach of the ball, the ball's holder
