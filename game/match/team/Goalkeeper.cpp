@@ -328,7 +328,11 @@ void throwOut(CTeam* team, CPlayer* keeper) {
 
 void ballInHand(CTeam* team, CPlayer* keeper) {
     const GameStatics* const s = statics();
-    const jint ticks = s->touchTicks;
+    // The touch counter stands still while the last toucher holds the ball, so a keeper who
+    // gathered it himself (a loose ball, a catch he lost and took back) would wait on it for ever:
+    // his hold is timed by the possession counter instead.
+    const bool ownTouch = s->lastTouchPlayer.get() == keeper && keeper->hasBall != 0;
+    const jint ticks = ownTouch ? s->holdTicks : s->touchTicks;
     if ((s->keeperHoldsBall != 0 || (ticks & 1) != 0) && ticks < kHoldLimit) {
         if (s->ballHolder == nullptr) {
             returnToGuard(team, keeper);
