@@ -160,9 +160,13 @@ TEST_F(GoalkeeperTest, HeComesOutByHisLeadOrByHisSkillDraw) {
         const char* what;
         jint opponentFromLanding, saveSkill, state;
         bool draws, comesOut;
+        jint phase = 0;
     };
     // The landing point lies 20000 from the keeper.
     const Case cases[] = {
+        // Before a kick-off the ball is dead, whoever is nearer.
+        {"a kick-off after a goal", 24000, -1, 0, false, false, 1},
+        {"a period's kick-off", 24000, -1, 0, false, false, 2},
         {"clearly nearer: no draw", 24000, -1, 0, false, true},
         {"only 2000 nearer, the draw fails", 22000, -1, 0, true, false},
         {"only 2000 nearer, the draw passes", 22000, 50, 0, true, true},
@@ -173,6 +177,7 @@ TEST_F(GoalkeeperTest, HeComesOutByHisLeadOrByHisSkillDraw) {
     for (const Case& c : cases) {
         restart();
         ballAt(-60000, 0, -110000, 0, c.state);
+        statics()->matchPhase = c.phase;
         statics()->ball->vx = -2000; // not slow: he runs to where it lands
         keeper->saveSkill = c.saveSkill;
         shooter->x = -110000 + c.opponentFromLanding;
