@@ -233,6 +233,10 @@ void updateMatchLogic() {
     MatchServices& match = matchServices();
     if (block->matchInterrupted) {
         match.advanceOrderEndTimes();
+        // The match is back from the menus: the interruption is over. Left set, it moved every
+        // player's order end on by a frame for the rest of the match, and at one tick a frame a
+        // player on a timed wait waited for ever.
+        block->matchInterrupted = 0;
     }
     if (block->matchPhase == kOpenPlayPhase && runtime::irem(block->framesInState, kCrowdSoundFrames) == 0 &&
         randomRange(0, 1) == 0 && block->matchPeriod != kShootoutPeriod) {

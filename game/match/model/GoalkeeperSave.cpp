@@ -233,7 +233,9 @@ void CPlayer::updateSave() {
         saveContact(this);
     }
     if (hasBall != 0 && ball != nullptr) {
-        placeBall(ball->x, ball->y);
+        // The ball is in his hands: it slides on with him to the end of his dive, not left in
+        // the air where he caught it (out of his reach, that lost him the catch).
+        placeBall(x, y);
         s->keeperHoldsBall = 1;
     }
     if ((frame == kShortSlideFrame && (state == 103 || state == 104)) ||

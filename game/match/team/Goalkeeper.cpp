@@ -43,6 +43,8 @@ constexpr jint kSaveTask = 17;
 
 constexpr jint kOpenPlay = 0;
 constexpr jint kPenaltyPhase = 8;
+constexpr jint kKickOffAfterGoal = 1;
+constexpr jint kPeriodKickOff = 2;
 constexpr jint kShootOutPeriod = 5;
 constexpr jint kDivingAction = 7;
 // Set-piece steps in which the keeper starts no save.
@@ -191,6 +193,11 @@ void testComeOut(CTeam* team, CPlayer* keeper) {
     const GameStatics* const s = statics();
     const Actor* const ball = s->ball;
     const CPlayer* const last = s->lastTouchPlayer;
+    // Before a kick-off the ball is dead (in the net, or on the centre spot): coming out for it
+    // took a keeper off his goal line to the centre spot as the kick-off was taken.
+    if (s->matchPhase == kKickOffAfterGoal || s->matchPhase == kPeriodKickOff) {
+        return;
+    }
     if (s->penaltyKick != 0 || team->possession != -1 || keeper->task == kSaveTask || s->ballHolder != nullptr ||
         s->receivingPlayer != nullptr || (last != nullptr && last->team == team)) {
         return;
@@ -328,7 +335,11 @@ void throwOut(CTeam* team, CPlayer* keeper) {
 
 void ballInHand(CTeam* team, CPlayer* keeper) {
     const GameStatics* const s = statics();
-    const jint ticks = s->touchTicks;
+    // The touch counter stands still while the last toucher holds the ball, so a keeper who
+    // gathered it himself (a loose ball, a catch he lost and took back) would wait on it for ever:
+    // his hold is timed by the possession counter instead.
+    const bool ownTouch = s->lastTouchPlayer.get() == keeper && keeper->hasBall != 0;
+    const jint ticks = ownTouch ? s->holdTicks : s->touchTicks;
     if ((s->keeperHoldsBall != 0 || (ticks & 1) != 0) && ticks < kHoldLimit) {
         if (s->ballHolder == nullptr) {
             returnToGuard(team, keeper);

@@ -179,8 +179,9 @@ TEST_F(MatchFrameTest, TheStepsOfAFrameRunInOrderInEachViewMode) {
                      "prepareFixtureHeader", "paintClockPanel 0", "paintScoreLine 1",
                      "updateAddedTimeBoard"}));
     EXPECT_EQ(block()->menuFrames, 1);
+    // That frame brought the match back from the menus: the next one moves no timer on.
+    EXPECT_FALSE(block()->matchInterrupted);
 
-    block()->matchInterrupted = 0;
     block()->matchSpeedBase = 0;
     block()->matchViewMode = 1;
     frame();

@@ -174,9 +174,9 @@ TEST_F(SampleMatchFrameTest, StarTheRightSoftKeyAndItsZoneCycleTheViewModes) {
     EXPECT_EQ(s->matchViewMode, 0);
 }
 
-// The menus do not run the match's frame: the timers wait from the frame that returns to the
-// match while the match is still marked interrupted (the mark stays until the match load's last
-// step clears it).
+// The menus do not run the match's frame: the timers wait. The frame that returns to the match
+// moves them on once and ends the interruption; the frames after it leave them to the ticks, so a
+// timed wait still ends in the second half after the interval.
 TEST_F(SampleMatchFrameTest, ThePauseMenuInterruptsTheMatchAndItsPlayersTimersWait) {
     GameStatics* s = statics();
     harness.runFrames(2);
@@ -190,16 +190,16 @@ TEST_F(SampleMatchFrameTest, ThePauseMenuInterruptsTheMatchAndItsPlayersTimersWa
     EXPECT_EQ(orderEndTimes(), start);
 
     core::setTopState(core::kTopStateMatch);
-    // Halted, no tick gives the players new orders: only the wait moves their timers.
+    // Halted, no tick gives the players new orders: only the return moves their timers.
     s->matchHalted = 1;
-    harness.runFrames(4);
+    harness.runFrames(1);
     ASSERT_EQ(s->topState, core::kTopStateMatch);
+    EXPECT_FALSE(s->matchInterrupted) << "the match is back";
     std::vector<jlong> later = orderEndTimes();
     for (std::size_t i = 0; i < later.size(); ++i) {
-        EXPECT_EQ(later[i], start[i] + 4) << "player " << i;
+        EXPECT_EQ(later[i], start[i] + 1) << "player " << i;
     }
-    s->matchInterrupted = 0;
-    harness.runFrames(2);
+    harness.runFrames(4);
     EXPECT_EQ(orderEndTimes(), later);
 }
 

@@ -446,6 +446,9 @@ public:
 
     // Ticks of open play with the ball still, or out of its holder's reach, that no viewer takes.
     static constexpr jint kFrozenTicks = 400;
+    // The longest a keeper holds the ball in his hands before he throws it: he lets it go by the
+    // 48th tick of his hold.
+    static constexpr jint kLongestHold = 48;
 
     jint goals = 0;
     jint goalsWithScorer = 0;
@@ -575,6 +578,7 @@ private:
     jint cornerTeam_ = -1;
     jlong cornerTakenAt_ = -1;
     jint stillTicks_ = 0;
+    jint handTicks_ = 0;
     jint apartTicks_ = 0;
     // The attacking shot under way: its team, or -1.
     jint shotTeam_ = -1;
@@ -660,16 +664,28 @@ private:
 
     void watchFreeze(const GameStatics* s, const match::Actor* ball, const bool openPlay) {
         const match::CPlayer* holder = s->ballHolder;
-        const bool still = holder == nullptr && ball->vx == 0 && ball->vy == 0 && ball->vz == 0;
+        // The ball lies still whether or not someone stands by it; the one still ball a viewer
+        // takes is a keeper's in his hands before he throws it, and only for as long as he may
+        // hold it.
+        const bool still = ball->vx == 0 && ball->vy == 0 && ball->vz == 0;
+        const bool inHands = holder != nullptr && holder->slot == match::CPlayer::kKeeperSlot &&
+                             holder->hasBall != 0 && s->keeperHoldsBall != 0;
         const bool apart =
             holder != nullptr && core::approxDistance(holder->x - ball->x, holder->y - ball->y) > kOutOfReach;
-        stillTicks_ = openPlay && still ? stillTicks_ + 1 : 0;
+        handTicks_ = openPlay && still && inHands ? handTicks_ + 1 : 0;
+        const bool frozenStill = still && (!inHands || handTicks_ > kLongestHold);
+        stillTicks_ = openPlay && frozenStill ? stillTicks_ + 1 : 0;
         apartTicks_ = openPlay && apart ? apartTicks_ + 1 : 0;
         const jint longest = std::max(stillTicks_, apartTicks_);
         if (longest > longestFreeze) {
             longestFreeze = longest;
-            freezeAt = std::string(stillTicks_ >= apartTicks_ ? "ball still" : "ball away from its holder") +
-                       " from tick " + std::to_string(s->matchTicks - longest);
+            std::string what = stillTicks_ >= apartTicks_ ? "ball still" : "ball away from its holder";
+            if (holder != nullptr) {
+                what += std::string(holder->slot == match::CPlayer::kKeeperSlot ? " (keeper" : " (outfield") +
+                        " holder " +
+                        std::to_string(core::approxDistance(holder->x - ball->x, holder->y - ball->y)) + " away)";
+            }
+            freezeAt = what + " from tick " + std::to_string(s->matchTicks - longest);
         }
     }
 

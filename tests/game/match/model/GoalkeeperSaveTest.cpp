@@ -102,6 +102,27 @@ TEST_F(GoalkeeperSaveTest, AHoldPlacesTheBallInHisHandsAndRequestsItsSound) {
     EXPECT_EQ((*statics()->frameRecord)[match::frame::kSoundRequestWord], 0);
 }
 
+// The ball he caught stays in his hands while his dive slides him on: left where he caught it,
+// it lay out of his reach when he came to a stop and the catch was lost.
+TEST_F(GoalkeeperSaveTest, TheBallHeCaughtSlidesOnWithHim) {
+    GameStatics* s = statics();
+    shotAt(102, 900); // within his reach of 1000
+    keeper->updateSave();
+    ASSERT_TRUE(held());
+    keeper->state = 114; // a diving catch, sliding on to frame 7
+    for (jint f = 1; f < 7; ++f) {
+        keeper->frame = f;
+        keeper->x += 100;
+        keeper->y -= 1200;
+        keeper->updateSave();
+        ASSERT_TRUE(held()) << f;
+        EXPECT_EQ(s->ball->x, keeper->x) << f;
+        EXPECT_EQ(s->ball->y, keeper->y) << f;
+        EXPECT_EQ(s->ball->z, 0) << f;
+        EXPECT_EQ(s->keeperHoldsBall, 1) << f;
+    }
+}
+
 TEST_F(GoalkeeperSaveTest, ABallNoFasterThanHisReachIsHeld) {
     for (const jint state : {102, 103, 104}) {
         for (jint n = 0; n < 20; ++n) {

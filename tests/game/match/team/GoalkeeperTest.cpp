@@ -64,6 +64,18 @@ protected:
         s->receivingPlayer = nullptr;
     }
 
+    // The keeper holds the ball on his ball-in-hand task, a team-mate free to take his throw.
+    void holdingTheBall(const jint holds, const jint touchTicks) const {
+        GameStatics* s = statics();
+        ballAt(kKeeperX, 0, kKeeperX, 0, 7);
+        s->ballHolder = keeper;
+        keeper->hasBall = 1;
+        keeper->task = 16;
+        s->keeperHoldsBall = static_cast<jboolean>(holds);
+        s->touchTicks = touchTicks;
+        player(0, 5)->outOfPlay = 0;
+    }
+
     static jint queued(const jint side, const jint i, const jint k, const jint field) {
         return (*team(side)->commandQueues)[i * 16 + k * 4 + field];
     }
@@ -148,9 +160,13 @@ TEST_F(GoalkeeperTest, HeComesOutByHisLeadOrByHisSkillDraw) {
         const char* what;
         jint opponentFromLanding, saveSkill, state;
         bool draws, comesOut;
+        jint phase = 0;
     };
     // The landing point lies 20000 from the keeper.
     const Case cases[] = {
+        // Before a kick-off the ball is dead, whoever is nearer.
+        {"a kick-off after a goal", 24000, -1, 0, false, false, 1},
+        {"a period's kick-off", 24000, -1, 0, false, false, 2},
         {"clearly nearer: no draw", 24000, -1, 0, false, true},
         {"only 2000 nearer, the draw fails", 22000, -1, 0, true, false},
         {"only 2000 nearer, the draw passes", 22000, 50, 0, true, true},
@@ -161,6 +177,7 @@ TEST_F(GoalkeeperTest, HeComesOutByHisLeadOrByHisSkillDraw) {
     for (const Case& c : cases) {
         restart();
         ballAt(-60000, 0, -110000, 0, c.state);
+        statics()->matchPhase = c.phase;
         statics()->ball->vx = -2000; // not slow: he runs to where it lands
         keeper->saveSkill = c.saveSkill;
         shooter->x = -110000 + c.opponentFromLanding;
@@ -211,13 +228,7 @@ TEST_F(GoalkeeperTest, TheBallInHisHandsGoesOnAnEvenTickAndByTick48) {
     for (const Case& c : cases) {
         restart();
         s = statics();
-        ballAt(kKeeperX, 0, kKeeperX, 0, 7);
-        s->ballHolder = keeper;
-        keeper->hasBall = 1;
-        keeper->task = 16;
-        s->keeperHoldsBall = static_cast<jboolean>(c.holds);
-        s->touchTicks = c.ticks;
-        player(0, 5)->outOfPlay = 0;
+        holdingTheBall(c.holds, c.ticks);
         team(0)->goalkeeperFrame(keeper, 0);
         const std::vector<jint> k = kinds(0, 0);
         EXPECT_EQ(!k.empty() && k.back() == kLongBall, c.throws) << c.holds << " " << c.ticks;
@@ -240,6 +251,26 @@ TEST_F(GoalkeeperTest, TheBallInHisHandsGoesOnAnEvenTickAndByTick48) {
     EXPECT_EQ(keeper->task, 14);
     EXPECT_EQ(team(0)->keeperHoldCounters[0], 0);
     EXPECT_EQ(team(0)->keeperHoldCounters[1], 0);
+}
+
+// A keeper who gathered the ball himself is its last toucher, so the touch counter stands still
+// while he holds it: his possession counter times his hold instead, and he lets the ball go on
+// an even tick and by tick 48 rather than stand with it for the rest of the half.
+TEST_F(GoalkeeperTest, TheBallHeGatheredHimselfGoesByHisHoldTicks) {
+    struct Case {
+        jint touchTicks, holdTicks;
+        bool throws;
+    };
+    const Case cases[] = {{19, 11, false}, {19, 12, true}, {19, 47, false}, {19, 48, true}, {20, 11, false}};
+    for (const Case& c : cases) {
+        restart();
+        holdingTheBall(0, c.touchTicks);
+        statics()->lastTouchPlayer = keeper;
+        statics()->holdTicks = c.holdTicks;
+        team(0)->goalkeeperFrame(keeper, 0);
+        const std::vector<jint> k = kinds(0, 0);
+        EXPECT_EQ(!k.empty() && k.back() == kLongBall, c.throws) << c.touchTicks << " " << c.holdTicks;
+    }
 }
 
 TEST_F(GoalkeeperTest, TheThrowLooksAheadThenToEitherSideThenToTheNextPlayer) {
