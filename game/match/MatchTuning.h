@@ -173,6 +173,27 @@
 //   go for it: a long ball left to its far-off receiver rolled into the goal. Still short: the
 //   holder in midfield passes 25 times for every dribble, and only one possession in ten reaches
 //   the last third.
+// - Corners and the keepers, measured on the check by observers of the crosses and of each ball
+//   that meets a keeper. The defenders ran at a cross's current place while its receiver ran to
+//   meet it where it came down, so they headed one cross a match (the check had counted their
+//   jumping headers as touches of the foot) and never stood near the attacker who headed one:
+//   sent to where it comes down to heading height when they get there first, they head 3.1 of
+//   10 crosses a match and the attackers 1.4 (4.7 before), with the attacker near enough to go
+//   up with them in nine in ten; corners 2.29 to 2.71, goal kicks 8.2 to 9.0 (360 fixtures). The
+//   keeper held 59 % of the balls that met him: with shots carried 18 and 16 sixteenths past
+//   their aim (from 14 and 12) and read a tick after his reaction time (kKeeperReadTicks 1, from
+//   4) he meets quicker shots and parries 56 %, half of them over his line: corners 2.30 to 3.43,
+//   goals 2.85 to 2.73 over 720 fixtures. Of the other settings tried (each over 120 to 720
+//   fixtures) a longer reach added goals and no corners, a longer reading time goals, a lower S10
+//   nothing. Keepers left standing by a ball they held (a catch whose dive slid on without it, a
+//   ball gathered at their feet whose hold was timed by a counter that stood still) froze 9 of
+//   the 120 fixtures; once they play it on, 4.25 corners a match (4.11 over 720), goals 2.52,
+//   the higher division 47.5 % (52.9 % over 240 cross-division fixtures). Still open: about 0.45
+//   goals a match are parries that the keeper pushes on into his own net from near his line
+//   (the parry's own rule), and a carried ball whose carrier stops rolls on at his pace until it
+//   goes out, with nobody after it (about 9 throw-ins, 1.5 goal kicks and 0.5 corners a match);
+//   stopped there, over 360 fixtures: throw-ins 28 to 18, goal kicks 9.8 to 7.2, corners 3.9 to
+//   3.3, fouls 20 to 22.
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 

@@ -1768,11 +1768,11 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // about a third.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
-        // Over forty fixtures one result moves the share by 2.5 points. Held at the band's foot:
-        // 55 % over these fixtures and over 240 cross-division ones, yet 48 to 55 % as the levers
-        // of a shot moved (MatchTuning.h), and 45 to 52.5 % once first-time play was carried out.
-        // The stronger side converts more of its shots but takes hardly more of them, so a floor
-        // below today's figure stays.
+        // Over forty fixtures one result moves the share by 2.5 points. Not held yet: 47.5 % over
+        // these fixtures, 55 % over 120 cross-division ones and 52.9 % over 240, where it has
+        // moved between 48 and 58 % with every change of the play. The gap table below rises with
+        // the gap (about 40 % wins at 0 to 2 points, 70 % beyond 15), but the sample's divisions
+        // stand only about eight points apart and overlap, so a floor below today's figure stays.
         {"higher division wins % of cross-division fixtures",
          crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 40},
         {"shots a match", shots * perMatch, 12, 35},
@@ -1783,25 +1783,26 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"completed passes %", played > 0 ? 100.0 * completed / played : 0.0, 55, 92},
         {"fouls a match", fouls * perMatch, 8, 30},
         {"free kicks a match", freeKicks * perMatch, 8, 30},
-        // Not held yet (the tables printed below say what was last done with the ball and where
-        // the defending side's play near its goal sends it): the ball goes out over a defending
-        // side's goal line mostly off the keeper's parry (1.7 of 2.3 a match, half his parries)
-        // and off a defender who met a pass on the run and carried it over (0.4). A shot that an
-        // outfield body blocks rebounds back into the field at a fifth of its pace and never goes
-        // behind; a defender clears to a touchline (12 of his 20 lofted balls a match from his
-        // own area go out there), and of 12 crosses a match one in fifty is headed by a defender.
-        // Shots carried further past their aim (MatchTuning.h) gave the keeper more to parry: 2.1
-        // to 2.8 a match. The floor is today's figure with a margin.
-        {"corners a match", corners * perMatch, 4, 14, 2.2},
+        // The tables printed below say what was last done with the ball and where the defending
+        // side's play near its goal sends it: the ball goes out over a defending side's goal line
+        // mostly off the keeper's parry (3.6 of 4.2 a match: he parries about six in ten of the
+        // shots he stops, shots being carried further past their aim, MatchTuning.h) and off a
+        // defender who met a pass on the run and carried it over (0.3). A shot that an outfield
+        // body blocks rebounds back into the field at a fifth of its pace and never goes behind,
+        // and a defender's header or clearance from his own area goes to a touchline or a
+        // team-mate. 4.1 a match over 720 fixtures.
+        {"corners a match", corners * perMatch, 4, 14},
         // Where the cross's receiver meets it decides most: from a few metres out one corner in two
         // scored, from the penalty spot one in five; from near the edge of the area about one in
-        // twenty. A defender who goes up with him wins the header one time in two and clears it.
+        // twenty. The defenders go to meet a cross where it comes down, as its receiver does, and
+        // head three crosses a match in ten; one who goes up with the attacker wins the header one
+        // time in two.
         {"goals within 250 ticks of a corner, % of corners", share(cornerGoals, cornersTaken), 0, 10},
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
         {"throw-ins a match", throwIns * perMatch, 20, 60},
-        // About 5.3 a match follow a shot wide or over, 1.4 another kick and 1.1 a ball carried
+        // About 7.5 a match follow a shot wide or over, 1.4 another kick and 1.1 a ball carried
         // out: they rose with the shots once crosses were met as they came down.
         {"goal kicks a match", goalKicks * perMatch, 8, 30},
         // Judged where the players stood when the ball was played, called when the offside player
@@ -1811,8 +1812,9 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"goals struck from the scorer's own half %", share(ownHalfGoals, scoredGoals), 0, 5},
         {"goals scored by defenders %", share(defenderGoals, scoredGoals), 0, 25},
         {"goals scored by attackers %", share(attackerGoals, scoredGoals), 35, 100},
-        // A shot that meets an outfield opponent's body rebounds off him; passes are left to the
-        // players who go for them.
+        // A shot that meets an outfield opponent's body rebounds off him, and so does a pass in its
+        // first metres off the foot (MatchTuning.h); farther on, a pass is left to the players who
+        // go for it.
         {"attacking shots blocked by an outfield player %", share(outfieldBlocks, attackingShots), 10, 40},
         {"matches whose panel shows their fouls %", panelFoulsShown * percent, 50, 100},
         {"matches whose panel shows the cards given %", panelCardsShown * percent, 50, 100},
