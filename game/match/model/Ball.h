@@ -24,6 +24,9 @@ inline constexpr jint kBallSent = 7;        // sent to a point over a given time
 inline constexpr jint kBallShot = 9;        // like 2; with ballDips it drops past its target
 inline constexpr jint kBallLoftedHigh = 10; // like 1
 
+// A ball coming to a player above this height is headed, not played with the foot.
+inline constexpr jint kHeadingHeight = 4096;
+
 // The axes of ballRebound and the modes of ballHitsRect: the plane z, y or x.
 inline constexpr jint kPlaneZ = 1;
 inline constexpr jint kPlaneY = 2;

@@ -34,13 +34,12 @@ constexpr jint kReachLow = 5121;
 constexpr jint kReachHigh = 8960;
 constexpr jint kReachAhead = 2;
 // The collection: how near an opposing receiver falls, his fall and its ticks, the statistics it
-// credits and the height above which a ball arriving from someone else is headed.
+// credits (a ball arriving from someone else above kHeadingHeight is headed).
 constexpr jint kKnockOverReach = 6400;
 constexpr jint kReceiverFall = 16;
 constexpr jint kReceiverFallTicks = 20;
 constexpr jint kStatPassesArrived = 9;
 constexpr jint kStatTacklesWon = 10;
-constexpr jint kHeadingHeight = 4096;
 constexpr jint kDirectionMask = 7;
 constexpr jint kHalfTurn = 4;
 constexpr jint kRunOnMode = 7;

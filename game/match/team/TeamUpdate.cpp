@@ -95,8 +95,6 @@ constexpr jint kShotAimFarX = 136448;
 constexpr jint kBallNearGoalLine = 132608;
 constexpr jint kShotPowerMax = 17664;
 constexpr jint kFollowUpDistance = 92160;
-// The lowest a ball coming down is headed (the collection heads a ball above 4,096).
-constexpr jint kLowestHeader = 4097;
 constexpr jint kFacingForward = 2;
 // The ball states of a pass and a long ball, which a team-mate's touch hands on at once.
 constexpr jint kBallPassState = 1;
@@ -694,7 +692,7 @@ void offBallPlay(const Turn& t) {
         // Their ball in the air: he goes up for it where it comes down to heading height, where
         // their man meets it, rather than running on under it after the ball itself (he would
         // arrive behind it, and never within a header's reach of their man).
-        const BallInterception meet = interceptBallPath(p, sprintSpeedOf(p), kLowestHeader);
+        const BallInterception meet = interceptBallPath(p, sprintSpeedOf(p), kHeadingHeight + 1);
         if (meet.t != kNoInterception) {
             t.move(meet.x, meet.y, kRun);
             return;
