@@ -468,5 +468,9 @@ inline constexpr runtime::jint kHolderReach = 4096;
 inline constexpr runtime::jint kCarryReach = 2048;
 inline constexpr runtime::jint kCarryGatherTicks = 4;
 inline constexpr runtime::jint kHolderReachHeight = 3840;
+// A carried ball has no braking of its own (it moves at its carrier's pace); one that nobody
+// carries any longer (its carrier stopped, went into a challenge or lost it) slows by this much a
+// tick, a slow ground ball's friction. Checked by the holder-play test's longest uncarried roll.
+inline constexpr runtime::jint kUncarriedBallFriction = 32;
 
 } // namespace game::match

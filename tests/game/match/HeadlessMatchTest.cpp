@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -262,7 +263,7 @@ constexpr jlong kFoulStretchTicks = 1000;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 518;
+    settings.seed = 253;
     settings.home = 110;
     settings.away = 111;
     settings.tickBound = kFoulStretchTicks;
@@ -730,6 +731,117 @@ bool sidesInPlay(const GameStatics* s, const match::CTeam* (&teams)[2]) {
     teams[1] = match::matchTeam(1);
     return s->ball != nullptr && teams[0] != nullptr && teams[1] != nullptr;
 }
+
+// The balls that went out of play from a player's feet with nobody touching them after him: on
+// the last tick of open play he held the ball (by what he was doing: receiving a pass, running,
+// turning or standing), or it was the ball his first touch or his carry had sent on; by the
+// restart given and how far the nearest opponent stood from the ball. And the longest a holder
+// stood still with the ball still at his feet by a line.
+class CarriedOutWatcher {
+public:
+    enum Doing : jint { kReceiving, kRunning, kTurning, kStanding, kLetGo, kDoings };
+    static constexpr const char* kDoingNames[kDoings] = {"receiving", "running", "turning", "standing",
+                                                         "just let go"};
+    enum Restart : jint { kThrowInOut, kGoalKickOut, kCornerOut, kRestarts };
+    static constexpr const char* kRestartNames[kRestarts] = {"throw-ins", "goal kicks", "corners"};
+    // The nearest opponent within each of these of the ball, or farther.
+    static constexpr jint kNearLimits[] = {2048, 5120, 10240};
+    static constexpr jint kNears = static_cast<jint>(std::size(kNearLimits)) + 1;
+
+    jint out[kRestarts][kDoings][kNears] = {};
+    jint longestStillAtLine = 0;
+
+    void add(const CarriedOutWatcher& other) {
+        std::transform(&other.out[0][0][0], &other.out[0][0][0] + sizeof(out) / sizeof(jint), &out[0][0][0],
+                       &out[0][0][0], std::plus<>());
+        longestStillAtLine = std::max(longestStillAtLine, other.longestStillAtLine);
+    }
+
+    void print(const double perMatch) const {
+        std::printf("balls out of play from a player's feet, a match, by the nearest opponent (within 2,048, "
+                    "5,120, 10,240, farther):\n");
+        for (jint r = 0; r < kRestarts; ++r) {
+            for (jint d = 0; d < kDoings; ++d) {
+                std::printf("  %-10s %-11s", kRestartNames[r], kDoingNames[d]);
+                for (jint k = 0; k < kNears; ++k) {
+                    std::printf(" %5.2f", out[r][d][k] * perMatch);
+                }
+                std::printf("\n");
+            }
+        }
+        std::printf("  the longest a holder stood with the ball still at his feet by a line: %d ticks\n",
+                    longestStillAtLine);
+    }
+
+    void tick() {
+        const GameStatics* s = statics();
+        const match::Actor* ball = s->ball;
+        if (ball == nullptr) {
+            return;
+        }
+        if (s->matchPhase != 0) {
+            const auto at = std::find(std::begin(kRestartPhases), std::end(kRestartPhases), s->matchPhase);
+            const jint r = at != std::end(kRestartPhases) ? static_cast<jint>(at - std::begin(kRestartPhases)) : -1;
+            if (phaseSeen_ == 0 && doing_ >= 0 && r >= 0) {
+                ++out[r][doing_][near_];
+            }
+            phaseSeen_ = s->matchPhase;
+            doing_ = -1;
+            stillAtLine_ = 0;
+            return;
+        }
+        phaseSeen_ = 0;
+        const match::CPlayer* h = s->ballHolder;
+        const bool stillAtLine = h != nullptr && h->vx == 0 && h->vy == 0 && ball->vx == 0 && ball->vy == 0 &&
+                                 (std::abs(ball->x) > kGoalLineX - kNearLine ||
+                                  std::abs(ball->y) > kTouchLine - kNearLine);
+        stillAtLine_ = stillAtLine ? stillAtLine_ + 1 : 0;
+        longestStillAtLine = std::max(longestStillAtLine, stillAtLine_);
+        const match::CPlayer* p = h != nullptr ? h : s->lastTouchPlayer.get();
+        if (h != nullptr) {
+            doing_ = h->state == kReceiveStraight || h->state == kReceiveTurning ? kReceiving
+                     : h->direction != h->wantedDirection                        ? kTurning
+                     : h->vx != 0 || h->vy != 0                                  ? kRunning
+                                                                                 : kStanding;
+        } else if (doing_ < 0 || (s->ballState != kFirstTouchState && s->ballState != kCarriedState)) {
+            doing_ = -1;
+        } else {
+            doing_ = kLetGo;
+        }
+        if (doing_ < 0 || p == nullptr || p->team == nullptr) {
+            return;
+        }
+        jint nearest = kFarAway;
+        const match::CTeam* other = match::matchTeam(1 - p->team->teamIndex);
+        for (jint i = 0; other != nullptr && i < match::CTeam::kOnPitch; ++i) {
+            const match::CPlayer* o = match::teamPlayer(other, i);
+            if (o != nullptr && o->outOfPlay == 0) {
+                nearest = std::min(nearest, core::approxDistance(o->x - ball->x, o->y - ball->y));
+            }
+        }
+        near_ = 0;
+        while (near_ < kNears - 1 && nearest >= kNearLimits[near_]) {
+            ++near_;
+        }
+    }
+
+private:
+    // The phases of the restarts, in the order of Restart.
+    static constexpr jint kRestartPhases[kRestarts] = {3, 4, 5};
+    static constexpr jint kReceiveStraight = 29;
+    static constexpr jint kReceiveTurning = 30;
+    // The ball a reception's first touch pushes on, and the ball a holder carries.
+    static constexpr jint kFirstTouchState = 4;
+    static constexpr jint kCarriedState = 7;
+    static constexpr jint kGoalLineX = 135168;
+    static constexpr jint kTouchLine = 86016;
+    static constexpr jint kNearLine = 3072;
+    static constexpr jint kFarAway = 1 << 30;
+    jint phaseSeen_ = -1;
+    jint doing_ = -1;
+    jint near_ = 0;
+    jint stillAtLine_ = 0;
+};
 
 // Where the ball goes once the defending side has played it near its own goal: each release by a
 // player in his own penalty area or the rest of his own third (a pass along the ground, a lofted
@@ -1661,6 +1773,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     KeeperWatcher keeperSaves;
     DefendingWatcher defendingPlay;
     BlockedPassWatcher blockedPasses;
+    CarriedOutWatcher carriedOut;
     std::vector<std::string> frozen;
     std::vector<std::string> badKickOffs;
     std::vector<std::string> unfinished;
@@ -1675,11 +1788,13 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         DefendingWatcher defending;
         KeeperWatcher keeper;
         BlockedPassWatcher blocked;
-        f.settings.onTick = [&watcher, &defending, &blocked, &keeper] {
+        CarriedOutWatcher carried;
+        f.settings.onTick = [&watcher, &defending, &blocked, &keeper, &carried] {
             watcher.tick();
             defending.tick();
             keeper.tick();
             blocked.tick();
+            carried.tick();
         };
         const MatchResult r = playFresh(f.settings);
         const std::string name = "fixture " + std::to_string(i) + " (" + std::to_string(f.settings.home) + " v " +
@@ -1697,6 +1812,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         defendingPlay.add(defending);
         keeperSaves.add(keeper);
         blockedPasses.add(blocked);
+        carriedOut.add(carried);
         gapTable.add(watcher.ratings, r.goals, watcher.ownHalfGoals);
         throwIns += watcher.throwIns;
         aimedOverTouch += watcher.aimedOverTouch;
@@ -1843,6 +1959,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     defendingPlay.print(perMatch);
     keeperSaves.print(perMatch);
     blockedPasses.print(perMatch);
+    carriedOut.print(perMatch);
     EXPECT_TRUE(unfinished.empty()) << unfinished.size() << " fixtures did not finish, the first: "
                                     << unfinished.front();
     for (const std::string& line : frozen) {
