@@ -22,6 +22,7 @@
 #include "game/core/RecordBytes.h"
 #include "game/match/CPlayer.h"
 #include "game/match/flow/MatchStatistics.h"
+#include "game/match/model/Ball.h"
 #include "game/match/team/LineupTables.h"
 #include "game/match/team/MatchSide.h"
 #include "headless/HeadlessMatch.h"
@@ -431,19 +432,22 @@ Fixture believabilityFixture(const jint n) {
 class PlayWatcher {
 public:
     // What was last done with the ball in open play: a shot, a keeper's parry, a shot's or a
-    // pass's block by an outfield body, a header, any other kick, or the ball carried.
+    // pass's block by an outfield body, a header, a ball kicked into the air (a lofted pass, a
+    // cross or a clearance), any other kick, or the ball carried.
     enum LastTouch : jint {
         kByShot,
         kByParry,
         kByBlock,
         kByPassBlock,
         kByHeader,
+        kByLoftedKick,
         kByKick,
         kByCarrier,
         kLastTouchKinds
     };
     static constexpr const char* kLastTouchNames[kLastTouchKinds] = {
-        "shot", "keeper's parry", "outfield block", "pass's block", "header", "other kick", "carried"};
+        "shot",   "keeper's parry",  "outfield block", "pass's block",
+        "header", "kick in the air", "other kick",     "carried"};
 
     // Ticks of open play with the ball still, or out of its holder's reach, that no viewer takes.
     static constexpr jint kFrozenTicks = 400;
@@ -475,8 +479,11 @@ public:
     // Corners taken, and the goals their team scored within kCornerGoalTicks of one.
     jint cornersTaken = 0;
     jint cornerGoals = 0;
-    // The corners and goal kicks given, by the last thing done with the ball before it went out.
-    jint restartsBy[2][kLastTouchKinds] = {};
+    // The corners, goal kicks and throw-ins given, by the last thing done with the ball before it
+    // went out.
+    static constexpr jint kRestartKinds = 3;
+    static constexpr const char* kRestartKindNames[kRestartKinds] = {"corners", "goal kicks", "throw-ins"};
+    jint restartsBy[kRestartKinds][kLastTouchKinds] = {};
     // The two sides' team ratings (the mean rating of the eleven) as the match began, and each
     // side's goals struck from its own half.
     jint ratings[2] = {-1, -1};
@@ -506,8 +513,9 @@ public:
             }
             throwIns += s->matchPhase == kThrowIn ? 1 : 0;
             goalKicks += s->matchPhase == kGoalKick ? 1 : 0;
-            if (phaseSeen_ == 0 && (s->matchPhase == kCorner || s->matchPhase == kGoalKick)) {
-                ++restartsBy[s->matchPhase == kCorner ? 0 : 1][lastTouch_];
+            if (phaseSeen_ == 0 &&
+                (s->matchPhase == kCorner || s->matchPhase == kGoalKick || s->matchPhase == kThrowIn)) {
+                ++restartsBy[s->matchPhase == kCorner ? 0 : s->matchPhase == kGoalKick ? 1 : 2][lastTouch_];
             }
             phaseSeen_ = s->matchPhase;
         }
@@ -562,7 +570,9 @@ private:
             lastTouch_ = state == kShotState || state == kDippingShotState ? kByShot
                          : state == kReboundState ? (toucher->slot == 0 ? kByParry : wasShot ? kByBlock : kByPassBlock)
                          : state == kHeaderState  ? kByHeader
-                                                  : kByKick;
+                         : state == match::kBallLofted || state == match::kBallLoftedHigh
+                             ? kByLoftedKick
+                             : kByKick;
         }
         touchSeen_ = toucher;
         stateSeen_ = state;
@@ -1758,7 +1768,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     double offsides = 0;
     jint cornersTaken = 0;
     jint cornerGoals = 0;
-    jint restartsBy[2][PlayWatcher::kLastTouchKinds] = {};
+    jint restartsBy[PlayWatcher::kRestartKinds][PlayWatcher::kLastTouchKinds] = {};
     double substitutesOn = 0;
     jint ownHalfGoals = 0;
     jint scoredGoals = 0;
@@ -1823,8 +1833,9 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         cornersTaken += watcher.cornersTaken;
         cornerGoals += watcher.cornerGoals;
         for (jint k = 0; k < PlayWatcher::kLastTouchKinds; ++k) {
-            restartsBy[0][k] += watcher.restartsBy[0][k];
-            restartsBy[1][k] += watcher.restartsBy[1][k];
+            for (jint r = 0; r < PlayWatcher::kRestartKinds; ++r) {
+                restartsBy[r][k] += watcher.restartsBy[r][k];
+            }
         }
         substitutesOn += watcher.substitutesOn;
         ownHalfGoals += watcher.fromOwnHalf;
@@ -1947,8 +1958,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
                 "went out), over a goal line %.2f (%.0f %% went out)\n",
                 aimedOverTouch * perMatch, share(wentOverTouch, aimedOverTouch), aimedOverGoalLine * perMatch,
                 share(wentOverGoalLine, aimedOverGoalLine));
-    for (jint r = 0; r < 2; ++r) {
-        std::printf("%s a match by what was last done with the ball:", r == 0 ? "corners" : "goal kicks");
+    for (jint r = 0; r < PlayWatcher::kRestartKinds; ++r) {
+        std::printf("%s a match by what was last done with the ball:", PlayWatcher::kRestartKindNames[r]);
         for (jint k = 0; k < PlayWatcher::kLastTouchKinds; ++k) {
             std::printf("%s %s %.2f", k == 0 ? "" : ",", PlayWatcher::kLastTouchNames[k],
                         restartsBy[r][k] * perMatch);
