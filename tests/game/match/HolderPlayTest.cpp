@@ -289,7 +289,10 @@ TEST_F(HolderPlayTest, HoldersMayDribbleAndKeepTheBallAtTheirFeet) {
         GTEST_SKIP() << "whole matches: the optimised build plays them";
     }
     constexpr jint kFixtures = 6;
-    constexpr jint kUncarriedTicks = 40;
+    // A ball left rolling at the quickest a carry moves it, a gather's 1,024 a tick on a
+    // sprinter's pace, comes to rest within this at kUncarriedBallFriction (the longest seen: 30
+    // to 43 ticks with the levers of the day; unbraked, 332).
+    constexpr jint kUncarriedTicks = 64;
     HolderWatcher watcher;
     for (jint i = 1; i <= kFixtures; ++i) {
         MatchSettings settings;
