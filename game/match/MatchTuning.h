@@ -206,6 +206,10 @@
 //   3.4 the keeper's parry. They follow the balls played (a third of football's, as measured
 //   earlier) and the shots wide: no lever of the ball's own brings them to football's, and the
 //   blocks and headers that give most real corners stay in the field by their own rules.
+//   Measured over 720 and left out: the standing challenge's poke at 4,096 (throw-ins 19.8, red
+//   cards 0.18), the wing point 73,728 across (19.9); a match an eighth longer (27,000 running
+//   ticks, MatchClock.h) holds all three bands (throw-ins 22.2, goal kicks 8.6, corners 4.3,
+//   goals 2.53) but takes red cards to 0.31 and penalties to 0.64.
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
