@@ -190,10 +190,26 @@
 //   the 120 fixtures; once they play it on, 4.25 corners a match (4.11 over 720), goals 2.52,
 //   the higher division 47.5 % (52.9 % over 240 cross-division fixtures). Still open: about 0.45
 //   goals a match are parries that the keeper pushes on into his own net from near his line
-//   (the parry's own rule), and a carried ball whose carrier stops rolls on at his pace until it
-//   goes out, with nobody after it (about 9 throw-ins, 1.5 goal kicks and 0.5 corners a match);
-//   stopped there, over 360 fixtures: throw-ins 28 to 18, goal kicks 9.8 to 7.2, corners 3.9 to
-//   3.3, fouls 20 to 22.
+//   (the parry's own rule).
+// - The ball out of play once a carried ball stopped with its carrier. Before, the ball at a
+//   dribbler's feet kept his pace when he stopped or went into a slide, held by him and run
+//   after by nobody, until it went out (about 9.5 throw-ins, 1.5 goal kicks and 0.5 corners a
+//   match, nearly all with no opponent within 10,240), and a receiver met on the run carried the
+//   pass over a line. Stopped, over 720 fixtures: throw-ins 29.4 to 18.7, goal kicks 10.1 to 7.5,
+//   corners 4.11 to 3.59, goals 2.56 to 2.22, fouls 20.0 to 22.9, red cards 0.25 to 0.32 and
+//   penalties 0.49 to 0.63 (the holders keep the ball for more challenges). Then, each over 720:
+//   kStandChallengeChance 6 to 5 (fouls 20.0, red cards 0.23, penalties 0.59); the pass error
+//   doubled (throw-ins 18.5 to 19.7, completed passes 77.5 to 75.5 %); the shot's reach 20 and 18
+//   (corners 3.70 to 3.95, goals 2.31 to 2.23). Of the throw-ins 13 a match follow a ball kicked
+//   into the air (8.8 of them the own area's clearances to a touchline), 4.5 another kick and
+//   2.2 a ball carried; of the goal kicks 6.7 a shot wide and 0.7 another kick; of the corners
+//   3.4 the keeper's parry. They follow the balls played (a third of football's, as measured
+//   earlier) and the shots wide: no lever of the ball's own brings them to football's, and the
+//   blocks and headers that give most real corners stay in the field by their own rules.
+//   Measured over 720 and left out: the standing challenge's poke at 4,096 (throw-ins 19.8, red
+//   cards 0.18), the wing point 73,728 across (19.9); a match an eighth longer (27,000 running
+//   ticks, MatchClock.h) holds all three bands (throw-ins 22.2, goal kicks 8.6, corners 4.3,
+//   goals 2.53) but takes red cards to 0.31 and penalties to 0.64.
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
@@ -262,13 +278,15 @@ inline constexpr runtime::jint kTurnTableRowStride = 8;
 // E = kPassErrorBase + kPassErrorPerPower x shotPower. A passer of shotPower 3 plays a forward
 // pass exactly 75 % of the time at level 1, 56 % at level 3, 36 % at level 5 and 16 % at the worst
 // level (a square one 36 % there): the weaker side gives the ball away more (kick tests). The
-// level, step, power and direction numbers are the pass rule's own; the error size is ours.
+// level, step, power and direction numbers are the pass rule's own; the error size is ours:
+// doubled (from 512 and 256 a power) once a carried ball no longer ran out of play by itself,
+// throw-ins 18.5 to 19.7 a match and completed passes 77.5 to 75.5 % over 720 fixtures.
 inline constexpr runtime::jint kPassLevelBase = 14;
 inline constexpr runtime::jint kPassLevelStep = 10;
 inline constexpr runtime::jint kPassPowerStep = 15;
 inline constexpr runtime::jint kPassDirectionBonus = 10;
-inline constexpr runtime::jint kPassErrorBase = 512;
-inline constexpr runtime::jint kPassErrorPerPower = 256;
+inline constexpr runtime::jint kPassErrorBase = 1024;
+inline constexpr runtime::jint kPassErrorPerPower = 512;
 inline constexpr runtime::jint kTeamLevelWorst = 7;
 inline constexpr runtime::jint kTeamLevelDefault = 3;
 // The team level (0 best .. kTeamLevelWorst) of a team rating on the database's 0..99 scale: the
@@ -345,10 +363,11 @@ inline constexpr runtime::jint kStandReach = 4353;
 // tick he is within reach. The same target reach bounds every challenge: a receiver farther off
 // (a pass still on its way) is neither fouled nor felled; the slide reaches kSlideReach further.
 // Moves the fouls, free kicks and cards bands, the possession won in open play and, a little,
-// completed passes (calibrated at 5, at 7 once holders ran with the ball at their feet and at 6
-// once crosses were met in the air: see the head of this file).
+// completed passes (calibrated at 5, at 7 once holders ran with the ball at their feet, at 6
+// once crosses were met in the air and at 5 again once a carried ball stopped with its carrier,
+// which kept the holders on the ball for more challenges: see the head of this file).
 inline constexpr runtime::jint kStandChallengeDraw = 99;
-inline constexpr runtime::jint kStandChallengeChance = 6;
+inline constexpr runtime::jint kStandChallengeChance = 5;
 inline constexpr runtime::jint kChallengeTargetReach = 5120;
 
 // The header duel: the opponent who jumps with a header player wins the ball in the air when
@@ -388,9 +407,10 @@ inline constexpr runtime::jint kShotMidStageMax = 11;
 inline constexpr runtime::jint kShotFarStageMin = 10;
 // At 18 and 16 (with kKeeperReadTicks 1) the keeper meets quicker shots and parries about half of
 // those he stops, over his line as often as not: corners 2.3 to 3.4 a match, goals 2.85 to 2.73
-// over 720 fixtures of the check (14 and 12 with 4 before).
-inline constexpr runtime::jint kShotReachFacing = 18;
-inline constexpr runtime::jint kShotReachAcross = 16;
+// over 720 fixtures of the check (14 and 12 with 4 before). At 20 and 18, once a carried ball
+// stopped with its carrier: corners 3.70 to 3.95 a match, goals 2.31 to 2.23 over 720 fixtures.
+inline constexpr runtime::jint kShotReachFacing = 20;
+inline constexpr runtime::jint kShotReachAcross = 18;
 inline constexpr runtime::jint kWingBallHeight = 5120;
 inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;
@@ -468,5 +488,9 @@ inline constexpr runtime::jint kHolderReach = 4096;
 inline constexpr runtime::jint kCarryReach = 2048;
 inline constexpr runtime::jint kCarryGatherTicks = 4;
 inline constexpr runtime::jint kHolderReachHeight = 3840;
+// A carried ball has no braking of its own (it moves at its carrier's pace); one that nobody
+// carries any longer (its carrier stopped, went into a challenge or lost it) slows by this much a
+// tick, a slow ground ball's friction. Checked by the holder-play test's longest uncarried roll.
+inline constexpr runtime::jint kUncarriedBallFriction = 32;
 
 } // namespace game::match

@@ -8,6 +8,7 @@
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
 #include "game/match/MatchTuning.h"
+#include "game/match/model/Ball.h"
 #include "runtime/Log.h"
 
 namespace game::match {
@@ -200,38 +201,99 @@ void updatePossession() {
     }
 }
 
-// A ball holder in open play who runs or turns keeps the ball at his feet: without that a
-// dribbler walked off the ball and stood holding it out of his reach, unable to play it, until an
-// opponent took it. A ball he pushed a little ahead (his first touch) is drawn back to his feet
-// over a few ticks rather than at once. A keeper, a holder in a kick or challenge, a ball in the
-// air and a ball out of his reach (released by updatePossession) are left alone.
-void carryHolderBall() {
+namespace {
+
+// The lines the ball at a holder's feet stays within: the goal lines and the touchlines.
+constexpr jint kGoalLineX = 135168;
+constexpr jint kTouchLineY = 86016;
+// The states of a pass's reception, straight on and turning.
+constexpr jint kReceiveStraight = 29;
+constexpr jint kReceiveTurning = 30;
+
+bool isOverLine(const jint x, const jint y) {
+    return x > kGoalLineX || x < -kGoalLineX || y > kTouchLineY || y < -kTouchLineY;
+}
+
+// Whether the ball's next step, or the holder's with the ball carried kCarryReach ahead of him in
+// his facing, would take the ball over a line.
+bool carriesOverLine(const CPlayer* holder, const Actor* ball) {
     GameStatics* const s = statics();
-    const Actor* const ball = s->ball;
-    if (ball == nullptr) {
-        return;
+    core::directionToVector(kCarryReach, holder->direction);
+    return isOverLine(holder->x + holder->vx + s->vectorX, holder->y + holder->vy + s->vectorY) ||
+           isOverLine(ball->x + ball->vx, ball->y + ball->vy);
+}
+
+// The ball's brake along its motion, at least 1 on a moving axis so that both axes come to rest.
+jint brakeShare(const jint v, const jint speed) {
+    if (v == 0) {
+        return 0;
     }
+    const jint b = runtime::idiv(v * kUncarriedBallFriction, speed);
+    return v > 0 ? std::max(b, 1) : std::min(b, -1);
+}
+
+// Keeps the ball at the holder's feet; whether it did.
+bool carryAtFeet(GameStatics* s, Actor* ball) {
     CPlayer* const holder = s->ballHolder;
-    if (holder == nullptr || s->matchPhase != kOpenPlay || holder->slot == CPlayer::kKeeperSlot ||
-        s->keeperHoldsBall != 0 || (holder->action != kFreeAction && holder->action != kMovingAction) ||
-        ball->z >= kHolderReachHeight) {
-        return;
+    if (holder == nullptr || holder->slot == CPlayer::kKeeperSlot || s->keeperHoldsBall != 0 ||
+        (holder->action != kFreeAction && holder->action != kMovingAction) || ball->z >= kHolderReachHeight) {
+        return false;
     }
     const jint apart = core::approxDistance(holder->x - ball->x, holder->y - ball->y);
     if (apart > kHolderReach) {
-        return;
+        return false;
+    }
+    const bool receiving = holder->state == kReceiveStraight || holder->state == kReceiveTurning;
+    if (receiving && carriesOverLine(holder, ball)) {
+        holder->vx = 0;
+        holder->vy = 0;
+        holder->ax = 0;
+        holder->ay = 0;
+        if (!isOverLine(ball->x, ball->y)) {
+            placeBall(ball->x, ball->y);
+        }
+        return true;
     }
     const bool turning = holder->direction != holder->wantedDirection;
-    if (holder->vx != 0 || holder->vy != 0 || turning) {
-        // A gather ends within kCarryGatherTicks; an arrival tick further off is left from an
-        // earlier match (its clock started again) and would hold the ball still.
-        if (s->ballArrivalTick > s->matchTicks + kCarryGatherTicks) {
-            s->ballArrivalTick = s->matchTicks;
+    if (holder->vx == 0 && holder->vy == 0 && !turning && s->ballState != kBallSent) {
+        return false;
+    }
+    // A gather ends within kCarryGatherTicks; an arrival tick further off is left from an
+    // earlier match (its clock started again) and would hold the ball still.
+    if (s->ballArrivalTick > s->matchTicks + kCarryGatherTicks) {
+        s->ballArrivalTick = s->matchTicks;
+    }
+    if (apart > kCarryReach && s->ballArrivalTick <= s->matchTicks) {
+        s->ballArrivalTick = s->matchTicks + kCarryGatherTicks;
+    }
+    holder->carryBall();
+    return true;
+}
+
+} // namespace
+
+// A ball holder in open play who runs or turns keeps the ball at his feet: without that a
+// dribbler walked off the ball and stood holding it out of his reach, unable to play it, until an
+// opponent took it. A ball he pushed a little ahead (his first touch) is drawn back to his feet
+// over a few ticks rather than at once. When he stops, the ball he carried stops at his feet. A
+// receiver met on the run stops at a line rather than carry the pass over it: the reception keeps
+// the run he met it with, and receivers took the ball out of play with nobody near. A keeper, a
+// holder in a kick or challenge, a ball in the air and a ball out of his reach (released by
+// updatePossession) are left alone; a ball he carried and no longer carries slows as a ground
+// ball does, where it kept his pace and ran on, held by nobody who could reach it, until it went
+// out of play.
+void carryHolderBall() {
+    GameStatics* const s = statics();
+    Actor* const ball = s->ball;
+    if (ball == nullptr || s->matchPhase != kOpenPlay || carryAtFeet(s, ball)) {
+        return;
+    }
+    if (s->ballState == kBallSent && s->ballArrivalTick <= s->matchTicks) {
+        const jint speed = core::approxDistance(ball->vx, ball->vy);
+        if (speed > 0) {
+            ball->ax = brakeShare(ball->vx, speed);
+            ball->ay = brakeShare(ball->vy, speed);
         }
-        if (apart > kCarryReach && s->ballArrivalTick <= s->matchTicks) {
-            s->ballArrivalTick = s->matchTicks + kCarryGatherTicks;
-        }
-        holder->carryBall();
     }
 }
 

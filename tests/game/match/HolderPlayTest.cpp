@@ -12,6 +12,7 @@
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/MatchTuning.h"
+#include "game/match/model/Ball.h"
 #include "game/match/model/KicksHeaders.h"
 #include "headless/HeadlessMatch.h"
 #include "tests/game/support/SampleGameHarness.h"
@@ -68,9 +69,18 @@ public:
     // and those on which it lay more than kCarryReach from him.
     jint carryTicks = 0;
     jint ballAway = 0;
+    // Balls that went out of play while their holder was still receiving them: over a touchline,
+    // over a goal line (a goal kick or a corner).
+    jint receivedOverTouchLine = 0;
+    jint receivedOverGoalLine = 0;
+    // The longest run of open-play ticks in which the ball a holder carried (the carry's state)
+    // rolled on with nobody carrying it: no holder, or one beyond his reach.
+    jint longestUncarried = 0;
 
 protected:
     void watch(const GameStatics* s, const bool open) override {
+        watchReceptions(s);
+        watchUncarried(s, open);
         watchPlans(s, open);
         const match::CPlayer* h = s->ballHolder;
         if (!open || h == nullptr || h->slot == match::CPlayer::kKeeperSlot || s->keeperHoldsBall != 0 ||
@@ -89,6 +99,35 @@ protected:
 
 private:
     PlanSnapshot seen_{};
+    bool receiving_ = false;
+    jint uncarried_ = 0;
+
+    // A pass's reception (states 29 and 30) keeps the run the receiver met it with until it is over.
+    void watchReceptions(const GameStatics* s) {
+        constexpr jint kThrowIn = 3;
+        constexpr jint kGoalKick = 4;
+        constexpr jint kCorner = 5;
+        constexpr jint kReceiveStraight = 29;
+        constexpr jint kReceiveTurning = 30;
+        if (receiving_) {
+            receivedOverTouchLine += s->matchPhase == kThrowIn ? 1 : 0;
+            receivedOverGoalLine += s->matchPhase == kGoalKick || s->matchPhase == kCorner ? 1 : 0;
+        }
+        const match::CPlayer* h = s->ballHolder;
+        receiving_ = s->matchPhase == 0 && h != nullptr &&
+                     (h->state == kReceiveStraight || h->state == kReceiveTurning);
+    }
+
+    void watchUncarried(const GameStatics* s, const bool open) {
+        const match::Actor* ball = s->ball;
+        const match::CPlayer* h = s->ballHolder;
+        const bool rolling = s->ballState == match::kBallSent && (ball->vx != 0 || ball->vy != 0) &&
+                             s->ballArrivalTick < s->matchTicks;
+        const bool carried =
+            h != nullptr && core::approxDistance(h->x - ball->x, h->y - ball->y) <= match::kHolderReach;
+        uncarried_ = open && rolling && !carried ? uncarried_ + 1 : 0;
+        longestUncarried = std::max(longestUncarried, uncarried_);
+    }
 
     // A plan choice fills the plan table afresh: a table unlike the last one is a new choice.
     void watchPlans(const GameStatics* s, const bool open) {
@@ -243,12 +282,17 @@ protected:
 
 // A holder reads the opponents around him as he decides, not every opponent who came near any
 // holder since the kick-off, so a free direction is there for a dribble most of the time; and
-// a holder who runs or turns keeps the ball at his feet instead of walking off it.
+// a holder who runs or turns keeps the ball at his feet instead of walking off it, stops it when
+// he stops, and does not carry a pass he is receiving over a line.
 TEST_F(HolderPlayTest, HoldersMayDribbleAndKeepTheBallAtTheirFeet) {
     if (testing_support::kSanitizedBuild || runtime::gcStress()) {
         GTEST_SKIP() << "whole matches: the optimised build plays them";
     }
     constexpr jint kFixtures = 6;
+    // A ball left rolling at the quickest a carry moves it, a gather's 1,024 a tick on a
+    // sprinter's pace, comes to rest within this at kUncarriedBallFriction (the longest seen: 30
+    // to 43 ticks with the levers of the day; unbraked, 332).
+    constexpr jint kUncarriedTicks = 64;
     HolderWatcher watcher;
     for (jint i = 1; i <= kFixtures; ++i) {
         MatchSettings settings;
@@ -259,14 +303,22 @@ TEST_F(HolderPlayTest, HoldersMayDribbleAndKeepTheBallAtTheirFeet) {
         ASSERT_TRUE(playHeadlessMatch(settings).finished) << "fixture " << i;
     }
     std::printf("plan choices %d, a dribble offered in %d; holder ticks running or turning %d, the ball "
-                "beyond his feet in %d\n",
-                watcher.decisions, watcher.dribbleOffered, watcher.carryTicks, watcher.ballAway);
+                "beyond his feet in %d; balls out of play while received: over a touchline %d, over a goal line "
+                "%d; longest roll of a carried ball nobody carried %d ticks\n",
+                watcher.decisions, watcher.dribbleOffered, watcher.carryTicks, watcher.ballAway,
+                watcher.receivedOverTouchLine, watcher.receivedOverGoalLine, watcher.longestUncarried);
     ASSERT_GT(watcher.decisions, 100);
     // Offered in nine choices in ten and more now; when the survey kept every opponent ever
     // near, in one in ten.
     EXPECT_GT(watcher.dribbleOffered * 2, watcher.decisions);
     ASSERT_GT(watcher.carryTicks, 100);
     EXPECT_LT(watcher.ballAway * 20, watcher.carryTicks);
+    // A receiver met on the run stops the ball at a line rather than carry it over: before, about
+    // five a match went out so. The reception's first touch may still push one out now and then.
+    EXPECT_LE(watcher.receivedOverTouchLine + watcher.receivedOverGoalLine, kFixtures);
+    // The carried ball has no braking of its own: left by a holder who stopped, it ran on at his
+    // pace for hundreds of ticks, held by nobody who could reach it, until it went out of play.
+    EXPECT_LT(watcher.longestUncarried, kUncarriedTicks);
 }
 
 

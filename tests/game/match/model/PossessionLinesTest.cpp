@@ -2,13 +2,18 @@
 // possession, each side's offside line from the ball and the opposing outfield players (never
 // their keeper, nor a player off the pitch), both shapes from cell (0, 0) in a goal kick, the
 // rebuild requests (every fourth tick with the ball loose, a holder's long move, the overdue
-// rebuild) and every player's view of the ball.
+// rebuild), every player's view of the ball and the ball at a holder's feet when he stops, when
+// nobody carries it and when a receiver meets a pass at a line.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/core/GameMath.h"
 #include "game/match/Geometry.h"
+#include "game/match/MatchTuning.h"
+#include "game/match/model/Ball.h"
+#include "game/match/model/BallTick.h"
 #include "game/match/model/PossessionLines.h"
 #include "tests/game/support/MatchSideFixture.h"
 
@@ -199,6 +204,85 @@ TEST_F(PossessionLinesTest, TheZoneGridsAreRebuiltWhenThePlayMovesOn) {
         match::updatePossession();
         EXPECT_EQ(s->zoneGridFrozen, o.wanted) << o.phase << " " << o.step << " " << o.ticks;
         EXPECT_EQ(s->rebuildTicks, o.wanted ? 0 : o.ticks + 1);
+    }
+}
+
+// The ball a holder carries moves at his pace with no braking of its own. When he stops it stops
+// at his feet; when nobody carries it any longer it slows along its motion and comes to rest
+// (before, it ran on at his pace until it went out of play); a receiver met on the run towards a
+// line stops there with the ball rather than carry it over.
+TEST_F(PossessionLinesTest, TheCarriedBallStopsWithItsCarrierAndNeverRollsOnByItself) {
+    GameStatics* s = statics();
+    match::Actor* ball = s->ball;
+    CPlayer* p = player(0, 5);
+    // The holder at (x, y) running at (vx, vy) along +y, else facing +x, the ball 1,232 ahead.
+    const auto carrying = [s, ball, p](const jint state, const jint x, const jint y, const jint vx, const jint vy) {
+        const auto move = [vx, vy](match::Actor* a, const jint ax, const jint ay) {
+            a->x = ax;
+            a->y = ay;
+            a->z = 0;
+            a->vx = vx;
+            a->vy = vy;
+        };
+        s->matchPhase = 0;
+        s->matchTicks = 100;
+        s->ballArrivalTick = 90;
+        s->ballHolder = p;
+        s->ballState = match::kBallSent;
+        p->state = state;
+        p->action = 1;
+        p->handicapLevel = 0;
+        p->direction = vy > 0 ? 4 : 2;
+        p->wantedDirection = p->direction;
+        move(p, x, y);
+        move(ball, vy > 0 ? x : x + 1232, vy > 0 ? y + 1232 : y);
+    };
+    // He stops: the ball he carried stops at his feet.
+    carrying(1, 10000, 2000, 0, 0);
+    ball->vx = 724;
+    match::carryHolderBall();
+    EXPECT_EQ(ball->vx, 0);
+    EXPECT_EQ(ball->vy, 0);
+    EXPECT_EQ(ball->x, 11232);
+    EXPECT_EQ(ball->y, 2000);
+    // Nobody carries it (the carrier lost it, or went into a challenge): it comes to rest.
+    struct Roll {
+        jint vx, vy;
+    };
+    for (const Roll& r : {Roll{724, 0}, Roll{-600, 540}, Roll{5, -900}}) {
+        carrying(1, 10000, 2000, r.vx, r.vy);
+        p->action = 5;
+        const jint startX = ball->x;
+        const jint startY = ball->y;
+        jint ticks = 0;
+        for (; ticks < 100 && s->ballState == match::kBallSent; ++ticks) {
+            match::carryHolderBall();
+            match::ballTick(ball);
+            ball->x += ball->vx;
+            ball->y += ball->vy;
+            s->matchTicks += 1;
+        }
+        SCOPED_TRACE(std::to_string(r.vx) + ", " + std::to_string(r.vy));
+        EXPECT_EQ(s->ballState, match::kBallPlaced);
+        const jint speed = core::approxDistance(r.vx, r.vy);
+        EXPECT_LT(ticks, 2 * speed / match::kUncarriedBallFriction);
+        EXPECT_LE(core::approxDistance(ball->x - startX, ball->y - startY), speed * speed / match::kUncarriedBallFriction);
+        EXPECT_GE((ball->x - startX) * r.vx, 0) << "it keeps its way";
+        EXPECT_GE((ball->y - startY) * r.vy, 0);
+    }
+    // A receiver running at the touchline stops there with the ball; away from it he carries it.
+    struct Reception {
+        jint y;
+        bool stops;
+    };
+    for (const Reception& r : {Reception{84000, true}, Reception{40000, false}}) {
+        carrying(29, 10000, r.y, 0, 800);
+        match::carryHolderBall();
+        SCOPED_TRACE(r.y);
+        EXPECT_EQ(p->vy, r.stops ? 0 : 800);
+        EXPECT_EQ(ball->vy, r.stops ? 0 : 800);
+        EXPECT_EQ(s->ballState, r.stops ? match::kBallPlaced : match::kBallSent);
+        EXPECT_LE(ball->y, 86016);
     }
 }
 
