@@ -774,6 +774,9 @@ public:
     // returns the plan slot drawn (0 dribble, 1 pass, 2 long ball, 3 shot, 4 hold).
     jint chooseBallPlan(CPlayer* p);
     void prepareDribble(CPlayer* p);
+    // The dribble plan a holder with nothing to draw takes: the first direction of the dribble
+    // order that the pitch's edge leaves open, whoever stands there; false when there is none.
+    bool prepareTakeOn(CPlayer* p);
     void preparePasses(CPlayer* p);
     void prepareLongBall(CPlayer* p);
     void prepareWingBall(CPlayer* p);
@@ -940,6 +943,8 @@ public:
     // grade, the receiver slots of the pass plans, and the restart run's flag.
     jint lastPlan = -1;
     jint dribbleStreak = 0;
+    // The holder's draws in a row that found nothing to draw (see selectBallPlan's last step).
+    jint emptyDraws = 0;
     jint holdCredit = 0;
     jint holdMode = 0;
     jbyte holdFlag = 0;

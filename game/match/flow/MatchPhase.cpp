@@ -235,6 +235,7 @@ void resetPhaseState() {
         if (CTeam* team = matchTeam(t); team != nullptr) {
             team->lastPlan = -1;
             team->dribbleStreak = 0;
+            team->emptyDraws = 0;
         }
     }
     s->keeperHoldsBall = 0;

@@ -337,6 +337,14 @@ jint CTeam::selectBallPlan(CPlayer* const p) {
     }
 
     // 8. Nothing to draw: hold and turn away from the near touch line, or shoot in front of goal.
+    // A holder who has turned all the way round and still finds nothing (his way closed by the
+    // line and by opponents who stand off him) takes the man on: he would otherwise hold the ball
+    // by the line for the rest of the half, with nobody coming to take it.
+    emptyDraws = k == -1 ? emptyDraws + 1 : 0;
+    if (k == -1 && zone != kFrontOfGoalZone && emptyDraws > kDirections && prepareTakeOn(p)) {
+        emptyDraws = 0;
+        k = kDribbleSlot;
+    }
     if (k == -1) {
         if (zone != kFrontOfGoalZone) {
             holdDirection = p->cellY < 0 ? (p->direction + 1) & 7 : (p->direction - 1) & 7;

@@ -180,4 +180,29 @@ void CTeam::prepareDribble(CPlayer* const p) {
     }
 }
 
+bool CTeam::prepareTakeOn(CPlayer* const p) {
+    GameStatics* const s = statics();
+    IntArray* const plan = planRow(s->ballPlans, 0, kPlanY + 1);
+    if (p == nullptr || plan == nullptr) {
+        return false;
+    }
+    jint order[kDirections];
+    dribbleOrder(kOtherOdds, order);
+    for (const jint t : order) {
+        if (edgeCloses(t, p->cellX, p->cellY)) {
+            continue;
+        }
+        const jint d = orientDirection(t) & kDirectionMask;
+        (*plan)[kPlanKind] = kDribblePlan;
+        (*plan)[kPlanX] = p->x + kStep * kStepX[d];
+        (*plan)[kPlanY] = p->y + kStep * kStepY[d];
+        s->dribbleMoveDirection = d;
+        s->dribbleRunActive = 0;
+        s->dribbleRunForced = 0;
+        runFlag = 0;
+        return true;
+    }
+    return false;
+}
+
 } // namespace game::match

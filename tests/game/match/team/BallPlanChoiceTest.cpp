@@ -6,6 +6,7 @@
 
 #include "game/core/GameMath.h"
 #include "game/match/model/PlanWeights.h"
+#include "game/match/team/PlanRows.h"
 #include "tests/game/match/team/TeamLogicFixture.h"
 
 namespace game::testing {
@@ -278,6 +279,31 @@ TEST_F(BallPlanChoiceTest, WithNoPlanHeHoldsAndTurnsAwayFromTheNearTouchLineOrSh
             EXPECT_EQ(plan(4, 0), 1);
         }
     }
+}
+
+// By the touch line with his way closed and nobody coming to take the ball, he turned on the spot
+// for the rest of the half.
+TEST_F(BallPlanChoiceTest, AfterAWholeTurnWithNothingToDrawHeTakesTheManOnAlongTheLine) {
+    CTeam* t = team(0);
+    t->emptyDraws = 0;
+    placeAtCell(0, kChooser, -8, -9);
+    const jint x = chooser()->x;
+    const jint y = chooser()->y;
+    for (jint draw = 1; draw <= 8; ++draw) {
+        setPlans({kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff});
+        EXPECT_EQ(select(5), 4) << "draw " << draw << " holds";
+    }
+    setPlans({kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff});
+    ASSERT_EQ(select(5), 0) << "the ninth takes him on";
+    EXPECT_EQ(plan(0, 0), match::kDribblePlan);
+    // Straight ahead is the first direction he tries, and the line leaves it open.
+    const jint ahead = t->orientDirection(2);
+    EXPECT_EQ(statics()->dribbleMoveDirection, ahead);
+    EXPECT_NE(plan(0, 2), x);
+    EXPECT_EQ(plan(0, 3), y) << "along the line, not over it";
+    EXPECT_EQ(t->lastPlan, 0);
+    setPlans({kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff});
+    EXPECT_EQ(select(5), 4) << "and holds again the next time, the count started over";
 }
 
 TEST_F(BallPlanChoiceTest, TheLongBallToTheFarthestReachOrAClearanceFromTheOwnBox) {
