@@ -35,7 +35,8 @@ namespace game::testing {
 using runtime::jint;
 using runtime::jlong;
 
-// Five times the 24,000 running ticks of 90 minutes: a match that has not ended by then is stuck.
+// More than four times the 27,000 running ticks of 90 minutes: a match that has not ended by then
+// is stuck.
 inline constexpr jlong kMatchTickBound = 120000;
 
 struct MatchSettings {

@@ -207,9 +207,16 @@
 //   earlier) and the shots wide: no lever of the ball's own brings them to football's, and the
 //   blocks and headers that give most real corners stay in the field by their own rules.
 //   Measured over 720 and left out: the standing challenge's poke at 4,096 (throw-ins 19.8, red
-//   cards 0.18), the wing point 73,728 across (19.9); a match an eighth longer (27,000 running
-//   ticks, MatchClock.h) holds all three bands (throw-ins 22.2, goal kicks 8.6, corners 4.3,
-//   goals 2.53) but takes red cards to 0.31 and penalties to 0.64.
+//   cards 0.18), the wing point 73,728 across (19.9). A holder by the touch line with nothing
+//   to draw, his way closed, turned on the spot with the ball for the rest of the half (1 of 720
+//   fixtures), once the ball no longer ran out for him: after a whole turn he takes the man on.
+// - The length of the match. A match an eighth longer (27,000 running ticks, MatchClock.h), with
+//   the standing challenge at 4 in 100 (from 5) to keep the fouls and cards where they were,
+//   holds every band over 720 fixtures: throw-ins 19.8 to 21.8, goal kicks 7.6 to 8.6, corners
+//   3.95 to 4.43, goals 2.24 to 2.54, fouls 19.4, red cards 0.24, penalties 0.57, and the higher
+//   division 55.8 to 58.8 % (240 cross-division fixtures); at 5 in 100 red cards went to 0.31
+//   and penalties to 0.64. At 28,800 ticks the higher division fell to 53.8 %; with kStandNone 7
+//   as well, red cards 0.19 and yellow 2.43, the rest alike.
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
@@ -364,10 +371,11 @@ inline constexpr runtime::jint kStandReach = 4353;
 // (a pass still on its way) is neither fouled nor felled; the slide reaches kSlideReach further.
 // Moves the fouls, free kicks and cards bands, the possession won in open play and, a little,
 // completed passes (calibrated at 5, at 7 once holders ran with the ball at their feet, at 6
-// once crosses were met in the air and at 5 again once a carried ball stopped with its carrier,
-// which kept the holders on the ball for more challenges: see the head of this file).
+// once crosses were met in the air, at 5 again once a carried ball stopped with its carrier,
+// which kept the holders on the ball for more challenges, and at 4 once the match grew an
+// eighth longer: see the head of this file).
 inline constexpr runtime::jint kStandChallengeDraw = 99;
-inline constexpr runtime::jint kStandChallengeChance = 5;
+inline constexpr runtime::jint kStandChallengeChance = 4;
 inline constexpr runtime::jint kChallengeTargetReach = 5120;
 
 // The header duel: the opponent who jumps with a header player wins the ball in the air when

@@ -9,12 +9,13 @@ namespace game::match {
 
 using runtime::jint;
 
-// The clock units of 90 minutes of play at 360 units a running tick: 24,000 running ticks, chosen
+// The clock units of 90 minutes of play at 360 units a running tick: 27,000 running ticks, chosen
 // with the match's pace in mind. Players run about 850 pitch units a tick and a pass rolls at
-// about 2,200: in 24,000 ticks the sides win and lose the ball, foul, go offside and put it out
-// for throw-ins about as often as in a real match (the believability check's throw-ins, fouls
-// and offsides); in half of it every count was half as large.
-inline constexpr jint kDefaultMatchLengthUnits = 8640000;
+// about 2,200: in 27,000 ticks the sides win and lose the ball, foul, go offside and put it out
+// of play about as often as the believability check's bands ask (in 24,000, once a carried ball
+// no longer ran out by itself, too few throw-ins, goal kicks and corners); in half of it every
+// count was half as large.
+inline constexpr jint kDefaultMatchLengthUnits = 9720000;
 // Clock units a running tick adds.
 inline constexpr jint kClockUnitsPerTick = 360;
 

@@ -1895,13 +1895,12 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // about a third.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
-        // Over forty fixtures one result moves the share by 2.5 points. Not held yet: 47.5 % over
-        // these fixtures, 55 % over 120 cross-division ones and 52.9 % over 240, where it has
-        // moved between 48 and 58 % with every change of the play. The gap table below rises with
-        // the gap (about 40 % wins at 0 to 2 points, 70 % beyond 15), but the sample's divisions
-        // stand only about eight points apart and overlap, so a floor below today's figure stays.
+        // Over forty fixtures one result moves the share by 2.5 points: 60 % over these fixtures,
+        // 58.8 % over 240 cross-division ones. The gap table below rises with the gap (about 35 %
+        // wins at 0 to 2 points, 70 % beyond 9); the sample's divisions stand only about eight
+        // points apart and overlap, so the share sits near the band's foot.
         {"higher division wins % of cross-division fixtures",
-         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 40},
+         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100},
         {"shots a match", shots * perMatch, 12, 35},
         {"shots a goal", goals > 0 ? shots / goals : 0.0, 6, 14},
         // Saved shots and goals: a keeper stops most of the shots that do not go in.
@@ -1912,14 +1911,12 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"free kicks a match", freeKicks * perMatch, 8, 30},
         // The tables printed below say what was last done with the ball and where the defending
         // side's play near its goal sends it: the ball goes out over a defending side's goal line
-        // mostly off the keeper's parry (3.6 of 4.2 a match: he parries about six in ten of the
-        // shots he stops, shots being carried further past their aim, MatchTuning.h) and off a
-        // defender who met a pass on the run and carried it over (0.3). A shot that an outfield
-        // body blocks rebounds back into the field at a fifth of its pace and never goes behind,
-        // and a defender's header or clearance from his own area goes to a touchline or a
-        // team-mate. Not held since a carried ball stops with its carrier (it ran over the goal
-        // lines by itself): 3.91 over these fixtures, 3.95 over 720; a floor below.
-        {"corners a match", corners * perMatch, 4, 14, 3.4},
+        // almost only off the keeper's parry (4.2 of 4.5 a match: he parries about six in ten of
+        // the shots he stops, shots being carried further past their aim, MatchTuning.h). A shot
+        // that an outfield body blocks rebounds back into the field at a fifth of its pace and
+        // never goes behind, and a defender's header or clearance from his own area goes to a
+        // touchline or a team-mate.
+        {"corners a match", corners * perMatch, 4, 14},
         // Where the cross's receiver meets it decides most: from a few metres out one corner in two
         // scored, from the penalty spot one in five; from near the edge of the area about one in
         // twenty. The defenders go to meet a cross where it comes down, as its receiver does, and
@@ -1929,14 +1926,12 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
-        // Not held since a carried ball stops with its carrier (it ran out by itself, about 9.5 a
-        // match): 19.9 over these fixtures, 19.8 over 720, most after a ball kicked into the air
-        // (the table below); a floor below.
-        {"throw-ins a match", throwIns * perMatch, 20, 60, 18},
-        // About 6.7 a match follow a shot wide or over and 0.7 another kick. Not held since a
-        // carried ball stops with its carrier (1.5 a match ran out by itself): 7.47 over these
-        // fixtures, 7.55 over 720; a floor below.
-        {"goal kicks a match", goalKicks * perMatch, 8, 30, 6.8},
+        // Most follow a ball kicked into the air (14 of 22 a match, the table below), the own
+        // area's clearances to a touchline among them; a ball that its carrier stops with no
+        // longer runs out by itself.
+        {"throw-ins a match", throwIns * perMatch, 20, 60},
+        // About 7.5 a match follow a shot wide or over and 0.9 another kick.
+        {"goal kicks a match", goalKicks * perMatch, 8, 30},
         // Judged where the players stood when the ball was played, called when the offside player
         // reaches it: about four a match.
         {"offsides a match", offsides * perMatch, 1, 8},

@@ -36,9 +36,9 @@ constexpr jint kScreenH = 800;
 constexpr jint kWindowTop = 110;
 constexpr jint kWindowH = 450;
 constexpr jint kBackground = 0x203040;
-// A skipped frame runs up to a hundred ticks; a half of 24,000 / 2 ticks, its stoppages and its
+// A skipped frame runs up to a hundred ticks; a half of 27,000 / 2 ticks, its stoppages and its
 // added time fit well within this many frames.
-constexpr jint kFrameLimit = 300;
+constexpr jint kFrameLimit = 400;
 
 class SampleMatchFlowTest : public testing::SampleGameHarness {
 protected:
