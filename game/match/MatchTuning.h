@@ -40,7 +40,7 @@
 //   the second team no longer played with its mentality shifted (which had given it an edge of
 //   about 41 % wins to 32 % whichever club it was): at 92 and 6 the higher division won 49 % of
 //   the cross-division fixtures with 37 % draws, at 88 and 3 57 % with 33 % draws.
-//   Corners (not held yet) come almost only from the keeper's parries: the shot's reach
+//   Corners come almost only from the keeper's parries: the shot's reach
 //   (kShotReachFacing, kShotReachAcross) and the keepers' skills (their handling) move them, both
 //   together with the goals a shot. Nearly every shot reaches the keeper central, where his
 //   handling alone decides hold or parry (his reach does not: 768 less changed nothing). Measured
