@@ -134,11 +134,25 @@ void launchLofted(Actor* ball, const jint kind, const jint h, const jint d) {
     }
 }
 
+// The y at which the ball's line to the target (x, y) meets the goal line at the target's end:
+// a shot is aimed past the line (its reach, MatchTuning.h), so its target's own y lies wider than
+// the point it crosses the line at. A target short of the line, or a ball already past it, keeps y.
+jint yAtGoalLine(const Actor* ball, const jint x, const jint y) {
+    const jint lineX = x > 0 ? kGoalX : -kGoalX;
+    if (absInt(x) <= kGoalX || absInt(ball->x) >= kGoalX) {
+        return y;
+    }
+    return ball->y + static_cast<jint>(static_cast<runtime::jlong>(y - ball->y) * (lineX - ball->x) / (x - ball->x));
+}
+
 // The shots (2 and 9).
 void launchShot(Actor* ball, const jint kind, const jint y, const jint h, const jint d) {
     GameStatics* const s = statics();
     const bool onTarget = y >= -kPostY && y <= kPostY;
-    if (onTarget && h <= kBarHeight) {
+    // The goal a keeper parries into his own net is the shooter's only when this shot was going
+    // in: judged where it crosses the goal line.
+    const jint lineY = yAtGoalLine(ball, ball->aimX, y);
+    if (lineY >= -kPostY && lineY <= kPostY && h <= kBarHeight) {
         s->creditedPlayer = s->lastTouchPlayer;
     }
     const jint level = kind == kBallShot ? 0 : core::clamp(kickPower(), 0, kPowerLevels - 1);
@@ -231,6 +245,9 @@ void kickBall(const jint kind, const jint x, const jint y, const jint h, const j
     }
     d = d > 1 ? d : 1;
     s->kickDistance = d;
+    // Every kick starts a new flight: an earlier shot's scorer is no longer credited with a ball
+    // the keeper puts into his own net (a shot on target credits its shooter again below).
+    s->creditedPlayer = nullptr;
     ball->aimX = x;
     ball->aimY = y;
     ball->aimZ = h;
