@@ -223,6 +223,20 @@ bool carriesOverLine(const CPlayer* holder, const Actor* ball) {
            isOverLine(ball->x + ball->vx, ball->y + ball->vy);
 }
 
+// Whether an outfield holder on the move towards his own goal would, with his next step, carry
+// the ball over his own goal line: his run to a point on that line (the chase of a shot he met on
+// its way in) took it into his own net.
+bool carriesOverOwnGoalLine(const CPlayer* holder, const Actor* ball) {
+    GameStatics* const s = statics();
+    const CTeam* const team = holder->team;
+    if (team == nullptr || team->orientX(holder->vx) >= 0) {
+        return false;
+    }
+    core::directionToVector(kCarryReach, holder->direction);
+    return team->orientX(holder->x + holder->vx + s->vectorX) < -kGoalLineX ||
+           team->orientX(ball->x + ball->vx) < -kGoalLineX;
+}
+
 // The ball's brake along its motion, at least 1 on a moving axis so that both axes come to rest.
 jint brakeShare(const jint v, const jint speed) {
     if (v == 0) {
@@ -244,11 +258,16 @@ bool carryAtFeet(GameStatics* s, Actor* ball) {
         return false;
     }
     const bool receiving = holder->state == kReceiveStraight || holder->state == kReceiveTurning;
-    if (receiving && carriesOverLine(holder, ball)) {
+    const bool ownGoalLine = carriesOverOwnGoalLine(holder, ball);
+    if ((receiving && carriesOverLine(holder, ball)) || ownGoalLine) {
         holder->vx = 0;
         holder->vy = 0;
         holder->ax = 0;
         holder->ay = 0;
+        if (ownGoalLine) {
+            // His run ends here: the ball carrier's next plan takes over.
+            holder->stop(0);
+        }
         if (!isOverLine(ball->x, ball->y)) {
             placeBall(ball->x, ball->y);
         }
