@@ -249,8 +249,13 @@ jint brakeShare(const jint v, const jint speed) {
 // Keeps the ball at the holder's feet; whether it did.
 bool carryAtFeet(GameStatics* s, Actor* ball) {
     CPlayer* const holder = s->ballHolder;
-    if (holder == nullptr || holder->slot == CPlayer::kKeeperSlot || s->keeperHoldsBall != 0 ||
+    if (holder == nullptr || s->keeperHoldsBall != 0 ||
         (holder->action != kFreeAction && holder->action != kMovingAction) || ball->z >= kHolderReachHeight) {
+        return false;
+    }
+    // A keeper's ball at his feet is his own to play, but he too stops at his own goal line: run
+    // off the pitch there he let the ball go along his run, into his own net.
+    if (holder->slot == CPlayer::kKeeperSlot && !carriesOverOwnGoalLine(holder, ball)) {
         return false;
     }
     const jint apart = core::approxDistance(holder->x - ball->x, holder->y - ball->y);

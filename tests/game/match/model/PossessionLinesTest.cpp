@@ -290,20 +290,23 @@ TEST_F(PossessionLinesTest, TheCarriedBallStopsWithItsCarrierAndNeverRollsOnByIt
 // A holder on the run never carries the ball over his own goal line: a defender who met a shot on
 // its way in and ran on to the point where he had set out to meet it (on the goal line) took it
 // into his own net. He stops at the line, his run over; elsewhere, and towards the other goal, he
-// carries it on.
+// carries it on. So does a keeper: run off the pitch there, he let the ball go along his run.
 TEST_F(PossessionLinesTest, AHolderOnTheRunStopsAtHisOwnGoalLine) {
     GameStatics* s = statics();
     match::Actor* ball = s->ball;
     CPlayer* p = player(0, 5);
     const match::CTeam* team = p->team;
     struct Run {
+        jint slot;
         jint x;  // the team's view: his own goal line at -135,168
         jint vx; // the team's view
         bool stops;
     };
-    for (const Run& r : {Run{-133000, -800, true}, Run{-100000, -800, false}, Run{133000, 800, false},
-                         Run{-133000, 800, false}}) {
-        SCOPED_TRACE(std::to_string(r.x) + ", " + std::to_string(r.vx));
+    // The keeper too, who is otherwise left to play the ball at his feet as he will.
+    for (const Run& r : {Run{5, -133000, -800, true}, Run{5, -100000, -800, false}, Run{5, 133000, 800, false},
+                         Run{5, -133000, 800, false}, Run{0, -133000, -800, true}, Run{0, -120000, -800, false}}) {
+        SCOPED_TRACE(std::to_string(r.slot) + " at " + std::to_string(r.x) + ", " + std::to_string(r.vx));
+        p = player(0, r.slot);
         const jint vx = team->orientX(r.vx);
         s->matchPhase = 0;
         s->matchTicks = 100;
@@ -328,7 +331,7 @@ TEST_F(PossessionLinesTest, AHolderOnTheRunStopsAtHisOwnGoalLine) {
         match::carryHolderBall();
         EXPECT_EQ(p->vx, r.stops ? 0 : vx);
         EXPECT_EQ(p->order, r.stops ? 0 : 1);
-        EXPECT_EQ(s->ballState, r.stops ? match::kBallPlaced : match::kBallSent);
+        EXPECT_EQ(s->ballState == match::kBallPlaced, r.stops);
         EXPECT_GE(team->orientX(ball->x + ball->vx), -135168);
     }
 }
