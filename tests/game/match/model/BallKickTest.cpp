@@ -296,12 +296,14 @@ TEST_F(BallKickTest, AShotIsCreditedOnlyOnTargetAndAHighOneDips) {
         jint x, y, h;
         bool credited;
     };
-    // A target carried past the goal line is judged where the shot crosses the line: from x 60,000
-    // to x 210,336 it is half way there.
+    // A target carried past the goal line is judged where the shot's path crosses the line: from x
+    // 60,000 to x 210,336 it is half way there, and higher than the height it is aimed at there
+    // unless that is about the bar's (aimed at 12,000 it crosses at 12,531, at 12,544 over the bar).
     for (const Aim aim : {Aim{135168, 0, 0, true}, Aim{135168, 9728, 12544, true}, Aim{135168, -9728, 0, true},
                           Aim{135168, 9729, 0, false}, Aim{135168, 0, 12545, false}, Aim{135168, -12000, 3000, false},
-                          Aim{210336, 19456, 3000, true}, Aim{210336, -19456, 0, true},
-                          Aim{210336, 19460, 3000, false}, Aim{210336, -24000, 0, false}}) {
+                          Aim{210336, 18000, 3000, true}, Aim{210336, -18000, 0, true},
+                          Aim{210336, 21000, 3000, false}, Aim{210336, -24000, 0, false},
+                          Aim{210336, 0, 12000, true}, Aim{210336, 0, 12544, false}}) {
         s->creditedPlayer = shooter;
         putBall(60000, 0);
         match::kickBall(match::kBallShot, aim.x, aim.y, aim.h, -1, -1);
