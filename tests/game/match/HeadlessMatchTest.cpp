@@ -2108,7 +2108,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // body blocks rebounds back into the field at a fifth of its pace and never goes behind,
         // and a defender's header or clearance from his own area goes to a touchline or a
         // team-mate. Not held since a carried ball stops with its carrier (it ran over the goal
-        // lines by itself): 3.91 over these fixtures, 3.95 over 720; a floor below.
+        // lines by itself): 3.91 over these fixtures, 3.95 over 720; since a holder on the run stops
+        // at his own goal line (0.2 a match carried it over), 3.68 over both; a floor below.
         {"corners a match", corners * perMatch, 4, 14, 3.4},
         // Where the cross's receiver meets it decides most: from a few metres out one corner in two
         // scored, from the penalty spot one in five; from near the edge of the area about one in
