@@ -16,6 +16,7 @@ namespace game::match {
 namespace {
 
 constexpr jint kOpenPlay = 0;
+constexpr jint kGoalLineX = 135168;
 constexpr jint kTouchLockout = 3;
 constexpr jint kWallDraw = 3;
 constexpr jint kPathLast = 199;
@@ -95,6 +96,12 @@ bool CPlayer::canCollectBall() {
         if (s->wallSize != 0 && holder != s->restartActor.get()) {
             s->wallSize = 0;
         }
+        return false;
+    }
+    // A ball in the goal, past the line by more than the ball's margin, is a goal once it has lain
+    // there its few ticks: nobody takes it out of the net in between (a defender who did was
+    // credited with an own goal). One within the margin is still in play.
+    if (isBallInGoal() && absInt(ball->x) - s->ballMargin > kGoalLineX) {
         return false;
     }
     const CPlayer* const last = s->lastTouchPlayer;

@@ -134,13 +134,50 @@ void launchLofted(Actor* ball, const jint kind, const jint h, const jint d) {
     }
 }
 
+// The y at which the ball's line to the target (x, y) meets the goal line at the target's end:
+// a shot is aimed past the line (its reach, MatchTuning.h), so its target's own y lies wider than
+// the point it crosses the line at. A target short of the line, or a ball already past it, keeps y.
+jint yAtGoalLine(const Actor* ball, const jint x, const jint y) {
+    const jint lineX = x > 0 ? kGoalX : -kGoalX;
+    if (absInt(x) <= kGoalX || absInt(ball->x) >= kGoalX) {
+        return y;
+    }
+    return ball->y + static_cast<jint>(static_cast<runtime::jlong>(y - ball->y) * (lineX - ball->x) / (x - ball->x));
+}
+
+// A shot's shooter is credited with a ball the keeper parries into his own net only when the
+// shot was going in: judged where it crosses the goal line. A target at or short of the line is
+// judged itself; one carried past the line (the shot's reach, MatchTuning.h) lies wider and
+// higher than where the ball crosses, so the planned path is read where it first passes the line
+// (a path that ends short of it: the line to the target, at the target's height).
+void creditShot(const Actor* ball, const jint x, const jint y, const jint h) {
+    GameStatics* const s = statics();
+    jint lineY = y;
+    jint lineZ = h;
+    if (absInt(x) > kGoalX) {
+        lineY = yAtGoalLine(ball, x, y);
+        const runtime::IntArray* const px = s->ballPathX;
+        const runtime::IntArray* const py = s->ballPathY;
+        const runtime::IntArray* const pz = s->ballPathZ;
+        for (jint i = 0; px != nullptr && py != nullptr && pz != nullptr && i < kBallPathLength && i < px->length &&
+                         i < py->length && i < pz->length;
+             ++i) {
+            if ((x > 0 && (*px)[i] > kGoalX) || (x < 0 && (*px)[i] < -kGoalX)) {
+                lineY = (*py)[i];
+                lineZ = (*pz)[i];
+                break;
+            }
+        }
+    }
+    if (lineY >= -kPostY && lineY <= kPostY && lineZ <= kBarHeight) {
+        s->creditedPlayer = s->lastTouchPlayer;
+    }
+}
+
 // The shots (2 and 9).
 void launchShot(Actor* ball, const jint kind, const jint y, const jint h, const jint d) {
     GameStatics* const s = statics();
     const bool onTarget = y >= -kPostY && y <= kPostY;
-    if (onTarget && h <= kBarHeight) {
-        s->creditedPlayer = s->lastTouchPlayer;
-    }
     const jint level = kind == kBallShot ? 0 : core::clamp(kickPower(), 0, kPowerLevels - 1);
     jint g = powerEntry(s->matchScaleA, level);
     s->groundFriction = s->matchScaleMid;
@@ -231,6 +268,9 @@ void kickBall(const jint kind, const jint x, const jint y, const jint h, const j
     }
     d = d > 1 ? d : 1;
     s->kickDistance = d;
+    // Every kick starts a new flight: an earlier shot's scorer is no longer credited with a ball
+    // the keeper puts into his own net (a shot on target credits its shooter again below).
+    s->creditedPlayer = nullptr;
     ball->aimX = x;
     ball->aimY = y;
     ball->aimZ = h;
@@ -262,6 +302,9 @@ void kickBall(const jint kind, const jint x, const jint y, const jint h, const j
         break;
     }
     planBallPath(curve, side);
+    if (kind == kBallDriven || kind == kBallShot) {
+        creditShot(ball, x, y, h);
+    }
     s->pathLeavesPlusX = 0;
     s->pathLeavesMinusX = 0;
     const runtime::IntArray* const pathX = s->ballPathX;

@@ -605,7 +605,16 @@ void CPlayer::receivePass() {
     s->vectorX = 0;
     s->vectorY = 0;
     core::directionToVector(kReceivePush, direction);
-    kickBall(kBallKick4, x + s->vectorX, y + s->vectorY, 0, -1, -1);
+    jint pushX = x + s->vectorX;
+    jint pushY = y + s->vectorY;
+    // Facing his own goal near its line (a keeper turned by his dive) he cushions the ball at his
+    // feet: the push hops to its point and rolls on about as far again, over the line into his
+    // own net.
+    if (team != nullptr && team->orientX(s->vectorX) < 0 && team->orientX(pushX) < kReceivePush - kGoalLineX) {
+        pushX = x;
+        pushY = y;
+    }
+    kickBall(kBallKick4, pushX, pushY, 0, -1, -1);
 }
 
 void CPlayer::strikeLooseBall() {

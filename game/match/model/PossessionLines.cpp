@@ -223,6 +223,20 @@ bool carriesOverLine(const CPlayer* holder, const Actor* ball) {
            isOverLine(ball->x + ball->vx, ball->y + ball->vy);
 }
 
+// Whether an outfield holder on the move towards his own goal would, with his next step, carry
+// the ball over his own goal line: his run to a point on that line (the chase of a shot he met on
+// its way in) took it into his own net.
+bool carriesOverOwnGoalLine(const CPlayer* holder, const Actor* ball) {
+    GameStatics* const s = statics();
+    const CTeam* const team = holder->team;
+    if (team == nullptr || team->orientX(holder->vx) >= 0) {
+        return false;
+    }
+    core::directionToVector(kCarryReach, holder->direction);
+    return team->orientX(holder->x + holder->vx + s->vectorX) < -kGoalLineX ||
+           team->orientX(ball->x + ball->vx) < -kGoalLineX;
+}
+
 // The ball's brake along its motion, at least 1 on a moving axis so that both axes come to rest.
 jint brakeShare(const jint v, const jint speed) {
     if (v == 0) {
@@ -235,8 +249,13 @@ jint brakeShare(const jint v, const jint speed) {
 // Keeps the ball at the holder's feet; whether it did.
 bool carryAtFeet(GameStatics* s, Actor* ball) {
     CPlayer* const holder = s->ballHolder;
-    if (holder == nullptr || holder->slot == CPlayer::kKeeperSlot || s->keeperHoldsBall != 0 ||
+    if (holder == nullptr || s->keeperHoldsBall != 0 ||
         (holder->action != kFreeAction && holder->action != kMovingAction) || ball->z >= kHolderReachHeight) {
+        return false;
+    }
+    // A keeper's ball at his feet is his own to play, but he too stops at his own goal line: run
+    // off the pitch there he let the ball go along his run, into his own net.
+    if (holder->slot == CPlayer::kKeeperSlot && !carriesOverOwnGoalLine(holder, ball)) {
         return false;
     }
     const jint apart = core::approxDistance(holder->x - ball->x, holder->y - ball->y);
@@ -244,11 +263,16 @@ bool carryAtFeet(GameStatics* s, Actor* ball) {
         return false;
     }
     const bool receiving = holder->state == kReceiveStraight || holder->state == kReceiveTurning;
-    if (receiving && carriesOverLine(holder, ball)) {
+    const bool ownGoalLine = carriesOverOwnGoalLine(holder, ball);
+    if ((receiving && carriesOverLine(holder, ball)) || ownGoalLine) {
         holder->vx = 0;
         holder->vy = 0;
         holder->ax = 0;
         holder->ay = 0;
+        if (ownGoalLine) {
+            // His run ends here: the ball carrier's next plan takes over.
+            holder->stop(0);
+        }
         if (!isOverLine(ball->x, ball->y)) {
             placeBall(ball->x, ball->y);
         }

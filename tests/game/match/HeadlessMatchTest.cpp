@@ -23,6 +23,7 @@
 #include "game/match/CPlayer.h"
 #include "game/match/flow/MatchStatistics.h"
 #include "game/match/model/Ball.h"
+#include "game/match/model/MatchRecords.h"
 #include "game/match/team/LineupTables.h"
 #include "game/match/team/MatchSide.h"
 #include "headless/HeadlessMatch.h"
@@ -1367,6 +1368,191 @@ private:
     }
 };
 
+// The own goals: the goals the match credits to a player of the side that conceded them, by how
+// that player last touched the ball (the keeper's parry, an outfield body that stopped a shot or
+// a pass, a header, a clearance, another kick, or the ball carried in), how far from his own goal
+// line he stood then, and what the ball was doing just before his touch (a shot, a cross, a pass,
+// or loose). Besides, the goals that went in off the conceding keeper's parry, which count for
+// the shooter.
+class OwnGoalWatcher {
+public:
+    enum Touch : jint { kParry, kShotBlock, kPassBlock, kHeader, kClearance, kOtherKick, kCarried, kTouches };
+    static constexpr const char* kTouchNames[kTouches] = {
+        "keeper's parry", "shot blocked", "pass blocked", "header", "clearance", "other kick", "carried"};
+    enum Before : jint { kAfterShot, kAfterCross, kAfterPass, kLoose, kBefores };
+    static constexpr const char* kBeforeNames[kBefores] = {"a shot", "a cross", "a pass", "loose"};
+    // How far from his own goal line he stood: within each of these, or farther (the goal area
+    // is 14,336 deep, the penalty area 43,008).
+    static constexpr jint kFromLineLimits[] = {6144, 14336, 43008};
+    static constexpr jint kFroms = static_cast<jint>(std::size(kFromLineLimits)) + 1;
+    static constexpr const char* kFromNames[kFroms] = {"within 6,144", "6,144..14,335", "14,336..43,007",
+                                                       "43,008 or more"};
+
+    jint goals = 0;
+    jint ownGoals[kTouches][kFroms][kBefores] = {};
+    jint parryGoals = 0;
+
+    jint ownGoalCount() const {
+        jint n = 0;
+        std::for_each(&ownGoals[0][0][0], &ownGoals[0][0][0] + sizeof(ownGoals) / sizeof(jint),
+                      [&n](const jint count) { n += count; });
+        return n;
+    }
+
+    void add(const OwnGoalWatcher& other) {
+        goals += other.goals;
+        std::transform(&other.ownGoals[0][0][0], &other.ownGoals[0][0][0] + sizeof(ownGoals) / sizeof(jint),
+                       &ownGoals[0][0][0], &ownGoals[0][0][0], std::plus<>());
+        parryGoals += other.parryGoals;
+    }
+
+    void tick() {
+        const GameStatics* s = statics();
+        const match::CTeam* teams[2] = {};
+        if (!sidesInPlay(s, teams)) {
+            return;
+        }
+        // The goal first: the touch it is judged by is the one seen before the tick that scored.
+        for (jint t = 0; t < 2; ++t) {
+            if (teams[t]->goals != goalsSeen_[t] && s->matchPeriod <= 4) {
+                ++goals;
+                judgeGoal(s, teams, t);
+            }
+            goalsSeen_[t] = teams[t]->goals;
+        }
+        const match::CPlayer* holder = s->ballHolder;
+        const match::CPlayer* toucher = s->lastTouchPlayer;
+        const jint state = s->ballState;
+        if (holder != nullptr && holder != holderSeen_) {
+            touch(holder, isHeaderState(holder->state) ? kHeader : kCarried);
+            flight_ = kLoose;
+        } else if (holder == nullptr && toucher != nullptr &&
+                   (toucher != touchSeen_ || state != stateSeen_ || holderSeen_ != nullptr)) {
+            if (state == match::kBallRebounding || state == match::kBallPlaced) {
+                // Off the frame, the net or the boards, or stopped in the net, the ball is still
+                // what its kicker made it.
+                if (toucher != touchSeen_ || holderSeen_ != nullptr) {
+                    touch(toucher, state == match::kBallPlaced ? kCarried
+                                   : toucher->slot == 0        ? kParry
+                                   : flight_ == kAfterShot     ? kShotBlock
+                                                               : kPassBlock);
+                    flight_ = kLoose;
+                }
+            } else {
+                const bool lofted = state == match::kBallLofted || state == match::kBallLoftedHigh;
+                touch(toucher, isHeaderState(toucher->state)                      ? kHeader
+                               : lofted && s->receivingPlayer.get() == nullptr    ? kClearance
+                               : toucher == last_.by && state == match::kBallSent ? kCarried
+                                                                                  : kOtherKick);
+                flight_ = state == match::kBallDriven || state == match::kBallShot ? kAfterShot
+                          : lofted && isCross(toucher)                             ? kAfterCross
+                          : state == match::kBallRolling || lofted                 ? kAfterPass
+                                                                                   : kLoose;
+            }
+        }
+        holderSeen_ = holder;
+        touchSeen_ = toucher;
+        stateSeen_ = state;
+    }
+
+    void print(const double perMatch) const {
+        const jint n = ownGoalCount();
+        std::printf(
+            "own goals %.2f a match (%.1f %% of goals), by the last touch, where he stood from his own goal "
+            "line (",
+            n * perMatch, share(n, goals));
+        for (jint f = 0; f < kFroms; ++f) {
+            std::printf("%s%s", f == 0 ? "" : ", ", kFromNames[f]);
+        }
+        std::printf(") and what the ball did before it (");
+        for (jint b = 0; b < kBefores; ++b) {
+            std::printf("%s%s", b == 0 ? "" : ", ", kBeforeNames[b]);
+        }
+        std::printf("):\n");
+        for (jint k = 0; k < kTouches; ++k) {
+            jint byFrom[kFroms] = {};
+            jint byBefore[kBefores] = {};
+            for (jint f = 0; f < kFroms; ++f) {
+                for (jint b = 0; b < kBefores; ++b) {
+                    byFrom[f] += ownGoals[k][f][b];
+                    byBefore[b] += ownGoals[k][f][b];
+                }
+            }
+            std::printf("  %-14s", kTouchNames[k]);
+            for (const jint count : byFrom) {
+                std::printf(" %5.3f", count * perMatch);
+            }
+            std::printf("  |");
+            for (const jint count : byBefore) {
+                std::printf(" %5.3f", count * perMatch);
+            }
+            std::printf("\n");
+        }
+        std::printf("  goals off the conceding keeper's parry (the shooter's) %.3f a match\n",
+                    parryGoals * perMatch);
+    }
+
+private:
+    static constexpr jint kGoalLine = 134912;
+
+    struct Seen {
+        const match::CPlayer* by = nullptr;
+        Touch touch = kCarried;
+        jint from = 0;
+        Before before = kLoose;
+    };
+    Seen last_;
+    Before flight_ = kLoose;
+    const match::CPlayer* holderSeen_ = nullptr;
+    const match::CPlayer* touchSeen_ = nullptr;
+    jint stateSeen_ = -1;
+    jint goalsSeen_[2] = {0, 0};
+
+    // The header poses: the knock-on of a dropping ball (150) or of one met standing (10), the jump
+    // header (13) and the diving header (47).
+    static bool isHeaderState(const jint state) {
+        return state == 10 || state == 13 || state == 47 || state == 150;
+    }
+
+    // A lofted ball played from the opponents' half into their penalty area.
+    static bool isCross(const match::CPlayer* p) {
+        return p->team != nullptr && p->opponents != nullptr && p->team->orientX(p->x) > 0 &&
+               p->opponents->isInPenaltyArea(p->kickTargetX, p->kickTargetY);
+    }
+
+    // A player's touch: a new one, or what he did with the ball he had (his kick after his own
+    // touch keeps what the ball did before that touch).
+    void touch(const match::CPlayer* p, const Touch kind) {
+        jint from = kFroms - 1;
+        if (p->team != nullptr) {
+            const jint d = p->team->orientX(p->x) + kGoalLine;
+            from = 0;
+            while (from < kFroms - 1 && d >= kFromLineLimits[from]) {
+                ++from;
+            }
+        }
+        const Before before = p == last_.by ? last_.before : flight_;
+        last_ = Seen{p, kind, from, before};
+    }
+
+    // The goal for side t: the match records its scorer; his side the other one is an own goal.
+    void judgeGoal(const GameStatics* s, const match::CTeam* const* teams, const jint t) {
+        const jint n = teams[0]->goals + teams[1]->goals - 1;
+        const runtime::ByteArray* records = s->goalRecords;
+        const jint at = n * match::kGoalRecordBytes;
+        if (records == nullptr || n < 0 || !records->inBounds(at + 2)) {
+            return;
+        }
+        const bool own = (*records)[at] == t && (*records)[at + 2] != t;
+        const match::CPlayer* p = last_.by;
+        if (own) {
+            ++ownGoals[last_.touch][last_.from][last_.before];
+        } else if (p != nullptr && p->slot == 0 && p->team == teams[1 - t] && last_.touch == kParry) {
+            ++parryGoals;
+        }
+    }
+};
+
 // The keeper's saves, watched tick by tick: each save state he enters, each ball that meets his
 // body by the hold-or-parry rule that decided it (read on the tick before: the ball's speed, his
 // reach and handling, whether he is nearest to a central ball), how a parry sends the ball off
@@ -1784,6 +1970,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     DefendingWatcher defendingPlay;
     BlockedPassWatcher blockedPasses;
     CarriedOutWatcher carriedOut;
+    OwnGoalWatcher ownGoals;
     std::vector<std::string> frozen;
     std::vector<std::string> badKickOffs;
     std::vector<std::string> unfinished;
@@ -1799,12 +1986,14 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         KeeperWatcher keeper;
         BlockedPassWatcher blocked;
         CarriedOutWatcher carried;
-        f.settings.onTick = [&watcher, &defending, &blocked, &keeper, &carried] {
+        OwnGoalWatcher own;
+        f.settings.onTick = [&watcher, &defending, &blocked, &keeper, &carried, &own] {
             watcher.tick();
             defending.tick();
             keeper.tick();
             blocked.tick();
             carried.tick();
+            own.tick();
         };
         const MatchResult r = playFresh(f.settings);
         const std::string name = "fixture " + std::to_string(i) + " (" + std::to_string(f.settings.home) + " v " +
@@ -1823,6 +2012,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         keeperSaves.add(keeper);
         blockedPasses.add(blocked);
         carriedOut.add(carried);
+        ownGoals.add(own);
         gapTable.add(watcher.ratings, r.goals, watcher.ownHalfGoals);
         throwIns += watcher.throwIns;
         aimedOverTouch += watcher.aimedOverTouch;
@@ -1939,6 +2129,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"goals struck from the scorer's own half %", share(ownHalfGoals, scoredGoals), 0, 5},
         {"goals scored by defenders %", share(defenderGoals, scoredGoals), 0, 25},
         {"goals scored by attackers %", share(attackerGoals, scoredGoals), 35, 100},
+        // Printed, not held: real football's own goals are three or four in a hundred.
+        {"own goals % of goals", share(ownGoals.ownGoalCount(), ownGoals.goals), 0, 100},
         // A shot that meets an outfield opponent's body rebounds off him, and so does a pass in its
         // first metres off the foot (MatchTuning.h); farther on, a pass is left to the players who
         // go for it.
@@ -1971,6 +2163,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     keeperSaves.print(perMatch);
     blockedPasses.print(perMatch);
     carriedOut.print(perMatch);
+    ownGoals.print(perMatch);
     EXPECT_TRUE(unfinished.empty()) << unfinished.size() << " fixtures did not finish, the first: "
                                     << unfinished.front();
     for (const std::string& line : frozen) {

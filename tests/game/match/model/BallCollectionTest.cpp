@@ -1,6 +1,7 @@
 // The ball collection test: the edge of collecting at once (1792 against 1793), who is locked
 // out (a holder, the toucher and his opponents for three ticks, a receiving team-mate, the wall,
-// a restart), the path tests, and the reach branches that start a reaction and answer false.
+// a restart, a ball in the goal), the path tests, and the reach branches that start a reaction and
+// answer false.
 #include <gtest/gtest.h>
 
 #include "game/match/MatchConstants.h"
@@ -106,6 +107,26 @@ TEST_F(BallCollectionTest, NobodyCollectsInARestartOrFromAHolder) {
     EXPECT_FALSE(p->canCollectBall()); // a team-mate is sent after it
     s->receivingPlayer = player(1, 7);
     EXPECT_TRUE(p->canCollectBall());
+}
+
+// A ball that has gone into the goal is a goal once it has lain there a few ticks: a defender who
+// took it out of the net in between was credited with an own goal. Nobody collects it there; on
+// the line, over it by no more than the ball's margin (no goal is counted yet: it lay there for
+// good) or beside the post, it is still in play.
+TEST_F(BallCollectionTest, NobodyTakesTheBallOutOfTheGoal) {
+    GameStatics* s = statics();
+    s->ballMargin = 256;
+    struct Spot {
+        jint x, y;
+        bool collects;
+    };
+    for (const Spot& b : {Spot{136000, 0, false}, Spot{-136000, 9000, false}, Spot{135425, 0, false},
+                          Spot{135168, 0, true}, Spot{135424, 0, true}, Spot{-135300, 0, true},
+                          Spot{136000, 10000, true}}) {
+        match::placeBall(b.x, b.y);
+        s->ballState = match::kBallRebounding;
+        EXPECT_EQ(at(0, 5, b.x > 0 ? 134900 : -134900, b.y, 1100)->canCollectBall(), b.collects) << b.x << " " << b.y;
+    }
 }
 
 TEST_F(BallCollectionTest, TheToucherAndHisOpponentsWaitThreeTicks) {

@@ -293,17 +293,32 @@ TEST_F(BallKickTest, AShotIsCreditedOnlyOnTargetAndAHighOneDips) {
     CPlayer* shooter = runtime::newObject<CPlayer>();
     s->lastTouchPlayer = shooter;
     struct Aim {
-        jint y, h;
+        jint x, y, h;
         bool credited;
     };
-    for (const Aim aim : {Aim{0, 0, true}, Aim{9728, 12544, true}, Aim{-9728, 0, true}, Aim{9729, 0, false},
-                          Aim{0, 12545, false}, Aim{-12000, 3000, false}}) {
-        s->creditedPlayer = nullptr;
+    // A target carried past the goal line is judged where the shot's path crosses the line: from x
+    // 60,000 to x 210,336 it is half way there, and higher than the height it is aimed at there
+    // unless that is about the bar's (aimed at 12,000 it crosses at 12,531, at 12,544 over the bar).
+    for (const Aim aim : {Aim{135168, 0, 0, true}, Aim{135168, 9728, 12544, true}, Aim{135168, -9728, 0, true},
+                          Aim{135168, 9729, 0, false}, Aim{135168, 0, 12545, false}, Aim{135168, -12000, 3000, false},
+                          Aim{210336, 18000, 3000, true}, Aim{210336, -18000, 0, true},
+                          Aim{210336, 21000, 3000, false}, Aim{210336, -24000, 0, false},
+                          Aim{210336, 0, 12000, true}, Aim{210336, 0, 12544, false}}) {
+        s->creditedPlayer = shooter;
         putBall(60000, 0);
-        match::kickBall(match::kBallShot, 135168, aim.y, aim.h, -1, -1);
-        EXPECT_EQ(s->creditedPlayer.get() == shooter, aim.credited) << aim.y << " " << aim.h;
+        match::kickBall(match::kBallShot, aim.x, aim.y, aim.h, -1, -1);
+        EXPECT_EQ(s->creditedPlayer.get() == shooter, aim.credited) << aim.x << " " << aim.y << " " << aim.h;
         EXPECT_EQ(s->ballGrounded, 1);
         EXPECT_EQ(s->ballDips, 0);
+    }
+    // Any other kick leaves nobody credited: a ball the keeper puts into his own net after it is
+    // no earlier shooter's goal.
+    for (const jint kind : {match::kBallRolling, match::kBallLofted, match::kBallKick4, match::kBallKick5}) {
+        putBall(60000, 0);
+        match::kickBall(match::kBallShot, 135168, 0, 0, -1, -1);
+        ASSERT_EQ(s->creditedPlayer.get(), shooter);
+        match::kickBall(kind, 100000, 20000, 0, -1, -1);
+        EXPECT_EQ(s->creditedPlayer.get(), nullptr) << kind;
     }
     putBall(100000, 0);
     match::kickBall(match::kBallShot, 135168, 0, 14000, -1, -1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/core/GameMath.h"
@@ -436,6 +437,36 @@ TEST_F(PlayerActionsTest, AShotWithoutAWindowGoesToTheWing) {
         EXPECT_EQ(p->orderMode, 5120);
         EXPECT_EQ(p->targetX, 112640);
         EXPECT_EQ(p->targetY, ballY < 0 ? -61440 : 61440);
+    }
+}
+
+// A pass received is pushed on along the receiver's facing, except at his own goal line facing
+// his own goal: a keeper turned towards his net by his dive pushed the ball he gathered into it.
+// There he cushions it at his feet.
+TEST_F(PlayerActionsTest, AFirstTouchNeverPushesTheBallIntoTheOwnNet) {
+    GameStatics* s = statics();
+    struct Reception {
+        jint slot;
+        jint x;      // the team's view: his own goal line at -135,168
+        jint facing; // the team's view: 2 ahead, 6 back
+        jint pushedX;
+    };
+    for (const Reception& r : {Reception{0, -133500, 6, -133500}, Reception{0, -133500, 2, -133500 + 1536},
+                               Reception{4, -134000, 6, -134000}, Reception{4, -100000, 6, -100000 - 1536},
+                               Reception{4, 133000, 2, 133000 + 1536}}) {
+        SCOPED_TRACE(std::to_string(r.slot) + " at " + std::to_string(r.x) + " facing " + std::to_string(r.facing));
+        CPlayer* p = player(0, r.slot);
+        s->matchPhase = 0;
+        p->x = p->team->orientX(r.x);
+        p->y = 2000;
+        p->direction = p->team->orientDirection(r.facing);
+        match::placeBall(p->x + p->team->orientX(r.facing == 2 ? 600 : -600), 2000);
+        s->ballState = match::kBallRolling;
+        s->ball->vx = p->team->orientX(r.facing == 2 ? -300 : 300);
+        p->receivePass();
+        EXPECT_EQ(s->ballHolder.get(), p);
+        EXPECT_EQ(s->ball->aimX, p->team->orientX(r.pushedX));
+        EXPECT_EQ(s->ball->aimY, 2000);
     }
 }
 

@@ -3,7 +3,8 @@
 // their keeper, nor a player off the pitch), both shapes from cell (0, 0) in a goal kick, the
 // rebuild requests (every fourth tick with the ball loose, a holder's long move, the overdue
 // rebuild), every player's view of the ball and the ball at a holder's feet when he stops, when
-// nobody carries it and when a receiver meets a pass at a line.
+// nobody carries it, when a receiver meets a pass at a line and when a holder runs at his own goal
+// line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -283,6 +284,55 @@ TEST_F(PossessionLinesTest, TheCarriedBallStopsWithItsCarrierAndNeverRollsOnByIt
         EXPECT_EQ(ball->vy, r.stops ? 0 : 800);
         EXPECT_EQ(s->ballState, r.stops ? match::kBallPlaced : match::kBallSent);
         EXPECT_LE(ball->y, 86016);
+    }
+}
+
+// A holder on the run never carries the ball over his own goal line: a defender who met a shot on
+// its way in and ran on to the point where he had set out to meet it (on the goal line) took it
+// into his own net. He stops at the line, his run over; elsewhere, and towards the other goal, he
+// carries it on. So does a keeper: run off the pitch there, he let the ball go along his run.
+TEST_F(PossessionLinesTest, AHolderOnTheRunStopsAtHisOwnGoalLine) {
+    GameStatics* s = statics();
+    match::Actor* ball = s->ball;
+    CPlayer* p = player(0, 5);
+    const match::CTeam* team = p->team;
+    struct Run {
+        jint slot;
+        jint x;  // the team's view: his own goal line at -135,168
+        jint vx; // the team's view
+        bool stops;
+    };
+    // The keeper too, who is otherwise left to play the ball at his feet as he will.
+    for (const Run& r : {Run{5, -133000, -800, true}, Run{5, -100000, -800, false}, Run{5, 133000, 800, false},
+                         Run{5, -133000, 800, false}, Run{0, -133000, -800, true}, Run{0, -120000, -800, false}}) {
+        SCOPED_TRACE(std::to_string(r.slot) + " at " + std::to_string(r.x) + ", " + std::to_string(r.vx));
+        p = player(0, r.slot);
+        const jint vx = team->orientX(r.vx);
+        s->matchPhase = 0;
+        s->matchTicks = 100;
+        s->ballArrivalTick = 90;
+        s->ballHolder = p;
+        s->ballState = match::kBallSent;
+        p->state = 32;
+        p->action = 1;
+        p->order = 1;
+        p->handicapLevel = 0;
+        p->direction = vx > 0 ? 2 : 6;
+        p->wantedDirection = p->direction;
+        p->x = team->orientX(r.x);
+        p->y = 3000;
+        p->vx = vx;
+        p->vy = 0;
+        ball->x = p->x + (vx > 0 ? 1232 : -1232);
+        ball->y = 3000;
+        ball->z = 0;
+        ball->vx = vx;
+        ball->vy = 0;
+        match::carryHolderBall();
+        EXPECT_EQ(p->vx, r.stops ? 0 : vx);
+        EXPECT_EQ(p->order, r.stops ? 0 : 1);
+        EXPECT_EQ(s->ballState == match::kBallPlaced, r.stops);
+        EXPECT_GE(team->orientX(ball->x + ball->vx), -135168);
     }
 }
 
