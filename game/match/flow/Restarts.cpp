@@ -394,6 +394,10 @@ void waitStep(GameStatics* s) {
     if (!go) {
         return;
     }
+    // The scene of the goal or near miss that led to this restart is over once its wait is: the
+    // speed the player chose applies again. Left set, it held the match at its slowest speed, with
+    // the speed keys dead, until the event panel was cycled through.
+    s->matchViewLock = 0;
     s->phaseTicks = kGoOn;
     if (hasChoice(s)) {
         // A choice already pending is taken up again, never left waiting for ever.

@@ -177,6 +177,42 @@ TEST_F(SampleMatchFrameTest, StarTheRightSoftKeyAndItsZoneCycleTheViewModes) {
 // The menus do not run the match's frame: the timers wait. The frame that returns to the match
 // moves them on once and ends the interruption; the frames after it leave them to the ticks, so a
 // timed wait still ends in the second half after the interval.
+// A goal watched at a chosen speed: its scene runs one base of ticks a frame with the speed keys
+// off, and ends with the kick-off's wait, after which the chosen speed is back and the keys work,
+// without the view being cycled.
+TEST_F(SampleMatchFrameTest, AfterAGoalsSceneTheChosenSpeedAndTheSpeedKeysAreBack) {
+    GameStatics* s = statics();
+    s->matchSpeedLevel = 2;
+    // The ball loose behind a goal line, in the goal.
+    if (match::CPlayer* const holder = s->ballHolder; holder != nullptr) {
+        holder->hasBall = 0;
+    }
+    s->ballHolder = nullptr;
+    match::setMatchPhase(0, s->kickOffTeam, 0, 0);
+    match::placeBall(139000, 0);
+    for (int frame = 0; frame < 10 && s->matchViewLock == 0; ++frame) {
+        harness.runFrames(1);
+    }
+    ASSERT_TRUE(s->matchViewLock) << "the goal's scene";
+    ASSERT_EQ(s->matchPhase, 1) << "the kick-off after the goal";
+    harness.key(now(), SDLK_RIGHT);
+    EXPECT_EQ(frameTicks(), s->matchSpeedBase) << "the scene runs the base alone";
+    EXPECT_EQ(s->matchSpeedLevel, 2) << "the speed keys are off during the scene";
+    int frames = 0;
+    while (s->matchViewLock != 0 && frames < 400) {
+        harness.runFrames(1);
+        ++frames;
+    }
+    EXPECT_FALSE(s->matchViewLock) << "the scene ends with the kick-off's wait, after " << frames << " frames";
+    EXPECT_EQ(s->matchViewMode, 0) << "the view was not cycled";
+    ASSERT_EQ(s->topState, core::kTopStateMatch);
+    const jint base = s->matchSpeedBase;
+    EXPECT_EQ(frameTicks(), base << 2) << "the chosen speed is back";
+    harness.key(now(), SDLK_RIGHT);
+    harness.runFrames(1);
+    EXPECT_EQ(s->matchSpeedLevel, 3) << "right is faster again";
+}
+
 TEST_F(SampleMatchFrameTest, ThePauseMenuInterruptsTheMatchAndItsPlayersTimersWait) {
     GameStatics* s = statics();
     harness.runFrames(2);

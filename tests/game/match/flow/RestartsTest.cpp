@@ -148,10 +148,40 @@ TEST_F(RestartsTest, TheKickOffAfterAGoalWaitsForATouchOrTheGoalScene) {
     s->matchViewLock = 1;
     match::setMatchPhase(1, 0, 0, 1536);
     EXPECT_EQ(ticksToLeaveStep0(), 300) << "the goal scene holds it no longer than 300";
+    s->matchViewLock = 1;
     match::setMatchPhase(1, 0, 0, 1536);
     EXPECT_EQ(ticksUntil([] { return statics()->phaseTicks == 180; }), 180);
     s->matchViewLock = 0;
     EXPECT_EQ(ticksToLeaveStep0(), 1) << "once the scene is over it goes on";
+}
+
+// A goal or a near miss sets the replay lock; the restart it leads to ends it when its wait ends,
+// so the speed keys work again without the event panel being cycled.
+TEST_F(RestartsTest, TheReplayEndsWhenTheRestartItLedToStopsWaiting) {
+    struct Case {
+        const char* what;
+        jint phase;
+        bool touch;
+        jint wait;
+    };
+    const Case cases[] = {
+        {"a goal's kick-off, touched", 1, true, 10},
+        {"a goal's kick-off at the scene's cap", 1, false, 300},
+        {"a near miss's goal kick", 4, false, 25},
+    };
+    GameStatics* s = statics();
+    for (const Case& c : cases) {
+        touchArea(c.touch);
+        s->matchViewLock = 1;
+        match::setMatchPhase(c.phase, 0, c.phase == 1 ? 0 : -121856, c.phase == 1 ? 1536 : 10240);
+        EXPECT_EQ(ticksUntil([] { return statics()->phaseStep != 0 || statics()->phaseTicks == 0; }, c.wait - 1),
+                  -1)
+            << c.what;
+        EXPECT_TRUE(s->matchViewLock) << c.what << ": the scene still plays while the restart waits";
+        EXPECT_EQ(ticksToLeaveStep0(), 1) << c.what;
+        EXPECT_FALSE(s->matchViewLock) << c.what << ": the restart is under way, the scene is over";
+    }
+    touchArea(false);
 }
 
 TEST_F(RestartsTest, TheSetPieceChoiceEndsAt37OrByTheFirstTeamsKey) {
