@@ -164,9 +164,13 @@ void paintHeader() {
     const jint rightClub = info::fixtureSideClub(1 - leftSide);
     const runtime::ByteArray* const leading = s->fontLeading;
     const jint y = kHeaderLineY + (leading != nullptr && leading->length > 0 ? (*leading)[0] : 0);
-    paintBadge(leftClub, s->matchTeamIndexA, kLeftBadgeX, kBadgeY);
+    // The badge strip holds the user's side's badge in cell A and the opponent's in cell B: each
+    // badge goes beside its own club's name, as the statistics rows below take their sides.
+    const jint leftCell = s->userAtHome ? s->matchTeamIndexA : s->matchTeamIndexB;
+    const jint rightCell = s->userAtHome ? s->matchTeamIndexB : s->matchTeamIndexA;
+    paintBadge(leftClub, leftCell, kLeftBadgeX, kBadgeY);
     drawScreenText(headerName(leftClub), kLeftNameX, y, kAnchorLeftBottom, kHighlighted);
-    paintBadge(rightClub, s->matchTeamIndexB, kRightBadgeX, kBadgeY);
+    paintBadge(rightClub, rightCell, kRightBadgeX, kBadgeY);
     drawScreenText(headerName(rightClub), kRightNameX, y, kAnchorRightBottom, kHighlighted);
     // The separator is drawn over the filler's gap.
     StringBuffer* const score = runtime::newStringBuffer();

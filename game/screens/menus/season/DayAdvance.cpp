@@ -598,6 +598,10 @@ void endTheDay() {
         if (opponent != kNone) {
             block->opponentTeam = opponent;
         }
+        // A new fixture: the badge strip of the last one goes (the collector frees it and its
+        // pixels), and the first header that shows a badge draws the strip of today's two clubs.
+        // Kept, every later match's headers showed the first fixture's badges.
+        block->badgeStrip = nullptr;
         if (block->silentDay == 0) {
             post(12);
             post(25);

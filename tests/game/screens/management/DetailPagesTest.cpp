@@ -15,6 +15,8 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/match/CPlayer.h"
 #include "game/screens/management/frame/ScreenDrawing.h"
+#include "profile/Graphics.h"
+#include "profile/Image.h"
 #include "tests/game/screens/management/ManagementBench.h"
 
 namespace game::management::detail_pages_test {
@@ -142,6 +144,33 @@ TEST_F(DetailPagesTest, TheHeaderShowsTheHomeSideLeftAndMakesTheBadgeImage) {
         EXPECT_EQ(neighbours.log.take({"prepareFixtureHeader"}),
                   (Calls{"prepareFixtureHeader", "prepareFixtureHeader"}))
             << "asked for before each badge while the image is missing";
+    }
+}
+
+// The fixture's badge strip holds the user's club in its top cell and the opponent in the bottom
+// one; the home club stands on the left, each badge beside its own name.
+TEST_F(DetailPagesTest, EachHeaderBadgeStandsBesideItsOwnClub) {
+    auto* const strip = runtime::newObject<profile::Image>();
+    strip->initBuffer(42, 56, profile::kPixelRgb565 | profile::kImageMutableFlag, 0);
+    profile::Graphics* const g = strip->getGraphics();
+    g->setColor(0xFF0000); // the user's club
+    g->fillRect(0, 0, 42, 28);
+    g->setColor(0x0000FF); // the opponent
+    g->fillRect(0, 28, 42, 28);
+    block()->badgeStrip = strip;
+    block()->screenCounter = 3; // the header alone
+    constexpr std::uint16_t kUser = 0xF800;
+    constexpr std::uint16_t kOther = 0x001F;
+    struct Case {
+        jboolean userAtHome;
+        std::uint16_t left;
+        std::uint16_t right;
+    };
+    for (const Case& c : {Case{1, kUser, kOther}, Case{0, kOther, kUser}}) {
+        block()->userAtHome = c.userAtHome;
+        paintDetailPages();
+        EXPECT_EQ(pixel(4 + 21, 129 + 14), c.left) << "at home " << int{c.userAtHome};
+        EXPECT_EQ(pixel(434 + 21, 129 + 14), c.right) << "at home " << int{c.userAtHome};
     }
 }
 

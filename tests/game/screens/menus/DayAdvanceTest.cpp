@@ -15,6 +15,7 @@
 #include "game/club/ClubRecords.h"
 #include "game/club/InboxMessages.h"
 #include "game/core/GameStatics.h"
+#include "game/core/ObjectSetUp.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/screens/menus/season/DayWork.h"
@@ -216,6 +217,8 @@ TEST_F(DayAdvanceTest, TheEndOfTheDayGoesWhereItsFlagsSay) {
         (*s->competitionTeams)[7] = 42;
         s->userOpponentSlot = 7;
         s->opponentTeam = 0;
+        // The header's badges of the last fixture.
+        s->badgeStrip = core::createMutableImage(42, 56);
         runDayUpTo36();
         // Type 9 (a board notice from nobody) needs no answer; type 63 does.
         if (c.inbox != 0) {
@@ -230,6 +233,9 @@ TEST_F(DayAdvanceTest, TheEndOfTheDayGoesWhereItsFlagsSay) {
         // A match day's match is played against the club of its fixture, the one the pre-match
         // menu names, with or without the match messages.
         EXPECT_EQ(s->opponentTeam, c.match ? 42 : 0) << c.name;
+        // A match day's headers show its own two clubs: the last fixture's badges are dropped,
+        // to be drawn again for this one.
+        EXPECT_EQ(s->badgeStrip == nullptr, c.match) << c.name;
         if (c.match && c.autoAdvance == 0) {
             EXPECT_EQ(s->advanceUntilEvent, 0) << c.name;
             const std::vector<jint> types = postedTypes();
