@@ -342,8 +342,10 @@ void paintMenuHeader(jint familyIndex, jint subScreen) {
     const jint state = s->menuState;
     if (state >= kFirstBadgeState && !isOneOf(state, kNoBadgeStates)) {
         if (s->matchRunningFlag || familyIndex == kMatchDayFamilyIndex) {
-            // The user's club's cell: the home side's when the user plays at home.
-            paintFixtureBadge(s->userAtHome ? s->matchTeamIndexA : s->matchTeamIndexB, kBadgeX, kBadgeY, 0);
+            // The user's club, as on every other screen, at home or away: the badge strip holds
+            // the user's side in cell A (the home side's cell when at home, the away side's when
+            // away). Cell B showed the opponent's badge in every away match.
+            paintFixtureBadge(s->matchTeamIndexA, kBadgeX, kBadgeY, 0);
         } else if (!s->hideHeaderBadge) {
             sprites::paintTeamBadge(s->currentGraphics, s->userTeam, kBadgeX, kBadgeY);
         }

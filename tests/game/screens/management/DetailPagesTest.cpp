@@ -15,8 +15,6 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/match/CPlayer.h"
 #include "game/screens/management/frame/ScreenDrawing.h"
-#include "profile/Graphics.h"
-#include "profile/Image.h"
 #include "tests/game/screens/management/ManagementBench.h"
 
 namespace game::management::detail_pages_test {
@@ -150,17 +148,10 @@ TEST_F(DetailPagesTest, TheHeaderShowsTheHomeSideLeftAndMakesTheBadgeImage) {
 // The fixture's badge strip holds the user's club in its top cell and the opponent in the bottom
 // one; the home club stands on the left, each badge beside its own name.
 TEST_F(DetailPagesTest, EachHeaderBadgeStandsBesideItsOwnClub) {
-    auto* const strip = runtime::newObject<profile::Image>();
-    strip->initBuffer(42, 56, profile::kPixelRgb565 | profile::kImageMutableFlag, 0);
-    profile::Graphics* const g = strip->getGraphics();
-    g->setColor(0xFF0000); // the user's club
-    g->fillRect(0, 0, 42, 28);
-    g->setColor(0x0000FF); // the opponent
-    g->fillRect(0, 28, 42, 28);
-    block()->badgeStrip = strip;
+    block()->badgeStrip = twoColourBadgeStrip();
     block()->screenCounter = 3; // the header alone
-    constexpr std::uint16_t kUser = 0xF800;
-    constexpr std::uint16_t kOther = 0x001F;
+    constexpr std::uint16_t kUser = kTopBadgeCell;
+    constexpr std::uint16_t kOther = kBottomBadgeCell;
     struct Case {
         jboolean userAtHome;
         std::uint16_t left;

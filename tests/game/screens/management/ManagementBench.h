@@ -4,6 +4,7 @@
 // stress mode, which costs a second a test there; the tests themselves run under it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "game/match/CPlayer.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/SpriteFormat.h"
+#include "profile/Graphics.h"
+#include "profile/Image.h"
 #include "runtime/Collector.h"
 #include "runtime/ObjectManager.h"
 #include "tests/game/support/MenuBench.h"
@@ -35,6 +38,21 @@ protected:
         s->matchOverlaySprite = runtime::newObject<sprites::ASprite>();
         recorder.calls.clear();
         runtime::setGcStress(stress);
+    }
+
+    // A fixture's 42 x 56 badge strip: the top cell (the user's club) red, the bottom one (the
+    // opponent) blue, which read back as kTopBadgeCell and kBottomBadgeCell.
+    static constexpr std::uint16_t kTopBadgeCell = 0xF800;
+    static constexpr std::uint16_t kBottomBadgeCell = 0x001F;
+    static profile::Image* twoColourBadgeStrip() {
+        auto* const strip = runtime::newObject<profile::Image>();
+        strip->initBuffer(42, 56, profile::kPixelRgb565 | profile::kImageMutableFlag, 0);
+        profile::Graphics* const g = strip->getGraphics();
+        g->setColor(0xFF0000);
+        g->fillRect(0, 0, 42, 28);
+        g->setColor(0x0000FF);
+        g->fillRect(0, 28, 42, 28);
+        return strip;
     }
 
     // Font 0 with every glyph glyphWidth x 14, spacing pixels apart, in lines of 18.

@@ -352,6 +352,19 @@ TEST_F(MenuHeaderTest, TheHeaderPaintsItsBarTextsBadgeAndDateAndKeepsAFrozenScre
               (Calls{"arrow 1 @0,0", textCall((*block()->competitionNameTexts)[0], 93, 6, 2, 0)}));
 }
 
+// The match-day family's header shows the fixture's badge of the user's club, at home or away.
+TEST_F(MenuHeaderTest, TheMatchDayHeaderShowsTheUsersClubsBadgeAtHomeOrAway) {
+    block()->badgeStrip = twoColourBadgeStrip();
+    block()->matchTeamIndexA = 0;
+    block()->matchTeamIndexB = 1;
+    for (const jboolean home : {jboolean{1}, jboolean{0}}) {
+        block()->userAtHome = home;
+        enter(0x800000);
+        paintMenuHeader(family(0x800000), sub(0x800000));
+        EXPECT_EQ(pixel(2 + 21, 1 + 14), kTopBadgeCell) << "at home " << int{home};
+    }
+}
+
 TEST_F(MenuFrameTest, TheScreenBaseRepaintsOnlyWhenDirtyOrOnTheStatesFirstFrame) {
     struct Case {
         runtime::jboolean dirty;

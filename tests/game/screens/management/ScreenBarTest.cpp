@@ -96,14 +96,7 @@ TEST_F(ScreenBarTest, TheBadgeCellIsClippedToItsPlaceAndMadeFirstWhenMissing) {
     EXPECT_EQ(neighbours.log.take({"prepareFixtureHeader"}), (Calls{"prepareFixtureHeader"}));
 
     // A 42 x 56 strip: the top cell red, the bottom one blue.
-    auto* const strip = runtime::newObject<profile::Image>();
-    strip->initBuffer(42, 56, profile::kPixelRgb565 | profile::kImageMutableFlag, 0);
-    profile::Graphics* const g = strip->getGraphics();
-    g->setColor(0xFF0000);
-    g->fillRect(0, 0, 42, 28);
-    g->setColor(0x0000FF);
-    g->fillRect(0, 28, 42, 28);
-    block()->badgeStrip = strip;
+    block()->badgeStrip = twoColourBadgeStrip();
     struct Case {
         jint cell;
         jint anchor;
@@ -121,7 +114,7 @@ TEST_F(ScreenBarTest, TheBadgeCellIsClippedToItsPlaceAndMadeFirstWhenMissing) {
         EXPECT_EQ(graphics->clipX2, 242);
         EXPECT_EQ(graphics->clipY2, c.top + 28);
         const std::uint16_t inside = pixel(220, c.top + 14);
-        EXPECT_EQ(inside, c.blue ? 0x001F : 0xF800) << c.cell;
+        EXPECT_EQ(inside, c.blue ? kBottomBadgeCell : kTopBadgeCell) << c.cell;
         EXPECT_EQ(pixel(220, c.top - 1), 0) << "nothing above the cell";
         EXPECT_EQ(pixel(220, c.top + 28), 0) << "nothing below the cell";
     }
