@@ -152,6 +152,9 @@ void resetUserRecord() {
     } else {
         runtime::log("resetCareer: the guide flags are missing; the first-season guide cannot begin");
     }
+    // No header of the new career shows the badges of the last one's fixture: the first that
+    // needs them draws its own fixture's strip.
+    b->badgeStrip = nullptr;
     b->careerFlagB = 0;
     b->pendingTeam = static_cast<jshort>(kNoClub);
     b->careerFlagC = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
+#include "game/core/ObjectSetUp.h"
 #include "game/screens/info/career/ClubThirds.h"
 #include "game/season/CompetitionStates.h"
 #include "game/season/LeagueTables.h"
@@ -86,6 +87,8 @@ protected:
         b->currentRound = -5;
         // An earlier career's guide, three steps on (a save loaded at start-up brings it).
         b->guideStep = 3;
+        // The badges of an earlier career's last fixture.
+        b->badgeStrip = core::createMutableImage(42, 56);
     }
 };
 
@@ -120,6 +123,7 @@ TEST_F(CareerResetTest, EveryFieldTakesItsNewCareerValue) {
         {"pairing clubs 65535",
          [&] { return allEqual(b->groupTableA.get(), -1) && allEqual(b->groupTableB.get(), -1); }},
         {"calendar marks 0", [&] { return allEqual(b->calendarMarks.get(), 0); }},
+        {"no fixture badges of the earlier career", [&] { return b->badgeStrip == nullptr; }},
         {"no friendly but two",
          [&] {
              const auto* const f = b->fixtureTable.get();
