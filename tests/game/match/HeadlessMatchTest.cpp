@@ -2085,12 +2085,11 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // about a third.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
-        // Over forty fixtures one result moves the share by 2.5 points. Not held yet: 47.5 % over
-        // these fixtures, 54.6 % over 480 cross-division ones (52.5 and 56.7 over two sets of
-        // 240), where every change of the play has left it between 53 and 59 %. The gap table
-        // below rises with the gap (about 35 % wins at 0 to 2 points, 70 % beyond 9), but the
-        // sample's divisions stand only about eight points apart and overlap, so a floor below
-        // today's figure stays.
+        // Over forty fixtures one result moves the share by 2.5 points. Not held yet: 50.0 % over
+        // these fixtures, 58.1 % over 480 cross-division ones (57.9 and 58.3 over two sets of
+        // 240; 54.6 before a missed pass went metres astray). The gap table below rises with the
+        // gap (about 35 % wins at 0 to 2 points, 65 % beyond 9), but the sample's divisions stand
+        // only about eight points apart and overlap, so a floor below today's figure stays.
         {"higher division wins % of cross-division fixtures",
          crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 40},
         {"shots a match", shots * perMatch, 12, 35},
