@@ -288,12 +288,22 @@ inline constexpr runtime::jint kTurnTableRowStride = 8;
 // level, step, power and direction numbers are the pass rule's own; the error size is ours:
 // doubled (from 512 and 256 a power) once a carried ball no longer ran out of play by itself,
 // throw-ins 18.5 to 19.7 a match and completed passes 77.5 to 75.5 % over 720 fixtures.
+// At that size (about a metre on each axis) a missed pass still reached its man, who ran onto it:
+// over 240 cross-division fixtures the stronger side completed 76.5 % of its passes and the weaker
+// 73.5 % although the weaker missed four times as many, possession stood at 52 to 48 % and the
+// higher division won 50.4 and 55.0 % on two sets of fixtures. Four times as large (a middling
+// passer's missed pass about four metres off on each axis, the weakest's seven): 69 to 57 % of
+// passes completed, possession 54 to 46 %, the higher division 57.9 and 58.3 %, and over 720
+// fixtures of the check goals 2.43 to 2.74, throw-ins 22.2 to 33.0, completed passes 75.3 to
+// 63.2 %, corners 4.20 to 4.82, penalties 0.55 to 0.54, shots on target a goal 5.65 to 5.29, own
+// goals 3.5 to 6.4 % of goals. Six times: 60.4 and 65.4 %, but goals 3.1 to 3.4 a match,
+// penalties 0.60 to 0.68 and own goals 0.28 a match; eight times: 60.8 and 59.2 %, goals 3.7.
 inline constexpr runtime::jint kPassLevelBase = 14;
 inline constexpr runtime::jint kPassLevelStep = 10;
 inline constexpr runtime::jint kPassPowerStep = 15;
 inline constexpr runtime::jint kPassDirectionBonus = 10;
-inline constexpr runtime::jint kPassErrorBase = 1024;
-inline constexpr runtime::jint kPassErrorPerPower = 512;
+inline constexpr runtime::jint kPassErrorBase = 4096;
+inline constexpr runtime::jint kPassErrorPerPower = 2048;
 inline constexpr runtime::jint kTeamLevelWorst = 7;
 inline constexpr runtime::jint kTeamLevelDefault = 3;
 // The team level (0 best .. kTeamLevelWorst) of a team rating on the database's 0..99 scale: the

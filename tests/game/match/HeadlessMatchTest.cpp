@@ -23,6 +23,7 @@
 #include "game/match/CPlayer.h"
 #include "game/match/flow/MatchStatistics.h"
 #include "game/match/model/Ball.h"
+#include "game/match/model/KicksHeaders.h"
 #include "game/match/model/MatchRecords.h"
 #include "game/match/team/LineupTables.h"
 #include "game/match/team/MatchSide.h"
@@ -265,7 +266,7 @@ constexpr jlong kFoulStretchTicks = 1000;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 196;
+    settings.seed = 585;
     settings.home = 110;
     settings.away = 111;
     settings.tickBound = kFoulStretchTicks;
@@ -2085,12 +2086,11 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // about a third.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
-        // Over forty fixtures one result moves the share by 2.5 points. Not held yet: 47.5 % over
-        // these fixtures, 54.6 % over 480 cross-division ones (52.5 and 56.7 over two sets of
-        // 240), where every change of the play has left it between 53 and 59 %. The gap table
-        // below rises with the gap (about 35 % wins at 0 to 2 points, 70 % beyond 9), but the
-        // sample's divisions stand only about eight points apart and overlap, so a floor below
-        // today's figure stays.
+        // Over forty fixtures one result moves the share by 2.5 points. Not held yet: 50.0 % over
+        // these fixtures, 58.1 % over 480 cross-division ones (57.9 and 58.3 over two sets of
+        // 240; 54.6 before a missed pass went metres astray). The gap table below rises with the
+        // gap (about 35 % wins at 0 to 2 points, 65 % beyond 9), but the sample's divisions stand
+        // only about eight points apart and overlap, so a floor below today's figure stays.
         {"higher division wins % of cross-division fixtures",
          crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 40},
         {"shots a match", shots * perMatch, 12, 35},
@@ -2182,6 +2182,225 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         EXPECT_GE(band.value, band.floorUntilHeld < 0 ? band.low : band.floorUntilHeld) << band.what;
         EXPECT_LE(band.value, band.ceilingUntilHeld < 0 ? band.high : band.ceilingUntilHeld) << band.what;
     }
+}
+
+// How each side's goals came: a shot or a header in open play, within kSetPieceTicks of its own
+// corner, free kick or penalty, an own goal, a strike after the other keeper's parry, a shot that
+// an outfield opponent deflected in; and the shots of the other side its outfield players blocked.
+class GoalKindWatcher {
+public:
+    enum Kind : jint { kOpenShot, kHeader, kFromCorner, kPenalty, kFromFreeKick, kOwnGoal, kRebound, kDeflected, kKinds };
+    static constexpr const char* kNames[kKinds] = {"shot",    "header",   "corner",  "penalty",
+                                                   "free kick", "own goal", "rebound", "deflection"};
+    jint kinds[2][kKinds] = {};
+    jint blocks[2] = {0, 0};
+    jint ratings[2] = {-1, -1};
+
+    void tick() {
+        const GameStatics* s = statics();
+        const match::CTeam* teams[2];
+        if (!sidesInPlay(s, teams)) {
+            return;
+        }
+        if (ratings[0] < 0) {
+            ratings[0] = teams[0]->teamRating;
+            ratings[1] = teams[1]->teamRating;
+        }
+        watchGoals(s, teams);
+        if (s->matchPhase != kOpenPlay) {
+            restartTeam_ = s->phaseTeam;
+            parryTeam_ = -1;
+        } else if (phaseSeen_ != kOpenPlay) {
+            restart_ = phaseSeen_;
+            restartAt_ = s->matchTicks;
+        }
+        phaseSeen_ = s->matchPhase;
+        watchTouches(s);
+    }
+
+private:
+    static constexpr jint kOpenPlay = 0;
+    static constexpr jint kCornerPhase = 5;
+    static constexpr jint kFreeKickPhases[] = {6, 7};
+    static constexpr jint kPenaltyPhase = 8;
+    static constexpr jint kLastPeriodOfPlay = 4;
+    static constexpr jlong kSetPieceTicks = 250;
+    static constexpr jlong kPenaltyTicks = 100;
+    static constexpr jint kHeaderStates[] = {13, 47};
+
+    jint phaseSeen_ = -1;
+    jint restart_ = -1;
+    jint restartTeam_ = -1;
+    jlong restartAt_ = 0;
+    jint parryTeam_ = -1;
+    jint bodyTeam_ = -1;
+    jint strikeTeam_ = -1;
+    bool strikeHeaded_ = false;
+    bool strikeAfterParry_ = false;
+    bool strikeWasShot_ = false;
+    const match::CPlayer* heading_ = nullptr;
+    bool heldSeen_ = false;
+    const match::CPlayer* touchSeen_ = nullptr;
+    jint stateSeen_ = -1;
+    jint goalsSeen_[2] = {0, 0};
+
+    static bool isHeading(const match::CPlayer* p) {
+        return p != nullptr && std::find(std::begin(kHeaderStates), std::end(kHeaderStates), p->state) !=
+                                   std::end(kHeaderStates);
+    }
+
+    bool restartOf(const jint team, const jint phase, const jlong ticks, const jlong within) const {
+        return restart_ == phase && restartTeam_ == team && ticks - restartAt_ <= within;
+    }
+
+    Kind kindOf(const GameStatics* s, const jint team) const {
+        const jlong now = s->matchTicks;
+        if (restartOf(team, kPenaltyPhase, now, kPenaltyTicks)) {
+            return kPenalty;
+        }
+        if (bodyTeam_ >= 0 && bodyTeam_ != team) {
+            return kDeflected;
+        }
+        if (strikeTeam_ >= 0 && strikeTeam_ != team) {
+            return kOwnGoal;
+        }
+        if (restartOf(team, kCornerPhase, now, kSetPieceTicks)) {
+            return kFromCorner;
+        }
+        for (const jint phase : kFreeKickPhases) {
+            if (restartOf(team, phase, now, kSetPieceTicks)) {
+                return kFromFreeKick;
+            }
+        }
+        return strikeAfterParry_ ? kRebound : strikeHeaded_ ? kHeader : kOpenShot;
+    }
+
+    void watchGoals(const GameStatics* s, const match::CTeam* const* teams) {
+        for (jint t = 0; t < 2; ++t) {
+            if (teams[t]->goals != goalsSeen_[t] && s->matchPeriod <= kLastPeriodOfPlay) {
+                ++kinds[t][kindOf(s, teams[t]->teamIndex)];
+            }
+            goalsSeen_[t] = teams[t]->goals;
+        }
+    }
+
+    // A new touch: another player on the ball, the ball let go by its holder, or the same player
+    // striking it afresh.
+    void watchTouches(const GameStatics* s) {
+        const match::CPlayer* holder = s->ballHolder;
+        const match::CPlayer* toucher = s->lastTouchPlayer;
+        const jint state = s->ballState;
+        const bool shot = state == match::kBallDriven || state == match::kBallShot;
+        if (holder != nullptr) {
+            parryTeam_ = holder->team != nullptr && holder->team->teamIndex == parryTeam_ ? -1 : parryTeam_;
+        } else if (toucher != nullptr && toucher->team != nullptr &&
+                   (toucher != touchSeen_ || heldSeen_ || (state != stateSeen_ && shot))) {
+            const jint team = toucher->team->teamIndex;
+            if (state == match::kBallRebounding && toucher->slot == match::CPlayer::kKeeperSlot) {
+                parryTeam_ = team;
+                bodyTeam_ = -1;
+            } else if (state == match::kBallRebounding) {
+                bodyTeam_ = team;
+                if (strikeWasShot_ && strikeTeam_ >= 0 && strikeTeam_ != team) {
+                    ++blocks[team == match::matchTeam(0)->teamIndex ? 0 : 1];
+                }
+                strikeWasShot_ = false;
+            } else {
+                strikeTeam_ = team;
+                strikeWasShot_ = shot;
+                strikeHeaded_ = isHeading(toucher) || heading_ == toucher;
+                strikeAfterParry_ = parryTeam_ >= 0 && parryTeam_ != team;
+                bodyTeam_ = -1;
+            }
+        }
+        heading_ = isHeading(holder) ? holder : nullptr;
+        heldSeen_ = holder != nullptr;
+        touchSeen_ = toucher;
+        stateSeen_ = state;
+    }
+};
+
+// Where the stronger side's edge shows, for measuring a change of the play (off unless
+// TARNWICK_SKILL_DIAG="FIRST COUNT" is set): the cross-division fixtures among believability
+// fixtures FIRST .. FIRST + COUNT - 1, all played through, and of those whose team ratings stand
+// 6 or more apart each side's goals by kind, shots, shots on target, the blocks its outfield
+// players made, its keeper's saves, possession, passes completed, challenges won and fouls,
+// the stronger side first.
+TEST_F(HeadlessMatchTest, WhereTheStrongerSidesEdgeShows) {
+    const char* range = std::getenv("TARNWICK_SKILL_DIAG");
+    jint first = 1;
+    jint count = 0;
+    if (range == nullptr || std::sscanf(range, "%d %d", &first, &count) != 2) {
+        GTEST_SKIP() << "a measurement: TARNWICK_SKILL_DIAG=\"FIRST COUNT\" runs it";
+    }
+    constexpr jint kWideGap = 6;
+    constexpr jint kPossessionEntry = 8;
+    constexpr jint kPassesCompletedEntry = 9;
+    struct Side {
+        double kinds[GoalKindWatcher::kKinds] = {};
+        double goals = 0, shots = 0, onTarget = 0, blocks = 0, faced = 0, saved = 0, possession = 0, completed = 0,
+               played = 0, challengesWon = 0, fouls = 0;
+    };
+    Side sides[2];
+    jint fixtures = 0, higherWins = 0, draws = 0, wide = 0, strongerWins = 0;
+    for (jint i = first; i < first + count; ++i) {
+        Fixture f = believabilityFixture(i);
+        if (!f.crossDivision) {
+            continue;
+        }
+        f.settings.skipping = true;
+        GoalKindWatcher watcher;
+        f.settings.onTick = [&watcher] { watcher.tick(); };
+        const MatchResult r = playFresh(f.settings);
+        ++fixtures;
+        const jint higher = f.higherAtHome ? 0 : 1;
+        higherWins += r.goals[higher] > r.goals[1 - higher] ? 1 : 0;
+        draws += r.goals[0] == r.goals[1] ? 1 : 0;
+        const jint gap = watcher.ratings[0] - watcher.ratings[1];
+        if (std::abs(gap) < kWideGap) {
+            continue;
+        }
+        ++wide;
+        const jint stronger = gap > 0 ? 0 : 1;
+        strongerWins += r.goals[stronger] > r.goals[1 - stronger] ? 1 : 0;
+        auto stat = [&r](const jint team, const jint entry) { return r.stats[team * 13 + entry]; };
+        for (jint k = 0; k < 2; ++k) {
+            const jint t = k == 0 ? stronger : 1 - stronger;
+            const jint o = 1 - t;
+            Side& side = sides[k];
+            for (jint kind = 0; kind < GoalKindWatcher::kKinds; ++kind) {
+                side.kinds[kind] += watcher.kinds[t][kind];
+            }
+            side.goals += r.goals[t];
+            side.shots += stat(t, match::kStatShots);
+            side.onTarget += stat(t, match::kStatShotsOnTarget);
+            side.blocks += watcher.blocks[t];
+            side.faced += stat(o, match::kStatShotsOnTarget);
+            side.saved += stat(o, match::kStatShotsOnTarget) - (r.goals[o] - watcher.kinds[o][GoalKindWatcher::kOwnGoal]);
+            side.possession += share(stat(t, kPossessionEntry), stat(0, kPossessionEntry) + stat(1, kPossessionEntry));
+            side.completed += stat(t, kPassesCompletedEntry);
+            side.played += stat(t, match::kStatBallsPlayed);
+            side.challengesWon += stat(t, match::kStatChallengesWon);
+            side.fouls += r.fouls[t];
+        }
+    }
+    std::printf("%d cross-division fixtures: the higher division wins %.1f %%, draws %.1f %%; %d with a gap of %d "
+                "or more, the stronger side wins %.1f %%\n",
+                fixtures, share(higherWins, fixtures), share(draws, fixtures), wide, kWideGap, share(strongerWins, wide));
+    const double per = wide > 0 ? 1.0 / wide : 0.0;
+    for (jint k = 0; k < 2; ++k) {
+        const Side& side = sides[k];
+        std::printf("%s goals %.2f:", k == 0 ? "stronger" : "weaker  ", side.goals * per);
+        for (jint kind = 0; kind < GoalKindWatcher::kKinds; ++kind) {
+            std::printf(" %s %.3f", GoalKindWatcher::kNames[kind], side.kinds[kind] * per);
+        }
+        std::printf("\n          shots %.2f, on target %.2f, blocks made %.2f, its keeper saves %.1f %% of %.2f, "
+                    "possession %.1f %%, passes %.1f %% of %.1f, challenges won %.2f, fouls %.2f\n",
+                    side.shots * per, side.onTarget * per, side.blocks * per, side.faced > 0 ? 100.0 * side.saved / side.faced : 0.0,
+                    side.faced * per, side.possession * per, side.played > 0 ? 100.0 * side.completed / side.played : 0.0,
+                    side.played * per, side.challengesWon * per, side.fouls * per);
+    }
+    EXPECT_GT(fixtures, 0) << "no cross-division fixture among those asked for";
 }
 
 } // namespace

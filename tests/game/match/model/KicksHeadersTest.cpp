@@ -50,6 +50,17 @@ protected:
     static jint stat(const jint t, const jint entry) {
         return (*static_cast<runtime::ShortArray*>((*statics()->matchStats)[t]))[entry];
     }
+    // The kicker, on the ball, plays a ground pass at (tx, ty) on his pose's contact frame.
+    void playGroundPass(const jint tx, const jint ty) {
+        match::placeBall(kicker->x, 0);
+        kicker->takePossession();
+        kicker->action = 2;
+        kicker->state = 11;
+        kicker->frame = 3;
+        kicker->kickTargetX = tx;
+        kicker->kickTargetY = ty;
+        kicker->kickContact();
+    }
     // The kicker aims in direction (2 + turn) & 7, 20,000 away.
     void aim(const jint turn) {
         GameStatics* s = statics();
@@ -671,6 +682,39 @@ TEST_F(KicksHeadersTest, ALooseBallStruckInTheOwnHalfIsClearedAndInTheOtherHalfS
     }
 }
 
+// A pass that is not exact goes astray by metres, not by a stride, so that the side that misplaces
+// more passes loses the ball more: a middling passer's (shotPower 3) missed pass lands on average
+// more than three metres (2,575 units a metre) off on each axis, the weakest passer's farther off
+// than the best one's.
+TEST_F(KicksHeadersTest, AMissedPassGoesAstrayByMetresAndAWeakerPassersFarther) {
+    GameStatics* s = statics();
+    team(0)->teamLevel = match::kTeamLevelWorst;
+    struct Case {
+        jint power;
+        double leastMean; // the least mean distance off on an axis
+    };
+    double meanOff[8] = {};
+    for (const Case c : {Case{0, 1.5 * 2575.0}, Case{3, 3 * 2575.0}, Case{7, 4 * 2575.0}}) {
+        kicker->shotPower = c.power;
+        const jint tx = kKickerX + 40000;
+        jint missed = 0;
+        double off = 0;
+        for (jint i = 0; i < 4000; ++i) {
+            playGroundPass(tx, 0);
+            const jint dx = s->ball->aimX - tx;
+            const jint dy = s->ball->aimY;
+            if (dx != 0 || dy != 0) {
+                ++missed;
+                off += std::abs(dx) + std::abs(dy);
+            }
+        }
+        ASSERT_GT(missed, 1000) << c.power;
+        meanOff[c.power] = off / (2.0 * missed);
+        EXPECT_GT(meanOff[c.power], c.leastMean) << "shotPower " << c.power;
+    }
+    EXPECT_GT(meanOff[7], 1.5 * meanOff[0]);
+}
+
 TEST_F(KicksHeadersTest, PassesAreExactAsOftenAsTheFormulaSays) {
     GameStatics* s = statics();
     const jint n = 20000;
@@ -683,14 +727,7 @@ TEST_F(KicksHeadersTest, PassesAreExactAsOftenAsTheFormulaSays) {
             const jint e = match::kPassErrorBase + match::kPassErrorPerPower * power;
             jint exact = 0;
             for (jint i = 0; i < n; ++i) {
-                match::placeBall(kicker->x, 0);
-                kicker->takePossession();
-                kicker->action = 2;
-                kicker->state = 11;
-                kicker->frame = 3;
-                kicker->kickTargetX = tx;
-                kicker->kickTargetY = ty;
-                kicker->kickContact();
+                playGroundPass(tx, ty);
                 const jint dx = s->ball->aimX - tx;
                 const jint dy = s->ball->aimY - ty;
                 exact += dx == 0 && dy == 0 ? 1 : 0;
@@ -710,14 +747,7 @@ TEST_F(KicksHeadersTest, PassesAreExactAsOftenAsTheFormulaSays) {
     kicker->shotPower = 0;
     jint exact = 0;
     for (jint i = 0; i < 2000; ++i) {
-        match::placeBall(kicker->x, 0);
-        kicker->takePossession();
-        kicker->action = 2;
-        kicker->state = 11;
-        kicker->frame = 3;
-        kicker->kickTargetX = kKickerX + 40000;
-        kicker->kickTargetY = 0;
-        kicker->kickContact();
+        playGroundPass(kKickerX + 40000, 0);
         exact += s->ball->aimX == kKickerX + 40000 && s->ball->aimY == 0 ? 1 : 0;
     }
     const jint worst = (match::kPassLevelBase - match::kTeamLevelWorst) * match::kPassLevelStep - 10;
