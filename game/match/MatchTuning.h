@@ -17,7 +17,8 @@
 // - Which lever moves which band, calibrated on that check (its printed table): the standing
 //   challenge's going-in chance and reaches (kStandChallengeChance, kStandReach,
 //   kChallengeTargetReach) move fouls, free kicks, cards and penalties together; its foul odds
-//   (kStandFoulFront, kStandFoulBehind) the share of challenges that are fouls, and its card
+//   (kStandFoulFront, kStandFoulBehind) the share of challenges that are fouls (kStandFoulInArea
+//   those in the challenger's own area, the penalties), and its card
 //   bands (kStandRed, kStandNone) yellow against red; the sample players' skills (written by the
 //   sample generator, by division) and the team level table (kRatingLevelTop, kRatingLevelWidth)
 //   move how often the stronger side wins. Of the pass accuracy only the error size
@@ -338,7 +339,7 @@ inline constexpr runtime::jint teamLevelOf(const runtime::jint rating) {
 inline constexpr runtime::jint kOtherPoseContactFrame = 3;
 
 // The standing challenge, milder than the sliding one: a foul when randomRange(0,
-// kStandFoulFront) (faces apart, or T in the own area) or randomRange(0, kStandFoulBehind) is at
+// kStandFoulFront) (faces apart) or randomRange(0, kStandFoulBehind) (from behind) is at
 // most the duel rating; clean, T falls when randomRange(0, kStandFallOdds) is at least the duel
 // rating (fall 17 when randomRange(0, 9) is below kStandHardFall), else the ball is poked away to
 // T's point plus kStandPokeMotion x the challenger's motion plus kStandPokeReach along his facing;
@@ -355,6 +356,15 @@ inline constexpr runtime::jint kOtherPoseContactFrame = 3;
 // second divisions' players were weaker, at 14 0.31 and at 12 0.24, with yellow cards about 2).
 inline constexpr runtime::jint kStandFoulFront = 23;
 inline constexpr runtime::jint kStandFoulBehind = 7;
+// With T in the challenger's own penalty area the foul is drawn against randomRange(0,
+// kStandFoulInArea) whichever way the two face: a defender in his own area goes in with more
+// care. Every foul of the check is a standing challenge's, and at the front odds (23) its 0.55
+// fouls a match in the area gave 0.55 penalties, about twice real football's; at 43, over 720
+// fixtures of the believability check: penalties 0.30 a match, fouls 19.4 to 19.1, free kicks
+// 24.6 to 24.5, yellow cards 2.56 to 2.49, red 0.23 to 0.21, goals 2.43 to 2.42 (a penalty is
+// scored about one time in three), the higher division 54.6 to 54.0 % of 480 cross-division
+// fixtures (within the noise).
+inline constexpr runtime::jint kStandFoulInArea = 43;
 inline constexpr runtime::jint kStandFallOdds = 7;
 inline constexpr runtime::jint kStandHardFall = 2;
 inline constexpr runtime::jint kStandPokeMotion = 3;

@@ -265,7 +265,7 @@ constexpr jlong kFoulStretchTicks = 1000;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 196;
+    settings.seed = 111;
     settings.home = 110;
     settings.away = 111;
     settings.tickBound = kFoulStretchTicks;
