@@ -434,8 +434,10 @@ inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;
 
 // The keeper's reading of a shot: he starts no dive for a ball struck (or last deflected or
-// bounced) fewer than his reactionTime (1 to 8 ticks by his skill) + kKeeperReadTicks ticks ago, at
-// most 10, unless it comes straight at him, and a shot that reaches him sooner beats him. Once he
+// bounced) fewer than keeperReadingTicks(reactionTime) ticks ago (below), at most 10, unless it
+// comes straight at him, and a shot that reaches him sooner beats him. The figures of this comment
+// were measured with the reading at his reactionTime (1 to 8 ticks by his skill) +
+// kKeeperReadTicks, one tick more for each level of his reaction skill. Once he
 // dives, his body's reach (half the goal's width and more) stops nearly every shot on target, so
 // the goals of attacking play come from shots that reach him before he has read them: quick ones
 // from close in, a fast shooter's and against a slow keeper (at 5, before a ball straight at him
@@ -455,6 +457,21 @@ inline constexpr runtime::jint kWingPointY = 61440;
 // At 1 the keeper reads the quicker shots of kShotReachFacing 18 soon enough that as many beat
 // him as before (4 before, with the shots carried 14 and 12).
 inline constexpr runtime::jint kKeeperReadTicks = 1;
+// The best keeper (reactionTime 1) reads a shot after kKeeperReadTicks ticks and each level of
+// reaction skill below the best adds kKeeperReadStep ticks. At one tick a level (his reading at
+// reactionTime + 1, kKeeperReadTicks 2 in this reckoning) a better keeper hardly kept more
+// shots out: over 720 fixtures of the check, of the shots on target the keepers of the best
+// reaction level let in 15 %, those three levels worse 23 %, and the stronger side (by team
+// rating) scored with 19 % of its shots on target, the weaker with 17 %; the higher division won
+// 54.0 % of 480 cross-division fixtures (53.8 and 54.2 over two sets of 240). At 2 ticks a level:
+// 14 % against 29 %, the stronger side 23 % and the weaker 16 %, the higher division 56.3 %
+// (56.7 and 55.8), goals 2.42 to 2.66 a match, draws 25.0 to 22.2 %, goalless draws 7.6 to 5.1 %,
+// shots on target a goal 5.62 to 5.09, corners 4.17 to 4.03, every other band held.
+inline constexpr runtime::jint kKeeperReadStep = 2;
+// The ticks a keeper of this reactionTime takes to read a shot.
+inline constexpr runtime::jint keeperReadingTicks(const runtime::jint reactionTime) {
+    return kKeeperReadTicks + kKeeperReadStep * (reactionTime - 1);
+}
 
 // A shot is stopped by an outfield opponent's body only once it has left the striker's foot for
 // kBlockAfterTicks ticks, as long as an opponent must wait to collect it: the marker the contact
