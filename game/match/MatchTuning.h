@@ -456,17 +456,21 @@ inline constexpr runtime::jint kWingPointY = 61440;
 // reach at 17 and 15: 2.23 goals, the higher division 45 %; at 16 and 14: 2.18, 35 %), so 4.
 // At 1 the keeper reads the quicker shots of kShotReachFacing 18 soon enough that as many beat
 // him as before (4 before, with the shots carried 14 and 12).
-inline constexpr runtime::jint kKeeperReadTicks = 1;
+inline constexpr runtime::jint kKeeperReadTicks = 0;
 // The best keeper (reactionTime 1) reads a shot after kKeeperReadTicks ticks and each level of
 // reaction skill below the best adds kKeeperReadStep ticks. At one tick a level (his reading at
 // reactionTime + 1, kKeeperReadTicks 2 in this reckoning) a better keeper hardly kept more
 // shots out: over 720 fixtures of the check, of the shots on target the keepers of the best
 // reaction level let in 15 %, those three levels worse 23 %, and the stronger side (by team
 // rating) scored with 19 % of its shots on target, the weaker with 17 %; the higher division won
-// 54.0 % of 480 cross-division fixtures (53.8 and 54.2 over two sets of 240). At 2 ticks a level:
-// 14 % against 29 %, the stronger side 23 % and the weaker 16 %, the higher division 56.3 %
-// (56.7 and 55.8), goals 2.42 to 2.66 a match, draws 25.0 to 22.2 %, goalless draws 7.6 to 5.1 %,
-// shots on target a goal 5.62 to 5.09, corners 4.17 to 4.03, every other band held.
+// 54.0 % of 480 cross-division fixtures (53.8 and 54.2 over two sets of 240). At 0 and 2: 15 %
+// against 23 % at three levels worse and 34 % at four, the stronger side 20 % and the weaker 16 %,
+// the higher division 55.2 % (53.3 and 57.1), goals 2.42 to 2.40 a match, draws 25.0 to 26.3 %,
+// corners 4.17 to 4.18, every band held. At 1 and 2: goals 2.66, the higher division 56.3 % (56.7
+// and 55.8), but corners 4.03 (3.94 over the check's own fixtures: fewer shots parried); at 0 and
+// 3: 2.81 goals, 59.0 % (58.8 and 59.2), corners 3.66; at 1 and 3: 3.13 goals, 60.0 % (65.0 and
+// 55.0), corners 3.24 and 2.6 % goalless draws. A third set of 240 read 58.3 % at one tick a
+// level, 63.8 % at 1 and 2, 62.1 % at 0 and 3, 61.3 % at 1 and 3.
 inline constexpr runtime::jint kKeeperReadStep = 2;
 // The ticks a keeper of this reactionTime takes to read a shot.
 inline constexpr runtime::jint keeperReadingTicks(const runtime::jint reactionTime) {

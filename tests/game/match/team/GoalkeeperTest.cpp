@@ -403,19 +403,19 @@ TEST_F(GoalkeeperTest, TheSaveScanMovesHimOrSetsTheSaveByTicksAhead) {
         {11, 1, 8, kGoalLineRequest},
         // Not read yet: no save however near the ball is; a fresh shot's path is still stepped
         // towards, a ball just struck is left alone.
-        {0, 1, 1, 0},
-        {0, 5, 1, 0},
-        {0, 6, 1, kMove},
-        {0, 12, 1, kMove},
-        {0, 13, 1, 0},
-        {0, 31, 1, 0},
+        {0, 1, 2, 0},
+        {0, 5, 2, 0},
+        {0, 6, 2, kMove},
+        {0, 12, 2, kMove},
+        {0, 13, 2, 0},
+        {0, 31, 2, 0},
         // One tick short of his reading time (at most 10 ticks after the strike), the shot fresh:
         // each level of reaction worse reads it kKeeperReadStep ticks later.
-        {reading(2) - 1, 1, 2, kMove},
-        {reading(2) - 1, 4, 2, kMove},
-        {std::min(reading(8) - 1, 10), 1, 8, kMove},
         {reading(3) - 1, 1, 3, kMove},
-        {reading(2) - 1, 4, 2, kMove, 1200},
+        {reading(3) - 1, 4, 3, kMove},
+        {std::min(reading(8) - 1, 10), 1, 8, kMove},
+        {reading(4) - 1, 1, 4, kMove},
+        {reading(3) - 1, 4, 3, kMove, 1200},
         // From his reading time on he saves.
         {reading(1), 1, 1, kGoalLineRequest},
         {reading(3), 1, 3, kGoalLineRequest},
