@@ -2328,8 +2328,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // about a third.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
-        // Over forty fixtures one result moves the share by 2.5 points. Not held yet: 47.5 % over
-        // these fixtures, 54.6 % over 480 cross-division ones (52.5 and 56.7 over two sets of
+        // Over forty fixtures one result moves the share by 2.5 points. Not held yet: 45.0 % over
+        // these fixtures, 55.2 % over 480 cross-division ones (53.3 and 57.1 over two sets of
         // 240), where every change of the play has left it between 53 and 59 %. The gap table
         // below rises with the gap (about 35 % wins at 0 to 2 points, 70 % beyond 9), but the
         // sample's divisions stand only about eight points apart and overlap, so a floor below
