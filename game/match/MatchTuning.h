@@ -17,7 +17,8 @@
 // - Which lever moves which band, calibrated on that check (its printed table): the standing
 //   challenge's going-in chance and reaches (kStandChallengeChance, kStandReach,
 //   kChallengeTargetReach) move fouls, free kicks, cards and penalties together; its foul odds
-//   (kStandFoulFront, kStandFoulBehind) the share of challenges that are fouls, and its card
+//   (kStandFoulFront, kStandFoulBehind) the share of challenges that are fouls (kStandFoulInArea
+//   those in the challenger's own area, the penalties), and its card
 //   bands (kStandRed, kStandNone) yellow against red; the sample players' skills (written by the
 //   sample generator, by division) and the team level table (kRatingLevelTop, kRatingLevelWidth)
 //   move how often the stronger side wins. Of the pass accuracy only the error size
@@ -348,7 +349,7 @@ inline constexpr runtime::jint teamLevelOf(const runtime::jint rating) {
 inline constexpr runtime::jint kOtherPoseContactFrame = 3;
 
 // The standing challenge, milder than the sliding one: a foul when randomRange(0,
-// kStandFoulFront) (faces apart, or T in the own area) or randomRange(0, kStandFoulBehind) is at
+// kStandFoulFront) (faces apart) or randomRange(0, kStandFoulBehind) (from behind) is at
 // most the duel rating; clean, T falls when randomRange(0, kStandFallOdds) is at least the duel
 // rating (fall 17 when randomRange(0, 9) is below kStandHardFall), else the ball is poked away to
 // T's point plus kStandPokeMotion x the challenger's motion plus kStandPokeReach along his facing;
@@ -365,6 +366,15 @@ inline constexpr runtime::jint kOtherPoseContactFrame = 3;
 // second divisions' players were weaker, at 14 0.31 and at 12 0.24, with yellow cards about 2).
 inline constexpr runtime::jint kStandFoulFront = 23;
 inline constexpr runtime::jint kStandFoulBehind = 7;
+// With T in the challenger's own penalty area the foul is drawn against randomRange(0,
+// kStandFoulInArea) whichever way the two face: a defender in his own area goes in with more
+// care. Every foul of the check is a standing challenge's, and at the front odds (23) its 0.55
+// fouls a match in the area gave 0.55 penalties, about twice real football's; at 43, over 720
+// fixtures of the believability check: penalties 0.30 a match, fouls 19.4 to 19.1, free kicks
+// 24.6 to 24.5, yellow cards 2.56 to 2.49, red 0.23 to 0.21, goals 2.43 to 2.42 (a penalty is
+// scored about one time in three), the higher division 54.6 to 54.0 % of 480 cross-division
+// fixtures (within the noise).
+inline constexpr runtime::jint kStandFoulInArea = 43;
 inline constexpr runtime::jint kStandFallOdds = 7;
 inline constexpr runtime::jint kStandHardFall = 2;
 inline constexpr runtime::jint kStandPokeMotion = 3;
@@ -434,8 +444,10 @@ inline constexpr runtime::jint kWingPointX = 112640;
 inline constexpr runtime::jint kWingPointY = 61440;
 
 // The keeper's reading of a shot: he starts no dive for a ball struck (or last deflected or
-// bounced) fewer than his reactionTime (1 to 8 ticks by his skill) + kKeeperReadTicks ticks ago, at
-// most 10, unless it comes straight at him, and a shot that reaches him sooner beats him. Once he
+// bounced) fewer than keeperReadingTicks(reactionTime) ticks ago (below), at most 10, unless it
+// comes straight at him, and a shot that reaches him sooner beats him. The figures of this comment
+// were measured with the reading at his reactionTime (1 to 8 ticks by his skill) +
+// kKeeperReadTicks, one tick more for each level of his reaction skill. Once he
 // dives, his body's reach (half the goal's width and more) stops nearly every shot on target, so
 // the goals of attacking play come from shots that reach him before he has read them: quick ones
 // from close in, a fast shooter's and against a slow keeper (at 5, before a ball straight at him
@@ -454,7 +466,26 @@ inline constexpr runtime::jint kWingPointY = 61440;
 // reach at 17 and 15: 2.23 goals, the higher division 45 %; at 16 and 14: 2.18, 35 %), so 4.
 // At 1 the keeper reads the quicker shots of kShotReachFacing 18 soon enough that as many beat
 // him as before (4 before, with the shots carried 14 and 12).
-inline constexpr runtime::jint kKeeperReadTicks = 1;
+inline constexpr runtime::jint kKeeperReadTicks = 0;
+// The best keeper (reactionTime 1) reads a shot after kKeeperReadTicks ticks and each level of
+// reaction skill below the best adds kKeeperReadStep ticks. At one tick a level (his reading at
+// reactionTime + 1, kKeeperReadTicks 2 in this reckoning) a better keeper hardly kept more
+// shots out: over 720 fixtures of the check, of the shots on target the keepers of the best
+// reaction level let in 15 %, those three levels worse 23 %, and the stronger side (by team
+// rating) scored with 19 % of its shots on target, the weaker with 17 %; the higher division won
+// 54.0 % of 480 cross-division fixtures (53.8 and 54.2 over two sets of 240). At 0 and 2: 15 %
+// against 23 % at three levels worse and 34 % at four, the stronger side 20 % and the weaker 16 %,
+// the higher division 55.2 % (53.3 and 57.1), goals 2.42 to 2.40 a match, draws 25.0 to 26.3 %,
+// corners 4.17 to 4.18, every band held. At 1 and 2: goals 2.66, the higher division 56.3 % (56.7
+// and 55.8), but corners 4.03 (3.94 over the check's own fixtures: fewer shots parried); at 0 and
+// 3: 2.81 goals, 59.0 % (58.8 and 59.2), corners 3.66; at 1 and 3: 3.13 goals, 60.0 % (65.0 and
+// 55.0), corners 3.24 and 2.6 % goalless draws. A third set of 240 read 58.3 % at one tick a
+// level, 63.8 % at 1 and 2, 62.1 % at 0 and 3, 61.3 % at 1 and 3.
+inline constexpr runtime::jint kKeeperReadStep = 2;
+// The ticks a keeper of this reactionTime takes to read a shot.
+inline constexpr runtime::jint keeperReadingTicks(const runtime::jint reactionTime) {
+    return kKeeperReadTicks + kKeeperReadStep * (reactionTime - 1);
+}
 
 // A shot is stopped by an outfield opponent's body only once it has left the striker's foot for
 // kBlockAfterTicks ticks, as long as an opponent must wait to collect it: the marker the contact

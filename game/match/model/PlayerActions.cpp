@@ -210,11 +210,20 @@ void giveFoul(CPlayer* p, CPlayer* t, const bool inArea, const CardBands& bands)
     p->commitFoul(card, inArea ? 1 : 0);
 }
 
-// Whether a challenge from p on t is a foul: the front odds when their facings are not
-// neighbours or t stands in p's own penalty area, else the odds from behind.
-bool drawFoul(const CPlayer* p, const CPlayer* t, const bool inArea, const jint front, const jint behind) {
-    const bool fromFront = !isNeighbourDirection(p->direction, t->direction) || inArea;
-    return randomRange(0, fromFront ? front : behind) <= p->duelRating;
+// The odds a challenge's foul is drawn against: from the front (facings not neighbours), from
+// behind, and with t in p's own penalty area whichever way they face.
+struct FoulOdds {
+    jint front;
+    jint behind;
+    jint inArea;
+};
+
+// Whether a challenge from p on t is a foul: one draw against the odds of where and how it is made.
+bool drawFoul(const CPlayer* p, const CPlayer* t, const bool inArea, const FoulOdds& odds) {
+    const jint last = inArea                                                 ? odds.inArea
+                      : !isNeighbourDirection(p->direction, t->direction) ? odds.front
+                                                                             : odds.behind;
+    return randomRange(0, last) <= p->duelRating;
 }
 
 // The point the save defends and its height: the ball while held, else the shot's crossing point.
@@ -387,7 +396,7 @@ void CPlayer::slideChallenge() {
         ball != nullptr && ball->z < kBallTooHigh && s->tackleFlag == 0 &&
         approxDistance(t->x - x, t->y - y) < kSlideReach) {
         const bool inArea = team->isInPenaltyArea(t->x, t->y);
-        const bool foul = drawFoul(this, t, inArea, kSlideFoulFront, kSlideFoulBehind);
+        const bool foul = drawFoul(this, t, inArea, FoulOdds{kSlideFoulFront, kSlideFoulBehind, kSlideFoulFront});
         setState(kSlideChallenge);
         if (foul) {
             giveFoul(this, t, inArea, CardBands{kSlideRed, kSlideRedKeeper, kSlideNone, kSlideNoneKeeper});
@@ -418,7 +427,7 @@ void CPlayer::challenge() {
     if (s->tackleFlag == 0 && distanceToBall < kStandReach && ball != nullptr && ball->z < kBallTooHigh &&
         !isDown(t) && approxDistance(t->x - x, t->y - y) < kChallengeTargetReach) {
         const bool inArea = team->isInPenaltyArea(t->x, t->y);
-        if (drawFoul(this, t, inArea, kStandFoulFront, kStandFoulBehind)) {
+        if (drawFoul(this, t, inArea, FoulOdds{kStandFoulFront, kStandFoulBehind, kStandFoulInArea})) {
             giveFoul(this, t, inArea, CardBands{kStandRed, kStandRedKeeper, kStandNone, kStandNoneKeeper});
         } else {
             team->tackleCount += 1;

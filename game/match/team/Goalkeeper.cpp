@@ -8,8 +8,8 @@
 //   save target, one 6 to 12 ticks ahead moves the keeper onto that path point.
 // - A shot struck only 2 to 10 ticks ago (ballPathIndex 2..10) is still being read: the save
 //   window shortens to 4 ticks and the move window runs from 5 to 13 ticks. Until the ball has
-//   flown the keeper's reactionTime + kKeeperReadTicks ticks since it was struck (or last
-//   deflected or bounced), at most those 10, he has not read it: he only steps towards its
+//   flown keeperReadingTicks(reactionTime) ticks since it was struck (or last deflected or
+//   bounced), at most those 10, he has not read it: he only steps towards its
 //   path and starts no dive, so a shot that reaches him sooner beats him. A ball coming straight
 //   at him (its crossing within kInLine of his line across the goal) needs no reading.
 // - The save target is the point the dive defends: the ball's aimX, aimY and aimZ, which the
@@ -424,7 +424,7 @@ void save(CTeam* team, CPlayer* keeper, const ShotLine& line) {
         const jint x = pathAt(s->ballPathX, j);
         const jint y = pathAt(s->ballPathY, j);
         const bool unread = s->ballPathIndex <= kFreshShotLast &&
-                            s->ballPathIndex < keeper->reactionTime + kKeeperReadTicks && absInt(y - keeper->y) > kInLine;
+                            s->ballPathIndex < keeperReadingTicks(keeper->reactionTime) && absInt(y - keeper->y) > kInLine;
         const jint saveWindow = unread ? 0 : fresh ? kSaveWindow - 1 : kSaveWindow;
         const jint moveLast = fresh ? kMoveWindowLast + 1 : kMoveWindowLast;
         if (t <= saveWindow) {

@@ -1845,6 +1845,245 @@ private:
     }
 };
 
+// Where a goal is decided: each shot struck in open play by the shooter's aim and power and the
+// keeper's reading time and reach, what became of it (a goal, met by the keeper, blocked, off
+// target), by which side of the match struck it (the side with the higher team rating first),
+// and the fouls by challenge and place with the penalties they gave and what came of them.
+class FinishWatcher {
+public:
+    static constexpr jint kLevels = 8;
+    enum Fate : jint { kGoal, kKeeperMet, kBlocked, kMissed, kFates };
+    static constexpr const char* kFateNames[kFates] = {"goal", "keeper met it", "blocked", "missed"};
+    struct Row {
+        jint shots = 0;
+        jint onTarget = 0;
+        // Of the shots on target.
+        jint fates[kFates] = {};
+    };
+    // By the shooter's aimLevel and shotPower, the keeper's reading (reactionTime - 1) and reach
+    // level, and the stronger [0] or weaker [1] side's shots.
+    Row byAim[kLevels];
+    Row byPower[kLevels];
+    Row byReading[kLevels];
+    Row byReach[kLevels];
+    Row bySide[2];
+    // Fouls by the challenge that gave them (standing, sliding, other) outside and inside the
+    // fouling side's penalty area; penalties taken by the stronger [0] and weaker [1] side and
+    // scored.
+    static constexpr jint kChallengeKinds = 3;
+    static constexpr const char* kChallengeNames[kChallengeKinds] = {"standing", "sliding", "other"};
+    jint fouls[kChallengeKinds][2] = {};
+    jint penalties[2] = {};
+    jint penaltyGoals[2] = {};
+
+    void add(const FinishWatcher& o) {
+        for (jint l = 0; l < kLevels; ++l) {
+            addRow(byAim[l], o.byAim[l]);
+            addRow(byPower[l], o.byPower[l]);
+            addRow(byReading[l], o.byReading[l]);
+            addRow(byReach[l], o.byReach[l]);
+        }
+        for (jint t = 0; t < 2; ++t) {
+            addRow(bySide[t], o.bySide[t]);
+            penalties[t] += o.penalties[t];
+            penaltyGoals[t] += o.penaltyGoals[t];
+            for (jint k = 0; k < kChallengeKinds; ++k) {
+                fouls[k][t] += o.fouls[k][t];
+            }
+        }
+    }
+
+    void tick() {
+        const GameStatics* s = statics();
+        const match::CTeam* teams[2] = {match::matchTeam(0), match::matchTeam(1)};
+        if (s->ball == nullptr || teams[0] == nullptr || teams[1] == nullptr) {
+            return;
+        }
+        if (stronger_ < 0) {
+            stronger_ = teams[0]->teamRating >= teams[1]->teamRating ? 0 : 1;
+        }
+        const jint goals[2] = {teams[0]->goals, teams[1]->goals};
+        if (goalsSeen_[0] < 0) {
+            goalsSeen_[0] = goals[0];
+            goalsSeen_[1] = goals[1];
+        }
+        watchFouls(s, teams);
+        watchPenalty(s, goals);
+        watchShot(s, teams, goals);
+        goalsSeen_[0] = goals[0];
+        goalsSeen_[1] = goals[1];
+        phaseSeen_ = s->matchPhase;
+    }
+
+    void print(const double perMatch) const {
+        std::printf("shots struck in open play, a match, the share on target and what became of those on target "
+                    "(%%: goal, keeper met it, blocked, missed):\n");
+        printRows("  by the shooter's aimLevel", byAim, kLevels, perMatch);
+        printRows("  by the shooter's shotPower", byPower, kLevels, perMatch);
+        printRows("  by the keeper's reading (reactionTime - 1)", byReading, kLevels, perMatch);
+        printRows("  by the keeper's reach level", byReach, kLevels, perMatch);
+        printRows("  by side, the stronger first", bySide, 2, perMatch);
+        std::printf("fouls a match by the challenge, outside/inside the fouling side's penalty area:");
+        for (jint k = 0; k < kChallengeKinds; ++k) {
+            std::printf("%s %s %.2f/%.2f", k == 0 ? "" : ",", kChallengeNames[k], fouls[k][0] * perMatch,
+                        fouls[k][1] * perMatch);
+        }
+        std::printf("\npenalties a match, the stronger side's %.3f (%.0f %% scored), the weaker's %.3f (%.0f %% "
+                    "scored)\n",
+                    penalties[0] * perMatch, share(penaltyGoals[0], penalties[0]), penalties[1] * perMatch,
+                    share(penaltyGoals[1], penalties[1]));
+    }
+
+private:
+    static constexpr jint kShotState = 2;
+    static constexpr jint kDippingShotState = 9;
+    static constexpr jint kPenaltyPhase = 8;
+    static constexpr jint kStandingAction = 5;
+    static constexpr jint kSlidingAction = 6;
+    // A goal this soon after the penalty is given is the penalty's, its rebound's included.
+    static constexpr jlong kPenaltyTicks = 400;
+
+    jint stronger_ = -1;
+    jint goalsSeen_[2] = {-1, -1};
+    jint foulsSeen_[2] = {0, 0};
+    jint phaseSeen_ = -1;
+    // The shot under way: its shooter, its side (0 stronger), whether on target, and the rows it
+    // counts in; the keeper's saves before it.
+    const match::CPlayer* shooter_ = nullptr;
+    jint shotSide_ = 0;
+    bool shotOnTarget_ = false;
+    bool keeperMet_ = false;
+    const match::CPlayer* keeper_ = nullptr;
+    jint keeperSaves_ = 0;
+    Row* rows_[5] = {};
+    // The penalty under way: the taking team, or -1, and the tick it was given.
+    jint penaltyTeam_ = -1;
+    jlong penaltyAt_ = -1;
+
+    static void addRow(Row& to, const Row& from) {
+        to.shots += from.shots;
+        to.onTarget += from.onTarget;
+        for (jint f = 0; f < kFates; ++f) {
+            to.fates[f] += from.fates[f];
+        }
+    }
+
+    static void printRows(const char* what, const Row* rows, const jint count, const double perMatch) {
+        std::printf("%s:\n", what);
+        for (jint l = 0; l < count; ++l) {
+            const Row& r = rows[l];
+            if (r.shots == 0) {
+                continue;
+            }
+            std::printf("    %d: %6.2f shots, %3.0f %% on target:", l, r.shots * perMatch, share(r.onTarget, r.shots));
+            for (jint f = 0; f < kFates; ++f) {
+                std::printf(" %3.0f", share(r.fates[f], r.onTarget));
+            }
+            std::printf("  (goals a shot %.3f)\n", r.shots > 0 ? static_cast<double>(r.fates[kGoal]) / r.shots : 0.0);
+        }
+    }
+
+    static jint level(const jint v) {
+        return std::clamp(v, 0, kLevels - 1);
+    }
+
+    jint sideOf(const jint teamIndex) const {
+        return teamIndex == stronger_ ? 0 : 1;
+    }
+
+    void watchFouls(const GameStatics* s, const match::CTeam* const* teams) {
+        for (jint t = 0; t < 2; ++t) {
+            if (teams[t]->foulCount == foulsSeen_[t]) {
+                continue;
+            }
+            foulsSeen_[t] = teams[t]->foulCount;
+            const match::CPlayer* p = s->foulPlayer;
+            const jint kind = p == nullptr              ? 2
+                              : p->action == kStandingAction ? 0
+                              : p->action == kSlidingAction  ? 1
+                                                             : 2;
+            const bool inArea = s->matchPhase == kPenaltyPhase && phaseSeen_ != kPenaltyPhase;
+            ++fouls[kind][inArea ? 1 : 0];
+        }
+    }
+
+    void watchPenalty(const GameStatics* s, const jint* goals) {
+        if (s->matchPhase == kPenaltyPhase && phaseSeen_ != kPenaltyPhase && s->matchPeriod <= 4) {
+            penaltyTeam_ = s->phaseTeam;
+            penaltyAt_ = s->matchTicks;
+            ++penalties[sideOf(penaltyTeam_)];
+        }
+        if (penaltyTeam_ < 0) {
+            return;
+        }
+        if (goals[penaltyTeam_] > goalsSeen_[penaltyTeam_]) {
+            ++penaltyGoals[sideOf(penaltyTeam_)];
+            penaltyTeam_ = -1;
+        } else if (s->matchTicks - penaltyAt_ > kPenaltyTicks) {
+            penaltyTeam_ = -1;
+        }
+    }
+
+    void endShot(const Fate fate) {
+        for (Row* r : rows_) {
+            if (shotOnTarget_) {
+                ++r->fates[fate];
+            } else if (fate == kGoal) {
+                // Off target yet in: off a post or a deflection; counted as on target.
+                ++r->onTarget;
+                ++r->fates[fate];
+            }
+        }
+        shooter_ = nullptr;
+    }
+
+    void watchShot(const GameStatics* s, const match::CTeam* const* teams, const jint* goals) {
+        if (shooter_ != nullptr) {
+            const jint t = shooter_->team->teamIndex;
+            const match::CPlayer* holder = s->ballHolder;
+            const match::CPlayer* toucher = s->lastTouchPlayer;
+            keeperMet_ = keeperMet_ || (keeper_ != nullptr && keeper_->matchStatD > keeperSaves_);
+            if (goals[t] > goalsSeen_[t]) {
+                endShot(kGoal);
+            } else if (s->matchPhase != 0 || goals[1 - t] > goalsSeen_[1 - t]) {
+                endShot(keeperMet_ ? kKeeperMet : kMissed);
+            } else if (holder != nullptr && holder != keeper_) {
+                endShot(keeperMet_ ? kKeeperMet : holder->team == shooter_->team ? kMissed : kBlocked);
+            } else if (holder == keeper_ && holder != nullptr) {
+                endShot(kKeeperMet);
+            } else if (toucher != nullptr && toucher != shooter_ && toucher != keeper_ && !keeperMet_) {
+                endShot(toucher->team == shooter_->team ? kMissed : kBlocked);
+            }
+            return;
+        }
+        const bool shot = s->ballState == kShotState || s->ballState == kDippingShotState;
+        const match::CPlayer* toucher = s->lastTouchPlayer;
+        if (!shot || s->matchPhase != 0 || s->ballHolder != nullptr || toucher == nullptr || toucher->team == nullptr ||
+            toucher == lastShooter_) {
+            lastShooter_ = shot ? lastShooter_ : nullptr;
+            return;
+        }
+        lastShooter_ = toucher;
+        shooter_ = toucher;
+        const jint t = toucher->team->teamIndex;
+        keeper_ = match::teamPlayer(teams[1 - t], 0);
+        keeperSaves_ = keeper_ != nullptr ? keeper_->matchStatD : 0;
+        keeperMet_ = false;
+        shotSide_ = sideOf(t);
+        shotOnTarget_ = s->creditedPlayer.get() == toucher;
+        rows_[0] = &byAim[level(toucher->aimLevel)];
+        rows_[1] = &byPower[level(toucher->shotPower)];
+        rows_[2] = &byReading[level(keeper_ != nullptr ? keeper_->reactionTime - 1 : 0)];
+        rows_[3] = &byReach[level(keeper_ != nullptr ? keeper_->skillLevels[1] : 0)];
+        rows_[4] = &bySide[shotSide_];
+        for (Row* r : rows_) {
+            ++r->shots;
+            r->onTarget += shotOnTarget_ ? 1 : 0;
+        }
+    }
+    const match::CPlayer* lastShooter_ = nullptr;
+};
+
 // The stronger side's results by how far the team ratings of the two sides stand apart: a band
 // of gaps, its fixtures, the stronger side's wins, draws and losses and both sides' goals, all
 // and those struck from the scorer's own half.
@@ -1972,6 +2211,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     BlockedPassWatcher blockedPasses;
     CarriedOutWatcher carriedOut;
     OwnGoalWatcher ownGoals;
+    FinishWatcher finishing;
     std::vector<std::string> frozen;
     std::vector<std::string> badKickOffs;
     std::vector<std::string> unfinished;
@@ -1988,13 +2228,15 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         BlockedPassWatcher blocked;
         CarriedOutWatcher carried;
         OwnGoalWatcher own;
-        f.settings.onTick = [&watcher, &defending, &blocked, &keeper, &carried, &own] {
+        FinishWatcher finish;
+        f.settings.onTick = [&watcher, &defending, &blocked, &keeper, &carried, &own, &finish] {
             watcher.tick();
             defending.tick();
             keeper.tick();
             blocked.tick();
             carried.tick();
             own.tick();
+            finish.tick();
         };
         const MatchResult r = playFresh(f.settings);
         const std::string name = "fixture " + std::to_string(i) + " (" + std::to_string(f.settings.home) + " v " +
@@ -2014,6 +2256,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         blockedPasses.add(blocked);
         carriedOut.add(carried);
         ownGoals.add(own);
+        finishing.add(finish);
         gapTable.add(watcher.ratings, r.goals, watcher.ownHalfGoals);
         throwIns += watcher.throwIns;
         aimedOverTouch += watcher.aimedOverTouch;
@@ -2168,6 +2411,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     blockedPasses.print(perMatch);
     carriedOut.print(perMatch);
     ownGoals.print(perMatch);
+    finishing.print(perMatch);
     EXPECT_TRUE(unfinished.empty()) << unfinished.size() << " fixtures did not finish, the first: "
                                     << unfinished.front();
     for (const std::string& line : frozen) {

@@ -156,6 +156,35 @@ TEST_F(PlanWeightsTest, TheShotWindowNeedsAShootingCellAndAimsAtTheKeepersOpenSi
     EXPECT_EQ(s->shotHighY, w * 256);
 }
 
+// Every aim level has its own spread, the best the narrowest: with a clear lane and no keeper to
+// aim away from the window is half of s[aimLevel] plus the distance term either side of the goal's
+// centre; in the spread mode twice s[penaltyAimLevel] whatever the lane.
+TEST_F(PlanWeightsTest, EveryAimLevelHasItsSpreadTheBestTheNarrowest) {
+    GameStatics* s = statics();
+    CPlayer* p = player(0, 9);
+    p->outOfPlay = 0;
+    placeAtCell(0, 9, 10, 0);
+    player(1, 0)->outOfPlay = 1;
+    constexpr jint kSpread[] = {20, 23, 26, 29, 32, 35, 39, 43};
+    const jint far = (124928 - 81920) >> 16;
+    jint narrower = 0;
+    for (jint level = 0; level < 8; ++level) {
+        p->aimLevel = level;
+        p->penaltyAimLevel = 7 - level;
+        s->shotSpreadMode = 0;
+        ASSERT_TRUE(p->chooseShotWindow());
+        const jint w = (kSpread[level] + far) >> 1;
+        EXPECT_EQ(s->shotHighY, w * 256) << level;
+        EXPECT_EQ(s->shotLowY, -w * 256) << level;
+        EXPECT_GE(s->shotHighY, narrower) << level;
+        narrower = s->shotHighY;
+        s->shotSpreadMode = 1;
+        ASSERT_TRUE(p->chooseShotWindow());
+        EXPECT_EQ(s->shotHighY, kSpread[7 - level] * 2 * 256) << level;
+    }
+    s->shotSpreadMode = 0;
+}
+
 TEST_F(PlanWeightsTest, PenaltyCentresComeInTheRatioTenTenOne) {
     GameStatics* s = statics();
     CPlayer* p = player(0, 9);

@@ -42,12 +42,12 @@ protected:
     }
     // A fresh challenge: the holder on the ball at (kDuelX, y), the tackler beside him facing
     // `facing`, the holder facing `holderFacing`.
-    void setUpDuel(const jint facing, const jint holderFacing, const jint y = 30000) {
+    void setUpDuel(const jint facing, const jint holderFacing, const jint y = 30000, const jint x = kDuelX) {
         GameStatics* s = statics();
         // Open play: a foul's restart moves the phase on.
         s->matchPhase = 0;
-        match::placeBall(kDuelX, y);
-        holder->x = kDuelX;
+        match::placeBall(x, y);
+        holder->x = x;
         holder->y = y;
         holder->action = 1;
         holder->state = 1;
@@ -57,7 +57,7 @@ protected:
         holder->reactionTime = 5;
         holder->outOfPlay = 0;
         holder->takePossession();
-        tackler->x = kDuelX + 1000;
+        tackler->x = x + 1000;
         tackler->y = y;
         tackler->direction = facing;
         tackler->distanceToBall = 1000;
@@ -143,6 +143,41 @@ TEST_F(PlayerActionsTest, FoulsAndCardsComeAsOftenAsTheirFormulasSay) {
                             << kind.sliding << " " << duel << " " << keeperNearest;
                     }
                 }
+            }
+        }
+    }
+}
+
+// In his own penalty area a challenger fouls at the area's odds whichever way the two face: the
+// slide at its front odds, the standing challenge at its own milder ones; each foul is a penalty.
+TEST_F(PlayerActionsTest, InHisOwnAreaAChallengerFoulsAtTheAreasOdds) {
+    const jint n = 20000;
+    constexpr jint kInOwnArea = -120000;
+    ASSERT_TRUE(team(0)->isInPenaltyArea(kInOwnArea, 0));
+    for (const bool sliding : {true, false}) {
+        const jint odds = sliding ? 36 : match::kStandFoulInArea + 1;
+        for (const jint duel : {0, 3, 7}) {
+            for (const bool fromBehind : {false, true}) {
+                tackler->duelRating = duel;
+                const jint holderFacing = fromBehind ? 6 : 2;
+                jint fouls = 0;
+                jint penalties = 0;
+                for (jint i = 0; i < n; ++i) {
+                    setUpDuel(6, holderFacing, 0, kInOwnArea);
+                    const jint before = team(0)->foulCount;
+                    if (sliding) {
+                        tackler->slideChallenge();
+                    } else {
+                        tackler->challenge();
+                    }
+                    if (team(0)->foulCount != before) {
+                        ++fouls;
+                        penalties += statics()->matchPhase == 8 ? 1 : 0;
+                    }
+                }
+                EXPECT_NEAR(fouls / static_cast<double>(n), (duel + 1.0) / odds, 0.012)
+                    << sliding << " " << duel << " " << fromBehind;
+                EXPECT_EQ(penalties, fouls) << sliding << " " << duel << " " << fromBehind;
             }
         }
     }

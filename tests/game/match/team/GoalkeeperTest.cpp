@@ -383,9 +383,10 @@ TEST_F(GoalkeeperTest, TheShootOutAndThePenaltyTakerLeaveHimAlone) {
 
 TEST_F(GoalkeeperTest, TheSaveScanMovesHimOrSetsTheSaveByTicksAhead) {
     GameStatics* s = statics();
+    const auto reading = [](const jint reactionTime) { return match::keeperReadingTicks(reactionTime); };
     struct Case {
         jint index, ticksAhead;
-        jint reaction; // the keeper's reactionTime: he reads the ball once it has flown it + kKeeperReadTicks
+        jint reaction; // the keeper's reactionTime: he reads the ball once it has flown keeperReadingTicks of it
         jint expected; // 0 nothing, kMove, kGoalLineRequest
         jint pathY = 5000; // where the path runs across the goal: off his line unless said
     };
@@ -402,19 +403,23 @@ TEST_F(GoalkeeperTest, TheSaveScanMovesHimOrSetsTheSaveByTicksAhead) {
         {11, 1, 8, kGoalLineRequest},
         // Not read yet: no save however near the ball is; a fresh shot's path is still stepped
         // towards, a ball just struck is left alone.
-        {0, 1, 1, 0},
-        {0, 5, 1, 0},
-        {0, 6, 1, kMove},
-        {0, 12, 1, kMove},
-        {0, 13, 1, 0},
-        {0, 31, 1, 0},
+        {0, 1, 2, 0},
+        {0, 5, 2, 0},
+        {0, 6, 2, kMove},
+        {0, 12, 2, kMove},
+        {0, 13, 2, 0},
+        {0, 31, 2, 0},
         // One tick short of his reading time (at most 10 ticks after the strike), the shot fresh:
-        // a keeper of reactionTime 2 reads it from 2 + kKeeperReadTicks ticks on.
-        {1 + match::kKeeperReadTicks, 1, 2, kMove},
-        {1 + match::kKeeperReadTicks, 4, 2, kMove},
-        {std::min(7 + match::kKeeperReadTicks, 10), 1, 8, kMove},
-        {2 + match::kKeeperReadTicks, 1, 3, kMove},
-        {1 + match::kKeeperReadTicks, 4, 2, kMove, 1200},
+        // each level of reaction worse reads it kKeeperReadStep ticks later.
+        {reading(3) - 1, 1, 3, kMove},
+        {reading(3) - 1, 4, 3, kMove},
+        {std::min(reading(8) - 1, 10), 1, 8, kMove},
+        {reading(4) - 1, 1, 4, kMove},
+        {reading(3) - 1, 4, 3, kMove, 1200},
+        // From his reading time on he saves.
+        {reading(1), 1, 1, kGoalLineRequest},
+        {reading(3), 1, 3, kGoalLineRequest},
+        {reading(4), 4, 4, kGoalLineRequest},
         // A ball struck straight at him (within 1,152 of his line) needs no reading.
         {0, 1, 8, kGoalLineRequest, 0},
         {5, 4, 8, kGoalLineRequest, -1100},
