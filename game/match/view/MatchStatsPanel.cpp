@@ -14,7 +14,9 @@
 #include "profile/Image.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Log.h"
-#include "runtime/StringBuffer.h"
+#include "runtime/Numbers.h"
+#include "runtime/ObjectManager.h"
+#include "runtime/String.h"
 
 namespace game::match {
 
@@ -31,7 +33,6 @@ constexpr jint kEmptyText = 1;
 constexpr jint kScoreSeparator = 122;
 constexpr jint kGoalsGap = 129;
 constexpr jint kFirstLabelText = 29;
-constexpr jint kBufferCapacity = 16;
 constexpr jint kPanelFont = 0;
 constexpr jint kPlainPalette = 0;
 constexpr jint kHighlightPalette = 1;
@@ -109,12 +110,43 @@ String* teamName(const jint team) {
     return space > 0 ? name->substring(0, space) : name;
 }
 
+// A short text built in a local buffer and made a string in one allocation: the panel is painted
+// every frame, and a string buffer would cost three (its object, its storage, the string).
+class PanelText {
+public:
+    void add(const String* const text) {
+        const jint n = text != nullptr ? std::min(text->length(), kRoom - m_length) : 0;
+        for (jint i = 0; i < n; ++i) {
+            m_units[m_length++] = text->charAt(i);
+        }
+    }
+    void add(const jint value) {
+        const jint n = runtime::formatDecimalShorterThan(value, m_units.data() + m_length, kRoom - m_length);
+        m_length += std::max<jint>(n, 0);
+    }
+    void add(const jchar unit) {
+        if (m_length < kRoom) {
+            m_units[m_length++] = unit;
+        }
+    }
+    String* make() const {
+        String* const text = runtime::newObject<String>();
+        text->initUnits(m_units.data(), m_length);
+        return text;
+    }
+
+private:
+    static constexpr jint kRoom = 48;
+    std::array<jchar, kRoom> m_units{};
+    jint m_length = 0;
+};
+
 String* valueText(const jint value, const jchar suffix) {
-    runtime::StringBuffer* const text = runtime::newStringBuffer(kBufferCapacity);
-    text->append(getConstantString(kEmptyText));
-    text->appendInt(value);
-    text->appendChar(suffix);
-    return text->toString();
+    PanelText text;
+    text.add(getConstantString(kEmptyText));
+    text.add(value);
+    text.add(suffix);
+    return text.make();
 }
 
 using TeamStats = std::array<short, kStatEntries>;
@@ -184,12 +216,12 @@ void paintMatchStats() {
 
     match::CTeam* const shownFirst = s->sidesSwapped != 0 ? s->firstTeam.get() : s->secondTeam.get();
     match::CTeam* const shownSecond = s->sidesSwapped != 0 ? s->secondTeam.get() : s->firstTeam.get();
-    runtime::StringBuffer* const score = runtime::newStringBuffer(kBufferCapacity);
-    score->append(getConstantString(kEmptyText));
-    score->appendInt(matchPanelServices().teamGoals(shownFirst));
-    score->append(getConstantString(kGoalsGap));
-    score->appendInt(matchPanelServices().teamGoals(shownSecond));
-    drawText(score->toString(), kScoreX, kScoreY + offset, kAnchorCentre + kAnchorRaised, kHighlightPalette);
+    PanelText score;
+    score.add(getConstantString(kEmptyText));
+    score.add(matchPanelServices().teamGoals(shownFirst));
+    score.add(getConstantString(kGoalsGap));
+    score.add(matchPanelServices().teamGoals(shownSecond));
+    drawText(score.make(), kScoreX, kScoreY + offset, kAnchorCentre + kAnchorRaised, kHighlightPalette);
     drawText(getConstantString(kScoreSeparator), kScoreX, kScoreY + offset, kAnchorCentre + kAnchorRaised,
              kHighlightPalette);
 
