@@ -1,9 +1,6 @@
 // Name decoding, name look-ups and the big-endian write buffer.
 #include "game/club/DatabaseLookups.h"
 
-#include <array>
-#include <vector>
-
 #include "game/club/DatabaseFormat.h"
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
@@ -16,6 +13,7 @@
 #include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/String.h"
+#include "runtime/TextBuilder.h"
 
 namespace game::club {
 
@@ -27,7 +25,6 @@ using runtime::String;
 
 namespace {
 
-constexpr jint kLocalNameUnits = 256;
 constexpr jint kEmptyTextConstant = 1;
 constexpr jint kByteMask = 0xFF;
 constexpr jint kOneByteLimit = 0x80;
@@ -138,17 +135,8 @@ String* decodeName(ByteArray* const data, const jint offset, const jint length) 
         raiseOutside(offset);
         return nullptr;
     }
-    // Decoded into local storage (a character takes at least a byte) and made a string in one
-    // allocation: lists decode thousands of names, and under the collector's stress mode every
-    // allocation collects.
-    std::array<runtime::jchar, kLocalNameUnits> local{};
-    std::vector<runtime::jchar> longer;
-    runtime::jchar* units = local.data();
-    if (length > kLocalNameUnits) {
-        longer.resize(static_cast<std::size_t>(length));
-        units = longer.data();
-    }
-    jint n = 0;
+    // Decoded on the stack and made a string in one allocation: lists decode thousands of names.
+    runtime::TextBuilder name;
     jint i = 0;
     while (i < length) {
         if (offset + i >= data->length) {
@@ -163,22 +151,20 @@ String* decodeName(ByteArray* const data, const jint offset, const jint length) 
             return nullptr;
         }
         if (size == 1) {
-            units[n++] = static_cast<runtime::jchar>(b0);
+            name.add(static_cast<runtime::jchar>(b0));
         } else if (size == 2) {
             const jint b1 = (*data)[offset + i + 1];
-            units[n++] = static_cast<runtime::jchar>(((b0 & kTwoByteLeadBits) << 6) | (b1 & kContinuationBits));
+            name.add(static_cast<runtime::jchar>(((b0 & kTwoByteLeadBits) << 6) | (b1 & kContinuationBits)));
         } else {
             const jint b1 = (*data)[offset + i + 1];
             // b2 is signed: only its low four bits reach the character.
             const jint b2 = (*data)[offset + i + 2] & kByteMask;
-            units[n++] = static_cast<runtime::jchar>(
-                ((b2 << 12) | ((b1 & kContinuationBits) << 6) | (b0 & kContinuationBits)) & kCharMask);
+            name.add(static_cast<runtime::jchar>(
+                ((b2 << 12) | ((b1 & kContinuationBits) << 6) | (b0 & kContinuationBits)) & kCharMask));
         }
         i += size;
     }
-    auto* const name = runtime::newObject<String>();
-    name->initUnits(units, n);
-    return name;
+    return name.make();
 }
 
 String* nameOf(const jint index, const jint kind) {

@@ -14,9 +14,8 @@
 #include "profile/Image.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Log.h"
-#include "runtime/Numbers.h"
-#include "runtime/ObjectManager.h"
 #include "runtime/String.h"
+#include "runtime/TextBuilder.h"
 
 namespace game::match {
 
@@ -110,42 +109,10 @@ String* teamName(const jint team) {
     return space > 0 ? name->substring(0, space) : name;
 }
 
-// A short text built in a local buffer and made a string in one allocation: the panel is painted
-// every frame, and a string buffer would cost three (its object, its storage, the string).
-class PanelText {
-public:
-    void add(const String* const text) {
-        const jint n = text != nullptr ? std::min(text->length(), kRoom - m_length) : 0;
-        for (jint i = 0; i < n; ++i) {
-            m_units[m_length++] = text->charAt(i);
-        }
-    }
-    void add(const jint value) {
-        const jint n = runtime::formatDecimalShorterThan(value, m_units.data() + m_length, kRoom - m_length);
-        m_length += std::max<jint>(n, 0);
-    }
-    void add(const jchar unit) {
-        if (m_length < kRoom) {
-            m_units[m_length++] = unit;
-        }
-    }
-    String* make() const {
-        String* const text = runtime::newObject<String>();
-        text->initUnits(m_units.data(), m_length);
-        return text;
-    }
-
-private:
-    static constexpr jint kRoom = 48;
-    std::array<jchar, kRoom> m_units{};
-    jint m_length = 0;
-};
-
 String* valueText(const jint value, const jchar suffix) {
-    PanelText text;
-    text.add(getConstantString(kEmptyText));
-    text.add(value);
-    text.add(suffix);
+    // Painted every frame: one allocation.
+    runtime::TextBuilder text;
+    text.add(getConstantString(kEmptyText)).addInt(value).add(suffix);
     return text.make();
 }
 
@@ -216,11 +183,9 @@ void paintMatchStats() {
 
     match::CTeam* const shownFirst = s->sidesSwapped != 0 ? s->firstTeam.get() : s->secondTeam.get();
     match::CTeam* const shownSecond = s->sidesSwapped != 0 ? s->secondTeam.get() : s->firstTeam.get();
-    PanelText score;
-    score.add(getConstantString(kEmptyText));
-    score.add(matchPanelServices().teamGoals(shownFirst));
-    score.add(getConstantString(kGoalsGap));
-    score.add(matchPanelServices().teamGoals(shownSecond));
+    runtime::TextBuilder score;
+    score.add(getConstantString(kEmptyText)).addInt(matchPanelServices().teamGoals(shownFirst));
+    score.add(getConstantString(kGoalsGap)).addInt(matchPanelServices().teamGoals(shownSecond));
     drawText(score.make(), kScoreX, kScoreY + offset, kAnchorCentre + kAnchorRaised, kHighlightPalette);
     drawText(getConstantString(kScoreSeparator), kScoreX, kScoreY + offset, kAnchorCentre + kAnchorRaised,
              kHighlightPalette);
