@@ -274,19 +274,30 @@ jint getTeamStrength(const jint team, const jboolean firstElevenOnly) {
     }
     ByteArray* const records = s()->teamRecords;
     const jint slots = firstElevenOnly != 0 ? kFirstEleven : kSquadSlots;
+    // The squad and each player's fitness adjustment are read once, not once a skill: the season
+    // asks for every club's strength every day.
+    std::array<jint, kSquadSlots> players{};
+    std::array<jint, kSquadSlots> adjustments{};
+    jint count = 0;
+    for (jint slot = 0; slot < slots; ++slot) {
+        const jint player = slotPlayer(records, at, slot);
+        if (player < 0) {
+            continue;
+        }
+        const jint fitness = playerByte(player, player::kFitness);
+        const bool adjusted = fitness >= 0 && fitness < static_cast<jint>(kFitnessAdjustment.size());
+        players[static_cast<std::size_t>(count)] = player;
+        adjustments[static_cast<std::size_t>(count)] =
+            adjusted ? kFitnessAdjustment[static_cast<std::size_t>(fitness)] : 0;
+        ++count;
+    }
     jint sum = 0;
     for (jint skill = 0; skill < kSkillCount; ++skill) {
         std::array<jint, kBestCount> best{};
-        for (jint slot = 0; slot < slots; ++slot) {
-            const jint player = slotPlayer(records, at, slot);
-            if (player < 0) {
-                continue;
-            }
-            const jint fitness = playerByte(player, player::kFitness);
-            jint value = playerByte(player, player::kSkills + skill) & player::kSkillMask;
-            if (fitness >= 0 && fitness < static_cast<jint>(kFitnessAdjustment.size())) {
-                value += kFitnessAdjustment[static_cast<std::size_t>(fitness)];
-            }
+        for (jint k = 0; k < count; ++k) {
+            const jint value =
+                (playerByte(players[static_cast<std::size_t>(k)], player::kSkills + skill) & player::kSkillMask) +
+                adjustments[static_cast<std::size_t>(k)];
             if (value <= best[kBestCount - 1]) {
                 continue;
             }

@@ -13,7 +13,7 @@
 #include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/String.h"
-#include "runtime/StringBuffer.h"
+#include "runtime/TextBuilder.h"
 
 namespace game::club {
 
@@ -25,7 +25,6 @@ using runtime::String;
 
 namespace {
 
-constexpr jint kNameBufferCapacity = 16;
 constexpr jint kEmptyTextConstant = 1;
 constexpr jint kByteMask = 0xFF;
 constexpr jint kOneByteLimit = 0x80;
@@ -136,8 +135,8 @@ String* decodeName(ByteArray* const data, const jint offset, const jint length) 
         raiseOutside(offset);
         return nullptr;
     }
-    auto* buffer = runtime::newObject<runtime::StringBuffer>();
-    buffer->init(kNameBufferCapacity);
+    // Decoded on the stack and made a string in one allocation: lists decode thousands of names.
+    runtime::TextBuilder name;
     jint i = 0;
     while (i < length) {
         if (offset + i >= data->length) {
@@ -152,21 +151,20 @@ String* decodeName(ByteArray* const data, const jint offset, const jint length) 
             return nullptr;
         }
         if (size == 1) {
-            buffer->appendChar(static_cast<runtime::jchar>(b0));
+            name.add(static_cast<runtime::jchar>(b0));
         } else if (size == 2) {
             const jint b1 = (*data)[offset + i + 1];
-            buffer->appendChar(
-                static_cast<runtime::jchar>(((b0 & kTwoByteLeadBits) << 6) | (b1 & kContinuationBits)));
+            name.add(static_cast<runtime::jchar>(((b0 & kTwoByteLeadBits) << 6) | (b1 & kContinuationBits)));
         } else {
             const jint b1 = (*data)[offset + i + 1];
             // b2 is signed: only its low four bits reach the character.
             const jint b2 = (*data)[offset + i + 2] & kByteMask;
-            buffer->appendChar(static_cast<runtime::jchar>(
+            name.add(static_cast<runtime::jchar>(
                 ((b2 << 12) | ((b1 & kContinuationBits) << 6) | (b0 & kContinuationBits)) & kCharMask));
         }
         i += size;
     }
-    return buffer->toString();
+    return name.make();
 }
 
 String* nameOf(const jint index, const jint kind) {

@@ -9,7 +9,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/Random.h"
-#include "runtime/StringBuffer.h"
+#include "runtime/TextBuilder.h"
 
 namespace game::club {
 
@@ -17,7 +17,6 @@ using namespace game::core;
 
 namespace {
 
-constexpr jint kLabelCapacity = 16;
 constexpr jint kLabelPrefixText = 167;
 constexpr jint kPositiveSuffixText = 166; // kind 1, a value above 0
 constexpr jint kKindTwoSuffixText = 234;
@@ -57,13 +56,10 @@ runtime::String* formatValueLabel(runtime::String* const value, const jint kind,
             suffix = getText(kKindTwoSuffixText);
         }
     }
-    auto* buffer = runtime::newObject<runtime::StringBuffer>();
-    buffer->init(kLabelCapacity);
-    buffer->append(getText(kLabelPrefixText));
-    buffer->append(value);
-    buffer->append(runtime::getConstantString(kSeparatorConstant));
-    buffer->append(suffix);
-    return buffer->toString();
+    runtime::TextBuilder label;
+    label.add(getText(kLabelPrefixText)).add(value);
+    label.add(runtime::getConstantString(kSeparatorConstant)).add(suffix);
+    return label.make();
 }
 
 void pickFourChoices() {

@@ -5,7 +5,7 @@
 #include "runtime/JavaTypes.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/String.h"
-#include "runtime/StringBuffer.h"
+#include "runtime/TextBuilder.h"
 
 namespace game::core {
 
@@ -17,7 +17,6 @@ constexpr jint kEmptyTextConstant = 1;
 constexpr jint kFillConstant = 13;
 constexpr jint kSeparatorConstant = 97;
 constexpr jint kFieldWidth = 2;
-constexpr jint kBufferCapacity = 16;
 
 jint lengthOf(const runtime::String* const field) {
     return field != nullptr ? field->length() : 0;
@@ -29,31 +28,32 @@ runtime::String* formatDateText(runtime::String* const first, runtime::String* c
                                 runtime::String* const third) {
     runtime::String* const fill = runtime::getConstantString(kFillConstant);
     runtime::String* const separator = runtime::getConstantString(kSeparatorConstant);
-    runtime::StringBuffer* const text = runtime::newStringBuffer(kBufferCapacity);
+    // The menu header shows it every frame: one allocation.
+    runtime::TextBuilder text;
     // Two fills at most: an empty first field becomes two fills.
     if (lengthOf(first) < kFieldWidth) {
-        text->append(fill);
+        text.add(fill);
         if (lengthOf(first) + fill->length() < kFieldWidth) {
-            text->append(fill);
+            text.add(fill);
         }
     }
     if (first != nullptr) {
-        text->append(first);
+        text.add(first);
     }
-    text->append(separator);
+    text.add(separator);
     if (lengthOf(second) < kFieldWidth) {
-        text->append(fill);
+        text.add(fill);
     }
     if (second != nullptr) {
-        text->append(second);
+        text.add(second);
     }
     if (third != runtime::getConstantString(kEmptyTextConstant)) {
-        text->append(separator);
+        text.add(separator);
         if (third != nullptr) {
-            text->append(third);
+            text.add(third);
         }
     }
-    return text->toString();
+    return text.make();
 }
 
 } // namespace game::core

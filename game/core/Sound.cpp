@@ -6,7 +6,7 @@
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
 #include "runtime/StreamsPrint.h"
-#include "runtime/StringBuffer.h"
+#include "runtime/TextBuilder.h"
 
 namespace game::core {
 
@@ -52,7 +52,6 @@ constexpr jint kStopAllConstant = 140;
 constexpr jint kStopSlotConstant = 141;
 // stopAllSounds catches whatever a player or the console raises and goes on with the next slot.
 constexpr runtime::HandlerEntry kAnyHandlers[] = {{runtime::kException, 0, 1}, {}};
-constexpr jint kStopTraceCapacity = 16;
 
 // stopMusic catches an IOException of a player and goes on with the next.
 constexpr runtime::HandlerEntry kPlayerHandlers[] = {{runtime::kIOException, 0, 1}, {}};
@@ -152,11 +151,10 @@ bool keepsPlaying(const jint id) {
 }
 
 void printStopTrace(const jint id) {
-    runtime::StringBuffer* line = runtime::newStringBuffer(kStopTraceCapacity);
-    line->append(runtime::getConstantString(kStopTraceConstant));
-    line->appendInt(id);
+    runtime::TextBuilder line;
+    line.add(runtime::getConstantString(kStopTraceConstant)).addInt(id);
     if (runtime::java_io_PrintStream* out = statics()->systemOut) {
-        out->println(line->toString());
+        out->println(line.make());
     }
 }
 
@@ -224,12 +222,13 @@ void printConstantLine(const jint text, const jint value, const bool withValue) 
     if (out == nullptr) {
         return;
     }
-    runtime::StringBuffer* const line = runtime::newStringBuffer();
-    line->append(runtime::getConstantString(text));
+    // Written at every sound the match plays: one allocation.
+    runtime::TextBuilder line;
+    line.add(runtime::getConstantString(text));
     if (withValue) {
-        line->appendInt(value);
+        line.addInt(value);
     }
-    out->println(line->toString());
+    out->println(line.make());
 }
 
 jboolean isAnySoundPlaying() {

@@ -14,7 +14,8 @@
 #include "profile/Image.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Log.h"
-#include "runtime/StringBuffer.h"
+#include "runtime/String.h"
+#include "runtime/TextBuilder.h"
 
 namespace game::match {
 
@@ -31,7 +32,6 @@ constexpr jint kEmptyText = 1;
 constexpr jint kScoreSeparator = 122;
 constexpr jint kGoalsGap = 129;
 constexpr jint kFirstLabelText = 29;
-constexpr jint kBufferCapacity = 16;
 constexpr jint kPanelFont = 0;
 constexpr jint kPlainPalette = 0;
 constexpr jint kHighlightPalette = 1;
@@ -110,11 +110,10 @@ String* teamName(const jint team) {
 }
 
 String* valueText(const jint value, const jchar suffix) {
-    runtime::StringBuffer* const text = runtime::newStringBuffer(kBufferCapacity);
-    text->append(getConstantString(kEmptyText));
-    text->appendInt(value);
-    text->appendChar(suffix);
-    return text->toString();
+    // Painted every frame: one allocation.
+    runtime::TextBuilder text;
+    text.add(getConstantString(kEmptyText)).addInt(value).add(suffix);
+    return text.make();
 }
 
 using TeamStats = std::array<short, kStatEntries>;
@@ -184,12 +183,10 @@ void paintMatchStats() {
 
     match::CTeam* const shownFirst = s->sidesSwapped != 0 ? s->firstTeam.get() : s->secondTeam.get();
     match::CTeam* const shownSecond = s->sidesSwapped != 0 ? s->secondTeam.get() : s->firstTeam.get();
-    runtime::StringBuffer* const score = runtime::newStringBuffer(kBufferCapacity);
-    score->append(getConstantString(kEmptyText));
-    score->appendInt(matchPanelServices().teamGoals(shownFirst));
-    score->append(getConstantString(kGoalsGap));
-    score->appendInt(matchPanelServices().teamGoals(shownSecond));
-    drawText(score->toString(), kScoreX, kScoreY + offset, kAnchorCentre + kAnchorRaised, kHighlightPalette);
+    runtime::TextBuilder score;
+    score.add(getConstantString(kEmptyText)).addInt(matchPanelServices().teamGoals(shownFirst));
+    score.add(getConstantString(kGoalsGap)).addInt(matchPanelServices().teamGoals(shownSecond));
+    drawText(score.make(), kScoreX, kScoreY + offset, kAnchorCentre + kAnchorRaised, kHighlightPalette);
     drawText(getConstantString(kScoreSeparator), kScoreX, kScoreY + offset, kAnchorCentre + kAnchorRaised,
              kHighlightPalette);
 

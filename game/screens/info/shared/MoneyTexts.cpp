@@ -14,16 +14,13 @@
 #include "runtime/ConstantPool.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/String.h"
-#include "runtime/StringBuffer.h"
+#include "runtime/TextBuilder.h"
 
 namespace game::info {
 
 namespace {
 
 using runtime::String;
-using runtime::StringBuffer;
-
-constexpr jint kTextCapacity = 16;
 
 // Constant-pool strings of the money texts and the marked name.
 constexpr jint kEmptyText = 1;
@@ -63,12 +60,6 @@ String* constant(const jint n) {
     return runtime::getConstantString(n);
 }
 
-StringBuffer* newText() {
-    auto* buffer = runtime::newObject<StringBuffer>();
-    buffer->init(kTextCapacity);
-    return buffer;
-}
-
 // The offset of the bytes [at, at + length) of record index (stride bytes each, records below
 // recordsEnd) of table, or -1 when they lie outside the records or the table.
 jint recordBytes(const runtime::ByteArray* const table, const jint index, const jint count, const jint stride,
@@ -101,34 +92,34 @@ String* codeAt(runtime::ByteArray* const table, const jint at) {
 // The number text of a non-negative amount and its unit kind: the plain number below 1000, else
 // the thousands with the hundreds and tens after the separator (a trailing 0 dropped).
 String* numberText(const jint a, jint& kind) {
-    StringBuffer* const text = newText();
-    text->append(constant(kEmptyText));
+    runtime::TextBuilder text;
+    text.add(constant(kEmptyText));
     if (a < kThousand) {
-        text->appendInt(a);
+        text.addInt(a);
         kind = kUnitKind;
-        return text->toString();
+        return text.make();
     }
     kind = kThousandsKind;
-    text->appendInt(a / kThousand);
+    text.addInt(a / kThousand);
     const jint hundreds = a / 100 % 10;
     const jint tens = a / 10 % 10;
     if (tens != 0) {
-        text->append(constant(kDecimalSeparator));
-        text->appendInt(hundreds);
-        text->appendInt(tens);
+        text.add(constant(kDecimalSeparator));
+        text.addInt(hundreds);
+        text.addInt(tens);
     } else if (hundreds != 0) {
-        text->append(constant(kDecimalSeparator));
-        text->appendInt(hundreds);
+        text.add(constant(kDecimalSeparator));
+        text.addInt(hundreds);
     }
-    return text->toString();
+    return text.make();
 }
 
 String* framed(const jint open, String* const inner) {
-    StringBuffer* const text = newText();
-    text->append(constant(open));
-    text->append(inner);
-    text->append(constant(kTextClose));
-    return text->toString();
+    runtime::TextBuilder text;
+    text.add(constant(open));
+    text.add(inner);
+    text.add(constant(kTextClose));
+    return text.make();
 }
 
 } // namespace
@@ -152,18 +143,18 @@ String* formatMoney(const jint amount) {
     if (!negative) {
         return framed(kMoneyOpen, club::formatValueLabel(number, kind, 1));
     }
-    StringBuffer* const signedNumber = newText();
-    signedNumber->append(constant(kMinusText));
-    signedNumber->append(number);
-    return framed(kHighlightOpen, club::formatValueLabel(signedNumber->toString(), kind, 1));
+    runtime::TextBuilder signedNumber;
+    signedNumber.add(constant(kMinusText));
+    signedNumber.add(number);
+    return framed(kHighlightOpen, club::formatValueLabel(signedNumber.make(), kind, 1));
 }
 
 String* getPlayerNameMarked(const jint player) {
-    StringBuffer* const text = newText();
-    text->append(constant(kNameOpen));
-    text->append(club::nameOf(player, club::kPlayerName));
-    text->append(constant(kTextClose));
-    return text->toString();
+    runtime::TextBuilder text;
+    text.add(constant(kNameOpen));
+    text.add(club::nameOf(player, club::kPlayerName));
+    text.add(constant(kTextClose));
+    return text.make();
 }
 
 String* getPlayerPositionText(const jint player) {
@@ -173,10 +164,10 @@ String* getPlayerPositionText(const jint player) {
     const jint mask = at < 0 ? 0 : core::readIntBE(records, at);
     for (jint bit = 0; bit < kPositionTextBits; ++bit) {
         if ((mask & (1 << bit)) != 0) {
-            StringBuffer* const text = newText();
-            text->append(constant(kEmptyText));
-            text->append(core::getText(kPositionTexts + bit));
-            return text->toString();
+            runtime::TextBuilder text;
+            text.add(constant(kEmptyText));
+            text.add(core::getText(kPositionTexts + bit));
+            return text.make();
         }
     }
     return constant(kEmptyText);
@@ -215,17 +206,17 @@ String* replaceCharAll(String* const text, const jint c, String* const replaceme
     if (text == nullptr) {
         return nullptr;
     }
-    StringBuffer* const result = newText();
+    runtime::TextBuilder result;
     // One pass from the left: what a replacement brings in is never searched again.
     for (jint i = 0; i < text->length(); ++i) {
         const runtime::jchar ch = text->charAt(i);
         if (ch == c) {
-            result->append(replacement);
+            result.add(replacement);
         } else {
-            result->appendChar(ch);
+            result.add(ch);
         }
     }
-    return result->toString();
+    return result.make();
 }
 
 } // namespace game::info

@@ -11,6 +11,7 @@
 #include "runtime/Arrays.h"
 #include "runtime/String.h"
 #include "runtime/StringBuffer.h"
+#include "runtime/TextBuilder.h"
 
 namespace game::management {
 
@@ -170,11 +171,11 @@ void paintScoreLine(profile::Graphics* const g) {
     }
     const jint goals0 = match::frame::goals0Of(score);
     const jint goals1 = match::frame::goals1Of(score);
-    runtime::StringBuffer* const text = runtime::newStringBuffer();
-    text->appendInt(s->userAtHome ? goals0 : goals1);
-    text->append(constantText(kScoreSeparator));
-    text->appendInt(s->userAtHome ? goals1 : goals0);
-    drawOn(g, text->toString(), kScoreX, kTopLineY, kAnchorCentre);
+    // Painted every frame: one allocation.
+    runtime::TextBuilder text;
+    text.addInt(s->userAtHome ? goals0 : goals1).add(constantText(kScoreSeparator));
+    text.addInt(s->userAtHome ? goals1 : goals0);
+    drawOn(g, text.make(), kScoreX, kTopLineY, kAnchorCentre);
     // A goal starts the banner in the first frame that shows it; a replay only catches up.
     const jint sum = goals0 + goals1;
     if (sum != s->lastScoreSum && !s->matchViewLock) {

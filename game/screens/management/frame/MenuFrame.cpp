@@ -16,7 +16,7 @@
 #include "game/screens/management/frame/ScreenDrawing.h"
 #include "game/sprites/widgets/Widgets.h"
 #include "runtime/String.h"
-#include "runtime/StringBuffer.h"
+#include "runtime/TextBuilder.h"
 
 namespace game::management {
 
@@ -157,13 +157,11 @@ String* clubName(const jint entry) {
 }
 
 String* joinFixture(String* const first, String* const second) {
-    runtime::StringBuffer* const subtitle = runtime::newStringBuffer();
-    subtitle->append(first);
-    subtitle->append(constantText(kNameJoin));
-    subtitle->append(text(kVersusText));
-    subtitle->append(constantText(kNameJoin));
-    subtitle->append(second);
-    return subtitle->toString();
+    runtime::TextBuilder subtitle;
+    subtitle.add(first).add(constantText(kNameJoin));
+    subtitle.add(text(kVersusText));
+    subtitle.add(constantText(kNameJoin)).add(second);
+    return subtitle.make();
 }
 
 // The current fixture's two clubs joined by text 676, the home club first; by the first words of
@@ -180,14 +178,14 @@ String* fixtureSubtitle() {
 String* fixtureDate() {
     const GameStatics* const s = statics();
     const jint month = runtime::irem(s->monthIndex + kSeasonFirstMonthShift, kMonths) + 1;
-    runtime::StringBuffer* const monthText = runtime::newStringBuffer();
+    runtime::TextBuilder monthText;
     if (month < 10) {
-        monthText->append(constantText(kLeadingZero));
+        monthText.add(constantText(kLeadingZero));
     }
-    monthText->appendInt(month);
+    monthText.addInt(month);
     const runtime::IntArray* const days = s->matchDayTable;
     const jint day = days != nullptr && days->inBounds(s->matchDayIndex) ? (*days)[s->matchDayIndex] : 1;
-    return core::formatDateText(String::valueOfInt(day), monthText->toString(), emptyText());
+    return core::formatDateText(String::valueOfInt(day), monthText.make(), emptyText());
 }
 
 bool chooserLevelEven() {

@@ -1,10 +1,12 @@
 // The first whole match on the sample data: two sample clubs set up as the match load leaves
 // them, both sides skipping (the match day played through), a fixed seed, run through the real
 // frame entry from kick-off to the end marker within 120,000 ticks (a draw played on through
-// extra time and penalties takes about 66,000). A stall names the phase and
-// step it stalled in. The interval screen that playback opens at a later period's kick-off is the
-// in-match menu, which the case leaves by its first entry as the player does: the fire key on the
-// highlighted entry, back into the match.
+// extra time and penalties takes about 66,000). The seed's match is decided in normal time (about
+// 43,000 ticks): the recorded session's cup tie plays extra time and a shoot-out through the real
+// frames, and a longer match here would only slow the collector's stress run. A stall names the
+// phase and step it stalled in. The interval screen that playback opens at a later period's
+// kick-off is the in-match menu, which the case leaves by its first entry as the player does: the
+// fire key on the highlighted entry, back into the match.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -27,7 +29,7 @@ constexpr jint kHomeClub = 3;
 constexpr jint kAwayClub = 11;
 constexpr jlong kTickLimit = 120000;
 constexpr jint kMatchOver = 106;
-constexpr jlong kSeed = 6101;
+constexpr jlong kSeed = 6146;
 // The match-day menu family, whose first screen is the interval (and pause) screen.
 constexpr jint kIntervalMenuState = 0x800000;
 

@@ -168,7 +168,25 @@ TEST_F(MatchStatsPanelTest, PaintsEveryTextWithItsPalette) {
     }
 }
 
+// A sprite font that allocates as it draws (the panel's own texts may not reach the heap whose
+// storage moves): under stress every line drawn moves the rows' storage once more.
+class AllocatingDrawer final : public sprites::TextLineDrawer {
+public:
+    explicit AllocatingDrawer(LineRecorder& recorder) : m_recorder(recorder) {}
+    void drawSubString(profile::Graphics* const g, runtime::String* const text, const jint start, const jint end,
+                       const jint x, const jint y, const jint anchor, const jint font,
+                       const jint palette) override {
+        m_recorder.drawSubString(g, text, start, end, x, y, anchor, font, palette);
+        runtime::newShortArray(13);
+    }
+
+private:
+    LineRecorder& m_recorder;
+};
+
 TEST_F(MatchStatsPanelTest, RowsReadTheirValuesWhileEveryAllocationMovesThem) {
+    AllocatingDrawer drawer(recorder);
+    const runtime::ScopedService<sprites::TextLineDrawer> allocatingScope{&sprites::installTextLineDrawer, drawer};
     replaceRowsAboveGarbage();
     setStats(0, kHomeStats);
     setStats(1, kAwayStats);
