@@ -365,6 +365,10 @@ constexpr SampleLeague kSampleLeagues[] = {{0, 20},   {20, 24},  {44, 20},  {64,
 constexpr jint kTwoDivisionCountries = 5;
 constexpr jint kBelievabilityFixtures = 120;
 constexpr jint kWatchedEvery = 10;
+// The cross-division fixtures the higher division's share is taken over: one result moves forty
+// of them by 2.5 points, so the share alone goes on with the cross-division pairs of the fixture
+// numbers after the check's own, up to this many.
+constexpr jint kCrossDivisionFixtures = 120;
 // The statistics panel's entries of fouls and cards.
 constexpr jint kPanelFouls = 4;
 constexpr jint kPanelYellow = 6;
@@ -2215,6 +2219,24 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     std::vector<std::string> frozen;
     std::vector<std::string> badKickOffs;
     std::vector<std::string> unfinished;
+    // Notes a fixture's freeze, a kick-off not lined up or a match without its final whistle;
+    // false when the match did not finish.
+    auto noteFailures = [&frozen, &badKickOffs, &unfinished](const jint i, const Fixture& f, const bool watched,
+                                                             const PlayWatcher& watcher, const MatchResult& r) {
+        const std::string name = "fixture " + std::to_string(i) + " (" + std::to_string(f.settings.home) + " v " +
+                                 std::to_string(f.settings.away) + (watched ? ", watched" : "") + ")";
+        if (watcher.longestFreeze >= PlayWatcher::kFrozenTicks) {
+            frozen.push_back(name + ": " + std::to_string(watcher.longestFreeze) + " ticks of " + watcher.freezeAt);
+        }
+        if (!watcher.badKickOff.empty()) {
+            badKickOffs.push_back(name + ": " + watcher.badKickOff);
+        }
+        if (!r.finished) {
+            unfinished.push_back(name + " stopped at tick " + std::to_string(r.ticks));
+            return false;
+        }
+        return true;
+    };
     for (jint i = 1; i <= n; ++i) {
         Fixture f = believabilityFixture(i);
         // Most are played through, as the headless tool plays them; every tenth is watched, as the
@@ -2239,16 +2261,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
             finish.tick();
         };
         const MatchResult r = playFresh(f.settings);
-        const std::string name = "fixture " + std::to_string(i) + " (" + std::to_string(f.settings.home) + " v " +
-                                 std::to_string(f.settings.away) + (watched ? ", watched" : "") + ")";
-        if (watcher.longestFreeze >= PlayWatcher::kFrozenTicks) {
-            frozen.push_back(name + ": " + std::to_string(watcher.longestFreeze) + " ticks of " + watcher.freezeAt);
-        }
-        if (!watcher.badKickOff.empty()) {
-            badKickOffs.push_back(name + ": " + watcher.badKickOff);
-        }
-        if (!r.finished) {
-            unfinished.push_back(name + " stopped at tick " + std::to_string(r.ticks));
+        if (!noteFailures(i, f, watched, watcher, r)) {
             continue;
         }
         defendingPlay.add(defending);
@@ -2316,6 +2329,25 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         const jint cardsGiven = r.cards[0].yellow + r.cards[0].red + r.cards[1].yellow + r.cards[1].red;
         panelCardsShown += cardsGiven == 0 || cardsShown > 0 ? 1 : 0;
     }
+    // The share's further cross-division fixtures, played as the others are; only the share and
+    // the failures a fixture can show (a freeze, a kick-off not lined up, no final whistle) count.
+    for (jint i = n + 1; i <= kCrossEvery * kCrossDivisionFixtures; ++i) {
+        Fixture f = believabilityFixture(i);
+        if (!f.crossDivision) {
+            continue;
+        }
+        const bool watched = i % kWatchedEvery == 0;
+        f.settings.skipping = !watched;
+        PlayWatcher watcher;
+        f.settings.onTick = [&watcher] { watcher.tick(); };
+        const MatchResult r = playFresh(f.settings);
+        if (!noteFailures(i, f, watched, watcher, r)) {
+            continue;
+        }
+        ++crossFixtures;
+        const jint higher = f.higherAtHome ? 0 : 1;
+        higherWins += r.goals[higher] > r.goals[1 - higher] ? 1 : 0;
+    }
     const double perMatch = 1.0 / n;
     const double percent = 100.0 / n;
     const Band bands[] = {
@@ -2329,13 +2361,13 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // about a third.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
-        // Over forty fixtures one result moves the share by 2.5 points. Not held yet: 50.0 % over
-        // these fixtures, 58.1 % over 480 cross-division ones (57.9 and 58.3 over two sets of
-        // 240; 54.6 before a missed pass went metres astray). The gap table below rises with the
-        // gap (about 35 % wins at 0 to 2 points, 65 % beyond 9), but the sample's divisions stand
-        // only about eight points apart and overlap, so a floor below today's figure stays.
+        // Taken over 120 cross-division fixtures (kCrossDivisionFixtures): 58.3 % today, and 59.2
+        // and 60.8 % over two other sets of 240. Over forty, as before, one result moved the share
+        // by 2.5 points and it read 45 to 58 % on engines whose share over 480 lay between 53 and
+        // 60. The gap table below rises with the gap (about 40 % wins at 0 to 2 points, 65 % at
+        // 9 to 11, 90 % beyond 15).
         {"higher division wins % of cross-division fixtures",
-         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100, 40},
+         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100},
         {"shots a match", shots * perMatch, 12, 35},
         {"shots a goal", goals > 0 ? shots / goals : 0.0, 6, 14},
         // Saved shots and goals: a keeper stops most of the shots that do not go in.
@@ -2385,8 +2417,9 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"matches whose panel shows their fouls %", panelFoulsShown * percent, 50, 100},
         {"matches whose panel shows the cards given %", panelCardsShown * percent, 50, 100},
     };
-    std::printf("believability over %d fixtures (%d cross-division, %d watched):\n", n, crossFixtures,
-                watchedFixtures);
+    std::printf("believability over %d fixtures (%d watched; the higher division's share over %d cross-division "
+                "ones):\n",
+                n, watchedFixtures, crossFixtures);
     for (const Band& band : bands) {
         const bool missed = band.value < band.low || band.value > band.high;
         const bool provisional = band.floorUntilHeld >= 0 || band.ceilingUntilHeld >= 0;
