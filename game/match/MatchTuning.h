@@ -373,7 +373,10 @@ inline constexpr runtime::jint kStandFoulBehind = 7;
 // fixtures of the believability check: penalties 0.30 a match, fouls 19.4 to 19.1, free kicks
 // 24.6 to 24.5, yellow cards 2.56 to 2.49, red 0.23 to 0.21, goals 2.43 to 2.42 (a penalty is
 // scored about one time in three), the higher division 54.6 to 54.0 % of 480 cross-division
-// fixtures (within the noise).
+// fixtures (within the noise). The one in three was the restart's placing: the team shape left
+// defenders and attackers between the spot and the goal, and the kick met a body. With everyone
+// placed outside the area behind the spot, over the check's 120: penalties scored 40 to 83 %
+// (real football about 75 %), goals 2.84 to 3.05 a match, penalties 0.31 to 0.28.
 inline constexpr runtime::jint kStandFoulInArea = 43;
 inline constexpr runtime::jint kStandFallOdds = 7;
 inline constexpr runtime::jint kStandHardFall = 2;

@@ -11,7 +11,8 @@
 //   next taker in the shoot-out, else the taking team's first player on the pitch from slot 10
 //   down. It returns true on every tick; at its 20th tick it goes to step 2.
 // - Step 1, the set-piece choice of free kicks and penalties, places the ball, the teams and the
-//   taker as step 4's first tick does when it ends towards step 2.
+//   taker as step 4's first tick does when it ends towards step 2; for a match penalty the
+//   outfield players stand outside the area, on the halfway side of the spot and 24576 from it.
 // - Step 2 goes at once to step 5 with phaseTicks 10000.
 // - Step 11 (the kick). The first team's restarts in a watched match (not kick-offs) go to the
 //   aiming step 6 first and come back through steps 10 and 7. The kick itself: the taker plays the
@@ -28,6 +29,8 @@
 //   (else the first on the bench) stands by (one draw of randomRange(0, 9), as the scene asks); at
 //   tick 75 the waiting changes are made (makeWaitingSubstitutions), pendingSubstitution := -1
 //   and the set-piece choice opens.
+#include <algorithm>
+
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
@@ -157,6 +160,10 @@ constexpr jint kPenaltySideY = 6144;
 constexpr jint kFreeKickAdvance = 32768;
 constexpr jint kAimedKickMinDistance = 2048;
 constexpr jint kPlaceGap = 0;
+// A match penalty: everyone but the taker and the defending keeper waits outside the area, on
+// the halfway side of the spot and a restart's clearance from it. The area's line is outside.
+constexpr jint kPenaltyAreaLineX = 91648;
+constexpr jint kPenaltyClearance = 24576;
 // The touchlines: a throw-in's point lies just beyond one.
 constexpr jint kTouchLineY = 86016;
 
@@ -244,6 +251,28 @@ CPlayer* chooseTaker(const GameStatics* s) {
     return slot >= 0 ? teamPlayer(team, slot) : teamPlayer(team, CPlayer::kKeeperSlot);
 }
 
+// The team shape stands defenders (and attackers) of a penalty's end between the spot and the
+// goal, where the kick met their bodies: every outfield player is put outside the area on the
+// halfway side of the spot. Markers may close in behind the ball before the kick.
+void clearPenaltyArea(const GameStatics* s) {
+    const jint end = s->phaseX >= 0 ? 1 : -1;
+    for (jint t = 0; t < kTeams; ++t) {
+        const CTeam* const team = matchTeam(t);
+        for (jint i = 1; team != nullptr && i < CTeam::kOnPitch; ++i) {
+            CPlayer* const p = teamPlayer(team, i);
+            if (p == nullptr || p->outOfPlay != 0) {
+                continue;
+            }
+            jint depth = std::min(end * p->x, kPenaltyAreaLineX);
+            for (jint d = core::approxDistance(end * depth - s->phaseX, p->y - s->phaseY); d < kPenaltyClearance;
+                 d = core::approxDistance(end * depth - s->phaseX, p->y - s->phaseY)) {
+                depth -= kPenaltyClearance - d;
+            }
+            p->x = end * depth;
+        }
+    }
+}
+
 // The ball still at the restart point and the taker behind it.
 void placeTaker(GameStatics* s) {
     placeBall(s->phaseX, s->phaseY);
@@ -265,6 +294,9 @@ void placeForRestart(GameStatics* s) {
         placePlayersAtTargets(kPlaceGap);
     } else {
         placeTeamsForRestart();
+        if (s->matchPhase == kPenalty) {
+            clearPenaltyArea(s);
+        }
         // A kick-off lines both teams up in their own halves, each keeper in his goal.
         if (!runtime::exceptionPending() &&
             (s->matchPhase == kKickOffAfterGoal || s->matchPhase == kPeriodKickOff)) {

@@ -2680,5 +2680,52 @@ TEST_F(HeadlessMatchTest, WhereTheStrongerSidesEdgeShows) {
     EXPECT_GT(fixtures, 0) << "no cross-division fixture among those asked for";
 }
 
+
+
+// A match penalty is struck at an open goal mouth: when it is taken no outfield player of either
+// side stands in the area between the spot and the goal line, where the shot met a body. The
+// first fixtures of the believability check give several penalties at both ends.
+TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal) {
+    if (runtime::gcStress()) {
+        GTEST_SKIP() << "whole matches";
+    }
+    constexpr jint kPenaltyPhase = 8;
+    constexpr jint kKickStep = 11;
+    constexpr jint kSpotX = 106496;
+    constexpr jint kAreaHalfWidth = 48384;
+    constexpr jint kFixtures = 12;
+    jint kicks = 0;
+    std::vector<std::string> inTheWay;
+    for (jint i = 1; i <= kFixtures; ++i) {
+        Fixture f = believabilityFixture(i);
+        bool seen = false;
+        f.settings.onTick = [&] {
+            const GameStatics* s = statics();
+            const bool kick = s->matchPhase == kPenaltyPhase && s->phaseStep == kKickStep && s->matchPeriod <= 4;
+            if (kick && !seen) {
+                ++kicks;
+                const jint end = s->phaseX >= 0 ? 1 : -1;
+                for (jint t = 0; t < 2; ++t) {
+                    for (jint slot = 1; slot < match::CTeam::kOnPitch; ++slot) {
+                        const match::CPlayer* p = match::teamPlayer(match::matchTeam(t), slot);
+                        if (p != nullptr && p->outOfPlay == 0 && p != s->restartActor.get() && end * p->x > kSpotX &&
+                            std::abs(p->y) < kAreaHalfWidth) {
+                            inTheWay.push_back("fixture " + std::to_string(i) + " team " + std::to_string(t) +
+                                               " slot " + std::to_string(slot) + " at " + std::to_string(p->x) +
+                                               ", " + std::to_string(p->y));
+                        }
+                    }
+                }
+            }
+            seen = kick;
+        };
+        static_cast<void>(playFresh(f.settings));
+    }
+    EXPECT_GE(kicks, 4) << "the fixtures give penalties";
+    for (const std::string& line : inTheWay) {
+        ADD_FAILURE() << "between the spot and the goal at the kick: " << line;
+    }
+}
+
 } // namespace
 } // namespace game::testing
