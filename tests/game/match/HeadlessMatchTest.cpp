@@ -2361,11 +2361,12 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // about a third.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
-        // Taken over 120 cross-division fixtures (kCrossDivisionFixtures): 58.3 % today, and 59.2
-        // and 60.8 % over two other sets of 240. Over forty, as before, one result moved the share
-        // by 2.5 points and it read 45 to 58 % on engines whose share over 480 lay between 53 and
-        // 60. The gap table below rises with the gap (about 40 % wins at 0 to 2 points, 65 % at
-        // 9 to 11, 90 % beyond 15).
+        // Taken over 120 cross-division fixtures (kCrossDivisionFixtures): 60.8 % today, and 59.2
+        // and 60.8 % over two other sets of 240 before a penalty was taken with the area clear
+        // (58.3 here then). Over forty, as before, one result moved the share by 2.5 points and
+        // it read 45 to 58 % on engines whose share over 480 lay between 53 and 60. The gap table
+        // below rises with the gap (about 40 % wins at 0 to 2 points, 65 % at 9 to 11, 90 %
+        // beyond 15).
         {"higher division wins % of cross-division fixtures",
          crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100},
         {"shots a match", shots * perMatch, 12, 35},
