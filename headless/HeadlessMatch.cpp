@@ -406,11 +406,16 @@ std::string MatchResult::report() const {
         const std::size_t at = static_cast<std::size_t>(team * kStatsPerTeam + entry);
         return at < stats.size() ? stats[at] : 0;
     };
-    const jint possession = stat(0, kPossessionStat) + stat(1, kPossessionStat);
+    // The shares in whole per cent, rounded so that the two make 100.
+    const std::int64_t possession = std::int64_t{stat(0, kPossessionStat)} + stat(1, kPossessionStat);
+    std::int64_t shares[2] = {0, 0};
+    if (possession > 0) {
+        shares[0] = (200 * std::int64_t{stat(0, kPossessionStat)} + possession) / (2 * possession);
+        shares[1] = 100 - shares[0];
+    }
     for (jint t = 0; t < 2; ++t) {
         const jint played = stat(t, kBallsPlayedStat);
-        out << teamNames[t] << ": possession "
-            << (possession > 0 ? 100 * stat(t, kPossessionStat) / possession : 0) << " %, shots "
+        out << teamNames[t] << ": possession " << shares[t] << " %, shots "
             << stat(t, kShotsStat) << ", free kicks " << stat(t, kFreeKicksStat) << ", yellow cards "
             << cards[t].yellow << ", red cards " << cards[t].red << ", corners " << stat(t, kCornersStat)
             << ", passes completed " << stat(t, kPassesArrivedStat) << " of " << played << "\n";

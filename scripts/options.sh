@@ -38,9 +38,13 @@ script_options() {
     done
 }
 
-# script_whole_number NAME WHAT VALUE LOWEST: refuses VALUE unless it is a whole number >= LOWEST.
+# script_whole_number NAME WHAT VALUE LOWEST [HIGHEST]: refuses VALUE unless it is a whole number
+# >= LOWEST (and <= HIGHEST). A number of more than nine digits is refused before it is read: the
+# shell's arithmetic would wrap it round.
 script_whole_number() {
-    if ! [[ $3 =~ ^[0-9]+$ ]] || [ "$((10#$3))" -lt "$4" ]; then
-        script_refuse "$1" "bad value '$3' for $2 (a whole number, $4 or more)"
+    local range="$4 or more"
+    [ -z "${5:-}" ] || range="$4 to $5"
+    if ! [[ $3 =~ ^0*[0-9]{1,9}$ ]] || [ "$((10#$3))" -lt "$4" ] || { [ -n "${5:-}" ] && [ "$((10#$3))" -gt "$5" ]; }; then
+        script_refuse "$1" "bad value '$3' for $2 (a whole number, $range)"
     fi
 }

@@ -6,8 +6,8 @@
 # manager profile, the club chooser's league and club grids) to the career's loading and season
 # report, the home screen with the guide's four entries opened and left, the days advanced to the
 # first match day's news, and the game's own quit (the home screen's exit question, then the main
-# menu's quit question). tests/session/HandPlayedTest.cpp replays the recording; after a new one,
-# rewrite its goldens (see there) and look at them.
+# menu's quit question). tests/session/HandPlayedTest.cpp replays the recording: a new one changes
+# that tracked fixture, and the test fails until its goldens are rewritten (see there) and looked at.
 #
 #   scripts/record-hand-played.sh [output]   (default: tests/fixtures/session/hand_played.txt)
 #
@@ -18,9 +18,19 @@ source "$root/scripts/options.sh"
 script_options record-hand-played.sh "usage: scripts/record-hand-played.sh [OUTPUT]
 Plays the optimised program in a window on a virtual display from outside and records its input
 into OUTPUT (default tests/fixtures/session/hand_played.txt). SHOTS=<folder> also keeps a picture
-of each step. Exit status: 0 when the recording was written; non-zero when it was not." "" "$@"
+of each step. A new recording fails session_tests' HandPlayedTest until its goldens are rewritten:
+TARNWICK_UPDATE_GOLDENS=1 build/release/tests/session_tests --gtest_filter='HandPlayedTest.*'
+Exit status: 0 when the recording was written; 1 when it was not (SDL_VIDEODRIVER set to a driver
+that opens no window, no window within a minute, no recording); 2 for a command line that is not
+one." "" "$@"
 [ $# -le 1 ] || script_refuse record-hand-played.sh "unexpected argument '$2'"
 output=${1:-$root/tests/fixtures/session/hand_played.txt}
+# The game must open a real window on the script's own virtual display: a driver that opens none
+# (the dummy one the README advises without a display) would leave nothing to play.
+if [ -n "${SDL_VIDEODRIVER:-}" ] && [ "$SDL_VIDEODRIVER" != x11 ]; then
+    echo "record-hand-played.sh: SDL_VIDEODRIVER=$SDL_VIDEODRIVER opens no window to play in; the script runs its own virtual display: run it without SDL_VIDEODRIVER" >&2
+    exit 1
+fi
 
 # The virtual display and the player's hands, installed when missing (as scripts/install-deps.sh).
 packages=(xvfb xdotool)
@@ -39,7 +49,7 @@ if [ ${#missing[@]} -ne 0 ]; then
 fi
 
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh" build/release -DCMAKE_BUILD_TYPE=Release
+bash "$root/scripts/build.sh" --target play build/release -DCMAKE_BUILD_TYPE=Release
 program="$root/build/release/app/Tarnwick"
 archive="$root/build/release/sample-data/Brenvale/Tarnwick/data.bar"
 
@@ -74,7 +84,13 @@ cp "$archive" "$work/programs/Brenvale/Tarnwick/data.bar"
 TARNWICK_ROOT="$work/programs" SDL_AUDIODRIVER=dummy TARNWICK_RECORD_INPUT="$work/recording.txt" \
     "$program" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(xdotool search --sync --name "Brenvale - Tarnwick" | head -n 1)
+# The window within a minute, or the game's log and an end.
+window=$(timeout 60 xdotool search --sync --name "Brenvale - Tarnwick" | head -n 1) || true
+if [ -z "$window" ]; then
+    cat "$work/game.log" >&2
+    echo "record-hand-played.sh: the game opened no window within a minute" >&2
+    exit 1
+fi
 
 step=0
 shot() {
@@ -101,7 +117,7 @@ key() {
 
 # The loading, then the first-run question: no sound.
 sleep 3.5
-xdotool mousemove --window "$window" --sync 240 700
+timeout 10 xdotool mousemove --window "$window" --sync 240 700
 click 333 338 1.5 sound-question-no
 key Return 1.5 title
 # The main menu's first row: the career pop-up, whose first button starts a new career.

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/options.sh"
 script_options slowest-cases.sh "usage: scripts/slowest-cases.sh [--failed] DIR [COUNT]
 Lists the COUNT (default 10) slowest test cases of the reports in DIR, or with --failed the failed
-ones. Exit status: 0; 2 for a command line that is not one." "--failed" "$@"
+ones. Exit status: 0; 1 when DIR is no folder; 2 for a command line that is not one." "--failed" "$@"
 failed=false
 if [ "${1:-}" = "--failed" ]; then
     failed=true
@@ -17,6 +17,10 @@ fi
 dir=$1
 count=${2:-10}
 script_whole_number slowest-cases.sh COUNT "$count" 1
+if [ ! -d "$dir" ]; then
+    echo "slowest-cases.sh: the report folder $dir is no folder" >&2
+    exit 1
+fi
 shopt -s nullglob
 reports=("$dir"/*.xml)
 [ ${#reports[@]} -eq 0 ] && exit 0

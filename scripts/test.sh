@@ -48,6 +48,7 @@ summary() {
     done
     printf '  %-44s %6ds %6ds cpu\n' "total" $((SECONDS - started)) $(($(children_ticks) / ticks))
     for run in "${runs[@]}"; do
+        [ -d "${run#*:}" ] || continue # a run that wrote no report
         echo "== ten slowest cases: ${run%%:*}"
         bash "$root/scripts/slowest-cases.sh" "${run#*:}" 10
         local failed

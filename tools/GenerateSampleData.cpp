@@ -108,6 +108,10 @@ int main(int argc, char** argv) {
                                          ? "unexpected argument '" + arguments[1].name + "'"
                                          : "one of ROOT, --constants and --texts at a time");
     }
+    // An empty word names no folder: it would write the set into the current one.
+    if (argument.kind == Argument::Kind::Word && argument.name.empty()) {
+        return cli::refuse(kProgram, "the folder ROOT is empty");
+    }
     try {
         if (argument.name == "--constants") {
             std::fputs(tools::constantsTable().c_str(), stdout);

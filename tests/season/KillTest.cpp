@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -116,7 +117,9 @@ TEST(KillTest, AKilledSeasonLeavesOneWholeSaveOfTheUninterruptedRun) {
     std::mt19937 random(20261212);
     const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(wall).count();
     std::set<std::string> seen;
+    int run = 0;
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        ++run;
         const std::filesystem::path folder = scratch.path() / ("round" + std::to_string(round));
         const pid_t child = startSeason(folder, days, "");
         std::this_thread::sleep_for(
@@ -132,6 +135,8 @@ TEST(KillTest, AKilledSeasonLeavesOneWholeSaveOfTheUninterruptedRun) {
         std::filesystem::remove_all(folder);
     }
     RecordProperty("distinct_states", static_cast<int>(seen.size()));
+    std::printf("kill test: %d of %d rounds run (%d distinct saves met)\n", run, rounds,
+                static_cast<int>(seen.size()));
 }
 
 } // namespace

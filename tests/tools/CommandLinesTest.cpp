@@ -110,6 +110,14 @@ protected:
             {"tarnwick_match", TARNWICK_MATCH_PROGRAM},
             {"tarnwick_season", TARNWICK_SEASON_COMMAND},
             {"tarnwick_datagen", TARNWICK_DATAGEN_PROGRAM},
+            {"tarnwick_screen_lint", TARNWICK_SCREEN_LINT_PROGRAM},
+            {"tarnwick_check_layers", TARNWICK_CHECK_LAYERS_PROGRAM},
+#ifdef TARNWICK_FUZZ_REPLAY_PROGRAM
+            {"fuzz_replay", TARNWICK_FUZZ_REPLAY_PROGRAM},
+#endif
+#ifdef TARNWICK_BENCH_SEASON_PROGRAM
+            {"bench_season", TARNWICK_BENCH_SEASON_PROGRAM},
+#endif
         };
         std::string program = "bash '" + source + "/scripts/" + c.program + "'";
         for (const auto& [name, path] : programs) {
@@ -136,6 +144,13 @@ protected:
         for (const char* trace : {"stacktrace:", "terminate called", "Aborted", "what():"}) {
             EXPECT_EQ(outcome.err.find(trace), std::string::npos) << outcome.err;
             EXPECT_EQ(outcome.out.find(trace), std::string::npos) << outcome.out;
+        }
+        // Nothing a terminal would take for a command: no control character but the line feed
+        // and the tab (a damaged input is never echoed as it is).
+        for (const std::string* stream : {&outcome.out, &outcome.err}) {
+            EXPECT_TRUE(std::none_of(stream->begin(), stream->end(), [](const char c) {
+                return (c >= 0 && c < 0x20 && c != '\n' && c != '\t') || c == 0x7f;
+            })) << *stream;
         }
         if (c.status == 2) {
             EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1)
@@ -219,6 +234,8 @@ TEST_F(CommandLinesTest, TheSeasonCommand) {
          "--save-hashes /proc/tarnwick-none/folder cannot be written"},
         {"tarnwick_season", "--root {file} --days 1", "", 4, kErr,
          "the game data in plain-file cannot be used"},
+        {"tarnwick_season", "--days 1", "TMPDIR={unmakeable}", 4, kErr,
+         "tarnwick_season: the game cannot be started"},
     });
 }
 
@@ -242,6 +259,52 @@ TEST_F(CommandLinesTest, TheDataGenerator) {
     EXPECT_FALSE(fs::exists(work.path() / "--bogus"));
 }
 
+// The developer's programs: the screen lint, the layering check, the fuzz replay and the season
+// benchmark (in the trees that build them).
+TEST_F(CommandLinesTest, TheDevelopersPrograms) {
+    // A file of every byte value, which the lint must refuse without echoing it.
+    std::vector<unsigned char> bytes;
+    for (int i = 0; i < 512; ++i) {
+        bytes.push_back(static_cast<unsigned char>((i * 37) & 0xFF));
+    }
+    work.write("noise.bin", bytes);
+    std::vector<Case> cases = {
+        {"tarnwick_screen_lint", "--help", "", 0, kOut, "usage: tarnwick_screen_lint"},
+        {"tarnwick_screen_lint", "--version", "", 0, kOut, "tarnwick_screen_lint {version}\n"},
+        {"tarnwick_screen_lint", "--bogus", "", 2, kErr, "tarnwick_screen_lint: unknown option '--bogus'"},
+        {"tarnwick_screen_lint", "", "", 2, kErr, "tarnwick_screen_lint: a trace file is needed"},
+        {"tarnwick_screen_lint", "programs", "", 2, kErr, "programs cannot be read: it is a folder"},
+        {"tarnwick_screen_lint", "missing.trace", "", 2, kErr, "missing.trace cannot be read"},
+        {"tarnwick_screen_lint", "noise.bin", "", 2, kErr, "noise.bin is no screen trace: line 1: "},
+        {"tarnwick_check_layers", "--help", "", 0, kOut, "usage: tarnwick_check_layers"},
+        {"tarnwick_check_layers", "--version", "", 0, kOut, "tarnwick_check_layers {version}\n"},
+        {"tarnwick_check_layers", "--bogus", "", 2, kErr, "tarnwick_check_layers: unknown option '--bogus'"},
+        {"tarnwick_check_layers", "", "", 2, kErr, "tarnwick_check_layers: the source tree ROOT is missing"},
+        {"tarnwick_check_layers", "programs", "", 2, kErr, "cannot read programs/tools/layers.txt"},
+    };
+#ifdef TARNWICK_FUZZ_REPLAY_PROGRAM
+    const std::vector<Case> replay = {
+        {"fuzz_replay", "--help", "", 0, kOut, "usage: fuzz_replay TARGET FOLDER"},
+        {"fuzz_replay", "--version", "", 0, kOut, "fuzz_replay {version}\n"},
+        {"fuzz_replay", "--bogus", "", 2, kErr, "fuzz_replay: unknown option '--bogus'"},
+        {"fuzz_replay", "", "", 2, kErr, "fuzz_replay: the fuzz TARGET is missing"},
+        {"fuzz_replay", "nothing", "", 2, kErr, "fuzz_replay: unknown target 'nothing' (targets: "},
+        {"fuzz_replay", "png programs", "", 1, kErr, "no inputs in the folders given"},
+    };
+    cases.insert(cases.end(), replay.begin(), replay.end());
+#endif
+#ifdef TARNWICK_BENCH_SEASON_PROGRAM
+    const std::vector<Case> bench = {
+        {"bench_season", "--help", "", 0, kOut, "usage: bench_season"},
+        {"bench_season", "--version", "", 0, kOut, "bench_season {version}\n"},
+        {"bench_season", "--bogus", "", 2, kErr, "bench_season: unknown option '--bogus'"},
+        {"bench_season", "extra", "", 2, kErr, "bench_season: unexpected argument 'extra'"},
+    };
+    cases.insert(cases.end(), bench.begin(), bench.end());
+#endif
+    checkAll(cases);
+}
+
 // The scripts answer before they install, build or run anything.
 TEST_F(CommandLinesTest, TheScripts) {
     std::vector<Case> cases;
@@ -259,7 +322,21 @@ TEST_F(CommandLinesTest, TheScripts) {
         {"run.sh", "extra", "", 2, kErr, "run.sh: unexpected argument 'extra'"},
         {"run.sh", "--bogus", "", 2, kErr, "run.sh: unknown option '--bogus'"},
         {"test.sh", "--bogus", "", 2, kErr, "test.sh: unknown option '--bogus'"},
+        {"kill-test.sh", "99999999999999999999", "", 2, kErr, "bad value '99999999999999999999' for ROUNDS"},
+        {"kill-test.sh", "100001", "", 2, kErr,
+         "bad value '100001' for ROUNDS (a whole number, 1 to 100000)"},
         {"build.sh", "", "", 2, kErr, "the build tree DIR is missing"},
+        // An option where the folder goes would name a build tree in the source folder after it.
+        {"build.sh", "--bogus", "", 2, kErr,
+         "build.sh: the build tree DIR is missing: '--bogus' is an option"},
+        {"build.sh", "-DCMAKE_BUILD_TYPE=Debug", "", 2, kErr, "'-DCMAKE_BUILD_TYPE=Debug' is an option"},
+        {"build.sh", "--target", "", 2, kErr, "build.sh: the option --target needs a value"},
+        {"slowest-cases.sh", "", "", 2, kErr, "the report folder DIR is missing"},
+        {"slowest-cases.sh", "missing", "", 1, kErr,
+         "slowest-cases.sh: the report folder missing is no folder"},
+        {"slowest-cases.sh", "programs", "", 0, kOut, ""},
+        // The recording needs a window: the dummy driver is refused before anything is built.
+        {"record-hand-played.sh", "", "", 1, kErr, "SDL_VIDEODRIVER=dummy opens no window to play in"},
         {"slowest-cases.sh", "--failed", "", 2, kErr, "the report folder DIR is missing"},
         {"slowest-cases.sh", ". many", "", 2, kErr, "bad value 'many' for COUNT"},
         {"record-hand-played.sh", "a b", "", 2, kErr, "unexpected argument 'b'"},
@@ -267,6 +344,38 @@ TEST_F(CommandLinesTest, TheScripts) {
     };
     cases.insert(cases.end(), refusals.begin(), refusals.end());
     checkAll(cases);
+    for (const char* folder : {"--bogus", "-DCMAKE_BUILD_TYPE=Debug"}) {
+        EXPECT_FALSE(fs::exists(fs::path(TARNWICK_SOURCE_DIR) / folder)) << folder;
+    }
+}
+
+// Every program and script that README.md and tools/README.md show is in tools/README.md's list
+// and answers --help and --version (the cases above), the test programs aside.
+TEST_F(CommandLinesTest, TheReadmesListEveryCommandTheyShow) {
+    const std::string source = TARNWICK_SOURCE_DIR;
+    const std::string readme = readFile(source + "/README.md");
+    const std::string tools = readFile(source + "/tools/README.md");
+    const std::string list = tools.substr(0, tools.find("\n## "));
+    for (const char* command :
+         {"build/release/app/Tarnwick", "build/release/tools/tarnwick_match",
+          "build/release/tools/tarnwick_season", "build/release/tools/tarnwick_datagen",
+          "build/release/tools/tarnwick_screen_lint", "build/release/tools/tarnwick_check_layers",
+          "build/release/bench/bench_season", "build/release/fuzz/fuzz_replay", "scripts/*.sh"}) {
+        EXPECT_NE(list.find(std::string("`") + command + "`"), std::string::npos)
+            << command << " is not in tools/README.md's list";
+    }
+    // Every script of scripts/ but the options every script sources.
+    for (const auto& entry : fs::directory_iterator(source + "/scripts")) {
+        const std::string name = entry.path().filename().string();
+        if (name == "options.sh") {
+            continue;
+        }
+        EXPECT_NE(tools.find("`scripts/" + name + "`"), std::string::npos)
+            << name << " is not in tools/README.md";
+        EXPECT_EQ(fs::status(entry.path()).permissions() & fs::perms::owner_exec, fs::perms::owner_exec)
+            << name << " is not executable";
+    }
+    EXPECT_NE(readme.find("tools/README.md#commands"), std::string::npos);
 }
 
 } // namespace

@@ -10,10 +10,11 @@
 //                                             and the place it first drew it in there; given the
 //                                             program that wrote the trace, the painters too.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -27,17 +28,62 @@
 
 namespace {
 
-std::optional<std::vector<profile::TraceFrame>> readTrace(const char* file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "tarnwick_screen_lint: %s cannot be read\n", file);
+// What of text a terminal can show: at most a line's worth, a byte outside printable ASCII as \xNN
+// (a file of random bytes must not print them).
+std::string printable(const std::string& text) {
+    constexpr std::size_t kShown = 80;
+    std::string shown;
+    for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            shown += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            shown += escaped;
+        }
+    }
+    return text.size() > kShown ? shown + "..." : shown;
+}
+
+// The whole of a regular file, or a message saying why not (a folder is no file to read).
+std::optional<std::string> readWhole(const char* file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        std::fprintf(stderr, "tarnwick_screen_lint: %s cannot be read: it is a folder\n",
+                     printable(file).c_str());
         return std::nullopt;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::FILE* const in = std::fopen(file, "rb");
+    if (in == nullptr) {
+        std::fprintf(stderr, "tarnwick_screen_lint: %s cannot be read: %s\n", printable(file).c_str(),
+                     std::strerror(errno));
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[65536];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, in)) {
+        text.append(buffer, n);
+    }
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) {
+        std::fprintf(stderr, "tarnwick_screen_lint: %s cannot be read\n", printable(file).c_str());
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<std::vector<profile::TraceFrame>> readTrace(const char* file) {
+    const std::optional<std::string> text = readWhole(file);
+    if (!text) {
+        return std::nullopt;
+    }
     std::string why;
-    std::optional<std::vector<profile::TraceFrame>> frames = profile::parseScreenTrace(text, why);
+    std::optional<std::vector<profile::TraceFrame>> frames = profile::parseScreenTrace(*text, why);
     if (!frames) {
-        std::fprintf(stderr, "tarnwick_screen_lint: %s is no screen trace: %s\n", file, why.c_str());
+        std::fprintf(stderr, "tarnwick_screen_lint: %s is no screen trace: %s\n", printable(file).c_str(),
+                     printable(why).c_str());
     }
     return frames;
 }
@@ -49,10 +95,15 @@ int lint(const char* file, const char* allowancesFile) {
     }
     std::optional<profile::LintAllowances> allowed;
     if (allowancesFile != nullptr) {
+        const std::optional<std::string> text = readWhole(allowancesFile);
+        if (!text) {
+            return 2;
+        }
         std::string why;
-        allowed = profile::LintAllowances::load(allowancesFile, why);
+        allowed = profile::LintAllowances::parse(*text, why);
         if (!allowed) {
-            std::fprintf(stderr, "tarnwick_screen_lint: %s\n", why.c_str());
+            std::fprintf(stderr, "tarnwick_screen_lint: %s: %s\n", printable(allowancesFile).c_str(),
+                         printable(why).c_str());
             return 2;
         }
     }
@@ -66,8 +117,8 @@ int lint(const char* file, const char* allowancesFile) {
             continue;
         }
         ++shown[entry.first.kind];
-        std::printf("%s\n    # %llu frames, first %s\n", key.c_str(), static_cast<unsigned long long>(entry.frames),
-                    entry.first.describe().c_str());
+        std::printf("%s\n    # %llu frames, first %s\n", key.c_str(),
+                    static_cast<unsigned long long>(entry.frames), entry.first.describe().c_str());
     }
     for (const auto& [kind, count] : shown) {
         std::printf("%s: %d\n", kind.c_str(), count);
@@ -101,15 +152,16 @@ public:
 
     // The first of the calls (hex offsets, innermost first) that is no text routine: the painter.
     std::string painterOf(const std::string& calls) const {
-        static const char* const kTextRoutines[] = {"ScreenTrace", "traceSpriteText", "drawSubString", "drawString",
-                                                    "drawSubstring", "TextBox", "Drawer", "drawTicker",
-                                                    "drawScreenText", "drawFontLine"};
+        static const char* const kTextRoutines[] = {
+            "ScreenTrace", "traceSpriteText", "drawSubString", "drawString",     "drawSubstring",
+            "TextBox",     "Drawer",          "drawTicker",    "drawScreenText", "drawFontLine"};
         std::size_t at = 0;
         while (at < calls.size()) {
             const std::size_t comma = std::min(calls.find(',', at), calls.size());
             const std::string name = nameAt(std::strtoull(calls.substr(at, comma - at).c_str(), nullptr, 16));
-            const bool textRoutine = std::any_of(std::begin(kTextRoutines), std::end(kTextRoutines),
-                                                 [&](const char* r) { return name.find(r) != std::string::npos; });
+            const bool textRoutine =
+                std::any_of(std::begin(kTextRoutines), std::end(kTextRoutines),
+                            [&](const char* r) { return name.find(r) != std::string::npos; });
             if (!name.empty() && !textRoutine) {
                 return name;
             }
@@ -121,7 +173,8 @@ public:
 private:
     std::string nameAt(const unsigned long long offset) const {
         // A return address lies just after its call.
-        const auto after = std::upper_bound(table.begin(), table.end(), std::make_pair(offset - 1, std::string("\xff")));
+        const auto after =
+            std::upper_bound(table.begin(), table.end(), std::make_pair(offset - 1, std::string("\xff")));
         return after == table.begin() ? std::string() : std::prev(after)->second;
     }
 
@@ -154,8 +207,8 @@ int reportTexts(const char* file, const char* program) {
             const auto [inState, added] = use.states.try_emplace(frame.state.toText());
             if (added) {
                 inState->second.place = item.font + " (" + std::to_string(item.rect.x) + "," +
-                                        std::to_string(item.rect.y) + " " + std::to_string(item.rect.w) + "x" +
-                                        std::to_string(item.rect.h) + ")";
+                                        std::to_string(item.rect.y) + " " + std::to_string(item.rect.w) +
+                                        "x" + std::to_string(item.rect.h) + ")";
             }
             if (functions) {
                 inState->second.painters.insert(functions->painterOf(item.painter));
@@ -180,7 +233,8 @@ int reportTexts(const char* file, const char* program) {
 
 constexpr char kUsage[] =
     "usage: tarnwick_screen_lint TRACE [ALLOWANCES]   lint a screen trace; exit 1 on findings not allowed\n"
-    "       tarnwick_screen_lint --texts TRACE [PROGRAM]  every text id the trace draws, with its states and\n"
+    "       tarnwick_screen_lint --texts TRACE [PROGRAM]  every text id the trace draws, with its states "
+    "and\n"
     "                                                     places (the painters' names read from PROGRAM)\n"
     "       tarnwick_screen_lint --help | --version\n";
 

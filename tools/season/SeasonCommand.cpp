@@ -19,6 +19,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,12 +208,20 @@ int playSeasons(const Command& command) {
     bool changed = true; // what the start-up wrote
     std::string hashProblem;
     {
-        game::headless::SeasonDriver driver(options);
+        // A temporary programs folder that cannot be made (a TMPDIR that is missing) is a run that
+        // cannot start.
+        std::optional<game::headless::SeasonDriver> driver;
+        try {
+            driver.emplace(options);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s: the game cannot be started: %s\n", kProgram, error.what());
+            return kCannotStart;
+        }
         if (!command.hashFile.empty()) {
-            const std::filesystem::path gameFolder = driver.programsFolder() / "Brenvale" / "Tarnwick";
+            const std::filesystem::path gameFolder = driver->programsFolder() / "Brenvale" / "Tarnwick";
             platform::setRecordCommitObserver([&changed](const std::string&) { changed = true; });
-            driver.harness().afterEachFrame([&changed, &hashProblem, gameFolder,
-                                             file = command.hashFile](std::uint64_t) {
+            driver->harness().afterEachFrame([&changed, &hashProblem, gameFolder,
+                                              file = command.hashFile](std::uint64_t) {
                 if (!changed || !hashProblem.empty()) {
                     return;
                 }
@@ -226,10 +235,10 @@ int playSeasons(const Command& command) {
                 }
             });
         }
-        if (!driver.failure().empty()) {
+        if (!driver->failure().empty()) {
             std::fprintf(stderr, "%s: the game did not start on %s: %s\n", kProgram,
                          options.sampleRoot.empty() ? "the build's sample data" : options.sampleRoot.c_str(),
-                         driver.failure().c_str());
+                         driver->failure().c_str());
             platform::setRecordCommitObserver({});
             return kCannotStart;
         }
@@ -238,7 +247,7 @@ int playSeasons(const Command& command) {
         std::uint64_t days = 0;
         std::int64_t generatorSteps = 0;
         for (unsigned long long season = 0; season < command.seasons; ++season) {
-            result = driver.play();
+            result = driver->play();
             trace.insert(trace.end(), result.trace.begin(), result.trace.end());
             frames += result.frames;
             advanceFrames += result.advanceFrames;
@@ -253,7 +262,7 @@ int playSeasons(const Command& command) {
         result.days = days;
         result.generatorSteps = generatorSteps;
         platform::setRecordCommitObserver({});
-        driver.harness().afterEachFrame({});
+        driver->harness().afterEachFrame({});
         if (!hashProblem.empty()) {
             std::fprintf(stderr, "%s: %s\n", kProgram, hashProblem.c_str());
             failedHashes = true;

@@ -301,6 +301,32 @@ TEST(HeadlessMatchReportTest, AShootOutPrintsTheScoreAndTheKicksApartAndExtraTim
     }
 }
 
+// The printed possession shares are whole per cents that make 100 between them (thirds too).
+TEST(HeadlessMatchReportTest, ThePossessionSharesMakeAHundred) {
+    constexpr std::size_t kStatsPerTeam = 13; // the match statistics' entries per club
+    constexpr std::size_t kPossession = 8;    // the possession ticks among them
+    struct Case {
+        jint home, away;
+        const char* homeLine;
+        const char* awayLine;
+    };
+    for (const Case& c : {Case{1, 2, "Home: possession 33 %", "Away: possession 67 %"},
+                          Case{2, 1, "Home: possession 67 %", "Away: possession 33 %"},
+                          Case{1, 1, "Home: possession 50 %", "Away: possession 50 %"},
+                          Case{1005, 995, "Home: possession 50 %", "Away: possession 50 %"},
+                          Case{0, 0, "Home: possession 0 %", "Away: possession 0 %"}}) {
+        MatchResult r;
+        r.teamNames[0] = "Home";
+        r.teamNames[1] = "Away";
+        r.stats.assign(2 * kStatsPerTeam, 0);
+        r.stats[kPossession] = c.home;
+        r.stats[kStatsPerTeam + kPossession] = c.away;
+        const std::string report = r.report();
+        EXPECT_NE(report.find(c.homeLine), std::string::npos) << report;
+        EXPECT_NE(report.find(c.awayLine), std::string::npos) << report;
+    }
+}
+
 // The first eleven in squad slots 0..10 of club's team record, by player number.
 std::vector<jint> firstEleven(const jint club) {
     std::vector<jint> eleven;
