@@ -1,0 +1,501 @@
+// Every screen a player opens shows its own content: one row per screen, opened from the club's
+// home screen through the real menus (the home list's entry, then each hub's row touched where its
+// label is drawn), read from the screen trace as a player reads it: the heading must say what the
+// screen is, and its first rows must hold the words that screen is for, each row's value one of
+// that row's own list. A page that shows another page's content, a heading that names another
+// page or a value from another row's list fails its row. The expected words are what the screen
+// is for (the texts the data contract gives it), not what it happens to draw.
+//
+// The rows share one career of the sample club 3 (a screen is left back to the home screen by its
+// right soft key); the statistics tables and the round's results are read again once the first
+// league round has been played.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/core/GameStatics.h"
+#include "game/core/TopStates.h"
+#include "profile/Image.h"
+#include "profile/ScreenTrace.h"
+#include "tests/game/support/SampleGameHarness.h"
+
+namespace game::menus::screen_content_table_test {
+namespace {
+
+using profile::TraceItem;
+using runtime::jint;
+
+constexpr jint kHome = 134;
+constexpr int kOpenFrames = 60;
+constexpr int kSettleFrames = 6;
+
+// A row of a screen's list: its label and the values it may show (none: any value).
+struct ListRow {
+    const char* label;
+    std::vector<const char*> values;
+};
+
+struct ScreenRow {
+    const char* screen;
+    // The labels a player touches from the home screen: the home list's entry first.
+    std::vector<const char*> path;
+    const char* heading;             // what the heading must read
+    std::vector<const char*> words;  // drawn, each a whole text of the screen
+    std::vector<ListRow> rows;       // its first list rows with their own value lists
+    std::vector<const char*> absent; // words of other screens that must not show
+    bool headingMayGoOn = false;     // the heading may say more after those words
+};
+
+std::string folded(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+std::string listed(const std::vector<const char*>& words) {
+    std::string out;
+    for (const char* word : words) {
+        out += std::string(out.empty() ? "" : ", ") + word;
+    }
+    return out;
+}
+
+// The mentalities, the team's marking, its passing and how often it plays long balls: the team
+// settings' first rows; the player's own rows add "Auto", which leaves the choice to the team's.
+const std::vector<const char*> kMentalities = {"Very defensive", "Defensive", "Normal", "Attacking",
+                                               "Very attacking"};
+const std::vector<const char*> kMarking = {"Zonal", "Normal", "Man to man"};
+const std::vector<const char*> kPassing = {"Auto", "Short", "Long", "Direct"};
+const std::vector<const char*> kFrequencies = {"Auto",  "Never",      "Rarely", "Sometimes",
+                                               "Often", "Very often", "Always"};
+
+std::vector<const char*> plus(std::vector<const char*> values, const std::vector<const char*>& more) {
+    values.insert(values.end(), more.begin(), more.end());
+    return values;
+}
+
+// The team hub's pages (before a match), the league hub's pages and the club hub's statistics.
+const std::vector<ScreenRow> kScreens = {
+    {"team hub",
+     {"Team"},
+     "Team",
+     {"Line-up", "Team settings", "Player settings", "Calendar"},
+     {},
+     {"Instructions", "Substitutes"}},
+    {"team settings",
+     {"Team", "Team settings"},
+     "Team settings",
+     {},
+     {{"Mentality", kMentalities},
+      {"Marking", kMarking},
+      {"Passing", kPassing},
+      {"Long balls", kFrequencies},
+      {"Teamwork", {"Low", "Normal", "High"}},
+      {"Technique", {"Simple", "Flair"}},
+      {"Aggression", {"Soft", "Normal", "Hard"}}},
+     {"Injured", "Suspended", "Strength", "Team", "Press", "Defence line"}},
+    {"player settings",
+     {"Team", "Player settings"},
+     "Player settings",
+     {},
+     {{"Player", {}},
+      {"Mentality", plus(kMentalities, {"Auto"})},
+      {"Marking", plus(kMarking, {"Auto"})},
+      {"Passing", plus(kPassing, {"Normal"})},
+      {"Long shots", {"Auto", "Never", "Often", "Sometimes"}},
+      {"Tackling", {"Auto", "More", "Less"}}},
+     {"Morale", "Left side", "Attack", "Injured", "Strength"}},
+    {"league hub",
+     {"League"},
+     "League",
+     {"Standings", "Top scorers", "Most assists", "Best ratings", "Latest results", "Rules"},
+     {},
+     {"Home table", "Away table", "Form table", "Fixtures"}},
+    {"standings", {"League", "Standings"}, "Standings", {"W", "D", "L", "GF", "GD", "Pts"}, {}, {}},
+    {"top scorers",
+     {"League", "Top scorers"},
+     "Top scorers",
+     {"Name", "Team", "Goals"},
+     {},
+     {"Assists", "Rating"}},
+    {"most assists",
+     {"League", "Most assists"},
+     "Most assists",
+     {"Name", "Team", "Assists"},
+     {},
+     {"Goals", "Rating"}},
+    {"best ratings",
+     {"League", "Best ratings"},
+     "Best ratings",
+     {"Name", "Team", "Rating"},
+     {},
+     {"Goals", "Assists"}},
+    {"latest results", {"League", "Latest results"}, "Latest results", {}, {}, {}},
+    {"rules", {"League", "Rules"}, "Rules", {}, {}, {"Home games only: how each club does on its"}},
+    {"club's match statistics",
+     {"Club", "Match statistics"},
+     "Match statistics",
+     {"Home", "Away", "Total"},
+     {},
+     {"Club records"}},
+};
+
+class ScreenContentTableTest : public testing::SampleGameHarness {
+protected:
+    void SetUp() override {
+        SampleGameHarness::SetUp();
+        profile::screenTrace().start([this](const profile::TraceFrame& f) { shown = f; }, false);
+    }
+    void TearDown() override {
+        profile::screenTrace().stop();
+        SampleGameHarness::TearDown();
+    }
+
+    // The texts of the last frame on the screen, in the order drawn.
+    std::vector<const TraceItem*> texts() const {
+        std::vector<const TraceItem*> out;
+        for (const TraceItem& item : shown.items) {
+            if (item.kind == TraceItem::Kind::Text && item.onScreen && !item.chars.empty()) {
+                out.push_back(&item);
+            }
+        }
+        return out;
+    }
+    const TraceItem* textReading(const std::string& words) const {
+        for (const TraceItem* item : texts()) {
+            if (folded(item->chars) == folded(words)) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+    // The heading: the text centred on the screen above the first rows, under the top bar (the
+    // date and the badge).
+    const TraceItem* heading() const {
+        for (const TraceItem* item : texts()) {
+            const int centre = item->rect.x + item->rect.w / 2;
+            if (std::abs(centre - 240) <= 6 && item->rect.y >= 34 && item->rect.y < 140) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+    // The text drawn right of a row's label on its line, if any.
+    const TraceItem* valueOf(const TraceItem& label) const {
+        for (const TraceItem* item : texts()) {
+            if (item != &label && std::abs(item->rect.y - label.rect.y) <= 4 &&
+                item->rect.x > label.rect.right()) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+    // Sprite frames smaller than a bar that a text shares pixels with: what a heading must stand
+    // clear of (the competition grid's flags, say).
+    std::vector<const TraceItem*> spritesUnder(const TraceItem& text) const {
+        std::vector<const TraceItem*> out;
+        for (const TraceItem& item : shown.items) {
+            const profile::TraceRect both = item.rect.intersection(text.rect);
+            if (item.kind == TraceItem::Kind::Sprite && item.onScreen && item.rect.w < 400 && both.w > 1 &&
+                both.h > 1) {
+                out.push_back(&item);
+            }
+        }
+        return out;
+    }
+
+    bool runUntil(const std::function<bool()>& done, const int limit = kOpenFrames) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            harness.runFrames(1);
+        }
+        return done();
+    }
+    void tapOn(const TraceItem& item) {
+        harness.tap(harness.framesRun(), item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2);
+    }
+    // A touch on the text that reads `label` as a player touches a row; true once the screen
+    // changed state.
+    bool touch(const std::string& label) {
+        const TraceItem* const item = textReading(label);
+        if (item == nullptr) {
+            return false;
+        }
+        const jint before = statics()->menuState;
+        tapOn(*item);
+        const bool changed = runUntil([before] { return statics()->menuState != before; });
+        harness.runFrames(kSettleFrames);
+        return changed;
+    }
+    // The home screen's list view, down to the entry that reads `label`, touched.
+    bool openHomeEntry(const std::string& label) {
+        GameStatics* const s = statics();
+        if (s->homeEntriesShown == 0) {
+            pressKey(SDLK_F2);
+            harness.runFrames(kSettleFrames);
+        }
+        for (int k = 0; k < 12 && textReading(label) == nullptr; ++k) {
+            pressKey(SDLK_DOWN);
+            harness.runFrames(kSettleFrames);
+        }
+        return touch(label);
+    }
+    // Back to the home screen by the right soft key, as often as the screens nest.
+    bool backHome() {
+        GameStatics* const s = statics();
+        for (int k = 0; k < 6 && s->menuState != kHome; ++k) {
+            pressKey(SDLK_F2);
+            runUntil([] { return statics()->menuState == kHome; }, 20);
+        }
+        harness.runFrames(kSettleFrames);
+        return s->menuState == kHome;
+    }
+
+    // Opens the row's screen from the home screen and checks what it shows.
+    void expectScreen(const ScreenRow& row) {
+        SCOPED_TRACE(row.screen);
+        ASSERT_EQ(statics()->menuState, kHome);
+        bool first = true;
+        for (const char* label : row.path) {
+            const bool opened = first ? openHomeEntry(label) : touch(label);
+            first = false;
+            if (!opened) {
+                ADD_FAILURE() << "no row \"" << label << "\" opened a screen (state " << statics()->menuState
+                              << ")";
+                EXPECT_TRUE(backHome()) << "state " << statics()->menuState;
+                return;
+            }
+        }
+        const TraceItem* const head = heading();
+        if (head == nullptr) {
+            ADD_FAILURE() << "no heading; the screen should be headed \"" << row.heading << "\"";
+        } else {
+            const std::string read = folded(head->chars);
+            const std::string wanted = folded(row.heading);
+            EXPECT_TRUE(read == wanted || (row.headingMayGoOn && read.rfind(wanted + " ", 0) == 0))
+                << "the heading reads \"" << head->chars << "\", not \"" << row.heading << "\"";
+            for (const TraceItem* under : spritesUnder(*head)) {
+                ADD_FAILURE() << "the heading \"" << head->chars << "\" is drawn over sprite frame "
+                              << under->frame << " at (" << under->rect.x << "," << under->rect.y << ")";
+            }
+        }
+        for (const char* word : row.words) {
+            EXPECT_NE(textReading(word), nullptr) << "\"" << word << "\" is not on the screen";
+        }
+        for (const ListRow& list : row.rows) {
+            const TraceItem* const label = textReading(list.label);
+            if (label == nullptr) {
+                ADD_FAILURE() << "no row \"" << list.label << "\"";
+                continue;
+            }
+            const TraceItem* const value = valueOf(*label);
+            if (value == nullptr) {
+                ADD_FAILURE() << "row \"" << list.label << "\" shows no value";
+                continue;
+            }
+            const bool own = list.values.empty() ||
+                             std::any_of(list.values.begin(), list.values.end(),
+                                         [&](const char* v) { return folded(v) == folded(value->chars); });
+            EXPECT_TRUE(own) << "row \"" << list.label << "\" shows \"" << value->chars << "\", not one of "
+                             << listed(list.values);
+        }
+        for (const char* word : row.absent) {
+            EXPECT_EQ(textReading(word), nullptr) << "\"" << word << "\" belongs to another screen";
+        }
+        EXPECT_TRUE(backHome()) << "state " << statics()->menuState;
+    }
+
+    profile::TraceFrame shown;
+};
+
+// Every other hub's entries: each opens the page its label names, headed by that label (an entry's
+// text is also the heading of the screen it opens), or by a heading that starts with it ("Season
+// results").
+const std::vector<std::pair<const char*, std::vector<const char*>>> kHubs = {
+    {"Club", {"Season", "League", "Honours", "Profile", "Match statistics", "Club history", "Ranking"}},
+    {"Money", {"Money", "Funds forecast", "Tickets and upgrades"}},
+    {"Training", {"Hire a coach", "Training", "Coaches", "Facilities"}},
+};
+
+TEST_F(ScreenContentTableTest, EveryHubEntryIsHeadedByItsLabel) {
+    startCareer(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(runUntil([] { return statics()->menuState == kHome; }));
+    harness.runFrames(kSettleFrames);
+    for (const auto& [hub, entries] : kHubs) {
+        for (const char* entry : entries) {
+            expectScreen({entry, {hub, entry}, entry, {}, {}, {}, true});
+            ASSERT_EQ(statics()->menuState, kHome) << "after " << entry;
+        }
+    }
+}
+
+TEST_F(ScreenContentTableTest, EveryScreenShowsItsOwnContent) {
+    startCareer(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(runUntil([] { return statics()->menuState == kHome; }));
+    harness.runFrames(kSettleFrames);
+    for (const ScreenRow& row : kScreens) {
+        expectScreen(row);
+        ASSERT_EQ(statics()->menuState, kHome) << "after " << row.screen;
+    }
+}
+
+// Once the first league round has been played (the user's match by its result only), the
+// statistics tables list the league's players: a row under the columns with a player, his club
+// and his figure; the round's results name the round's clubs with their scores.
+const std::vector<ScreenRow> kAfterTheFirstRound = {
+    {"top scorers", {"League", "Top scorers"}, "Top scorers", {"Name", "Team", "Goals"}, {}, {}},
+    {"most assists", {"League", "Most assists"}, "Most assists", {"Name", "Team", "Assists"}, {}, {}},
+    {"best ratings", {"League", "Best ratings"}, "Best ratings", {"Name", "Team", "Rating"}, {}, {}},
+};
+
+// Under the table's column headings (the row of `column`), the first row's texts.
+std::vector<std::string> firstRowUnder(const std::vector<const TraceItem*>& drawn, const TraceItem& column) {
+    int rowY = 1 << 30;
+    for (const TraceItem* item : drawn) {
+        if (item->rect.y > column.rect.y + 8 && item->rect.y < rowY) {
+            rowY = item->rect.y;
+        }
+    }
+    std::vector<std::string> row;
+    for (const TraceItem* item : drawn) {
+        if (std::abs(item->rect.y - rowY) <= 4) {
+            row.push_back(item->chars);
+        }
+    }
+    return row;
+}
+
+TEST_F(ScreenContentTableTest, TheStatisticsTablesListThePlayersOnceTheLeagueHasPlayed) {
+    runToPreMatchMenu(3);
+    ASSERT_FALSE(HasFatalFailure());
+    GameStatics* const s = statics();
+    harness.runFrames(kSettleFrames);
+    // The match by its result only: the row, then its question's first answer.
+    const TraceItem* const resultOnly = textReading("Result only");
+    ASSERT_NE(resultOnly, nullptr);
+    for (int k = 0; k < 3 && s->secondPopupActive == 0; ++k) {
+        tapOn(*resultOnly);
+        harness.runFrames(12);
+    }
+    ASSERT_NE(s->secondPopupActive, 0) << "the result-only question";
+    const TraceItem* const yes = textReading("Yes");
+    ASSERT_NE(yes, nullptr);
+    const profile::TraceItem yesButton = *yes;
+    for (int k = 0; k < 4 && s->menuState == 256 && s->topState == core::kTopStateMenus; ++k) {
+        tapOn(yesButton);
+        harness.runFrames(12);
+    }
+    // The result pages closed, the day's messages left, back at the home screen.
+    for (int frame = 0; frame < 3000 && s->menuState != kHome; ++frame) {
+        if (s->menuState == 265) {
+            pressKey(SDLK_RETURN);
+        } else if (s->menuState == 133 || s->menuState == 1030) {
+            pressKey(SDLK_F2);
+        }
+        harness.runFrames(1);
+    }
+    ASSERT_EQ(s->menuState, kHome);
+    harness.runFrames(kSettleFrames);
+    for (const ScreenRow& row : kAfterTheFirstRound) {
+        SCOPED_TRACE(row.screen);
+        ASSERT_TRUE(openHomeEntry(row.path[0]));
+        ASSERT_TRUE(touch(row.path[1]));
+        const TraceItem* const column = textReading(row.words.back());
+        ASSERT_NE(column, nullptr) << "no column " << row.words.back();
+        const std::vector<std::string> first = firstRowUnder(texts(), *column);
+        EXPECT_GE(first.size(), 3U) << "no player listed under the columns";
+        EXPECT_TRUE(backHome());
+    }
+}
+
+// The match's three views, stepped through by the right soft key in the user's first league
+// match, watched: the pitch, the statistics panel and the radar, each under the match header (the
+// competition's name and the score). The radar draws every player as a dot on a pitch of its own:
+// the greater part of the pitch's rectangle (the goal lines 245 pixels above and below the
+// centre spot at (221, 299), the touchlines 116 pixels either side) is grass, and a restart's
+// text is the restart's.
+struct MatchView {
+    const char* view;
+    jint mode;                      // matchViewMode
+    std::vector<const char*> words; // drawn
+    bool radarPitch;
+};
+
+const std::vector<MatchView> kMatchViews = {
+    {"pitch", 2, {"League", "View", "Menu"}, false},
+    {"statistics", 0, {"League", "Shots", "On target", "Corners", "Possession"}, false},
+    {"radar", 1, {"League"}, true},
+};
+
+// The share of the radar pitch's points (a grid 8 pixels apart) that are grass: green above red
+// and blue.
+double grassShare() {
+    const profile::Image& frame = *statics()->backBufferImage;
+    int grass = 0;
+    int points = 0;
+    for (jint y = 299 - 240; y <= 299 + 240; y += 8) {
+        for (jint x = 221 - 112; x <= 221 + 112; x += 8) {
+            const std::uint16_t p = frame.row16(y)[x];
+            const int r = (p >> 11) & 31;
+            const int g = ((p >> 5) & 63) / 2;
+            const int b = p & 31;
+            grass += g > r && g > b ? 1 : 0;
+            ++points;
+        }
+    }
+    return static_cast<double>(grass) / points;
+}
+
+TEST_F(ScreenContentTableTest, TheMatchViewsShowWhatTheyAreFor) {
+    runToPreMatchMenu(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(startFixtureFromPreMatchMenu());
+    GameStatics* const s = statics();
+    harness.runFrames(40);
+    for (const MatchView& view : kMatchViews) {
+        SCOPED_TRACE(view.view);
+        for (int k = 0; k < 3 && s->matchViewMode != view.mode; ++k) {
+            pressKey(SDLK_F2);
+            harness.runFrames(4);
+        }
+        ASSERT_EQ(s->matchViewMode, view.mode);
+        harness.runFrames(2);
+        for (const char* word : view.words) {
+            EXPECT_NE(textReading(word), nullptr) << "\"" << word << "\" is not on the screen";
+        }
+        EXPECT_EQ(textReading("Penalties"), nullptr) << "a penalty shoot-out's text in open play";
+        if (view.radarPitch) {
+            EXPECT_GT(grassShare(), 0.8) << "the radar's dots lie on a pitch";
+        }
+    }
+    // The radar names a corner or a free kick while it is taken (the restart's text under the
+    // header), and nothing else there.
+    ASSERT_EQ(s->matchViewMode, 1);
+    const auto restart = [s] { return s->matchPhase >= 5 && s->matchPhase <= 7; };
+    ASSERT_TRUE(runUntil(restart, 6000)) << "no corner or free kick";
+    harness.runFrames(1);
+    const TraceItem* named = nullptr;
+    for (const TraceItem* item : texts()) {
+        if (item->rect.y >= 34 && item->rect.y < 60 && item->rect.x > 200) {
+            named = item;
+        }
+    }
+    ASSERT_NE(named, nullptr) << "no restart named under the header in phase " << s->matchPhase;
+    const std::vector<const char*> restarts = {"Corner", "Free kick", "Free kicks"};
+    EXPECT_TRUE(std::any_of(restarts.begin(), restarts.end(),
+                            [&](const char* r) { return folded(r) == folded(named->chars); }))
+        << "phase " << s->matchPhase << " is named \"" << named->chars << "\"";
+}
+
+} // namespace
+} // namespace game::menus::screen_content_table_test
