@@ -47,7 +47,12 @@ bool storageDamaged = false;
 
 enum class CareerCheck { Whole, Nothing, Damaged, Unreadable };
 
-CareerCheck checkSavedCareer();
+// What becomes of a problem the check finds: told in the log as the saved career's, or only
+// returned (a new career's start, which asks whether the file itself is damaged: on a fresh
+// folder the first start's game record stands alone, and that is no damage to report).
+enum class CheckLog { Problems, Quiet };
+
+CareerCheck checkSavedCareer(CheckLog logging = CheckLog::Problems);
 
 // Closes the main store and drops the record buffer however the routine ends.
 class MainStoreGuard {
@@ -265,7 +270,7 @@ bool persistEveryStore(const jboolean save) {
 
 // Checks every store of the saved career before anything is read into the game, writing
 // nothing: one view of every store, in a read transaction (the caller's, when it has one).
-CareerCheck checkSavedCareer() {
+CareerCheck checkSavedCareer(const CheckLog logging) {
     datasets::LoadCheck check;
     {
         profile::RecordStoreReadTransaction transaction;
@@ -281,8 +286,10 @@ CareerCheck checkSavedCareer() {
     storageDamaged = check.storageDamaged;
     if (!check.unreadable.empty()) {
         lastProblem = check.unreadable;
-        runtime::log("saved game: the saved career cannot be read now (%s); it is kept as it is",
-                     lastProblem.c_str());
+        if (logging == CheckLog::Problems) {
+            runtime::log("saved game: the saved career cannot be read now (%s); it is kept as it is",
+                         lastProblem.c_str());
+        }
         return CareerCheck::Unreadable;
     }
     if (check.problem.empty() && check.present == 0) {
@@ -295,8 +302,10 @@ CareerCheck checkSavedCareer() {
         return CareerCheck::Whole;
     }
     lastProblem = check.problem;
-    runtime::log("saved game: the saved career cannot be loaded (%s); it is kept as it is",
-                 lastProblem.c_str());
+    if (logging == CheckLog::Problems) {
+        runtime::log("saved game: the saved career cannot be loaded (%s); it is kept as it is",
+                     lastProblem.c_str());
+    }
     return CareerCheck::Damaged;
 }
 
@@ -333,12 +342,14 @@ void setDamagedCareerAside() {
     if (!careerDamaged) {
         // Whether or not a load was tried: a file the record stores refuse as damaged would refuse
         // every save of the new career. A career whose parts are merely wrong is written over.
-        careerDamaged = checkSavedCareer() == CareerCheck::Damaged && storageDamaged;
+        careerDamaged = checkSavedCareer(CheckLog::Quiet) == CareerCheck::Damaged && storageDamaged;
     }
     if (!careerDamaged) {
         return;
     }
     careerDamaged = false;
+    runtime::log("saved game: the saved career is damaged (%s); the new career sets it aside",
+                 lastProblem.c_str());
     profile::RecordStore::setDatabaseAside(s()->gameRecordStoreName);
 }
 

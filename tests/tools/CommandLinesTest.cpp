@@ -239,6 +239,18 @@ TEST_F(CommandLinesTest, TheSeasonCommand) {
     });
 }
 
+// A fresh folder holds no saved career: its absence is no error to log.
+TEST_F(CommandLinesTest, AFreshFolderLogsNoSavedCareerProblem) {
+    if (testing_support::kSanitizedBuild) {
+        GTEST_SKIP() << "the optimised build plays it";
+    }
+    const Outcome outcome =
+        run(work.path(), "", std::string("'") + TARNWICK_SEASON_COMMAND + "' --folder fresh --days 1 1977 3");
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err.find("saved career"), std::string::npos) << outcome.err;
+}
+
 TEST_F(CommandLinesTest, TheDataGenerator) {
     checkAll({
         {"tarnwick_datagen", "--help", "", 0, kOut, "usage: tarnwick_datagen"},
