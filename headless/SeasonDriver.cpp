@@ -51,6 +51,7 @@ constexpr jint kPreMatch = 256;
 constexpr jint kSquadWarning = 264;
 constexpr jint kMatchResult = 265;
 constexpr jint kInMatchMenu = 0x800000;
+constexpr jint kInMatchSquad = 0x800007;
 constexpr jint kContractList = 72;
 constexpr jint kContractOffer = 73;
 constexpr jint kOfferResult = 74;
@@ -61,8 +62,6 @@ constexpr jint kContractNotice = 22;
 constexpr jint kJobOffer = 20;
 constexpr jint kDecisionByte = 4;
 constexpr jint kDismissedWithOffer = 3;
-// A contract demand the player turns down whatever the wage.
-constexpr jint kRefusedDemand = -1;
 constexpr jint kMonthsPerYear = 12;
 constexpr jint kGenerousPercent = 125;
 constexpr jint kPercent = 100;
@@ -92,6 +91,17 @@ constexpr jint kMostGoals = 4;
 // The pre-match menu's row that plays the fixture through unseen, the start question's yes, and
 // the squad warning's automatic line-up (the third button of the tired players' warning).
 constexpr jint kUnseenRow = 1;
+// The watched match: its first row, its top speed and pitch view, the pause menu's entries (the
+// first goes back to the match, the second jumps to the result), and its second half.
+constexpr jint kWatchedRow = 0;
+constexpr jint kTopSpeed = 3;
+constexpr jint kPitchView = 2;
+constexpr jint kBackToMatchEntry = 0;
+constexpr jint kJumpEntry = 1;
+constexpr jint kSecondHalf = 2;
+constexpr jint kNoPausePhase = 12;
+// Frames of the second half before the pause (the half's kick-off settled).
+constexpr jint kPauseAfter = 100;
 constexpr jint kYes = 0;
 constexpr jint kAutoLineup = 1;
 constexpr jint kTiredAutoLineup = 2;
@@ -359,8 +369,12 @@ void SeasonDriver::press(const std::uint64_t frame, const SDLKey key) {
 
 void SeasonDriver::chooseInput(const std::uint64_t frame) {
     GameStatics* const s = statics();
-    // A match under way takes no keys: it is played through to its result.
+    // A match under way takes no keys but those of the one he watches: it is played through to
+    // its result.
     if (s->topState != core::kTopStateMenus) {
+        if (s->topState == core::kTopStateMatch && watchingMatch()) {
+            watchMatch(frame);
+        }
         return;
     }
     switch (s->menuState) {
@@ -394,8 +408,11 @@ void SeasonDriver::chooseInput(const std::uint64_t frame) {
         return;
     }
     case kInMatchMenu:
-        // A screen the match opens (a substitution) is left by its first entry, back to the match.
-        press(frame, s->menuSelection == 0 ? SDLK_RETURN : SDLK_UP);
+        answerInMatchMenu(frame);
+        return;
+    case kInMatchSquad:
+        // A player of his has to go off in the match he watches: the squad left as it stands.
+        press(frame, SDLK_F2);
         return;
     case kMessages:
     case kInbox:
@@ -440,20 +457,76 @@ void SeasonDriver::chooseInput(const std::uint64_t frame) {
 // The pre-match menu as a player who does not watch his matches: the second row, "play it
 // unseen", chosen and its question answered yes; the game then plays the match through with its
 // engine to the result pages.
+// The matches he watches start from the first row.
 void SeasonDriver::answerPreMatch(const std::uint64_t frame) {
     GameStatics* const s = statics();
     if (s->secondPopupActive != 0) {
         press(frame, s->menuChoice == kYes ? SDLK_RETURN : SDLK_LEFT);
         return;
     }
-    if (s->menuSelection != kUnseenRow) {
-        press(frame, s->menuSelection < kUnseenRow ? SDLK_DOWN : SDLK_UP);
+    jumpChosen = false;
+    const jint row = watchingMatch() ? kWatchedRow : kUnseenRow;
+    if (s->menuSelection != row) {
+        press(frame, s->menuSelection < row ? SDLK_DOWN : SDLK_UP);
         return;
     }
     // The row acts once its delay after the press has run out; another press would start it again.
     if (s->hubDelay < 0) {
         press(frame, SDLK_RETURN);
     }
+}
+
+// The user's next match (the one not booked yet) is one he watches, or the one he jumps.
+bool SeasonDriver::watchingMatch() const {
+    if (result == nullptr) {
+        return false;
+    }
+    const auto next = static_cast<jint>(result->bookings.size());
+    return next == options.watchedMatch || next == options.jumpedMatch;
+}
+
+bool SeasonDriver::jumpingMatch() const {
+    return result != nullptr && static_cast<jint>(result->bookings.size()) == options.jumpedMatch;
+}
+
+// The watched match at the top speed on the pitch view (a goal's replay holds the view, and the
+// speed, until the view is turned past the pitch: the right soft key turns it); in the match he
+// jumps, the pause menu opened with the left soft key once the second half runs.
+void SeasonDriver::watchMatch(const std::uint64_t frame) {
+    GameStatics* const s = statics();
+    if (s->matchViewLock != 0 || s->matchViewMode != kPitchView) {
+        press(frame, SDLK_F2);
+    } else if (s->matchSpeedLevel < kTopSpeed) {
+        press(frame, SDLK_RIGHT);
+    } else if (jumpingMatch() && !jumpChosen && s->matchPeriod == kSecondHalf &&
+               s->framesInState >= kPauseAfter && s->matchPhase != kNoPausePhase) {
+        press(frame, SDLK_F1);
+    }
+}
+
+// The in-match menu: left by its first entry, back to the match (a screen the match opens, a
+// substitution, too); in the match he jumps, its second entry taken once and its question
+// answered yes.
+void SeasonDriver::answerInMatchMenu(const std::uint64_t frame) {
+    GameStatics* const s = statics();
+    if (s->noticeActive != 0) {
+        press(frame, s->menuChoice == kYes ? SDLK_RETURN : SDLK_LEFT);
+        return;
+    }
+    const bool jump = jumpingMatch() && !jumpChosen && s->matchPeriod == kSecondHalf;
+    const jint entry = jump ? kJumpEntry : kBackToMatchEntry;
+    if (s->menuSelection != entry) {
+        press(frame, s->menuSelection < entry ? SDLK_DOWN : SDLK_UP);
+        return;
+    }
+    // The entry acts once its delay after the press has run out; another press would start it again.
+    if (s->hubDelay >= 0) {
+        return;
+    }
+    if (frame >= nextPressFrame) {
+        jumpChosen = jumpChosen || jump;
+    }
+    press(frame, SDLK_RETURN);
 }
 
 // The inbox's newest message that waits for an answer, into pendingIndex; false when none
@@ -575,7 +648,8 @@ void SeasonDriver::answerContractOffer(const std::uint64_t frame) {
     // He offers a quarter more than the larger of the player's demand and his present wage, as the
     // screen shows them, so that the player is keen to stay.
     const jint present = club::getPlayerField2(player) * kMonthsPerYear;
-    const jint demand = s->offerAsk == kRefusedDemand
+    // The screen's own refusal (info::kRefusedDemand): he will not sign whatever he is paid.
+    const jint demand = s->offerAsk == info::kRefusedDemand
                             ? -1
                             : std::max(s->offerAsk * kMonthsPerYear, present) * kGenerousPercent / kPercent;
     const jint amount = info::enteredAmount();
@@ -711,8 +785,11 @@ SeasonResult SeasonDriver::play() {
         if (afterFrame) {
             afterFrame(stateBefore);
         }
-        unchangedFrames =
-            s->menuState == stateBefore && s->screenCounter == stepBefore ? unchangedFrames + 1 : 0;
+        // A watched match runs thousands of frames in one menu state.
+        unchangedFrames = s->topState == core::kTopStateMenus && s->menuState == stateBefore &&
+                                  s->screenCounter == stepBefore
+                              ? unchangedFrames + 1
+                              : 0;
         if (unchangedFrames >= kStuckFrames) {
             fail("menu state " + std::to_string(s->menuState) + " did not move in " +
                  std::to_string(kStuckFrames) + " frames of the script's input");

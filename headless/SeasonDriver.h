@@ -80,6 +80,12 @@ struct SeasonOptions {
     // by the game's match engine from the pre-match menu: a quick stand-in for the tests that
     // play many seasons and check the season's bookkeeping rather than its football.
     bool settleByDice = false;
+    // The user's matches of the run (0 his first) watched through the match view from the
+    // pre-match menu's first row, at the top speed, the in-match menu continued at each interval;
+    // in jumpedMatch, once its second half runs, the pause menu's jump to the result is taken (its
+    // question answered yes). -1: none. Not with settleByDice.
+    jint watchedMatch = -1;
+    jint jumpedMatch = -1;
     // The programs folder to run in; empty: a temporary one of the driver's own. A given folder
     // keeps the record stores of a run for the next.
     std::filesystem::path programsFolder = {};
@@ -166,6 +172,12 @@ public:
     // Plays from the current frame to the stop. Runs startCareer first when it has not run.
     SeasonResult play();
 
+    // The matches of the next play() watched and jumped (SeasonOptions::watchedMatch, jumpedMatch).
+    void watchMatches(const jint watched, const jint jumped) {
+        options.watchedMatch = watched;
+        options.jumpedMatch = jumped;
+    }
+
     // Called after every frame of play, with the menu state the frame began in.
     std::function<void(jint stateBefore)> afterFrame;
     // Asked before every frame of play; true stops the run before the frame.
@@ -181,6 +193,10 @@ private:
     void answerHomeScreen(std::uint64_t frame);
     void answerInbox(std::uint64_t frame);
     void answerPreMatch(std::uint64_t frame);
+    void watchMatch(std::uint64_t frame);
+    void answerInMatchMenu(std::uint64_t frame);
+    bool watchingMatch() const;
+    bool jumpingMatch() const;
     void answerContractList(std::uint64_t frame);
     void answerContractOffer(std::uint64_t frame);
     bool lookUpPendingMessage();
@@ -210,6 +226,8 @@ private:
     bool contractsOffered = false;
     std::vector<jint> offeredPlayers;
     jint lastAmount = -1;
+    // The match watched: whether the jump to the result was chosen.
+    bool jumpChosen = false;
 };
 
 } // namespace game::headless

@@ -57,6 +57,11 @@ public:
     virtual void updateSquadMenu() = 0; // 0x100000
     virtual void updateMenu4194304() = 0;
     virtual void updateMatchDayMenu() = 0; // 0x800000: the match day and the match pause menu
+
+    // Closes the day of the user's match as its result pages close, however the match was played:
+    // the match booked and the day's other matches played, once a day (the day advance's
+    // closeMatchDay).
+    virtual void closeMatchDay() = 0;
 };
 
 MenuServices& menuServices();

@@ -113,6 +113,10 @@ void MenuFlowServices::updateMatchDayMenu() {
     menus::updateMatchDayMenu();
 }
 
+void MenuFlowServices::closeMatchDay() {
+    menus::closeMatchDay(1);
+}
+
 } // namespace game::menus
 
 namespace game::core {

@@ -39,6 +39,8 @@ public:
     void updateSquadMenu() override;
     void updateMenu4194304() override;
     void updateMatchDayMenu() override;
+
+    void closeMatchDay() override;
 };
 
 } // namespace game::menus

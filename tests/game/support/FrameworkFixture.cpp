@@ -138,6 +138,10 @@ void ScriptedMenus::updateMatchDayMenu() {
     log.add("updateMatchDayMenu");
 }
 
+void ScriptedMenus::closeMatchDay() {
+    log.add("closeMatchDay");
+}
+
 void ScriptedPromotion::promotionPointerPressed(const jint x, const jint y) {
     log.add("promotionPointerPressed", {x, y});
 }

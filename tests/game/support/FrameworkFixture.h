@@ -82,6 +82,7 @@ public:
     void updateSquadMenu() override;
     void updateMenu4194304() override;
     void updateMatchDayMenu() override;
+    void closeMatchDay() override;
 
 private:
     CallLog& log;

@@ -16,6 +16,7 @@
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MatchServices.h"
+#include "game/core/services/MenuServices.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/match/team/MatchSide.h"
 #include "game/resources/DatabaseTables.h"
@@ -556,11 +557,8 @@ void updateResultPages() {
     if (!core::isKeyPressed(kKeySelect) && !core::isKeyPressed(kKeyBack)) {
         return;
     }
-    block->resultClosing = 1;
-    block->resultTeamA = -1;
-    block->resultTeamB = -1;
-    core::informationScreenServices().recordMatchResult();
-    block->resultClosing = 0;
+    // The booking closes the day: the rest of the day's matches are played with it.
+    core::menuServices().closeMatchDay();
     if (block->userAtHome != 0) {
         club::postInboxMessage(kFixtureMessage, block->fixtureMessageParam, -1, -1, -1, -1, -1, -1, -1, -1,
                                -1, -1, -1);

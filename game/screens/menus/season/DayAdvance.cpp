@@ -1015,35 +1015,7 @@ void finishDay() {
                      block->matchDayIndex);
     }
     block->dayStarted = 1;
-    // A day already closed (the home screen can continue one a second time) is not played again:
-    // its results are booked once. The day's calendar mark cannot tell, as the booking writes the
-    // user's match over it.
-    const bool closedBefore = block->dayClosed != 0;
-    block->dayClosed = 1;
-    if (closedBefore) {
-        // Nothing to book or play.
-    } else if (block->autoAdvance != 0 && block->userEventNow != 0) {
-        block->matchShown = 0;
-        // The rest of the user's round is played too: a league day's before the user's match is
-        // booked, so that the position booked is the table's after the whole round; a cup's
-        // after, as its ties and pairings carry the user's by the result just booked.
-        const bool leagueDay = block->competitionType == kLeague;
-        if (leagueDay && block->silentDay == 0) {
-            run(DayTask::simulateDayMatches);
-        }
-        if (block->userTablePosition != kNone) {
-            block->resultClosing = 1;
-            block->resultTeamA = kNone;
-            block->resultTeamB = kNone;
-            run(DayTask::closeFixture);
-            block->resultClosing = 0;
-        }
-        if (!leagueDay && block->silentDay == 0) {
-            run(DayTask::simulateDayMatches);
-        }
-    } else if (block->silentDay == 0) {
-        run(DayTask::simulateDayMatches);
-    }
+    closeMatchDay(0);
     setMenuState(kAdvanceState);
     const jint competition = block->competitionType;
     if (competition != 0 && competition != 4 && competition != 5) {
@@ -1062,6 +1034,45 @@ void finishDay() {
         }
         block->previousMatchFormation = block->matchFormation;
         block->matchFormation = 0;
+    }
+}
+
+void closeMatchDay(const jboolean played) {
+    GameStatics* const block = s();
+    // A day already closed (the home screen can continue one a second time) is not played again:
+    // its results are booked once. The day's calendar mark cannot tell, as the booking writes the
+    // user's match over it.
+    if (block->dayClosed != 0) {
+        return;
+    }
+    block->dayClosed = 1;
+    const bool silent = block->silentDay != 0;
+    if (played == 0 && block->userEventNow == 0) {
+        if (!silent) {
+            run(DayTask::simulateDayMatches);
+        }
+        return;
+    }
+    // The rest of the user's round is played too, however his match was played: a league day's
+    // before the user's match is booked, so that the position booked is the table's after the
+    // whole round; a cup's after, as its ties and pairings carry the user's by the result just
+    // booked. A match left unshown is booked only where the user has a place in the table.
+    if (played == 0) {
+        block->matchShown = 0;
+    }
+    const bool leagueDay = block->competitionType == kLeague;
+    if (leagueDay && !silent) {
+        run(DayTask::simulateDayMatches);
+    }
+    if (played != 0 || block->userTablePosition != kNone) {
+        block->resultClosing = 1;
+        block->resultTeamA = kNone;
+        block->resultTeamB = kNone;
+        run(DayTask::closeFixture);
+        block->resultClosing = 0;
+    }
+    if (!leagueDay && !silent) {
+        run(DayTask::simulateDayMatches);
     }
 }
 

@@ -19,6 +19,11 @@ void advanceDayStep();
 // Closes the day (the calendar slot marked, the user's match closed unshown under autoAdvance or
 // the day's other matches played) and enters the next day (136).
 void finishDay();
+// Closes a day once (dayClosed): with a match of the user's (userEventNow, or played), the day's other
+// matches of his competition played and his match booked, a league's before the booking and a
+// cup's after; on any other day the day's other matches played. played: the user's match was
+// played through (its result pages close), so it is booked whatever the table holds.
+void closeMatchDay(jboolean played);
 // Clears the day's start and the list positions and books the competition of today's match.
 void resetMatchDay();
 // The day's weather: snow (1) on a draw of 86 or more in December to February, rain (3) with a

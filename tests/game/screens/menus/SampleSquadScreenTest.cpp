@@ -70,6 +70,7 @@ public:
     }
     void updateMenu4194304() override {}
     void updateMatchDayMenu() override {}
+    void closeMatchDay() override {}
 
     bool left = false;
 };

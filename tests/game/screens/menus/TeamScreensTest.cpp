@@ -611,18 +611,25 @@ TEST_F(PreMatchMenuTest, TheResultPagesTurnAndClose) {
     EXPECT_EQ(s->resultTeamA, -1);
     EXPECT_EQ(s->inboxCount, before + 1) << "message 21";
     EXPECT_EQ(s->menuState, 136) << "the pages close, to the day advance";
+    EXPECT_EQ(s->dayClosed, 1) << "the booking closed the day";
+    // A day is closed once: pages closed again on the same day book nothing more.
+    s->resultTeamA = 5;
     s->menuState = 265;
     s->resultTableMode = 1;
     keys(kKeySelect);
     updateMenu256();
     EXPECT_EQ(s->menuState, 137) << "or to the results table";
+    EXPECT_EQ(s->resultTeamA, 5) << "not booked twice";
     // The back key, labelled on the right soft key, closes them as well, booking once.
+    s->dayClosed = 0;
     s->menuState = 265;
     keys(kKeyBack);
     updateMenu256();
     EXPECT_EQ(s->menuState, 137);
+    EXPECT_EQ(s->resultTeamA, -1);
     EXPECT_EQ(s->inboxCount, before + 3);
-    EXPECT_EQ(testing_support::textOf(s->softKeyRightLabel.get()), testing_support::textOf(core::getText(171)));
+    EXPECT_EQ(testing_support::textOf(s->softKeyRightLabel.get()),
+              testing_support::textOf(core::getText(171)));
 }
 
 // ---- Team and staff hubs ----
