@@ -613,8 +613,8 @@ constexpr TextEntry kTexts[] = {
     {633, u"#PL wants a new contract."},
     {634, u"#PL is unhappy with his playing time."},
     {635, u"#PL has signed a new contract with #OC."},
-    {636, u"#C0 have turned down your offer for #PL."},
-    {637, u"#C0 have made an offer of #C1 for #PL."},
+    {636, u"#PL has joined #OC from #C0 for #C1."},
+    {637, u"#PL has left for #C0 for #C1."},
     {638, u"Some #OC players have returned from loan."},
     {639, u"#PL has joined #T2"},
     {640, u"#PL has left for #T2"},
@@ -948,10 +948,10 @@ constexpr TextEntry kTexts[] = {
     {994, u"Turn the page for more."},
     {995, u"Check your finances."},
     {996, u"Out on loan"},
-    {997, u"Delete this message?"},
+    {997, u"Complete the deal"},
     {1000, u"Leadership"},
     {1001, u"There are no extras in this version of the game."},
-    {1002, u"#PTaccepted your offer."},
+    {1002, u"You complete the deal: #PT joins your squad at the end of the day."},
     {1003, u"Winners"},
     {1004, u"The transfer window closes at the end of #T3."},
     {1005, u"Load the saved career? Play since the last save is lost."},
@@ -1007,8 +1007,8 @@ constexpr TextEntry kTexts[] = {
     {1053, u"Income and expenses by month."},
     // The season results page before the final league position is known.
     {1054, u"Pending"},
-    {1055, u"#PTturned down your offer."},
-    {1056, u"#PTwants more time to decide."},
+    {1055, u"The club has turned down your offer for #PT."},
+    {1056, u"The club wants more time to decide on #PT."},
     {1057, u"Reply"},
     {1058, u"Player news"},
     {1059, u"Basic pitch"},
@@ -1065,6 +1065,13 @@ constexpr TextEntry kTexts[] = {
     {1101, u"Start a new career? No goes on with the saved one."},
     {1102, u"Superb"},
     {1103, u"Choose a training focus"},
+    // The answer to the user's bid for a player (inbox message type 2).
+    {1104, u"#T2 turn down your offer of #AM for #PL, but would listen to a higher one."},
+    {1105, u"#T2 accept your offer of #AM for #PL: he joins your squad tomorrow."},
+    // A bid refused before it is sent (the transfer bid screen).
+    {1106, u"Your squad is full: sell or release a player before you bid."},
+    {1107, u"Your club's funds are below zero: no bid can be made."},
+    {1108, u"This offer is more than your club's funds."},
 };
 
 // Markup the sprite font acts on: the generator's texts use only the line break, and markers
@@ -1177,6 +1184,8 @@ const std::vector<TextMarkers>& sampleTextMarkers() {
         {1009, {237}},
         {805, {250, 251, 252, 253, 254, 255, 256, 257}},
         {1002, {216}},
+        {1104, {238, 236, 202}},
+        {1105, {238, 236, 202}},
         {1056, {216}},
         {1055, {216}},
         // News templates.
@@ -1202,7 +1211,7 @@ const std::vector<TextMarkers>& sampleTextMarkers() {
         {633, {202}},
         {634, {202}},
         {635, {202, 239}},
-        {636, {264, 202}},
+        {636, {202, 239, 264, 265}},
         {637, {264, 265, 202}},
         {638, {239}},
         {639, {202, 236}},

@@ -75,6 +75,7 @@ struct InfoScreenStatics {
     runtime::jint numberStepIndex;       // numberSteps index of the last step
     runtime::jboolean numberEntryActive; // the entry field takes no steps
     runtime::jboolean numberEntryLocked; // the entry field is locked
+    runtime::jint bidRefusalText;        // the bid screen's notice of a bid it cannot send, 0 none
 
     // News fact sets (snapshotCurrent, snapshotStack, snapshotHistory) in use.
     runtime::jint snapshotDepth;
