@@ -724,9 +724,9 @@ constexpr TextEntry kTexts[] = {
     {745, u"Notice"},
     {746, u"Gate receipts"},
     {747, u"Skills"},
-    {748, u"Transfer budget"},
-    {749, u"Budget"},
-    {750, u"Transfers"},
+    {748, u"Ground fund"},
+    {749, u"Gate money"},
+    {750, u"Ground fund"},
     {751, u"Ticket prices"},
     {753, u"The home match took #B7 at the gate."},
     {755, u"Reset the offer?"},
@@ -1072,6 +1072,8 @@ constexpr TextEntry kTexts[] = {
     {1106, u"Your squad is full: sell or release a player before you bid."},
     {1107, u"Your club's funds are below zero: no bid can be made."},
     {1108, u"This offer is more than your club's funds."},
+    // The finance page's wage rows: the season's whole wage bill.
+    {1109, u"Season's bill"},
 };
 
 // Markup the sprite font acts on: the generator's texts use only the line break, and markers

@@ -160,6 +160,7 @@ constexpr jint kDetailText = 776;
 // through y 94 and would cut the line's top.
 constexpr jint kHeaderY = 99;
 constexpr jint kAcceptText = 997;
+constexpr jint kMoneySubject = 62;
 // The answer to the user's bid (type 2): refused with room for a higher bid, or accepted.
 constexpr jint kBidRefusedText = 1104;
 constexpr jint kBidAcceptedText = 1105;
@@ -1292,6 +1293,9 @@ jint inboxSubjectText(const jint type) {
     case 116:
     case 117:
         return 55;
+    case 119:
+        // The board's warning that money is running short comes under the money subject.
+        return kMoneySubject;
     default:
         return 96;
     }
