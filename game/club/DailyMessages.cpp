@@ -43,8 +43,9 @@ constexpr jint kClosedMonthB = 7;
 constexpr jint kAcceptScore = 55;
 constexpr jint kCoinScore = 50;
 constexpr jint kBidChance = 30;
-constexpr jint kPriceBid = 1; // byte 10 of a bid: a price bid
-constexpr jint kResultLimit = 3; // a transfer check below this is reported to the user
+constexpr jint kPriceBid = 1;       // byte 10 of a bid: a price bid
+constexpr jint kWaveringAnswer = 2; // byte 15 of an answered bid: the club wavered
+constexpr jint kResultLimit = 3;    // a transfer check below this is reported to the user
 constexpr jint kTopFive = 5;
 // Texts of the deal notices.
 constexpr jint kTextBoughtTop = 631;
@@ -127,7 +128,56 @@ void setNegotiationEntry(const jint player, const jint value, const jint state) 
     setThreeByteEntry(n, value, state);
 }
 
+// The user's purchase the selling club agreed to, carried out: the fee the funds cannot pay is
+// refused with a notice (24); a check the move fails is reported (90); a completed move is
+// announced (72, and 67 for one of the most valuable players). The deal is closed either way, so
+// that no later day carries it out again.
+void completeUserPurchase(ByteArray* const m, const jint kindOfNotice) {
+    const jint player = id16(m, m::kPlayer);
+    const jint owner = id16(m, m::kOwner);
+    const jint amount = readIntBE(m, m::kAmount);
+    put(m, m::kAnswerState, kClosedAfter);
+    if (amount > getTeamFunds(userTeam())) {
+        for (jint i = 0; i < season::ringMessageCount(); ++i) {
+            ByteArray* const other = season::messageAt(i);
+            if (holds(other, 0, m::kBytes) && b(other, m::kType) == 3 &&
+                id16(other, m::kSender) == userTeam() && id16(other, m::kPlayer) == player) {
+                put(other, m::kScore, 0);
+            }
+        }
+        post(24, userTeam(), owner, player, amount);
+        return;
+    }
+    // A price bid's bytes 11-14 are the fee it offered, not a wage: the player keeps his own.
+    const jint kind = b(m, m::kKind);
+    const jint wage = kind == kPriceBid ? getPlayerField2(player) : readIntBE(m, m::kValue);
+    const jint r = core::informationScreenServices().transferPlayer(player, owner, userTeam(), kind, amount,
+                                                                    wage, b(m, m::kCategory));
+    if (r >= 0) {
+        if (r < kResultLimit) {
+            post(90, kindOfNotice, userTeam(), owner, r, player);
+        }
+        if (approachable(player)) {
+            setTransferStatus(player, kStatusBought);
+        }
+        return;
+    }
+    post(72, kTextBought, userTeam(), owner, kNone, player, kind, amount);
+    if (kind != 2 && isAmongTopFiveByValue(player) != 0) {
+        post(67, kTextBoughtTop, kNone, kNone, kNone, player, kNone, amount);
+    }
+}
+
 void settleOfferToBuy(ByteArray* const m) {
+    if (id16(m, m::kSender) == userTeam()) {
+        // The answer to the user's own bid: a refusal waits for the user (a higher bid or none);
+        // the asking price he offered from the reply, once accepted, buys the player today.
+        if (b(m, m::kResult) == 1 && b(m, m::kReadMark) == kStageOpen) {
+            put(m, m::kResult, kSettled);
+            completeUserPurchase(m, 2);
+        }
+        return;
+    }
     if (b(m, m::kKind) == 1 && b(m, m::kResult) != kSettled && b(m, m::kReadMark) == kStageOpen) {
         put(m, m::kReadMark, kStageSold);
         setTransferStatus(id16(m, m::kPlayer), kStatusSold);
@@ -312,8 +362,6 @@ void userBid(ByteArray* const m) {
         return;
     }
     const jint player = id16(m, m::kPlayer);
-    const jint owner = id16(m, m::kOwner);
-    const jint amount = readIntBE(m, m::kAmount);
     const jint stage = b(m, m::kReadMark);
     if (stage == kStageSold) {
         if (core::randomRange(0, 100) <= kBidChance) {
@@ -329,35 +377,8 @@ void userBid(ByteArray* const m) {
         restamp(m);
         return;
     }
-    if (stage != kStageBid) {
-        return;
-    }
-    if (amount > getTeamFunds(userTeam())) {
-        for (jint i = 0; i < season::ringMessageCount(); ++i) {
-            ByteArray* const other = season::messageAt(i);
-            if (holds(other, 0, m::kBytes) && b(other, m::kType) == 3 &&
-                id16(other, m::kSender) == userTeam() && id16(other, m::kPlayer) == player) {
-                put(other, m::kScore, 0);
-            }
-        }
-        post(24, userTeam(), owner, player, amount);
-        return;
-    }
-    // A price bid's bytes 11-14 are the fee it offered, not a wage: the player keeps his own.
-    const jint kind = b(m, m::kKind);
-    const jint wage = kind == kPriceBid ? getPlayerField2(player) : readIntBE(m, m::kValue);
-    const jint r = core::informationScreenServices().transferPlayer(player, owner, userTeam(), kind, amount, wage,
-                                                                    b(m, m::kCategory));
-    if (r >= 0) {
-        reportFailedCheck(m, 116, userTeam(), owner, r, player);
-        if (approachable(player)) {
-            setTransferStatus(player, kStatusBought);
-        }
-        return;
-    }
-    post(72, kTextBought, userTeam(), owner, kNone, player, b(m, m::kKind), amount);
-    if (b(m, m::kKind) != 2 && isAmongTopFiveByValue(player) != 0) {
-        post(67, kTextBoughtTop, kNone, kNone, kNone, player, kNone, amount);
+    if (stage == kStageBid) {
+        completeUserPurchase(m, 116);
     }
 }
 
@@ -369,10 +390,12 @@ bool applyRule(ByteArray* const m, const jint kind) {
             put(m, m::kReadMark, 0);
             return true;
         }
-        if (b(m, m::kReadMark) == kStageOpen) {
+        // The bid was answered when it was made (accepted or refused in the news); only a club
+        // that wavered answers now, with a refusal that invites a higher bid.
+        if (b(m, m::kReadMark) == kStageOpen && b(m, m::kScore) == kWaveringAnswer) {
             post(2, kNone, kNone, kNone, 1);
-            put(m, m::kReadMark, 0);
         }
+        put(m, m::kReadMark, 0);
         removeRecord(m);
         return true;
     case 2:
@@ -458,7 +481,8 @@ void processMessage(ByteArray* const m) {
         return;
     }
     const jint kind = b(m, m::kType);
-    const bool user = id16(m, m::kSender) == userTeam() || id16(m, m::kOwner) == userTeam();
+    // A 116 is always the user's own deal; its bytes 1-2 hold the news template, not a club.
+    const bool user = kind == 116 || id16(m, m::kSender) == userTeam() || id16(m, m::kOwner) == userTeam();
     if (kind > 0 && b(m, m::kAnswerState) >= kClosedAfter && user) {
         if (kind <= 6) {
             removeRecord(m);

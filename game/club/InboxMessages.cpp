@@ -50,6 +50,7 @@ constexpr jint kNoticeCategory = 4;
 constexpr jint kNewsCategory = 2;
 constexpr jint kStatusBid = 2;
 constexpr jint kStatusRefused = 3;
+constexpr jint kWavering = 2; // byte 15 of an answered bid: the club wavered
 constexpr jint kStatusOffered = 0xA;
 constexpr jint kStatusListed = 0xB;
 constexpr jint kStatusContract = 0xC;
@@ -199,7 +200,11 @@ void fillBidAnswer(ByteArray* const record, const jint p3) {
     const jint ask = getPlayerAskingPrice(player);
     const bool protectedTeam = season::isTeamInList(owner) != 0;
     jint result = 0;
-    if ((*record)[m::kKind] != 1) {
+    if (p3 == kNotGiven && (*record)[m::kScore] == kWavering) {
+        // The answer of a club that wavered over the bid it was given: a refusal that invites a
+        // higher bid. The bid has had its one answer; it is not judged a second time.
+        result = 0;
+    } else if ((*record)[m::kKind] != 1) {
         // A price of 0 is met by any amount (the handset divided by it).
         jint percent = ask > 0 ? runtime::idiv(runtime::imul(amount, kPercent), ask) : kPercent;
         const jint flags = listingFlags(player);

@@ -255,7 +255,7 @@ constexpr PersistStore kSavedStores[] = {
     &persistTeamRecords,     &persistSetupRecord,
     &persistPlayerRecords,   &persistThreeByteTable,
     &persistInbox,           &persistEightByteTable,
-    &persistUpgrades,
+    &persistUpgrades,        &persistGroundFund,
 };
 
 // Every store of the save in one direction; true when every one was written (or read). Every

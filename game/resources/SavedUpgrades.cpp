@@ -64,25 +64,83 @@ void unpack() {
     s->upgradeLevelB = level;
 }
 
+// The ground fund's record: the gate money taken, the money spent on upgrades and the fund's
+// budget (the gate money again), 32-bit big-endian each.
+constexpr jint kFundIncomeAt = 0;
+constexpr jint kFundSpentAt = 4;
+constexpr jint kFundBudgetAt = 8;
+constexpr jint kFundRecordBytes = 12;
+
+runtime::ByteArray* fundRecord() {
+    GameStatics* const s = statics();
+    if (s->groundFundRecord == nullptr) {
+        s->groundFundRecord = runtime::newByteArray(kFundRecordBytes);
+    }
+    return s->groundFundRecord;
+}
+
+void packFund(const jint income, const jint spent, const jint budget) {
+    runtime::ByteArray* const table = fundRecord();
+    putIntBE(table, kFundIncomeAt, income);
+    putIntBE(table, kFundSpentAt, spent);
+    putIntBE(table, kFundBudgetAt, budget);
+}
+
+// A career saved before the fund was kept starts it empty, as the loads of that time did.
+void packFundReset() {
+    packFund(0, 0, 0);
+}
+
+void unpackFund() {
+    GameStatics* const s = statics();
+    const runtime::ByteArray* const table = fundRecord();
+    s->transferIncome = core::readIntBE(table, kFundIncomeAt);
+    s->transferSpent = core::readIntBE(table, kFundSpentAt);
+    s->transferBudget = core::readIntBE(table, kFundBudgetAt);
+}
+
+// A store that older saves lack: its check counts it neither present nor missing.
+bool checkOptionalStore(runtime::String* const name, const jint bytes) {
+    datasets::LoadCheck* const check = datasets::loadCheck();
+    const std::size_t missingBefore = check->missing.size();
+    const datasets::Outcome outcome = datasets::checkTable(name, bytes);
+    if (check->missing.size() > missingBefore) {
+        check->missing.pop_back();
+    }
+    return outcome != datasets::Outcome::Failed;
+}
+
 } // namespace
+
+bool persistGroundFund(const jboolean save) {
+    runtime::String* const name = runtime::newStringFromCString(kGroundFundStoreName);
+    if (datasets::loadCheck() != nullptr && save == 0) {
+        return checkOptionalStore(name, kFundRecordBytes);
+    }
+    if (save != 0) {
+        const GameStatics* const s = statics();
+        packFund(s->transferIncome, s->transferSpent, s->transferBudget);
+    }
+    const datasets::Outcome outcome = datasets::persistTable(
+        name, save != 0, [] { return fundRecord(); }, kFundRecordBytes, &packFundReset);
+    if (outcome == datasets::Outcome::Read || outcome == datasets::Outcome::FirstRun) {
+        unpackFund();
+    }
+    return outcome != datasets::Outcome::Failed;
+}
 
 bool persistUpgrades(const jboolean save) {
     runtime::String* const name = runtime::newStringFromCString(kUpgradeStoreName);
-    if (datasets::LoadCheck* const check = datasets::loadCheck(); check != nullptr && save == 0) {
+    if (datasets::loadCheck() != nullptr && save == 0) {
         // An older save without the store is whole: its figures are a new career's.
-        const std::size_t missingBefore = check->missing.size();
-        const datasets::Outcome outcome = datasets::checkTable(name, kRecordBytes);
-        if (check->missing.size() > missingBefore) {
-            check->missing.pop_back();
-        }
-        return outcome != datasets::Outcome::Failed;
+        return checkOptionalStore(name, kRecordBytes);
     }
     if (save != 0) {
         const GameStatics* const s = statics();
         pack(s->upgradesBought, s->upgradeCost, s->upgradeLevelB);
     }
-    const datasets::Outcome outcome = datasets::persistTable(name, save != 0, [] { return record(); },
-                                                             kRecordBytes, &packReset);
+    const datasets::Outcome outcome = datasets::persistTable(
+        name, save != 0, [] { return record(); }, kRecordBytes, &packReset);
     if (outcome == datasets::Outcome::Read || outcome == datasets::Outcome::FirstRun) {
         unpack();
     }

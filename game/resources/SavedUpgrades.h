@@ -18,4 +18,13 @@ inline constexpr const char* kUpgradeStoreName = "upgrades";
 // store failed.
 bool persistUpgrades(jboolean save);
 
+// The ground fund (the gate money that pays the ground upgrades, the money spent on them and the
+// fund's budget), in a store of its own.
+inline constexpr const char* kGroundFundStoreName = "groundfund";
+
+// Saves the ground fund's three figures, or loads them. A career saved before the fund was kept has
+// no such store: its check counts it neither present nor missing, and loading it starts the fund
+// empty (as every load did then), which it then stores. False when the store failed.
+bool persistGroundFund(jboolean save);
+
 } // namespace game::resources

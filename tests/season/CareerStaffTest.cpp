@@ -1,8 +1,9 @@
 // A new career started through the front end has its coaches: four candidates drawn at the
 // start, the first coach taken from them with the training types his record enables, the other
-// candidates listed for hire; a coach hired later, the candidates and the upgrades bought are part
-// of the saved career that a fresh runtime continues, and a career saved before the upgrades were
-// kept continues with a new career's upgrades.
+// candidates listed for hire; a coach hired later, the candidates, the upgrades bought and the
+// ground fund (the gate money that pays them) are part of the saved career that a fresh runtime
+// continues, and a career saved before the upgrades and the fund were kept continues with a new
+// career's upgrades and an empty fund.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,15 +77,18 @@ constexpr jint kBought = 2;
 constexpr jint kNextPrice = 225000;
 constexpr jint kStaffLevel = 1;
 constexpr jint kFirstPrice = 100000;
+constexpr jint kGateMoney = 6916;
+constexpr jint kFundSpent = 1200;
 
 testing_support::StoreRows stores(const std::filesystem::path& programs) {
     return testing_support::StoreRows(programs / "Brenvale" / "Tarnwick");
 }
 
-TEST(CareerStaffTest, ANewCareerHasACoachAndCandidatesAndAHireAndTheUpgradesAreSaved) {
+TEST(CareerStaffTest, ANewCareerHasACoachAndCandidatesAndAHireAndTheUpgradesAndGroundFundAreSaved) {
     TARNWICK_SKIP_IN_STRESSED_RUN();
     testing_support::TemporaryRoot programs;
-    const SeasonOptions options{.seed = kSeed, .team = kTeam, .dayLimit = 2, .programsFolder = programs.path()};
+    const SeasonOptions options{
+        .seed = kSeed, .team = kTeam, .dayLimit = 2, .programsFolder = programs.path()};
     std::vector<jint> offered;
     jint second = kNoCoach;
     {
@@ -114,6 +118,10 @@ TEST(CareerStaffTest, ANewCareerHasACoachAndCandidatesAndAHireAndTheUpgradesAreS
         statics()->upgradesBought = kBought;
         statics()->upgradeCost = kNextPrice;
         statics()->upgradeLevelB = kStaffLevel;
+        // The ground fund: the gate money taken and the money spent on upgrades.
+        statics()->transferIncome = kGateMoney;
+        statics()->transferBudget = kGateMoney;
+        statics()->transferSpent = kFundSpent;
         ASSERT_TRUE(resources::saveOrLoadGame(1));
     }
     {
@@ -128,9 +136,13 @@ TEST(CareerStaffTest, ANewCareerHasACoachAndCandidatesAndAHireAndTheUpgradesAreS
         EXPECT_EQ(statics()->upgradesBought, kBought) << "the upgrades are saved";
         EXPECT_EQ(statics()->upgradeCost, kNextPrice);
         EXPECT_EQ(statics()->upgradeLevelB, kStaffLevel);
+        EXPECT_EQ(statics()->transferIncome, kGateMoney) << "the ground fund is saved";
+        EXPECT_EQ(statics()->transferBudget, kGateMoney);
+        EXPECT_EQ(statics()->transferSpent, kFundSpent);
     }
-    // A career saved before the upgrades were kept: their store is not there.
+    // A career saved before the upgrades and the ground fund were kept: their stores are not there.
     stores(programs.path()).removeStore("upgrades");
+    stores(programs.path()).removeStore("groundfund");
     SeasonDriver c(options);
     ASSERT_TRUE(c.continueCareer()) << c.failure();
     EXPECT_EQ(hired().size(), 2U) << "the career itself is loaded";
@@ -139,6 +151,9 @@ TEST(CareerStaffTest, ANewCareerHasACoachAndCandidatesAndAHireAndTheUpgradesAreS
     EXPECT_EQ(statics()->upgradeCost, kFirstPrice);
     EXPECT_EQ(statics()->upgradeLevelB, 0);
     EXPECT_TRUE(stores(programs.path()).hasRecord("upgrades")) << "a new career's upgrades are stored";
+    EXPECT_EQ(statics()->transferIncome, 0) << "the fund starts empty, as such a save always loaded";
+    EXPECT_EQ(statics()->transferSpent, 0);
+    EXPECT_TRUE(stores(programs.path()).hasRecord("groundfund"));
 }
 
 } // namespace

@@ -9,11 +9,11 @@
 // ticket prices); the staff screens (coach candidates, coaches, the second upgrade); the
 // transfer menu's player search and its results, where he opens the first player of another
 // club and bids for him at his value through the bid screen and its question; the scouts he
-// may hire. The days then go on until the selling club's reply is in the inbox: he lets the
-// reply be, opens another club's offer for one of his players on its counter-offer screen and
-// leaves it, takes the selling club's own answer (the player comes on a later day) and goes
-// home. The day advance after the bid shows its page of the week's review. Each screen is held
-// kInfoHold frames and pinned there by its checkpoint.
+// may hire. The days then go on until the selling club's answer is in the inbox: an acceptance
+// he takes (the player comes the next day), a wavering club's reply he lets be; he opens another
+// club's offer for one of his players on its counter-offer screen and leaves it, and goes home. The day
+// advance after the bid shows its page of the week's review. Each screen is held kInfoHold frames and pinned
+// there by its checkpoint.
 #include <SDL.h>
 
 #include "game/club/RecordLayout.h"
@@ -93,6 +93,9 @@ constexpr jint kInfoReplyType = 2;
 // Another club's offer for one of the user's players, and the selling club's answer to a bid.
 constexpr jint kInfoOfferType = 4;
 constexpr jint kInfoSaleType = 116;
+// The refusal of a bid names its player in bytes 5-6.
+constexpr jint kInfoRefusalType = 115;
+constexpr jint kInfoRefusalPlayer = 5;
 // The read mark of a message that waits for its answer, and of an answer that took the deal.
 constexpr jint kInfoAwaiting = 255;
 constexpr jint kInfoTaken = 1;
@@ -144,7 +147,8 @@ bool infoBidWaiting() {
     const GameStatics* const s = infoStatics();
     for (jint i = 0; i < season::ringMessageCount(); ++i) {
         const runtime::ByteArray* const record = season::messageAt(i);
-        if (record != nullptr && record->length >= m::kBytes && ((*record)[m::kType] & 0xFF) == kInfoBidType &&
+        if (record != nullptr && record->length >= m::kBytes &&
+            ((*record)[m::kType] & 0xFF) == kInfoBidType &&
             (core::readShortBE(record, m::kSender) & 0xFFFF) == s->userTeam) {
             return true;
         }
@@ -152,16 +156,41 @@ bool infoBidWaiting() {
     return false;
 }
 
-// Whether the message under the inbox's cursor is a selling club's reply to a bid of the user's.
-bool infoReplySelected() {
+// Whether the record is the selling club's answer to a bid of the user's: its acceptance (116)
+// or refusal (115), which come with the bid, or a wavering club's reply (2) the next day.
+bool infoIsAnswer(const runtime::ByteArray* const record, const jint player) {
+    if (record == nullptr || record->length < m::kBytes) {
+        return false;
+    }
+    const jint type = (*record)[m::kType] & 0xFF;
+    const jint about =
+        core::readShortBE(record, type == kInfoRefusalType ? kInfoRefusalPlayer : m::kPlayer) & 0xFFFF;
+    const bool ownReply =
+        type == kInfoReplyType && (core::readShortBE(record, m::kSender) & 0xFFFF) == infoStatics()->userTeam;
+    return (ownReply || type == kInfoSaleType || type == kInfoRefusalType) && (player < 0 || about == player);
+}
+
+// The list position of the newest listed answer to the user's bid for the player; -1 none.
+jint infoListedAnswer(const jint player) {
+    const GameStatics* const s = infoStatics();
+    const runtime::ByteArray* const offsets = s->inboxListOffsets;
+    jint at = -1;
+    for (jint pos = 0; offsets != nullptr && pos < s->inboxListCount && offsets->inBounds(pos); ++pos) {
+        if (infoIsAnswer(season::messageAt((*offsets)[pos]), player)) {
+            at = pos;
+        }
+    }
+    return at;
+}
+
+// Whether the message under the inbox's cursor is the selling club's answer to a bid of the user's.
+bool infoAnswerSelected() {
     const GameStatics* const s = infoStatics();
     const runtime::ByteArray* const offsets = s->inboxListOffsets;
     if (offsets == nullptr || !offsets->inBounds(s->inboxCursor)) {
         return false;
     }
-    const runtime::ByteArray* const record = season::messageAt((*offsets)[s->inboxCursor]);
-    return record != nullptr && record->length >= m::kBytes && ((*record)[m::kType] & 0xFF) == kInfoReplyType &&
-           (core::readShortBE(record, m::kSender) & 0xFFFF) == s->userTeam;
+    return infoIsAnswer(season::messageAt((*offsets)[s->inboxCursor]), -1);
 }
 
 // The list position of the first listed offer of another club for one of the user's players;
@@ -171,7 +200,8 @@ jint infoListedOffer() {
     const runtime::ByteArray* const offsets = s->inboxListOffsets;
     for (jint pos = 0; offsets != nullptr && pos < s->inboxListCount && offsets->inBounds(pos); ++pos) {
         const runtime::ByteArray* const record = season::messageAt((*offsets)[pos]);
-        if (record != nullptr && record->length >= m::kBytes && ((*record)[m::kType] & 0xFF) == kInfoOfferType &&
+        if (record != nullptr && record->length >= m::kBytes &&
+            ((*record)[m::kType] & 0xFF) == kInfoOfferType &&
             (core::readShortBE(record, m::kOwner) & 0xFFFF) == s->userTeam &&
             ((*record)[m::kReadMark] & 0xFF) == kInfoAwaiting) {
             return pos;
@@ -201,7 +231,8 @@ public:
         while (infoStatics()->menuState == state && infoStatics()->framesInState < kInfoHold) {
             frames(1);
         }
-        return infoStatics()->menuState == state || fail("menu state " + std::to_string(state) + " did not stay");
+        return infoStatics()->menuState == state ||
+               fail("menu state " + std::to_string(state) + " did not stay");
     }
     // The home screen at rest: no notice, question or gliding cursor.
     static bool homeAtRest() {
@@ -317,7 +348,8 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
     player.frames(kInfoHold + 2);
     // The national cup's bracket: the cup cell of the user's country touched on the same grid.
     player.tapBrowserEntry(infoCupCell(s));
-    if (s->menuState != kInfoOverview || s->lastTableCompetition != kInfoCupKind || s->viewingOwnLeague == 0) {
+    if (s->menuState != kInfoOverview || s->lastTableCompetition != kInfoCupKind ||
+        s->viewingOwnLeague == 0) {
         return player.fail("the cup cell of the user's country did not show his cup");
     }
     player.frames(kInfoHold + 2);
@@ -401,25 +433,39 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
     if (!player.backHome()) {
         return false;
     }
-    // The days until the selling club's reply is in the inbox (the day's messages stop there).
+    // The days until the selling club's answer is in the inbox (the day's messages stop there):
+    // its acceptance or refusal comes with the bid, a wavering club's reply the next day.
     if (!playDaysUntil(
             driver,
             [target] {
                 const GameStatics* const g = infoStatics();
                 return (g->menuState == kInfoMessages || g->menuState == kInfoInboxPage) &&
-                       g->framesInState > 3 && infoListedAbout(kInfoReplyType, target) >= 0;
+                       g->framesInState > 3 && infoListedAnswer(target) >= 0;
             },
             why)) {
         return false;
     }
     const jint inbox = s->menuState;
-    if (!player.selectListed(infoListedAbout(kInfoReplyType, target))) {
-        return player.fail("the inbox cursor did not reach the reply");
+    const jint answerAt = infoListedAnswer(target);
+    if (!player.selectListed(answerAt)) {
+        return player.fail("the inbox cursor did not reach the answer");
     }
     player.frames(kInfoHold);
-    // Its panel offers to bid again or to let the reply be: he lets it be.
-    if (!player.answer(1)) {
-        return false;
+    runtime::ByteArray* const answer = season::messageAt((*s->inboxListOffsets)[answerAt]);
+    const jint answerType = (*answer)[m::kType] & 0xFF;
+    if (answerType == kInfoReplyType) {
+        // A reply's panel offers to bid again or to let the reply be: he lets it be.
+        if (!player.answer(1)) {
+            return false;
+        }
+    } else if (answerType == kInfoSaleType) {
+        // The acceptance's first answer completes the deal (the player comes the next day).
+        if (!player.answer(0)) {
+            return false;
+        }
+        if (((*answer)[m::kReadMark] & 0xFF) != kInfoTaken) {
+            return player.fail("the selling club's acceptance was not taken");
+        }
     }
     // Another club's offer for one of his players, when the day has one: its first answer opens
     // the counter-offer, which he leaves with its back key.
@@ -433,20 +479,9 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
             return false;
         }
     }
-    // The selling club's own answer about the player, when it agreed to talk: its first answer
-    // takes the deal.
-    runtime::ByteArray* const deal = infoMessageAbout(kInfoSaleType, target);
-    const jint dealAt = infoListedAbout(kInfoSaleType, target);
-    if (deal != nullptr && dealAt >= 0) {
-        if (!player.selectListed(dealAt) || !player.answer(0)) {
-            return player.fail("the selling club's answer about the player could not be answered");
-        }
-        if (((*deal)[m::kReadMark] & 0xFF) != kInfoTaken) {
-            return player.fail("the selling club's answer was not taken");
-        }
-    }
     // The rest of the day's messages answered as the driver's player answers them, back home.
-    return playDaysUntil(driver, [] { return InfoTourPlayer::homeAtRest(); }, why);
+    return playDaysUntil(
+        driver, [] { return InfoTourPlayer::homeAtRest(); }, why);
 }
 
 std::vector<Checkpoint> infoTourCheckpoints() {
@@ -491,19 +526,20 @@ std::vector<Checkpoint> infoTourCheckpoints() {
         {3, "session/scout_hiring.png", held(kInfoScoutHiring)},
         // The question opens on one frame and is painted on the next ones.
         {3, "session/bid_question.png",
-         [](const GameStatics* s) { return inMenu(s, kInfoBidScreen, kInfoHold - 1) && s->leaveDialogOpen != 0; },
+         [](const GameStatics* s) {
+             return inMenu(s, kInfoBidScreen, kInfoHold - 1) && s->leaveDialogOpen != 0;
+         },
          2},
         // The day advance after the bid, its page of the week's review shown.
         {3, "session/week_review.png",
          [](const GameStatics* s) {
              return inMenu(s, kInfoDayAdvance, kInfoReviewShown) && infoBidWaiting();
          }},
-        // The reply waits for its answer (an older reply of the day's news waits for none); the
-        // answer panel is painted on the frame after the cursor comes to it.
+        // The selling club's answer to the bid under the cursor; the answer panel is painted on
+        // the frame after the cursor comes to it.
         {3, "session/inbox_bid_reply.png",
          [](const GameStatics* s) {
-             return (inMenu(s, kInfoMessages) || inMenu(s, kInfoInboxPage)) && infoReplySelected() &&
-                    s->answerPending != 0;
+             return (inMenu(s, kInfoMessages) || inMenu(s, kInfoInboxPage)) && infoAnswerSelected();
          },
          2},
     };

@@ -11,8 +11,8 @@
 #include "game/club/ClubRecords.h"
 #include "game/club/PlayerValue.h"
 #include "game/club/RecordLayout.h"
-#include "game/core/RecordBytes.h"
 #include "game/core/GameStatics.h"
+#include "game/core/RecordBytes.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/ClubDatabaseServices.h"
 #include "game/core/services/ClubServices.h"
@@ -109,7 +109,7 @@ TEST_F(ClubSampleGameTest, AHigherBidIsAcceptedMoreOften) {
     std::vector<jint> players;
     for (jint player = 0; player < s->playerCount && static_cast<jint>(players.size()) < kBidders; ++player) {
         const jint team = getPlayerField17(player);
-        if (team != kUser && team != kNoId && getPlayerValue(player, 1) > 0) {
+        if (team != kUser && team != kNoId && getPlayerField33(player) > 0) {
             players.push_back(player);
         }
     }
@@ -121,8 +121,9 @@ TEST_F(ClubSampleGameTest, AHigherBidIsAcceptedMoreOften) {
     Share shares[] = {{10}, {50}, {90}, {100}, {130}, {170}, {200}, {300}};
     for (Share& share : shares) {
         for (const jint player : players) {
-            const jint amount = static_cast<jint>(static_cast<std::int64_t>(getPlayerValue(player, 1)) *
-                                                  share.percent / 100);
+            // A share of his market value, the value the bid screen shows.
+            const jint amount =
+                static_cast<jint>(static_cast<std::int64_t>(getPlayerField33(player)) * share.percent / 100);
             s->chosenPlayer = player;
             s->offerAmount = amount;
             core::clubServices().postInboxMessage(1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
@@ -139,6 +140,9 @@ TEST_F(ClubSampleGameTest, AHigherBidIsAcceptedMoreOften) {
             EXPECT_EQ(core::readIntBE(bid, message::kAmount), amount);
             share.accepted += (*bid)[message::kScore] == 1 ? 1 : 0;
         }
+    }
+    for (const Share& share : shares) {
+        RecordProperty(("accepted at " + std::to_string(share.percent) + "%").c_str(), share.accepted);
     }
     for (std::size_t k = 1; k < std::size(shares); ++k) {
         EXPECT_GE(shares[k].accepted, shares[k - 1].accepted)

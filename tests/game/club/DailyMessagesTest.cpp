@@ -66,7 +66,11 @@ TEST_F(DailyMessagesTest, EachKindsRuleLeavesTheRingItShould) {
         std::vector<jint> ring;
     };
     const Case cases[] = {
-        {"kind 1 answered", 1, kRival, kUser, 3, {}, -1, {2}},
+        // A bid is answered when it is made: only a club that wavered (byte 15 = 2) answers
+        // the next day, with a refusal that invites a higher bid; no other bid is judged again.
+        {"kind 1 accepted", 1, kRival, kUser, 3, {{15, 1}}, -1, {}},
+        {"kind 1 refused", 1, kRival, kUser, 3, {{15, 0}}, -1, {}},
+        {"kind 1 wavered", 1, kRival, kUser, 3, {{15, 2}}, -1, {2}},
         {"kind 1 in month 2", 1, kRival, kUser, 2, {}, -1, {1}},
         {"kind 1 in month 7", 1, kRival, kUser, 7, {}, -1, {1}},
         {"kind 2 sale on loan accepted", 2, kRival, kUser, 3, {{10, 2}, {9, 1}}, -1, {3}},

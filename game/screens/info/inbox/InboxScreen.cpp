@@ -19,8 +19,8 @@
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/core/services/SpriteServices.h"
-#include "game/screens/info/shared/KeyTouchOperations.h"
 #include "game/screens/info/inbox/MessageTexts.h"
+#include "game/screens/info/shared/KeyTouchOperations.h"
 #include "game/screens/info/shared/MoneyTexts.h"
 #include "game/screens/info/shared/NameLabels.h"
 #include "game/season/ScreenDataRoutines.h"
@@ -163,6 +163,10 @@ constexpr jint kDetailText = 776;
 // through y 94 and would cut the line's top.
 constexpr jint kHeaderY = 99;
 constexpr jint kAcceptText = 997;
+constexpr jint kMoneySubject = 62;
+// The answer to the user's bid (type 2): refused with room for a higher bid, or accepted.
+constexpr jint kBidRefusedText = 1104;
+constexpr jint kBidAcceptedText = 1105;
 constexpr jint kCounterText = 1057;
 
 // Type 25, the match preview: the expected outcome in byte 5 (0 and 1 the user's side stronger,
@@ -413,8 +417,10 @@ void offerBody(Body& body, ByteArray* const record, const jint type) {
     }
     switch (type) {
     case 2:
+        // The answer to the user's own bid names the selling club (bytes 23-24) and says what it
+        // did: a refusal that leaves room for a higher bid, or the bid accepted.
         if (kind != 1 && kind != kTakenUp) {
-            String* line = text(563);
+            String* line = text(kBidRefusedText);
             if (u8(record, kExtraLine) == 1) {
                 line = join({line, constant(kTextJoin), text(1065)});
             }
@@ -422,7 +428,7 @@ void offerBody(Body& body, ByteArray* const record, const jint type) {
             body.lines[4] = framed(text(answer == kAwaiting ? 588 : answer != 0 ? 568 : 592));
             block->answerPending = answer == kAwaiting ? 1 : 0;
         } else {
-            body.lines[3] = offerText(text(562), record, second);
+            body.lines[3] = offerText(text(kBidAcceptedText), record, second);
             if (answer != kAwaiting) {
                 body.lines[4] = framed(text(answer == 2 ? 568 : answer == 3 ? 589 : 67));
             }
@@ -460,11 +466,14 @@ void offerBody(Body& body, ByteArray* const record, const jint type) {
         }
         break;
     }
-    case 5:
-        body.lines[3] = offerText(text(563), record, second);
-        body.lines[4] = offerText(text(562), record, second);
+    case 5: {
+        // A counter-offer about one of the user's own players names the club that wants him.
+        const jint bidder = second == userTeam() ? u16(record, kFirstTeam) : second;
+        body.lines[3] = offerText(text(563), record, bidder);
+        body.lines[4] = offerText(text(562), record, bidder);
         block->answerKind = kind;
         break;
+    }
     default:
         break;
     }
@@ -570,9 +579,9 @@ Body buildBody(ByteArray* const record) {
         block->answerKind = 22;
         break;
     case 9:
-        body.lines[0] = core::formatWithTwoValues(text(571), constant(kTeamMarker228),
-                                                  getTeamLabel(u16(record, kBoardClub)), constant(kEmpty),
-                                                  nullptr);
+        body.lines[0] =
+            core::formatWithTwoValues(text(571), constant(kTeamMarker228),
+                                      getTeamLabel(u16(record, kBoardClub)), constant(kEmpty), nullptr);
         break;
     case 10:
         body.lines[0] = fill(text(572), kTeamMarker228, getTeamLabel(u16(record, kBoardClub)));
@@ -587,8 +596,8 @@ Body buildBody(ByteArray* const record) {
         // Nothing writes the competition's byte of the day's fixture notice: without it the
         // heading stands alone.
         const bool named = names != nullptr && names->inBounds(competition);
-        body.lines[0] = named ? join({text(576), constant(kCompetitionJoin), text((*names)[competition])})
-                              : text(576);
+        body.lines[0] =
+            named ? join({text(576), constant(kCompetitionJoin), text((*names)[competition])}) : text(576);
         break;
     }
     case 13:
@@ -650,11 +659,13 @@ Body buildBody(ByteArray* const record) {
     }
     if (type == 116) {
         const jint answer = u8(record, kAnswer);
-        body.lines[3] = answer == 1   ? text(1002)
-                        : answer == 2 ? text(568)
-                        : answer == 3 ? text(1056)
-                        : answer == 4 ? text(1055)
-                                      : nullptr;
+        String* const line = answer == 1   ? text(1002)
+                             : answer == 2 ? text(568)
+                             : answer == 3 ? text(1056)
+                             : answer == 4 ? text(1055)
+                                           : nullptr;
+        body.lines[3] =
+            line != nullptr ? fill(line, kMarkerPlayer216, getPlayerLabel(u16(record, kPlayer))) : nullptr;
         block->answerKind = u8(record, kAnswerKind);
     }
     // The detail line of the types that name a further fact.
@@ -1337,6 +1348,9 @@ jint inboxSubjectText(const jint type) {
     case 116:
     case 117:
         return 55;
+    case 119:
+        // The board's warning that money is running short comes under the money subject.
+        return kMoneySubject;
     default:
         return 96;
     }

@@ -91,7 +91,12 @@ jint negotiationScore(const jint player, const jint offer, const jint years, jin
     club &= kShortMask;
     currentClub &= kShortMask;
     if (contractMode == 0) {
-        const jint value = club::getPlayerValue(player, 1);
+        // A wage is weighed against the player's base value (a wage level); a transfer fee
+        // (flags kFeeOffer) against his market value, the figure the bid screen shows and the
+        // asking price rises from: on the wage level any fee above a few weeks' pay would count
+        // as twice his worth, and a bid of a fifth of his value would buy him.
+        const jint value =
+            (flags & kFeeOffer) != 0 ? club::getPlayerField33(player) : club::getPlayerValue(player, 1);
         // Formed in 64 bits, and a player of no value counts as the top ratio: a division by zero
         // and a wrap above about 21 million otherwise.
         const std::int64_t ratio =
@@ -145,7 +150,9 @@ jint answerBid(ByteArray* const record) {
     }
     jint answer = kDeclined;
     if (u8(record, kMode) == kPriceBid) {
-        const jint score = screens.negotiationScore(player, fee, years, clubB, clubA, 0, 0);
+        // The bidder (club A) is the club the player would join, his own club (B) the one he
+        // would leave: the score rates the move that way round, as the bid record names them.
+        const jint score = screens.negotiationScore(player, fee, years, clubA, clubB, 0, kFeeOffer);
         if (score >= kAcceptScore) {
             answer = kAccepted;
         } else if (u8(record, kAnswer) != kWavering) {
@@ -173,9 +180,10 @@ jint answerBid(ByteArray* const record) {
             if (player >= 0 && holds(records, at, 1)) {
                 (*records)[at] = runtime::i2b(((*records)[at] & kLowNibble) | kStateDeclined);
             }
-            screens.postSeasonNews(kNewsDeclined, clubA, kNone, kNone, player, kNone, kNone, kNone, fee,
-                                   kNone, kNone);
         }
+        // A refusal says so, in a closed month too: the bid gets no other answer.
+        screens.postSeasonNews(kNewsDeclined, clubA, kNone, kNone, player, kNone, kNone, kNone, fee, kNone,
+                               kNone);
         // The bid's amount was set aside when it was made; a declined bid gives it back.
         if (clubA == block->userTeam) {
             block->userFundsShown += amount;

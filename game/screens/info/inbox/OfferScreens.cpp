@@ -16,10 +16,10 @@
 #include "game/core/services/ClubServices.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuStateServices.h"
+#include "game/screens/info/inbox/Transfers.h"
 #include "game/screens/info/shared/KeyTouchOperations.h"
 #include "game/screens/info/shared/MoneyTexts.h"
 #include "game/screens/info/shared/NameLabels.h"
-#include "game/screens/info/inbox/Transfers.h"
 #include "game/season/ScreenDataRoutines.h"
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/ASprite.h"
@@ -154,6 +154,12 @@ constexpr jint kNoX = 286;
 constexpr jint kAnswerWidth = 92;
 constexpr jint kAnswerHeight = 80;
 constexpr jint kNoticeButtonX = 194;
+// A bid refused before it is sent, and why.
+constexpr jint kFullSquad = 28;
+constexpr jint kSquadFullText = 1106;
+constexpr jint kFundsNegativeText = 1107;
+constexpr jint kAboveFundsText = 1108;
+
 constexpr jint kPopupAmountY = 328;
 constexpr jint kContractPopupAmountY = 330;
 
@@ -257,6 +263,25 @@ jint popupTouchAnswer() {
     return pickOfTwoAreas(kYesX, kAnswerWidth, kNoX, kAnswerWidth, s()->touchListRow, kAnswerHeight);
 }
 
+// The answer of a two-button pop-up: the button touched, or the highlighted one (Left and Right
+// move the highlight) when a key of keys is pressed; -1 none. Fire never answers yes for a
+// player who highlighted no.
+jint popupAnswer(const jint keys) {
+    const jint touched = popupTouchAnswer();
+    if (touched >= 0) {
+        return touched;
+    }
+    return core::isKeyPressed(keys) ? (s()->menuChoice == 1 ? 1 : 0) : -1;
+}
+
+// A two-button pop-up opens with its first answer highlighted.
+void openConfirmation() {
+    GameStatics* const block = s();
+    block->leaveDialogOpen = 1;
+    block->menuChoice = 0;
+    block->menuChoiceShown = 0;
+}
+
 ByteArray* shownMessage() {
     ByteArray* const record = s()->offerMessage;
     return holds(record, 0, m::kBytes) ? record : nullptr;
@@ -286,7 +311,8 @@ bool hasClub(const jint team) {
 void setContractEntry(const jint player) {
     const jint at = club::findKeyedEntry(player);
     if (at >= s()->tripletCount || at < 0) {
-        runtime::log("updateContractOfferScreen: no three-byte entry is free for player %d; none is set", player);
+        runtime::log("updateContractOfferScreen: no three-byte entry is free for player %d; none is set",
+                     player);
         return;
     }
     club::setThreeByteEntry(at, player, 1);
@@ -327,6 +353,34 @@ void settleWaitingAnswers(const jint player) {
     }
 }
 
+// Why the user's club cannot bid amount, as the text that tells him; 0 when it can. A bid the
+// club cannot pay would be reported as sent and then fail.
+jint bidRefusal(const jint amount) {
+    const jint team = s()->userTeam & kNoClub;
+    if (club::countSquad(team) >= kFullSquad) {
+        return kSquadFullText;
+    }
+    const jint funds = club::getTeamFunds(team);
+    if (funds < 0) {
+        return kFundsNegativeText;
+    }
+    return amount > funds ? kAboveFundsText : 0;
+}
+
+// The bid refused before it is sent: the notice of its reason; true while it is up.
+bool bidRefusalNotice() {
+    if (s()->bidRefusalText == 0) {
+        return false;
+    }
+    GameStatics* const block = s();
+    painter().paintMessageBoxSimple(text(s()->bidRefusalText), -1, 1, 1);
+    if (core::isKeyPressed(kKeySelect) ||
+        pointerInRectWithSound(kNoticeButtonX, block->touchListRow, kAnswerWidth, kAnswerHeight)) {
+        s()->bidRefusalText = 0;
+    }
+    return true;
+}
+
 // The confirmation pop-up; true while it is up.
 bool bidConfirmation() {
     GameStatics* const block = s();
@@ -335,8 +389,8 @@ bool bidConfirmation() {
     }
     painter().paintMessageBox(text(kBidQuestion), 0, 0, -1, 2, 1);
     draw(formatMoney(enteredAmount()), kCentreX, kPopupAmountY, kCentred);
-    const jint touched = popupTouchAnswer();
-    if (touched == 0 || core::isKeyPressed(kKeyFire)) {
+    const jint touched = popupAnswer(kKeyFire);
+    if (touched == 0) {
         block->leaveDialogOpen = 0;
         const jint previous = block->previousMenuState;
         if (previous == kStateInbox || previous == kStateTransferInbox) {
@@ -358,8 +412,8 @@ bool bidNotices() {
         block->numberEntryActive = 1;
         block->numberEntryLocked = 1;
         painter().paintMessageBox(text(kLeaveQuestion), 0, 0, -1, 2, 1);
-        const jint touched = popupTouchAnswer();
-        if (touched == 0 || core::isKeyPressed(kKeySelect)) {
+        const jint touched = popupAnswer(kKeySelect);
+        if (touched == 0) {
             block->upgradeDialogOpen = 0;
             setMenuState(kStateInbox);
         } else if (touched == 1) {
@@ -414,8 +468,11 @@ void replyView() {
         block->redrawAll = 1;
         return;
     case 1:
-        post(kTypeBidAnswer, kNotGiven, kNotGiven, asking);
-        setMenuState(kStateAfterBid);
+        s()->bidRefusalText = bidRefusal(asking);
+        if (s()->bidRefusalText == 0) {
+            post(kTypeBidAnswer, kNotGiven, kNotGiven, asking);
+            setMenuState(kStateAfterBid);
+        }
         return;
     default:
         setMenuState(kStateInbox);
@@ -451,7 +508,10 @@ void bidView() {
     if (core::isKeyPressed(kKeySelect)) {
         block->offerAmount = enteredAmount();
         clearEntryFlags();
-        block->leaveDialogOpen = 1;
+        s()->bidRefusalText = bidRefusal(block->offerAmount);
+        if (s()->bidRefusalText == 0) {
+            openConfirmation();
+        }
     }
 }
 
@@ -498,8 +558,8 @@ void postContract(const bool affordable) {
                 (*records)[at] = runtime::i2b(((*records)[at] & kListingKeep) | kListingNoBid);
             }
         }
-        post(affordable ? kTypeContract : kTypeOverBudget, player, block->contractMonthlyWage, years, kNotGiven,
-             side, earlier);
+        post(affordable ? kTypeContract : kTypeOverBudget, player, block->contractMonthlyWage, years,
+             kNotGiven, side, earlier);
         raiseContractEvent();
         const jint previous = block->previousMenuState;
         if (previous == kStateStaffDeals || previous == kStateDeals) {
@@ -519,10 +579,11 @@ bool contractPopups(const jint budget) {
     GameStatics* const block = s();
     if (block->leaveDialogOpen) {
         painter().paintMessageBox(text(kContractQuestion), 0, 0, -1, 2, 1);
-        const jint yearly = runtime::imul(block->contractMonthlyWage, kMonthsPerYear) + block->contractWageRest;
+        const jint yearly =
+            runtime::imul(block->contractMonthlyWage, kMonthsPerYear) + block->contractWageRest;
         draw(formatMoney(yearly), kCentreX, kContractPopupAmountY, kCentred, kHighlighted);
-        const jint touched = popupTouchAnswer();
-        if (touched == 0 || core::isKeyPressed(kKeyFire)) {
+        const jint touched = popupAnswer(kKeyFire);
+        if (touched == 0) {
             block->leaveDialogOpen = 0;
             entry()->setLength(0);
             block->numberEntryLocked = 1;
@@ -534,8 +595,8 @@ bool contractPopups(const jint budget) {
     }
     if (block->upgradeDialogOpen) {
         painter().paintMessageBox(text(kLeaveQuestion), 0, 0, -1, 2, 1);
-        const jint touched = popupTouchAnswer();
-        if (touched == 0 || core::isKeyPressed(kKeySelect)) {
+        const jint touched = popupAnswer(kKeySelect);
+        if (touched == 0) {
             block->upgradeDialogOpen = 0;
             setMenuState(block->previousMenuState);
         } else if (touched == 1) {
@@ -580,7 +641,7 @@ void confirmContract() {
         block->contractWageRest = amount % kMonthsPerYear;
     }
     if (block->menuState != kStateNewGameContract) {
-        block->leaveDialogOpen = 1;
+        openConfirmation();
         return;
     }
     const jint player = block->chosenPlayer;
@@ -597,7 +658,8 @@ jint contractDemandFor(const jint distance, const jint base) {
         return kRefusedDemand;
     }
     if (distance >= kFullAskFrom) {
-        return runtime::imul(base, kPercent + (distance - kFullAskFrom) * kPercent / kHighBandStep) / kPercent;
+        return runtime::imul(base, kPercent + (distance - kFullAskFrom) * kPercent / kHighBandStep) /
+               kPercent;
     }
     if (distance >= 0) {
         return runtime::imul(base, kLowBandFloor + distance * kLowBandRise / kLowBandSpan) / kPercent;
@@ -614,7 +676,8 @@ void recomputeContractDemand() {
     const ByteArray* const message = shownMessage();
     if (state == kStateOwnContract || state == kStateNewGameContract) {
         from = block->userTeam;
-    } else if (state == kStateContractFromInbox && message != nullptr && season::isOfferType((*message)[m::kType])) {
+    } else if (state == kStateContractFromInbox && message != nullptr &&
+               season::isOfferType((*message)[m::kType])) {
         from = readShortBE(message, m::kOwner) & kNoClub;
         to = readShortBE(message, m::kSender) & kNoClub;
         player = readShortBE(message, m::kPlayer) & kNoClub;
@@ -633,7 +696,7 @@ void updateTransferBidScreen() {
     separator(160);
     draw(labelled(kPlayerTitle), 24, 180, kLeft);
     softKeys(0, kSoftBack);
-    if (bidConfirmation() || bidNotices()) {
+    if (bidConfirmation() || bidNotices() || bidRefusalNotice()) {
         if (block->menuState != kStateBid && block->menuState != kStateReply) {
             block->bidAmountMode = 0;
             block->replyPriceSet = 0;
@@ -652,6 +715,7 @@ void updateTransferBidScreen() {
     if (block->menuState != kStateBid && block->menuState != kStateReply) {
         // A reply answered later starts from its reply view again.
         block->bidAmountMode = 0;
+        block->bidRefusalText = 0;
         block->replyPriceSet = 0;
     }
 }
@@ -682,8 +746,8 @@ void updateContractOfferScreen() {
     separator(290);
     draw(text(kAmountTitle), 30, 320, kLeft);
     const bool amountRow = block->menuSelection == 0;
-    painter().paintTextEntryRow(text(kYearlyLabel), formatMoney(enteredAmount()), 40, 350, 380, amountRow ? 1 : 0,
-                                0, 0);
+    painter().paintTextEntryRow(text(kYearlyLabel), formatMoney(enteredAmount()), 40, 350, 380,
+                                amountRow ? 1 : 0, 0, 0);
     runtime::StringBuffer* const length = runtime::newStringBuffer();
     length->appendInt(block->offerRound + 1);
     length->append(runtime::getConstantString(kColon));

@@ -11,10 +11,10 @@
 #include "game/core/TextPackage.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/resources/DataSets.h"
-#include "game/screens/info/shared/KeyTouchOperations.h"
 #include "game/screens/info/pages/LabelValueRows.h"
-#include "game/screens/info/shared/MoneyTexts.h"
 #include "game/screens/info/pages/PageAnimations.h"
+#include "game/screens/info/shared/KeyTouchOperations.h"
+#include "game/screens/info/shared/MoneyTexts.h"
 #include "game/season/ScreenDataRoutines.h"
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/ASprite.h"
@@ -88,6 +88,7 @@ constexpr jint kSpentText = 221;
 constexpr jint kEarnedText = 222;
 constexpr jint kBalanceText = 223;
 constexpr jint kWageBudgetText = 224;
+constexpr jint kWageBillText = 1109;
 constexpr jint kRowAText = 225;
 constexpr jint kRowBText = 226;
 constexpr jint kRowCText = 227;
@@ -226,9 +227,12 @@ void paintMoney(const jint mode) {
     const jint wages = wageBudget();
     const std::int64_t yearlyWages = static_cast<std::int64_t>(block->userWageTotal) * kMonths;
     const jint wageBill = roundedToTens(wrapped(yearlyWages));
-    const jint total = wrapped(static_cast<std::int64_t>(wages) * kMonths - block->userFundsOut -
-                               roundedToTens(block->transferSpent) - wageBill + block->transferBudget +
-                               block->userFundsBase + block->userFundsIn);
+    // The money the club has: its funds (the wages paid are among their spending) and what the
+    // ground fund still holds. The wage budget is an allowance, not money: adding its remainder
+    // would count the year's wage bill a second time.
+    const jint total =
+        wrapped(static_cast<std::int64_t>(block->userFundsBase) + block->userFundsIn - block->userFundsOut +
+                block->transferBudget - roundedToTens(block->transferSpent));
     drawText(formatMoney(total), kValueX, 136 + dy1, kAnchorRight, kHighlighted);
     if (profile::Graphics* const g = block->currentGraphics) {
         if (mode == kSeasonStartView) {
@@ -257,16 +261,20 @@ void paintMoney(const jint mode) {
         separator(326 + dy1);
     }
     paintMoneyRow(kWageBudgetText, wrapped(static_cast<std::int64_t>(wages) * kMonths), 334 + wageRowsDy);
-    paintMoneyRow(kSpentText, wrapped(yearlyWages), 372 + wageRowsDy);
-    paintMoneyRow(kBalanceText, wrapped(static_cast<std::int64_t>(wages) * kMonths - wageBill), 402 + wageRowsDy);
+    // The wage rows weigh the season's whole bill (the monthly total for twelve months) against
+    // the budget, and say so: the wages paid so far are the funds' spending above.
+    paintMoneyRow(kWageBillText, wrapped(yearlyWages), 372 + wageRowsDy);
+    paintMoneyRow(kBalanceText, wrapped(static_cast<std::int64_t>(wages) * kMonths - wageBill),
+                  402 + wageRowsDy);
     if (mode != kSeasonStartView) {
         separator(436 + dy1);
         paintMoneyRow(kTransferBudgetText, block->transferBudget, 444 + dy1);
         paintMoneyRow(kSpentText, block->transferSpent, 482 + dy1);
         paintMoneyRow(kEarnedText, block->transferIncome, 512 + dy1);
-        paintMoneyRow(kBalanceText,
-                      wrapped(static_cast<std::int64_t>(block->transferBudget) - roundedToTens(block->transferSpent)),
-                      542 + dy1);
+        paintMoneyRow(
+            kBalanceText,
+            wrapped(static_cast<std::int64_t>(block->transferBudget) - roundedToTens(block->transferSpent)),
+            542 + dy1);
     }
     if (state != kSeasonStartState && state != kNewGameSummaryState) {
         core::managementServices().updateHintPopup(core::getText(kMoneyHint));
@@ -284,7 +292,8 @@ void paintHistory() {
         (*values)[i] = (*block->seasonPositionSeries)[i];
     }
     const IntArray* const sizes = block->leagueSizes;
-    const jint scale = sizes != nullptr && sizes->inBounds(block->userLeague) ? (*sizes)[block->userLeague] : 0;
+    const jint scale =
+        sizes != nullptr && sizes->inBounds(block->userLeague) ? (*sizes)[block->userLeague] : 0;
     core::managementServices().paintHistoryGraph(values, scale, 1, -1, 0);
     drawText(core::getText(kHistoryCaption), kHistoryCaptionX, kHistoryCaptionY, kAnchorRight, kPlain);
 }
@@ -303,9 +312,9 @@ void paintTransferBudget() {
     drawText(core::getText(kTransferTitle), kCentreX, 120, kAnchorCentreBoth, kPlain);
     paintMoneyRow(kSpentText, block->transferSpent, 210);
     paintMoneyRow(kEarnedText, block->transferIncome, 240);
-    paintMoneyRow(kBalanceText,
-                  wrapped(static_cast<std::int64_t>(block->transferBudget) - roundedToTens(block->transferSpent)),
-                  270);
+    paintMoneyRow(
+        kBalanceText,
+        wrapped(static_cast<std::int64_t>(block->transferBudget) - roundedToTens(block->transferSpent)), 270);
 }
 
 jint priceChoice(const jint row) {
@@ -315,7 +324,8 @@ jint priceChoice(const jint row) {
 
 void moveTicketsCursor() {
     GameStatics* const block = s();
-    block->menuSelection = cycleValueByKeys(core::kKeyUp, core::kKeyDown, block->menuSelection, kSectionRows, 1);
+    block->menuSelection =
+        cycleValueByKeys(core::kKeyUp, core::kKeyDown, block->menuSelection, kSectionRows, 1);
     if (core::pointerInRect(kFirstRowArea[0], kFirstRowArea[1], kFirstRowArea[2], kFirstRowArea[3])) {
         block->menuSelection = 0;
     } else if (block->touchReleased != 0 && core::pointerInRect(kLeftSoftKeyArea[0], kLeftSoftKeyArea[1],
@@ -350,7 +360,8 @@ void paintUpgrades() {
     drawText(label, kLabelX, kUpgradesY, kAnchorLeft, kPlain);
     const jint first = kLabelX + sprites::getStringWidth(joined({label, constant(kSpace)}), 0);
     sprites::ASprite* const icons = block->arrowSprite;
-    for (jint k = 0; k < block->upgradesBought && k < kUpgradeLimit && icons != nullptr && g != nullptr; ++k) {
+    for (jint k = 0; k < block->upgradesBought && k < kUpgradeLimit && icons != nullptr && g != nullptr;
+         ++k) {
         icons->paintModule(g, kUpgradeIcon, first + kUpgradeIconPitch * k, kUpgradeIconY, 0);
     }
 }
@@ -367,8 +378,8 @@ void paintTickets() {
                                   : constant(kEmptyText);
         const bool selected = r == block->menuSelection;
         core::managementServices().paintOptionRow(core::getText(kPriceLabels[r]), value, kLabelX,
-                                                  kPriceRowY + kPriceRowPitch * r, kPriceValueX, selected ? 1 : 0,
-                                                  0, selected ? 1 : 0);
+                                                  kPriceRowY + kPriceRowPitch * r, kPriceValueX,
+                                                  selected ? 1 : 0, 0, selected ? 1 : 0);
     }
     separator(340);
     updateStadiumRow(block->menuSelection);
@@ -418,8 +429,8 @@ void buyUpgrade() {
 
 void runUpgradeDialog() {
     GameStatics* const block = s();
-    const bool affordable = static_cast<std::int64_t>(block->transferBudget) - block->transferSpent >=
-                            block->upgradeCost;
+    const bool affordable =
+        static_cast<std::int64_t>(block->transferBudget) - block->transferSpent >= block->upgradeCost;
     const bool limitReached = block->upgradesBought >= kUpgradeLimit;
     const jint question = limitReached ? kNoMoreUpgrades : affordable ? kBuyQuestion : kCannotAfford;
     const jint answer = yesNoDialogStep(core::getText(question), !limitReached && affordable ? 1 : 0);
@@ -479,7 +490,8 @@ void paintObjectiveRows(const jint mode, const jint dy) {
     }
     drawLabelValueRow(core::getText(kLeagueLabel), league, kRowX, kLeagueRowY + dy, 0);
     if (showsCupRow()) {
-        const jint stage = mode == kNewGameView || block->userCupExpectation > 0 ? block->userCupExpectation : 1;
+        const jint stage =
+            mode == kNewGameView || block->userCupExpectation > 0 ? block->userCupExpectation : 1;
         drawLabelValueRow(core::getText(kCupLabel), tableText(block->cupStageTexts, stage), kRowX,
                           kCupRowY + dy, 0);
     }

@@ -41,11 +41,11 @@ constexpr jint kMovePlayerState = 53;
 constexpr jint kSquadChooserState = 0x100003;
 constexpr jint kNoHintState = 132;
 
-using core::kKeyUp;
-using core::kKeyRight;
 using core::kKeyDown;
 using core::kKeyLeft;
+using core::kKeyRight;
 using core::kKeyRightSoft;
+using core::kKeyUp;
 
 constexpr jint kNone = -1;
 constexpr jint kLeagueGridLevel = 0;
@@ -449,9 +449,14 @@ void paintPlayerName(const jint player, const jint x) {
     drawScreenText(name, x, kNamesY, kAnchorLeft, kPlain);
 }
 
+// The club's funds, as the bid screen and the money page name them: the user's own kept in the
+// season's figures (the team record holds none for his club), another club's in its record. (The
+// row once showed the yearly wage room at the career's start, under the funds' name.)
 jint fundsOf(const jint club) {
-    if (s()->menuState == kCareerStartState) {
-        return runtime::imul(club::getTeamWageRoom(club), kMonths);
+    GameStatics* const block = s();
+    if (!club::isNoClub(block->userTeam) && club == block->userTeam &&
+        block->menuState != kCareerStartState) {
+        return block->userFundsBase + block->userFundsIn - block->userFundsOut;
     }
     return club::getTeamFunds(club);
 }
@@ -479,8 +484,7 @@ void paintSquadFacts(const jint club) {
     paintFact(kNameText, resources::getTeamDisplayName(club), kWideLabelX, kWideValueX, kFactRowY[0]);
     paintFact(kOwnerText, core::getText(own ? kOwnClubText : kOtherClubText), kWideLabelX, kWideValueX,
               kFactRowY[1]);
-    paintFact(kMoneyText, info::formatMoney(club::getTeamFunds(club)), kWideLabelX, kWideValueX,
-              kFactRowY[2]);
+    paintFact(kMoneyText, info::formatMoney(fundsOf(club)), kWideLabelX, kWideValueX, kFactRowY[2]);
     runtime::StringBuffer* const squad = runtime::newObject<runtime::StringBuffer>();
     squad->init(16);
     squad->append(constantText(1));

@@ -106,7 +106,8 @@ private:
 };
 
 TEST_F(FinancePagesTest, OnlyPositiveAmountsAreRoundedTowardZeroToTens) {
-    const std::pair<jint, jint> cases[] = {{15, 10}, {-15, -15}, {0, 0}, {10, 10}, {19, 10}, {-1, -1}, {9, 0}};
+    const std::pair<jint, jint> cases[] = {{15, 10}, {-15, -15}, {0, 0}, {10, 10},
+                                           {19, 10}, {-1, -1},   {9, 0}};
     for (const auto& [amount, rounded] : cases) {
         EXPECT_EQ(roundedToTens(amount), rounded) << amount;
     }
@@ -132,9 +133,10 @@ TEST_F(FinancePagesTest, TheMoneyRowsFollowTheViewAndTheMenuState) {
         std::map<jint, jint> amounts; // y -> amount
         bool hint;
     };
-    const auto total = [&](const jint spent) {
-        return wages - 3000 - roundedToTens(spent) - 14800 + 50000 + 100000 + 2000;
-    };
+    // The money the club has: its funds (100000 at the start, 2000 received, 3000 spent, the wages
+    // paid among it) and the ground fund's rest; the wage budget is no money, and the year's wage
+    // bill is not taken a second time.
+    const auto total = [&](const jint spent) { return 100000 + 2000 - 3000 + 50000 - roundedToTens(spent); };
     const Case cases[] = {
         {"running season, money page",
          1,
@@ -350,7 +352,8 @@ TEST_F(FinancePagesTest, UpgradesCostHalfAsMuchAgainAndStopAtTwo) {
         EXPECT_EQ(updateUpgradeSection(), 1);
         const std::vector<std::string> boxes = calls.take({"paintMessageBox"});
         ASSERT_EQ(boxes.size(), 1U);
-        EXPECT_EQ(boxes[0].substr(0, boxes[0].find(' ', 16)), std::string("paintMessageBox ") + step.question);
+        EXPECT_EQ(boxes[0].substr(0, boxes[0].find(' ', 16)),
+                  std::string("paintMessageBox ") + step.question);
         EXPECT_EQ(s->upgradeDialogOpen, 0);
         EXPECT_EQ(s->upgradeCost, step.cost);
         EXPECT_EQ(s->transferSpent, step.spent);

@@ -78,6 +78,12 @@ TEST_F(OfferAnswersTest, APriceOfferScoresByItsRatioToTheValueOnTopOfTheWillingn
     }
     EXPECT_EQ(negotiationScore(player, 30'000'000, 2, kBuyer, kSeller, 0, 0), base + 40)
         << "formed in 64 bits: no wrap to a negative ratio";
+    // A transfer fee is weighed against the market value: the value itself scores 30, a fifth of
+    // it nothing.
+    const jint market = club::getPlayerField33(player);
+    ASSERT_GT(market, value);
+    EXPECT_EQ(negotiationScore(player, market, 2, kBuyer, kSeller, 0, kFeeOffer), base + 30);
+    EXPECT_EQ(negotiationScore(player, market / 5, 2, kBuyer, kSeller, 0, kFeeOffer), base);
     EXPECT_EQ(negotiationScore(player, 30'000'000, 2, 0x10000 | kBuyer, 0x20000 | kSeller, 0, 0), base + 40)
         << "only the low 16 bits of the clubs count";
     // A player of no value (an age of 0 makes one) counts as the top ratio, not as a division by 0.
@@ -149,8 +155,9 @@ TEST_F(OfferAnswersTest, TheAnswerTableOfPriceBidsAndContractOffers) {
         {"after a wavering answer 52 is declined", 1, 2, 52, 0, 0, true},
         {"a contract offer of 99 is declined", 2, 255, 99, 0, 0, true},
         {"a contract offer of 100 is accepted", 2, 255, 100, 0, 1, false},
-        {"month 2 closes the answer", 1, 255, 70, 2, 0, false},
-        {"month 7 closes the answer", 2, 255, 120, 7, 0, false},
+        // A closed month refuses, and says so, but leaves the player's transfer state alone.
+        {"month 2 closes the answer", 1, 255, 70, 2, 0, true},
+        {"month 7 closes the answer", 2, 255, 120, 7, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,6 +170,14 @@ TEST_F(OfferAnswersTest, TheAnswerTableOfPriceBidsAndContractOffers) {
         EXPECT_EQ((*record)[15], c.answer);
         ASSERT_FALSE(screens.calls.empty());
         EXPECT_EQ(screens.calls.front().name, "negotiationScore");
+        // Both kinds rate the move to the bidder (bytes 1-2) from the player's club (23-24); a
+        // price bid's fee is weighed against the market value.
+        ASSERT_GE(screens.calls.front().args.size(), 7u);
+        EXPECT_EQ(screens.calls.front().args[3], kUser) << "the club he would join";
+        EXPECT_EQ(screens.calls.front().args[4], kBuyer) << "the club he would leave";
+        if (c.mode == 1) {
+            EXPECT_EQ(screens.calls.front().args[6], kFeeOffer);
+        }
         std::vector<Call> news;
         for (const Call& call : screens.calls) {
             if (call.name == "postSeasonNews") {
@@ -177,7 +192,9 @@ TEST_F(OfferAnswersTest, TheAnswerTableOfPriceBidsAndContractOffers) {
             ASSERT_EQ(news.size(), 1u);
             EXPECT_EQ(news[0],
                       (Call{"postSeasonNews", {115, kUser, -1, -1, player, -1, -1, -1, 250000, -1, -1}}));
-            EXPECT_EQ(club::playerByte(player, 31), (stateBefore & 15) | 0x30) << "the transfer state";
+            const bool closed = c.month == 2 || c.month == 7;
+            EXPECT_EQ(club::playerByte(player, 31), closed ? stateBefore : (stateBefore & 15) | 0x30)
+                << "the transfer state";
         } else {
             EXPECT_TRUE(news.empty());
             EXPECT_EQ(club::playerByte(player, 31), stateBefore);

@@ -9,6 +9,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/club/ClubRecords.h"
 #include "game/club/DailyMessages.h"
 #include "game/club/DatabaseLookups.h"
@@ -16,6 +20,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
 #include "game/framework/MenuStates.h"
+#include "game/screens/info/inbox/MessageTexts.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
@@ -23,7 +28,9 @@
 #include "runtime/Exceptions.h"
 #include "runtime/StringBuffer.h"
 #include "tests/game/support/BackBufferGolden.h"
+#include "tests/game/support/ForwardingManagementServices.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/support/RuntimeValues.h"
 #include "tests/support/StressMode.h"
 
 namespace game::info::sample_offer_screens_test {
@@ -108,17 +115,20 @@ protected:
 };
 
 TEST_F(SampleOfferScreensTest, ABidForAnotherClubsPlayerIsConfirmedAndPosted) {
+    // The money the club starts with, as the new-career menu gives it: a bid above the funds is
+    // refused before it is sent.
+    s()->userFundsBase = club::team::kFundsUnit * club::teamRecordValue(kUser);
     const jint chosen = openBidScreen(harness, kOther, 2);
     ASSERT_GE(chosen, 0);
     ASSERT_EQ(s()->menuState, kBidScreen);
     ASSERT_EQ(s()->chosenPlayer, chosen);
     testing::expectBackBufferGolden("info/transfer_bid.png");
 
-    // The amount starts at the player's value; the user raises it above the highest asking
-    // price (value + 30 %) and select asks for confirmation.
+    // The amount starts at the player's value; the user raises it to twice that, above the
+    // highest asking price (value + 30 %), and select asks for confirmation.
     const jint value = club::getPlayerField33(chosen);
     ASSERT_NE(s()->entryBuffer.get(), nullptr);
-    const jint bidAmount = value + value * 31 / 100;
+    const jint bidAmount = 2 * value;
     enterBidAmount(harness, bidAmount);
     ASSERT_TRUE(s()->leaveDialogOpen);
     EXPECT_EQ(s()->offerAmount, bidAmount);
@@ -139,18 +149,24 @@ TEST_F(SampleOfferScreensTest, ABidForAnotherClubsPlayerIsConfirmedAndPosted) {
     EXPECT_EQ(core::readShortBE(bid, m::kSender) & 0xFFFF, kUser);
     EXPECT_EQ(core::readIntBE(bid, m::kAmount), bidAmount);
 
-    // The season's day answers it: the selling club's acceptance reaches the inbox.
-    club::processPendingMessages();
+    // The selling club answers it when it is made: the acceptance (116) names the club the player
+    // leaves, and the season's next day brings no second answer.
     ByteArray* answer = nullptr;
     for (jint i = 0; i < season::ringMessageCount(); ++i) {
         ByteArray* const record = season::messageAt(i);
-        if ((*record)[m::kType] == 2 && (core::readShortBE(record, m::kPlayer) & 0xFFFF) == chosen) {
+        if ((*record)[m::kType] == 116 && (core::readShortBE(record, m::kPlayer) & 0xFFFF) == chosen) {
             answer = record;
         }
     }
-    ASSERT_NE(answer, nullptr) << "the selling club's answer is in the inbox";
-    EXPECT_EQ((*answer)[m::kResult], 1) << "a bid above every asking price is accepted";
+    ASSERT_NE(answer, nullptr) << "the selling club's acceptance is in the inbox";
+    EXPECT_EQ(core::readShortBE(answer, m::kOwner) & 0xFFFF, kOther);
     EXPECT_EQ(core::readIntBE(answer, m::kAmount), bidAmount);
+    club::processPendingMessages();
+    for (jint i = 0; i < season::ringMessageCount(); ++i) {
+        const ByteArray* const record = season::messageAt(i);
+        EXPECT_FALSE((*record)[m::kType] == 2 && (core::readShortBE(record, m::kPlayer) & 0xFFFF) == chosen)
+            << "one bid, one answer";
+    }
     EXPECT_FALSE(runtime::exceptionPending());
 }
 
@@ -245,89 +261,163 @@ protected:
     }
 };
 
-TEST_F(SampleBidFlowTest, ABidAtThePlayersValueAcceptedInTheInboxBringsThePlayerForTheFee) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
-    startCareer(kUser);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(runUntil(kHome));
-    // The money the club starts with, as the new-career menu gives it (the harness's career
-    // start skips that step).
-    s()->userFundsBase = club::team::kFundsUnit * club::teamRecordValue(kUser);
-    // The game's own list options list the messages about the user's own deals.
-    ASSERT_EQ((*s()->messageOptions)[16], 0);
+// The labels of the inbox's answer panel, as the screen paints them.
+class PanelLabels : public testing::ForwardingManagementServices {
+public:
+    jint paintButtonRow(const jint unusedA, runtime::IntArray* const textIds,
+                        const jint highlighted) override {
+        labels.clear();
+        for (jint k = 0; textIds != nullptr && k < textIds->length; ++k) {
+            labels.push_back(testing_support::textOf(core::getText((*textIds)[k])));
+        }
+        return ForwardingManagementServices::paintButtonRow(unusedA, textIds, highlighted);
+    }
+    void paintMessageBox(runtime::String* const text, const jint a, const jint y, const jint b,
+                         const jint mode, const jint c) override {
+        box = testing_support::textOf(text);
+        ForwardingManagementServices::paintMessageBox(text, a, y, b, mode, c);
+    }
+    std::vector<std::string> labels;
+    std::string box; // the last message box's words
+};
 
-    // A club of the user's kind of league clearly weaker than the user's sells to it.
+// The message's words, as the inbox builds them for a news or notice type.
+std::string wordsOf(ByteArray* const record) {
+    return testing_support::textOf(buildMessageText((*record)[m::kType] & 0xFF, record, 0, 0));
+}
+
+std::string playerName(const jint player) {
+    return testing_support::textOf(club::nameOf(player, club::kPlayerName));
+}
+
+// A career of a club other than 5 (the news template index that every acceptance carries in its
+// bytes 1-2) bids for a weaker club's players from their squad list, by keys.
+class SampleBidAnswersTest : public SampleBidFlowTest {
+protected:
+    static constexpr jint kBidder = 7;
+
+    void SetUp() override {
+        SampleBidFlowTest::SetUp();
+        startCareer(kBidder);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(runUntil(kHome));
+        // The money the club starts with, as the new-career menu gives it (the harness's career
+        // start skips that step).
+        s()->userFundsBase = club::team::kFundsUnit * club::teamRecordValue(kBidder);
+        for (jint t = 0; t < s()->teamCount && seller < 0; ++t) {
+            if (t != kBidder && season::isOddLeagueTeam(t) == season::isOddLeagueTeam(kBidder) &&
+                club::getTeamStrength(t, 0) + 2 <= club::getTeamStrength(kBidder, 0)) {
+                seller = t;
+            }
+        }
+        ASSERT_GE(seller, 0);
+    }
+    // The bid screen for the first of the seller's first seven players worth at most a third of
+    // the funds; the player.
+    jint openAffordable() {
+        menus::listTeamSquad(seller);
+        jint row = -1;
+        for (jint k = 0; k < s()->squadListCount && k < 7 && row < 0; ++k) {
+            const jint price = club::getPlayerField33((*s()->squadList)[k]);
+            if (price > 0 && price * 3 <= club::getTeamFunds(kBidder)) {
+                row = k;
+            }
+        }
+        if (row < 0) {
+            return -1;
+        }
+        const jint chosen = openBidScreen(harness, seller, row);
+        return s()->menuState == kBidScreen ? chosen : -1;
+    }
+    // The newest message of the type about the player (bytes 3-4, or 5-6 for a 115), null none.
+    static ByteArray* newest(const jint type, const jint player) {
+        ByteArray* found = nullptr;
+        for (jint i = 0; i < season::ringMessageCount(); ++i) {
+            ByteArray* const record = season::messageAt(i);
+            const jint at = type == 115 ? 5 : m::kPlayer;
+            if (((*record)[m::kType] & 0xFF) == type && (core::readShortBE(record, at) & 0xFFFF) == player) {
+                found = record;
+            }
+        }
+        return found;
+    }
+    // The inbox's answer labelled label chosen by the keys (Right until it is highlighted, then
+    // fire); false when the panel has no such answer.
+    bool answerByLabel(PanelLabels& panel, const std::string& label) {
+        harness.runFrames(2);
+        const auto at = std::find(panel.labels.begin(), panel.labels.end(), label);
+        if (at == panel.labels.end()) {
+            return false;
+        }
+        const jint wanted = static_cast<jint>(at - panel.labels.begin());
+        for (int press = 0; press < 4 && s()->panelChoice != wanted; ++press) {
+            harness.key(harness.framesRun(), SDLK_RIGHT);
+            harness.runFrames(kPressFrames);
+        }
+        harness.key(harness.framesRun(), SDLK_RETURN);
+        harness.runFrames(kPressFrames);
+        return true;
+    }
     jint seller = -1;
-    for (jint t = 0; t < s()->teamCount && seller < 0; ++t) {
-        if (t != kUser && season::isOddLeagueTeam(t) == season::isOddLeagueTeam(kUser) &&
-            club::getTeamStrength(t, 0) + 2 <= club::getTeamStrength(kUser, 0)) {
-            seller = t;
-        }
-    }
-    ASSERT_GE(seller, 0);
-    // The first of its first seven players the user's funds can pay for, opened from its squad
-    // list and bid for.
-    menus::listTeamSquad(seller);
-    jint row = -1;
-    for (jint k = 0; k < s()->squadListCount && k < 7 && row < 0; ++k) {
-        const jint price = club::getPlayerField33((*s()->squadList)[k]);
-        if (price > 0 && price <= club::getTeamFunds(kUser)) {
-            row = k;
-        }
-    }
-    ASSERT_GE(row, 0) << "funds " << club::getTeamFunds(kUser);
-    const jint chosen = openBidScreen(harness, seller, row);
-    ASSERT_EQ(s()->menuState, kBidScreen);
-    ASSERT_EQ(s()->chosenPlayer, chosen);
-    // The amount starts at the player's value; the user bids just that.
+};
+
+TEST_F(SampleBidAnswersTest, AnAcceptedBidConfirmedInTheInboxSignsThePlayerAndPaysTheSeller) {
+    TARNWICK_SKIP_IN_STRESSED_RUN();
+    PanelLabels panel;
+    const jint chosen = openAffordable();
+    ASSERT_GE(chosen, 0);
+    // Twice his value, within the funds: the club accepts when the bid is made.
     const jint value = club::getPlayerField33(chosen);
-    ASSERT_GT(value, 0);
+    const jint fee = 2 * value;
     const jint wage = club::getPlayerField2(chosen);
-    enterBidAmount(harness, value);
+    enterBidAmount(harness, fee);
     ASSERT_TRUE(s()->leaveDialogOpen);
     harness.key(harness.framesRun(), SDLK_RETURN);
     harness.runFrames(2);
     ASSERT_EQ(s()->menuState, kAfterBid);
-    ASSERT_EQ(s()->offerAmount, value);
 
-    // The day goes on from the home screen; its messages show the selling club's answers. The
-    // reply to the bid itself turns it down (the asking price is above his value) and offers to
-    // bid again; the club's own answer takes it.
+    ByteArray* const accepted = newest(116, chosen);
+    ASSERT_NE(accepted, nullptr) << "the acceptance is in the inbox";
+    EXPECT_EQ(core::readShortBE(accepted, m::kOwner) & 0xFFFF, seller) << "he leaves the seller";
+    const std::string words = wordsOf(accepted);
+    EXPECT_NE(words.find("Your offer for"), std::string::npos) << words;
+    EXPECT_NE(words.find(playerName(chosen)), std::string::npos) << words;
+    EXPECT_NE(words.find("is accepted"), std::string::npos) << words;
+    EXPECT_EQ(words.find(testing_support::textOf(club::nameOf(seller, club::kTeamName))), std::string::npos)
+        << "no message moves a player to the club he is at: " << words;
+
+    // Back home, the inbox page: the acceptance's answer that says so takes the deal.
     framework::setMenuState(kHome);
-    ASSERT_TRUE(playToMessages());
-    ASSERT_TRUE(selectListed(listedAbout(2, chosen))) << "the reply to the bid is in the inbox";
-    EXPECT_TRUE(s()->answerPending);
-    testing::expectBackBufferGolden("info/inbox_bid_reply.png");
-    // The user lets that reply be (its second answer): a waiting answer would hold the days.
-    const jint reply = s()->inboxCursor;
-    ByteArray* const refused = season::messageAt((*s()->inboxListOffsets)[reply]);
-    harness.key(harness.framesRun(), SDLK_RIGHT);
-    harness.runFrames(kPressFrames);
-    harness.key(harness.framesRun(), SDLK_RETURN);
-    harness.runFrames(kPressFrames);
-    EXPECT_EQ((*refused)[20], 2) << "the reply is answered";
-    const jint answer = listedAbout(116, chosen);
-    ASSERT_TRUE(selectListed(answer)) << "the selling club's answer about the player is in the inbox";
-    ByteArray* const deal = season::messageAt((*s()->inboxListOffsets)[answer]);
-    // Its first answer takes the deal.
-    harness.key(harness.framesRun(), SDLK_RETURN);
-    harness.runFrames(kPressFrames);
-    EXPECT_EQ((*deal)[20], 1) << "the deal is taken";
+    ASSERT_TRUE(runUntil(kHome));
+    ASSERT_TRUE(openInboxPage());
+    ASSERT_TRUE(selectListed(listedAbout(116, chosen)));
+    ASSERT_TRUE(answerByLabel(panel, "Complete the deal")) << "the panel's answers: " << panel.labels.size();
+    EXPECT_EQ((*accepted)[20], 1) << "the deal is taken";
     ASSERT_TRUE(leaveMessages());
 
-    // The next day moves the player and pays the fee.
-    const jint fundsBefore = club::getTeamFunds(kUser);
+    // The next day moves the player and the fee, and says so; nothing judges the bid again.
+    const jint fundsBefore = club::getTeamFunds(kBidder);
+    const jint sellerBefore = club::getTeamFunds(seller);
     const jint paidBefore = s()->userFundsOut;
-    for (int day = 0; day < 3 && club::getPlayerField17(chosen) != kUser; ++day) {
+    for (int day = 0; day < 3 && club::getPlayerField17(chosen) != kBidder; ++day) {
         ASSERT_TRUE(playToMessages()) << "day " << day << " state " << s()->menuState;
         ASSERT_TRUE(leaveMessages());
     }
-    EXPECT_EQ(club::getPlayerField17(chosen), kUser) << "the player is the user's";
-    EXPECT_TRUE(testing::ClubLedger::inSquad(kUser, chosen)) << "and in the user's squad";
+    EXPECT_EQ(club::getPlayerField17(chosen), kBidder) << "the player is the user's";
+    EXPECT_TRUE(testing::ClubLedger::inSquad(kBidder, chosen)) << "and in the user's squad";
     EXPECT_FALSE(testing::ClubLedger::inSquad(seller, chosen)) << "no longer in the seller's";
-    EXPECT_EQ(s()->userFundsOut - paidBefore, value) << "the fee paid is the bid";
-    EXPECT_EQ(fundsBefore - club::getTeamFunds(kUser), value);
+    EXPECT_EQ(s()->userFundsOut - paidBefore, fee) << "the season's spending grows by the fee";
+    EXPECT_EQ(fundsBefore - club::getTeamFunds(kBidder), fee) << "the user's funds pay it";
+    // A computer club's funds are kept in tens.
+    EXPECT_NEAR(club::getTeamFunds(seller) - sellerBefore, fee, 5) << "the seller receives it";
     EXPECT_EQ(club::getPlayerField2(chosen), wage) << "a bid names a fee, not a wage: he keeps his own";
+    EXPECT_EQ(newest(2, chosen), nullptr) << "one bid, one answer";
+    ByteArray* const signing = newest(72, chosen);
+    ASSERT_NE(signing, nullptr) << "the signing is announced";
+    const std::string news = wordsOf(signing);
+    EXPECT_NE(news.find(playerName(chosen) + " has joined"), std::string::npos) << news;
+    EXPECT_NE(news.find(testing_support::textOf(club::nameOf(seller, club::kTeamName))), std::string::npos)
+        << news;
 
     // On the inbox page, the news of the signing names the selling club: its link key ('*')
     // opens that club's squad view.
@@ -339,6 +429,78 @@ TEST_F(SampleBidFlowTest, ABidAtThePlayersValueAcceptedInTheInboxBringsThePlayer
     EXPECT_EQ(s()->contractReturnState, 1030) << "its back key returns to the inbox page";
     testing::expectBackBufferGolden("info/squad_view_from_link.png");
     EXPECT_FALSE(runtime::exceptionPending());
+}
+
+TEST_F(SampleBidAnswersTest, NoByKeySendsNothingAndALowBidIsRefusedOnce) {
+    TARNWICK_SKIP_IN_STRESSED_RUN();
+    const jint chosen = openAffordable();
+    ASSERT_GE(chosen, 0);
+    const jint value = club::getPlayerField33(chosen);
+    const jint fundsBefore = club::getTeamFunds(kBidder);
+
+    // NO highlighted by the key and taken with fire: the question closes, nothing is sent.
+    const jint before = season::ringMessageCount();
+    enterBidAmount(harness, value);
+    ASSERT_TRUE(s()->leaveDialogOpen);
+    harness.key(harness.framesRun(), SDLK_RIGHT);
+    harness.runFrames(10);
+    ASSERT_EQ(s()->menuChoice, 1) << "NO is highlighted";
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(2);
+    EXPECT_FALSE(s()->leaveDialogOpen);
+    EXPECT_EQ(s()->menuState, kBidScreen) << "still on the bid screen";
+    EXPECT_EQ(season::ringMessageCount(), before) << "no bid is sent";
+
+    // A fifth of his value: refused when it is made, and the refusal says so.
+    enterBidAmount(harness, value / 5);
+    ASSERT_TRUE(s()->leaveDialogOpen);
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(2);
+    ASSERT_EQ(s()->menuState, kAfterBid);
+    EXPECT_EQ(newest(116, chosen), nullptr);
+    ByteArray* const refused = newest(115, chosen);
+    ASSERT_NE(refused, nullptr) << "the refusal is in the inbox";
+    const std::string words = wordsOf(refused);
+    EXPECT_NE(words.find("turned down"), std::string::npos) << words;
+    EXPECT_NE(words.find(playerName(chosen)), std::string::npos) << words;
+    // The next day brings no second answer, and nothing moves.
+    framework::setMenuState(kHome);
+    ASSERT_TRUE(playToMessages());
+    EXPECT_EQ(newest(2, chosen), nullptr) << "one bid, one answer";
+    EXPECT_EQ(club::getPlayerField17(chosen), seller);
+    EXPECT_EQ(club::getTeamFunds(kBidder), fundsBefore);
+}
+
+TEST_F(SampleBidAnswersTest, ABidTheClubCannotPayIsRefusedBeforeItIsSent) {
+    TARNWICK_SKIP_IN_STRESSED_RUN();
+    PanelLabels panel;
+    const jint chosen = openAffordable();
+    ASSERT_GE(chosen, 0);
+    const jint before = season::ringMessageCount();
+    struct Case {
+        const char* what;
+        jint fundsBase;
+        jint amount;
+        const char* words;
+    };
+    const jint funds = club::getTeamFunds(kBidder);
+    const jint base = s()->userFundsBase;
+    const Case cases[] = {
+        {"above the funds", base, funds + 10, "more than your club's funds"},
+        {"funds below zero", base - funds - 100, 10, "below zero"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s()->userFundsBase = c.fundsBase;
+        panel.box.clear();
+        enterBidAmount(harness, c.amount);
+        EXPECT_FALSE(s()->leaveDialogOpen) << "no question: the bid cannot be made";
+        EXPECT_NE(panel.box.find(c.words), std::string::npos) << "the reason: " << panel.box;
+        harness.key(harness.framesRun(), SDLK_RETURN);
+        harness.runFrames(3);
+        EXPECT_EQ(s()->menuState, kBidScreen);
+        EXPECT_EQ(season::ringMessageCount(), before) << "nothing is sent";
+    }
 }
 
 } // namespace

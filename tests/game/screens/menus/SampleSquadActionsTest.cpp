@@ -73,6 +73,9 @@ protected:
         startMenusOnNewGame(kUser);
         // The first month, when deals are open.
         s()->monthIndex = 0;
+        // The money the club starts with, as the new-career menu gives it: a bid above the funds
+        // is refused before it is sent.
+        s()->userFundsBase = club::team::kFundsUnit * club::teamRecordValue(kUser);
     }
     void press(const SDLKey key, const int times = 1) {
         for (int i = 0; i < times; ++i) {
@@ -92,7 +95,8 @@ protected:
     jint openActionsOfFirstRow() {
         framework::setMenuState(kTeamSquad);
         harness.runFrames(2);
-        const jint chosen = club::getTeamPlayerId(kUser, (*static_cast<ByteArray*>((*s()->lineupAtKickOff)[0]))[0]);
+        const jint chosen =
+            club::getTeamPlayerId(kUser, (*static_cast<ByteArray*>((*s()->lineupAtKickOff)[0]))[0]);
         press(SDLK_RETURN);
         EXPECT_EQ(s()->squadMarkedRow, 0) << "the first select marks the row for a swap";
         press(SDLK_RETURN);
@@ -144,14 +148,16 @@ TEST_F(SampleSquadActionsTest, ABidFromFindPlayersIsMadeByKeysAndAnswered) {
     press(SDLK_RETURN);
     ASSERT_TRUE(settle(kSearchStates[2]));
     EXPECT_EQ(s()->chosenPlayer, target);
-    const jint seller = core::readShortBE(s()->playerRecords, target * season::kPlayerRecordBytes + 17) & 0xFFFF;
+    const jint seller =
+        core::readShortBE(s()->playerRecords, target * season::kPlayerRecordBytes + 17) & 0xFFFF;
     ASSERT_NE(seller, kUser);
     press(SDLK_RETURN);
     ASSERT_TRUE(settle(kSearchStates[3]));
 
-    // Above every asking price.
+    // Twice his value: more than any asking price, and a fee the selling club cannot refuse.
     const jint value = club::getPlayerField33(target);
-    const jint amount = value + value * 31 / 100;
+    const jint amount = 2 * value;
+    ASSERT_LE(amount, club::getTeamFunds(kUser));
     offerAmount(amount);
     ASSERT_TRUE(settle(kSearchStates[4]));
     const ByteArray* const bid = messageAbout(1, target);
@@ -159,10 +165,13 @@ TEST_F(SampleSquadActionsTest, ABidFromFindPlayersIsMadeByKeysAndAnswered) {
     EXPECT_EQ(core::readShortBE(bid, m::kSender) & 0xFFFF, kUser);
     EXPECT_EQ(core::readIntBE(bid, m::kAmount), amount);
 
-    club::processPendingMessages();
-    const ByteArray* const answer = messageAbout(2, target);
+    // The selling club answers when the bid is made: a bid above every asking price is
+    // accepted, the acceptance naming the club he leaves; the next day judges it no second time.
+    const ByteArray* const answer = messageAbout(116, target);
     ASSERT_NE(answer, nullptr) << "the selling club answers";
-    EXPECT_EQ((*answer)[m::kResult], 1);
+    EXPECT_EQ(core::readShortBE(answer, m::kOwner) & 0xFFFF, seller);
+    club::processPendingMessages();
+    EXPECT_EQ(messageAbout(2, target), nullptr) << "one bid, one answer";
 }
 
 TEST_F(SampleSquadActionsTest, TheListActionsSwitchTheirStateAndSwitchBack) {
