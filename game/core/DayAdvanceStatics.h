@@ -28,6 +28,9 @@ struct DayAdvanceStatics {
     runtime::jbyte matchShown;       // the user's match is to be shown
     runtime::jbyte resultClosing;    // the user's match is booked without being shown
     runtime::jbyte dayClosed;        // today's results are booked; cleared by the day's fixture lookup
+    // The user's match has been booked since the last after-match news: only a match played (or
+    // settled) is reported, never one left by the match menu's quit or a career loaded before it.
+    runtime::jbyte userResultBooked;
     runtime::jint resultTeamA;       // the two teams of the match being booked; -1 none
     runtime::jint resultTeamB;
     runtime::jint shownStage;     // the stage of the competition the match booking shows

@@ -260,6 +260,9 @@ struct MatchStatics {
 
     // The player a waiting substitution takes off (null none).
     runtime::StaticRef<match::CPlayer> playerToReplace;
+    // The user's player the match itself opened the substitution screen for, named on it; null
+    // while that screen is not open or was opened from the match menu.
+    runtime::StaticRef<match::CPlayer> calledOffPlayer;
 
     // The pass-lane test's answer, read right after the call: the point to play the ball to and
     // the receiver's slot (-1 none).

@@ -414,7 +414,8 @@ void cStateStaticInit(GameStatics* const s) {
                                    {3, 3, 3, 3, 3, 2, 3, 3, 3, 1, 3, 3, 1, 3, 3, 3, 1, 0, 3, 2, 0, 3, 2},
                                    {3, 1, 2, 1, 2},
                                    {2, 2, 2, 2, 2, 2},
-                                   {3, 0, 0, 0, 2, 0, 0, 0, 0, 1, 2}});
+                                   // The match-day line-up's keys work (accept, back), so they are drawn.
+                                   {3, 0, 0, 0, 2, 0, 0, 3, 0, 1, 2}});
     s->texts132 = intTable({132, 133, 134, 135, 136});
     s->texts173A = intTable({173, 174, 175, 176, 177, 342, 346, 345});
     s->listRowTops = intTable({240, 200, 140, 124, 160, 108, 102, 100, 100, 140});

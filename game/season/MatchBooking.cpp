@@ -101,6 +101,7 @@ void recordMatchResult() {
     GameStatics* const s = statics();
     s->dayStarted = 1;
     s->bookingFlagB = 0;
+    s->userResultBooked = 1;
     const bool league = s->scheduleType == kLeagueEvent;
     const jint first = matchSideGoals(0);
     const jint second = matchSideGoals(1);

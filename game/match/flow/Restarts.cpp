@@ -487,6 +487,7 @@ void replaceStep(GameStatics* s) {
             leaving->team->manageInMatch();
             leaving->unfit = 1;
         } else {
+            s->calledOffPlayer = leaving;
             core::setTopState(core::kTopStateMenus);
             core::menuStateServices().setMenuState(kSubstitutionMenuState);
             if (runtime::exceptionPending()) {

@@ -109,6 +109,7 @@ void clearMatchCounters(GameStatics* s) {
     }
     s->goalCount = 0;
     s->playerToReplace = nullptr;
+    s->calledOffPlayer = nullptr;
     s->foulPlayer = nullptr;
     s->offsidePlayer = nullptr;
     if (runtime::ShortArray* const record = ensureFrameRecord()) {

@@ -26,6 +26,9 @@ using runtime::String;
 
 // Menu states the header and the soft keys single out.
 constexpr jint kMatchDayMenu = 0x800000;
+// The match-day line-up; titled "Substitution" (text 914) while the match asks to replace a player.
+constexpr jint kMatchLineupState = 0x800007;
+constexpr jint kSubstitutionTitle = 914;
 constexpr jint kMatchDayHeaderState = 0x800009;
 constexpr jint kCompetitionHeaderState = 265;
 constexpr jint kLeagueTableState = core::kMenuResults;
@@ -295,7 +298,10 @@ HeaderTexts chooseHeaderTexts(const jint familyIndex, const jint subScreen) {
         subtitle = fixtureSubtitle();
         title = competitionName(s->scheduleType);
     }
-    if (state == kLeagueTableState && s->tableViewMode == 1 && isEmptyText(title)) {
+    if (state == kMatchLineupState && s->calledOffPlayer != nullptr) {
+        // Opened by the match to replace a player, not from its menu: titled for why.
+        title = text(kSubstitutionTitle);
+    } else if (state == kLeagueTableState && s->tableViewMode == 1 && isEmptyText(title)) {
         title = s->scheduleType == kLeagueKind ? text(kLeagueTitleText) : competitionName(s->scheduleType);
     } else if (state == kTitle81State) {
         title = text(kTitle81);

@@ -648,6 +648,18 @@ void runFinishing(const bool finished) {
     }
 }
 
+// The line-up left: back to the match when the match itself opened it to replace a player (the
+// player asked for no menu), else to the main screen.
+void leaveUserSquad(GameStatics* const s) {
+    if (s->calledOffPlayer == nullptr) {
+        setMenuState(kStateMain);
+        return;
+    }
+    s->calledOffPlayer = nullptr;
+    core::stopAllSounds();
+    backToMatch();
+}
+
 // One of the 18 answers: 0 good, 1 neutral, 2 bad, from the row's cumulative thresholds.
 jint drawAnswer(const runtime::ByteArray* const row, const jint r) {
     if (r < (*row)[0]) {
@@ -745,7 +757,9 @@ void updateMatchDayMenu() {
         runFinishing(core::isKeyPressed(kKeyBack));
         break;
     case kStateUserSquad & kSubScreenBits:
-        runFinishing(updateSquadScreen(0) != 0);
+        if (updateSquadScreen(0) != 0) {
+            leaveUserSquad(s);
+        }
         break;
     case kStateFormation & kSubScreenBits:
         runFinishing(updateFormationEditor() != 0);

@@ -455,7 +455,9 @@ bool runSeasonCalendarStep() {
 
 void postAfterMatchMessages() {
     GameStatics* const block = s();
-    if (block->userEventNow == 0 || block->silentDay != 0) {
+    const bool booked = block->userResultBooked != 0;
+    block->userResultBooked = 0;
+    if (block->userEventNow == 0 || block->silentDay != 0 || !booked) {
         return;
     }
     core::informationScreenServices().postSeasonNews(110, block->opponentTeam, kNone, kNone, kNone, kNone,

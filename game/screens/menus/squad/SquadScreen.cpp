@@ -14,14 +14,16 @@
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuStateServices.h"
+#include "game/match/CPlayer.h"
 #include "game/match/team/LineupSwap.h"
 #include "game/match/team/MatchSide.h"
 #include "game/screens/info/shared/KeyTouchOperations.h"
 #include "game/screens/management/frame/MessageBox.h"
-#include "game/screens/menus/toolkit/MenuToolkit.h"
+#include "game/screens/management/squad/LineupPanels.h"
 #include "game/screens/menus/squad/PlayerActionsMenu.h"
 #include "game/screens/menus/squad/PlayerInfoPages.h"
 #include "game/screens/menus/squad/SquadTable.h"
+#include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/season/CompetitionRecords.h"
 #include "game/sprites/MenuDrawing.h"
 #include "game/sprites/TextBoxes.h"
@@ -119,6 +121,9 @@ constexpr jint kLeftLabelSeasonList = 433;
 constexpr jint kLeftLabelAccept = 362;
 constexpr jint kRightLabel = 171;
 constexpr jint kGuideSteps = 6;
+constexpr jint kSwapHint = 963;
+constexpr jint kInjuredText = 384;
+constexpr jint kNameJoin = 181; // constant string ": "
 
 // Message box modes: one button, two buttons.
 constexpr jint kOneButton = management::kOneButtonBox;
@@ -189,6 +194,19 @@ String* guideHint(const GameStatics* const s) {
     return joinTexts({text(971), constant(kJoin), text(1068), tail});
 }
 
+// The match-day line-up's hint: how to swap players, after the name of the player the match
+// asks to replace when it opened the screen itself. The guide's hints belong to the guide's own
+// visit of the line-up, not to a match.
+String* matchDayHint(const GameStatics* const s) {
+    const match::CPlayer* const leaving = s->calledOffPlayer;
+    const jint side = leaving != nullptr && leaving->team != nullptr ? leaving->team->teamIndex : 0;
+    String* const name = leaving != nullptr ? management::matchPlayerName(side, leaving->matchSlot) : nullptr;
+    if (name == nullptr) {
+        return text(kSwapHint);
+    }
+    return joinTexts({name, constant(kNameJoin), text(kInjuredText), constant(kJoin), text(kSwapHint)});
+}
+
 // The hint line of the state; null for none.
 String* hintLine(const GameStatics* const s, const bool listMode) {
     const jint state = s->menuState;
@@ -212,8 +230,11 @@ String* hintLine(const GameStatics* const s, const bool listMode) {
         if (s->squadMarkedRow >= 0) {
             return nullptr;
         }
+        if (state == kStateMatchDay) {
+            return matchDayHint(s);
+        }
         if (s->guideStep == 0) {
-            return text(963);
+            return text(kSwapHint);
         }
         if ((state == kStateLineup || state == kStateTeam) && !modeOne()) {
             return guideHint(s);

@@ -399,7 +399,8 @@ TEST_F(SquadScreenTest, TheHintLinePerState) {
         {"team screen, guide below step 6", kLineupState, 0, 3, -1, guide + texts({c(1)})},
         {"team screen, guide from step 6", kLineupState, 0, 7, -1, guide + texts({c(125), t(1067)})},
         {"a marked row hides the hint", kLineupState, 0, 0, 2, ""},
-        {"match day with a guide step", kMatchDay, 0, 3, -1, texts({t(971)})},
+        // A match's line-up is no step of the guide: it says how to swap players.
+        {"match day with a guide step", kMatchDay, 0, 3, -1, texts({t(963)})},
         {"the shortlist", kShortlist, -1, 0, -1, texts({t(986), c(124), t(393)})},
         {"the scouts' finds", kScoutFinds, -1, 0, -1, texts({t(390), c(125), t(1090)})},
         {"transfers", kTransfers, -1, 0, -1, texts({t(394)})},
