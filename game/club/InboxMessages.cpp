@@ -76,6 +76,13 @@ constexpr jint kShortList = 4;
 constexpr jint kRowsAbove = 3;
 constexpr jint kReadNibble = 0xF0;
 constexpr jint kFixtureNoticeType = 8;
+// The other types that wait for the user's answer, and their marks.
+constexpr jint kJobOfferType = 10;
+constexpr jint kPlayerChoiceType = 15;
+constexpr jint kClubChoiceType = 20;
+constexpr jint kChosenOption = 5;
+constexpr jint kOwnBidType = 116;
+constexpr jint kTakenUp = 99;
 // Match preview outcomes and the strength margins that set them.
 constexpr jint kWideMargin = 6;
 constexpr jint kNarrowMargin = 3;
@@ -631,6 +638,36 @@ ByteArray* newRecordFromPool() {
     return record;
 }
 
+// Makes room in a full ring for one message: the oldest message that waits for no answer of the
+// user's leaves, so that news never pushes out an offer, a request, a job offer or the contract
+// notice (the oldest of all leaves when every one waits). The older messages move up a slot
+// as they are, so that a record held by the daily pass or a screen stays the ring's own.
+void dropForRoom() {
+    GameStatics* const block = s();
+    runtime::ObjectArray* const ring = block->inboxRing;
+    const jint count = season::ringMessageCount();
+    if (ring == nullptr || ring->length < kRingSlots || count == 0) {
+        // No ring to file in (the append logs it): the count alone makes room.
+        block->inboxStart = core::floorMod(block->inboxStart + 1, kRingSlots);
+        block->inboxCount = std::max(count - 1, 0);
+        return;
+    }
+    jint leaving = 0;
+    while (leaving < count && messageAwaitsAnswer(season::messageAt(leaving)) != 0) {
+        ++leaving;
+    }
+    if (leaving == count) {
+        leaving = 0;
+    }
+    const jint start = block->inboxStart;
+    for (jint j = leaving; j >= 1; --j) {
+        (*ring)[core::floorMod(start + j, kRingSlots)] = (*ring)[core::floorMod(start + j - 1, kRingSlots)];
+    }
+    (*ring)[core::floorMod(start, kRingSlots)] = nullptr;
+    block->inboxStart = core::floorMod(start + 1, kRingSlots);
+    block->inboxCount = count - 1;
+}
+
 bool inboxScreenShown() {
     const jint state = s()->menuState;
     return state == kMessageScreenState || state == kTransferInboxState;
@@ -650,9 +687,8 @@ void postInboxMessage(const jint type, const jint p1, const jint p2, const jint 
     GameStatics* const block = s();
     const jint p[] = {type, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12};
     bool wasFull = false;
-    while (block->inboxCount >= kRingSlots) {
-        block->inboxStart = core::floorMod(block->inboxStart + 1, kRingSlots);
-        --block->inboxCount;
+    if (block->inboxCount >= kRingSlots) {
+        dropForRoom();
         wasFull = true;
     }
     ByteArray* const record = newRecordFromPool();
@@ -687,15 +723,51 @@ void storeRecentRecord(ByteArray* const record) {
     for (jint k = 0; k < m::kBytes; ++k) {
         (*copy)[k] = (*record)[k];
     }
-    const jint write = core::floorMod(block->inboxWrite, kRingSlots);
-    (*block->inboxRing)[write] = copy;
-    if (block->inboxCount < kRingSlots) {
-        ++block->inboxCount;
-        block->inboxWrite = core::floorMod(write + 1, kRingSlots);
-        return;
+    if (block->inboxCount >= kRingSlots) {
+        dropForRoom();
     }
-    block->inboxStart = core::floorMod(block->inboxStart + 1, kRingSlots);
-    block->inboxWrite = block->inboxStart;
+    // The slot after the newest: where the oldest stood when the ring was full.
+    const jint write = core::floorMod(block->inboxStart + block->inboxCount, kRingSlots);
+    (*block->inboxRing)[write] = copy;
+    ++block->inboxCount;
+    block->inboxWrite = core::floorMod(write + 1, kRingSlots);
+}
+
+jboolean messageAwaitsAnswer(const ByteArray* const record) {
+    if (!holds(record, 0, m::kBytes)) {
+        return 0;
+    }
+    const jint type = (*record)[m::kType] & kByteMask;
+    const bool open = ((*record)[m::kReadMark] & kByteMask) == kNone;
+    const jint result = (*record)[m::kResult] & kByteMask;
+    const jint state = (*record)[m::kAnswerState];
+    switch (type) {
+    case kFixtureNoticeType: // the contract notice and a job offer leave the ring once answered
+    case kJobOfferType:
+        return 1;
+    case 2: // the answer to the user's bid: bid again or let go
+        return open && result != 1 && result != kTakenUp ? 1 : 0;
+    case 3: // contract talks answered by the player: offer again or let go
+        return open && (*record)[m::kScore] != 1 ? 1 : 0;
+    case 4: // a club asks for one of the user's players, on the day it asks
+        return open && state <= 0 && get16(record, m::kOwner) == (s()->userTeam & kShortMask) ? 1 : 0;
+    case 5: // a counter-offer
+        return open && result != 0 && result != kTakenUp ? 1 : 0;
+    case kPlayerChoiceType:
+        return ((*record)[m::kDecision] & kByteMask) > 2 ? 1 : 0;
+    case kClubChoiceType: {
+        const jint option = (*record)[kChosenOption];
+        return option < 1 || option > 3 ? 1 : 0;
+    }
+    case kOwnBidType: {
+        // The user's bid answered by its club: open until he answers, and his acceptance or
+        // counter until the next day carries it out.
+        const jint answer = (*record)[m::kReadMark] & kByteMask;
+        return state == -1 && result != 0 && (answer == kNone || answer == 1 || answer == 3) ? 1 : 0;
+    }
+    default:
+        return 0;
+    }
 }
 
 jboolean findAnswerableMessage() {

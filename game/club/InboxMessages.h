@@ -13,12 +13,17 @@ using runtime::jboolean;
 using runtime::jint;
 
 // Builds a message of the type from the parameters (-1 for one not given), settles a reply to an
-// offer, stamps the date and appends it, dropping the oldest of a full ring; refreshes the inbox
-// screen in states 133 and 1030 when the ring was or is full.
+// offer, stamps the date and appends it, making room in a full ring (see storeRecentRecord);
+// refreshes the inbox screen in states 133 and 1030 when the ring was or is full.
 void postInboxMessage(jint type, jint p1, jint p2, jint p3, jint p4, jint p5, jint p6, jint p7, jint p8,
                       jint p9, jint p10, jint p11, jint p12);
-// Appends a new copy of the record to the ring; a full ring loses its oldest message.
+// Appends a new copy of the record to the ring. A full ring loses its oldest message that waits
+// for no answer of the user's (messageAwaitsAnswer), the oldest of all only when every one waits.
 void storeRecentRecord(runtime::ByteArray* record);
+// Whether the message waits for the user's answer: the contract notice, a job offer, a club's
+// request for one of his players on its day, an answer to his bid or contract offer, a
+// counter-offer or a choice not yet made, and his own bid until its answer is carried out.
+jboolean messageAwaitsAnswer(const runtime::ByteArray* record);
 // From the newest message back: each unread one becomes offerMessage, and the first that
 // isNotableMessage accepts answers true.
 jboolean findAnswerableMessage();

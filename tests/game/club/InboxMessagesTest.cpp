@@ -379,6 +379,96 @@ TEST_F(InboxMessagesTest, TheRingKeepsTheHundredNewestAndRemovalClosesTheGap) {
     EXPECT_EQ(keys(), (std::vector<jint>{11, 14, 16})) << "the next message goes after the newest";
 }
 
+// A season's news floods the ring: the contract notice, a job offer and a club's request for one of
+// the user's players, all waiting for his answer, stay while three hundred news items come and go;
+// the news leaves oldest first and another club's request (no answer of his) with it. An answered
+// request leaves at the next message; a ring of nothing but answers loses its oldest.
+TEST_F(InboxMessagesTest, NewsNeverPushesAnAnswerTheUserOwesOutOfTheRing) {
+    GameStatics* const s = statics();
+    setTeam(7, kUser);
+    setTeam(8, kOther);
+    post(8, {});                     // the contract notice
+    post(4, {kOther, kOther, 8, 1}); // a request for another club's player
+    post(10, {kOther});              // a job offer
+    post(4, {3, kUser, 7, 1});       // a request for one of the user's players
+    runtime::ByteArray* const request = newest();
+    ASSERT_EQ(messageAwaitsAnswer(request), 1);
+    for (jint i = 0; i < 300; ++i) {
+        post(110, {1000 + i});
+    }
+    ASSERT_EQ(s->inboxCount, 100);
+    std::vector<jint> types;
+    for (jint i = 0; i < 4; ++i) {
+        types.push_back((*season::messageAt(i))[0]);
+    }
+    EXPECT_EQ(types, (std::vector<jint>{8, 10, 4, 110})) << "the answers the user owes are the oldest left";
+    EXPECT_EQ(season::messageAt(2), request) << "a kept message stays the record the daily pass holds";
+    EXPECT_EQ(core::readShortBE(season::messageAt(3), 1), 1203) << "then the 97 newest news items";
+    EXPECT_EQ(core::readShortBE(newest(), 1), 1299);
+
+    // A day on, the request is closed: the next message pushes it out, the oldest without an answer.
+    (*request)[16] = 1;
+    post(110, {1300});
+    EXPECT_EQ((*season::messageAt(2))[0], 110);
+    EXPECT_EQ(core::readShortBE(season::messageAt(2), 1), 1203);
+
+    // A ring of nothing but job offers: the oldest leaves.
+    s->inboxCount = 0;
+    s->inboxStart = 0;
+    s->inboxWrite = 0;
+    for (jint i = 0; i < 100; ++i) {
+        post(10, {i});
+    }
+    post(110, {5000});
+    EXPECT_EQ(s->inboxCount, 100);
+    EXPECT_EQ(core::readShortBE(season::messageAt(0), 2), 1);
+    EXPECT_EQ(core::readShortBE(newest(), 1), 5000);
+}
+
+// Which messages wait for the user's answer: by type, and by what is left to answer.
+TEST_F(InboxMessagesTest, AMessageAwaitsAnAnswerUntilItIsGiven) {
+    setTeam(7, kUser);
+    const struct {
+        const char* what;
+        jint type;
+        std::vector<std::pair<jint, jint>> bytes; // over a posted record with the read mark 255
+        bool awaits;
+    } cases[] = {
+        {"the contract notice", 8, {}, true},
+        {"a job offer", 10, {}, true},
+        {"the board's dismissal", 9, {}, false},
+        {"a news item", 110, {}, false},
+        {"a bid answered no, open", 2, {{9, 0}}, true},
+        {"a bid accepted", 2, {{9, 1}}, false},
+        {"a bid answered and let go", 2, {{9, 0}, {20, 2}}, false},
+        {"contract talks refused, open", 3, {{15, 0}}, true},
+        {"contract talks agreed", 3, {{15, 1}}, false},
+        {"a request for the user's player on its day", 4, {{16, 0}, {23, 0}, {24, kUser}}, true},
+        {"a request for the user's player a day on", 4, {{16, 1}, {23, 0}, {24, kUser}}, false},
+        {"a request for another club's player", 4, {{16, 0}, {23, 0}, {24, kOther}}, false},
+        {"a counter-offer open", 5, {{9, 255}}, true},
+        {"a counter-offer refused", 5, {{9, 0}}, false},
+        {"a choice among players not made", 15, {{4, 255}}, true},
+        {"a choice among players made", 15, {{4, 1}}, false},
+        {"a club's option not taken", 20, {{5, 255}}, true},
+        {"a club's option taken", 20, {{5, 2}}, false},
+        {"the user's bid answered, open", 116, {{9, 1}, {16, 255}}, true},
+        {"the user's bid accepted, not yet carried out", 116, {{9, 1}, {16, 255}, {20, 1}}, true},
+        {"the user's bid let go", 116, {{9, 1}, {16, 255}, {20, 2}}, false},
+        {"the user's bid moved on", 116, {{9, 1}, {16, 0}, {20, 4}}, false},
+    };
+    for (const auto& c : cases) {
+        runtime::ByteArray* const record = runtime::newByteArray(27);
+        (*record)[0] = runtime::i2b(c.type);
+        (*record)[20] = runtime::i2b(255);
+        for (const auto& [at, value] : c.bytes) {
+            (*record)[at] = runtime::i2b(value);
+        }
+        EXPECT_EQ(messageAwaitsAnswer(record) != 0, c.awaits) << c.what;
+    }
+    EXPECT_EQ(messageAwaitsAnswer(nullptr), 0);
+}
+
 TEST_F(InboxMessagesTest, TheInboxListSelectsByItsUnreadMessages) {
     GameStatics* const s = statics();
     // listed: message types (40 listed, 9 not), read flags newest first.
