@@ -21,6 +21,7 @@
 #include "game/screens/info/inbox/OfferScreens.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/season/MatchResults.h"
+#include "game/season/SeasonLookups.h"
 #include "headless/ClubLedger.h"
 #include "headless/Fnv1a.h"
 #include "headless/FrontEndScript.h"
@@ -55,6 +56,11 @@ constexpr jint kContractOffer = 73;
 constexpr jint kOfferResult = 74;
 // The answer kind of the contract notice, whose first answer opens the contract list.
 constexpr jint kContractNotice = 22;
+// A job offer (answer kind 20) that comes with the board's dismissal (decision 3 in byte 4 of
+// the message): turned down, it ends the career.
+constexpr jint kJobOffer = 20;
+constexpr jint kDecisionByte = 4;
+constexpr jint kDismissedWithOffer = 3;
 // A contract demand the player turns down whatever the wage.
 constexpr jint kRefusedDemand = -1;
 constexpr jint kMonthsPerYear = 12;
@@ -475,7 +481,8 @@ bool SeasonDriver::lookUpPendingMessage() {
 // answered with its second button, which keeps the player), the cursor goes to the newest
 // message that waits for an answer, the answer panel's decline (the last answer for an offer for
 // one of his players, else the second) is chosen and confirmed; with nothing left to answer, or
-// at a message whose screen offers no answer, he leaves with the right soft key.
+// at a message whose screen offers no answer, he leaves with the right soft key. The one offer he
+// takes is the job offered with the board's dismissal, which turned down would end his career.
 void SeasonDriver::answerInbox(const std::uint64_t frame) {
     GameStatics* const s = statics();
     if (s->upgradeDialogOpen != 0) {
@@ -502,7 +509,8 @@ void SeasonDriver::answerInbox(const std::uint64_t frame) {
         press(frame, SDLK_F2);
         return;
     }
-    jint answer = s->answerForOwnTeam != 0 ? 2 : 1;
+    // Dismissed, he takes the job offered with the dismissal, so that his career goes on.
+    jint answer = s->answerForOwnTeam != 0 ? 2 : dismissalJobOffer() ? 0 : 1;
     if (!options.keysOnly && s->answerKind == kContractNotice && s->answerForOwnTeam == 0 &&
         !contractsOffered) {
         // The contract notice, the first time a season: its first answer opens the list of the
@@ -519,6 +527,17 @@ void SeasonDriver::answerInbox(const std::uint64_t frame) {
     press(frame, SDLK_RETURN);
 }
 
+// Whether the message under the inbox's cursor is the job offered with the board's dismissal.
+bool SeasonDriver::dismissalJobOffer() const {
+    GameStatics* const s = statics();
+    const runtime::ByteArray* const offsets = s->inboxListOffsets;
+    if (s->answerKind != kJobOffer || offsets == nullptr || !offsets->inBounds(s->inboxCursor)) {
+        return false;
+    }
+    const runtime::ByteArray* const message = season::messageAt((*offsets)[s->inboxCursor]);
+    return message != nullptr && message->inBounds(kDecisionByte) &&
+           (*message)[kDecisionByte] == kDismissedWithOffer;
+}
 
 // The contract list: each player on it not yet offered a contract this season is chosen with fire;
 // once every one has been, the list is left with the back key.

@@ -20,14 +20,14 @@
 // he sets autoAdvance as well, also when a match of the user's waits at the home screen (the season's
 // last days clear it): his matches are then settled unseen without a match, the score his own dice.
 // On the message screen (133) and the inbox page (1030) it turns down, with keys on the real inbox
-// screen, every message that waits for an answer (see answerInbox) and then leaves with the right soft
-// key; it follows the home screen's (134) first-season guide (its notices confirmed, the entry it waits
-// for touched, the screen it opens left with the right soft key) and otherwise continues the home screen
-// with the left soft key; it leaves the results screen (137) and the season's statistics (69) with
-// fire, confirms the turnover (66) once its last step has run and presses fire on the season report
-// (67) until the season starts. Any other menu state, or a top-level state other than the menus and
-// those of a match he started, ends the run as a failure naming it. The transfers are checked by a
-// double derived from the information screens' own services
+// screen, every message that waits for an answer but the job offered with the board's dismissal,
+// which he takes (see answerInbox), and then leaves with the right soft key; it follows the home screen's
+// (134) first-season guide (its notices confirmed, the entry it waits for touched, the screen it opens left
+// with the right soft key) and otherwise continues the home screen with the left soft key; it leaves the
+// results screen (137) and the season's statistics (69) with fire, confirms the turnover (66) once its last
+// step has run and presses fire on the season report (67) until the season starts. Any other menu state, or a
+// top-level state other than the menus and those of a match he started, ends the run as a failure naming it.
+// The transfers are checked by a double derived from the information screens' own services
 // (game/screens/info/InformationScreenRoutines.h); the same double notes every booking of the user's
 // match (recordMatchResult) with its day, with the dice its score first settled by them (a level
 // single match that needs a winner goes to extra time and penalties, his dice picking the side that
@@ -184,6 +184,7 @@ private:
     void answerContractList(std::uint64_t frame);
     void answerContractOffer(std::uint64_t frame);
     bool lookUpPendingMessage();
+    bool dismissalJobOffer() const;
     void touchEntry(std::uint64_t frame, jint entry);
     void press(std::uint64_t frame, SDLKey key);
     void fail(std::string why);
