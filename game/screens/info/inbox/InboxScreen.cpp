@@ -67,6 +67,9 @@ constexpr jint kCounters = 26;
 // The board's decisions that end the manager's time at his club.
 constexpr jint kDismissedWithoutOffer = 1;
 constexpr jint kDismissedWithOffer = 3;
+// Byte 4 of the board's messages: the decision they carry; and the game's end it gives.
+constexpr jint kBoardDecision = 4;
+constexpr jint kDismissalReason = 2;
 // A match report's slot and the detail texts of its four slots.
 constexpr jint kReportSlots = 4;
 constexpr jint kReportSlotText = 1016;
@@ -870,10 +873,55 @@ void rebuild() {
     core::clubServices().refreshInboxScreen();
 }
 
+// The answer panels of the messages.
+enum class Panel { none, bidReply, choice, ownBid, kind };
+
+// The panel the shown message offers, once its body has set the answer fields.
+Panel panelOf(const ByteArray* const record) {
+    const GameStatics* const block = s();
+    const jint type = u8(record, kType);
+    if (block->answerPending != 0 && (type == 2 || type == 3)) {
+        return Panel::bidReply;
+    }
+    if (type == 15 || type == 20) {
+        return Panel::choice;
+    }
+    const bool answerable = type <= 6 || type == 8 || type == 10 || type == 116;
+    if (!answerable || block->answerKind < 1) {
+        return Panel::none;
+    }
+    if ((type == 2 || type == 3 || type == 4 || type == 116) && u8(record, kAnswer) != kAwaiting) {
+        return Panel::none;
+    }
+    return type == 116 ? Panel::ownBid : Panel::kind;
+}
+
+// The texts of a panel's answers, in their order; null for a panel of no buttons.
+runtime::IntArray* panelTexts(const Panel panel, const ByteArray* const record) {
+    const GameStatics* const block = s();
+    switch (panel) {
+    case Panel::bidReply:
+        return ids({kOfferAgainText, kDeclineText});
+    case Panel::ownBid: {
+        const bool lastStep = (block->monthIndex == 1 || block->monthIndex == 6) && block->matchDayIndex == 7;
+        const bool counter = u8(record, kCounters) < 3 && !lastStep;
+        return counter ? ids({kAcceptText, kDeclineText, kCounterText}) : ids({kAcceptText, kDeclineText});
+    }
+    case Panel::kind: {
+        const jint kind = block->answerKind;
+        const bool own = block->answerForOwnTeam != 0;
+        const jint first = kind == 1 || (!own && kind == 22) ? 67 : (kind == 20 && !own) ? 591 : 592;
+        return own ? ids({first, kOfferAgainText, 593}) : ids({first, kDeclineText});
+    }
+    default:
+        return nullptr;
+    }
+}
+
 // Step 9: the bid reply's panel.
 bool bidReplyPanel(ByteArray* const record) {
     GameStatics* const block = s();
-    const jint answer = panelAnswer(ids({kOfferAgainText, kDeclineText}), false);
+    const jint answer = panelAnswer(panelTexts(Panel::bidReply, record), false);
     if (answer < 0) {
         return false;
     }
@@ -894,11 +942,7 @@ bool bidReplyPanel(ByteArray* const record) {
 
 // Step 13: type 116's panel.
 bool type116Panel(ByteArray* const record) {
-    GameStatics* const block = s();
-    const bool lastStep = (block->monthIndex == 1 || block->monthIndex == 6) && block->matchDayIndex == 7;
-    const bool counter = u8(record, kCounters) < 3 && !lastStep;
-    const jint answer = panelAnswer(
-        counter ? ids({kAcceptText, kDeclineText, kCounterText}) : ids({kAcceptText, kDeclineText}), true);
+    const jint answer = panelAnswer(panelTexts(Panel::ownBid, record), true);
     if (answer < 0) {
         return false;
     }
@@ -921,16 +965,30 @@ void deleteShown(ByteArray* const record) {
     stepBack();
 }
 
+// The career ends with the board's dismissal, before the season's turnover reads it; the board's
+// message tells the manager.
+void endDismissedCareer() {
+    GameStatics* const block = s();
+    block->boardDecision = kDismissedWithoutOffer;
+    block->gameOverReason = kDismissalReason;
+    block->gameOverPending = 1;
+    club::postBrief(9, -1, -1, -1, -1);
+}
+
 void acceptSale(ByteArray* const record) {
     GameStatics* const block = s();
     // The club that made the offer; a record that names no club of the database leaves the
-    // user where he is rather than sending him to a club that does not exist.
+    // user where he is rather than sending him to a club that does not exist (and a dismissed
+    // manager without a club).
     const jint club = u16(record, kBoardClub);
     if (club >= 0 && club < block->teamCount) {
         block->pendingTeam = runtime::i2s(club);
     } else {
         runtime::log("updateInboxScreen: the accepted offer names club %d, none of the %d clubs; no move",
                      club, block->teamCount);
+        if (u8(record, kBoardDecision) == kDismissedWithOffer) {
+            endDismissedCareer();
+        }
     }
     deleteShown(record);
     for (jint i = season::ringMessageCount() - 1; i >= 0; --i) {
@@ -1009,14 +1067,15 @@ void secondAnswer(ByteArray* const record) {
     if (type == 8) {
         put8(record, kType, kDeletedType);
     } else if (type == 10) {
+        const bool dismissed = u8(record, kBoardDecision) == kDismissedWithOffer;
         deleteShown(record);
         block->jobOfferCount = std::max(block->jobOfferCount - 1, 0);
-        if (block->boardDecision == kDismissedWithOffer && block->jobOfferCount == 0) {
-            // The dismissed manager turned down the one club that offered him a job: he has no
+        if (dismissed) {
+            // The dismissed manager turned down the one job offered with his dismissal: he has no
             // club left, as when the board dismisses him without an offer.
-            block->boardDecision = kDismissedWithoutOffer;
-        }
-        if (block->boardDecision == kDismissedWithoutOffer || block->boardDecision == kDismissedWithOffer) {
+            endDismissedCareer();
+        } else if (block->boardDecision == kDismissedWithoutOffer ||
+                   block->boardDecision == kDismissedWithOffer) {
             club::postBrief(9, -1, -1, -1, -1);
         }
     } else {
@@ -1034,11 +1093,7 @@ void secondAnswer(ByteArray* const record) {
 // Step 14: the answers of types 1-6, 8 and 10.
 bool kindPanel(ByteArray* const record) {
     GameStatics* const block = s();
-    const jint kind = block->answerKind;
-    const bool own = block->answerForOwnTeam != 0;
-    const jint first = kind == 1 || (!own && kind == 22) ? 67 : (kind == 20 && !own) ? 591 : 592;
-    const jint answer =
-        panelAnswer(own ? ids({first, kOfferAgainText, 593}) : ids({first, kDeclineText}), true);
+    const jint answer = panelAnswer(panelTexts(Panel::kind, record), true);
     if (answer < 0) {
         dirty();
         return false;
@@ -1354,27 +1409,27 @@ void updateInboxScreen(const jint mode) {
     if (block->inboxCursor != before || record == nullptr) {
         return;
     }
-    const jint type = u8(record, kType);
-    if (block->answerPending != 0 && (type == 2 || type == 3)) {
+    switch (panelOf(record)) {
+    case Panel::bidReply:
         bidReplyPanel(record);
         return;
-    }
-    if (type == 15 || type == 20) {
-        choicePrompt(record, type);
+    case Panel::choice:
+        choicePrompt(record, u8(record, kType));
         return;
-    }
-    const bool answerable = type <= 6 || type == 8 || type == 10 || type == 116;
-    if (!answerable || block->answerKind < 1) {
-        return;
-    }
-    if ((type == 2 || type == 3 || type == 4 || type == 116) && u8(record, kAnswer) != kAwaiting) {
-        return;
-    }
-    if (type == 116) {
+    case Panel::ownBid:
         type116Panel(record);
         return;
+    case Panel::kind:
+        kindPanel(record);
+        return;
+    default:
+        return;
     }
-    kindPanel(record);
+}
+
+runtime::IntArray* inboxAnswerTexts() {
+    const ByteArray* const record = selected();
+    return record != nullptr ? panelTexts(panelOf(record), record) : nullptr;
 }
 
 } // namespace game::info

@@ -36,6 +36,9 @@ jint inboxSubjectText(jint type);
 // The text the message screen shows first for a message record (its body's first line); null
 // when the type has none.
 runtime::String* inboxMessageText(runtime::ByteArray* record);
+// The text ids of the answers the message under the cursor offers, in the panel's order, as the
+// last frame built its body; null when it offers none.
+runtime::IntArray* inboxAnswerTexts();
 // Whether any of the inbox's four pop-ups is up (the family handlers' right soft key waits).
 jboolean inboxPopupOpen();
 // The season message of team: for the user's club, the list of players whose contract ends

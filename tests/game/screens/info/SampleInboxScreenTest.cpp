@@ -1,21 +1,25 @@
 // The inbox message screen on the generated sample data, in the game booted under the headless
 // host: a new career played day by day until the day advance stops at the message screen, the
 // list as it first shows, and the list after five presses down; the empty inbox page of a new
-// career; and a job offer the board posts, taken on the inbox page, moving the manager to that
-// club.
+// career; a job offer the board posts, taken on the inbox page, moving the manager to that club;
+// and the board's dismissal with a job offer, which ends the career unless the offer is taken.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "game/club/CalendarAdvance.h"
+#include "game/club/DailyMessages.h"
 #include "game/club/SeasonSettlement.h"
 #include "game/core/GameStatics.h"
+#include "game/core/TextPackage.h"
+#include "game/screens/info/inbox/InboxScreen.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/runtime/LogCapture.h"
+#include "tests/support/RuntimeValues.h"
 #include "tests/support/StressMode.h"
 
 namespace game::info {
@@ -77,6 +81,54 @@ protected:
             harness.runFrames(kPressFrames);
         }
         return selectedType() == type;
+    }
+    // The answer of the shown message whose button reads label, chosen with the keys and fire;
+    // false when the message offers none such.
+    bool answer(const std::string& label) {
+        GameStatics* const s = statics();
+        harness.runFrames(kPressFrames);
+        const runtime::IntArray* const texts = inboxAnswerTexts();
+        jint wanted = -1;
+        for (jint k = 0; texts != nullptr && k < texts->length; ++k) {
+            if (testing_support::textOf(core::getText((*texts)[k])) == label) {
+                wanted = k;
+            }
+        }
+        if (wanted < 0) {
+            return false;
+        }
+        for (int press = 0; press < 4 && s->panelChoice != wanted; ++press) {
+            harness.key(harness.framesRun(), s->panelChoice < wanted ? SDLK_RIGHT : SDLK_LEFT);
+            harness.runFrames(kPressFrames);
+        }
+        harness.key(harness.framesRun(), SDLK_RETURN);
+        harness.runFrames(kPressFrames);
+        return true;
+    }
+    // A new career's board dismisses the manager and offers him a job elsewhere, as at a season's
+    // end (verdict 4); the inbox page shows the offer selected. The offering club, -1 on failure.
+    jint dismissWithAJobOffer() {
+        startCareer(3);
+        GameStatics* const s = statics();
+        if (!runToHome()) {
+            return -1;
+        }
+        s->seasonVerdict = 4;
+        club::applyBoardVerdict();
+        const jint offer = (*s->jobOfferTeams)[0];
+        if (s->gameOverPending != 0 || !openInboxPage()) {
+            return -1;
+        }
+        harness.runFrames(2);
+        return selectMessage(10) ? offer : -1;
+    }
+    static bool dismissalListed() {
+        for (jint i = 0; i < season::ringMessageCount(); ++i) {
+            if (((*season::messageAt(i))[0] & 0xFF) == 9) {
+                return true;
+            }
+        }
+        return false;
     }
 };
 
@@ -143,6 +195,61 @@ TEST_F(SampleInboxScreenTest, AcceptingAJobOfferTheBoardPostsTakesTheManagerToTh
     club::applyTeamChange();
     EXPECT_EQ(s->userTeam, taken);
     EXPECT_EQ(s->userLeague, season::leagueOfTeam(taken));
+}
+
+// Dismissed with a job offer elsewhere, the manager who turns the offer down has no club left:
+// the career ends, as a dismissal without an offer ends it, before the season's turnover could
+// keep him on; the board's message tells him.
+TEST_F(SampleInboxScreenTest, TurningDownTheJobOfferedWithADismissalEndsTheCareer) {
+    runtime::LogCapture log;
+    GameStatics* const s = statics();
+    ASSERT_GE(dismissWithAJobOffer(), 0);
+    ASSERT_TRUE(answer("Decline"));
+    EXPECT_EQ(s->gameOverPending, 1);
+    EXPECT_EQ(s->gameOverReason, 2) << "a dismissal";
+    EXPECT_EQ(s->pendingTeam, -1);
+    for (jint i = 0; i < season::ringMessageCount(); ++i) {
+        EXPECT_NE((*season::messageAt(i))[0] & 0xFF, 10) << "the offer is gone";
+    }
+    EXPECT_TRUE(dismissalListed()) << "the board's message tells him";
+    // The season's last days keep the end.
+    club::processPendingMessages();
+    club::processPendingMessages();
+    EXPECT_EQ(s->gameOverPending, 1);
+}
+
+// Left unanswered, the job offered with a dismissal lapses after its two days, and the career ends.
+TEST_F(SampleInboxScreenTest, AJobOfferedWithADismissalLapsesIntoTheCareersEnd) {
+    runtime::LogCapture log;
+    GameStatics* const s = statics();
+    ASSERT_GE(dismissWithAJobOffer(), 0);
+    club::processPendingMessages();
+    EXPECT_EQ(s->gameOverPending, 0) << "a day to answer";
+    club::processPendingMessages();
+    EXPECT_EQ(s->gameOverPending, 1) << "lapsed";
+    EXPECT_EQ(s->gameOverReason, 2);
+}
+
+// Taken, the job offered with a dismissal moves the manager to the offering club at the turnover,
+// and the career goes on.
+TEST_F(SampleInboxScreenTest, TakingTheJobOfferedWithADismissalMovesTheManager) {
+    runtime::LogCapture log;
+    GameStatics* const s = statics();
+    const jint offer = dismissWithAJobOffer();
+    ASSERT_GE(offer, 0);
+    harness.runFrames(kPressFrames);
+    // The answer that takes the job is the one that does not turn it down.
+    const runtime::IntArray* const texts = inboxAnswerTexts();
+    ASSERT_NE(texts, nullptr);
+    ASSERT_EQ(texts->length, 2);
+    const bool declineFirst = testing_support::textOf(core::getText((*texts)[0])) == "Decline";
+    ASSERT_TRUE(answer(testing_support::textOf(core::getText((*texts)[declineFirst ? 1 : 0]))));
+    EXPECT_EQ(s->pendingTeam, offer);
+    club::processPendingMessages();
+    club::processPendingMessages();
+    EXPECT_EQ(s->gameOverPending, 0) << "he has a club";
+    club::applyTeamChange();
+    EXPECT_EQ(s->userTeam, offer);
 }
 
 } // namespace
