@@ -252,5 +252,45 @@ TEST_F(SampleInboxScreenTest, TakingTheJobOfferedWithADismissalMovesTheManager) 
     EXPECT_EQ(s->userTeam, offer);
 }
 
+// A job offer posted into a full inbox after it was last seen, news before and after it: the day's
+// end finds it among the messages that wait for an answer, and the home screen's continue takes
+// the player to it.
+TEST_F(SampleInboxScreenTest, TheDaysEndTakesThePlayerToTheAnswerHeOwesThatCameSinceHeLooked) {
+    runtime::LogCapture log;
+    startCareer(3);
+    GameStatics* const s = statics();
+    ASSERT_TRUE(runToHome());
+    // A full inbox of news, seen; then more news and the board's job offers.
+    const auto news = [](const jint count) {
+        for (jint i = 0; i < count; ++i) {
+            club::postInboxMessage(62, 626, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+        }
+    };
+    news(120);
+    ASSERT_TRUE(openInboxPage());
+    harness.runFrames(2);
+    harness.tap(harness.framesRun(), 420, 765);
+    harness.runFrames(kPressFrames);
+    ASSERT_EQ(s->menuState, kHome);
+    news(10);
+    s->seasonVerdict = 3;
+    club::applyBoardVerdict();
+    ASSERT_GT(s->jobOfferCount, 0);
+    news(10);
+    // The day runs on from the home screen's continue to its end.
+    harness.tap(harness.framesRun(), 50, 765);
+    for (int frame = 0; frame < kFrameLimit && s->menuState != kInboxPage; ++frame) {
+        if (s->menuState == kHome) {
+            harness.tap(harness.framesRun(), 50, 765);
+        } else if (s->menuState == kMessages) {
+            harness.tap(harness.framesRun(), 420, 765);
+        }
+        harness.runFrames(1);
+    }
+    ASSERT_EQ(s->menuState, kInboxPage) << "the continue opens the inbox at the answer he owes";
+    harness.runFrames(2);
+    EXPECT_EQ(selectedType(), 10) << "the job offer is selected";
+}
+
 } // namespace
 } // namespace game::info
