@@ -126,6 +126,11 @@ TEST_F(ClubSampleGameTest, AHigherBidIsAcceptedMoreOften) {
                 static_cast<jint>(static_cast<std::int64_t>(getPlayerField33(player)) * share.percent / 100);
             s->chosenPlayer = player;
             s->offerAmount = amount;
+            // Each bid in an empty inbox: the answers of hundreds of bids left unanswered would
+            // fill it, and a full inbox keeps the answers the user owes before a bid.
+            s->inboxCount = 0;
+            s->inboxStart = 0;
+            s->inboxWrite = 0;
             core::clubServices().postInboxMessage(1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
             // The newest bid: the answer's news may follow it.
             const runtime::ByteArray* bid = nullptr;

@@ -528,6 +528,15 @@ TEST_F(InboxScreenTest, AnAcceptedOfferFromNoClubOfTheDatabaseMovesNoOne) {
     frame(core::kKeyFire);
     EXPECT_EQ(s->pendingTeam, -1);
     EXPECT_EQ(menuStates.states, std::vector<jint>{kInboxState});
+    EXPECT_EQ(s->gameOverPending, 0) << "kept on by the board, he stays where he is";
+
+    // Dismissed (the board's decision 3 in byte 4), he has no club to go to: the career ends.
+    post({{10, {{2, 0xFF}, {3, 0xFF}, {4, 3}}}});
+    frame(core::kKeyFire);
+    EXPECT_EQ(s->pendingTeam, -1);
+    EXPECT_EQ(s->gameOverPending, 1);
+    EXPECT_EQ(s->gameOverReason, 2);
+    EXPECT_EQ((*season::messageAt(s->inboxCount - 1))[0], 9) << "the board's message tells him";
 }
 
 // What the club database writes and the screen reads, type by type: every message type the game
