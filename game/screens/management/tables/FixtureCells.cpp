@@ -164,7 +164,8 @@ void findContinentalFixture(const jint round) {
         if (round < 0 || round >= kGroupRounds) {
             return;
         }
-        block->userAtHome = (round & 1) == 0 ? 1 : 0;
+        // The calendar only shows the round: the venue of the user's match (userAtHome) is the
+        // day's fixture's, which the booking reads; browsing months must not turn it round.
         takePair(pairs, round < 3 ? round : kGroupRounds - 1 - round, false);
         return;
     }

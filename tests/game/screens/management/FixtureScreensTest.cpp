@@ -230,10 +230,12 @@ TEST_F(SlotFixtureTest, ContinentalGroupRoundsAndBothKnockoutLegTables) {
         {"group round 4 is round 1's", 3, 4, 2, 0, 12, 13, true},
         {"group round 6: none", 3, 6, 2, 0, -1, -1, false},
     };
-    for (const SlotCase& c : groups) {
-        check(c);
-        if (c.round < 6) {
-            EXPECT_EQ(s->userAtHome, (c.round % 2 == 0) ? 1 : 0) << c.name;
+    // Browsing the group rounds leaves the venue of the user's match of the day as it is.
+    for (const jint venue : {0, 1}) {
+        for (const SlotCase& c : groups) {
+            s->userAtHome = static_cast<runtime::jboolean>(venue);
+            check(c);
+            EXPECT_EQ(s->userAtHome, venue) << c.name;
         }
     }
     s->userAtHome = 0;
