@@ -32,6 +32,7 @@
 #include "game/season/LeagueTables.h"
 #include "headless/FrontEndScript.h"
 #include "headless/SeasonDriver.h"
+#include "headless/TemporaryRoot.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/ScreenRecorder.h"
 #include "tests/support/RuntimeValues.h"
@@ -61,6 +62,9 @@ constexpr jint kFirstCupEntry = kLeagues + 1;
 constexpr jint kFourthKindEntry = kFirstCupEntry + kCountries;
 // The calendar slot from which the national cups have played their first round.
 constexpr jint kFirstCupRoundSlot = 9;
+// The season's last month, and its statistics on its last day.
+constexpr jint kJune = 11;
+constexpr jint kStatistics = 69;
 
 GameStatics* s() {
     return statics();
@@ -411,6 +415,69 @@ TEST(CompetitionScreensTest, TheBrowserLoadsAnotherCountrysCupAndTheKindFourPair
     EXPECT_EQ(g->lastTableCompetition, 4);
     EXPECT_EQ(g->competitionSize, 2);
     EXPECT_EQ(teamsOf(g->competitionTeams, 2), teamsOf(g->countryPairTeams, 2));
+}
+
+// The user's league table the standings painter draws: every club has played all its matches, the
+// points are 3W + D, and the rows are the league's own clubs. Empty with a message when it is not.
+std::vector<std::string> finalTableFaults() {
+    testing::ScreenRecorder recorder;
+    GameStatics* const g = s();
+    const jint n = (*g->leagueSizes)[g->userLeague];
+    // The browser is left as it was entered, for the days that follow.
+    const jint state = g->menuState;
+    openEntry(g->userLeague);
+    const std::vector<PaintedRow> table = paintLeagueTable(recorder, n);
+    g->menuState = state;
+    std::vector<std::string> faults;
+    if (static_cast<jint>(table.size()) != n) {
+        return {"the table shows " + std::to_string(table.size()) + " of " + std::to_string(n) + " rows"};
+    }
+    std::multiset<std::string> names;
+    std::multiset<std::string> clubs;
+    const jint first = firstClubOf(g->userLeague);
+    for (jint c = first; c < first + n; ++c) {
+        clubs.insert(testing_support::textOf(club::nameOf(c, club::kTeamName)));
+    }
+    for (const PaintedRow& row : table) {
+        names.insert(row.name);
+        const jint played = row.numbers[0] + row.numbers[1] + row.numbers[2];
+        if (played != 2 * (n - 1) || row.numbers[5] != 3 * row.numbers[0] + row.numbers[1]) {
+            faults.push_back(row.name + ": played " + std::to_string(played) + ", " + std::to_string(row.numbers[5]) +
+                             " points");
+        }
+    }
+    if (names != clubs) {
+        faults.push_back("not the league's own clubs");
+    }
+    return faults;
+}
+
+// From the season's last league day to the new season's first day the standings show the season
+// just played: on June's first home screen, in the career saved there continued by a fresh driver,
+// and after that career has played on to its own home screen in June and to the season's
+// statistics on June's last day.
+TEST(CompetitionScreensTest, TheFinalTableIsShownUntilTheNewSeason) {
+    const testing_support::StressMode paused(false);
+    testing_support::TemporaryRoot folder;
+    const auto juneHome = [] { return s()->menuState == kHome && s()->monthIndex == kJune; };
+    {
+        SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true, .programsFolder = folder.path()});
+        driver.stopBefore = juneHome;
+        const SeasonResult result = driver.play();
+        ASSERT_EQ(result.stop, SeasonStop::Requested) << describeStop(result);
+        EXPECT_EQ(finalTableFaults(), std::vector<std::string>{}) << "in June";
+    }
+    SeasonDriver reader({.seed = kSeed, .team = kTeam, .settleByDice = true, .programsFolder = folder.path()});
+    ASSERT_TRUE(reader.continueCareer()) << reader.failure();
+    EXPECT_EQ(finalTableFaults(), std::vector<std::string>{}) << "continued";
+    reader.stopBefore = juneHome;
+    SeasonResult result = reader.play();
+    ASSERT_EQ(result.stop, SeasonStop::Requested) << describeStop(result);
+    EXPECT_EQ(finalTableFaults(), std::vector<std::string>{}) << "continued, in June";
+    reader.stopBefore = [] { return s()->menuState == kStatistics; };
+    result = reader.play();
+    ASSERT_EQ(result.stop, SeasonStop::Requested) << describeStop(result);
+    EXPECT_EQ(finalTableFaults(), std::vector<std::string>{}) << "at the season's statistics";
 }
 
 } // namespace

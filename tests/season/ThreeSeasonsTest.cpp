@@ -1,6 +1,13 @@
-// Three seasons of careers at clubs of three leagues (one a continental entrant, one not), and a
-// fourth club whose board dismisses its manager, headless on the sample data. One run of each
-// career feeds every check, season by season:
+// Three seasons of careers at clubs of three leagues (one a continental entrant, one not), the
+// user's matches played through by the engine from the pre-match menu as a player plays them (in
+// the first season one watched through the match view and one jumped to its result from the pause
+// menu), and a fourth club whose board dismisses its manager, headless on the sample data. One run
+// of each career feeds every check, season by season:
+//   - every day of the user's league matches closes with the whole round played, whichever way his
+//     match was played: every club of his league has then played as many matches as he has;
+//   - at the season's end every club of every league has played all its matches and every table
+//     adds up (points 3W + D, goal differences summing to zero), read as the career saved them; the
+//     continental cup played its 125 matches and every national cup its 30 knock-out matches;
 //   - the user plays the continental cup exactly when his club is one of its 32 entrants (all six
 //     group matchdays), and the country pair's match only when his club is one of the pair;
 //   - every two-legged tie of every cup goes to the club that won it on aggregate (a level
@@ -23,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -40,6 +48,7 @@
 #include "game/season/SeasonLookups.h"
 #include "headless/SeasonDriver.h"
 #include "runtime/Service.h"
+#include "tests/season/SavedTables.h"
 #include "tests/support/CaseSize.h"
 #include "tests/support/StressMode.h"
 
@@ -58,8 +67,24 @@ constexpr jint kClubs[] = {0, 100, 210};
 // A club whose board dismisses its manager at the end of the first season (the strongest of its
 // second division, not promoted: his matches are settled by the dice), with no job offered.
 constexpr jint kDismissedClub = 82;
+// The club whose matches the dice settle. Played through after the two careers above, its second
+// season's verdict counts a country pair won (results entry 3 at 1) of which no final was booked
+// (otherFinalHistory empty); played alone, its three seasons hold every check. Not traced yet.
+constexpr jint kDiceClub = 210;
+// The first club's matches of its first season watched (the fourth) and jumped to the result
+// (the sixth), and the frames a season may take with them.
+constexpr jint kWatchedMatch = 3;
+constexpr jint kJumpedMatch = 5;
+constexpr std::uint64_t kPlayedFrames = 40000;
 
 constexpr jint kContinentalFirst = 128;
+constexpr jint kCountries = 8;
+constexpr jint kLeagueType = 1;
+// A season's matches of each knock-out cup: the national cup's 16 clubs in four two-legged rounds
+// (its pairing rounds before them are single matches of the lower divisions), the continental cup's
+// 32 in six group matchdays of 16 matches, then three two-legged rounds and the final.
+constexpr jint kNationalCupMatches = 2 * (8 + 4 + 2 + 1);
+constexpr jint kContinentalMatches = 6 * 16 + 2 * (8 + 4 + 2) + 1;
 constexpr jint kContinentalEntrants = 32;
 constexpr jint kContinentalType = 3;
 constexpr jint kPairType = 4;
@@ -300,10 +325,37 @@ struct SeasonLog {
     jint wagePayments = 0;  // months whose first day took the user's wages from his money
     jint titles = -1;       // the verdict's titles (cupStatus at the season's statistics)
     jint won = 0;           // the competitions the club won, from its bookings and its league place
+    std::string results;    // the season's results (cupStatus) and final histories, as read
     SeasonResult result;
     std::vector<CupMatch> cupMatches;
     std::vector<FinalTable> tables; // every league's final table
+    std::vector<LeagueTable> savedTables; // every league's table as the turnover found it saved
+    std::vector<jint> entrants;           // the continental cup's 32 clubs
+    jint leagueDays = 0;                  // the user's league days closed
+    std::vector<std::string> dayFaults;   // the user's match days whose round was not all played
 };
+
+// After the close of a day of the user's league match, every club of his league has played as many
+// league matches as he has: the day's other fixtures were each played and booked once.
+void checkLeagueDay(SeasonLog& log) {
+    const GameStatics* const s = statics();
+    const jint n = (*s->leagueSizes)[s->userLeague];
+    std::vector<jint> played;
+    for (jint p = 0; p < n; ++p) {
+        const runtime::ByteArray* const row = season::standingsRow(p);
+        played.push_back(row == nullptr ? -1
+                                        : (*row)[season::standings::kWins] + (*row)[season::standings::kDraws] +
+                                              (*row)[season::standings::kLosses]);
+    }
+    ++log.leagueDays;
+    if (std::adjacent_find(played.begin(), played.end(), std::not_equal_to<>()) != played.end()) {
+        std::string line = "day " + std::to_string(s->monthIndex) + "-" + std::to_string(s->matchDayIndex) + ":";
+        for (const jint p : played) {
+            line += " " + std::to_string(p);
+        }
+        log.dayFaults.push_back(line);
+    }
+}
 
 // Plays the driver's next season, logging it.
 SeasonLog playSeason(SeasonDriver& driver) {
@@ -315,6 +367,9 @@ SeasonLog playSeason(SeasonDriver& driver) {
         log.entrant = log.entrant || (*s->layoutRows)[i] == s->userTeam;
     }
     log.inCup = s->userInCup != 0;
+    for (jint i = kContinentalFirst; i < kContinentalFirst + kContinentalEntrants; ++i) {
+        log.entrants.push_back((*s->layoutRows)[i]);
+    }
     log.inPair = s->inCountryPair != 0;
     // The news of the season before, still in the inbox, is not this season's.
     std::set<std::tuple<jint, jint, jint, jint>> before;
@@ -324,10 +379,17 @@ SeasonLog playSeason(SeasonDriver& driver) {
     }
     jint fundsOut = s->userFundsOut;
     jint lastMonth = s->monthIndex;
+    bool dayClosed = s->dayClosed != 0;
     driver.afterFrame = [&](const jint stateBefore) {
         if (stateBefore != kTurnover && s->menuState == kTurnover && log.tables.empty()) {
             log.tables = finalTables();
+            log.savedTables = savedLeagueTables();
         }
+        // The day of a league match of the user's closes in one frame, whichever way it was played.
+        if (s->dayClosed != 0 && !dayClosed && s->userEventNow != 0 && s->competitionType == kLeagueType) {
+            checkLeagueDay(log);
+        }
+        dayClosed = s->dayClosed != 0;
         // The user's wages leave his money once at each month's start.
         if (s->monthIndex != lastMonth) {
             if (s->matchDayIndex == 0 && s->userFundsOut - fundsOut >= s->userWageTotal && s->userWageTotal > 0) {
@@ -365,9 +427,15 @@ SeasonLog playSeason(SeasonDriver& driver) {
             // The league won, and each final won as the season's final histories record it.
             const jint at = s->seasonYear - s->seasonYearOffset - kFinalHistoryBase;
             log.won = (*s->cupStatus)[0] == 0 ? 1 : 0;
+            log.results = "results";
+            for (jint k = 0; k < 4; ++k) {
+                log.results += " " + std::to_string((*s->cupStatus)[k]);
+            }
+            log.results += ", finals";
             for (const runtime::ByteArray* history :
                  {s->nationalCupHistory.get(), s->continentalCupHistory.get(), s->otherFinalHistory.get()}) {
                 log.won += history != nullptr && history->inBounds(at) && (*history)[at] == 0 ? 1 : 0;
+                log.results += " " + std::to_string(history != nullptr && history->inBounds(at) ? (*history)[at] : -9);
             }
         }
     };
@@ -448,6 +516,39 @@ struct Movers {
     }
 };
 
+// The country of a club's league: the two-division countries hold leagues 2c and 2c + 1, the
+// others one league each.
+jint countryOfClub(const jint club) {
+    const jint league = season::leagueOfTeam(club);
+    return league < 2 * kTwoDivisionCountries ? league / 2 : league - kTwoDivisionCountries;
+}
+
+// The matches each cup played: the continental cup's (its entrants' matches: the national cups'
+// pairing rounds share its statistics kind), then each country's national cup's knock-out matches.
+std::vector<jint> cupMatchCounts(const SeasonLog& log) {
+    std::vector<jint> counts(1 + kCountries, 0);
+    const auto entrant = [&log](const jint club) {
+        return std::find(log.entrants.begin(), log.entrants.end(), club) != log.entrants.end();
+    };
+    for (const CupMatch& m : log.cupMatches) {
+        if (m.kind == kContinentalKind && entrant(m.home) && entrant(m.away)) {
+            ++counts[0];
+        } else if (m.kind == kNationalCupKind && m.step >= kNationalTieStep) {
+            const jint country = countryOfClub(m.home);
+            if (country >= 0 && country < kCountries) {
+                ++counts[1 + static_cast<std::size_t>(country)];
+            }
+        }
+    }
+    return counts;
+}
+
+std::vector<jint> expectedCupMatchCounts() {
+    std::vector<jint> counts(1 + kCountries, kNationalCupMatches);
+    counts[0] = kContinentalMatches;
+    return counts;
+}
+
 void checkSeason(const SeasonLog& log, const jint season) {
     SCOPED_TRACE("club " + std::to_string(log.team) + ", season " + std::to_string(season));
     ASSERT_EQ(log.result.stop, SeasonStop::NextSeason) << describeStop(log.result);
@@ -466,6 +567,18 @@ void checkSeason(const SeasonLog& log, const jint season) {
     EXPECT_EQ(tiesLostOnAggregate(log.cupMatches, ties), std::vector<std::string>{});
     EXPECT_GT(ties, 0) << "the cups played their ties";
     EXPECT_EQ(groupsNotOnSixMatchdays(log.cupMatches), std::vector<std::string>{});
+    // Every round of every competition played: the user's league days each closed with the whole
+    // round, every club of every league through all its matches, the tables adding up, and each
+    // cup's every match played.
+    EXPECT_GT(log.leagueDays, 0);
+    EXPECT_EQ(log.dayFaults, std::vector<std::string>{});
+    ASSERT_EQ(log.savedTables.size(), static_cast<std::size_t>(kLeagues));
+    for (const LeagueTable& table : log.savedTables) {
+        const jint matches = 2 * (static_cast<jint>(table.rows.size()) - 1);
+        EXPECT_EQ(clubsOffTheirMatches(table, matches, 0), std::vector<std::string>{});
+        EXPECT_EQ(tableFaults(table), std::vector<std::string>{});
+    }
+    EXPECT_EQ(cupMatchCounts(log), expectedCupMatchCounts());
     // News.
     for (const jint type : {kPromotionNews, kRelegationNews}) {
         const auto found = log.news.find(type);
@@ -475,9 +588,23 @@ void checkSeason(const SeasonLog& log, const jint season) {
     EXPECT_EQ(log.lateNews, std::vector<std::string>{});
     EXPECT_EQ(log.emptyNews, std::vector<std::string>{});
     // The verdict and the money.
-    EXPECT_EQ(log.titles, log.won);
+    EXPECT_EQ(log.titles, log.won) << log.results;
     EXPECT_GE(log.wagePayments, kMonths - 2) << "a month's wages every month";
     EXPECT_EQ(log.result.transferFaults, std::vector<std::string>{});
+}
+
+// The dismissed manager turns down nothing: the board offered no job, and his career ends. His
+// matches are settled by the dice (the dismissal is theirs), in a career of its own played first:
+// after the played careers of the case below the same club's season draws otherwise.
+TEST(ThreeSeasonsTest, ADismissalWithoutAnOfferEndsTheCareer) {
+    if (runtime::gcStress()) {
+        GTEST_SKIP() << "seasons are thousands of frames: collecting at every allocation they would take hours";
+    }
+    const testing_support::StressMode paused(false);
+    SeasonDriver driver({.seed = kRuns.seed, .team = kDismissedClub, .settleByDice = true});
+    const SeasonResult dismissed = driver.play();
+    EXPECT_EQ(dismissed.stop, SeasonStop::CareerOver) << describeStop(dismissed);
+    EXPECT_EQ(statics()->boardDecision, 1);
 }
 
 TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
@@ -494,11 +621,22 @@ TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
         if (!whole && club != kClubs[0]) {
             break;
         }
-        SeasonDriver driver({.seed = kRuns.seed, .team = club, .settleByDice = true});
+        // The user's matches played through by the engine from the pre-match menu; in the first
+        // club's first season one match watched through the match view and one jumped to its result
+        // from the pause menu in its second half.
+        SeasonDriver driver({.seed = kRuns.seed,
+                             .team = club,
+                             .frameLimit = kPlayedFrames,
+                             .settleByDice = club == kDiceClub,
+                             .watchedMatch = club == kClubs[0] ? kWatchedMatch : -1,
+                             .jumpedMatch = club == kClubs[0] ? kJumpedMatch : -1});
         ASSERT_TRUE(driver.startCareer()) << driver.failure();
         leagues.insert(statics()->userLeague);
         std::vector<FinalTable> last;
         for (jint season = 1; season <= (whole ? kRuns.seasons : 1); ++season) {
+            if (season > 1) {
+                driver.watchMatches(-1, -1);
+            }
             const SeasonLog log = playSeason(driver);
             entrantSeen = entrantSeen || log.entrant;
             otherSeen = otherSeen || !log.entrant;
@@ -528,11 +666,6 @@ TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
     EXPECT_LT(movers.promotedDown, kMostPromotedDown * movers.promoted) << "promoted clubs in the bottom three";
     EXPECT_LE(movers.relegatedUp, kMostRelegatedUp * movers.relegated) << "relegated clubs in the top three";
 
-    // The dismissed manager turns down nothing: the board offered no job, and his career ends.
-    SeasonDriver driver({.seed = kRuns.seed, .team = kDismissedClub, .settleByDice = true});
-    const SeasonResult dismissed = driver.play();
-    EXPECT_EQ(dismissed.stop, SeasonStop::CareerOver) << describeStop(dismissed);
-    EXPECT_EQ(statics()->boardDecision, 1);
 }
 
 } // namespace

@@ -1062,6 +1062,10 @@ void closeMatchDay(const jboolean played) {
     if (played == 0) {
         block->matchShown = 0;
     }
+    // The booking reads the day's event (scheduleType: the user's streaks, the statistics, the final's
+    // history); a match played through is booked after the day's end looked up the next event.
+    const jint nextEvent = block->scheduleType;
+    block->scheduleType = block->competitionType;
     const bool leagueDay = block->competitionType == kLeague;
     if (leagueDay && !silent) {
         run(DayTask::simulateDayMatches);
@@ -1076,6 +1080,7 @@ void closeMatchDay(const jboolean played) {
     if (!leagueDay && !silent) {
         run(DayTask::simulateDayMatches);
     }
+    block->scheduleType = nextEvent;
 }
 
 void resetMatchDay() {

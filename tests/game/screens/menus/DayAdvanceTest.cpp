@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -48,6 +49,9 @@ public:
             line += " " + std::to_string(argument);
         }
         calls.push_back(line);
+        if (onRun) {
+            onRun();
+        }
         if (task == DayTask::findUserFixture) {
             statics()->userEventNow = matchToday ? 1 : 0;
         }
@@ -62,6 +66,7 @@ public:
     Calls take() { return std::exchange(calls, {}); }
 
     bool matchToday = false;
+    std::function<void()> onRun; // asked after each task is noted
     Calls calls;
 
 private:
@@ -509,6 +514,39 @@ TEST_F(DayAdvanceTest, ThePositionTestTakesTheFirstMatchingRowOfTheMask) {
     for (const Case& c : cases) {
         EXPECT_EQ(isPlayerEligibleForSlot(c.flags, c.mask), c.expected)
             << std::hex << c.flags << " " << c.mask;
+    }
+}
+
+// A match played through is booked after the day's end has looked up the user's next event: the
+// day's close books it, and plays the day's other matches, as the day's own event (the streaks,
+// the statistics and a final's history read it), then leaves the next event looked up; and it
+// closes the day once.
+TEST_F(DayAdvanceTest, APlayedMatchClosesItsDayAsTheDaysOwnEvent) {
+    GameStatics* const s = statics();
+    struct Case {
+        jint competition;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {1, {"simulateDayMatches", "closeFixture"}}, // a league's round before the booking
+        {2, {"closeFixture", "simulateDayMatches"}}, // a cup's after it
+    };
+    for (const Case& c : cases) {
+        s->dayClosed = 0;
+        s->userEventNow = 1;
+        s->silentDay = 0;
+        s->competitionType = c.competition;
+        s->scheduleType = 3; // the next event, looked up at the day's end
+        std::vector<jint> seen;
+        recorder.onRun = [&seen, s] { seen.push_back(s->scheduleType); };
+        closeMatchDay(1);
+        EXPECT_EQ(recorder.take(), c.calls) << c.competition;
+        EXPECT_EQ(seen, std::vector<jint>(2, c.competition)) << c.competition;
+        EXPECT_EQ(s->scheduleType, 3) << "the next event stays looked up";
+        EXPECT_EQ(s->dayClosed, 1);
+        closeMatchDay(1);
+        EXPECT_EQ(recorder.take(), Calls{}) << "closed once";
+        recorder.onRun = nullptr;
     }
 }
 
