@@ -11,8 +11,8 @@ namespace profile {
 
 namespace {
 
-constexpr const char* kKinds[] = {"overlap",      "off-screen", "outside-clip", "outside-panel",
-                                  "marker",       "text-outside", "text-empty", "debug-label"};
+constexpr const char* kKinds[] = {"overlap",      "off-screen", "outside-clip", "outside-panel",   "marker",
+                                  "text-outside", "text-empty", "debug-label",  "sprite-over-text"};
 // A text drawn again this close to itself is its shadow or outline.
 constexpr int kShadowReach = 2;
 
@@ -133,6 +133,41 @@ void lintSprites(const TraceFrame& frame, std::vector<LintFinding>& out) {
     }
 }
 
+bool isPanel(const TraceItem& item) {
+    return item.rect.w >= kPanelWidth && item.rect.h >= kPanelHeight;
+}
+
+// A sprite frame that shares more than a pixel row and column with a text drawn before it (as
+// the text's clip lets it show), unless the same text is drawn again after the frame.
+void lintSpritesOverTexts(const TraceFrame& frame, const std::vector<bool>& hidden,
+                          std::vector<LintFinding>& out) {
+    const std::vector<TraceItem>& items = frame.items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const TraceItem& text = items[i];
+        if (text.kind != TraceItem::Kind::Text || !text.onScreen || text.chars.empty() || hidden[i]) {
+            continue;
+        }
+        const TraceRect shown = text.rect.intersection(text.clip);
+        const auto redrawnAfter = [&](const std::size_t from) {
+            return std::any_of(items.begin() + static_cast<std::ptrdiff_t>(from) + 1, items.end(),
+                               [&](const TraceItem& later) {
+                                   return later.kind == TraceItem::Kind::Text && later.onScreen &&
+                                          shadowOf(text, later);
+                               });
+        };
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            const TraceItem& over = items[j];
+            if (over.kind != TraceItem::Kind::Sprite || !over.onScreen || over.debugLabel || isPanel(over)) {
+                continue;
+            }
+            const TraceRect both = shown.intersection(over.rect);
+            if (both.w > 1 && both.h > 1 && !redrawnAfter(j)) {
+                out.push_back(finding("sprite-over-text", frame, {text, over}));
+            }
+        }
+    }
+}
+
 std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos) {
@@ -184,13 +219,16 @@ std::string LintFinding::describe() const {
     return out;
 }
 
-std::vector<LintFinding> lintFrame(const TraceFrame& frame) {
+std::vector<LintFinding> lintFrame(const TraceFrame& frame, const LintOptions& options) {
     std::vector<LintFinding> out;
     const std::vector<bool> hidden = hiddenTexts(frame.items);
     lintOverlaps(frame, hidden, out);
     lintPlaces(frame, hidden, out);
     lintTexts(frame, hidden, out);
     lintSprites(frame, out);
+    if (options.spritesOverTexts) {
+        lintSpritesOverTexts(frame, hidden, out);
+    }
     return out;
 }
 
@@ -251,8 +289,8 @@ void LintTally::add(const LintFinding& finding) {
     }
 }
 
-void LintTally::addFrame(const TraceFrame& frame) {
-    for (const LintFinding& found : lintFrame(frame)) {
+void LintTally::addFrame(const TraceFrame& frame, const LintOptions& options) {
+    for (const LintFinding& found : lintFrame(frame, options)) {
         add(found);
     }
 }

@@ -52,8 +52,12 @@ struct LintFinding {
     std::string describe() const;
 };
 
+struct LintOptions {
+    bool spritesOverTexts = false;
+};
+
 // The findings of one frame, in the order of the kinds above.
-std::vector<LintFinding> lintFrame(const TraceFrame& frame);
+std::vector<LintFinding> lintFrame(const TraceFrame& frame, const LintOptions& options = {});
 
 // A text's characters as a finding's key names them: every run of digits is 9.
 std::string lintName(const std::string& chars);
@@ -80,7 +84,7 @@ inline constexpr char kToMendHeading[] = "[to be mended by the screens issue]";
 class LintTally {
 public:
     void add(const LintFinding& finding);
-    void addFrame(const TraceFrame& frame);
+    void addFrame(const TraceFrame& frame, const LintOptions& options = {});
 
     struct Entry {
         std::uint64_t frames = 0;

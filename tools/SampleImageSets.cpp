@@ -401,14 +401,15 @@ Bytes sampleRadarDots() {
                                canvas.indices());
 }
 
+// The radar frame's piece, which the radar view draws at six places down its left side: clear,
+// since the sample's radar is framed by the pitch of the radar sprite's frames 0-3 (a drawn piece
+// stood beside the pitch like six stray pitch icons).
 Bytes sampleRadarFrame() {
     constexpr int kWidth = 40;
     constexpr int kHeight = 24;
-    const std::vector<std::uint32_t> palette = {0xFF1E4A1E, 0xFFB0B0B0, 0xFF2A6A2A, 0xFFFFFFFF};
+    const std::vector<std::uint32_t> palette = {0x00000000, 0xFFB0B0B0};
     SpriteCanvas canvas(kWidth, kHeight);
     canvas.fill(0, 0, kWidth, kHeight, 0);
-    canvas.frame(0, 0, kWidth, kHeight, 1);
-    canvas.line(kWidth / 2, 1, kWidth / 2, kHeight - 2, 2);
     return encodePalettedImage(canvas.width(), canvas.height(), {palette}, static_cast<int>(palette.size()),
                                canvas.indices());
 }

@@ -175,6 +175,70 @@ SpriteCanvas centreCircleCanvas() {
     return c;
 }
 
+// The radar's pitch (frames 0-3 of the radar sprite, C116 2, which the match header draws in the
+// radar view at (226, 160), (226, 416), (194, 468) and (194, 202)): the radar puts a pitch
+// position (x, y) at (221 + y x 116 / 252, 299 - x x 116 / 252), so the goal lines (x = +-533)
+// lie at y 54 and 544 and the touchlines (y = +-252) at x 105 and 337. Frame 0 is the upper half,
+// striped grass with its lines, penalty area, goal area, spot and half of the centre circle; frame
+// 1 the lower half; frames 3 and 2 the goals behind the upper and the lower goal line.
+constexpr int kRadarLeft = 105;
+constexpr int kRadarWidth = 232;
+constexpr int kRadarTop = 54;
+constexpr int kRadarHalf = 245;
+constexpr int kRadarCentreX = 221;
+constexpr int kRadarStripe = 35;
+constexpr int kRadarCircle = 42;
+constexpr std::uint32_t kRadarGrassDark = 0xFF267A32;
+
+SpriteCanvas radarCircleHalfCanvas(const bool upper) {
+    const int size = 2 * kRadarCircle + 1;
+    SpriteCanvas whole(size, size);
+    whole.disc(kRadarCircle, kRadarCircle, kRadarCircle, kUiBright);
+    whole.disc(kRadarCircle, kRadarCircle, kRadarCircle - 1, 0);
+    SpriteCanvas half(size, kRadarCircle + 1);
+    for (int y = 0; y <= kRadarCircle; ++y) {
+        for (int x = 0; x < size; ++x) {
+            half.set(x, y, whole.at(x, upper ? y : y + kRadarCircle));
+        }
+    }
+    return half;
+}
+
+void radarPitchFrame(SpriteBuilder& b, const int f) {
+    if (f == 2 || f == 3) {
+        const int goal = b.filledRect(34, 6, kPitchLine);
+        const int anchorX = 194;
+        const int anchorY = f == 3 ? 202 : 468;
+        const int goalY = f == 3 ? kRadarTop - 6 : kRadarTop + 2 * kRadarHalf + 1;
+        b.frameOf(goal, kRadarCentreX - 17 - anchorX, goalY - anchorY);
+        return;
+    }
+    const bool upper = f == 0;
+    const int anchorX = 226;
+    const int anchorY = upper ? 160 : 416;
+    const int top = upper ? kRadarTop : kRadarTop + kRadarHalf;
+    const auto at = [&](const int module, const int x, const int y) {
+        return PlacedModule{module, x - anchorX, y - anchorY, 0, false, 0};
+    };
+    std::vector<PlacedModule> placed;
+    const int light = b.filledRect(kRadarWidth, kRadarStripe, kPitchGreen);
+    const int dark = b.filledRect(kRadarWidth, kRadarStripe, kRadarGrassDark);
+    for (int stripe = 0; stripe * kRadarStripe < kRadarHalf; ++stripe) {
+        placed.push_back(at(stripe % 2 == 0 ? light : dark, kRadarLeft, top + stripe * kRadarStripe));
+    }
+    placed.push_back(at(b.outlineRect(kRadarWidth, kRadarHalf, kPitchLine), kRadarLeft, top));
+    // The penalty area (16.5 m deep, 40.3 m wide), the goal area (5.5 m, 18.3 m) and the spot (11 m).
+    const int areaY = upper ? kRadarTop : kRadarTop + 2 * kRadarHalf - 76;
+    placed.push_back(at(b.outlineRect(187, 76, kPitchLine), kRadarCentreX - 93, areaY));
+    const int goalAreaY = upper ? kRadarTop : kRadarTop + 2 * kRadarHalf - 25;
+    placed.push_back(at(b.outlineRect(85, 25, kPitchLine), kRadarCentreX - 42, goalAreaY));
+    const int spotY = upper ? kRadarTop + 51 : kRadarTop + 2 * kRadarHalf - 52;
+    placed.push_back(at(b.filledRect(2, 2, kPitchLine), kRadarCentreX - 1, spotY));
+    const int circleY = upper ? kRadarTop + kRadarHalf - kRadarCircle : kRadarTop + kRadarHalf;
+    placed.push_back(at(b.image(radarCircleHalfCanvas(upper)), kRadarCentreX - kRadarCircle, circleY));
+    b.frame(placed);
+}
+
 // A labelled key or soft-key icon.
 SpriteCanvas keyIconCanvas(const std::string& text, const int colour) {
     SpriteCanvas c(40, 28);
@@ -1013,6 +1077,10 @@ Bytes menuSprite(const MenuSpriteRole role, const int badgeSheet) {
                                                                              : std::vector<int>{};
     addMenuFrames(b, role, [&](const int f) {
         if (badgeSheet < 0 && screenArtFrame(b, role, f)) {
+            return true;
+        }
+        if (badgeSheet < 0 && role == MenuSpriteRole::kRadar && f <= 3) {
+            radarPitchFrame(b, f);
             return true;
         }
         if (badgeSheet < 0 && role == MenuSpriteRole::kInterface &&

@@ -92,7 +92,7 @@ struct ManagementStatics {
     // share one loaded sprite (bound by the loading screen's menu steps).
     runtime::StaticRef<sprites::ASprite> backdropSprite;     // the front-end backdrop's pieces
     runtime::StaticRef<sprites::ASprite> weatherSprite;      // the backdrop's weather particles
-    runtime::StaticRef<sprites::ASprite> matchOverlaySprite; // the pitch-side decoration (frames 0-3)
+    runtime::StaticRef<sprites::ASprite> matchOverlaySprite; // the radar's pitch (frames 0-3)
     runtime::StaticRef<sprites::ASprite> categoryIconSprite; // competition category icons
     runtime::StaticRef<sprites::ASprite> trophySprite;       // trophies of the season review
     runtime::StaticRef<sprites::ASprite> weekSprite;         // the calendar's week markers

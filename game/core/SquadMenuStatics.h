@@ -34,11 +34,10 @@ struct SquadMenuStatics {
 
     // The in-match menu (its entry delay is hubDelay, the match period as the menus see it
     // periodCopy, the one the squad talk takes over matchPeriodSource, the talk's slider
-    // screenCounter): the squad talk's pages, choice and reaction; the two clubs' badges.
+    // screenCounter): the squad talk's pages, choice and reaction.
     runtime::jbyte teamTalkPagesOpen;
     runtime::jint teamTalkChoice;   // 0..3
     runtime::jint teamTalkReaction; // 0 good, 1 neutral, 2 bad
-    runtime::StaticRef<runtime::ObjectArray> matchBadges;    // the two clubs' badge images
 };
 
 } // namespace game

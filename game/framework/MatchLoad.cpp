@@ -300,10 +300,13 @@ void startSceneryAnimations() {
     }
 }
 
-// Step 15: the radar's ball.
+// Step 15: the radar's ball, and its pitch: the match header's decoration (its frames 0-3), which
+// only the radar view draws, comes from the same sprite. (Shared with the menus' trophies, it drew
+// cups where the radar's pitch should lie.)
 void loadRadarBall() {
     sprites::ASprite* const sprite = runtime::newObject<sprites::ASprite>();
     block()->radarBallSprite = sprite;
+    block()->matchOverlaySprite = sprite;
     sprites::loadSpriteFromPack(sprite, pack(kMatchPack), kRadarBallEntry);
 }
 
@@ -491,7 +494,6 @@ void loadMenuSprite(const jint step) {
         break;
     case 10:
         sprites::loadMenuSpriteOnce(s->advanceBackground, kAdvanceBackgroundEntry, kMenuSpriteKind);
-        shareSprite(s->matchOverlaySprite, s->advanceBackground);
         shareSprite(s->categoryIconSprite, s->advanceBackground);
         shareSprite(s->trophySprite, s->advanceBackground);
         shareSprite(s->weekSprite, s->advanceBackground);
@@ -693,6 +695,7 @@ void releaseScreenResources(const jint mode) {
         s->pitchTileImages = nullptr;
     }
     s->radarBallSprite = nullptr;
+    s->matchOverlaySprite = nullptr;
     s->radarImages = nullptr;
     s->boardImage = nullptr;
     s->clockImageGraphics = nullptr;

@@ -128,6 +128,48 @@ TEST(ScreenLintTest, EachKindOfFindingIsFoundAndItsNearMissesAreNot) {
     }
 }
 
+// Asked for, the lint finds a small sprite frame painted over a text drawn before it (the offer
+// screen's arrow on the amount), and leaves alone a frame under its text, a text drawn again on
+// top of the frame, a panel, a numbered box, a frame beside the text or on its clipped-off part,
+// and a text in another image. Not asked for, it finds nothing of the kind.
+TEST(ScreenLintTest, ASpriteFrameOverATextIsFoundWhenAskedFor) {
+    const TraceItem amount = text("$3.52 M", {300, 380, 84, 14});
+    const TraceItem arrow = sprite(6, 8, {372, 376, 16, 22}, false);
+    const std::vector<LintCase> cases = {
+        {"an arrow painted on the amount's last digit",
+         {amount, arrow},
+         {"sprite-over-text 2.32 \"$9.9 M\" sprite 6 frame 8"}},
+        {"the arrow painted before the amount", {arrow, amount}, {}},
+        {"the amount drawn again over the arrow", {amount, arrow, amount}, {}},
+        {"a panel over the amount", {amount, sprite(3, 15, {48, 188, 384, 236}, false)}, {}},
+        {"a numbered box over the amount (a finding of its own)",
+         {amount, sprite(6, 8, {372, 376, 16, 22}, true)},
+         {"debug-label 2.32 sprite 6 frame 8"}},
+        {"an arrow beside the amount", {amount, sprite(6, 8, {384, 376, 16, 22}, false)}, {}},
+        {"an arrow on the part of the amount its clip cuts off (a finding of its own)",
+         {text("$3.52 M", {300, 380, 84, 14}, {0, 0, 370, 800}), arrow},
+         {"outside-clip 2.32 \"$9.9 M\""}},
+        {"an amount in another image", {text("$3.52 M", {300, 380, 84, 14}, kTraceScreen, false), arrow}, {}},
+    };
+    for (const LintCase& c : cases) {
+        std::vector<std::string> keys;
+        for (const LintFinding& found : lintFrame({7, {2, 32}, c.items}, {.spritesOverTexts = true})) {
+            keys.push_back(found.key());
+        }
+        EXPECT_EQ(keys, c.keys) << c.what;
+        std::vector<std::string> otherKinds;
+        for (const std::string& key : c.keys) {
+            if (key.rfind("sprite-over-text ", 0) != 0) {
+                otherKinds.push_back(key);
+            }
+        }
+        EXPECT_EQ(keysOf(c.items), otherKinds) << c.what << ", not asked for";
+    }
+    std::string why;
+    EXPECT_TRUE(LintAllowances::parse("sprite-over-text 2.32 \"$9.9 M\" sprite 6 frame 8 -- reviewed\n", why))
+        << why;
+}
+
 TEST(ScreenLintTest, AFindingsKeyNamesNumbersAlikeAndDescribesWhereItIs) {
     const std::vector<LintFinding> found =
         lintFrame({40, {4, 0}, {text("12:05", {200, 10, 50, 14}), text("HOME 3", {180, 12, 60, 14})}});

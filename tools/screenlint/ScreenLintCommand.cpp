@@ -109,7 +109,7 @@ int lint(const char* file, const char* allowancesFile) {
     }
     profile::LintTally tally;
     for (const profile::TraceFrame& frame : *frames) {
-        tally.addFrame(frame);
+        tally.addFrame(frame, {.spritesOverTexts = true});
     }
     std::map<std::string, int> shown;
     for (const auto& [key, entry] : tally.byKey()) {

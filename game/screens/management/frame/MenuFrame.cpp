@@ -46,6 +46,12 @@ constexpr jint kTeamPickState = 36;
 constexpr jint kNoSoftKeysState = core::kMenuDayAdvance;
 constexpr jint kLeftKeyGatedState = 0x100006;
 constexpr jint kSearchResultsState = 0x10000a;
+// The league screens, under the competitions' grid; the third statistics table has no title of
+// its own and is headed by its entry of the league hub (texts 122-127, one per sub-screen).
+constexpr jint kLeagueScreensFirst = 0x400000;
+constexpr jint kLeagueScreensLast = 0x400005;
+constexpr jint kUntitledLeagueScreen = 0x400003;
+constexpr jint kLeagueHubFirstEntry = 122;
 
 // Texts and constant strings of the header.
 constexpr jint kVersusText = 676;
@@ -308,6 +314,9 @@ HeaderTexts chooseHeaderTexts(const jint familyIndex, const jint subScreen) {
     } else if (titleId != -1 && isEmptyText(title)) {
         title = text(titleId);
     }
+    if (state == kUntitledLeagueScreen && isEmptyText(title)) {
+        title = text(kLeagueHubFirstEntry + (state - kLeagueScreensFirst));
+    }
     if (familyIndex == kUntitledFamily && subScreen == kUntitledSubScreen) {
         title = emptyText();
     }
@@ -334,7 +343,10 @@ void paintMenuHeader(jint familyIndex, jint subScreen) {
     if (familyIndex == 0 && subScreen == 0) {
         return;
     }
-    const jint titleY = isRaisedBarState(s->menuState) ? kRaisedTitleLineY : kTitleLineY;
+    const bool overGrid = s->menuState >= kLeagueScreensFirst && s->menuState <= kLeagueScreensLast;
+    const jint titleY = isRaisedBarState(s->menuState) ? kRaisedTitleLineY
+                        : overGrid                     ? kInBarTitleLineY
+                                                       : kTitleLineY;
     const HeaderTexts texts = chooseHeaderTexts(familyIndex, subScreen);
     s->headerShownOnce = 1;
     resetClip();

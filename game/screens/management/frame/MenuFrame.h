@@ -15,9 +15,13 @@ namespace game::management {
 using runtime::jboolean;
 using runtime::jint;
 
-// The title line's y, and its y in the raised menu states.
+// The title line's y, its y in the raised menu states, and in the league screens, where the
+// competitions' grid of flags and trophies stands from y 70 under the bar and the chosen
+// competition's name at y 44 over it: there the title stands in the bar, between the badge and
+// the date.
 inline constexpr jint kTitleLineY = 62;
 inline constexpr jint kRaisedTitleLineY = 122;
+inline constexpr jint kInBarTitleLineY = 10;
 
 // The header's texts as the rules choose them for the family index and sub-screen of the
 // current menu state (the freeze already applied).

@@ -50,7 +50,12 @@ constexpr jint kKeeperLabel = 419;
 constexpr jint kTacticsHint = 974;
 constexpr jint kFormationHint = 972;
 constexpr jint kRowOneTexts[] = {440, 383, 441};
+// The switch row's two values, the options' own "off" and "on".
+constexpr jint kSwitchTexts[] = {27, 28};
+// A player's own value that leaves the choice to the team's setting, and the neutral value that
+// stands in for it where the team's list already offers it.
 constexpr jint kAsTheTeamText = 886;
+constexpr jint kNeutralText = 383;
 constexpr jint kEmptyConstant = 1;
 constexpr jint kFormationCloseConstant = 7;
 constexpr jint kNameJoinConstant = 182;
@@ -383,16 +388,21 @@ jint CTeam::*const kTacticsFields[kTacticsRows] = {
 };
 
 // The value text of tactics row `row` at value: the static set-up's option tables in their order,
-// matched by option count (row 0 the five-entry table, rows 2-7 the six tables that follow the
-// row labels, the switch the two-entry one), row 1 its own three texts, the taker rows the
-// chosen player's name.
+// matched by option count (row 0 the mentalities, the five-entry table with the neutral value in
+// the middle, rows 2-7 the six tables that follow the row labels), row 1 its own three texts, the
+// switch off or on, the taker rows the chosen player's name. (The other five-entry table is a
+// player's condition, normal, injured, suspended: no list of a setting.)
+String* rowOneText(const jint value) {
+    return value >= 0 && value < 3 ? text(kRowOneTexts[value]) : tableText(nullptr, value);
+}
+
 String* tacticsValueText(const jint row, const jint value) {
     GameStatics* const block = s();
     switch (row) {
     case 0:
-        return tableText(block->texts383, value);
+        return tableText(block->texts644, value);
     case 1:
-        return value >= 0 && value < 3 ? text(kRowOneTexts[value]) : tableText(nullptr, value);
+        return rowOneText(value);
     case 2:
         return tableText(block->texts886A, value);
     case 3:
@@ -400,8 +410,9 @@ String* tacticsValueText(const jint row, const jint value) {
     case 4:
         return tableText(block->texts894, value);
     case 5:
-    case kSwitchRow:
         return tableText(block->texts898, value);
+    case kSwitchRow:
+        return text(kSwitchTexts[value != 0 ? 1 : 0]);
     case 6:
         return tableText(block->texts896, value);
     case 7:
@@ -525,20 +536,23 @@ void paintTacticsRows(const jint rows) {
 // The instruction rows 1-12 are the record's instructions 0-11.
 constexpr jint kSharedInstructionRow = kSharedInstruction + 1;
 
-// The value text of instruction row `row`: the option tables of the static set-up by option
-// count; the first row is the team's mentalities with "as the team" last, the third the team
-// instructions with it last.
+// The value text of instruction row `row`. Rows 1-3 share their labels with the team's rows 0-2
+// (mentality, marking, passing) and are the player's own of them: the team's list and one value
+// more, "as the team" last (the neutral value where the team's list begins with "as the team"
+// already). The other rows take the option tables of the static set-up by option count.
 String* instructionValueText(const jint row, const jint value) {
     GameStatics* const block = s();
     if (row <= 0 || row >= kTacticsRows) {
         return tableText(nullptr, value);
     }
     const jint options = kInstructionOptions[row];
-    if (row == 1 || row == 3) {
+    if (row <= 3) {
         if (value == options - 1) {
-            return text(kAsTheTeamText);
+            return text(row == 3 ? kNeutralText : kAsTheTeamText);
         }
-        return tableText(row == 1 ? block->texts383 : block->texts886A, value);
+        return row == 1   ? tableText(block->texts644, value)
+               : row == 2 ? rowOneText(value)
+                          : tableText(block->texts886A, value);
     }
     return tableText(options == 3 ? block->texts886C : block->texts886D, value);
 }

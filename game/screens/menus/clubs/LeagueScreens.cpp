@@ -9,9 +9,12 @@
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuStateServices.h"
+#include "game/screens/info/competitions/RoundResults.h"
 #include "game/screens/menus/toolkit/MenuHub.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/core/PlaceholderFormat.h"
+#include "game/season/CalendarSearch.h"
+#include "game/season/CompetitionView.h"
 #include "game/season/Leaderboards.h"
 #include "game/season/LeagueTables.h"
 #include "game/sprites/TextBoxes.h"
@@ -281,6 +284,21 @@ void paintReportOf(const jint kind) {
 void updateReport() {
     GameStatics* const block = s();
     block->redrawAll = 1;
+    // Opened from the hub's entry, the page is the shown competition's latest round played (its
+    // results), or before the first its first round (the fixtures), at once, as if its cell of the
+    // grid had been confirmed: else it showed only the name of a round it had not loaded.
+    if (block->leagueScreenMode == kOpenedFromHub) {
+        const jint kind = shownKind();
+        if (kind != kStatisticsKind && block->scheduleFromSave == 0) {
+            const jint today = seasonPosition();
+            const bool played = season::findEventOfType(1, today + 1, kind) <= today;
+            season::showCompetitionEvent(played ? 1 : 0, played ? today + 1 : today, kind, 0);
+        }
+        if (block->roundViewState == info::kRoundSetUp) {
+            block->roundViewState = info::kRoundResuming;
+        }
+        block->leagueScreenMode = kBrowsing;
+    }
     if (block->scheduleFromSave != 0) {
         core::managementServices().paintScreenBase(0, 0);
         paintReportOf(block->scheduleType);

@@ -27,6 +27,7 @@
 #include "game/screens/menus/squad/SquadScreen.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/sprites/ASprite.h"
+#include "game/sprites/SpritePainting.h"
 #include "game/sprites/TextBoxes.h"
 #include "profile/Graphics.h"
 #include "profile/Image.h"
@@ -248,12 +249,11 @@ void paintTalkBackground(GameStatics* const s) {
 void paintScoreHeader(GameStatics* const s) {
     const jint first = s->userAtHome != 0 ? 0 : 1;
     const jint order[] = {first, 1 - first};
-    profile::Graphics* const g = s->currentGraphics;
     for (jint k = 0; k < 2; ++k) {
-        const runtime::ObjectArray* const badges = s->matchBadges;
-        if (g != nullptr && badges != nullptr && badges->inBounds(order[k]) && (*badges)[order[k]] != nullptr) {
-            g->drawImage(static_cast<profile::Image*>((*badges)[order[k]]), kBadgeX[k], kBadgeY, 0);
-        }
+        // The fixture's badge strip holds the home side's badge in cell 0 and the away side's in
+        // cell 1, in the order of the names.
+        painter().paintFixtureBadge(order[k], kBadgeX[k], kBadgeY);
+        sprites::resetClip(s->currentGraphics);
         const runtime::ObjectArray* const names = s->matchTeamNames;
         if (names != nullptr && names->inBounds(order[k])) {
             auto* const name = static_cast<String*>((*names)[order[k]]);

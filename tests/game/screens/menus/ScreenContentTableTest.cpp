@@ -23,6 +23,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "profile/Image.h"
+#include "profile/ScreenLint.h"
 #include "profile/ScreenTrace.h"
 #include "tests/game/support/SampleGameHarness.h"
 
@@ -178,16 +179,18 @@ protected:
         }
         return nullptr;
     }
-    // The heading: the text centred on the screen above the first rows, under the top bar (the
-    // date and the badge).
+    // The heading: the text centred on the screen above the first rows (in the top bar, between
+    // the badge and the date, over the league screens' grid of competitions).
     const TraceItem* heading() const {
+        const TraceItem* top = nullptr;
         for (const TraceItem* item : texts()) {
             const int centre = item->rect.x + item->rect.w / 2;
-            if (std::abs(centre - 240) <= 6 && item->rect.y >= 34 && item->rect.y < 140) {
-                return item;
+            if (std::abs(centre - 240) <= 6 && item->rect.y < 140 &&
+                (top == nullptr || item->rect.y < top->rect.y)) {
+                top = item;
             }
         }
-        return nullptr;
+        return top;
     }
     // The text drawn right of a row's label on its line, if any.
     const TraceItem* valueOf(const TraceItem& label) const {
@@ -211,6 +214,13 @@ protected:
             }
         }
         return out;
+    }
+
+    // No sprite frame lies on a text of the screen (the screen lint's check).
+    void expectNoSpriteOverText() const {
+        for (const profile::LintFinding& found : profile::lintFrame(shown, {.spritesOverTexts = true})) {
+            EXPECT_NE(found.kind, "sprite-over-text") << found.describe();
+        }
     }
 
     bool runUntil(const std::function<bool()>& done, const int limit = kOpenFrames) {
@@ -275,7 +285,9 @@ protected:
             }
         }
         const TraceItem* const head = heading();
-        if (head == nullptr) {
+        if (row.heading == nullptr) {
+            // A page whose header holds its column headings instead.
+        } else if (head == nullptr) {
             ADD_FAILURE() << "no heading; the screen should be headed \"" << row.heading << "\"";
         } else {
             const std::string read = folded(head->chars);
@@ -310,6 +322,7 @@ protected:
         for (const char* word : row.absent) {
             EXPECT_EQ(textReading(word), nullptr) << "\"" << word << "\" belongs to another screen";
         }
+        expectNoSpriteOverText();
         EXPECT_TRUE(backHome()) << "state " << statics()->menuState;
     }
 
@@ -322,7 +335,7 @@ protected:
 const std::vector<std::pair<const char*, std::vector<const char*>>> kHubs = {
     {"Club", {"Season", "League", "Honours", "Profile", "Match statistics", "Club history", "Ranking"}},
     {"Money", {"Money", "Funds forecast", "Tickets and upgrades"}},
-    {"Training", {"Hire a coach", "Training", "Coaches", "Facilities"}},
+    {"Training", {"Hire a coach", "Coaches", "Facilities"}},
 };
 
 TEST_F(ScreenContentTableTest, EveryHubEntryIsHeadedByItsLabel) {
@@ -336,6 +349,8 @@ TEST_F(ScreenContentTableTest, EveryHubEntryIsHeadedByItsLabel) {
             ASSERT_EQ(statics()->menuState, kHome) << "after " << entry;
         }
     }
+    // The training page's header holds the columns of its squad list, not a title.
+    expectScreen({"training", {"Training", "Training"}, nullptr, {"Name", "Focus", "Value"}, {}, {}});
 }
 
 TEST_F(ScreenContentTableTest, EveryScreenShowsItsOwnContent) {
@@ -474,6 +489,7 @@ TEST_F(ScreenContentTableTest, TheMatchViewsShowWhatTheyAreFor) {
             EXPECT_NE(textReading(word), nullptr) << "\"" << word << "\" is not on the screen";
         }
         EXPECT_EQ(textReading("Penalties"), nullptr) << "a penalty shoot-out's text in open play";
+        expectNoSpriteOverText();
         if (view.radarPitch) {
             EXPECT_GT(grassShare(), 0.8) << "the radar's dots lie on a pitch";
         }
