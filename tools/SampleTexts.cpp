@@ -195,7 +195,7 @@ constexpr TextEntry kTexts[] = {
     {169, u"Select"},
     {170, u"Offer"},
     {171, u"Back"},
-    {172, u"Resume"},
+    {172, u"Next day"},
     // Countries and leagues: the database's nationality strings copy the country names.
     {173, u"Northmark"},
     {174, u"Eastvale"},
