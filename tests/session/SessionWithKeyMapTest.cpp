@@ -60,8 +60,8 @@ constexpr Key kKeys[] = {{SDLK_F1, "F1"},     {SDLK_F2, "F2"},     {SDLK_RETURN,
 constexpr jint kSettled = 5;
 // The frames a probe runs after its key: a list's confirmation waits 8 frames.
 constexpr std::uint64_t kProbeFrames = 12;
-// Soft-key labels stand in the bottom band, left and right.
-constexpr int kLabelTop = 750;
+// Soft-key labels stand in the bottom band (their line centred at y 781), left and right.
+constexpr int kLabelTop = 765;
 constexpr int kLeftLabelRight = 200;
 constexpr int kRightLabelLeft = 280;
 // A forked copy that does not end in time is stopped.
