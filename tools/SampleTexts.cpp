@@ -204,7 +204,7 @@ constexpr TextEntry kTexts[] = {
     {169, u"Select"},
     {170, u"Offer"},
     {171, u"Back"},
-    {172, u"Resume"},
+    {172, u"Next day"},
     // Countries and leagues: the database's nationality strings copy the country names.
     {173, u"Northmark"},
     {174, u"Eastvale"},
@@ -724,8 +724,10 @@ constexpr TextEntry kTexts[] = {
     {734, u"Bonus"},
     {735, u"#OC have agreed to sell #PL to #C0 for #C1."},
     {736, u"#OC have agreed to loan #PL to #C0 for #C1."},
-    {737, u"Dollar"},
-    {738, u"Pound"},
+    // The currency names in the order of the currency-name table (739, 737, 738), which is the
+    // order of the currency glyphs (euro, pound, dollar).
+    {737, u"Pound"},
+    {738, u"Dollar"},
     {739, u"Euro"},
     {740, u"#OC have agreed to let #PL go for #C1."},
     {741, u"#PL has left #T2 for #C0."},

@@ -103,9 +103,11 @@ constexpr jint kHelp = 40;
 constexpr jint kMatchPause = 0x800000;
 constexpr jint kQuietMainMenuFrom[] = {kMatchPause, kPromotionScreen, kOptions, kHelp};
 
-// The closing block's defaults: no highlighted entry, no selected row.
-constexpr jint kNoSelectionStates[] = {0x2000, 0x200, 0x4000, 0x100,  0x807,    0x40D,    0x208, 0x2008,
-                                       0x30,   0x22,  0x31,   0x2007, 0x800000, 0x800004, 0x40C};
+// The closing block's defaults: no highlighted entry, no selected row. The hubs (club, team,
+// options, league, transfers, training, money) and the match menu keep the entry the way in gave
+// them (the first, or the one they were left by): opened with none, they showed no highlight and
+// their fire key chose nothing until a direction key was pressed.
+constexpr jint kNoSelectionStates[] = {0x100, 0x30, 0x22, 0x31, 0x2007, 0x800004, 0x40C};
 constexpr jint kNoRowStates[] = {0x206, 0x800001, 0x104, 0x203, 0x800002, 0x105, 0x204, 0x800000, 0x209};
 
 // Entry sounds.

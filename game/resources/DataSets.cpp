@@ -501,6 +501,13 @@ bool persistThreeStatics(const jboolean save) {
     ByteArray* table = s()->threeStatics;
     s()->autoSaveMode = (*table)[0];
     s()->currencyFrameBase = (*table)[1];
+    // The currency shown is the one chosen (the options keep the glyph base and the currency
+    // equal): left at the first, the relaunched game named euro over the chosen glyph and
+    // converted every amount into euro.
+    const runtime::IntArray* const rates = s()->ratioTable;
+    if (rates != nullptr && rates->inBounds(s()->currencyFrameBase)) {
+        s()->ratioNumeratorIndex = s()->currencyFrameBase;
+    }
     s()->displayOption = (*table)[2];
     return true;
 }

@@ -196,9 +196,9 @@ TEST_F(MenuEntryTest, EachStatePreparesItsScreenAndPlaysItsSounds) {
          kHome,
          0x200,
          noSetUp,
-         [] { EXPECT_EQ(s()->menuSelection, -1); },
+         [] { EXPECT_EQ(s()->menuSelection, 0); },
          {"playSound 21"}},
-        {"staff hub from elsewhere", 0x201, 0x200, noSetUp, [] { EXPECT_EQ(s()->menuSelection, -1); }, {}},
+        {"staff hub from elsewhere", 0x201, 0x200, noSetUp, [] { EXPECT_EQ(s()->menuSelection, 0); }, {}},
         {"screen 0x40D from home", kHome, 0x40D, noSetUp, [] {}, {"playSound 21"}},
         {"staff screen 8 from home loads its sprite",
          kHome,
@@ -312,19 +312,19 @@ TEST_F(MenuEntryTest, EachStatePreparesItsScreenAndPlaysItsSounds) {
          kHome,
          0x807,
          noSetUp,
-         [] { EXPECT_EQ(s()->menuSelection, -1); },
+         [] { EXPECT_EQ(s()->menuSelection, 0); },
          {"playSound 14"}},
         {"club hub from home",
          kHome,
          0x2000,
          noSetUp,
-         [] { EXPECT_EQ(s()->menuSelection, -1); },
+         [] { EXPECT_EQ(s()->menuSelection, 0); },
          {"playSound 14"}},
         {"club screen 8 from home",
          kHome,
          0x2008,
          noSetUp,
-         [] { EXPECT_EQ(s()->menuSelection, -1); },
+         [] { EXPECT_EQ(s()->menuSelection, 0); },
          {"playSound 15"}},
         {"club pack data",
          0x1000,
@@ -396,10 +396,11 @@ TEST_F(MenuEntryTest, EveryEntryEndsWithTheHighlightResetAndItsDefaults) {
         jint row;
     };
     const Case cases[] = {
-        {0x2000, -1, 0}, {0x4000, -1, 0},   {0x30, -1, 0},      {0x22, -1, 0},  {0x31, -1, 0},
+        // The hubs and the match menu open on their first entry (a key then moves from it).
+        {0x2000, 0, 0},  {0x4000, 0, 0},   {0x30, -1, 0},      {0x22, -1, 0},  {0x31, -1, 0},
         {0x2007, -1, 0}, {0x800004, -1, 0}, {0x40C, -1, 0},     {0x100, -1, 0}, {0x206, 0, -1},
         {0x104, 0, -1},  {0x203, 0, -1},    {0x800002, 0, -1},  {0x105, 0, -1}, {0x204, 0, -1},
-        {0x209, 0, -1},  {0x800001, 0, -1}, {0x800000, -1, -1}, {0x301, 0, 0},
+        {0x209, 0, -1},  {0x800001, 0, -1}, {0x800000, 0, -1}, {0x301, 0, 0},
     };
     for (const Case& c : cases) {
         s()->menuCursorX = 5;
@@ -432,7 +433,7 @@ TEST_F(MenuEntryTest, EveryEntryEndsWithTheHighlightResetAndItsDefaults) {
     }
 }
 
-TEST_F(MenuEntryTest, TheClosingBlockOverridesARestoredSelection) {
+TEST_F(MenuEntryTest, TheClosingBlockOverridesARestoredSelectionOutsideTheHubs) {
     s()->menuHistory->put(runtime::newObject<runtime::java_lang_Integer>(0x2000),
                           runtime::newObject<runtime::java_lang_Integer>(4));
     s()->menuHistory->put(runtime::newObject<runtime::java_lang_Integer>(0x2001),
@@ -442,7 +443,10 @@ TEST_F(MenuEntryTest, TheClosingBlockOverridesARestoredSelection) {
     EXPECT_EQ(s()->menuSelection, 4) << "a screen the block leaves alone keeps it";
     s()->rightSoftKeyTaken = 1;
     enter(0x2005, 0x2000);
-    EXPECT_EQ(s()->menuSelection, -1);
+    EXPECT_EQ(s()->menuSelection, 4) << "a hub comes back on the entry it was left by";
+    s()->rightSoftKeyTaken = 1;
+    enter(0x2005, 0x100);
+    EXPECT_EQ(s()->menuSelection, -1) << "the pre-match menu opens with none";
 }
 
 TEST_F(MenuEntryTest, EveryEntryRestartsTheMenuAnimation) {

@@ -937,6 +937,10 @@ void updateMainMenu() {
         updatePromotionScreen();
         return;
     case kOptions:
+        // Opened from the match menu too, after screens with labels of their own: its keys are
+        // the back key alone.
+        block->softKeyLeftLabel = constant(kEmpty);
+        block->softKeyRightLabel = text(171);
         updateOptions();
         return;
     case kHelp:

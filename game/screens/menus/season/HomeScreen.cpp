@@ -107,6 +107,8 @@ constexpr jint kContinueQuestion = 196; // constant string
 constexpr jint kExitQuestion = 953;
 constexpr jint kGuideJoin = 125; // constant string
 constexpr jint kGuideHint = 966;
+constexpr jint kFollowGuide = 971;
+constexpr jint kNameJoin = 181; // constant string ": "
 // The guide's notice is a box of its own title (mode 5): the hint pop-up's "tip" names it.
 constexpr jint kGuideNoticeMode = 5;
 constexpr jint kGuideNoticeTitle = 778;
@@ -284,6 +286,37 @@ void paintListView() {
     }
 }
 
+// The entry the guide leads to while its notice waits; 0 while it leads nowhere.
+jint guideEntry() {
+    const GameStatics* const block = s();
+    if (block->guideStep < 0 || block->guideStep >= kGuideSteps) {
+        return 0;
+    }
+    const jint entry = tableEntry(block->guideEntryByStep, block->guideStep);
+    return hasFlag(entry, kNoticePending) ? entry : 0;
+}
+
+// The hint under the entries: the highlighted entry's guide text and how to open it; while the
+// guide leads elsewhere (choosing another entry sends the cursor there), the entry it leads to by
+// name, with its guide text, so that the player knows where the cursor goes and why.
+String* guideHint() {
+    const GameStatics* const block = s();
+    const jint led = guideEntry();
+    runtime::StringBuffer* const hint = runtime::newStringBuffer();
+    if (led != 0 && led != block->menuSelection) {
+        hint->append(core::getText(kFollowGuide));
+        hint->append(runtime::getConstantString(kNameJoin));
+        hint->append(core::getText(tableEntry(block->homeEntryTexts, led - 1)));
+        hint->append(runtime::getConstantString(kGuideJoin));
+        hint->append(core::getText(tableEntry(block->homeGuideTexts, led - 1)));
+        return hint->toString();
+    }
+    hint->append(core::getText(block->guideNoticeText));
+    hint->append(runtime::getConstantString(kGuideJoin));
+    hint->append(core::getText(kGuideHint));
+    return hint->toString();
+}
+
 void paintScreen() {
     GameStatics* const block = s();
     core::managementServices().paintAnimatedBanner();
@@ -307,11 +340,7 @@ void paintScreen() {
         }
     }
     if (flagsOf(6) != kOpen) {
-        runtime::StringBuffer* const hint = runtime::newStringBuffer();
-        hint->append(core::getText(block->guideNoticeText));
-        hint->append(runtime::getConstantString(kGuideJoin));
-        hint->append(core::getText(kGuideHint));
-        core::managementServices().updateHintPopup(hint->toString());
+        core::managementServices().updateHintPopup(guideHint());
     }
     if (block->homeEntriesShown != 0) {
         paintListView();
@@ -726,8 +755,11 @@ void updateHomeScreen() {
     // next day: entries 1 and 3 open, or entry 1 highlighted, the guide not between halves, and
     // no question or notice over the screen (they take the keys).
     const bool questionOpen = block->popupActive != 0 || block->secondPopupActive != 0 || block->noticeActive != 0;
-    const bool continues = !questionOpen && ((hasFlag(1, kOpen) && hasFlag(3, kOpen)) ||
-                                             (block->menuSelection == 1 && hasFlag(1, kOpen)));
+    // An entry not open yet takes the key to the guide's entry instead: no label then either.
+    const bool highlightedOpen = block->menuSelection >= kExitEntry || hasFlag(block->menuSelection, kOpen);
+    const bool continues =
+        !questionOpen && highlightedOpen &&
+        ((hasFlag(1, kOpen) && hasFlag(3, kOpen)) || (block->menuSelection == 1 && hasFlag(1, kOpen)));
     block->resumeOfferFlags[0] = continues ? 1 : 0;
     block->resumeOfferFlags[1] = block->guideFirstDone == 0 || block->guideAllDone != 0 ? 1 : 0;
     updateCursor();

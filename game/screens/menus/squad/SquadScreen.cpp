@@ -261,8 +261,12 @@ String* hintLine(const GameStatics* const s, const bool listMode) {
 
 void setSoftKeyLabels(GameStatics* const s) {
     const jint state = s->menuState;
-    if (in(state, {kStateTransfers, kStateSquadTable, kStateSquadOpponent, kStateOpponent, kStateMatchOpponent,
-                   kStateShortlist, kStateScoutFinds})) {
+    if (in(state, {kStateOpponent, kStateMatchOpponent})) {
+        // Another club's squad is only read: no change to save, whatever label came before.
+        s->softKeyLeftLabel = constant(kEmpty);
+        return;
+    }
+    if (in(state, {kStateTransfers, kStateSquadTable, kStateSquadOpponent, kStateShortlist, kStateScoutFinds})) {
         return;
     }
     if (state == kStateSquadRelease) {
