@@ -360,6 +360,9 @@ struct MatchStatics {
     runtime::jint dribbleRunTargetX;
     runtime::jint dribbleRunTargetY;
     runtime::jint dribbleBoost;
+    // Whose decisions the dribble run belongs to (team index x 11 + pitch slot; -1 none):
+    // a new carrier plans his own, never one left by a team-mate or an opponent.
+    runtime::jint dribbleRunCarrier;
     // The ball plan choice: consecutive holds and the flag of a hold that turned nobody, the pass
     // stage a drawn pass starts and the receiver slot of the pass drawn.
     runtime::jint holdCounter;

@@ -1,11 +1,11 @@
 // Stages 4 and 5 of the session: the user's matches watched in the match view.
 //
 // Stage 5 comes first in the session: the career's first matches, the season's friendlies and
-// then a cup tie (the session's seed and club give one that is level after extra time), each
+// then a cup tie (made level as normal time and extra time end, settleTheSessionsMatches), each
 // started from the pre-match menu's first row and watched at the match view's top speed; the cup
 // tie through both halves, extra time and the shoot-out, and left through the result's detail
 // pages. Stage 4 is the user's next league match, reached through the days (a match of another
-// competition on the way is watched as well): watched the same way, in the rain of its day, with
+// competition on the way is watched as well): watched the same way, in the rain its day is given, with
 // a substitution made from the pause menu in its first half, and its result read back from the
 // league table. After it (and a contract renewed from the squad), the matches to the next league
 // match are played unseen from the pre-match menu's second row, and the league match after that
@@ -27,6 +27,7 @@
 #include "game/core/PitchCondition.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
+#include "game/match/model/MatchRecords.h"
 #include "game/season/LeagueTables.h"
 #include "headless/FrontEndScript.h"
 #include "headless/HostHarness.h"
@@ -58,7 +59,10 @@ constexpr jint kMatchUnseenRow = 1;
 constexpr jint kMatchLeague = 1;
 constexpr jint kMatchCup = 2;
 constexpr jint kMatchSecondPeriod = 2;
+constexpr jint kMatchExtraTimeEnd = 4;
 constexpr jint kMatchShootOutPeriod = 5;
+// A goal record's bytes, the first the side the goal counts for.
+constexpr jint kGoalRecordBytes = 6;
 constexpr jint kMatchPeriodOverPhase = 9;
 constexpr jint kMatchNoPausePhase = 12;
 constexpr jint kMatchWinPoints = 3;
@@ -528,6 +532,46 @@ bool toBookedLeagueMatch(headless::SeasonDriver& driver, std::string& why, const
 }
 
 } // namespace
+
+void settleTheSessionsMatches() {
+    levelTheCupTie();
+    GameStatics* const s = statics();
+    // The first league match is played in the rain: its day's weather, which the match takes its
+    // pitch from, is made wet while its pre-match menu shows.
+    if (inMatchMenu(s, kMatchPreMatch) && s->competitionType == kMatchLeague && s->matchWeather != core::kRainDay &&
+        userStanding().played == 0) {
+        s->matchWeather = core::kRainDay;
+    }
+}
+
+void levelTheCupTie() {
+    GameStatics* const s = statics();
+    const bool periodOver = s->topState == core::kTopStateMatch && s->competitionType == kMatchCup &&
+                            s->matchPhase == kMatchPeriodOverPhase && s->phaseStep == 0 &&
+                            (s->matchPeriod == kMatchSecondPeriod || s->matchPeriod == kMatchExtraTimeEnd);
+    match::CTeam* const sides[2] = {match::matchTeam(0), match::matchTeam(1)};
+    if (!periodOver || sides[0] == nullptr || sides[1] == nullptr || s->goalRecords == nullptr) {
+        return;
+    }
+    while (sides[0]->goals != sides[1]->goals) {
+        const jint ahead = sides[0]->goals > sides[1]->goals ? 0 : 1;
+        // The leading side's latest goal record goes, the later ones moving up in its place.
+        runtime::ByteArray* const records = s->goalRecords;
+        jint last = -1;
+        for (jint n = 0; n < s->goalCount && (n + 1) * kGoalRecordBytes <= records->length; ++n) {
+            last = (*records)[n * kGoalRecordBytes] == ahead ? n : last;
+        }
+        if (last < 0) {
+            return;
+        }
+        for (jint at = last * kGoalRecordBytes; at + kGoalRecordBytes < s->goalCount * kGoalRecordBytes; ++at) {
+            (*records)[at] = (*records)[at + kGoalRecordBytes];
+        }
+        s->goalCount -= 1;
+        sides[ahead]->goals -= 1;
+    }
+    match::showGoalsAsEvents();
+}
 
 bool playCupTie(headless::SeasonDriver& driver, std::string& why) {
     MatchScript script(driver, why);

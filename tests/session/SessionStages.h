@@ -61,6 +61,12 @@ std::vector<Checkpoint> infoTourCheckpoints();
 
 // Stages 4 and 5, the user's matches in the match view (tests/session/MatchStages.cpp).
 bool playCupTie(headless::SeasonDriver& driver, std::string& why);
+// After each frame of the recording and of the replay, so that the session's stages come
+// whatever the engine's play and the days' draws give: the cup tie is level when normal time and
+// extra time end (the side ahead has its latest goals taken back as the period ends), so that it
+// is decided by a shoot-out, and the first league match is played in the rain.
+void settleTheSessionsMatches();
+void levelTheCupTie();
 bool playLeagueMatch(headless::SeasonDriver& driver, std::string& why);
 // The user's next matches to a league match, each played unseen from the pre-match menu's second
 // row; then to the next league match, watched, paused twice (the second pause's substitution

@@ -203,6 +203,7 @@ void recordSession() {
         headless::SeasonDriver driver({.seed = kSessionSeed, .team = kSessionTeam, .keysOnly = true});
         ASSERT_TRUE(driver.failure().empty()) << driver.failure();
         ASSERT_TRUE(driver.harness().recordInput(&recording));
+        driver.harness().afterEachFrame([](std::uint64_t) { settleTheSessionsMatches(); });
         ASSERT_TRUE(driver.startCareer()) << driver.failure();
         for (const Stage& stage : kStages) {
             std::string why;
@@ -366,6 +367,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         }
         bool saved = false;
         harness.afterEachFrame([&](std::uint64_t) {
+            settleTheSessionsMatches();
             const GameStatics* const s = statics();
             if (s->topState == core::kTopStateMenus) {
                 statesEntered.insert(s->menuState);

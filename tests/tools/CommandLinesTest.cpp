@@ -203,6 +203,8 @@ TEST_F(CommandLinesTest, TheMatchCommand) {
         // The README's match, on a relative path to the sample set.
         {"tarnwick_match", "--root={sample} --seed=1 --home=3 --away=4", "", 0, kOut, "ticks ", true},
         {"tarnwick_match", "--root {work}/{sample} --seed 3", "", 0, kOut, "ticks ", true},
+        // Played as the game plays a match the user follows.
+        {"tarnwick_match", "--root={sample} --seed=2 --watched", "", 0, kOut, "ticks ", true},
         {"tarnwick_match", "--root={file}", "", 4, kErr, "cannot be used"},
         {"tarnwick_match", "", "TMPDIR={unmakeable}", 4, kErr, "tarnwick_match: the game cannot be started"},
     });

@@ -31,8 +31,8 @@ constexpr jint kLastKind = 5;
 constexpr jint kLastPitchCondition = game::core::kRainPitch;
 
 constexpr char kUsage[] =
-    "usage: tarnwick_match [--seed=N] [--home=CLUB] [--away=CLUB] [--kind=1..5] [--pitch=0..2] [--trace]\n"
-    "                      [--root=DIR]\n"
+    "usage: tarnwick_match [--seed=N] [--home=CLUB] [--away=CLUB] [--kind=1..5] [--pitch=0..2] [--watched]\n"
+    "                      [--trace] [--root=DIR]\n"
     "Plays one match of a game data set headless and prints the result: the clubs and the score, the\n"
     "goals, the main statistics of both clubs, the engine ticks and frames and the wall time.\n"
     "  --seed=N      the game's generator before the match (default 1)\n"
@@ -40,6 +40,8 @@ constexpr char kUsage[] =
     "  --away=CLUB   the visiting club (default 1)\n"
     "  --kind=1..5   the kind of competition the match is played in, 1 the league (default 1)\n"
     "  --pitch=0..2  0 dry, 1 snow, 2 rain (default 0)\n"
+    "  --watched     play it as the game plays a match the user follows, frame by frame with his side\n"
+    "                left to him (default: played through, both sides managed by the computer)\n"
     "  --trace       also one line a frame: frame, engine ticks, hash of the frame records, generator\n"
     "  --root=DIR    the programs folder of the data set, which holds Brenvale/Tarnwick/data.bar\n"
     "                (default: the build's sample set)\n"
@@ -59,9 +61,9 @@ enum class Parse { Run, Answered, Refused };
 // The command line into options; Answered after --help or --version, Refused (with its line)
 // for a command line that is not one.
 Parse parseArguments(const int argc, char** argv, Options& options, int& status) {
-    const std::vector<cli::OptionSpec> specs = {{"--seed", true}, {"--home", true},  {"--away", true},
-                                                {"--kind", true}, {"--pitch", true}, {"--trace", false},
-                                                {"--root", true}};
+    const std::vector<cli::OptionSpec> specs = {{"--seed", true},   {"--home", true},  {"--away", true},
+                                                {"--kind", true},   {"--pitch", true}, {"--watched", false},
+                                                {"--trace", false}, {"--root", true}};
     for (const Argument& argument : cli::readArguments(argc, argv, specs)) {
         if (argument.kind == Argument::Kind::Help) {
             std::fputs(kUsage, stdout);
@@ -83,6 +85,8 @@ Parse parseArguments(const int argc, char** argv, Options& options, int& status)
         const char* expected = "";
         if (name == "--trace") {
             options.trace = true;
+        } else if (name == "--watched") {
+            settings.skipping = false;
         } else if (name == "--seed") {
             good = cli::parseNumber<runtime::jlong>(value, INT64_MIN, INT64_MAX, settings.seed);
             expected = "a whole number";

@@ -287,6 +287,7 @@ void resetPhaseState() {
     s->dribblePlanDirection = 0;
     s->dribbleRunTargetX = 0;
     s->dribbleRunTargetY = 0;
+    s->dribbleRunCarrier = -1;
     s->eventNoteKind = 0;
     s->eventNoteTeam = 0;
     s->eventNoteTicks = 0;

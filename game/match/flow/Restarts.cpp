@@ -482,12 +482,15 @@ void lineUpStep(GameStatics* s) {
 void replaceStep(GameStatics* s) {
     CPlayer* const leaving = s->playerToReplace;
     if (s->phaseTicks == kReplaceStart + 1 && leaving != nullptr && s->matchDayMode == 0) {
-        s->playerToReplace = nullptr;
         if (leaving->team != nullptr && leaving->team->teamIndex == 1) {
+            // The management finds him through playerToReplace: cleared first, he was never
+            // replaced and played on unfit to the end.
             leaving->team->manageInMatch();
             leaving->unfit = 1;
+            s->playerToReplace = nullptr;
         } else {
             s->calledOffPlayer = leaving;
+            s->playerToReplace = nullptr;
             core::setTopState(core::kTopStateMenus);
             core::menuStateServices().setMenuState(kSubstitutionMenuState);
             if (runtime::exceptionPending()) {

@@ -339,6 +339,10 @@ void CPlayer::stepTowardsTarget() {
         } else if (stepsAway(this)) {
             arrived = 1;
         }
+    } else if (orderMode == kCloseDown && hasBall != 0 && stepsAway(this)) {
+        // A holder sent on a closing-down run (the turn with the ball) whose next step would carry
+        // him past his target is there: else he ran past it and back, a step each way, for ever.
+        arrived = 1;
     }
     if (arrived != 0 && !arrive(this)) {
         return;

@@ -10,6 +10,7 @@
 #include "game/match/model/Ball.h"
 #include "game/match/model/BallRuns.h"
 #include "game/match/model/Possession.h"
+#include "game/match/team/CommandKinds.h"
 
 namespace game::match {
 
@@ -186,7 +187,12 @@ void CTeam::planOpenPlay() {
 
     if (holder != nullptr && possession == 1 && holder->team == this && holder->slot != CPlayer::kKeeperSlot) {
         holder->plannedTask = kCarrierTask;
-        if (holder->task != kBallTask && holder->task != kCarrierTask) {
+        // The run he made for the ball ends with the ball: carried on, it takes him to where the
+        // ball was going (past the goal line, into the keeper who holds his ground) and the
+        // carrier plans nothing until he gets there. His prepared first-time play stays.
+        const bool chasing = holder->task == kBallTask && queuedKind(holder->slot, 0) == command::kMove &&
+                             queueLength(holder->slot) == 1;
+        if ((holder->task != kBallTask && holder->task != kCarrierTask) || chasing) {
             emptyQueue(holder->slot);
         }
     }

@@ -517,6 +517,24 @@ BallPlan drawBallPlan(CTeam* team, CPlayer* p) {
     return {(*row)[0], (*row)[2], (*row)[3], team->longBallClears != 0 ? kClearance : 0};
 }
 
+// The dribble run's state made ready for p's decisions: no run under way, none forced. A ball
+// decision starts every run afresh; a carrier keeps his own from one decision to the next, but
+// not one a team-mate or an opponent left: a run forced on him in another player's direction
+// (often backwards for his side) never reaches its target and never finds its way ahead closed,
+// and he would dribble to and fro on the spot with it.
+jint runCarrierOf(const CTeam* team, const CPlayer* p) {
+    return team->teamIndex * CTeam::kOnPitch + p->slot;
+}
+
+void startDribbleRun(const CTeam* team, const CPlayer* p) {
+    GameStatics* const s = statics();
+    s->dribbleRunReady = 1;
+    s->dribbleMoveDirection = -1;
+    s->dribbleRunForced = 0;
+    s->dribbleRunActive = 0;
+    s->dribbleRunCarrier = runCarrierOf(team, p);
+}
+
 // Ball decision of task 1: the plan drawn and the commands that carry it out, with END entries
 // that hold the queue until the player is ready and follow-up commands for a first-time play.
 void ballDecision(const Turn& t) {
@@ -530,10 +548,7 @@ void ballDecision(const Turn& t) {
     // read it across decisions.
     team->deciding = -1;
     team->keeperDistribution = -1;
-    s->dribbleRunReady = 1;
-    s->dribbleMoveDirection = -1;
-    s->dribbleRunForced = 0;
-    s->dribbleRunActive = 0;
+    startDribbleRun(team, p);
     const BallPlan plan = drawBallPlan(team, p);
     const jint kind = plan.kind;
     const jint x = plan.x;
@@ -708,6 +723,9 @@ void ballCarrierTask(const Turn& t) {
     if (!t.queueEmpty() &&
         (team->queueLength(t.i) != 1 || team->queuedKind(t.i, 0) != kMove || !p->isReadyForOrder())) {
         return;
+    }
+    if (statics()->dribbleRunCarrier != runCarrierOf(team, p)) {
+        startDribbleRun(team, p);
     }
     const BallPlan plan = drawBallPlan(team, p);
     const jint kind = plan.kind;

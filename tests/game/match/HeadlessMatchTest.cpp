@@ -266,7 +266,7 @@ constexpr jlong kFoulStretchTicks = 1000;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 585;
+    settings.seed = 1319;
     settings.home = 110;
     settings.away = 111;
     settings.tickBound = kFoulStretchTicks;
@@ -390,7 +390,9 @@ constexpr SampleLeague kSampleLeagues[] = {{0, 20},   {20, 24},  {44, 20},  {64,
                                            {204, 16}, {220, 20}, {240, 20}};
 constexpr jint kTwoDivisionCountries = 5;
 constexpr jint kBelievabilityFixtures = 120;
-constexpr jint kWatchedEvery = 10;
+constexpr jint kWatchedEvery = 2;
+// The watched fixtures' speed: the top one, eight ticks a frame.
+constexpr jint kWatchedSpeed = 3;
 // The cross-division fixtures the higher division's share is taken over: one result moves forty
 // of them by 2.5 points, so the share alone goes on with the cross-division pairs of the fixture
 // numbers after the check's own, up to this many.
@@ -481,7 +483,8 @@ public:
         "shot",   "keeper's parry",  "outfield block", "pass's block",
         "header", "kick in the air", "other kick",     "carried"};
 
-    // Ticks of open play with the ball still, or out of its holder's reach, that no viewer takes.
+    // Ticks of open play with the ball still, out of its holder's reach, or neither kicked nor
+    // passing to another holder or toucher, that no viewer takes.
     static constexpr jint kFrozenTicks = 400;
     // The longest a keeper holds the ball in his hands before he throws it: he lets it go by the
     // 48th tick of his hold.
@@ -623,6 +626,10 @@ private:
     jint stillTicks_ = 0;
     jint handTicks_ = 0;
     jint apartTicks_ = 0;
+    jint idleTicks_ = 0;
+    const match::CPlayer* idleHolderSeen_ = nullptr;
+    const match::CPlayer* idleToucherSeen_ = nullptr;
+    jint idleStateSeen_ = -1;
     // The attacking shot under way: its team, or -1.
     jint shotTeam_ = -1;
     const match::CPlayer* shotToucher_ = nullptr;
@@ -719,10 +726,24 @@ private:
         const bool frozenStill = still && (!inHands || handTicks_ > kLongestHold);
         stillTicks_ = openPlay && frozenStill ? stillTicks_ + 1 : 0;
         apartTicks_ = openPlay && apart ? apartTicks_ + 1 : 0;
-        const jint longest = std::max(stillTicks_, apartTicks_);
+        // Play stands whenever nobody kicks the ball and it stays with one holder and one toucher,
+        // however it moves: a holder shuffling it to and fro, or one run into a man who stands
+        // his ground. A carried ball is sent, not kicked; a rebound is no kick of anyone's.
+        const match::CPlayer* toucher = s->lastTouchPlayer;
+        const jint state = s->ballState;
+        const bool kicked = state != idleStateSeen_ && state != match::kBallSent && state != kPlacedState &&
+                            state != kReboundState;
+        const bool changed = holder != idleHolderSeen_ || toucher != idleToucherSeen_ || kicked;
+        idleTicks_ = openPlay && !changed ? idleTicks_ + 1 : 0;
+        idleHolderSeen_ = holder;
+        idleToucherSeen_ = toucher;
+        idleStateSeen_ = state;
+        const jint longest = std::max({stillTicks_, apartTicks_, idleTicks_});
         if (longest > longestFreeze) {
             longestFreeze = longest;
-            std::string what = stillTicks_ >= apartTicks_ ? "ball still" : "ball away from its holder";
+            std::string what = longest == stillTicks_   ? "ball still"
+                               : longest == apartTicks_ ? "ball away from its holder"
+                                                        : "no kick and no new holder or toucher";
             if (holder != nullptr) {
                 what += std::string(holder->slot == match::CPlayer::kKeeperSlot ? " (keeper" : " (outfield") +
                         " holder " +
@@ -2265,10 +2286,12 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     };
     for (jint i = 1; i <= n; ++i) {
         Fixture f = believabilityFixture(i);
-        // Most are played through, as the headless tool plays them; every tenth is watched, as the
-        // game plays a match the user follows (it costs twice as much: the frames around its ticks).
+        // Half are played through, as the headless tool plays them; every second is watched, as the
+        // game plays a match the user follows (at his top speed: each frame costs its own work
+        // besides its ticks, and at the lowest speed a frame runs one tick).
         const bool watched = i % kWatchedEvery == 0;
         f.settings.skipping = !watched;
+        f.settings.speedLevel = watched ? kWatchedSpeed : 0;
         watchedFixtures += watched ? 1 : 0;
         PlayWatcher watcher;
         DefendingWatcher defending;
@@ -2364,6 +2387,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         }
         const bool watched = i % kWatchedEvery == 0;
         f.settings.skipping = !watched;
+        f.settings.speedLevel = watched ? kWatchedSpeed : 0;
         PlayWatcher watcher;
         f.settings.onTick = [&watcher] { watcher.tick(); };
         const MatchResult r = playFresh(f.settings);
@@ -2707,11 +2731,10 @@ TEST_F(HeadlessMatchTest, WhereTheStrongerSidesEdgeShows) {
     EXPECT_GT(fixtures, 0) << "no cross-division fixture among those asked for";
 }
 
-
-
 // A match penalty is struck at an open goal mouth: when it is taken no outfield player of either
 // side stands in the area between the spot and the goal line, where the shot met a body. The
-// first fixtures of the believability check give several penalties at both ends.
+// first fixtures of the believability check are played until four penalties have been taken
+// (about one match in three gives one).
 TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal) {
     if (runtime::gcStress()) {
         GTEST_SKIP() << "whole matches";
@@ -2720,10 +2743,11 @@ TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal
     constexpr jint kKickStep = 11;
     constexpr jint kSpotX = 106496;
     constexpr jint kAreaHalfWidth = 48384;
-    constexpr jint kFixtures = 12;
+    constexpr jint kFixtures = 40;
+    constexpr jint kKicks = 4;
     jint kicks = 0;
     std::vector<std::string> inTheWay;
-    for (jint i = 1; i <= kFixtures; ++i) {
+    for (jint i = 1; i <= kFixtures && kicks < kKicks; ++i) {
         Fixture f = believabilityFixture(i);
         bool seen = false;
         f.settings.onTick = [&] {
@@ -2748,9 +2772,39 @@ TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal
         };
         static_cast<void>(playFresh(f.settings));
     }
-    EXPECT_GE(kicks, 4) << "the fixtures give penalties";
+    EXPECT_GE(kicks, kKicks) << "the fixtures give penalties";
     for (const std::string& line : inTheWay) {
         ADD_FAILURE() << "between the spot and the goal at the kick: " << line;
+    }
+}
+
+// Play never stands on one holder: two matches where it once stood until the whistle, both
+// played through. In the first (1-3, from 56:51) a midfielder deep in his own half shuffled the
+// ball to and fro with nobody near: he had taken over a dribble run an opponent had begun, forced
+// on him in the opponent's direction. In the second an attacker who had won the ball carried it
+// on along the run he had made for it, to where the ball had been going, into the keeper on his
+// line, and stood against him: the team logic plans a carrier's next play only once his run is
+// done, and that run never ended.
+TEST_F(HeadlessMatchTest, NoHolderStandsOrShufflesOnTheSpotWithTheBall) {
+    if (runtime::gcStress()) {
+        GTEST_SKIP() << "whole matches";
+    }
+    struct Stalled {
+        jlong seed;
+        jint home;
+        jint away;
+    };
+    for (const Stalled& m : {Stalled{5131, 222, 221}, Stalled{5123, 113, 126}}) {
+        MatchSettings settings;
+        settings.seed = m.seed;
+        settings.home = m.home;
+        settings.away = m.away;
+        PlayWatcher watcher;
+        settings.onTick = [&watcher] { watcher.tick(); };
+        const MatchResult r = playFresh(settings);
+        EXPECT_TRUE(r.finished);
+        EXPECT_LT(watcher.longestFreeze, PlayWatcher::kFrozenTicks)
+            << "seed " << m.seed << ", " << m.home << " v " << m.away << ": " << watcher.freezeAt;
     }
 }
 
