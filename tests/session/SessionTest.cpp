@@ -86,7 +86,7 @@ using profile::testing::HostHarness;
 using profile::testing::InputRecording;
 using runtime::jint;
 
-constexpr std::uint32_t kSessionSeed = 5415;
+constexpr std::uint32_t kSessionSeed = 5389;
 constexpr jint kSessionTeam = 122;
 constexpr const char* kRecording = "session/session.txt";
 
