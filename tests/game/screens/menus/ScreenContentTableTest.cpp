@@ -269,6 +269,18 @@ protected:
         return s->menuState == kHome;
     }
 
+    // A career of the sample club 3 at its home screen on the season's first day; the boot only
+    // leads to the screens under test, so the collector's stress waits through it.
+    void startAtHome() {
+        {
+            const testing_support::StressMode paused(false);
+            startCareer(3);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(runUntil([] { return statics()->menuState == kHome; }));
+        }
+        harness.runFrames(kSettleFrames);
+    }
+
     // Opens the row's screen from the home screen and checks what it shows.
     void expectScreen(const ScreenRow& row) {
         SCOPED_TRACE(row.screen);
@@ -339,10 +351,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kHubs = {
 };
 
 TEST_F(ScreenContentTableTest, EveryHubEntryIsHeadedByItsLabel) {
-    startCareer(3);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(runUntil([] { return statics()->menuState == kHome; }));
-    harness.runFrames(kSettleFrames);
+    startAtHome();
     for (const auto& [hub, entries] : kHubs) {
         for (const char* entry : entries) {
             expectScreen({entry, {hub, entry}, entry, {}, {}, {}, true});
@@ -354,10 +363,7 @@ TEST_F(ScreenContentTableTest, EveryHubEntryIsHeadedByItsLabel) {
 }
 
 TEST_F(ScreenContentTableTest, EveryScreenShowsItsOwnContent) {
-    startCareer(3);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(runUntil([] { return statics()->menuState == kHome; }));
-    harness.runFrames(kSettleFrames);
+    startAtHome();
     for (const ScreenRow& row : kScreens) {
         expectScreen(row);
         ASSERT_EQ(statics()->menuState, kHome) << "after " << row.screen;
@@ -391,7 +397,11 @@ std::vector<std::string> firstRowUnder(const std::vector<const TraceItem*>& draw
 }
 
 TEST_F(ScreenContentTableTest, TheStatisticsTablesListThePlayersOnceTheLeagueHasPlayed) {
-    runToPreMatchMenu(3);
+    {
+        // The boot and the days before the first fixture only lead to the screens under test.
+        const testing_support::StressMode paused(false);
+        runToPreMatchMenu(3);
+    }
     ASSERT_FALSE(HasFatalFailure());
     GameStatics* const s = statics();
     harness.runFrames(kSettleFrames);
@@ -410,14 +420,19 @@ TEST_F(ScreenContentTableTest, TheStatisticsTablesListThePlayersOnceTheLeagueHas
         tapOn(yesButton);
         harness.runFrames(12);
     }
-    // The result pages closed, the day's messages left, back at the home screen.
-    for (int frame = 0; frame < 3000 && s->menuState != kHome; ++frame) {
-        if (s->menuState == 265) {
-            pressKey(SDLK_RETURN);
-        } else if (s->menuState == 133 || s->menuState == 1030) {
-            pressKey(SDLK_F2);
+    // The result pages closed, the day's messages left, back at the home screen. These days only
+    // lead to the screens under test (the day advance's own tests run them under the collector's
+    // stress), so here the stress waits.
+    {
+        const testing_support::StressMode paused(false);
+        for (int frame = 0; frame < 3000 && s->menuState != kHome; ++frame) {
+            if (s->menuState == 265) {
+                pressKey(SDLK_RETURN);
+            } else if (s->menuState == 133 || s->menuState == 1030) {
+                pressKey(SDLK_F2);
+            }
+            harness.runFrames(1);
         }
-        harness.runFrames(1);
     }
     ASSERT_EQ(s->menuState, kHome);
     harness.runFrames(kSettleFrames);
@@ -472,7 +487,11 @@ double grassShare() {
 }
 
 TEST_F(ScreenContentTableTest, TheMatchViewsShowWhatTheyAreFor) {
-    runToPreMatchMenu(3);
+    {
+        // The boot and the days before the first fixture only lead to the screens under test.
+        const testing_support::StressMode paused(false);
+        runToPreMatchMenu(3);
+    }
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(startFixtureFromPreMatchMenu());
     GameStatics* const s = statics();
