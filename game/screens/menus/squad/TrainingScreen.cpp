@@ -322,7 +322,7 @@ void updateMenu65536() {
     // soft key does nothing: no label over it).
     if (block->setupChanged != 0 && !anyPanelOpen()) {
         block->softKeyLeftLabel = core::getText(kSaveLabel);
-    } else if (anyPanelOpen()) {
+    } else {
         block->softKeyLeftLabel = runtime::getConstantString(1);
     }
     block->softKeyRightLabel = core::getText(kBackLabel);
@@ -400,6 +400,9 @@ void updateTrainingScreen() {
             block->trainingColumn = 0;
             block->rowOffset = 0;
             block->selectedRow = 0;
+            // The hub draws its own labels, not this screen's.
+            block->softKeyLeftLabel = nullptr;
+            block->softKeyRightLabel = nullptr;
             core::menuStateServices().setMenuState(kStaffHub);
         } else {
             block->resetDialogOpen = 1;
