@@ -389,7 +389,9 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
             if (state != lastState && state == kPauseMenu) {
                 ++pauses;
             }
-            if (state != lastState && state == kPauseMenuSquad && substitutionPause == 0) {
+            // The substitution screen the match opens by itself for a hurt player is no pause's.
+            if (state != lastState && state == kPauseMenuSquad && s->calledOffPlayer == nullptr &&
+                substitutionPause == 0) {
                 substitutionPause = pauses;
             }
             lastState = state;

@@ -151,8 +151,9 @@ struct ScreenKeys {
 };
 
 TEST(KeyMapTest, EveryKeyOfTheSessionsScreensDoesWhatItsLabelSaysOrIsListed) {
-    if (runtime::gcStress()) {
-        GTEST_SKIP() << "the key map forks a copy of the game per key: not under the collector's stress";
+    if (runtime::gcStress() || testing_support::kSanitizedBuild) {
+        // Some three hundred forked copies: the key map is the optimised run's.
+        GTEST_SKIP() << "the key map forks a copy of the game per key: the optimised run's only";
     }
     std::string why;
     const std::optional<InputRecording> recording = InputRecording::load(fixture("session/session.txt"), why);

@@ -657,6 +657,8 @@ void leaveUserSquad(GameStatics* const s) {
     }
     s->calledOffPlayer = nullptr;
     core::stopAllSounds();
+    // The match goes on under the match menu's state, as after any pause.
+    setMenuState(kStateMain);
     backToMatch();
 }
 

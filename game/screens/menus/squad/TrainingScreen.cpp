@@ -318,8 +318,12 @@ void handleInput(const jint count) {
 
 void updateMenu65536() {
     GameStatics* const block = s();
+    // Save is offered while there is a change to save and no panel takes the keys (a panel's left
+    // soft key does nothing: no label over it).
     if (block->setupChanged != 0 && !anyPanelOpen()) {
         block->softKeyLeftLabel = core::getText(kSaveLabel);
+    } else {
+        block->softKeyLeftLabel = runtime::getConstantString(1);
     }
     block->softKeyRightLabel = core::getText(kBackLabel);
     updateTrainingScreen();
@@ -359,7 +363,13 @@ void updateTrainingScreen() {
 
     core::ManagementServices& painters = core::managementServices();
     if (block->trainingInfoOpen != 0) {
+        const jint before = valueOf(block->selectedRow);
         painters.paintScrollText();
+        // The choice the grid confirmed (fire or a touch) is a change of the screen, saved and
+        // asked about as the others are: left unmarked, leaving the screen dropped it.
+        if (valueOf(block->selectedRow) != before) {
+            block->setupChanged = 1;
+        }
         // The value panel's painter never closes it: a confirmation does.
         if (core::isKeyPressed(kKeyFire)) {
             block->trainingInfoOpen = 0;
@@ -390,6 +400,9 @@ void updateTrainingScreen() {
             block->trainingColumn = 0;
             block->rowOffset = 0;
             block->selectedRow = 0;
+            // The hub draws its own labels, not this screen's.
+            block->softKeyLeftLabel = nullptr;
+            block->softKeyRightLabel = nullptr;
             core::menuStateServices().setMenuState(kStaffHub);
         } else {
             block->resetDialogOpen = 1;

@@ -232,8 +232,16 @@ TEST_F(SampleTeamScreensTest, TheTrainingScreensChoiceGridAndProfilePanel) {
     }
     script.frames(2);
     expectFrame("menus/training_choice_grid.png");
+    const jint chosen = s->gridCursor;
+    const jint before = (*s->squadPlayerValues)[s->selectedRow];
     script.pressKey(SDLK_RETURN);
     EXPECT_EQ(s->trainingInfoOpen, 0) << "fire confirms the choice and closes the grid";
+    EXPECT_EQ((*s->squadPlayerValues)[s->selectedRow], chosen) << "the row takes the choice";
+    if (chosen != before) {
+        // The choice is kept as every other change of the screen is: its Save offered, and a
+        // question before the screen is left without it.
+        EXPECT_NE(s->setupChanged, 0) << "the focus chosen by fire is a change to save";
+    }
     script.pressKey(SDLK_LEFT);
     EXPECT_EQ(s->trainingColumn, 0);
     script.pressKey(SDLK_RETURN);
