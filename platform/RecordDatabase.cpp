@@ -123,6 +123,7 @@ bool readFailed = false; // a read of the open read transaction failed (problem 
 bool commitWithError = false;
 std::uint64_t rollbacks = 0;
 RecordProblem problem = RecordProblem::None;
+std::uint64_t problemCount = 0;
 std::function<void(const std::string&)> commitObserver;
 std::string problemText;
 std::string problemReason;
@@ -188,6 +189,7 @@ const char* reasonOf(const RecordProblem kind) {
 // Sets the problem: text for the log, reason (the kind's words when empty) for the player, and
 // the store it is about (empty: the whole database).
 void setProblem(const RecordProblem kind, std::string text, std::string reason = {}, std::string store = {}) {
+    ++problemCount;
     problem = kind;
     problemText = std::move(text);
     problemReason = reason.empty() ? reasonOf(kind) : std::move(reason);
@@ -1041,6 +1043,10 @@ std::int64_t readRecordRow(const std::string_view handsetIndexPath, const char* 
 }
 
 } // namespace
+
+std::uint64_t recordProblemCount() {
+    return problemCount;
+}
 
 RecordProblem lastRecordProblem() {
     return problem;

@@ -45,6 +45,8 @@ enum class RecordProblem {
     Other,    // the disk reported an error
 };
 
+// How many failures were met in this process: a caller learns whether any came while it worked.
+std::uint64_t recordProblemCount();
 // The last failure: its kind and a line for the log (with the path and SQLite's words; empty
 // before any failure).
 RecordProblem lastRecordProblem();

@@ -453,6 +453,10 @@ void javax_microedition_rms_RecordStore::closeRecordStore() {
     writeIndex();
 }
 
+std::uint64_t recordStoreProblemCount() {
+    return platform::recordProblemCount();
+}
+
 RecordStoreProblem lastRecordStoreProblem() {
     switch (platform::lastRecordProblem()) {
     case platform::RecordProblem::None:

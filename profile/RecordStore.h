@@ -141,6 +141,8 @@ enum class RecordStoreProblem {
     Other,    // the disk reported an error
 };
 RecordStoreProblem lastRecordStoreProblem();
+// How many record-store failures this process met (a caller compares two counts).
+std::uint64_t recordStoreProblemCount();
 // The last failure as a line for the log (empty before any).
 std::string lastRecordStoreProblemText();
 // The last failure in a few plain words for the player, without a path.

@@ -540,7 +540,7 @@ bool saveOrLoadGame(const jboolean save) {
 CareerWrite::~CareerWrite() {
     const bool written =
         runtime::getPendingException() == nullptr ? transaction.commit() : (transaction.rollBack(), false);
-    if (!written) {
+    if (!written || profile::recordStoreProblemCount() != problemsBefore) {
         // Never played on silently: the player learns that the career is not being saved, and why.
         s()->saveProblem = currentSaveProblem();
         runtime::log("saved game: the new career's stores were not written (%s)",

@@ -59,16 +59,18 @@ jint lastLoadProblem();
 void setDamagedCareerAside();
 
 // A new career's writes outside saveOrLoadGame (its first records, its start) as one
-// transaction that commits when it ends (nested ones join the outermost): when it does not, the
-// player is told why through saveProblem, as after a failed save.
+// transaction that commits when it ends (nested ones join the outermost): when it does not, or a
+// store could not be opened meanwhile, the player is told why through saveProblem, as after a
+// failed save.
 class CareerWrite {
 public:
-    CareerWrite() = default;
+    CareerWrite() : problemsBefore(profile::recordStoreProblemCount()) {}
     ~CareerWrite();
     CareerWrite(const CareerWrite&) = delete;
     CareerWrite& operator=(const CareerWrite&) = delete;
 
 private:
+    std::uint64_t problemsBefore; // the record stores' failures before it began
     profile::RecordStoreTransaction transaction;
 };
 

@@ -1197,6 +1197,25 @@ TEST_F(SavedGameTest, WhatIsNoFileInTheCareersPlaceIsToldAndSetAside) {
     }
 }
 
+// A new career whose first stores cannot be written is not played on silently: the player is
+// told why, as after a failed save, and again when the cause changes.
+TEST_F(SavedGameTest, ANewCareerThatCannotBeSavedIsTold) {
+    struct Failure {
+        int code;
+        jint told;
+    };
+    for (const Failure failure :
+         {Failure{SQLITE_FULL, kSaveProblemDiskFull}, Failure{SQLITE_READONLY, kSaveProblemReadOnly}}) {
+        SCOPED_TRACE(failure.code);
+        s->saveProblem = kSaveProblemNone;
+        testing_support::FailingVfs vfs;
+        vfs.failFrom(1, failure.code);
+        createRecordStores();
+        EXPECT_EQ(s->saveProblem, failure.told) << saveProblemText(s->saveProblem);
+        EXPECT_FALSE(rows().databaseExists() && hasRecord("gamesave"));
+    }
+}
+
 // A write-ahead log of another career lying beside a career's file is never applied: the load
 // refuses it as damage of the file, and the file and the log are kept as they are.
 TEST_F(SavedGameTest, ALogOfAnotherCareerIsRefusedAndKept) {
