@@ -66,6 +66,14 @@ public:
         if (statics()->topState != core::kTopStateMenus || statics()->menuState != kMainMenu) {
             return fail("the title did not lead to the main menu");
         }
+        // The notice of a saved career that cannot be loaded is read and closed.
+        if (statics()->saveProblem != 0) {
+            frames(1);
+            pressKey(SDLK_RETURN);
+            if (statics()->saveProblem != 0) {
+                return fail("the main menu's notice of the saved career did not close");
+            }
+        }
         return true;
     }
     // A tap on the main menu's first row highlights item 0 and, once its selection animation has

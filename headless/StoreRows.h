@@ -110,8 +110,8 @@ public:
     }
 
     // Puts bytes in the record's row (the store is made when missing, its last id raised to id).
-    // These changes are the game's own as an older build made them: the store's checksum goes
-    // with them, so that what the load's own checks find is seen. damageRecord keeps it.
+    // These changes are the game's own: the store's checksum is made again with them, so that
+    // what the load's own checks find is seen. damageRecord keeps the old one.
     void setRecord(const std::string& store, const std::int32_t id, const Bytes& bytes) const {
         createStore(store);
         execute("UPDATE stores SET last_id = max(last_id, ?2) WHERE name = ?1", key(store), id);
@@ -119,18 +119,18 @@ public:
             "INSERT INTO records(store, id, bytes) VALUES(?1, ?2, ?3) ON CONFLICT(store, id) DO UPDATE SET "
             "bytes = excluded.bytes",
             key(store), id, &bytes);
-        dropChecksum(store);
+        resealChecksum(store);
     }
     void removeRecord(const std::string& store, const std::int32_t id = 1) const {
         if (!databaseExists()) {
             return;
         }
         execute("DELETE FROM records WHERE store = ?1 AND id = ?2", key(store), id);
-        dropChecksum(store);
+        resealChecksum(store);
     }
     void setLastId(const std::string& store, const std::int32_t id) const {
         execute("UPDATE stores SET last_id = ?2 WHERE name = ?1", key(store), id);
-        dropChecksum(store);
+        resealChecksum(store);
     }
     // The store and its records, gone.
     void removeStore(const std::string& store) const {
@@ -139,7 +139,7 @@ public:
         }
         execute("DELETE FROM records WHERE store = ?1", key(store));
         execute("DELETE FROM stores WHERE name = ?1", key(store));
-        dropChecksum(store);
+        resealChecksum(store);
     }
     // Changes the record's bytes in place as a broken disk would: the store's checksum stays.
     template <typename Change>
@@ -209,10 +209,22 @@ private:
         return databaseExists() &&
                !query("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1", table).empty();
     }
-    void dropChecksum(const std::string& store) const {
-        if (hasTable("checksums")) {
-            execute("DELETE FROM checksums WHERE store = ?1", key(store));
+    // The store's checksum made again from its rows, as a save of the game would (none for a
+    // store that is gone).
+    void resealChecksum(const std::string& store) const {
+        if (!hasTable("checksums")) {
+            return;
         }
+        execute("DELETE FROM checksums WHERE store = ?1", key(store));
+        if (!hasStore(store)) {
+            return;
+        }
+        platform::StoreChecksum checksum(lastId(store));
+        for (const std::int32_t id : ids(store)) {
+            const Bytes row = bytes(store, id);
+            checksum.add(id, row.data(), static_cast<std::int64_t>(row.size()));
+        }
+        execute("INSERT INTO checksums(store, crc) VALUES(?1, ?2)", key(store), checksum.value());
     }
 
     struct Connection {

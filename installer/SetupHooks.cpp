@@ -177,8 +177,14 @@ int uninstallExit(platform::WindowHandle /*parent*/) {
                           programs->c_str());
         }
     }
-    // The key needs no path, so it goes whatever happened to the files.
-    platform::registry().deleteKey(platform::RegistryRoot::LocalMachine, kRegistryKey);
+    // The key needs no path, so it goes whatever happened to the files; when it cannot, the
+    // player is told that it stays (the host's messages have no text for it: fixed English).
+    if (!platform::registry().deleteKey(platform::RegistryRoot::LocalMachine, kRegistryKey)) {
+        const std::string reason = platform::lastRegistryProblem();
+        const std::string text = "The game's key in the registry was not deleted" +
+                                 (reason.empty() ? std::string(".") : ": " + reason + ".");
+        platform::messageBox().show(platform::utf8ToUtf16(text), kCaption, kNoticeStyle);
+    }
     return kDone;
 }
 

@@ -114,7 +114,7 @@ struct Database {
 };
 
 std::vector<std::unique_ptr<Database>> databases;
-std::set<std::string> checkedPaths; // databases whose quick_check passed in this process
+std::set<std::string> checkedPaths; // databases whose integrity_check passed in this process
 std::uint64_t useClock = 0;
 int transactionDepth = 0;
 bool transactionFailed = false;
@@ -123,6 +123,7 @@ bool readFailed = false; // a read of the open read transaction failed (problem 
 bool commitWithError = false;
 std::uint64_t rollbacks = 0;
 RecordProblem problem = RecordProblem::None;
+std::uint64_t problemCount = 0;
 std::function<void(const std::string&)> commitObserver;
 std::string problemText;
 std::string problemReason;
@@ -142,6 +143,11 @@ RecordProblem classify(const int code, const int systemError) {
         return RecordProblem::ReadOnly;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    // A table or column missing or renamed, or a schema the library cannot take (its format byte
+    // changed): the statements of this game are fixed, so their failure is the file's structure.
+    case SQLITE_ERROR:
+    case SQLITE_SCHEMA:
         return RecordProblem::Damaged;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -155,6 +161,8 @@ RecordProblem classify(const int code, const int systemError) {
             return RecordProblem::ReadOnly;
         }
         return RecordProblem::Other;
+    case SQLITE_AUTH:
+        return RecordProblem::ReadOnly;
     default:
         return RecordProblem::Other;
     }
@@ -181,6 +189,7 @@ const char* reasonOf(const RecordProblem kind) {
 // Sets the problem: text for the log, reason (the kind's words when empty) for the player, and
 // the store it is about (empty: the whole database).
 void setProblem(const RecordProblem kind, std::string text, std::string reason = {}, std::string store = {}) {
+    ++problemCount;
     problem = kind;
     problemText = std::move(text);
     problemReason = reason.empty() ? reasonOf(kind) : std::move(reason);
@@ -201,6 +210,11 @@ void reportFailure(const Database& database, const char* what, const int code) {
         reason = "it is not a saved career's file";
     } else if ((code & 0xFF) == SQLITE_CORRUPT) {
         reason = "its pages are damaged";
+    } else if (kind == RecordProblem::Damaged) {
+        reason = "its tables are damaged";
+    } else if (systemError == EACCES || systemError == EPERM) {
+        // Permissions keep a file from being read as much as from being written.
+        reason = "its file or folder may not be read or written";
     }
     setProblem(kind, std::move(text), reason != nullptr ? reason : "");
 }
@@ -270,10 +284,43 @@ std::optional<std::string> queryText(Database& database, const char* sql, const 
     return result;
 }
 
+// What stands in the place of the database file at path or one of its companions when that is
+// not a regular file (a folder, a pipe, a device); empty when each is a regular file or missing.
+std::string irregularFileFault(const std::string& path) {
+    struct Companion {
+        const char* suffix;
+        const char* what;
+    };
+    constexpr Companion kCompanions[] = {
+        {"", "its file"},
+        {"-wal", "its write-ahead log"},
+        {"-shm", "its shared-memory file"},
+        {"-journal", "its journal"},
+    };
+    for (const Companion& companion : kCompanions) {
+        struct stat status {};
+        if (stat((path + companion.suffix).c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
+            continue;
+        }
+        const char* const kind = S_ISDIR(status.st_mode)    ? "a folder"
+                                 : S_ISFIFO(status.st_mode) ? "a pipe"
+                                 : S_ISSOCK(status.st_mode) ? "a socket"
+                                                            : "a device";
+        return std::string(kind) + " stands in the place of " + companion.what;
+    }
+    return {};
+}
+
 // Opens the database file at path: its companions, its layout, its pages (once per process) and
 // its identity checked before anything is written to it. Nothing is written but the journal mode;
 // the tables are made with the first write (upgradeLayout).
 std::unique_ptr<Database> openDatabase(const std::string& path, const bool create) {
+    // A pipe would hang the first read, a folder or a device is no career: none is opened.
+    const std::string irregular = irregularFileFault(path);
+    if (!irregular.empty()) {
+        setProblem(RecordProblem::Damaged, path + ": " + irregular + "; it is left as it is", irregular);
+        return nullptr;
+    }
     // SQLite applies a log or journal it finds beside the file without asking whose it is.
     const std::string foreign = foreignCompanionFault(path);
     if (!foreign.empty()) {
@@ -308,7 +355,9 @@ std::unique_ptr<Database> openDatabase(const std::string& path, const bool creat
         return nullptr;
     }
     if (checkedPaths.count(path) == 0) {
-        const std::optional<std::string> check = queryText(*database, "PRAGMA quick_check", "check");
+        // The whole check: the quick one does not compare an index with its table, and a key
+        // changed in a row alone leaves the index whole.
+        const std::optional<std::string> check = queryText(*database, "PRAGMA integrity_check", "check");
         if (!check) {
             return nullptr;
         }
@@ -367,6 +416,20 @@ bool upgradeLayout(Database& database) {
     if (!runSql(database, sql.c_str(), "write")) {
         return false;
     }
+    // The stores of a save made before checksums take theirs now, with the upgrade's commit.
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(database.handle,
+                                  "SELECT name FROM stores WHERE name NOT IN (SELECT store FROM checksums)",
+                                  -1, &statement, nullptr);
+    while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
+        database.touched.insert(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        code = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    if (code != SQLITE_DONE) {
+        reportFailure(database, "write", code);
+        return false;
+    }
     database.layout = kRecordDatabaseLayout;
     return true;
 }
@@ -384,7 +447,8 @@ std::string lowerCase(std::string text) {
 // The file's bytes, when it is a regular file of at most limit bytes; nullopt otherwise (it is
 // then not read at all).
 std::optional<std::vector<std::uint8_t>> fileBytes(const std::string& path, const std::int64_t limit) {
-    const FileCloser file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Never blocks: a pipe put in a record file's place is not waited on.
+    const FileCloser file{open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     struct stat status {};
     if (file.file < 0 || fstat(file.file, &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_size > limit) {
@@ -561,8 +625,18 @@ void removeWithCompanions(const std::string& path) {
     }
 }
 
+std::function<void()> fileStepObserver;
+
+// Tells the test observing the steps of an import that one comes.
+void fileStep() {
+    if (fileStepObserver) {
+        fileStepObserver();
+    }
+}
+
 // Flushes the file or folder at path to the disk; false when that failed.
 bool syncPath(const std::string& path) {
+    fileStep();
     const FileCloser file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     return file.file >= 0 && fsync(file.file) == 0;
 }
@@ -606,7 +680,9 @@ bool importOldStores(const std::string& path) {
         identity = random() & 0x7FFFFFFFU;
     }
     sqlite3* handle = nullptr;
-    const std::string sql = std::string("BEGIN IMMEDIATE;") + kCreateTables +
+    // Made in WAL mode, as the game keeps it: its first opening under the database's name then
+    // writes nothing, so no kill there leaves a journal beside it.
+    const std::string sql = std::string("PRAGMA journal_mode=WAL;BEGIN IMMEDIATE;") + kCreateTables +
                             "INSERT INTO career(identity) VALUES(" + std::to_string(identity) + ");" +
                             "PRAGMA application_id=" + std::to_string(identity) + ";" +
                             "PRAGMA user_version=" + std::to_string(kRecordDatabaseLayout) + ";";
@@ -618,8 +694,14 @@ bool importOldStores(const std::string& path) {
                     sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     std::string why = handle != nullptr ? sqlite3_errmsg(handle) : "out of memory";
     imported = sqlite3_close(handle) == SQLITE_OK && imported;
-    if (imported &&
-        (!syncPath(beside) || std::rename(beside.c_str(), path.c_str()) != 0 || !syncPath(folder))) {
+    // The last connection's close takes the log into the file: only the file is renamed.
+    struct stat logStatus {};
+    if (imported && stat((beside + "-wal").c_str(), &logStatus) == 0) {
+        why = "its log was not taken into its file";
+        imported = false;
+    }
+    if (imported && (!syncPath(beside) || (fileStep(), std::rename(beside.c_str(), path.c_str())) != 0 ||
+                     !syncPath(folder))) {
         why = std::strerror(errno);
         imported = false;
     }
@@ -629,8 +711,10 @@ bool importOldStores(const std::string& path) {
         return false;
     }
     const std::string aside = folder + "/rms_imported-" + stampNow();
+    fileStep();
     mkdir(aside.c_str(), 0777);
     for (const std::string& name : names) {
+        fileStep();
         std::rename((folder + "/" + name).c_str(), (aside + "/" + name).c_str());
     }
     runtime::log("record stores: %zu files of an older build imported into %s; they are kept in %s",
@@ -805,7 +889,12 @@ bool checksumMatches(Database& database, const std::string& store) {
             reportFailure(database, "read", code);
             return false;
         }
-        return true;
+        // Every save of this layout writes a checksum with each store (and the layout's upgrade
+        // one for each store it found): a store without one was changed from outside.
+        setProblem(RecordProblem::Damaged,
+                   "store " + store + " of " + database.path + " has no checksum; it is left as it is",
+                   "its checksum is missing", store);
+        return false;
     }
     const std::optional<std::uint32_t> actual = computeChecksum(database, store);
     if (!actual) {
@@ -955,6 +1044,10 @@ std::int64_t readRecordRow(const std::string_view handsetIndexPath, const char* 
 
 } // namespace
 
+std::uint64_t recordProblemCount() {
+    return problemCount;
+}
+
 RecordProblem lastRecordProblem() {
     return problem;
 }
@@ -1006,7 +1099,7 @@ constexpr std::size_t kApplicationIdAt = 68;
 std::string foreignCompanionFault(const std::string& path) {
     unsigned char header[100];
     {
-        const FileCloser file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+        const FileCloser file{open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
         if (file.file < 0 || !readAt(file.file, header, sizeof header, 0) ||
             std::memcmp(header, kDatabaseMagic, sizeof kDatabaseMagic) != 0) {
             return {};
@@ -1015,7 +1108,7 @@ std::string foreignCompanionFault(const std::string& path) {
     // This game's files are always in WAL mode: a journal with a header beside one is another's.
     const bool logMode = header[18] == 2 && header[19] == 2;
     if (logMode) {
-        const FileCloser journal{open((path + "-journal").c_str(), O_RDONLY | O_CLOEXEC)};
+        const FileCloser journal{open((path + "-journal").c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
         unsigned char magic[sizeof kJournalMagic];
         if (journal.file >= 0 && readAt(journal.file, magic, sizeof magic, 0) &&
             std::memcmp(magic, kJournalMagic, sizeof magic) == 0) {
@@ -1026,7 +1119,7 @@ std::string foreignCompanionFault(const std::string& path) {
     if (identity == 0) {
         return {}; // no identity yet (an older layout, or none checkpointed)
     }
-    const FileCloser log{open((path + "-wal").c_str(), O_RDONLY | O_CLOEXEC)};
+    const FileCloser log{open((path + "-wal").c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     unsigned char logHeader[kLogHeader];
     struct stat status {};
     if (log.file < 0 || fstat(log.file, &status) != 0 || !readAt(log.file, logHeader, sizeof logHeader, 0) ||
@@ -1321,7 +1414,13 @@ bool setRecordDatabaseAside(const std::string_view handsetIndexPath) {
         return true;
     }
     const std::string folder = path.substr(0, path.size() - kRecordDatabaseName.size());
-    const std::string aside = folder + "rms_stores-set-aside-" + stampNow() + ".db";
+    // A name no file has yet: a second file set aside within the same second keeps the first.
+    const std::string stamp = "rms_stores-set-aside-" + stampNow();
+    std::string aside = folder + stamp + ".db";
+    for (int n = 2; lstat(aside.c_str(), &status) == 0 || lstat((aside + "-wal").c_str(), &status) == 0;
+         ++n) {
+        aside = folder + stamp + "-" + std::to_string(n) + ".db";
+    }
     for (const char* const suffix : {"-wal", "-shm", ""}) {
         const std::string from = path + suffix;
         if (stat(from.c_str(), &status) == 0 && std::rename(from.c_str(), (aside + suffix).c_str()) != 0) {
@@ -1333,12 +1432,74 @@ bool setRecordDatabaseAside(const std::string_view handsetIndexPath) {
     return true;
 }
 
+namespace {
+
+// The kept stores' names as SQL literals, for NOT IN (...).
+std::string keptList(const std::vector<std::string>& kept) {
+    std::string list;
+    for (const std::string& path : kept) {
+        const std::string name = storeNameOf(path);
+        std::string quoted = "'";
+        for (const char c : name) {
+            quoted += c == '\'' ? std::string("''") : std::string(1, c);
+        }
+        list += (list.empty() ? "" : ",") + quoted + "'";
+    }
+    return list.empty() ? "''" : list;
+}
+
+} // namespace
+
+bool removeStoresExcept(const std::string_view handsetIndexPath, const std::vector<std::string>& kept) {
+    struct stat status {};
+    if (stat(recordDatabasePath(handsetIndexPath).c_str(), &status) != 0) {
+        return true;
+    }
+    WriteScope scope(handsetIndexPath);
+    if (scope.database == nullptr) {
+        return false;
+    }
+    const std::string list = keptList(kept);
+    const std::string sql = "DELETE FROM records WHERE store NOT IN (" + list + ");" +
+                            "DELETE FROM checksums WHERE store NOT IN (" + list + ");" +
+                            "DELETE FROM stores WHERE name NOT IN (" + list + ");";
+    if (!runSql(*scope.database, sql.c_str(), "write")) {
+        transactionFailed = true;
+        return false;
+    }
+    return true;
+}
+
+bool holdsStoresBesides(const std::string_view handsetIndexPath, const std::vector<std::string>& kept,
+                        bool& failed) {
+    const RecordProblem before = problem;
+    problem = RecordProblem::None;
+    Database* const database = databaseFor(handsetIndexPath, false);
+    bool holds = false;
+    if (database != nullptr && database->layout != 0) {
+        const std::string sql = "SELECT count(*) FROM stores WHERE name NOT IN (" + keptList(kept) + ")";
+        const std::optional<std::string> count = queryText(*database, sql.c_str(), "read");
+        holds = count && *count != "0";
+    }
+    failed = problem != RecordProblem::None;
+    if (!failed) {
+        problem = before;
+    }
+    return holds;
+}
+
+void setRecordFileStepObserver(std::function<void()> observer) {
+    fileStepObserver = std::move(observer);
+}
+
 void setRecordCommitObserver(std::function<void(const std::string& databasePath)> observer) {
     commitObserver = std::move(observer);
 }
 
 void closeRecordDatabases() {
     importsTried.clear();
+    // A file changed from outside meanwhile is checked again when it is next opened.
+    checkedPaths.clear();
     for (std::size_t i = databases.size(); i > 0; --i) {
         if (!databases[i - 1]->inTransaction && !databases[i - 1]->inRead) {
             closeDatabase(i - 1);

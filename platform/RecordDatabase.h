@@ -45,6 +45,8 @@ enum class RecordProblem {
     Other,    // the disk reported an error
 };
 
+// How many failures were met in this process: a caller learns whether any came while it worked.
+std::uint64_t recordProblemCount();
 // The last failure: its kind and a line for the log (with the path and SQLite's words; empty
 // before any failure).
 RecordProblem lastRecordProblem();
@@ -132,15 +134,31 @@ std::uint64_t recordRollbacks();
 // none).
 void setRecordCommitObserver(std::function<void(const std::string& databasePath)> observer);
 
+// For tests: called before each step of an import of an older build's files that changes the
+// folder outside the database (a rename, a folder made, a sync of a file or of the folder), so
+// that a test can take what a kill at that step would leave (null: none).
+void setRecordFileStepObserver(std::function<void()> observer);
+
 // Closes every connection that no transaction needs (the WAL is then checkpointed into the file),
 // so that the files may be copied, changed or removed from outside; an import of an older
-// build's files that failed is tried again after it (as at the next start).
+// build's files that failed is tried again after it, and each file's check is run again when it
+// is next opened (as at the next start).
 void closeRecordDatabases();
 
 // Renames the database of the folder of handsetIndexPath, with its "-wal" and "-shm" files, aside
 // as "rms_stores-set-aside-<date and time>.db" (its connection closes first); true when there was
 // none or it was renamed, false (logged) when it could not be.
 bool setRecordDatabaseAside(std::string_view handsetIndexPath);
+
+// Removes every store of the database of the folder of handsetIndexPath (its row, records and
+// checksum) but the stores whose index paths are kept, in the open
+// transaction or one of its own; true when there was no database or it was done, false (problem
+// set) when it could not be.
+bool removeStoresExcept(std::string_view handsetIndexPath, const std::vector<std::string>& kept);
+// True when the database of the folder of handsetIndexPath lists a store not in kept; false
+// when it lists none or cannot be read (failed set then).
+bool holdsStoresBesides(std::string_view handsetIndexPath, const std::vector<std::string>& kept,
+                        bool& failed);
 
 // The POSIX path of the database of the folder of handsetIndexPath.
 std::string recordDatabasePath(std::string_view handsetIndexPath);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/AsciiCase.h"
 #include "platform/Files.h"
@@ -54,6 +55,15 @@ bool isWithin(std::string_view key, std::string_view fullPath) {
 
 enum class ReadResult { Read, Missing, Failed };
 
+std::string registryProblem;
+
+// Logs line and keeps reason for the player; false.
+bool refuseRegistry(const std::string& line, const char* reason) {
+    runtime::log("%s", line.c_str());
+    registryProblem = reason;
+    return false;
+}
+
 // The registry file is read only when it is a regular file of at most kRegistryFileLimit bytes: a
 // FIFO would block the removal and a link to an endless device would never end.
 ReadResult readWhole(const std::string& path, std::string& text) {
@@ -62,13 +72,15 @@ ReadResult readWhole(const std::string& path, std::string& text) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return ReadResult::Missing;
         }
-        runtime::log("cannot read the registry %s: %s", path.c_str(), std::strerror(errno));
+        refuseRegistry("cannot read the registry " + path + ": " + std::strerror(errno),
+                       "the registry file cannot be read");
         return ReadResult::Failed;
     }
     struct stat status {};
     if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(file);
-        runtime::log("cannot read the registry %s: it is not a regular file", path.c_str());
+        refuseRegistry("cannot read the registry " + path + ": it is not a regular file",
+                       "the registry is not a regular file");
         return ReadResult::Failed;
     }
     char buffer[4096];
@@ -85,14 +97,15 @@ ReadResult readWhole(const std::string& path, std::string& text) {
         text.append(buffer, static_cast<std::size_t>(n));
         if (text.size() > kRegistryFileLimit) {
             ::close(file);
-            runtime::log("cannot read the registry %s: it holds more than %zu bytes", path.c_str(),
-                         kRegistryFileLimit);
+            refuseRegistry("cannot read the registry " + path + ": it holds more than " +
+                               std::to_string(kRegistryFileLimit) + " bytes",
+                           "the registry file holds more than 1 MiB");
             return ReadResult::Failed;
         }
     }
     ::close(file);
     if (failed) {
-        runtime::log("cannot read the registry %s", path.c_str());
+        refuseRegistry("cannot read the registry " + path, "the registry file cannot be read");
         return ReadResult::Failed;
     }
     return ReadResult::Read;
@@ -143,14 +156,20 @@ std::string withoutRegistryKey(const std::string_view text, const std::string_vi
 }
 
 bool FileRegistry::deleteKey(const RegistryRoot root, const std::string_view path) {
+    registryProblem.clear();
     const std::string_view key = trimmedKey(path);
     if (key.empty()) {
-        runtime::log("registry: refusing to delete the whole root key");
-        return false;
+        return refuseRegistry("registry: refusing to delete the whole root key",
+                              "the whole root key was asked for");
     }
-    const std::string file = registryFilePath();
+    std::string file = registryFilePath();
     if (file.empty()) {
         return true;
+    }
+    // A link is followed: the file it names is the registry, and the link stays in place.
+    if (char* const target = ::realpath(file.c_str(), nullptr)) {
+        file = target;
+        std::free(target);
     }
     std::string text;
     switch (readWhole(file, text)) {
@@ -168,13 +187,21 @@ bool FileRegistry::deleteKey(const RegistryRoot root, const std::string_view pat
     }
     const std::unique_ptr<FileReplacement> replacement = FileReplacement::begin(file);
     if (replacement == nullptr) {
+        registryProblem = "the registry file cannot be written";
         return false;
     }
     if (std::fwrite(kept.data(), 1, kept.size(), replacement->file()) != kept.size()) {
-        runtime::log("cannot write the registry %s", file.c_str());
+        return refuseRegistry("cannot write the registry " + file, "the registry file cannot be written");
+    }
+    if (!replacement->commit()) {
+        registryProblem = "the registry file cannot be written";
         return false;
     }
-    return replacement->commit();
+    return true;
+}
+
+const std::string& lastRegistryProblem() {
+    return registryProblem;
 }
 
 bool ScriptedRegistry::deleteKey(const RegistryRoot root, const std::string_view path) {

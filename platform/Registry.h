@@ -34,12 +34,17 @@ public:
 inline constexpr std::size_t kRegistryFileLimit = 1 << 20;
 
 // The registry file; it is rewritten whole, aside and renamed over the old one (FileReplacement),
-// and only when a key is deleted: a missing file or key changes nothing. Only a regular file is
-// read (a FIFO, a device or a larger file than kRegistryFileLimit is refused, logged).
+// and only when a key is deleted: a missing file or key changes nothing. A symbolic link is
+// followed: the file it names is rewritten and the link stays a link. Only a regular file is read
+// (a FIFO, a device or a larger file than kRegistryFileLimit is refused, logged).
 class FileRegistry final : public Registry {
 public:
     bool deleteKey(RegistryRoot root, std::string_view path) override;
 };
+
+// Why the last deleteKey of the file registry failed, in a few plain words for the player ("the
+// registry file holds more than 1 MiB"); empty after one that succeeded.
+const std::string& lastRegistryProblem();
 
 // Where the registry file is (POSIX); the empty text when there is no place for it (no root, no
 // configuration folder, no home directory).

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,26 +32,41 @@ InstanceClaim SystemWindows::claimSingleInstance(const std::string& folder, std:
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     const std::string path = folder + "/" + kInstanceLockName;
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0) {
-        problem = "the lock file " + path + " cannot be created: " + std::strerror(errno);
-        return InstanceClaim::Unavailable;
-    }
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(descriptor);
-        if (error == EWOULDBLOCK) {
-            return InstanceClaim::OtherCopyRunning;
+    // The copy that ends removes the file while it holds the lock: a lock taken on a file that
+    // was removed meanwhile is no lock, and the claim is made again on the file now in place.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (descriptor < 0) {
+            problem = "the lock file " + path + " cannot be created: " + std::strerror(errno);
+            return InstanceClaim::Unavailable;
         }
-        problem = "the lock file " + path + " cannot be locked: " + std::strerror(error);
-        return InstanceClaim::Unavailable;
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(descriptor);
+            if (error == EWOULDBLOCK) {
+                return InstanceClaim::OtherCopyRunning;
+            }
+            problem = "the lock file " + path + " cannot be locked: " + std::strerror(error);
+            return InstanceClaim::Unavailable;
+        }
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(descriptor, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            lockDescriptor = descriptor;
+            lockPath = path;
+            return InstanceClaim::Claimed;
+        }
+        ::close(descriptor);
     }
-    lockDescriptor = descriptor;
-    return InstanceClaim::Claimed;
+    problem = "the lock file " + path + " keeps being removed by another program";
+    return InstanceClaim::Unavailable;
 }
 
 void SystemWindows::releaseSingleInstance() {
     if (lockDescriptor >= 0) {
+        // The file goes with the copy that held it, whether the copy ran or its start failed.
+        ::unlink(lockPath.c_str());
         ::close(lockDescriptor);
         lockDescriptor = -1;
     }

@@ -46,7 +46,8 @@ protected:
 // The lock file that marks a running copy.
 inline constexpr char kInstanceLockName[] = "Tarnwick.lock";
 
-// flock on the lock file, in the folder (created with the folders above it when missing); the
+// flock on the lock file, in the folder (created with the folders above it when missing, removed
+// when the lock is let go: no start, failed or not, leaves it behind); the
 // foreground is always the game window (focus changes reach the game as SDL events); repainting is
 // SDL's business.
 class SystemWindows final : public WindowSystem {
@@ -60,6 +61,7 @@ public:
 
 private:
     int lockDescriptor = -1;
+    std::string lockPath;
 };
 
 class ScriptedWindows final : public WindowSystem {

@@ -186,6 +186,36 @@ bool javax_microedition_rms_RecordStore::setDatabaseAside(String* const name) {
            platform::setRecordDatabaseAside(pathText(indexPathFor(name, nullptr, nullptr)));
 }
 
+namespace {
+
+// The index path of the store called name, as a list of one (none without a name).
+std::vector<std::string> indexPathsOf(String* const name) {
+    if (name == nullptr) {
+        return {};
+    }
+    return {pathText(javax_microedition_rms_RecordStore::indexPathFor(name, nullptr, nullptr))};
+}
+
+} // namespace
+
+bool javax_microedition_rms_RecordStore::removeStoresExcept(String* const name, String* const kept) {
+    if (name == nullptr) {
+        return false;
+    }
+    const std::vector<std::string> keptPaths = indexPathsOf(kept);
+    return platform::removeStoresExcept(pathText(indexPathFor(name, nullptr, nullptr)), keptPaths);
+}
+
+bool javax_microedition_rms_RecordStore::holdsStoresBesides(String* const name, String* const kept,
+                                                            bool& failed) {
+    failed = false;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::vector<std::string> keptPaths = indexPathsOf(kept);
+    return platform::holdsStoresBesides(pathText(indexPathFor(name, nullptr, nullptr)), keptPaths, failed);
+}
+
 FileInputStream* javax_microedition_rms_RecordStore::openFileInputStream(String* const filePath) {
     return FileInputStream::open(newObject<File>(filePath));
 }
@@ -421,6 +451,10 @@ void javax_microedition_rms_RecordStore::writeIndexTo(runtime::java_io_DataOutpu
 
 void javax_microedition_rms_RecordStore::closeRecordStore() {
     writeIndex();
+}
+
+std::uint64_t recordStoreProblemCount() {
+    return platform::recordProblemCount();
 }
 
 RecordStoreProblem lastRecordStoreProblem() {

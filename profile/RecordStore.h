@@ -53,6 +53,12 @@ struct javax_microedition_rms_RecordStore : runtime::Object {
     // Sets the database that holds the store called name aside (renamed with the date), so that
     // what is written next starts a new one; false when it could not be.
     static bool setDatabaseAside(String* name);
+    // Removes every store of the database that holds the store called name but the store called
+    // kept; false when it could not be (the open transaction failed then).
+    static bool removeStoresExcept(String* name, String* kept);
+    // True when the database that holds the store called name lists a store other than the one
+    // called kept; failed is set when it could not be read.
+    static bool holdsStoresBesides(String* name, String* kept, bool& failed);
     // A new file stream on path, or null.
     static FileInputStream* openFileInputStream(String* path);
     // 1 when the file at path opens for reading.
@@ -135,6 +141,8 @@ enum class RecordStoreProblem {
     Other,    // the disk reported an error
 };
 RecordStoreProblem lastRecordStoreProblem();
+// How many record-store failures this process met (a caller compares two counts).
+std::uint64_t recordStoreProblemCount();
 // The last failure as a line for the log (empty before any).
 std::string lastRecordStoreProblemText();
 // The last failure in a few plain words for the player, without a path.

@@ -554,6 +554,13 @@ struct DeviceStatics {
     StaticRef<runtime::ByteArray> playerRecords;      // 37-byte player records
     jint playerCount; // records in playerRecords: basePlayerCount + 40 without a team
     StaticRef<runtime::ByteArray> saveRecordBuffer; // the saved-game record being packed or unpacked
+    // Whether the saved-game record of the statics as the run started is kept (by the first read
+    // of the main store, before a career was read into them), and whether the folder holds
+    // nothing but the first record that read wrote: where a new career starts from (SavedGame.cpp).
+    jboolean startSaveRecordKept;
+    jboolean firstStartRecordOnly;
+    jboolean savedCareerDamaged; // the last load found the saved career damaged (SavedGame.cpp)
+    jboolean newCareerStores;    // a new career began making its stores: its main record comes last
     StaticRef<runtime::IntArray> setUpChoices;      // four set-up (staff) numbers offered
     // The competition view: the event shown, its teams and the markers the season code keeps per
     // competition type (index type - 1).

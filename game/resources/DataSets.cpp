@@ -684,7 +684,7 @@ void resetDataSets() {
 
 void createRecordStores() {
     setDamagedCareerAside();
-    profile::RecordStoreTransaction transaction;
+    CareerWrite transaction;
     for (const GameStore& store : kGameStores) {
         if (needsFirstRecord(store.name())) {
             store.firstRun();

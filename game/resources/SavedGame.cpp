@@ -1,6 +1,7 @@
 // The saved game's main store and the pass over all of the game's stores (see SavedGame.h).
 #include "game/resources/SavedGame.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/season/DaySchedule.h"
 #include "game/season/SaveRecord.h"
 #include "profile/RecordStore.h"
+#include "runtime/Exceptions.h"
 #include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/String.h"
@@ -37,9 +39,6 @@ GameStatics* s() {
 }
 
 std::string lastProblem;
-bool careerDamaged = false;
-// A new career began making its stores in this run: its main record is written last.
-bool newCareerStores = false;
 jint loadProblem = kSaveProblemNone;
 // The last check met damage the record stores themselves refuse (the file, or a store's
 // checksum): such a file refuses the writes of a new career too.
@@ -96,9 +95,27 @@ bool writeNewGameRecord(Store* const store) {
     return datasets::writeRecord(store, s()->saveRecordBuffer, season::kSaveRecordSize);
 }
 
+// The main record of the statics as the run started (startSaveRecordKept says it is this run's).
+std::vector<std::uint8_t> startRecord;
+
+// Keeps the main record of the statics as they stand, the first time in the run, in the record
+// buffer (which the caller fills afterwards): no more is allocated than the read allocates anyway.
+void keepStartRecord() {
+    if (s()->startSaveRecordKept != 0 || s()->saveRecordBuffer == nullptr) {
+        return;
+    }
+    season::packSaveRecord();
+    const auto* const bytes = reinterpret_cast<const std::uint8_t*>(s()->saveRecordBuffer->data());
+    startRecord.assign(bytes, bytes + season::kSaveRecordSize);
+    s()->startSaveRecordKept = 1;
+}
+
 // The main store's work on the open store of the guard; false after a failure.
 bool useMainStore(MainStoreGuard& guard, runtime::String* const name, const jboolean save) {
     s()->saveRecordBuffer = runtime::newByteArray(season::kSaveRecordSize);
+    if (save == 0) {
+        keepStartRecord();
+    }
     if (save != 0) {
         season::packSaveRecord();
         return datasets::writeRecord(guard.store, s()->saveRecordBuffer, season::kSaveRecordSize);
@@ -106,10 +123,10 @@ bool useMainStore(MainStoreGuard& guard, runtime::String* const name, const jboo
     if (guard.store->contains(datasets::kDataSetRecord) == 0) {
         // A first start, or a new career's last step: the new game's record is the first one.
         // Beside the other parts of a career it is damage, and that career is kept.
-        if (!newCareerStores) {
+        if (!s()->newCareerStores) {
             switch (checkSavedCareer()) {
             case CareerCheck::Damaged:
-                careerDamaged = true;
+                s()->savedCareerDamaged = true;
                 loadProblem = s()->saveProblem = kSaveProblemCareerDamaged;
                 return false;
             case CareerCheck::Unreadable:
@@ -120,7 +137,9 @@ bool useMainStore(MainStoreGuard& guard, runtime::String* const name, const jboo
                 break;
             }
         }
-        newCareerStores = false;
+        // A first start (no new career begun): the folder is as a first start leaves it.
+        s()->firstStartRecordOnly = s()->newCareerStores ? 0 : 1;
+        s()->newCareerStores = false;
         return writeNewGameRecord(guard.store);
     }
     // A record that cannot be the game's is kept as it is, for the player to decide.
@@ -152,7 +171,7 @@ bool useMainStore(MainStoreGuard& guard, runtime::String* const name, const jboo
 void noteUnopenedMainStore() {
     const std::string reason = profile::lastRecordStoreProblemReason();
     if (profile::lastRecordStoreProblem() == profile::RecordStoreProblem::Damaged) {
-        careerDamaged = true;
+        s()->savedCareerDamaged = true;
         lastProblem = std::string(datasets::kCareerFilePart) + ": " + reason;
         loadProblem = s()->saveProblem = kSaveProblemCareerDamaged;
     } else {
@@ -337,20 +356,83 @@ jint lastLoadProblem() {
     return loadProblem;
 }
 
+namespace {
+
+// Removes every store of the saved career but the settings'; false when there was nothing to
+// remove or it could not be (a career that cannot be read now is left as it is).
+bool removeFormerCareer() {
+    bool failed = false;
+    if (!profile::RecordStore::holdsStoresBesides(s()->gameRecordStoreName, s()->threeStaticsStoreName,
+                                                  failed) ||
+        failed) {
+        return false;
+    }
+    profile::RecordStoreTransaction transaction;
+    return profile::RecordStore::removeStoresExcept(s()->gameRecordStoreName, s()->threeStaticsStoreName) &&
+           transaction.commit();
+}
+
+// The folder holds nothing of a career now: the new career goes on from where a first start's
+// does, the main record's statics as the run started and the first record the title's read of an
+// empty folder writes.
+void startAsAFirstStart() {
+    if (s()->startSaveRecordKept != 0) {
+        s()->saveRecordBuffer = runtime::newByteArray(season::kSaveRecordSize);
+        // No allocation until the record is copied: the buffer's bytes stay put.
+        std::copy(startRecord.begin(), startRecord.end(),
+                  reinterpret_cast<std::uint8_t*>(s()->saveRecordBuffer->data()));
+        season::unpackSaveRecord();
+        s()->saveRecordBuffer = nullptr;
+    }
+    useMainStoreOf(0);
+    s()->newCareerStores = true;
+    s()->firstStartRecordOnly = 0;
+}
+
+} // namespace
+
 void setDamagedCareerAside() {
-    newCareerStores = true;
-    if (!careerDamaged) {
+    s()->newCareerStores = true;
+    if (!s()->savedCareerDamaged) {
         // Whether or not a load was tried: a file the record stores refuse as damaged would refuse
         // every save of the new career. A career whose parts are merely wrong is written over.
-        careerDamaged = checkSavedCareer(CheckLog::Quiet) == CareerCheck::Damaged && storageDamaged;
+        s()->savedCareerDamaged = checkSavedCareer(CheckLog::Quiet) == CareerCheck::Damaged && storageDamaged;
     }
-    if (!careerDamaged) {
+    if (!s()->savedCareerDamaged) {
         return;
     }
-    careerDamaged = false;
+    s()->savedCareerDamaged = false;
     runtime::log("saved game: the saved career is damaged (%s); the new career sets it aside",
                  lastProblem.c_str());
-    profile::RecordStore::setDatabaseAside(s()->gameRecordStoreName);
+    if (profile::RecordStore::setDatabaseAside(s()->gameRecordStoreName)) {
+        // The settings are the player's, not the career's: they go into the new file.
+        persistThreeStatics(1);
+    }
+}
+
+void clearFolderForNewCareer() {
+    const bool asAFirstStartLeftIt = s()->firstStartRecordOnly != 0;
+    s()->firstStartRecordOnly = 0;
+    if (asAFirstStartLeftIt && !s()->savedCareerDamaged) {
+        return;
+    }
+    if (!s()->savedCareerDamaged) {
+        s()->savedCareerDamaged = checkSavedCareer() == CareerCheck::Damaged && storageDamaged;
+    }
+    bool cleared = false;
+    if (s()->savedCareerDamaged) {
+        setDamagedCareerAside();
+        bool failed = false;
+        cleared = !profile::RecordStore::holdsStoresBesides(s()->gameRecordStoreName,
+                                                            s()->threeStaticsStoreName, failed) &&
+                  !failed;
+    } else {
+        // Nothing of a former career reaches the new one: not its records, not its messages.
+        cleared = removeFormerCareer();
+    }
+    if (cleared) {
+        startAsAFirstStart();
+    }
 }
 
 std::string saveProblemText(const jint problem) {
@@ -402,12 +484,12 @@ bool loadGame() {
     // with no saved career there is nothing to read.
     switch (checkSavedCareer()) {
     case CareerCheck::Damaged:
-        careerDamaged = true;
+        s()->savedCareerDamaged = true;
         loadProblem = kSaveProblemCareerDamaged;
         return false;
     case CareerCheck::Unreadable:
         // Not damage: the career stays the one offered and is never set aside for it.
-        careerDamaged = false;
+        s()->savedCareerDamaged = false;
         loadProblem = kSaveProblemCareerUnreadable;
         return false;
     case CareerCheck::Nothing:
@@ -417,8 +499,8 @@ bool loadGame() {
     case CareerCheck::Whole:
         break;
     }
-    careerDamaged = false;
-    newCareerStores = false;
+    s()->savedCareerDamaged = false;
+    s()->newCareerStores = false;
     lastProblem.clear();
     loadProblem = kSaveProblemNone;
     s()->fixturesReady = 0;
@@ -464,6 +546,17 @@ bool saveOrLoadGame(const jboolean save) {
                      profile::lastRecordStoreProblemText().c_str());
     }
     return every;
+}
+
+CareerWrite::~CareerWrite() {
+    const bool written =
+        runtime::getPendingException() == nullptr ? transaction.commit() : (transaction.rollBack(), false);
+    if (!written || profile::recordStoreProblemCount() != problemsBefore) {
+        // Never played on silently: the player learns that the career is not being saved, and why.
+        s()->saveProblem = currentSaveProblem();
+        runtime::log("saved game: the new career's stores were not written (%s)",
+                     profile::lastRecordStoreProblemText().c_str());
+    }
 }
 
 std::vector<std::uint8_t> savedGameBytes() {

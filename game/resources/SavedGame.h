@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "profile/RecordStore.h"
 #include "runtime/JavaTypes.h"
 
 namespace game::resources {
@@ -23,11 +24,11 @@ using runtime::jint;
 // Saves (save set) or loads every store, in this order: the composite record, the state record,
 // the game record, the team bytes, the tables of 4,608, 1,110 and 6,342 bytes, the manager
 // profile, the team records, the club plan, the player records, the triplets, the inbox, the
-// transfer table and the upgrades (SavedUpgrades.h). A load first marks the season's fixtures as not generated, and afterwards
-// gives the user's match team the saved tactics and formation, lays the team out again, and
-// builds the month's fixture list (the fixtures are generated again then).
-// The stores are written (or read) in one record-store transaction: true when every store was
-// written and the whole save committed; when one fails, none of them is changed.
+// transfer table and the upgrades (SavedUpgrades.h). A load first marks the season's fixtures as not
+// generated, and afterwards gives the user's match team the saved tactics and formation, lays the team out
+// again, and builds the month's fixture list (the fixtures are generated again then). The stores are written
+// (or read) in one record-store transaction: true when every store was written and the whole save committed;
+// when one fails, none of them is changed.
 bool saveOrLoadGame(jboolean save);
 // The bytes saveOrLoadGame(1) would write, every store's record in its order, taken without
 // writing any store. What a save packs into the statics on its way is packed here too.
@@ -56,6 +57,30 @@ jint lastLoadProblem();
 // new career saves into a new file. Nothing otherwise. From then on a missing main record is the
 // new career's, made by its last step.
 void setDamagedCareerAside();
+
+// A new career's writes outside saveOrLoadGame (its first records, its start) as one
+// transaction that commits when it ends (nested ones join the outermost): when it does not, or a
+// store could not be opened meanwhile, the player is told why through saveProblem, as after a
+// failed save.
+class CareerWrite {
+public:
+    CareerWrite() : problemsBefore(profile::recordStoreProblemCount()) {}
+    ~CareerWrite();
+    CareerWrite(const CareerWrite&) = delete;
+    CareerWrite& operator=(const CareerWrite&) = delete;
+
+private:
+    std::uint64_t problemsBefore; // the record stores' failures before it began
+    profile::RecordStoreTransaction transaction;
+};
+
+// A new career's first step, before any store is read: a damaged saved career is set aside (as
+// setDamagedCareerAside does), any other has every store but the settings' removed, so nothing of
+// it reaches the new career; the folder then holds what a first start leaves (the first record
+// the title's read writes, from the main record's statics as the run started, which are put back).
+// A folder that holds only this run's first start is left as it is, and so is a career that cannot
+// be read now.
+void clearFolderForNewCareer();
 
 // Why the last save failed, kept in saveProblem until the player has been told: a save that fails
 // sets it, one that succeeds clears it.

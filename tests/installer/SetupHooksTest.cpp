@@ -23,6 +23,7 @@
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/Registry.h"
 #include "platform/Service.h"
 #include "platform/UiLanguage.h"
 #include "profile/RecordStore.h"
@@ -288,6 +289,19 @@ TEST_F(SetupHooksTest, AMissingFolderKeyOrRegistryFileIsNoError) {
     }
     // Nothing was made: no registry file where there was none.
     EXPECT_EQ(entriesBelow(root.path()), std::set<std::string>{"Brenvale/"});
+}
+
+// A registry the removal cannot rewrite (a file over the size it reads) keeps the game's key, and
+// the player is told so after the saved-data question.
+TEST_F(SetupHooksTest, ARemovalThatKeepsTheKeySaysSo) {
+    writeRegistry("HKEY_LOCAL_MACHINE\\Software\\Brenvale\\Tarnwick\n" +
+                  std::string(platform::kRegistryFileLimit, ' ') + "\n");
+    box.answer = platform::kAnswerYes;
+    EXPECT_EQ(uninstallExit(0), 0);
+    ASSERT_EQ(box.shown.size(), 2u);
+    EXPECT_EQ(box.shown[1].text,
+              u"The game's key in the registry was not deleted: the registry file holds more than 1 MiB.");
+    EXPECT_EQ(box.shown[1].style, kNoticeStyle);
 }
 
 // A yes starts the game in the game folder below the programs folder, by the POSIX path of

@@ -165,6 +165,20 @@ TEST_F(FileRegistryTest, OnlyARegularFileOfBoundedSizeIsRead) {
     std::filesystem::remove(file);
 }
 
+// A registry file that is a symbolic link is followed: the file it names loses the key, and the
+// link stays a link to it.
+TEST_F(FileRegistryTest, ALinkIsFollowedAndStaysALink) {
+    const std::filesystem::path file = root.path() / ".registry";
+    root.write(
+        "real-registry",
+        "HKEY_LOCAL_MACHINE\\Software\\Brenvale\\Tarnwick\n    A=1\nHKEY_LOCAL_MACHINE\\Software\\Other\n");
+    std::filesystem::create_symlink(root.path() / "real-registry", file);
+    EXPECT_TRUE(registry.deleteKey(RegistryRoot::LocalMachine, kGameKey));
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(root.read("real-registry"), "HKEY_LOCAL_MACHINE\\Software\\Other\n");
+    EXPECT_EQ(lastRegistryProblem(), "");
+}
+
 TEST(ScriptedRegistry, RecordsTheFullPathsAndStandsInForTheFile) {
     ScriptedRegistry scripted;
     Registry* previous = installRegistry(&scripted);

@@ -36,8 +36,11 @@ TEST_F(InstanceLockTest, ASecondCopyFindsTheLockHeldUntilTheFirstLetsGo) {
     EXPECT_TRUE(std::filesystem::exists(folder + "/" + kInstanceLockName));
     EXPECT_EQ(second.claimSingleInstance(folder, problem), InstanceClaim::OtherCopyRunning);
     first.releaseSingleInstance();
+    EXPECT_FALSE(std::filesystem::exists(folder + "/" + kInstanceLockName)) << "no lock file stays";
     EXPECT_EQ(second.claimSingleInstance(folder, problem), InstanceClaim::Claimed);
     EXPECT_TRUE(problem.empty());
+    SystemWindows third;
+    EXPECT_EQ(third.claimSingleInstance(folder, problem), InstanceClaim::OtherCopyRunning);
 }
 
 TEST_F(InstanceLockTest, AMissingGameFolderIsMadeForTheLock) {

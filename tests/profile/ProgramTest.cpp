@@ -170,6 +170,8 @@ TEST_F(ProgramTest, EveryStartFailureEndsNonZeroWithOneMessage) {
                                                                               << outcome.output;
         EXPECT_NE(outcome.output.find(c.said), std::string::npos) << c.name << "\n" << outcome.output;
         EXPECT_EQ(outcome.output.find("Application::startApp"), std::string::npos) << c.name;
+        EXPECT_FALSE(fs::is_regular_file(gameFolder / platform::kInstanceLockName))
+            << c.name << ": no lock file stays";
     }
 }
 

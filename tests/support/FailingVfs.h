@@ -9,7 +9,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "platform/RecordDatabase.h"
 
@@ -32,9 +35,12 @@ public:
         state().openCode = 0;
         state().readCode = 0;
         state().shmCode = 0;
+        state().beforeWrite = nullptr;
+        state().skipSyncs = false;
         sqlite3_vfs_register(&state().vfs, 1);
     }
     ~FailingVfs() {
+        state().beforeWrite = nullptr;
         platform::closeRecordDatabases();
         sqlite3_vfs_unregister(&state().vfs);
         sqlite3_vfs_register(state().system, 1);
@@ -53,10 +59,13 @@ public:
         failFrom(k, code);
         state().once = true;
     }
-    // Every open of a file, every read, or every mapping of shared memory (the "-shm" file) from
-    // now fails with code (0: none), as a folder that cannot be read, a disk that cannot read its
-    // sectors, or a disk too full for the shared-memory file would.
-    void failOpens(const int code) { state().openCode = code; }
+    // Every open of a file (leaving systemError as the system's error), every read, or every
+    // mapping of shared memory (the "-shm" file) from now fails with code (0: none), as a folder that cannot
+    // be read, a disk that cannot read its sectors, or a disk too full for the shared-memory file would.
+    void failOpens(const int code, const int systemError = 0) {
+        state().openCode = code;
+        state().openErrno = systemError;
+    }
     void failReads(const int code) { state().readCode = code; }
     void failSharedMemory(const int code) { state().shmCode = code; }
     void disarm() {
@@ -65,6 +74,12 @@ public:
         state().readCode = 0;
         state().shmCode = 0;
     }
+    // Syncs from now report success without reaching the disk: for runs about kills, after
+    // which every write a process made is on the disk whether or not it was synced.
+    void skipSyncs() { state().skipSyncs = true; }
+    // Called before each write, truncation and sync of any file (before it is counted and
+    // before it may fail): what a kill at that call would leave is on the disk then.
+    void beforeEachWrite(std::function<void()> hook) { state().beforeWrite = std::move(hook); }
     // The writes counted since it was installed.
     int writes() const { return state().writes; }
     // The syncs counted since it was installed.
@@ -87,8 +102,11 @@ private:
         int code = SQLITE_IOERR_WRITE;
         bool once = false;
         int openCode = 0;
+        int openErrno = 0; // the system's error a failed open leaves, as the system's layer would
         int readCode = 0;
         int shmCode = 0;
+        std::function<void()> beforeWrite;
+        bool skipSyncs = false;
     };
     static State& state() {
         static State s;
@@ -97,6 +115,9 @@ private:
     static sqlite3_file* real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
     // Counts a write; true when it is to fail.
     static bool failing() {
+        if (state().beforeWrite) {
+            state().beforeWrite();
+        }
         ++state().writes;
         return state().failAt > 0 &&
                (state().once ? state().writes == state().failAt : state().writes >= state().failAt);
@@ -129,6 +150,9 @@ private:
         ++state().syncs;
         if (failing()) {
             return state().code;
+        }
+        if (state().skipSyncs) {
+            return SQLITE_OK;
         }
         return real(file)->pMethods->xSync(real(file), flags);
     }
@@ -194,6 +218,7 @@ private:
         auto* shim = reinterpret_cast<File*>(file);
         std::memset(shim, 0, sizeof(File));
         if (state().openCode != 0) {
+            errno = state().openErrno;
             return state().openCode;
         }
         shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -174,6 +175,26 @@ protected:
     void startCareer() {
         createRecordStores();
         ASSERT_TRUE(saveOrLoadGame(0));
+    }
+    // A career saved in a folder emptied first, the connection closed: every page in the file.
+    void saveCareerInAnEmptyFolder() {
+        platform::closeRecordDatabases();
+        for (const auto& entry : std::filesystem::directory_iterator(rows().databaseFile().parent_path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        startCareer();
+        setEveryRecordField();
+        ASSERT_TRUE(saveOrLoadGame(1));
+        platform::closeRecordDatabases();
+    }
+    // A new career as the next start begins it, on a fresh runtime: it saves and loads.
+    void startNewCareerAfterRestart() {
+        restartRuntime();
+        s = savedGameStatics();
+        loadDatabaseTables();
+        createRecordStores();
+        ASSERT_TRUE(saveOrLoadGame(1)) << saveProblemText(s->saveProblem);
+        EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
     }
 
     GameStatics* s = nullptr;
@@ -665,6 +686,81 @@ TEST_F(SavedGameTest, AnImportCutShortIsTriedAgainAtTheNextStart) {
         loadsWhole();
     }
     {
+        // A kill at each write, sync and truncation of the first start, and at each rename or
+        // sync of the import outside the database: what the kill leaves is taken as the call
+        // comes (every earlier one on the disk), then a fresh start on it loads the career whole.
+        using Folder = std::map<std::filesystem::path, Bytes>;
+        // The folder's files and folders; the bytes of what an import cut short leaves beside
+        // only when asked, since the next start removes those files before it reads anything.
+        // An old file's bytes are read again only when its size or time changed (the import
+        // never writes one); the database's files every time.
+        std::map<std::filesystem::path, std::pair<std::filesystem::file_time_type, Bytes>> read;
+        const auto take = [&folder, &read](const bool besideBytes) {
+            Folder files;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+                const std::filesystem::path name = std::filesystem::relative(entry.path(), folder);
+                if (entry.is_directory()) {
+                    files[name / ""] = {};
+                } else if (entry.is_regular_file() &&
+                           (besideBytes || name.string().rfind("rms_stores-import.db", 0) != 0)) {
+                    auto& [time, bytes] = read[name];
+                    if (name.string().find("rms_stores") != std::string::npos ||
+                        entry.last_write_time() != time || entry.file_size() != bytes.size()) {
+                        std::ifstream in(entry.path(), std::ios::binary);
+                        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                        time = entry.last_write_time();
+                    }
+                    files[name] = bytes;
+                } else {
+                    files[name] = {};
+                }
+            }
+            return files;
+        };
+        std::vector<Folder> kills;
+        oldLayout();
+        {
+            testing_support::FailingVfs vfs;
+            // Two kills that leave the same folder are one case (the files beside by their names).
+            std::set<Folder> seen;
+            const auto kill = [&] {
+                if (seen.insert(take(false)).second) {
+                    kills.push_back(take(true));
+                }
+            };
+            vfs.skipSyncs();
+            vfs.beforeEachWrite(kill);
+            platform::setRecordFileStepObserver(kill);
+            loadsWhole();
+            platform::setRecordFileStepObserver(nullptr);
+        }
+        ASSERT_GT(kills.size(), 20u);
+        int refused = 0;
+        testing_support::FailingVfs vfs;
+        vfs.skipSyncs(); // a kill, not a power cut: what was written is on the disk
+        // Collecting at every allocation, a few kills show the collector's side.
+        const std::size_t step = runtime::gcStress() ? 9 : 1;
+        for (std::size_t k = 0; k < kills.size(); k += step) {
+            SCOPED_TRACE("killed at call " + std::to_string(k + 1) + " of " + std::to_string(kills.size()));
+            platform::closeRecordDatabases();
+            std::filesystem::remove_all(folder);
+            for (const auto& [name, bytes] : kills[k]) {
+                std::filesystem::create_directories((folder / name).parent_path());
+                if (!name.filename().empty()) {
+                    std::ofstream out(folder / name, std::ios::binary);
+                    out.write(reinterpret_cast<const char*>(bytes.data()),
+                              static_cast<std::streamsize>(bytes.size()));
+                }
+            }
+            s->userTeam = 5;
+            refused += saveOrLoadGame(0) ? 0 : 1;
+            EXPECT_EQ(lastSaveProblem(), "");
+            EXPECT_EQ(packedStatics(), statics);
+            EXPECT_EQ(rows().everything(), saved);
+        }
+        EXPECT_EQ(refused, 0);
+    }
+    {
         SCOPED_TRACE("what a kill leaves");
         oldLayout();
         root.write("Brenvale/Tarnwick/rms_stores-import.db", Bytes(5000, 0x5A));
@@ -797,6 +893,17 @@ std::map<std::string, Bytes> careerFiles(const std::filesystem::path& folder) {
     return files;
 }
 
+// The bytes of the files set aside in folder.
+std::vector<Bytes> filesSetAside(const std::filesystem::path& folder) {
+    std::vector<Bytes> aside;
+    for (const auto& [name, bytes] : careerFiles(folder)) {
+        if (name.find("set-aside") != std::string::npos) {
+            aside.push_back(bytes);
+        }
+    }
+    return aside;
+}
+
 // A career the game cannot read now (its file cannot be opened or read, no room for the shared
 // memory file, another program holding the file locked) is not damaged: the player is told so,
 // nothing is written, a new career started meanwhile does not set it aside, and once the cause is
@@ -818,6 +925,9 @@ TEST_F(SavedGameTest, ACareerThatCannotBeReadNowIsKeptAndOfferedAgain) {
         {"a disk that cannot read its sectors",
          [](testing_support::FailingVfs& vfs) { vfs.failReads(SQLITE_IOERR_READ); }, false,
          "the disk reported an error"},
+        {"a file the player may not read (mode 000)",
+         [](testing_support::FailingVfs& vfs) { vfs.failOpens(SQLITE_CANTOPEN, EACCES); }, false,
+         "its file or folder may not be read or written"},
         {"another program's exclusive lock", [](testing_support::FailingVfs&) {}, true,
          "another program is using it"},
     };
@@ -949,20 +1059,160 @@ TEST_F(SavedGameTest, ANewCareerBesideADamagedFileSetsItAsideAndSaves) {
         ASSERT_TRUE(saveOrLoadGame(1));
         c.damage(rows());
         const Bytes damaged = careerFiles(folder).at(std::string(platform::kRecordDatabaseName));
-        restartRuntime();
-        s = savedGameStatics();
-        loadDatabaseTables();
+        startNewCareerAfterRestart();
+        const std::vector<Bytes> aside = filesSetAside(folder);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside[0], damaged);
+    }
+}
+
+// Runs sql on the database file at file with a connection of its own.
+void runOnFile(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &handle), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(handle);
+    sqlite3_close(handle);
+}
+
+// Changes the file's bytes through change.
+void changeFile(const std::filesystem::path& file, const std::function<void(Bytes&)>& change) {
+    Bytes bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    change(bytes);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A file whose structure is damaged is told as damaged, never as a career that cannot be read
+// now: a table or column gone or renamed, the schema's format changed, a store's checksum row
+// gone (or every one of them), a row whose key changed while its index stayed whole. The file is
+// kept as it is, and a new career sets it aside whole and saves.
+TEST_F(SavedGameTest, ADamagedStructureIsToldAsDamagedAndANewCareerSetsItAside) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> damage;
+        const char* told; // lastSaveProblem
+    };
+    const auto sql = [](const char* statement) {
+        return [statement](const std::filesystem::path& file) { runOnFile(file, statement); };
+    };
+    const char* const tables = "the saved career's file: its tables are damaged";
+    const Case cases[] = {
+        {"the records dropped", sql("DROP TABLE records"), tables},
+        {"the stores renamed", sql("ALTER TABLE stores RENAME TO shops"), tables},
+        {"a column renamed", sql("ALTER TABLE records RENAME COLUMN bytes TO data"), tables},
+        {"the checksums dropped", sql("DROP TABLE checksums"), tables},
+        {"the schema's format changed",
+         [](const std::filesystem::path& file) { changeFile(file, [](Bytes& bytes) { bytes[47] = 9; }); },
+         tables},
+        {"every checksum row deleted", sql("DELETE FROM checksums"), "composite: its checksum is missing"},
+        {"a record changed and its checksum row deleted",
+         sql("UPDATE records SET bytes = zeroblob(length(bytes)) WHERE store = 'rms_players.rms';"
+             "DELETE FROM checksums WHERE store = 'rms_players.rms'"),
+         "players: its checksum is missing"},
+        {"a row's key changed, its index whole",
+         [](const std::filesystem::path& file) {
+             // The table's row of the team bytes (its header: the name's type, id 1, a blob of
+             // 520 bytes), not the index's, which keeps the name as it was.
+             changeFile(file, [](Bytes& bytes) {
+                 const std::string name = "rms_teambytes.rms";
+                 const Bytes row = {0x2F, 0x09, 0x88, 0x1C};
+                 for (std::size_t at = row.size(); at + name.size() <= bytes.size(); ++at) {
+                     if (std::equal(name.begin(), name.end(),
+                                    bytes.begin() + static_cast<std::ptrdiff_t>(at)) &&
+                         std::equal(row.begin(), row.end(),
+                                    bytes.begin() + static_cast<std::ptrdiff_t>(at - row.size()))) {
+                         bytes[at + 4] = 'x';
+                         return;
+                     }
+                 }
+                 FAIL() << "no row of the team bytes";
+             });
+         },
+         "the saved career's file: it fails its check"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path folder = rows().databaseFile().parent_path();
+        saveCareerInAnEmptyFolder();
+        c.damage(rows().databaseFile());
+        const std::map<std::string, Bytes> damaged = careerFiles(folder);
+        EXPECT_FALSE(saveOrLoadGame(0));
+        EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerDamaged);
+        EXPECT_EQ(lastSaveProblem(), c.told);
+        EXPECT_EQ(careerFiles(folder), damaged) << "kept as it is";
+        // A new career, as the next start would begin it.
+        startNewCareerAfterRestart();
+        const std::vector<Bytes> aside = filesSetAside(folder);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside[0], damaged.at(std::string(platform::kRecordDatabaseName)));
+    }
+}
+
+// What is no regular file in the place of the saved career's file or a companion of it (a pipe, a
+// device, a folder) is never opened for reading: the load tells at once what stands there, and a
+// new career sets it aside and saves.
+TEST_F(SavedGameTest, WhatIsNoFileInTheCareersPlaceIsToldAndSetAside) {
+    struct Case {
+        const char* what;
+        const char* suffix;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a pipe", "", [](const std::filesystem::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+         "the saved career's file: a pipe stands in the place of its file"},
+        {"a device", "",
+         [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/null", at); },
+         "the saved career's file: a device stands in the place of its file"},
+        {"a folder", "", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); },
+         "the saved career's file: a folder stands in the place of its file"},
+        {"a folder as its log", "-wal",
+         [](const std::filesystem::path& at) { std::filesystem::create_directory(at); },
+         "the saved career's file: a folder stands in the place of its write-ahead log"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path folder = rows().databaseFile().parent_path();
+        saveCareerInAnEmptyFolder();
+        const std::filesystem::path at = rows().databaseFile(c.suffix);
+        std::filesystem::remove(at);
+        c.make(at);
+        EXPECT_FALSE(saveOrLoadGame(0));
+        EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerDamaged);
+        EXPECT_EQ(lastSaveProblem(), c.told);
         createRecordStores();
         ASSERT_TRUE(saveOrLoadGame(1)) << saveProblemText(s->saveProblem);
         EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
-        std::vector<Bytes> aside;
-        for (const auto& [name, bytes] : careerFiles(folder)) {
-            if (name.find("set-aside") != std::string::npos) {
-                aside.push_back(bytes);
-            }
+        EXPECT_TRUE(std::filesystem::is_regular_file(rows().databaseFile()));
+        std::size_t aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            aside += entry.path().filename().string().find("set-aside") != std::string::npos ? 1 : 0;
         }
-        ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(aside[0], damaged);
+        EXPECT_GE(aside, 1u) << "what stood there is set aside";
+    }
+}
+
+// A new career whose first stores cannot be written is not played on silently: the player is
+// told why, as after a failed save, and again when the cause changes.
+TEST_F(SavedGameTest, ANewCareerThatCannotBeSavedIsTold) {
+    struct Failure {
+        int code;
+        jint told;
+    };
+    for (const Failure failure :
+         {Failure{SQLITE_FULL, kSaveProblemDiskFull}, Failure{SQLITE_READONLY, kSaveProblemReadOnly}}) {
+        SCOPED_TRACE(failure.code);
+        s->saveProblem = kSaveProblemNone;
+        testing_support::FailingVfs vfs;
+        vfs.failFrom(1, failure.code);
+        createRecordStores();
+        EXPECT_EQ(s->saveProblem, failure.told) << saveProblemText(s->saveProblem);
+        EXPECT_FALSE(rows().databaseExists() && hasRecord("gamesave"));
     }
 }
 

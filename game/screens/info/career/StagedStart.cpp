@@ -119,19 +119,21 @@ void finishNewGame() {
 void runNewGameStep() {
     switch (s()->screenCounter) {
     case kNewGameResetStep:
+        // The new career takes nothing of a career the folder held but the settings.
+        resources::clearFolderForNewCareer();
         resetNewGameFields();
         resources::loadDatabaseTables();
         computeAllClubStars();
         break;
     case kNewGameStoresStep: {
         resources::createRecordStores();
-        profile::RecordStoreTransaction transaction;
+        resources::CareerWrite transaction;
         logFailedLoad(resources::persistThreeByteTable(0), "the three-byte table");
         logFailedLoad(resources::persistTeamRecords(0), "the team records");
         break;
     }
     case kNewGameTablesStep: {
-        profile::RecordStoreTransaction transaction;
+        resources::CareerWrite transaction;
         logFailedLoad(resources::persistPlayerRecords(0), "the player records");
         logFailedLoad(resources::persistEightByteTable(0), "the transfer history");
         logFailedLoad(resources::persistTable4608(0), "table 4608");

@@ -22,6 +22,7 @@
 #include "game/match/team/MatchSide.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
+#include "game/resources/SavedGame.h"
 #include "game/resources/SavedTactics.h"
 #include "game/resources/SavedUpgrades.h"
 #include "game/screens/management/frame/MessageBox.h"
@@ -515,7 +516,7 @@ void runLoadingStep(const jint step) {
         return;
     case 9: {
         block->gameStarted = 1;
-        profile::RecordStoreTransaction transaction; // the three stores are one save
+        resources::CareerWrite transaction; // the three stores are one save
         core::clubServices().saveOrLoadGameRecord(1);
         resources::persistSetupRecord(1);
         // The new career's upgrades replace a former career's.
@@ -791,7 +792,7 @@ void startNewCareer(const jint entry) {
         return;
     }
     // The new career's stores are written as one save: a kill part-way leaves none of it.
-    profile::RecordStoreTransaction transaction;
+    resources::CareerWrite transaction;
     // 1. The team, its league and its own formation for the user's match team.
     const jint team = (*list)[entry];
     block->menuSelection = entry;
