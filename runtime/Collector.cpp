@@ -884,12 +884,14 @@ void Collector::sweep(const bool freeAll) {
             } else if (freer.releaseWithoutSlot(object, vtable)) {
                 // Most go back to the object heap at once (only marked, for its merge at the
                 // end); the others in one batch after the pass.
-                if (!deferredFrees.add(object)) {
+                if (deferredFrees.add(object)) {
+                    // Its type may start a stretch (not where nothing is marked: stress mode).
+                    const ReleaseWork work = freer.workOf(vtable);
+                    runIsArray = work == ReleaseWork::kArrayStorage;
+                    runType = runIsArray || work == ReleaseWork::kNone ? vtable : nullptr;
+                } else {
                     m_released.push_back(object);
                 }
-                const ReleaseWork work = freer.workOf(vtable);
-                runIsArray = work == ReleaseWork::kArrayStorage;
-                runType = runIsArray || work == ReleaseWork::kNone ? vtable : nullptr;
             } else {
                 m_dead.push_back(object);
             }
