@@ -1,7 +1,7 @@
 // A new career's whole season on the sample data, headless (headless/SeasonDriver.h): from the
 // season's first day-advance frame to the next season's first, with the day advance, the season's
 // end, the turnover and the report, and the trace's hash of the saved state taken every day, the
-// user's matches settled by the scripted player's dice. Goal: at most 5
+// user's matches settled by the scripted player's dice. Goal: at most 2
 // s on one core. Reported beside it: the frames and days of the run and the frames per second of the whole
 // run and of its day advance (the frames of state 136 over the run's time); and, counted by the collector
 // itself over the season: collections, gc_time_share (the part of the season's time spent inside them),
@@ -12,9 +12,10 @@
 // time spent in them. The record stores' side, per save (a commit of the game folder's
 // database): bytes_per_save and syncs_per_save as SQLite hands them to the file system, and
 // saves; run with the programs folder on disk (/var/tmp) and on a memory file system (/dev/shm),
-// the goal being the disk run at most 1.3 times the memory run. A third run (played, in memory)
-// has the user's matches played through unseen by the match engine, as the headless command plays
-// them: no goal of its own, the engine's time added to the season's.
+// the goal being the disk run at most 1.3 times the memory run. Two more runs (played, in memory,
+// and played_disk, on disk) have the user's matches played through unseen by the match engine, as
+// the headless command plays them: goal 8 s on one core on disk, the engine's time added to the
+// season's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -158,6 +159,9 @@ BENCHMARK_CAPTURE(BM_WholeSeason, memory, std::string("/dev/shm"), true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_WholeSeason, played, std::string("/dev/shm"), false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WholeSeason, played_disk, std::string("/var/tmp"), false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -13,7 +13,7 @@
 
 namespace runtime {
 
-void Array::allocateStorage(const jint elementBytes) {
+void Array::allocateStorage(const jint elementBytes, const std::size_t filledBytes) {
     if (length < 0) {
         log("length of array should be >= 0");
         dumpStackTrace();
@@ -23,8 +23,8 @@ void Array::allocateStorage(const jint elementBytes) {
         elements = nullptr;
         return;
     }
-    elements =
-        allocateZeroedBuffer(static_cast<std::size_t>(length) * static_cast<std::size_t>(elementBytes));
+    elements = allocateZeroedBuffer(static_cast<std::size_t>(length) * static_cast<std::size_t>(elementBytes),
+                                    filledBytes);
     // Registered before anything else can allocate, so a compaction always finds the owner.
     registerBufferOwner(&elements);
 }
@@ -92,6 +92,21 @@ template <typename ArrayType> ArrayType* makeArray(const jint length) {
 
 ObjectArray* newObjectArray(const jint length, jint /*elementClassId*/) {
     return makeArray<ObjectArray>(length);
+}
+ObjectArray* newObjectArrayCopy(const ObjectArray* const source, const jint count, const jint length) {
+    constexpr jint kInlineElements = kInlineStorageBytes / static_cast<jint>(sizeof(Object*));
+    if (source == nullptr || count <= 0 || length <= kInlineElements) {
+        // Small storage lives in the array's own fragment, zeroed with the cut.
+        ObjectArray* const copy = newObjectArray(length);
+        const jint copied =
+            source != nullptr ? std::max(0, std::min({count, copy->length, source->length})) : 0;
+        // Nothing allocates between reading the elements and the copy.
+        if (copied > 0) {
+            std::memcpy(copy->data(), source->data(), static_cast<std::size_t>(copied) * sizeof(Object*));
+        }
+        return copy;
+    }
+    return newObject<ObjectArray>(length, *source, count);
 }
 BoolArray* newBoolArray(const jint length) {
     return makeArray<BoolArray>(length);

@@ -13,7 +13,10 @@
 // taken from data cannot corrupt memory silently there.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "runtime/JavaTypes.h"
 #include "runtime/Object.h"
@@ -44,8 +47,9 @@ protected:
     // The storage right after the array, which was allocated with room for it (n > 0).
     Array(const jint id, const jint n, InlineStorage) : Object(id), length(n), elements(inlineStorage()) {}
     // Zeroed storage for length elements of elementBytes each, owned by the elements field. A
-    // negative length is logged and becomes 0.
-    void allocateStorage(jint elementBytes);
+    // negative length is logged and becomes 0. The first filledBytes are not zeroed: the caller
+    // writes them before anything can allocate.
+    void allocateStorage(jint elementBytes, std::size_t filledBytes = 0);
 
 private:
     void* inlineStorage() const {
@@ -76,6 +80,17 @@ template <typename Element, jint Id> struct TypedArray : Array {
 
     explicit TypedArray(const jint n) : Array(Id, n) { allocateStorage(static_cast<jint>(sizeof(Element))); }
     TypedArray(const jint n, InlineStorage tag) : Array(Id, n, tag) {}
+    // Length n with storage of its own, its first count elements (at most both lengths) those of
+    // source, the rest zero: the copied part is not zeroed first.
+    TypedArray(const jint n, const TypedArray& source, const jint count) : Array(Id, n) {
+        const jint copied = std::max(0, std::min({count, n, source.length}));
+        allocateStorage(static_cast<jint>(sizeof(Element)),
+                        static_cast<std::size_t>(copied) * sizeof(Element));
+        // The source's storage may have moved during the allocation: its address is read now.
+        if (copied > 0 && elements != nullptr) {
+            std::memcpy(elements, source.elements, static_cast<std::size_t>(copied) * sizeof(Element));
+        }
+    }
     jint elementSize() const override { return static_cast<jint>(sizeof(Element)); }
 
     Element* data() { return static_cast<Element*>(elements); }
@@ -127,6 +142,9 @@ struct DoubleArray : TypedArray<jdouble, kDoubleArray> {
 // A negative length logs "length of array should be >= 0" and gives an array of length 0.
 // The element class of newObjectArray is not used.
 ObjectArray* newObjectArray(jint length, jint elementClassId = kObject);
+// newObjectArray(length) holding the first count elements of source (null: none), as
+// System::arraycopy would copy them in, without zeroing what they fill.
+ObjectArray* newObjectArrayCopy(const ObjectArray* source, jint count, jint length);
 BoolArray* newBoolArray(jint length);
 ByteArray* newByteArray(jint length);
 CharArray* newCharArray(jint length);

@@ -328,7 +328,7 @@ public:
         }
     }
 
-private:
+    // The release work of the type whose virtual table is vtable.
     ReleaseWork workOf(const void* vtable) {
         if (vtable == m_lastVtable) {
             return m_lastWork;
@@ -339,6 +339,8 @@ private:
         }
         return lookUpWork(vtable);
     }
+
+private:
     [[gnu::noinline]] ReleaseWork lookUpWork(const void* vtable) {
         m_otherVtable = m_lastVtable;
         m_otherWork = m_lastWork;
@@ -394,6 +396,45 @@ private:
     const void* m_otherVtable = nullptr;
     ReleaseWork m_otherWork = ReleaseWork::kUnknown;
 };
+
+// The sweep's common stretch, its state in registers and no call in it: survivors move down the
+// list, and dead objects of the one type runType (whose release work is none, or an array's when
+// kArray) that give nothing back are marked freed and their fragments marked for the object
+// heap's merge. Takes the objects from next on (up to end) while it can; the first it cannot take
+// is left to the sweep's general way. Returns where it stopped and where the survivors end.
+struct Stretch {
+    Object** next;
+    Object** kept;
+};
+template <bool kArray>
+[[gnu::noinline]] Stretch sweepStretch(Object** next, Object** const end, Object** kept,
+                                       const std::uint8_t collectionMark, const void* const runType,
+                                       const VirtualMemoryManager::DeferredFrees::Run& run) {
+    const VirtualMemoryManager::DeferredFrees::Run frees = run;
+    for (; next != end; ++next) {
+        Object* const object = *next;
+        const void* const vtable = vtableOf(object);
+        if (vtable == nullptr || object->mark == collectionMark || object->collectable == 0) {
+            *kept++ = object;
+            continue;
+        }
+        if (vtable != runType) {
+            break;
+        }
+        // Storage outside the array goes back by the general way.
+        if (kArray) {
+            const auto* const array = static_cast<const Array*>(object);
+            if (array->elements != nullptr && !array->hasInlineStorage()) {
+                break;
+            }
+        }
+        if (!frees.add(object)) {
+            break;
+        }
+        object->classId = static_cast<jshort>(kFreedClassId);
+    }
+    return {next, kept};
+}
 
 } // namespace
 
@@ -812,7 +853,28 @@ void Collector::sweep(const bool freeAll) {
     } else {
         VirtualMemoryManager::DeferredFrees deferredFrees(application != nullptr ? application->objectHeap
                                                                                  : nullptr);
+        const VirtualMemoryManager::DeferredFrees::Run frees = deferredFrees.run();
+        // The type of the dead object the general way freed last, when the stretch can take it.
+        const void* runType = nullptr;
+        bool runIsArray = false;
+        jint marked = 0;
         for (jint i = 0; i < count; ++i) {
+            if (runType != nullptr) {
+                // What the stretch took and did not keep, it marked.
+                const Stretch stretch =
+                    runIsArray ? sweepStretch<true>(objects + i, objects + count, objects + kept,
+                                                    collectionMark, runType, frees)
+                               : sweepStretch<false>(objects + i, objects + count, objects + kept,
+                                                     collectionMark, runType, frees);
+                const auto taken = static_cast<jint>(stretch.next - (objects + i));
+                const auto survivors = static_cast<jint>(stretch.kept - (objects + kept));
+                marked += taken - survivors;
+                i += taken;
+                kept += survivors;
+                if (i == count) {
+                    break;
+                }
+            }
             Object* object = objects[i];
             // Kept: what a caller is about to construct (not yet an object to read), what this
             // collection marked, and permanent objects.
@@ -822,13 +884,19 @@ void Collector::sweep(const bool freeAll) {
             } else if (freer.releaseWithoutSlot(object, vtable)) {
                 // Most go back to the object heap at once (only marked, for its merge at the
                 // end); the others in one batch after the pass.
-                if (!deferredFrees.add(object)) {
+                if (deferredFrees.add(object)) {
+                    // Its type may start a stretch (not where nothing is marked: stress mode).
+                    const ReleaseWork work = freer.workOf(vtable);
+                    runIsArray = work == ReleaseWork::kArrayStorage;
+                    runType = runIsArray || work == ReleaseWork::kNone ? vtable : nullptr;
+                } else {
                     m_released.push_back(object);
                 }
             } else {
                 m_dead.push_back(object);
             }
         }
+        deferredFrees.countMarked(marked);
     }
     const std::uint64_t freedAtOnce = static_cast<std::uint64_t>(count - kept) - m_dead.size();
     freer.freeMemoryOf(m_released);

@@ -2,6 +2,7 @@
 // from the secondary heap with the system allocator behind it, and the object list itself.
 #include "runtime/ObjectManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,13 +38,14 @@ VirtualMemoryManager* objectHeap() {
 
 } // namespace
 
-void* allocateZeroedBuffer(const std::size_t bytes) {
+void* allocateZeroedBuffer(const std::size_t bytes, const std::size_t filledBytes) {
     const detail::AllocationWork work;
     NoAllocationScope::check("an allocation");
     VirtualMemoryManager* heap = secondaryHeap();
     if (heap != nullptr && bytes <= static_cast<std::size_t>(std::numeric_limits<jint>::max())) {
         if (void* buffer = heap->allocate(static_cast<jint>(bytes))) {
-            detail::zeroObjectMemory(buffer, bytes);
+            const std::size_t filled = std::min(filledBytes, bytes);
+            detail::zeroObjectMemory(static_cast<char*>(buffer) + filled, bytes - filled);
             return buffer;
         }
     }

@@ -243,8 +243,9 @@ template <typename T, typename... Args> T* newObject(Args&&... args) {
 
 // Zeroed buffer from the secondary heap, else the system allocator.
 void* zrl_malloc(jint size);
-// zrl_malloc for sizes beyond the int range (they go to the system allocator).
-void* allocateZeroedBuffer(std::size_t bytes);
+// zrl_malloc for sizes beyond the int range (they go to the system allocator). The first
+// filledBytes are not zeroed: the caller writes them before anything can allocate.
+void* allocateZeroedBuffer(std::size_t bytes, std::size_t filledBytes = 0);
 // Returns a buffer to the secondary heap, the object heap or the system allocator.
 void zrl_free(void* buffer);
 // Records ownerSlot as the owner of the buffer it holds (no-op for null).

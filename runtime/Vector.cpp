@@ -56,11 +56,8 @@ void java_util_Vector::growCapacity(const jint minCapacity) {
     if (newCapacity < minCapacity) {
         newCapacity = minCapacity;
     }
-    ObjectArray* const grown = newObjectArray(newCapacity);
-    if (elementCount > 0) {
-        System::arraycopy(elementData, 0, grown, 0, elementCount);
-    }
-    elementData = grown;
+    // The elements are copied in as the storage is made: only the rest is zeroed.
+    elementData = newObjectArrayCopy(elementData, elementCount, newCapacity);
 }
 
 void java_util_Vector::raiseIndexOutOfBounds(const jint index) {

@@ -215,27 +215,53 @@ public:
         // deferFree(pointer): true when it was marked, false when free must take it. (Without a
         // heap the extent is 0, and every pointer reads as outside.)
         [[gnu::always_inline]] bool add(const void* pointer) {
-            const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(pointer) - m_low;
-            if (offset >= m_extent || offset % kAlignment != 0) {
+            if (!run().add(pointer)) {
                 return false;
-            }
-            const auto unit = static_cast<std::uint32_t>(offset / kAlignment);
-            std::uint64_t* const words =
-                m_bits + std::size_t{unit / FragmentBitmap::kWordBits} * FragmentBitmap::kStride;
-            const std::uint64_t bit = std::uint64_t{1} << (unit % FragmentBitmap::kWordBits);
-            // A used fragment starts there, and no free has marked it yet.
-            const std::uint64_t pending = words[kPendingSlot];
-            if ((words[kStartsSlot] & ~(words[kFreeStartsSlot] | pending) & bit) == 0) {
-                return false;
-            }
-            if (pending != 0) {
-                words[kPendingSlot] = pending | bit;
-            } else {
-                m_heap->m_pending.set(unit); // the bitmap's summary learns of the word too
             }
             ++m_marked;
             return true;
         }
+
+        // add's marking, also for a loop over many pointers that copies the bounds and words into
+        // its own registers (its stores could alias this object's fields); such a loop counts its
+        // marks and hands them to countMarked.
+        struct Run {
+            std::uintptr_t low;
+            std::uintptr_t extent;
+            std::uint64_t* bits;
+            FragmentBitmap* pendingBits;
+            // True when the used fragment at pointer was marked; false when add must take it.
+            [[gnu::always_inline]] bool add(const void* pointer) const {
+                const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(pointer) - low;
+                if (offset >= extent || offset % kAlignment != 0) {
+                    return false;
+                }
+                const auto unit = static_cast<std::uint32_t>(offset / kAlignment);
+                std::uint64_t* const words =
+                    bits + std::size_t{unit / FragmentBitmap::kWordBits} * FragmentBitmap::kStride;
+                const std::uint64_t bit = std::uint64_t{1} << (unit % FragmentBitmap::kWordBits);
+                const std::uint64_t pending = words[kPendingSlot];
+                if ((words[kStartsSlot] & ~(words[kFreeStartsSlot] | pending) & bit) == 0) {
+                    return false;
+                }
+                if (pending != 0) {
+                    words[kPendingSlot] = pending | bit;
+                } else {
+                    setPending(pendingBits, unit);
+                }
+                return true;
+            }
+            // The first bit of a word: the bitmap's summary learns of the word too. Out of the
+            // loop, which keeps its registers.
+            [[gnu::noinline]] static void setPending(FragmentBitmap* const pendingBits,
+                                                     const std::uint32_t unit) {
+                pendingBits->set(unit);
+            }
+        };
+        Run run() const {
+            return {m_low, m_extent, m_bits, m_heap != nullptr ? &m_heap->m_pending : nullptr};
+        }
+        void countMarked(const jint marked) { m_marked += marked; }
 
     private:
         VirtualMemoryManager* m_heap = nullptr;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +65,29 @@ TEST_F(VectorTest, GrowsByItsIncrementOrByDoubling) {
     }
     auto* twenty = vectorOf(std::vector<jint>(21, 0));
     EXPECT_EQ(twenty->capacity(), 40);
+}
+
+// Past the room an array keeps in its own fragment, a grown array holds the elements copied in
+// and nulls in every slot after them, also where its storage had held other data.
+TEST_F(VectorTest, GrownStorageHoldsTheElementsAndNullsTheRest) {
+    std::vector<jint> values(160);
+    std::iota(values.begin(), values.end(), 0);
+    auto* vector = vectorOf(values);
+    ASSERT_EQ(vector->capacity(), 160);
+    // The place of the next growth's storage (the best fit of the same request) is left dirty.
+    constexpr jint kGrownBytes = 320 * static_cast<jint>(sizeof(Object*));
+    void* dirty = zrl_malloc(kGrownBytes);
+    std::memset(dirty, 0xAB, kGrownBytes);
+    zrl_free(dirty);
+    for (jint i = 160; i < 300; ++i) {
+        values.push_back(i);
+        vector->addElement(integer(i));
+    }
+    ASSERT_EQ(vector->capacity(), 320);
+    EXPECT_EQ(valuesOf(vector), values);
+    for (jint i = vector->size(); i < vector->capacity(); ++i) {
+        EXPECT_EQ((*vector->elementData)[i], nullptr) << "slot " << i;
+    }
 }
 
 TEST_F(VectorTest, ANegativeCapacityRaisesAndLeavesNoArray) {
