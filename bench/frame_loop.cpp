@@ -69,7 +69,7 @@ double processCpuSeconds() {
 }
 
 // Runs the canvas's loop for kFramesPerRun frames in real time and reports its cost.
-void runLoop(benchmark::State& state, profile::testing::HostHarness& harness) {
+void runLoop(benchmark::State& state, profile::headless::HostHarness& harness) {
     game::Device* canvas = statics()->canvas;
     if (canvas == nullptr) {
         state.SkipWithError("no canvas");
@@ -90,8 +90,8 @@ void runLoop(benchmark::State& state, profile::testing::HostHarness& harness) {
 // The sample game in a harness of its own, up to the first-run question.
 struct SampleGame {
     SampleGame() {
-        ready = game::testing::startOnLinkedSample(harness, root.path(), TARNWICK_SAMPLE_ROOT) &&
-                game::testing::runToFirstRunQuestion(harness, kFrameLimit);
+        ready = game::headless::startOnLinkedSample(harness, root.path(), TARNWICK_SAMPLE_ROOT) &&
+                game::headless::runToFirstRunQuestion(harness, kFrameLimit);
     }
     ~SampleGame() {
         if (harness.application() != nullptr) {
@@ -111,7 +111,7 @@ struct SampleGame {
     }
 
     testing_support::TemporaryRoot root;
-    profile::testing::HostHarness harness;
+    profile::headless::HostHarness harness;
     bool ready = false;
 };
 
@@ -164,11 +164,11 @@ void BM_FrameLoopMatch(benchmark::State& state) {
     runtime::setLogSink([](const std::string&) {});
     for (auto _ : state) {
         SampleGame sample;
-        game::testing::MatchSettings settings;
+        game::headless::MatchSettings settings;
         settings.skipping = false;
-        game::testing::MatchResult result;
+        game::headless::MatchResult result;
         if (sample.ready) {
-            game::testing::loadHeadlessMatch(settings, result);
+            game::headless::loadHeadlessMatch(settings, result);
         }
         game::match::setFrameRecordObserver(nullptr);
         if (!result.loaded) {

@@ -21,8 +21,8 @@
 
 namespace {
 
-using game::testing::MatchResult;
-using game::testing::MatchSettings;
+using game::headless::MatchResult;
+using game::headless::MatchSettings;
 
 constexpr int kCollectionSamples = 20;
 
@@ -36,7 +36,7 @@ double collectionSeconds() {
 }
 
 void BM_WholeMatchHeadless(benchmark::State& state) {
-    game::testing::HeadlessGame game(TARNWICK_SAMPLE_ROOT);
+    game::headless::HeadlessGame game(TARNWICK_SAMPLE_ROOT);
     if (!game.ready()) {
         state.SkipWithError("the game does not start on the sample data");
         return;
@@ -50,7 +50,7 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         MatchResult result;
-        game::testing::loadHeadlessMatch(settings, result);
+        game::headless::loadHeadlessMatch(settings, result);
         if (!result.loaded) {
             state.SkipWithError("the match does not load");
             break;
@@ -59,7 +59,7 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
         counters.begin();
-        game::testing::playLoadedMatch(settings, result);
+        game::headless::playLoadedMatch(settings, result);
         counters.end();
         state.PauseTiming();
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;

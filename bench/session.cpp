@@ -21,7 +21,7 @@
 
 namespace {
 
-using profile::testing::HostHarness;
+using profile::headless::HostHarness;
 using profile::testing::InputRecording;
 
 void BM_WholeSession(benchmark::State& state) {
@@ -39,7 +39,7 @@ void BM_WholeSession(benchmark::State& state) {
         {
             HostHarness harness;
             if (!harness.replay(*recording) ||
-                !game::testing::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT)) {
+                !game::headless::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT)) {
                 state.SkipWithError("the recorded run did not start");
                 return;
             }

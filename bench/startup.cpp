@@ -70,7 +70,7 @@ public:
     static jint topState() { return statics()->topState; }
 
     testing_support::TemporaryRoot root;
-    profile::testing::HostHarness harness;
+    profile::headless::HostHarness harness;
     bool started = false;
 };
 

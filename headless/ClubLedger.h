@@ -13,7 +13,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
 
-namespace game::testing {
+namespace game::headless {
 
 struct ClubLedger {
     std::int64_t money = 0;
@@ -87,4 +87,11 @@ struct ClubLedger {
     }
 };
 
-} // namespace game::testing
+} // namespace game::headless
+
+// The tests name these from the namespace of their own support, as before.
+namespace game {
+namespace testing {
+using namespace game::headless;
+} // namespace testing
+} // namespace game

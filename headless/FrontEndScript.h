@@ -19,7 +19,7 @@
 #include "headless/HostHarness.h"
 #include "runtime/Arrays.h"
 
-namespace game::testing {
+namespace game::headless {
 
 class FrontEndScript {
 public:
@@ -35,7 +35,7 @@ public:
     // Frames a screen may take to answer a step, at most.
     static constexpr int kFrameLimit = 200;
 
-    explicit FrontEndScript(profile::testing::HostHarness& host) : harness(host) {}
+    explicit FrontEndScript(profile::headless::HostHarness& host) : harness(host) {}
 
     void frames(const int n) { harness.runFrames(static_cast<std::uint64_t>(n)); }
     // Runs frames until the menu state is `state` (at most kFrameLimit); true when it is.
@@ -309,8 +309,15 @@ private:
         return false;
     }
 
-    profile::testing::HostHarness& harness;
+    profile::headless::HostHarness& harness;
     std::string why;
 };
 
-} // namespace game::testing
+} // namespace game::headless
+
+// The tests name these from the namespace of their own support, as before.
+namespace game {
+namespace testing {
+using namespace game::headless;
+} // namespace testing
+} // namespace game

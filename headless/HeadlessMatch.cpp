@@ -27,7 +27,7 @@
 #include "runtime/Log.h"
 #include "runtime/Random.h"
 
-namespace game::testing {
+namespace game::headless {
 
 namespace {
 
@@ -318,7 +318,7 @@ std::string dataSetProblem(const std::filesystem::path& programs) {
     return resources::findArchiveFileProblem((programs / "Brenvale" / "Tarnwick" / "data.bar").string());
 }
 
-bool startOnLinkedSample(profile::testing::HostHarness& harness, const std::filesystem::path& programs,
+bool startOnLinkedSample(profile::headless::HostHarness& harness, const std::filesystem::path& programs,
                          const std::filesystem::path& sampleRoot, const char* const archiveName) {
     const std::filesystem::path folder = programs / "Brenvale" / "Tarnwick";
     std::error_code error;
@@ -346,7 +346,7 @@ bool startOnLinkedSample(profile::testing::HostHarness& harness, const std::file
     return harness.startMidlet(&Quorlin::create);
 }
 
-bool runToFirstRunQuestion(profile::testing::HostHarness& harness, const std::uint64_t frameLimit) {
+bool runToFirstRunQuestion(profile::headless::HostHarness& harness, const std::uint64_t frameLimit) {
     while (statics()->topState != core::kTopStateQuestion && harness.framesRun() < frameLimit) {
         harness.runFrames(1);
     }
@@ -355,7 +355,7 @@ bool runToFirstRunQuestion(profile::testing::HostHarness& harness, const std::ui
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& sampleRoot)
     : root_(std::make_unique<testing_support::TemporaryRoot>()),
-      harness_(std::make_unique<profile::testing::HostHarness>()) {
+      harness_(std::make_unique<profile::headless::HostHarness>()) {
     ready_ = startOnLinkedSample(*harness_, root_->path(), sampleRoot) &&
              runToFirstRunQuestion(*harness_, kLoadingFrameLimit);
 }
@@ -445,4 +445,4 @@ std::string MatchResult::traceText() const {
     return out.str();
 }
 
-} // namespace game::testing
+} // namespace game::headless

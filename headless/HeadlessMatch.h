@@ -23,14 +23,14 @@
 
 #include "runtime/JavaTypes.h"
 
-namespace profile::testing {
+namespace profile::headless {
 class HostHarness;
 }
 namespace testing_support {
 class TemporaryRoot;
 }
 
-namespace game::testing {
+namespace game::headless {
 
 using runtime::jint;
 using runtime::jlong;
@@ -128,14 +128,14 @@ bool isDatabaseClub(jint club);
 // link to the sample set's archive (made when missing): the archive opener and the game's static
 // set-up installed first. archiveName picks the archive of the sample's game folder that is
 // linked as the run's data.bar. False when the folder, the link or the start fails.
-bool startOnLinkedSample(profile::testing::HostHarness& harness, const std::filesystem::path& programs,
+bool startOnLinkedSample(profile::headless::HostHarness& harness, const std::filesystem::path& programs,
                          const std::filesystem::path& sampleRoot, const char* archiveName = "data.bar");
 // Why the data set of the programs folder `programs` (its Brenvale/Tarnwick/data.bar) cannot be
 // used, as the game's start would refuse it; empty when it can.
 std::string dataSetProblem(const std::filesystem::path& programs);
 // Runs frames until the loading has brought up the first-run question, while fewer than
 // frameLimit frames have run in all; true when it is up.
-bool runToFirstRunQuestion(profile::testing::HostHarness& harness, std::uint64_t frameLimit = 200);
+bool runToFirstRunQuestion(profile::headless::HostHarness& harness, std::uint64_t frameLimit = 200);
 
 // The game on a generated sample set, started headless up to the first-run question, in a
 // programs folder of its own (so nothing is written beside the sample set); closed on
@@ -152,8 +152,15 @@ public:
 
 private:
     std::unique_ptr<testing_support::TemporaryRoot> root_;
-    std::unique_ptr<profile::testing::HostHarness> harness_;
+    std::unique_ptr<profile::headless::HostHarness> harness_;
     bool ready_ = false;
 };
 
-} // namespace game::testing
+} // namespace game::headless
+
+// The tests name these from the namespace of their own support, as before.
+namespace game {
+namespace testing {
+using namespace game::headless;
+} // namespace testing
+} // namespace game

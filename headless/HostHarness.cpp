@@ -12,7 +12,7 @@
 #include "runtime/MIDlet.h"
 #include "runtime/ObjectManager.h"
 
-namespace profile::testing {
+namespace profile::headless {
 
 namespace {
 
@@ -254,4 +254,4 @@ bool HostHarness::writePng(SDL_Surface* surface, const std::string& path) {
     return written != 0;
 }
 
-} // namespace profile::testing
+} // namespace profile::headless

@@ -34,7 +34,7 @@ namespace runtime {
 struct javax_microedition_lcdui_Displayable;
 }
 
-namespace profile::testing {
+namespace profile::headless {
 
 inline constexpr std::uint32_t kFrameMilliseconds = 50;
 
@@ -130,4 +130,11 @@ private:
     InputRecording* recording = nullptr;
 };
 
-} // namespace profile::testing
+} // namespace profile::headless
+
+// The tests name these from the namespace of their own support, as before.
+namespace profile {
+namespace testing {
+using namespace profile::headless;
+} // namespace testing
+} // namespace profile

@@ -194,8 +194,8 @@ private:
 public:
     jint transferPlayer(const jint player, const jint from, const jint to, const jint kind, const jint fee,
                         const jint wage, const jint years) override {
-        const testing::ClubLedger before = testing::ClubLedger::read();
-        const std::vector<std::string> misplacedBefore = testing::ClubLedger::misplacedPlayers();
+        const headless::ClubLedger before = headless::ClubLedger::read();
+        const std::vector<std::string> misplacedBefore = headless::ClubLedger::misplacedPlayers();
         const jint done = InformationScreenRoutines::transferPlayer(player, from, to, kind, fee, wage, years);
         if (done != -1) {
             return done;
@@ -204,12 +204,12 @@ public:
         const bool seller = !club::isNoClub(from);
         const bool buyer = !club::isNoClub(to);
         const std::int64_t outside = !seller && buyer ? (to == statics()->userTeam ? fee : 12LL * wage) : 0;
-        const std::int64_t lost = before.money - testing::ClubLedger::read().money;
+        const std::int64_t lost = before.money - headless::ClubLedger::read().money;
         if (lost - outside > 10 || lost - outside < -10) {
             faults.push_back("transfer of " + std::to_string(player) + " from " + std::to_string(from) +
                              " to " + std::to_string(to) + " changed the money by " + std::to_string(-lost));
         }
-        for (const std::string& problem : testing::ClubLedger::misplacedPlayers()) {
+        for (const std::string& problem : headless::ClubLedger::misplacedPlayers()) {
             if (std::find(misplacedBefore.begin(), misplacedBefore.end(), problem) == misplacedBefore.end()) {
                 faults.push_back(problem);
             }
@@ -290,7 +290,7 @@ SeasonDriver::SeasonDriver(const SeasonOptions& runOptions)
     const testing_support::StressMode paused(false);
     const std::filesystem::path sample =
         options.sampleRoot.empty() ? std::filesystem::path(TARNWICK_SAMPLE_ROOT) : options.sampleRoot;
-    started = testing::startOnLinkedSample(host, folder, sample);
+    started = headless::startOnLinkedSample(host, folder, sample);
     if (!started) {
         startFailure = "the game did not start";
     }
@@ -302,11 +302,11 @@ SeasonDriver::~SeasonDriver() {
     runtime::Application::setStaticSetUp({});
 }
 
-bool SeasonDriver::bootToMainMenu(testing::FrontEndScript& player) {
+bool SeasonDriver::bootToMainMenu(headless::FrontEndScript& player) {
     if (!started) {
         return false;
     }
-    if (!testing::runToFirstRunQuestion(host, kBootFrameLimit)) {
+    if (!headless::runToFirstRunQuestion(host, kBootFrameLimit)) {
         startFailure = "the loading did not reach the first-run question";
         return false;
     }
@@ -322,7 +322,7 @@ bool SeasonDriver::startCareer() {
         return true;
     }
     const testing_support::StressMode paused(false);
-    testing::FrontEndScript player(host);
+    headless::FrontEndScript player(host);
     if (!bootToMainMenu(player)) {
         return false;
     }
@@ -337,7 +337,7 @@ bool SeasonDriver::startCareer() {
 
 bool SeasonDriver::continueCareer() {
     const testing_support::StressMode paused(false);
-    testing::FrontEndScript player(host);
+    headless::FrontEndScript player(host);
     if (careerStarted || !bootToMainMenu(player)) {
         return false;
     }

@@ -53,7 +53,7 @@ namespace platform {
 class SystemWindows;
 }
 
-namespace game::testing {
+namespace game::headless {
 class FrontEndScript;
 }
 
@@ -183,12 +183,12 @@ public:
     // Asked before every frame of play; true stops the run before the frame.
     std::function<bool()> stopBefore;
 
-    profile::testing::HostHarness& harness() { return host; }
+    profile::headless::HostHarness& harness() { return host; }
     const std::filesystem::path& programsFolder() const { return folder; }
     const std::string& failure() const { return startFailure; }
 
 private:
-    bool bootToMainMenu(testing::FrontEndScript& player);
+    bool bootToMainMenu(headless::FrontEndScript& player);
     void chooseInput(std::uint64_t frame);
     void answerHomeScreen(std::uint64_t frame);
     void answerInbox(std::uint64_t frame);
@@ -211,7 +211,7 @@ private:
     std::filesystem::path folder;
     // The game folder's lock, taken as the game takes it: two runs never play in one folder.
     std::unique_ptr<platform::SystemWindows> folderLock;
-    profile::testing::HostHarness host;
+    profile::headless::HostHarness host;
     bool started = false;
     bool careerStarted = false;
     std::string startFailure;

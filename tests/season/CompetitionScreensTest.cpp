@@ -101,7 +101,7 @@ void chooseHubEntry(Script& script, const jint entry) {
 
 // A finger put down on entry e of the browser's grid and lifted there in the next frame, once the
 // screen takes touches.
-void tapEntry(profile::testing::HostHarness& harness, Script& script, const jint entry) {
+void tapEntry(profile::headless::HostHarness& harness, Script& script, const jint entry) {
     const int x = 24 + 54 * (entry % 8) + 27;
     const int y = 70 + 58 * (entry / 8) + 29;
     for (int i = 0; i < Script::kFrameLimit && s()->framesInState <= 3; ++i) {
@@ -128,7 +128,7 @@ constexpr jint kLeagueStopSlot = 21;
 
 TEST(CompetitionScreensTest, TheScreensOfACareerSomeWeeksIntoItsSeason) {
     SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true});
-    profile::testing::HostHarness& harness = driver.harness();
+    profile::headless::HostHarness& harness = driver.harness();
     Script script(harness);
     ASSERT_TRUE(playToHomeAfter(driver, kLeagueKind, kLeagueStopSlot));
     GameStatics* const g = s();

@@ -27,7 +27,7 @@
 namespace game::headless {
 namespace {
 
-using profile::testing::HostHarness;
+using profile::headless::HostHarness;
 using profile::InputRecording;
 
 constexpr std::uint32_t kReplaySeed = 4242;
@@ -102,7 +102,7 @@ TEST(InputReplayTest, ARecordedCareerStartReplaysToTheSameFramesAndStores) {
     {
         const testing_support::StressMode paused(false);
         ASSERT_TRUE(harness.replay(*replay));
-        ASSERT_TRUE(game::testing::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT));
+        ASSERT_TRUE(game::headless::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT));
         harness.afterEachFrame([&](std::uint64_t) { frames.push_back(backBufferHash(harness)); });
         harness.runFrames(frontEndFrames);
     }

@@ -49,7 +49,7 @@ bool atSavePoint() {
 
 // From the home screen, the options menu's save: a tap on its first row, then fire on the
 // question; the saved notice shows once every store is written.
-void saveThroughTheOptions(profile::testing::HostHarness& harness) {
+void saveThroughTheOptions(profile::headless::HostHarness& harness) {
     GameStatics* const s = statics();
     core::menuStateServices().setMenuState(kOptions);
     harness.runFrames(kOptionsSettle);

@@ -77,7 +77,7 @@ protected:
         constexpr int kRowX = 100;
         constexpr int kFirstRowY = 124;
         constexpr int kRowPitch = 34;
-        profile::testing::HostHarness& host = driver.harness();
+        profile::headless::HostHarness& host = driver.harness();
         const int y = kFirstRowY + kRowPitch * row + kRowPitch / 2;
         host.press(host.framesRun(), kRowX, y);
         host.release(host.framesRun() + 1, kRowX, y);

@@ -66,7 +66,7 @@ template <typename Condition> bool careerRunUntil(FrontEndScript& player, const 
 }
 
 // A tap on a row of the options once the menu takes touches; the row answers after its delay.
-void tapOptionsRow(FrontEndScript& player, profile::testing::HostHarness& harness, const int row) {
+void tapOptionsRow(FrontEndScript& player, profile::headless::HostHarness& harness, const int row) {
     while (statics()->framesInState < kSettledFrames) {
         player.frames(1);
     }
@@ -81,7 +81,7 @@ void tapOptionsRow(FrontEndScript& player, profile::testing::HostHarness& harnes
 // question (after a save: quit to the main menu?) is answered yes; on the main menu the quit item
 // and its question answered yes: the game stops running.
 bool saveAndQuit(headless::SeasonDriver& driver, std::string& why) {
-    profile::testing::HostHarness& harness = driver.harness();
+    profile::headless::HostHarness& harness = driver.harness();
     FrontEndScript player(harness);
     GameStatics* const s = statics();
     if (s->menuState == kCareerPreMatch) {
@@ -363,7 +363,7 @@ std::vector<Checkpoint> seasonCheckpoints() {
 // sample archive data-promo.bar linked as the game's data.bar): the main menu's promotion entry
 // opens the screen, which is paged through every page by its next arrow and left by its back
 // button to the main menu.
-void promotionRunToShownPhase(profile::testing::HostHarness& harness) {
+void promotionRunToShownPhase(profile::headless::HostHarness& harness) {
     // The link button shows in the second half of each second.
     constexpr int kShownFromMillis = 600;
     for (int k = 0; k < 40 && runtime::System::currentTimeMillis() % 1000 <= kShownFromMillis; ++k) {
@@ -381,16 +381,16 @@ void pageThroughPromotion(const std::filesystem::path& programs) {
     ASSERT_EQ(lock.claimSingleInstance(gameFolder.string(), lockProblem), platform::InstanceClaim::Claimed)
         << "the run before still holds the folder " << lockProblem;
     std::filesystem::remove(gameFolder / "data.bar");
-    profile::testing::HostHarness harness;
+    profile::headless::HostHarness harness;
     harness.clock.now = kLaterSeed;
     {
         const testing_support::StressMode paused(false);
         ASSERT_TRUE(
-            game::testing::startOnLinkedSample(harness, programs, TARNWICK_SAMPLE_ROOT, "data-promo.bar"));
+            game::headless::startOnLinkedSample(harness, programs, TARNWICK_SAMPLE_ROOT, "data-promo.bar"));
     }
     FrontEndScript player(harness);
     GameStatics* const s = statics();
-    ASSERT_TRUE(game::testing::runToFirstRunQuestion(harness));
+    ASSERT_TRUE(game::headless::runToFirstRunQuestion(harness));
     ASSERT_TRUE(player.runToMainMenu()) << player.failure();
     EXPECT_TRUE(s->promotionAvailable) << "the promotion fixture offers the promotion entry";
     player.frames(kSettledFrames);

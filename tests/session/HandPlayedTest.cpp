@@ -44,7 +44,7 @@ namespace game::hand_played {
 namespace {
 
 using profile::InputRecording;
-using profile::testing::HostHarness;
+using profile::headless::HostHarness;
 using runtime::jint;
 
 constexpr const char* kRecording = "/session/hand_played.txt";
@@ -106,7 +106,7 @@ TEST(HandPlayedTest, TheRealProgramsRunReplaysToItsLastFrame) {
         ASSERT_TRUE(harness.replay(*recording));
         std::optional<testing_support::StressMode> stressPaused;
         stressPaused.emplace(false);
-        ASSERT_TRUE(game::testing::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT));
+        ASSERT_TRUE(game::headless::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT));
         harness.beforeEachFrame([&harness](const std::uint64_t frame) {
             if (frame == 0) {
                 harness.clock.advance(kFirstPumpExtra);

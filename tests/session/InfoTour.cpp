@@ -282,7 +282,7 @@ public:
     void tapBrowserEntry(const jint entry) {
         const int x = 24 + 54 * (entry % 8) + 27;
         const int y = 70 + 58 * (entry / 8) + 29;
-        profile::testing::HostHarness& harness = driver.harness();
+        profile::headless::HostHarness& harness = driver.harness();
         harness.press(harness.framesRun(), x, y);
         harness.release(harness.framesRun() + 1, x, y);
         frames(2);

@@ -38,7 +38,7 @@
 namespace game::session {
 namespace {
 
-using profile::testing::HostHarness;
+using profile::headless::HostHarness;
 
 // Menu states of the matches.
 constexpr jint kMatchHome = 134;

@@ -353,7 +353,7 @@ bool ScreenTourPlayer::squadScreen() {
     constexpr int kRowPitch = 34;
     constexpr int kMarkedRow = 2;
     GameStatics* const s = tourStatics();
-    profile::testing::HostHarness& host = run.harness();
+    profile::headless::HostHarness& host = run.harness();
     if (!openHomeEntry(kTeamEntry, kTourTeamHub, "the team entry opens the team hub") ||
         !chooseRow(0, kTourSquad, "the team hub's squad screen")) {
         return false;

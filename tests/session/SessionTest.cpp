@@ -82,7 +82,7 @@
 namespace game::session {
 namespace {
 
-using profile::testing::HostHarness;
+using profile::headless::HostHarness;
 using profile::testing::InputRecording;
 using runtime::jint;
 
@@ -363,7 +363,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
         ASSERT_TRUE(harness.replay(*recording));
         {
             const testing_support::StressMode paused(false);
-            ASSERT_TRUE(game::testing::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT));
+            ASSERT_TRUE(game::headless::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT));
         }
         bool saved = false;
         harness.afterEachFrame([&](std::uint64_t) {

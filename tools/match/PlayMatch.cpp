@@ -20,7 +20,7 @@ namespace {
 
 namespace cli = tools::command_line;
 using cli::Argument;
-using game::testing::MatchSettings;
+using game::headless::MatchSettings;
 using runtime::jint;
 
 constexpr char kProgram[] = "tarnwick_match";
@@ -141,26 +141,26 @@ int playMatch(const Options& options) {
     // The game's log goes to standard error: standard output holds the result alone.
     runtime::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     // Game data that does not fit is refused here, as the game's start refuses it.
-    if (const std::string problem = game::testing::dataSetProblem(options.root); !problem.empty()) {
+    if (const std::string problem = game::headless::dataSetProblem(options.root); !problem.empty()) {
         std::fprintf(stderr, "tarnwick_match: the game data in %s cannot be used: %s\n", options.root.c_str(),
                      problem.c_str());
         return kLoadFailed;
     }
-    game::testing::HeadlessGame game(options.root);
+    game::headless::HeadlessGame game(options.root);
     if (!game.ready()) {
         std::fprintf(stderr, "tarnwick_match: the game cannot be started on the sample data in %s\n",
                      options.root.c_str());
         return kLoadFailed;
     }
-    game::testing::prepareMatchSides();
+    game::headless::prepareMatchSides();
     for (const jint club : {options.settings.home, options.settings.away}) {
-        if (!game::testing::isDatabaseClub(club)) {
+        if (!game::headless::isDatabaseClub(club)) {
             std::fprintf(stderr, "tarnwick_match: club %d is not in the database\n", club);
             return kUnknownClub;
         }
     }
     const auto start = std::chrono::steady_clock::now();
-    const game::testing::MatchResult result = game::testing::playHeadlessMatch(options.settings);
+    const game::headless::MatchResult result = game::headless::playHeadlessMatch(options.settings);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     if (!result.loaded || !result.loadLog.empty()) {
         std::fprintf(stderr, "tarnwick_match: the match cannot be loaded%s%s\n",

@@ -175,7 +175,8 @@ int playSeasons(const Command& command) {
     // Game data that does not fit is refused before anything is played or written.
     if (!options.sampleRoot.empty()) {
         options.sampleRoot = std::filesystem::absolute(options.sampleRoot);
-        if (const std::string problem = game::testing::dataSetProblem(options.sampleRoot); !problem.empty()) {
+        const std::string problem = game::headless::dataSetProblem(options.sampleRoot);
+        if (!problem.empty()) {
             std::fprintf(stderr, "%s: the game data in %s cannot be used: %s\n", kProgram,
                          command.options.sampleRoot.c_str(), problem.c_str());
             return kCannotStart;

@@ -59,7 +59,7 @@ protected:
     // Runs frames until the whole loading has brought up the first-run question (at most
     // frameLimit); true when it has.
     bool runToFirstRunQuestion(const std::uint64_t frameLimit = 200) {
-        return game::testing::runToFirstRunQuestion(harness, frameLimit);
+        return game::headless::runToFirstRunQuestion(harness, frameLimit);
     }
     // The start-up loading, then the player and goalkeeper sprites as the match start loads them.
     void loadMatchPlayers() {
@@ -131,7 +131,7 @@ protected:
 public:
     // The database and the first run's team and player records, as the game's loading makes
     // them, and both sides in squad order, as the match day's line-up reset leaves them.
-    static void prepareMatchSides() { game::testing::prepareMatchSides(); }
+    static void prepareMatchSides() { game::headless::prepareMatchSides(); }
 protected:
     // A new game's data sets in the menus: the whole loading up to the first-run question, the
     // menus' sprites, the database with both sides in squad order, and the user's club `team`.
@@ -255,7 +255,7 @@ protected:
         root.reset();
     }
 
-    profile::testing::HostHarness harness;
+    profile::headless::HostHarness harness;
     // Set by the cases about the start itself, which run it in the run's stress mode.
     bool startUnderStress = false;
     // The archive of the sample's game folder linked as the run's data.bar: "data-promo.bar" for

@@ -52,7 +52,7 @@ GameStatics* s() {
 
 // The player of row `row` of club's squad list opened and his bid screen entered, as the squad
 // screens go (the list shown, fire on the row, fire on the player's screen); the player.
-jint openBidScreen(profile::testing::HostHarness& harness, const jint club, const jint row) {
+jint openBidScreen(profile::headless::HostHarness& harness, const jint club, const jint row) {
     framework::setMenuState(kOwnList);
     menus::listTeamSquad(club);
     s()->squadViewMode = 0;
@@ -72,7 +72,7 @@ jint openBidScreen(profile::testing::HostHarness& harness, const jint club, cons
 }
 
 // The bid screen's amount set to amount and taken with fire: the confirmation comes up.
-void enterBidAmount(profile::testing::HostHarness& harness, const jint amount) {
+void enterBidAmount(profile::headless::HostHarness& harness, const jint amount) {
     runtime::StringBuffer* const entry = runtime::newStringBuffer();
     entry->appendInt(amount);
     s()->entryBuffer = entry;

@@ -37,12 +37,12 @@ protected:
 
 TEST_F(SamplePitchsideFiguresTest, FiguresStandBesideThePitchAtTheKickOff) {
     ASSERT_TRUE(runToFirstRunQuestion());
-    game::testing::MatchSettings settings;
+    game::headless::MatchSettings settings;
     settings.home = 3;
     settings.away = 11;
     settings.skipping = false;
     settings.tickBound = 0; // the load alone
-    ASSERT_TRUE(game::testing::playHeadlessMatch(settings).loaded);
+    ASSERT_TRUE(game::headless::playHeadlessMatch(settings).loaded);
     GameStatics* const s = statics();
     ASSERT_NE(s->pitchsideFigures, nullptr);
     for (jint i = 0; i < s->pitchsideFigures->length; ++i) {

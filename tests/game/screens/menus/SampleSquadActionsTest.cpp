@@ -125,7 +125,7 @@ protected:
         ASSERT_EQ(s()->popupActive, 0) << "the question is answered";
     }
 
-    game::testing::FrontEndScript player{harness};
+    game::headless::FrontEndScript player{harness};
 };
 
 TEST_F(SampleSquadActionsTest, ABidFromFindPlayersIsMadeByKeysAndAnswered) {
