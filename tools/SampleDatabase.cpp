@@ -177,7 +177,7 @@ const std::vector<NewsTemplate> kNewsTemplates = {
     {{5, 16, 20, 24, 25}, 0, 1, "%239% are drawn at home in the next round."},
     {{5, 16, 20, 24, 26}, 0, 1, "%239% face a long trip in the next round."},
     {{16, 22, 24}, 0, 1, "The offer of %265% from %236% for %202% is turned down."},
-    {{5, 16, 21, 24, 51}, 0, 1, "Your offer for %216% is accepted. Complete the deal to sign him."},
+    {{5, 16, 21, 24, 51}, 0, 1, "Your offer for %216% is accepted: sign him to complete the deal."},
     {{5, 16, 21, 24, 52}, 0, 1, "%239% agree terms with a new signing."},
     {{1, 16, 17}, 0, 1, "Squad news from %239%."},
     {{23, 24, 56}, 0, 1, "The board of %239% warns that money is running short."},
@@ -510,9 +510,9 @@ Bytes playerInformation(std::vector<SamplePlayer>& players, const std::vector<Sa
         // Goalkeepers stand above their level: from the top quarter of its range to a few points
         // beyond it.
         const bool keeper = squadMasks(formation)[place(slot)] == kGoalkeeperMask;
-        const Range skills = keeper ? Range{level.high - (level.high - level.low) / 4,
-                                            std::min(level.high + kKeeperLift, kTopSkill)}
-                                    : level;
+        const Range skills =
+            keeper ? Range{level.high - (level.high - level.low) / 4, std::min(level.high + kKeeperLift, kTopSkill)}
+                   : level;
         for (std::int32_t k = 0; k < kPlayerSkillCount; ++k) {
             table[e + place(kPlayerSkills + k)] = static_cast<std::uint8_t>(random.range(skills));
         }

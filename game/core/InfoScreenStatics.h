@@ -145,21 +145,21 @@ struct InfoScreenStatics {
 
     // Career fields that only the new-career reset writes (no other code reads them yet); the
     // arrays are filled only once their readers create them.
-    runtime::jint upgradesBought;                            // ground upgrades bought this career
-    runtime::jint upgradeLevelB;                             // the staff upgrade screen's level 0-2
-    runtime::StaticRef<runtime::ByteArray> upgradeRecord;    // the three upgrade figures as saved
-    runtime::StaticRef<runtime::ByteArray> groundFundRecord; // the ground fund's figures as saved
-    runtime::jbyte careerFlagA;                              // 1 after the reset
-    runtime::jbyte careerFlagB;                              // 0 after the reset
-    runtime::jbyte careerFlagC;                              // 0 after the reset
-    runtime::jbyte careerFlagD;                              // 0 after the reset
-    runtime::jbyte careerFlagE;                              // 0 after the reset
-    runtime::jbyte careerFlagF;                              // 1 after the reset
-    runtime::StaticRef<runtime::ShortArray> careerShortsA;   // all 0 after the reset
-    runtime::StaticRef<runtime::ShortArray> careerShortsB;   // all 65535 after the reset
-    runtime::jint careerShortC;                              // 0 after the reset
-    runtime::StaticRef<runtime::ByteArray> careerBytesA;     // all 0 after the reset
-    runtime::jint careerIntD;                                // 0 after the reset
+    runtime::jint upgradesBought;                          // ground upgrades bought this career
+    runtime::jint upgradeLevelB;                           // the staff upgrade screen's level 0-2
+    runtime::StaticRef<runtime::ByteArray> upgradeRecord;  // the three upgrade figures as saved
+    runtime::StaticRef<runtime::ByteArray> fundRecord;     // the ground fund's figures as saved
+    runtime::jbyte careerFlagA;                            // 1 after the reset
+    runtime::jbyte careerFlagB;                            // 0 after the reset
+    runtime::jbyte careerFlagC;                            // 0 after the reset
+    runtime::jbyte careerFlagD;                            // 0 after the reset
+    runtime::jbyte careerFlagE;                            // 0 after the reset
+    runtime::jbyte careerFlagF;                            // 1 after the reset
+    runtime::StaticRef<runtime::ShortArray> careerShortsA; // all 0 after the reset
+    runtime::StaticRef<runtime::ShortArray> careerShortsB; // all 65535 after the reset
+    runtime::jint careerShortC;                            // 0 after the reset
+    runtime::StaticRef<runtime::ByteArray> careerBytesA;   // all 0 after the reset
+    runtime::jint careerIntD;                              // 0 after the reset
 
     // The staged start of a game from the main menu.
     runtime::jint financeRowA; // the start-of-season view's money rows; 0 on a new game

@@ -71,16 +71,16 @@ constexpr jint kFundSpentAt = 4;
 constexpr jint kFundBudgetAt = 8;
 constexpr jint kFundRecordBytes = 12;
 
-runtime::ByteArray* fundRecord() {
+runtime::ByteArray* fundTable() {
     GameStatics* const s = statics();
-    if (s->groundFundRecord == nullptr) {
-        s->groundFundRecord = runtime::newByteArray(kFundRecordBytes);
+    if (s->fundRecord == nullptr) {
+        s->fundRecord = runtime::newByteArray(kFundRecordBytes);
     }
-    return s->groundFundRecord;
+    return s->fundRecord;
 }
 
 void packFund(const jint income, const jint spent, const jint budget) {
-    runtime::ByteArray* const table = fundRecord();
+    runtime::ByteArray* const table = fundTable();
     putIntBE(table, kFundIncomeAt, income);
     putIntBE(table, kFundSpentAt, spent);
     putIntBE(table, kFundBudgetAt, budget);
@@ -93,7 +93,7 @@ void packFundReset() {
 
 void unpackFund() {
     GameStatics* const s = statics();
-    const runtime::ByteArray* const table = fundRecord();
+    const runtime::ByteArray* const table = fundTable();
     s->transferIncome = core::readIntBE(table, kFundIncomeAt);
     s->transferSpent = core::readIntBE(table, kFundSpentAt);
     s->transferBudget = core::readIntBE(table, kFundBudgetAt);
@@ -122,7 +122,7 @@ bool persistGroundFund(const jboolean save) {
         packFund(s->transferIncome, s->transferSpent, s->transferBudget);
     }
     const datasets::Outcome outcome = datasets::persistTable(
-        name, save != 0, [] { return fundRecord(); }, kFundRecordBytes, &packFundReset);
+        name, save != 0, [] { return fundTable(); }, kFundRecordBytes, &packFundReset);
     if (outcome == datasets::Outcome::Read || outcome == datasets::Outcome::FirstRun) {
         unpackFund();
     }
@@ -139,8 +139,8 @@ bool persistUpgrades(const jboolean save) {
         const GameStatics* const s = statics();
         pack(s->upgradesBought, s->upgradeCost, s->upgradeLevelB);
     }
-    const datasets::Outcome outcome = datasets::persistTable(
-        name, save != 0, [] { return record(); }, kRecordBytes, &packReset);
+    const datasets::Outcome outcome = datasets::persistTable(name, save != 0, [] { return record(); },
+                                                             kRecordBytes, &packReset);
     if (outcome == datasets::Outcome::Read || outcome == datasets::Outcome::FirstRun) {
         unpack();
     }

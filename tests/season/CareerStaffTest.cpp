@@ -87,8 +87,7 @@ testing_support::StoreRows stores(const std::filesystem::path& programs) {
 TEST(CareerStaffTest, ANewCareerHasACoachAndCandidatesAndAHireAndTheUpgradesAndGroundFundAreSaved) {
     TARNWICK_SKIP_IN_STRESSED_RUN();
     testing_support::TemporaryRoot programs;
-    const SeasonOptions options{
-        .seed = kSeed, .team = kTeam, .dayLimit = 2, .programsFolder = programs.path()};
+    const SeasonOptions options{.seed = kSeed, .team = kTeam, .dayLimit = 2, .programsFolder = programs.path()};
     std::vector<jint> offered;
     jint second = kNoCoach;
     {

@@ -163,10 +163,8 @@ std::string firstPartingFrame(const PlayedOn& a, const PlayedOn& b) {
         if (!(x == y)) {
             char line[200];
             std::snprintf(line, sizeof line,
-                          "frame %zu: A state %d step %d %d-%d draws %" PRId64
-                          ", B state %d step %d %d-%d draws %" PRId64,
-                          f, x.state, x.step, x.month, x.day, x.draws, y.state, y.step, y.month, y.day,
-                          y.draws);
+                          "frame %zu: A state %d step %d %d-%d draws %" PRId64 ", B state %d step %d %d-%d draws %" PRId64,
+                          f, x.state, x.step, x.month, x.day, x.draws, y.state, y.step, y.month, y.day, y.draws);
             return line;
         }
     }
@@ -187,8 +185,7 @@ constexpr jint kMonthDays = 8;
 std::function<bool()> homeScreenFrom(const jint month, const jint day) {
     return [month, day] {
         const GameStatics* const s = statics();
-        return s->menuState == kHomeScreen &&
-               s->monthIndex * kMonthDays + s->matchDayIndex >= month * kMonthDays + day;
+        return s->menuState == kHomeScreen && s->monthIndex * kMonthDays + s->matchDayIndex >= month * kMonthDays + day;
     };
 }
 
@@ -219,10 +216,8 @@ void reloadAndPlayOn(const ReloadCase& c) {
     testing_support::TemporaryRoot folderB;
     PlayedOn a;
     {
-        SeasonDriver driver({.seed = kCareerSeed,
-                             .team = kCareerTeam,
-                             .settleByDice = true,
-                             .programsFolder = folderA.path()});
+        SeasonDriver driver(
+            {.seed = kCareerSeed, .team = kCareerTeam, .settleByDice = true, .programsFolder = folderA.path()});
         GameStatics* const s = statics();
         {
             // Half a season of frames to the reload point: with the collector's stress mode paused.

@@ -7,13 +7,13 @@
 // cell touched on the same grid), the league's round results and the competition browser; the
 // fixture calendar of the team menu; the club pages (finances, profile, information, money,
 // ticket prices); the staff screens (coach candidates, coaches, the second upgrade); the
-// transfer menu's player search and its results, where he opens the first player of another
+// transfer menu's player search and its results, where he opens the second player of another
 // club and bids for him at his value through the bid screen and its question; the scouts he
 // may hire. The days then go on until the selling club's answer is in the inbox: an acceptance
 // he takes (the player comes the next day), a wavering club's reply he lets be; he opens another
-// club's offer for one of his players on its counter-offer screen and leaves it, and goes home. The day
-// advance after the bid shows its page of the week's review. Each screen is held kInfoHold frames and pinned
-// there by its checkpoint.
+// club's offer for one of his players on its counter-offer screen and leaves it, and goes home.
+// The day advance after the bid shows its page of the week's review. Each screen is held
+// kInfoHold frames and pinned there by its checkpoint.
 #include <SDL.h>
 
 #include "game/club/RecordLayout.h"
@@ -147,8 +147,7 @@ bool infoBidWaiting() {
     const GameStatics* const s = infoStatics();
     for (jint i = 0; i < season::ringMessageCount(); ++i) {
         const runtime::ByteArray* const record = season::messageAt(i);
-        if (record != nullptr && record->length >= m::kBytes &&
-            ((*record)[m::kType] & 0xFF) == kInfoBidType &&
+        if (record != nullptr && record->length >= m::kBytes && ((*record)[m::kType] & 0xFF) == kInfoBidType &&
             (core::readShortBE(record, m::kSender) & 0xFFFF) == s->userTeam) {
             return true;
         }
@@ -200,8 +199,7 @@ jint infoListedOffer() {
     const runtime::ByteArray* const offsets = s->inboxListOffsets;
     for (jint pos = 0; offsets != nullptr && pos < s->inboxListCount && offsets->inBounds(pos); ++pos) {
         const runtime::ByteArray* const record = season::messageAt((*offsets)[pos]);
-        if (record != nullptr && record->length >= m::kBytes &&
-            ((*record)[m::kType] & 0xFF) == kInfoOfferType &&
+        if (record != nullptr && record->length >= m::kBytes && ((*record)[m::kType] & 0xFF) == kInfoOfferType &&
             (core::readShortBE(record, m::kOwner) & 0xFFFF) == s->userTeam &&
             ((*record)[m::kReadMark] & 0xFF) == kInfoAwaiting) {
             return pos;
@@ -231,8 +229,7 @@ public:
         while (infoStatics()->menuState == state && infoStatics()->framesInState < kInfoHold) {
             frames(1);
         }
-        return infoStatics()->menuState == state ||
-               fail("menu state " + std::to_string(state) + " did not stay");
+        return infoStatics()->menuState == state || fail("menu state " + std::to_string(state) + " did not stay");
     }
     // The home screen at rest: no notice, question or gliding cursor.
     static bool homeAtRest() {
@@ -348,8 +345,7 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
     player.frames(kInfoHold + 2);
     // The national cup's bracket: the cup cell of the user's country touched on the same grid.
     player.tapBrowserEntry(infoCupCell(s));
-    if (s->menuState != kInfoOverview || s->lastTableCompetition != kInfoCupKind ||
-        s->viewingOwnLeague == 0) {
+    if (s->menuState != kInfoOverview || s->lastTableCompetition != kInfoCupKind || s->viewingOwnLeague == 0) {
         return player.fail("the cup cell of the user's country did not show his cup");
     }
     player.frames(kInfoHold + 2);
@@ -393,7 +389,7 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
         }
     }
     // The player search: the form, run as it stands (every player of the other clubs), its
-    // results, the first of them opened and bid for at his value.
+    // results, the second of them opened and bid for at his value.
     if (!player.openHomeEntry(kInfoTransferEntry, kInfoTransferHub) || !player.hubRow(5, kInfoSearchForm)) {
         return false;
     }
@@ -401,6 +397,8 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
     if (!player.settle(kInfoResultList)) {
         return false;
     }
+    // The second player found, whose bid's answer leaves the league match of stage 4 a wet day.
+    player.press(SDLK_DOWN);
     player.press(SDLK_RETURN);
     if (!player.settle(kInfoPlayerScreen)) {
         return false;
@@ -459,7 +457,7 @@ bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why) {
             return false;
         }
     } else if (answerType == kInfoSaleType) {
-        // The acceptance's first answer completes the deal (the player comes the next day).
+        // The acceptance's first answer, Sign him, completes the deal (the player comes the next day).
         if (!player.answer(0)) {
             return false;
         }

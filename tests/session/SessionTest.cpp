@@ -309,7 +309,7 @@ const std::vector<ScreenWords>& screenWords() {
         {"2.523", "the coach candidates", {"Hire a coach"}},
         {"2.524", "the facilities", {"Facilities"}},
         {"2.8193", "the money page",
-         {"Money", "Total available", "Funds", "Spent", "Received", "Remaining", "Wage budget", "Transfer budget"}},
+         {"Money", "Total available", "Funds", "Spent", "Received", "Remaining", "Wage budget", "Season's bill", "Ground fund"}},
         {"2.8201", "the funds forecast", {"Funds forecast", "M", "Month"}},
         {"2.8200", "the finance hub", {"Money", "Funds forecast", "Tickets and upgrades"}},
         {"2.8199", "the ticket prices and upgrades", {"Tickets and upgrades", "Ticket prices", "Upgrades"}},

@@ -96,7 +96,7 @@ TEST_F(SamplePackReadingTest, TheTextPackageGivesBackEveryText) {
     runtime::setGcStress(true);
     runtime::String* last = core::getText(tools::kSampleTextCount - 1);
     runtime::setGcStress(false);
-    EXPECT_EQ(testing_support::textOf(last), "Choose a training focus");
+    EXPECT_EQ(testing_support::textOf(last), "Season's bill");
 }
 
 TEST_F(SamplePackReadingTest, TheThreePartPackReadsInAnyOrder) {

@@ -61,6 +61,7 @@ std::vector<std::pair<std::string, std::size_t>> savedGameStores() {
         {"inbox", 2728},
         {"transfers", 401},
         {"upgrades", 12},
+        {"groundfund", 12},
     };
 }
 

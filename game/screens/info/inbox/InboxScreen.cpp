@@ -19,8 +19,8 @@
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/core/services/SpriteServices.h"
-#include "game/screens/info/inbox/MessageTexts.h"
 #include "game/screens/info/shared/KeyTouchOperations.h"
+#include "game/screens/info/inbox/MessageTexts.h"
 #include "game/screens/info/shared/MoneyTexts.h"
 #include "game/screens/info/shared/NameLabels.h"
 #include "game/season/ScreenDataRoutines.h"
@@ -579,9 +579,9 @@ Body buildBody(ByteArray* const record) {
         block->answerKind = 22;
         break;
     case 9:
-        body.lines[0] =
-            core::formatWithTwoValues(text(571), constant(kTeamMarker228),
-                                      getTeamLabel(u16(record, kBoardClub)), constant(kEmpty), nullptr);
+        body.lines[0] = core::formatWithTwoValues(text(571), constant(kTeamMarker228),
+                                                  getTeamLabel(u16(record, kBoardClub)), constant(kEmpty),
+                                                  nullptr);
         break;
     case 10:
         body.lines[0] = fill(text(572), kTeamMarker228, getTeamLabel(u16(record, kBoardClub)));
@@ -596,8 +596,8 @@ Body buildBody(ByteArray* const record) {
         // Nothing writes the competition's byte of the day's fixture notice: without it the
         // heading stands alone.
         const bool named = names != nullptr && names->inBounds(competition);
-        body.lines[0] =
-            named ? join({text(576), constant(kCompetitionJoin), text((*names)[competition])}) : text(576);
+        body.lines[0] = named ? join({text(576), constant(kCompetitionJoin), text((*names)[competition])})
+                              : text(576);
         break;
     }
     case 13:

@@ -16,10 +16,10 @@
 #include "game/core/services/ClubServices.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuStateServices.h"
-#include "game/screens/info/inbox/Transfers.h"
 #include "game/screens/info/shared/KeyTouchOperations.h"
 #include "game/screens/info/shared/MoneyTexts.h"
 #include "game/screens/info/shared/NameLabels.h"
+#include "game/screens/info/inbox/Transfers.h"
 #include "game/season/ScreenDataRoutines.h"
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/ASprite.h"
@@ -311,8 +311,7 @@ bool hasClub(const jint team) {
 void setContractEntry(const jint player) {
     const jint at = club::findKeyedEntry(player);
     if (at >= s()->tripletCount || at < 0) {
-        runtime::log("updateContractOfferScreen: no three-byte entry is free for player %d; none is set",
-                     player);
+        runtime::log("updateContractOfferScreen: no three-byte entry is free for player %d; none is set", player);
         return;
     }
     club::setThreeByteEntry(at, player, 1);
@@ -353,6 +352,7 @@ void settleWaitingAnswers(const jint player) {
     }
 }
 
+// The confirmation pop-up; true while it is up.
 // Why the user's club cannot bid amount, as the text that tells him; 0 when it can. A bid the
 // club cannot pay would be reported as sent and then fail.
 jint bidRefusal(const jint amount) {
@@ -381,7 +381,6 @@ bool bidRefusalNotice() {
     return true;
 }
 
-// The confirmation pop-up; true while it is up.
 bool bidConfirmation() {
     GameStatics* const block = s();
     if (!block->leaveDialogOpen) {
@@ -558,8 +557,8 @@ void postContract(const bool affordable) {
                 (*records)[at] = runtime::i2b(((*records)[at] & kListingKeep) | kListingNoBid);
             }
         }
-        post(affordable ? kTypeContract : kTypeOverBudget, player, block->contractMonthlyWage, years,
-             kNotGiven, side, earlier);
+        post(affordable ? kTypeContract : kTypeOverBudget, player, block->contractMonthlyWage, years, kNotGiven,
+             side, earlier);
         raiseContractEvent();
         const jint previous = block->previousMenuState;
         if (previous == kStateStaffDeals || previous == kStateDeals) {
@@ -579,8 +578,7 @@ bool contractPopups(const jint budget) {
     GameStatics* const block = s();
     if (block->leaveDialogOpen) {
         painter().paintMessageBox(text(kContractQuestion), 0, 0, -1, 2, 1);
-        const jint yearly =
-            runtime::imul(block->contractMonthlyWage, kMonthsPerYear) + block->contractWageRest;
+        const jint yearly = runtime::imul(block->contractMonthlyWage, kMonthsPerYear) + block->contractWageRest;
         draw(formatMoney(yearly), kCentreX, kContractPopupAmountY, kCentred, kHighlighted);
         const jint touched = popupAnswer(kKeyFire);
         if (touched == 0) {
@@ -658,8 +656,7 @@ jint contractDemandFor(const jint distance, const jint base) {
         return kRefusedDemand;
     }
     if (distance >= kFullAskFrom) {
-        return runtime::imul(base, kPercent + (distance - kFullAskFrom) * kPercent / kHighBandStep) /
-               kPercent;
+        return runtime::imul(base, kPercent + (distance - kFullAskFrom) * kPercent / kHighBandStep) / kPercent;
     }
     if (distance >= 0) {
         return runtime::imul(base, kLowBandFloor + distance * kLowBandRise / kLowBandSpan) / kPercent;
@@ -676,8 +673,7 @@ void recomputeContractDemand() {
     const ByteArray* const message = shownMessage();
     if (state == kStateOwnContract || state == kStateNewGameContract) {
         from = block->userTeam;
-    } else if (state == kStateContractFromInbox && message != nullptr &&
-               season::isOfferType((*message)[m::kType])) {
+    } else if (state == kStateContractFromInbox && message != nullptr && season::isOfferType((*message)[m::kType])) {
         from = readShortBE(message, m::kOwner) & kNoClub;
         to = readShortBE(message, m::kSender) & kNoClub;
         player = readShortBE(message, m::kPlayer) & kNoClub;
@@ -715,8 +711,8 @@ void updateTransferBidScreen() {
     if (block->menuState != kStateBid && block->menuState != kStateReply) {
         // A reply answered later starts from its reply view again.
         block->bidAmountMode = 0;
-        block->bidRefusalText = 0;
         block->replyPriceSet = 0;
+        block->bidRefusalText = 0;
     }
 }
 
@@ -746,8 +742,8 @@ void updateContractOfferScreen() {
     separator(290);
     draw(text(kAmountTitle), 30, 320, kLeft);
     const bool amountRow = block->menuSelection == 0;
-    painter().paintTextEntryRow(text(kYearlyLabel), formatMoney(enteredAmount()), 40, 350, 380,
-                                amountRow ? 1 : 0, 0, 0);
+    painter().paintTextEntryRow(text(kYearlyLabel), formatMoney(enteredAmount()), 40, 350, 380, amountRow ? 1 : 0,
+                                0, 0);
     runtime::StringBuffer* const length = runtime::newStringBuffer();
     length->appendInt(block->offerRound + 1);
     length->append(runtime::getConstantString(kColon));

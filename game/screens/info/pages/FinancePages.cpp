@@ -11,10 +11,10 @@
 #include "game/core/TextPackage.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/resources/DataSets.h"
-#include "game/screens/info/pages/LabelValueRows.h"
-#include "game/screens/info/pages/PageAnimations.h"
 #include "game/screens/info/shared/KeyTouchOperations.h"
+#include "game/screens/info/pages/LabelValueRows.h"
 #include "game/screens/info/shared/MoneyTexts.h"
+#include "game/screens/info/pages/PageAnimations.h"
 #include "game/season/ScreenDataRoutines.h"
 #include "game/season/SeasonLookups.h"
 #include "game/sprites/ASprite.h"
@@ -271,10 +271,9 @@ void paintMoney(const jint mode) {
         paintMoneyRow(kTransferBudgetText, block->transferBudget, 444 + dy1);
         paintMoneyRow(kSpentText, block->transferSpent, 482 + dy1);
         paintMoneyRow(kEarnedText, block->transferIncome, 512 + dy1);
-        paintMoneyRow(
-            kBalanceText,
-            wrapped(static_cast<std::int64_t>(block->transferBudget) - roundedToTens(block->transferSpent)),
-            542 + dy1);
+        paintMoneyRow(kBalanceText,
+                      wrapped(static_cast<std::int64_t>(block->transferBudget) - roundedToTens(block->transferSpent)),
+                      542 + dy1);
     }
     if (state != kSeasonStartState && state != kNewGameSummaryState) {
         core::managementServices().updateHintPopup(core::getText(kMoneyHint));
@@ -292,8 +291,7 @@ void paintHistory() {
         (*values)[i] = (*block->seasonPositionSeries)[i];
     }
     const IntArray* const sizes = block->leagueSizes;
-    const jint scale =
-        sizes != nullptr && sizes->inBounds(block->userLeague) ? (*sizes)[block->userLeague] : 0;
+    const jint scale = sizes != nullptr && sizes->inBounds(block->userLeague) ? (*sizes)[block->userLeague] : 0;
     core::managementServices().paintHistoryGraph(values, scale, 1, -1, 0);
     drawText(core::getText(kHistoryCaption), kHistoryCaptionX, kHistoryCaptionY, kAnchorRight, kPlain);
 }
@@ -312,9 +310,9 @@ void paintTransferBudget() {
     drawText(core::getText(kTransferTitle), kCentreX, 120, kAnchorCentreBoth, kPlain);
     paintMoneyRow(kSpentText, block->transferSpent, 210);
     paintMoneyRow(kEarnedText, block->transferIncome, 240);
-    paintMoneyRow(
-        kBalanceText,
-        wrapped(static_cast<std::int64_t>(block->transferBudget) - roundedToTens(block->transferSpent)), 270);
+    paintMoneyRow(kBalanceText,
+                  wrapped(static_cast<std::int64_t>(block->transferBudget) - roundedToTens(block->transferSpent)),
+                  270);
 }
 
 jint priceChoice(const jint row) {
@@ -324,8 +322,7 @@ jint priceChoice(const jint row) {
 
 void moveTicketsCursor() {
     GameStatics* const block = s();
-    block->menuSelection =
-        cycleValueByKeys(core::kKeyUp, core::kKeyDown, block->menuSelection, kSectionRows, 1);
+    block->menuSelection = cycleValueByKeys(core::kKeyUp, core::kKeyDown, block->menuSelection, kSectionRows, 1);
     if (core::pointerInRect(kFirstRowArea[0], kFirstRowArea[1], kFirstRowArea[2], kFirstRowArea[3])) {
         block->menuSelection = 0;
     } else if (block->touchReleased != 0 && core::pointerInRect(kLeftSoftKeyArea[0], kLeftSoftKeyArea[1],
@@ -360,8 +357,7 @@ void paintUpgrades() {
     drawText(label, kLabelX, kUpgradesY, kAnchorLeft, kPlain);
     const jint first = kLabelX + sprites::getStringWidth(joined({label, constant(kSpace)}), 0);
     sprites::ASprite* const icons = block->arrowSprite;
-    for (jint k = 0; k < block->upgradesBought && k < kUpgradeLimit && icons != nullptr && g != nullptr;
-         ++k) {
+    for (jint k = 0; k < block->upgradesBought && k < kUpgradeLimit && icons != nullptr && g != nullptr; ++k) {
         icons->paintModule(g, kUpgradeIcon, first + kUpgradeIconPitch * k, kUpgradeIconY, 0);
     }
 }
@@ -378,8 +374,8 @@ void paintTickets() {
                                   : constant(kEmptyText);
         const bool selected = r == block->menuSelection;
         core::managementServices().paintOptionRow(core::getText(kPriceLabels[r]), value, kLabelX,
-                                                  kPriceRowY + kPriceRowPitch * r, kPriceValueX,
-                                                  selected ? 1 : 0, 0, selected ? 1 : 0);
+                                                  kPriceRowY + kPriceRowPitch * r, kPriceValueX, selected ? 1 : 0,
+                                                  0, selected ? 1 : 0);
     }
     separator(340);
     updateStadiumRow(block->menuSelection);
@@ -429,8 +425,8 @@ void buyUpgrade() {
 
 void runUpgradeDialog() {
     GameStatics* const block = s();
-    const bool affordable =
-        static_cast<std::int64_t>(block->transferBudget) - block->transferSpent >= block->upgradeCost;
+    const bool affordable = static_cast<std::int64_t>(block->transferBudget) - block->transferSpent >=
+                            block->upgradeCost;
     const bool limitReached = block->upgradesBought >= kUpgradeLimit;
     const jint question = limitReached ? kNoMoreUpgrades : affordable ? kBuyQuestion : kCannotAfford;
     const jint answer = yesNoDialogStep(core::getText(question), !limitReached && affordable ? 1 : 0);
@@ -490,8 +486,7 @@ void paintObjectiveRows(const jint mode, const jint dy) {
     }
     drawLabelValueRow(core::getText(kLeagueLabel), league, kRowX, kLeagueRowY + dy, 0);
     if (showsCupRow()) {
-        const jint stage =
-            mode == kNewGameView || block->userCupExpectation > 0 ? block->userCupExpectation : 1;
+        const jint stage = mode == kNewGameView || block->userCupExpectation > 0 ? block->userCupExpectation : 1;
         drawLabelValueRow(core::getText(kCupLabel), tableText(block->cupStageTexts, stage), kRowX,
                           kCupRowY + dy, 0);
     }

@@ -41,11 +41,11 @@ constexpr jint kMovePlayerState = 53;
 constexpr jint kSquadChooserState = 0x100003;
 constexpr jint kNoHintState = 132;
 
+using core::kKeyUp;
+using core::kKeyRight;
 using core::kKeyDown;
 using core::kKeyLeft;
-using core::kKeyRight;
 using core::kKeyRightSoft;
-using core::kKeyUp;
 
 constexpr jint kNone = -1;
 constexpr jint kLeagueGridLevel = 0;
@@ -450,8 +450,7 @@ void paintPlayerName(const jint player, const jint x) {
 }
 
 // The club's funds, as the bid screen and the money page name them: the user's own kept in the
-// season's figures (the team record holds none for his club), another club's in its record. (The
-// row once showed the yearly wage room at the career's start, under the funds' name.)
+// season's figures (the team record holds none for his club), another club's in its record.
 jint fundsOf(const jint club) {
     GameStatics* const block = s();
     if (!club::isNoClub(block->userTeam) && club == block->userTeam &&

@@ -10,7 +10,6 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
-#include "game/core/PlaceholderFormat.h"
 #include "game/core/Sound.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/ClubServices.h"
@@ -21,16 +20,17 @@
 #include "game/match/CPlayer.h"
 #include "game/match/team/MatchSide.h"
 #include "game/resources/DataSets.h"
+#include "game/resources/SavedUpgrades.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/resources/SavedGame.h"
 #include "game/resources/SavedTactics.h"
-#include "game/resources/SavedUpgrades.h"
 #include "game/screens/management/frame/MessageBox.h"
+#include "game/screens/menus/toolkit/MenuHub.h"
+#include "game/screens/menus/toolkit/MenuToolkit.h"
+#include "game/core/PlaceholderFormat.h"
 #include "game/screens/menus/season/SeasonTurnover.h"
 #include "game/screens/menus/squad/SquadScreen.h"
 #include "game/screens/menus/squad/SquadSettings.h"
-#include "game/screens/menus/toolkit/MenuHub.h"
-#include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/season/CompetitionRecords.h"
 #include "game/season/DaySchedule.h"
 #include "game/season/LeagueTables.h"
@@ -47,8 +47,8 @@
 
 namespace game::menus {
 
-using core::formatWithTwoValues;
 using core::formatWithValue;
+using core::formatWithTwoValues;
 
 namespace {
 
@@ -67,15 +67,15 @@ constexpr jint kSeasonReport = 67;
 
 // Keys.
 using core::kKeyBack;
-using core::kKeyDigitOne;
 using core::kKeyDown;
 using core::kKeyFire;
-using core::kKeyLeft;
 using core::kKeyLeftSoft;
-using core::kKeyRight;
 using core::kKeySelect;
-using core::kKeyStar;
 using core::kKeyUp;
+using core::kKeyDigitOne;
+using core::kKeyLeft;
+using core::kKeyRight;
+using core::kKeyStar;
 constexpr jint kKeyStepDown = kKeyLeft | (kKeyDigitOne << 3);
 constexpr jint kKeyStepUp = kKeyRight | (kKeyDigitOne << 5);
 

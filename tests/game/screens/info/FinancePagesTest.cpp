@@ -106,8 +106,7 @@ private:
 };
 
 TEST_F(FinancePagesTest, OnlyPositiveAmountsAreRoundedTowardZeroToTens) {
-    const std::pair<jint, jint> cases[] = {{15, 10}, {-15, -15}, {0, 0}, {10, 10},
-                                           {19, 10}, {-1, -1},   {9, 0}};
+    const std::pair<jint, jint> cases[] = {{15, 10}, {-15, -15}, {0, 0}, {10, 10}, {19, 10}, {-1, -1}, {9, 0}};
     for (const auto& [amount, rounded] : cases) {
         EXPECT_EQ(roundedToTens(amount), rounded) << amount;
     }
@@ -352,8 +351,7 @@ TEST_F(FinancePagesTest, UpgradesCostHalfAsMuchAgainAndStopAtTwo) {
         EXPECT_EQ(updateUpgradeSection(), 1);
         const std::vector<std::string> boxes = calls.take({"paintMessageBox"});
         ASSERT_EQ(boxes.size(), 1U);
-        EXPECT_EQ(boxes[0].substr(0, boxes[0].find(' ', 16)),
-                  std::string("paintMessageBox ") + step.question);
+        EXPECT_EQ(boxes[0].substr(0, boxes[0].find(' ', 16)), std::string("paintMessageBox ") + step.question);
         EXPECT_EQ(s->upgradeDialogOpen, 0);
         EXPECT_EQ(s->upgradeCost, step.cost);
         EXPECT_EQ(s->transferSpent, step.spent);

@@ -47,16 +47,14 @@ GameStatics* s() {
 // room answers what the case sets.
 class PostingDouble final : public resources::ClubRoutines {
 public:
-    void postInboxMessage(const jint type, const jint p1, const jint p2, const jint p3, const jint p4,
-                          const jint p5, const jint p6, jint, jint, jint, jint, jint, jint) override {
+    void postInboxMessage(const jint type, const jint p1, const jint p2, const jint p3, const jint p4, const jint p5,
+                          const jint p6, jint, jint, jint, jint, jint, jint) override {
         posted.push_back(std::to_string(type) + " " + std::to_string(p1) + "," + std::to_string(p2) + "," +
                          std::to_string(p3) + "," + std::to_string(p4) + "," + std::to_string(p5) + "," +
                          std::to_string(p6));
         thirdParameters.push_back(p3);
     }
-    jint getTeamWageRoom(const jint team) override {
-        return wageRoom >= -100000 ? wageRoom : ClubRoutines::getTeamWageRoom(team);
-    }
+    jint getTeamWageRoom(const jint team) override { return wageRoom >= -100000 ? wageRoom : ClubRoutines::getTeamWageRoom(team); }
 
     std::vector<std::string> posted;
     std::vector<jint> thirdParameters;
@@ -472,8 +470,7 @@ TEST_F(OfferScreensTest, TheCounterOfferPostsTypeFiveAndSelectWinsOverBack) {
         setAmount(c.amountText);
         press(core::kKeySelect | core::kKeyBack);
         updateCounterOfferScreen();
-        EXPECT_EQ(club->posted,
-                  std::vector<std::string>{"5 -1,-1," + std::to_string(c.posted) + ",-1,-1,-1"});
+        EXPECT_EQ(club->posted, std::vector<std::string>{"5 -1,-1," + std::to_string(c.posted) + ",-1,-1,-1"});
         EXPECT_EQ(s()->menuState, 133) << "select wins over back";
         EXPECT_EQ((*s()->offerMessage)[m::kReadMark], 0);
         EXPECT_EQ(amount(), "");

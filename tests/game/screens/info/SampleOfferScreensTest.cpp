@@ -391,7 +391,7 @@ TEST_F(SampleBidAnswersTest, AnAcceptedBidConfirmedInTheInboxSignsThePlayerAndPa
     ASSERT_TRUE(runUntil(kHome));
     ASSERT_TRUE(openInboxPage());
     ASSERT_TRUE(selectListed(listedAbout(116, chosen)));
-    ASSERT_TRUE(answerByLabel(panel, "Complete the deal")) << "the panel's answers: " << panel.labels.size();
+    ASSERT_TRUE(answerByLabel(panel, "Sign him")) << "the panel's answers: " << panel.labels.size();
     EXPECT_EQ((*accepted)[20], 1) << "the deal is taken";
     ASSERT_TRUE(leaveMessages());
 

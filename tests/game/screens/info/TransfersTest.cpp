@@ -196,6 +196,23 @@ TEST_F(TransfersTest, TheChecksComeInTheirOrderAndAFailureChangesNothing) {
     }
 }
 
+// A seller whose funds near the top of their 16-bit field takes only what still fits: the buyer
+// pays that much, and no money vanishes (move checks that the clubs' money is kept).
+TEST_F(TransfersTest, AFeeTheSellersFundsCannotHoldIsLoweredToWhatTheyCan) {
+    constexpr jint kTop = 327'670;
+    squadOf(kSeller, 20);
+    squadOf(kBuyer, 20);
+    setTeamFunds(kSeller, kTop - 20'000);
+    setTeamFunds(kBuyer, kMoney);
+    const jint player = firstPlayer(kSeller);
+    const jint wage = club::getPlayerField2(player);
+    wageRoom(kBuyer, wage + 1000);
+    ASSERT_EQ(move(player, kSeller, kBuyer, kTransferSale, 50'000, wage, 2), kTransferDone);
+    EXPECT_EQ(club::getTeamFunds(kSeller), kTop) << "the seller's funds reach their top";
+    EXPECT_EQ(club::getTeamFunds(kBuyer), kMoney - 20'000) << "the buyer pays what the seller took";
+    EXPECT_EQ(club::getPlayerField33(player), 20'000) << "the fee recorded is the one paid";
+}
+
 TEST_F(TransfersTest, ALoanMarksTheOwnersSlotAndItsReturnClearsIt) {
     squadOf(kSeller, 20);
     squadOf(kBuyer, 20);

@@ -95,8 +95,7 @@ protected:
     jint openActionsOfFirstRow() {
         framework::setMenuState(kTeamSquad);
         harness.runFrames(2);
-        const jint chosen =
-            club::getTeamPlayerId(kUser, (*static_cast<ByteArray*>((*s()->lineupAtKickOff)[0]))[0]);
+        const jint chosen = club::getTeamPlayerId(kUser, (*static_cast<ByteArray*>((*s()->lineupAtKickOff)[0]))[0]);
         press(SDLK_RETURN);
         EXPECT_EQ(s()->squadMarkedRow, 0) << "the first select marks the row for a swap";
         press(SDLK_RETURN);
@@ -148,8 +147,7 @@ TEST_F(SampleSquadActionsTest, ABidFromFindPlayersIsMadeByKeysAndAnswered) {
     press(SDLK_RETURN);
     ASSERT_TRUE(settle(kSearchStates[2]));
     EXPECT_EQ(s()->chosenPlayer, target);
-    const jint seller =
-        core::readShortBE(s()->playerRecords, target * season::kPlayerRecordBytes + 17) & 0xFFFF;
+    const jint seller = core::readShortBE(s()->playerRecords, target * season::kPlayerRecordBytes + 17) & 0xFFFF;
     ASSERT_NE(seller, kUser);
     press(SDLK_RETURN);
     ASSERT_TRUE(settle(kSearchStates[3]));
