@@ -229,6 +229,9 @@ struct ScoreAgreement {
         static const std::regex header(R"(^(\d+)-(\d+)$)");
         static const std::regex panel(R"(^(\d+) +(\d+)$)");
         if (traced.state.top != core::kTopStateMatch) {
+            // The delay is counted in frames that show both: a goal scored as the match leaves
+            // the pitch for a menu is played by the header when the pitch comes back.
+            panelAhead.clear();
             return;
         }
         std::string top;
@@ -245,6 +248,7 @@ struct ScoreAgreement {
             }
         }
         if (top.empty() || live.empty()) {
+            panelAhead.clear();
             return;
         }
         ++frames;
@@ -290,14 +294,14 @@ const std::vector<ScreenWords>& screenWords() {
         {"2.1036", "the player search form",
          {"Find players", "Name", "Age", "From", "To", "Best position", "Asking price", "Status", "Rating",
           "At least", "Any"}},
-        {"2.1030", "the inbox", {"Inbox", "Transfers"}},
+        {"2.1030", "the inbox", {"Inbox", "Match report", "Gate receipts"}},
         {"2.133", "the inbox's subjects and filled bodies",
          {"Training report", "Match preview", "Gate receipts", "Most improved in training this month:",
           "The transfer window closes at the end of"}},
         {"2.8192", "the club hub",
          {"Club", "Season", "League", "Honours", "Profile", "Match statistics", "Club history", "Ranking"}},
         {"4.8388608", "the match (its right key switches the view, as the squad lists' left key)", {"View"}},
-        {"2.2055", "the league hub", {"League", "Standings", "Fixtures", "Top scorers"}},
+        {"2.2055", "the league hub", {"League", "Standings", "Top scorers", "Most assists", "Best ratings", "Latest results", "Rules"}},
         {"2.2051", "the fixture calendar", {"Calendar"}},
         {"2.521", "the training screen and its choice of focus",
          {"Training", "Choose a training focus", "Pace", "Pass", "Finish", "Duels", "Aerial", "Kicks", "Saves",
@@ -313,7 +317,7 @@ const std::vector<ScreenWords>& screenWords() {
         {"2.8201", "the funds forecast", {"Funds forecast", "M", "Month"}},
         {"2.8200", "the finance hub", {"Money", "Funds forecast", "Tickets and upgrades"}},
         {"2.8199", "the ticket prices and upgrades", {"Tickets and upgrades", "Ticket prices", "Upgrades"}},
-        {"2.256", "the pre-match menu", {"Match day", "Play the match", "Result only", "Line-up", "Tactics", "Instructions", "Substitutes"}},
+        {"2.256", "the pre-match menu", {"Match day", "Play the match", "Result only", "Line-up", "Tactics", "Team settings", "Player settings"}},
         {"2.16384", "the options and their questions",
          {"Options", "Save", "Load game", "Quit", "Help", "Sound", "Currency", "Euro", "Autosave",
           "After every day", "Yes", "No", "OK", "Notice", "Your career is saved. Quit to the", "main menu?"}},

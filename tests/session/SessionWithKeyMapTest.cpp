@@ -45,7 +45,7 @@
 namespace game::session::key_map {
 namespace {
 
-using profile::testing::HostHarness;
+using profile::headless::HostHarness;
 using profile::testing::InputRecording;
 using runtime::jint;
 
@@ -181,7 +181,7 @@ TEST(KeyMapTest, EveryKeyOfTheSessionsScreensDoesWhatItsLabelSaysOrIsListed) {
         ASSERT_TRUE(harness.replay(*recording));
         {
             const testing_support::StressMode paused(false);
-            ASSERT_TRUE(game::testing::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT));
+            ASSERT_TRUE(game::headless::startOnLinkedSample(harness, programs.path(), TARNWICK_SAMPLE_ROOT));
         }
         profile::screenTrace().start(
             [&](const profile::TraceFrame& frame) {
