@@ -298,6 +298,8 @@ protected:
 
     void SetUp() override {
         SampleBidFlowTest::SetUp();
+        // A career's days under the collector's stress would cost minutes: not even started.
+        TARNWICK_SKIP_IN_STRESSED_RUN();
         startCareer(kBidder);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(runUntil(kHome));
