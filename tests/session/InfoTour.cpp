@@ -127,21 +127,6 @@ runtime::ByteArray* infoMessageAbout(const jint type, const jint player) {
     return found;
 }
 
-// The list position of the newest listed message of the type about the player; -1 none.
-jint infoListedAbout(const jint type, const jint player) {
-    const GameStatics* const s = infoStatics();
-    const runtime::ByteArray* const offsets = s->inboxListOffsets;
-    jint at = -1;
-    for (jint pos = 0; offsets != nullptr && pos < s->inboxListCount && offsets->inBounds(pos); ++pos) {
-        const runtime::ByteArray* const record = season::messageAt((*offsets)[pos]);
-        if (record != nullptr && ((*record)[m::kType] & 0xFF) == type &&
-            (core::readShortBE(record, m::kPlayer) & 0xFFFF) == player) {
-            at = pos;
-        }
-    }
-    return at;
-}
-
 // Whether a bid of the user's waits in the inbox's ring for the selling club's answer.
 bool infoBidWaiting() {
     const GameStatics* const s = infoStatics();

@@ -144,7 +144,7 @@ TEST(SampleTexts, TheCheckNamesWhatIsWrong) {
     for (int id = 0; id < kSampleTextCount - 1; ++id) {
         fewer.push_back(encodeText(sampleTexts()[static_cast<std::size_t>(id)]));
     }
-    EXPECT_TRUE(anyContains(checkTextPackage(textContainer(fewer)), "1103 texts"));
+    EXPECT_TRUE(anyContains(checkTextPackage(textContainer(fewer)), std::to_string(kSampleTextCount - 1) + " texts"));
     EXPECT_TRUE(anyContains(checkTextPackage(Bytes{1, 0}), "text package:"));
 }
 

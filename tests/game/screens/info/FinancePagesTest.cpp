@@ -19,6 +19,7 @@
 #include "game/season/SeasonLookups.h"
 #include "headless/TemporaryRoot.h"
 #include "runtime/Arrays.h"
+#include "runtime/ConstantPool.h"
 #include "runtime/String.h"
 #include "tests/game/support/FrameworkFixture.h"
 #include "tests/game/support/TextFixture.h"
