@@ -164,6 +164,9 @@ constexpr jint kDetailText = 776;
 constexpr jint kHeaderY = 99;
 constexpr jint kAcceptText = 997;
 constexpr jint kMoneySubject = 62;
+// The calendar's own notices (the year's second half, a new month) come under the calendar: the
+// generic subject that every other type shares is worded for the transfers it mostly heads.
+constexpr jint kCalendarSubject = 534;
 // The answer to the user's bid (type 2): refused with room for a higher bid, or accepted.
 constexpr jint kBidRefusedText = 1104;
 constexpr jint kBidAcceptedText = 1105;
@@ -1351,6 +1354,9 @@ jint inboxSubjectText(const jint type) {
     case 119:
         // The board's warning that money is running short comes under the money subject.
         return kMoneySubject;
+    case 62:
+    case 63:
+        return kCalendarSubject;
     default:
         return 96;
     }

@@ -310,6 +310,8 @@ TEST_F(InboxScreenTest, TheSubjectTableCoversEveryListedGroup) {
         {30, 802}, {31, 100}, {32, 1058}, {50, 121}, {54, 121}, {110, 121}, {59, 557}, {60, 554}, {108, 554},
         {69, 556}, {90, 55},  {113, 55},  {117, 55}, {2, 96},   {40, 96},
         {119, 62}, // the board's warning that money is running short, under the money subject
+        {62, 534}, // the year's second half and a new month, under the calendar, not "Transfers"
+        {63, 534},
     };
     for (const auto& [type, text] : cases) {
         EXPECT_EQ(inboxSubjectText(type), text) << type;
