@@ -118,7 +118,9 @@ constexpr jint kContractLabel = 518;
 constexpr jint kActionText = 519;
 constexpr jint kClosedPhase = 520;
 constexpr jint kLeaveQuestion = 521;
-constexpr jint kSquadFull = 639;
+// The reason a full squad bids for no one (the bid screen gives the same); 639 is a news template
+// ("#PL has joined #T2") and read as a signing.
+constexpr jint kSquadFull = 1106;
 constexpr jint kNoStaff = 880;
 
 // The player screen.

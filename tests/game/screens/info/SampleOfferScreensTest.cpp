@@ -4,7 +4,9 @@
 // view, the contract offers and the counter-offer
 // from a world set to the state the inbox leaves; and, in a career, a bid at the player's value
 // whose acceptance the user takes in the inbox, after which the season's next day brings the
-// player into the user's squad for the fee. Re-record with TARNWICK_UPDATE_GOLDENS=1 and
+// player into the user's squad for the fee; the same bid made the way the transfer menu leads to
+// it (its OTHER CLUBS entry, by the keys), and with the squad full refused before it is made.
+// Re-record with TARNWICK_UPDATE_GOLDENS=1 and
 // look at the rewritten images before committing them.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -18,7 +20,9 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/club/RecordLayout.h"
 #include "game/core/GameStatics.h"
+#include "game/core/MenuStateNumbers.h"
 #include "game/core/RecordBytes.h"
+#include "game/core/TextPackage.h"
 #include "game/framework/MenuStates.h"
 #include "game/screens/info/inbox/MessageTexts.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
@@ -360,6 +364,88 @@ protected:
         harness.runFrames(kPressFrames);
         return true;
     }
+    // The player's way to another club's player by the transfer menu: from the home screen's
+    // list the transfer hub, its OTHER CLUBS entry, the seller's league and the seller on the club
+    // grid, and the first of his first seven players worth at most a third of the funds; the
+    // player when his screen shows, else -1.
+    jint walkToPlayerThroughOtherClubs() {
+        if (s()->homeEntriesShown == 0) {
+            pressKey(SDLK_F2);
+            harness.runFrames(8);
+        }
+        for (int k = 0; k < 10 && s()->menuSelection != kHomeTransfers; ++k) {
+            pressKey(SDLK_DOWN);
+        }
+        pressKey(SDLK_RETURN);
+        EXPECT_TRUE(runUntil(core::kMenuTransferHub, 20)) << "the home screen opens the transfer hub";
+        for (int k = 0; k < 8 && s()->menuSelection != kHubOtherClubs; ++k) {
+            pressKey(SDLK_DOWN);
+        }
+        EXPECT_EQ(testing_support::textOf(core::getText(kHubFirstText + s()->menuSelection)), "Other clubs");
+        pressKey(SDLK_RETURN);
+        EXPECT_TRUE(runUntil(kClubGrid, 20)) << "the hub's OTHER CLUBS opens the league grid";
+        const jint league = s()->userLeague;
+        for (int k = 0; k < 13 && s()->chooserCursor != league; ++k) {
+            pressKey(SDLK_RIGHT);
+        }
+        // No key opens the highlighted league: the grid opens one on a touch's release only.
+        harness.tap(harness.framesRun(), 24 + 88 * (league % 5) + 44, 146 + 90 * (league / 5) + 45);
+        harness.runFrames(4);
+        EXPECT_EQ(s()->chooserLevel, 1) << "the league's club grid shows";
+        const runtime::ShortArray* const clubs = s()->teamChoiceList;
+        jint cell = -1;
+        for (jint i = 0; clubs != nullptr && i < clubs->length && cell < 0; ++i) {
+            cell = (*clubs)[i] == seller ? i : -1;
+        }
+        for (int k = 0; k < 40 && cell >= 0 && s()->chooserCursor != cell; ++k) {
+            pressKey(SDLK_RIGHT);
+        }
+        if (cell < 0 || s()->chooserCursor != cell) {
+            ADD_FAILURE() << "the seller " << seller << " is not on the club grid";
+            return -1;
+        }
+        pressKey(SDLK_RETURN);
+        if (!runUntil(kOtherSquad, 20) || s()->viewedTeam != seller) {
+            ADD_FAILURE() << "fire on the seller's badge opens his squad: state " << s()->menuState;
+            return -1;
+        }
+        jint row = -1;
+        for (jint k = 0; k < s()->squadListCount && k < 7 && row < 0; ++k) {
+            const jint value = club::getPlayerField33((*s()->squadList)[k]);
+            row = value > 0 && value * 3 <= club::getTeamFunds(kBidder) ? k : -1;
+        }
+        if (row < 0) {
+            ADD_FAILURE() << "no affordable player among the seller's first seven";
+            return -1;
+        }
+        const jint chosen = (*s()->squadList)[row];
+        for (jint k = 0; k < row; ++k) {
+            pressKey(SDLK_DOWN);
+        }
+        pressKey(SDLK_RETURN);
+        EXPECT_TRUE(runUntil(kPlayerScreen, 20)) << "fire on his row opens his screen";
+        harness.runFrames(4);
+        return s()->menuState == kPlayerScreen && s()->chosenPlayer == chosen ? chosen : -1;
+    }
+    // Back home (its list view put away), the inbox page: the acceptance of the bid for the
+    // player answered by the answer that says so, and the inbox left again.
+    void takeTheDeal(PanelLabels& panel, const jint player) {
+        framework::setMenuState(kHome);
+        ASSERT_TRUE(runUntil(kHome));
+        if (s()->homeEntriesShown != 0) {
+            pressKey(SDLK_F2);
+            harness.runFrames(8);
+        }
+        ASSERT_TRUE(openInboxPage());
+        ASSERT_TRUE(selectListed(listedAbout(116, player)));
+        ASSERT_TRUE(answerByLabel(panel, "Sign him")) << "the panel's answers: " << panel.labels.size();
+        ASSERT_TRUE(leaveMessages());
+    }
+    static constexpr jint kHomeTransfers = 5;
+    static constexpr jint kHubOtherClubs = 3;
+    static constexpr jint kHubFirstText = 111;
+    static constexpr jint kClubGrid = 0x100003;
+    static constexpr jint kFullSquad = 28;
     jint seller = -1;
 };
 
@@ -388,14 +474,9 @@ TEST_F(SampleBidAnswersTest, AnAcceptedBidConfirmedInTheInboxSignsThePlayerAndPa
     EXPECT_EQ(words.find(testing_support::textOf(club::nameOf(seller, club::kTeamName))), std::string::npos)
         << "no message moves a player to the club he is at: " << words;
 
-    // Back home, the inbox page: the acceptance's answer that says so takes the deal.
-    framework::setMenuState(kHome);
-    ASSERT_TRUE(runUntil(kHome));
-    ASSERT_TRUE(openInboxPage());
-    ASSERT_TRUE(selectListed(listedAbout(116, chosen)));
-    ASSERT_TRUE(answerByLabel(panel, "Sign him")) << "the panel's answers: " << panel.labels.size();
+    takeTheDeal(panel, chosen);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ((*accepted)[20], 1) << "the deal is taken";
-    ASSERT_TRUE(leaveMessages());
 
     // The next day moves the player and the fee, and says so; nothing judges the bid again.
     const jint fundsBefore = club::getTeamFunds(kBidder);
@@ -503,6 +584,86 @@ TEST_F(SampleBidAnswersTest, ABidTheClubCannotPayIsRefusedBeforeItIsSent) {
         EXPECT_EQ(s()->menuState, kBidScreen);
         EXPECT_EQ(season::ringMessageCount(), before) << "nothing is sent";
     }
+}
+
+// The same bid made the way the transfer menu leads to it, by its OTHER CLUBS entry and the keys:
+// accepted, signed under the answer that says so, and the next day he and the fee move.
+TEST_F(SampleBidAnswersTest, ABidMadeThroughOtherClubsByKeysSignsThePlayer) {
+    TARNWICK_SKIP_IN_STRESSED_RUN();
+    PanelLabels panel;
+    const jint chosen = walkToPlayerThroughOtherClubs();
+    ASSERT_GE(chosen, 0);
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(runUntil(kBidScreen, 20)) << "his action, the bid, opens the bid screen";
+    harness.runFrames(4);
+    // Twice his value: his asking price is at most his value and 30 %, and a bid at that top is
+    // still weighed by the selling club (it wavers over this one), so the bid is above it.
+    const jint fee = 2 * club::getPlayerField33(chosen);
+    ASSERT_LE(fee, club::getTeamFunds(kBidder));
+    const jint before = season::ringMessageCount();
+    enterBidAmount(harness, fee);
+    ASSERT_TRUE(s()->leaveDialogOpen) << "fire asks first";
+    ASSERT_EQ(s()->menuChoice, 0) << "YES is highlighted";
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(2);
+    ASSERT_EQ(s()->menuState, kAfterBid);
+    EXPECT_GT(season::ringMessageCount(), before) << "the bid is sent";
+    ByteArray* const accepted = newest(116, chosen);
+    ASSERT_NE(accepted, nullptr) << "the selling club accepts the bid";
+    EXPECT_EQ(core::readShortBE(accepted, m::kOwner) & 0xFFFF, seller);
+    EXPECT_EQ(newest(115, chosen), nullptr);
+
+    takeTheDeal(panel, chosen);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ((*accepted)[20], 1) << "the deal is taken";
+
+    const jint fundsBefore = club::getTeamFunds(kBidder);
+    const jint sellerBefore = club::getTeamFunds(seller);
+    for (int day = 0; day < 3 && club::getPlayerField17(chosen) != kBidder; ++day) {
+        ASSERT_TRUE(playToMessages()) << "day " << day << " state " << s()->menuState;
+        ASSERT_TRUE(leaveMessages());
+    }
+    EXPECT_TRUE(testing::ClubLedger::inSquad(kBidder, chosen)) << "he is in the user's squad";
+    EXPECT_FALSE(testing::ClubLedger::inSquad(seller, chosen));
+    EXPECT_EQ(fundsBefore - club::getTeamFunds(kBidder), fee) << "the user's funds pay the fee";
+    // A computer club's funds are kept in tens.
+    EXPECT_NEAR(club::getTeamFunds(seller) - sellerBefore, fee, 5) << "the seller receives it";
+    EXPECT_EQ(newest(2, chosen), nullptr) << "one bid, one answer";
+}
+
+// With the squad full the same way ends at the player's screen: his bid is refused before it is
+// made, with the reason, and nothing is sent.
+TEST_F(SampleBidAnswersTest, AFullSquadBidsNothingThroughOtherClubs) {
+    TARNWICK_SKIP_IN_STRESSED_RUN();
+    PanelLabels panel;
+    // The free slots filled with players of no club until the squad is full.
+    jint spare = s()->basePlayerCount;
+    for (jint slot = 0; slot < club::kSquadSlots && club::countSquad(kBidder) < kFullSquad; ++slot) {
+        if ((club::getTeamPlayerId(kBidder, slot) & 0xFFFF) == 0xFFFF) {
+            ByteArray* const teams = s()->teamRecords;
+            (*teams)[kBidder * 64 + 2 * slot] = runtime::i2b(spare >> 8);
+            (*teams)[kBidder * 64 + 2 * slot + 1] = runtime::i2b(spare);
+            ByteArray* const records = s()->playerRecords;
+            (*records)[spare * season::kPlayerRecordBytes + 17] = runtime::i2b(kBidder >> 8);
+            (*records)[spare * season::kPlayerRecordBytes + 18] = runtime::i2b(kBidder);
+            ++spare;
+        }
+    }
+    ASSERT_EQ(club::countSquad(kBidder), kFullSquad);
+    const jint chosen = walkToPlayerThroughOtherClubs();
+    ASSERT_GE(chosen, 0);
+    const jint before = season::ringMessageCount();
+    panel.box.clear();
+    pressKey(SDLK_RETURN);
+    harness.runFrames(2);
+    EXPECT_EQ(s()->menuState, kPlayerScreen) << "no bid screen";
+    EXPECT_EQ(panel.box, testing_support::textOf(core::getText(1106))) << "the reason";
+    pressKey(SDLK_RETURN);
+    harness.runFrames(3);
+    EXPECT_EQ(s()->noticeActive, 0) << "fire closes it";
+    EXPECT_EQ(s()->menuState, kPlayerScreen);
+    EXPECT_EQ(season::ringMessageCount(), before) << "nothing is sent";
+    EXPECT_EQ(newest(1, chosen), nullptr);
 }
 
 } // namespace
