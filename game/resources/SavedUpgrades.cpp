@@ -26,19 +26,28 @@ void putIntBE(runtime::ByteArray* const record, const jint at, const jint value)
     }
 }
 
-runtime::ByteArray* record() {
-    GameStatics* const s = statics();
-    if (s->upgradeRecord == nullptr) {
-        s->upgradeRecord = runtime::newByteArray(kRecordBytes);
+// Both saved records hold three 32-bit big-endian figures, made at first use in their slot.
+constexpr jint kFigureBytes = 4;
+runtime::ByteArray* figureRecord(runtime::StaticRef<runtime::ByteArray>& slot) {
+    if (slot == nullptr) {
+        slot = runtime::newByteArray(3 * kFigureBytes);
     }
-    return s->upgradeRecord;
+    return slot;
+}
+
+void packFigures(runtime::ByteArray* const record, const jint first, const jint second, const jint third) {
+    putIntBE(record, 0, first);
+    putIntBE(record, kFigureBytes, second);
+    putIntBE(record, 2 * kFigureBytes, third);
+}
+
+runtime::ByteArray* record() {
+    return figureRecord(statics()->upgradeRecord);
 }
 
 void pack(const jint bought, const jint cost, const jint level) {
-    runtime::ByteArray* const table = record();
-    putIntBE(table, kBoughtAt, bought);
-    putIntBE(table, kCostAt, cost);
-    putIntBE(table, kLevelAt, level);
+    static_assert(kBoughtAt == 0 && kCostAt == kFigureBytes && kLevelAt == 2 * kFigureBytes);
+    packFigures(record(), bought, cost, level);
 }
 
 // The figures a career starts with.
@@ -72,18 +81,12 @@ constexpr jint kFundBudgetAt = 8;
 constexpr jint kFundRecordBytes = 12;
 
 runtime::ByteArray* fundTable() {
-    GameStatics* const s = statics();
-    if (s->fundRecord == nullptr) {
-        s->fundRecord = runtime::newByteArray(kFundRecordBytes);
-    }
-    return s->fundRecord;
+    return figureRecord(statics()->fundRecord);
 }
 
 void packFund(const jint income, const jint spent, const jint budget) {
-    runtime::ByteArray* const table = fundTable();
-    putIntBE(table, kFundIncomeAt, income);
-    putIntBE(table, kFundSpentAt, spent);
-    putIntBE(table, kFundBudgetAt, budget);
+    static_assert(kFundIncomeAt == 0 && kFundSpentAt == kFigureBytes && kFundBudgetAt == 2 * kFigureBytes);
+    packFigures(fundTable(), income, spent, budget);
 }
 
 // A career saved before the fund was kept starts it empty, as the loads of that time did.
@@ -139,8 +142,8 @@ bool persistUpgrades(const jboolean save) {
         const GameStatics* const s = statics();
         pack(s->upgradesBought, s->upgradeCost, s->upgradeLevelB);
     }
-    const datasets::Outcome outcome = datasets::persistTable(name, save != 0, [] { return record(); },
-                                                             kRecordBytes, &packReset);
+    const datasets::Outcome outcome = datasets::persistTable(
+        name, save != 0, [] { return record(); }, kRecordBytes, &packReset);
     if (outcome == datasets::Outcome::Read || outcome == datasets::Outcome::FirstRun) {
         unpack();
     }
