@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "game/club/DatabaseLookups.h"
 #include "game/club/RecordLayout.h"
@@ -210,6 +211,21 @@ jint getPlayerField17(const jint player) {
 jint getPlayerAskingPrice(const jint player) {
     const jint value = getPlayerField33(player);
     return value + runtime::idiv(runtime::imul(value, randomRange(0, kAskingPriceRise)), kPercent);
+}
+
+jint sellerAskingPrice(const jint player) {
+    const jint value = getPlayerField33(player);
+    // A mix of the player, his club and the season instead of a draw of the shared generator:
+    // the figure stays put while the user looks at it and bids, and the generator's sequence,
+    // which the season's matches share, is left as it was.
+    std::uint32_t mix = static_cast<std::uint32_t>(player) * 0x9E3779B1U;
+    mix ^= static_cast<std::uint32_t>(getPlayerField17(player)) * 0x85EBCA6BU;
+    mix ^= static_cast<std::uint32_t>(s()->seasonYear) * 0xC2B2AE35U;
+    mix ^= mix >> 15U;
+    mix *= 0x2C1B3C6DU;
+    mix ^= mix >> 12U;
+    const jint rise = static_cast<jint>(mix % static_cast<std::uint32_t>(kAskingPriceRise + 1));
+    return value + runtime::idiv(runtime::imul(value, rise), kPercent);
 }
 
 jint readRecord28Int(const jint player) {

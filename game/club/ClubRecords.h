@@ -31,6 +31,10 @@ jint getPlayerField0(jint player);
 jint getPlayerField17(jint player);
 // value + value x randomRange(0, 30) / 100 of the market value (one draw).
 jint getPlayerAskingPrice(jint player);
+// The price his club asks the user for him: his value and the club's mark-up of 0-30 %, the same
+// each time it is asked for the player at that club in that season. The bid screen shows it and
+// the bid's answer meets it: a price that changed between the two would refuse a bid that paid it.
+jint sellerAskingPrice(jint player);
 // The 32-bit position mask of the player's information record.
 jint readRecord28Int(jint player);
 // The unsigned 16-bit wage budget at bytes 60-61.

@@ -197,7 +197,8 @@ void fillBidAnswer(ByteArray* const record, const jint p3) {
         put32(record, m::kAmount, p3);
     }
     const jint amount = readIntBE(record, m::kAmount);
-    const jint ask = getPlayerAskingPrice(player);
+    // The price the user was shown: paying it from the reply meets it.
+    const jint ask = sellerAskingPrice(player);
     const bool protectedTeam = season::isTeamInList(owner) != 0;
     jint result = 0;
     if (p3 == kNotGiven && (*record)[m::kScore] == kWavering) {

@@ -139,9 +139,6 @@ struct InfoScreenStatics {
     runtime::jboolean resetDialogOpen;                      // the notice of text 755 is up
     runtime::jint contractMonthlyWage;                      // the confirmed yearly amount / 12
     runtime::jint contractWageRest;                         // the confirmed yearly amount mod 12
-    runtime::jboolean replyPriceSet;                        // the reply view's asking price is drawn
-    runtime::jint replyPricePlayer;                         // the player it was drawn for
-    runtime::jint replyAskingPrice;                         // the asking price the reply view shows
 
     // Career fields that only the new-career reset writes (no other code reads them yet); the
     // arrays are filled only once their readers create them.

@@ -693,7 +693,14 @@ Body buildBody(ByteArray* const record) {
 } // namespace
 
 String* inboxMessageText(ByteArray* const record) {
-    return buildBody(record).lines[0];
+    // An answer to a bid names its club further down: its first lines are empty.
+    const Body body = buildBody(record);
+    for (String* const line : body.lines) {
+        if (line != nullptr) {
+            return line;
+        }
+    }
+    return nullptr;
 }
 
 namespace {

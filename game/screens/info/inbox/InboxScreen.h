@@ -33,8 +33,8 @@ inline constexpr jint kCounterOfferState = 0x10000E;
 void updateInboxScreen(jint mode);
 // The subject text id of a row of message type.
 jint inboxSubjectText(jint type);
-// The text the message screen shows first for a message record (its body's first line); null
-// when the type has none.
+// The text the message screen shows first for a message record (its body's first line that has
+// one); null when the type has none.
 runtime::String* inboxMessageText(runtime::ByteArray* record);
 // The text ids of the answers the message under the cursor offers, in the panel's order, as the
 // last frame built its body; null when it offers none.

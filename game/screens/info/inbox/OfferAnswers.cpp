@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/club/ClubRecords.h"
+#include "game/club/DatabaseLookups.h"
 #include "game/club/PlayerValue.h"
 #include "game/club/RecordLayout.h"
 #include "game/core/GameStatics.h"
@@ -66,6 +67,8 @@ constexpr jint kAcceptScore = 55;
 constexpr jint kWaverScore = 50;
 constexpr jint kSecondChanceScore = 53;
 constexpr jint kContractAcceptScore = 100;
+// A squad of this many has no place for a bought player.
+constexpr jint kFullSquad = 28;
 // In these months of the season the clubs answer no bids.
 constexpr jint kClosedMonthA = 2;
 constexpr jint kClosedMonthB = 7;
@@ -82,6 +85,12 @@ jint u8(const ByteArray* const record, const jint at) {
 
 jint u16(const ByteArray* const record, const jint at) {
     return readShortBE(record, at) & kShortMask;
+}
+
+// A bid of at least the seller's asking price that the bidder can pay and find a squad place for.
+bool paysTheAskingPrice(const jint player, const jint fee, const jint bidder) {
+    return fee >= club::sellerAskingPrice(player) && fee <= club::getTeamFunds(bidder) &&
+           club::countSquad(bidder) < kFullSquad;
 }
 
 } // namespace
@@ -153,7 +162,10 @@ jint answerBid(ByteArray* const record) {
         // The bidder (club A) is the club the player would join, his own club (B) the one he
         // would leave: the score rates the move that way round, as the bid record names them.
         const jint score = screens.negotiationScore(player, fee, years, clubA, clubB, 0, kFeeOffer);
-        if (score >= kAcceptScore) {
+        if (paysTheAskingPrice(player, fee, clubA)) {
+            // The seller named that price: a bid that meets it is accepted, whatever the score.
+            answer = kAccepted;
+        } else if (score >= kAcceptScore) {
             answer = kAccepted;
         } else if (u8(record, kAnswer) != kWavering) {
             answer = score >= kWaverScore ? kWavering : kDeclined;

@@ -120,7 +120,7 @@ constexpr jint kLeaveQuestion = 521;
 constexpr jint kValueLabel = 548;
 constexpr jint kOwnAmountLabel = 611;
 constexpr jint kBudgetLabel = 595;
-constexpr jint kPlayerTitle = 596;
+constexpr jint kAskingTitle = 596;
 constexpr jint kBidQuestion = 597;
 constexpr jint kAskingLabel = 598;
 constexpr jint kBidAgain = 599;
@@ -440,14 +440,7 @@ void replyView() {
     draw(text(kTermLabel), 24, 240, kLeft);
     draw(text(messageByte(reply, m::kKind) == kAcceptedSide ? kTransferKind : kLoanKind), 352, 240, kCentred);
     draw(labelled(kAskingLabel), 24, 280, kLeft);
-    // The price is drawn once per reply: a fresh draw every frame would flicker and post another
-    // price than the one shown.
-    if (!block->replyPriceSet || block->replyPricePlayer != player) {
-        block->replyAskingPrice = club::getPlayerAskingPrice(player);
-        block->replyPricePlayer = player;
-        block->replyPriceSet = 1;
-    }
-    const jint asking = block->replyAskingPrice;
+    const jint asking = club::sellerAskingPrice(player);
     draw(formatMoney(asking), 352, 280, kCentred);
     constexpr struct {
         jint text;
@@ -690,16 +683,20 @@ void updateTransferBidScreen() {
     draw(labelled(kBudgetLabel), 24, 130, kLeft);
     draw(formatMoney(club::getTeamFunds(block->userTeam)), 352, 130, kCentred);
     separator(160);
-    draw(labelled(kPlayerTitle), 24, 180, kLeft);
+    draw(labelled(kAskingTitle), 24, 180, kLeft);
+    const bool replyShown = block->menuState == kStateReply && !block->bidAmountMode;
+    if (!replyShown) {
+        // The reply view shows the price in a row of its own.
+        draw(formatMoney(club::sellerAskingPrice(player)), 352, 180, kCentred);
+    }
     softKeys(0, kSoftBack);
     if (bidConfirmation() || bidNotices() || bidRefusalNotice()) {
         if (block->menuState != kStateBid && block->menuState != kStateReply) {
             block->bidAmountMode = 0;
-            block->replyPriceSet = 0;
         }
         return;
     }
-    if (block->menuState == kStateReply && !block->bidAmountMode) {
+    if (replyShown) {
         replyView();
     } else {
         bidView();
@@ -711,7 +708,6 @@ void updateTransferBidScreen() {
     if (block->menuState != kStateBid && block->menuState != kStateReply) {
         // A reply answered later starts from its reply view again.
         block->bidAmountMode = 0;
-        block->replyPriceSet = 0;
         block->bidRefusalText = 0;
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/club/ClubRecords.h"
+#include "game/club/DatabaseFormat.h"
 #include "game/club/DatabaseLookups.h"
 #include "game/club/PlayerValue.h"
 #include "game/core/GameStatics.h"
@@ -46,10 +47,10 @@ protected:
     }
     // A bid record: club A at 1-2, the player at 3-4, the amount at 5-8, the mode at 10, the fee
     // at 11-14, the answer at 15, the years at 17, club B at 23-24.
-    runtime::ByteArray* bid(const jint clubA, const jint clubB, const jint mode, const jint answer) const {
+    runtime::ByteArray* bid(const jint clubA, const jint clubB, const jint mode, const jint answer,
+                            const jint fee = 250000) const {
         runtime::ByteArray* const record = runtime::newByteArray(27);
-        const jint fields[][3] = {
-            {1, 2, clubA}, {3, 2, player}, {5, 4, 7000}, {11, 4, 250000}, {23, 2, clubB}};
+        const jint fields[][3] = {{1, 2, clubA}, {3, 2, player}, {5, 4, 7000}, {11, 4, fee}, {23, 2, clubB}};
         for (const auto& f : fields) {
             for (jint k = 0; k < f[1]; ++k) {
                 (*record)[f[0] + k] = runtime::i2b(f[2] >> (8 * (f[1] - 1 - k)));
@@ -199,6 +200,58 @@ TEST_F(OfferAnswersTest, TheAnswerTableOfPriceBidsAndContractOffers) {
             EXPECT_TRUE(news.empty());
             EXPECT_EQ(club::playerByte(player, 31), stateBefore);
         }
+    }
+}
+
+// The seller named his asking price: a bid that meets it, that the bidder can pay and that finds
+// a place in his squad is accepted whatever the score; short of any of these the score decides.
+TEST_F(OfferAnswersTest, ABidOfTheAskingPriceIsAcceptedWhenTheBidderCanPayAndHasRoom) {
+    GameStatics* const block = s();
+    const jint ask = club::sellerAskingPrice(player);
+    ASSERT_GE(ask, club::getPlayerField33(player));
+    ASSERT_LE(ask, club::getPlayerField33(player) * 13 / 10 + 1);
+    EXPECT_EQ(club::sellerAskingPrice(player), ask) << "the same price each time it is asked";
+    struct Case {
+        const char* what;
+        jint fee, funds, score, month;
+        bool fullSquad;
+        jint answer;
+    };
+    const Case cases[] = {
+        {"the asking price", ask, ask, 10, 0, false, 1},
+        {"above it", ask + 1000, ask + 1000, 10, 0, false, 1},
+        {"one below it: the score refuses", ask - 1, ask, 10, 0, false, 0},
+        {"one below it: the score wavers", ask - 1, ask, 52, 0, false, 2},
+        {"more than the funds", ask, ask - 1, 10, 0, false, 0},
+        {"no place in the squad", ask, ask, 10, 0, true, 0},
+        {"a closed month", ask, ask, 10, 2, false, 0},
+    };
+    const jint squad = club::countSquad(kUser);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::ScriptedInformationScreens screens;
+        screens.score = c.score;
+        block->monthIndex = c.month;
+        block->userFundsIn = 0;
+        block->userFundsOut = 0;
+        block->userFundsBase = c.funds;
+        ASSERT_EQ(club::getTeamFunds(kUser), c.funds);
+        // A full squad: the bidder's free slots hold players for the case, and are emptied after it.
+        std::vector<jint> filled;
+        for (jint slot = 0; c.fullSquad && slot < club::kSquadSlots && club::countSquad(kUser) < 28; ++slot) {
+            if ((club::getTeamPlayerId(kUser, slot) & 0xFFFF) == 0xFFFF) {
+                (*block->teamRecords)[kUser * 64 + 2 * slot] = 0;
+                (*block->teamRecords)[kUser * 64 + 2 * slot + 1] = runtime::i2b(slot);
+                filled.push_back(slot);
+            }
+        }
+        ASSERT_EQ(club::countSquad(kUser) >= 28, c.fullSquad);
+        EXPECT_EQ(answerBid(bid(kUser, kSeller, 1, 255, c.fee)), c.answer);
+        for (const jint slot : filled) {
+            (*block->teamRecords)[kUser * 64 + 2 * slot] = runtime::i2b(0xFF);
+            (*block->teamRecords)[kUser * 64 + 2 * slot + 1] = runtime::i2b(0xFF);
+        }
+        ASSERT_EQ(club::countSquad(kUser), squad);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@
 #include "game/core/RecordBytes.h"
 #include "game/core/TextPackage.h"
 #include "game/framework/MenuStates.h"
+#include "game/screens/info/inbox/InboxScreen.h"
 #include "game/screens/info/inbox/MessageTexts.h"
+#include "game/screens/info/inbox/OfferAnswers.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
@@ -368,7 +371,7 @@ protected:
     // list the transfer hub, its OTHER CLUBS entry, the seller's league and the seller on the club
     // grid, and the first of his first seven players worth at most a third of the funds; the
     // player when his screen shows, else -1.
-    jint walkToPlayerThroughOtherClubs() {
+    jint walkToPlayerThroughOtherClubs(const std::function<bool(jint)>& wanted = nullptr) {
         if (s()->homeEntriesShown == 0) {
             pressKey(SDLK_F2);
             harness.runFrames(8);
@@ -411,11 +414,13 @@ protected:
         }
         jint row = -1;
         for (jint k = 0; k < s()->squadListCount && k < 7 && row < 0; ++k) {
-            const jint value = club::getPlayerField33((*s()->squadList)[k]);
-            row = value > 0 && value * 3 <= club::getTeamFunds(kBidder) ? k : -1;
+            const jint player = (*s()->squadList)[k];
+            const jint value = club::getPlayerField33(player);
+            row =
+                value > 0 && value * 3 <= club::getTeamFunds(kBidder) && (!wanted || wanted(player)) ? k : -1;
         }
         if (row < 0) {
-            ADD_FAILURE() << "no affordable player among the seller's first seven";
+            ADD_FAILURE() << "no affordable player of the kind wanted among the seller's first seven";
             return -1;
         }
         const jint chosen = (*s()->squadList)[row];
@@ -427,9 +432,9 @@ protected:
         harness.runFrames(4);
         return s()->menuState == kPlayerScreen && s()->chosenPlayer == chosen ? chosen : -1;
     }
-    // Back home (its list view put away), the inbox page: the acceptance of the bid for the
-    // player answered by the answer that says so, and the inbox left again.
-    void takeTheDeal(PanelLabels& panel, const jint player) {
+    // Back home (its list view put away), the inbox page: the message of the type about the
+    // player answered by the answer labelled label.
+    void answerInTheInbox(PanelLabels& panel, const jint type, const jint player, const std::string& label) {
         framework::setMenuState(kHome);
         ASSERT_TRUE(runUntil(kHome));
         if (s()->homeEntriesShown != 0) {
@@ -437,9 +442,56 @@ protected:
             harness.runFrames(8);
         }
         ASSERT_TRUE(openInboxPage());
-        ASSERT_TRUE(selectListed(listedAbout(116, player)));
-        ASSERT_TRUE(answerByLabel(panel, "Sign him")) << "the panel's answers: " << panel.labels.size();
+        ASSERT_TRUE(selectListed(listedAbout(type, player))) << "message " << type << " is listed";
+        ASSERT_TRUE(answerByLabel(panel, label)) << "the panel's answers: " << panel.labels.size();
+    }
+    // The acceptance of the bid for the player answered by the answer that says so, and the
+    // inbox left again.
+    void takeTheDeal(PanelLabels& panel, const jint player) {
+        answerInTheInbox(panel, 116, player, "Sign him");
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(leaveMessages());
+    }
+    // On the bid screen, the amount entered and YES taken with fire: the bid is sent.
+    void bid(const jint amount) {
+        enterBidAmount(harness, amount);
+        ASSERT_TRUE(s()->leaveDialogOpen) << "fire asks first";
+        ASSERT_EQ(s()->menuChoice, 0) << "YES is highlighted";
+        harness.key(harness.framesRun(), SDLK_RETURN);
+        harness.runFrames(2);
+        ASSERT_EQ(s()->menuState, kAfterBid);
+    }
+    // The days played until the player is the user's (at most three); then he is in the user's
+    // squad, not the seller's, the user's funds are down by the fee and the seller's up by it.
+    void expectSignedNextDay(const jint player, const jint fee) {
+        const jint fundsBefore = club::getTeamFunds(kBidder);
+        const jint sellerBefore = club::getTeamFunds(seller);
+        for (int day = 0; day < 3 && club::getPlayerField17(player) != kBidder; ++day) {
+            ASSERT_TRUE(playToMessages()) << "day " << day << " state " << s()->menuState;
+            ASSERT_TRUE(leaveMessages());
+        }
+        EXPECT_TRUE(testing::ClubLedger::inSquad(kBidder, player)) << "he is in the user's squad";
+        EXPECT_FALSE(testing::ClubLedger::inSquad(seller, player));
+        EXPECT_EQ(fundsBefore - club::getTeamFunds(kBidder), fee) << "the user's funds pay the fee";
+        // A computer club's funds are kept in tens.
+        EXPECT_NEAR(club::getTeamFunds(seller) - sellerBefore, fee, 5) << "the seller receives it";
+    }
+    // The selling club's score of a fee for the player, as its answer rates it.
+    jint scoreOf(const jint player, const jint fee) const {
+        return negotiationScore(player, fee, 1, kBidder, seller, 0, kFeeOffer);
+    }
+    // A fee below the player's asking price over which his club wavers (scores 50-54), found in
+    // steps of a hundredth of his value; -1 none.
+    jint waveredFee(const jint player) const {
+        const jint value = club::getPlayerField33(player);
+        const jint step = std::max(value / 100, 1);
+        for (jint fee = value / 4; fee < club::sellerAskingPrice(player); fee += step) {
+            const jint score = scoreOf(player, fee);
+            if (score >= 50 && score < 55) {
+                return fee;
+            }
+        }
+        return -1;
     }
     static constexpr jint kHomeTransfers = 5;
     static constexpr jint kHubOtherClubs = 3;
@@ -586,49 +638,90 @@ TEST_F(SampleBidAnswersTest, ABidTheClubCannotPayIsRefusedBeforeItIsSent) {
     }
 }
 
-// The same bid made the way the transfer menu leads to it, by its OTHER CLUBS entry and the keys:
-// accepted, signed under the answer that says so, and the next day he and the fee move.
-TEST_F(SampleBidAnswersTest, ABidMadeThroughOtherClubsByKeysSignsThePlayer) {
+// A bid of the asking price the bid screen shows, made the way the transfer menu leads to it (its
+// OTHER CLUBS entry, by the keys): the seller named that price, so the bid is accepted, signed
+// under the answer that says so, and the next day he and the fee move.
+TEST_F(SampleBidAnswersTest, ABidOfTheAskingPriceThroughOtherClubsByKeysSignsThePlayer) {
     TARNWICK_SKIP_IN_STRESSED_RUN();
     PanelLabels panel;
-    const jint chosen = walkToPlayerThroughOtherClubs();
+    // A player whose club would not take his asking price on the score alone: the price is what
+    // accepts the bid.
+    const jint chosen = walkToPlayerThroughOtherClubs(
+        [this](const jint player) { return scoreOf(player, club::sellerAskingPrice(player)) < 55; });
     ASSERT_GE(chosen, 0);
     pressKey(SDLK_RETURN);
     ASSERT_TRUE(runUntil(kBidScreen, 20)) << "his action, the bid, opens the bid screen";
     harness.runFrames(4);
-    // Twice his value: his asking price is at most his value and 30 %, and a bid at that top is
-    // still weighed by the selling club (it wavers over this one), so the bid is above it.
-    const jint fee = 2 * club::getPlayerField33(chosen);
+    // The price on the screen stays what it is from frame to frame.
+    const jint fee = club::sellerAskingPrice(chosen);
+    harness.runFrames(4);
+    ASSERT_EQ(club::sellerAskingPrice(chosen), fee);
+    ASSERT_GE(fee, club::getPlayerField33(chosen));
     ASSERT_LE(fee, club::getTeamFunds(kBidder));
     const jint before = season::ringMessageCount();
-    enterBidAmount(harness, fee);
-    ASSERT_TRUE(s()->leaveDialogOpen) << "fire asks first";
-    ASSERT_EQ(s()->menuChoice, 0) << "YES is highlighted";
-    harness.key(harness.framesRun(), SDLK_RETURN);
-    harness.runFrames(2);
-    ASSERT_EQ(s()->menuState, kAfterBid);
+    bid(fee);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_GT(season::ringMessageCount(), before) << "the bid is sent";
     ByteArray* const accepted = newest(116, chosen);
-    ASSERT_NE(accepted, nullptr) << "the selling club accepts the bid";
+    ASSERT_NE(accepted, nullptr) << "the selling club accepts its own price";
     EXPECT_EQ(core::readShortBE(accepted, m::kOwner) & 0xFFFF, seller);
     EXPECT_EQ(newest(115, chosen), nullptr);
 
     takeTheDeal(panel, chosen);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ((*accepted)[20], 1) << "the deal is taken";
-
-    const jint fundsBefore = club::getTeamFunds(kBidder);
-    const jint sellerBefore = club::getTeamFunds(seller);
-    for (int day = 0; day < 3 && club::getPlayerField17(chosen) != kBidder; ++day) {
-        ASSERT_TRUE(playToMessages()) << "day " << day << " state " << s()->menuState;
-        ASSERT_TRUE(leaveMessages());
-    }
-    EXPECT_TRUE(testing::ClubLedger::inSquad(kBidder, chosen)) << "he is in the user's squad";
-    EXPECT_FALSE(testing::ClubLedger::inSquad(seller, chosen));
-    EXPECT_EQ(fundsBefore - club::getTeamFunds(kBidder), fee) << "the user's funds pay the fee";
-    // A computer club's funds are kept in tens.
-    EXPECT_NEAR(club::getTeamFunds(seller) - sellerBefore, fee, 5) << "the seller receives it";
+    expectSignedNextDay(chosen, fee);
     EXPECT_EQ(newest(2, chosen), nullptr) << "one bid, one answer";
+}
+
+// A bid below the asking price over which the club wavers gets one answer, the next day: a
+// refusal that invites a higher bid, whose OK opens the bid screen again; the asking price bid
+// there is accepted and the player signed.
+TEST_F(SampleBidAnswersTest, AWaveredBidRaisedToTheAskingPriceSignsThePlayer) {
+    TARNWICK_SKIP_IN_STRESSED_RUN();
+    PanelLabels panel;
+    const jint chosen =
+        walkToPlayerThroughOtherClubs([this](const jint player) { return waveredFee(player) >= 0; });
+    ASSERT_GE(chosen, 0);
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(runUntil(kBidScreen, 20));
+    harness.runFrames(4);
+    const jint low = waveredFee(chosen);
+    const jint asking = club::sellerAskingPrice(chosen);
+    ASSERT_LT(low, asking);
+    bid(low);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(newest(116, chosen), nullptr) << "not accepted";
+    EXPECT_EQ(newest(115, chosen), nullptr) << "nor refused outright";
+
+    // The next day's answer: turned down, with room for a higher bid, and only that.
+    framework::setMenuState(kHome);
+    ASSERT_TRUE(playToMessages());
+    ByteArray* const wavered = newest(2, chosen);
+    ASSERT_NE(wavered, nullptr) << "the club answers the bid";
+    const std::string words = testing_support::textOf(inboxMessageText(wavered));
+    EXPECT_NE(words.find("turn down your offer"), std::string::npos) << words;
+    EXPECT_NE(words.find("higher one"), std::string::npos) << words;
+    EXPECT_NE(words.find(playerName(chosen)), std::string::npos) << words;
+    EXPECT_NE(words.find(testing_support::textOf(club::nameOf(seller, club::kTeamName))), std::string::npos)
+        << words;
+    EXPECT_EQ(newest(115, chosen), nullptr) << "one bid, one answer";
+    EXPECT_EQ(club::getPlayerField17(chosen), seller);
+
+    // Its OK opens the bid screen for him; the asking price is bid there.
+    answerInTheInbox(panel, 2, chosen, "OK");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(runUntil(kBidScreen, 20)) << "OK opens the bid screen: state " << s()->menuState;
+    ASSERT_EQ(s()->chosenPlayer, chosen);
+    harness.runFrames(4);
+    bid(asking);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(newest(116, chosen), nullptr) << "the asking price is accepted";
+
+    takeTheDeal(panel, chosen);
+    ASSERT_FALSE(HasFatalFailure());
+    expectSignedNextDay(chosen, asking);
+    EXPECT_EQ(newest(115, chosen), nullptr);
 }
 
 // With the squad full the same way ends at the player's screen: his bid is refused before it is
