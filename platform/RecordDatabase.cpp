@@ -298,15 +298,9 @@ std::string irregularFileFault(const std::string& path) {
         {"-journal", "its journal"},
     };
     for (const Companion& companion : kCompanions) {
-        struct stat status {};
-        if (stat((path + companion.suffix).c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
-            continue;
+        if (const std::string kind = irregularFileAt(path + companion.suffix); !kind.empty()) {
+            return kind + " stands in the place of " + companion.what;
         }
-        const char* const kind = S_ISDIR(status.st_mode)    ? "a folder"
-                                 : S_ISFIFO(status.st_mode) ? "a pipe"
-                                 : S_ISSOCK(status.st_mode) ? "a socket"
-                                                            : "a device";
-        return std::string(kind) + " stands in the place of " + companion.what;
     }
     return {};
 }
