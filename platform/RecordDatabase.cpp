@@ -375,8 +375,8 @@ std::string olderCopyFault(const std::string& path, const std::string& identity,
     if (!count || count->identity != identity || saves >= count->saves) {
         return {};
     }
-    return "it is an older copy of the saved career: saved " + std::to_string(saves) +
-           " times, where the career was saved " + std::to_string(count->saves) + " times";
+    return "it is an older copy of the saved career, save " + std::to_string(saves) + " of " +
+           std::to_string(count->saves);
 }
 
 // Opens the database file at path: its companions, its layout, its pages (once per process) and

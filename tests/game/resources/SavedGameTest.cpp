@@ -1306,9 +1306,9 @@ TEST_F(SavedGameTest, AnOlderCopyOfTheCareerIsRefusedAndKept) {
     const std::map<std::string, Bytes> kept = careerFiles(rows().databaseFile().parent_path());
     EXPECT_FALSE(saveOrLoadGame(0));
     EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerDamaged);
-    EXPECT_EQ(lastSaveProblem().rfind(
-                  "the saved career's file: it is an older copy of the saved career: saved ", 0),
-              0u)
+    EXPECT_EQ(
+        lastSaveProblem().rfind("the saved career's file: it is an older copy of the saved career, save ", 0),
+        0u)
         << lastSaveProblem();
     EXPECT_NE(saveProblemText(kSaveProblemCareerDamaged).find("an older copy of the saved career"),
               std::string::npos);
