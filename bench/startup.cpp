@@ -1,7 +1,8 @@
 // The game on the sample data, headless under the host harness with its virtual clock (the
 // loading state waits on frames, not on time): wall time from the start to the first title frame,
 // the cost of one menu frame (update and paint), and the peak resident memory of the process
-// after a run to the title, reported beside them (counter peak_rss_MB).
+// after a run to the title, reported beside them (counter peak_rss_MB). The program checks the
+// archive before the game starts: that check is timed on its own (a start is the two together).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -87,6 +88,18 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
     state.counters["peak_rss_MB"] = bench_support::peakResidentMegabytes();
 }
 BENCHMARK(BM_StartUpToFirstTitleFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartCheckOfTheArchive(benchmark::State& state) {
+    const std::string archive =
+        (std::filesystem::path(TARNWICK_SAMPLE_ROOT) / "Brenvale" / "Tarnwick" / "data.bar").string();
+    for (auto _ : state) {
+        if (!game::resources::findArchiveFileProblem(archive).empty()) {
+            state.SkipWithError("the sample archive does not pass the start check");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_StartCheckOfTheArchive)->Unit(benchmark::kMillisecond);
 
 void BM_MenuFrame(benchmark::State& state) {
     runtime::setLogSink([](const std::string&) {});

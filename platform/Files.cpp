@@ -339,6 +339,17 @@ std::FILE* openFile(std::string_view handsetPath, const char* mode) {
     return file;
 }
 
+std::string irregularFileAt(const std::string& posixPath) {
+    struct stat info {};
+    if (stat(posixPath.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
+        return {};
+    }
+    return S_ISDIR(info.st_mode)    ? "a folder"
+           : S_ISFIFO(info.st_mode) ? "a pipe"
+           : S_ISSOCK(info.st_mode) ? "a socket"
+                                    : "a device";
+}
+
 std::vector<std::string> regularFilesIn(std::string_view handsetFolder) {
     std::vector<std::string> names;
     const std::string folder = toPosixPath(handsetFolder);

@@ -47,6 +47,11 @@ std::string toPosixPath(std::string_view handsetPath);
 // when the file cannot be opened.
 std::FILE* openFile(std::string_view handsetPath, const char* mode);
 
+// What stands at the POSIX path when it is there but is not a regular file ("a folder", "a pipe",
+// "a socket", "a device"), links followed; the empty text when it is a regular file or missing.
+// Reading one would wait for a writer for ever (a pipe) or read what is no game file.
+std::string irregularFileAt(const std::string& posixPath);
+
 // The names of the regular files in a folder (handset path), in no particular order.
 std::vector<std::string> regularFilesIn(std::string_view handsetFolder);
 // Deletes a regular file; false (logged) when it cannot.

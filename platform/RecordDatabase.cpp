@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -18,6 +19,8 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -99,6 +102,7 @@ struct Database {
     int layout = 0;                     // PRAGMA user_version as last read
     std::set<std::string> touched;      // stores written in the open transaction
     std::int64_t savesAfterCommit = -1; // the commit count the open transaction's commit makes
+    std::string identity;               // the career's identity as the open transaction seals it
     int changesAtBegin = 0;             // sqlite3_total_changes when it was
     std::uint64_t lastUse = 0;
     std::unordered_map<const char*, sqlite3_stmt*> statements;
@@ -298,17 +302,81 @@ std::string irregularFileFault(const std::string& path) {
         {"-journal", "its journal"},
     };
     for (const Companion& companion : kCompanions) {
-        struct stat status {};
-        if (stat((path + companion.suffix).c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
-            continue;
+        if (const std::string kind = irregularFileAt(path + companion.suffix); !kind.empty()) {
+            return kind + " stands in the place of " + companion.what;
         }
-        const char* const kind = S_ISDIR(status.st_mode)    ? "a folder"
-                                 : S_ISFIFO(status.st_mode) ? "a pipe"
-                                 : S_ISSOCK(status.st_mode) ? "a socket"
-                                                            : "a device";
-        return std::string(kind) + " stands in the place of " + companion.what;
     }
     return {};
+}
+
+std::optional<std::vector<std::uint8_t>> fileBytes(const std::string& path, std::int64_t limit);
+
+// The count of saves kept beside the database in a file of its own, "<identity> <saves>", written
+// after each commit: a copy of the database with its log, put back, takes its own count back with
+// it, but not this one. Not synced: after a power cut it may lag the database, never lead it.
+constexpr std::string_view kSaveCountSuffix = "-saves";
+constexpr std::int64_t kSaveCountFileLimit = 64;
+
+struct SaveCount {
+    std::string identity;
+    std::int64_t saves = 0;
+};
+
+// The count beside the database at path; nullopt when there is none or it is not in its form
+// (which only weakens the check: the count is written again with the next save).
+std::optional<SaveCount> readSaveCount(const std::string& path) {
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        fileBytes(path + std::string(kSaveCountSuffix), kSaveCountFileLimit);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    const std::string text(bytes->begin(), bytes->end());
+    SaveCount count;
+    char* end = nullptr;
+    const long long identity = std::strtoll(text.c_str(), &end, 10);
+    const long long saves = *end == ' ' ? std::strtoll(end + 1, &end, 10) : -1;
+    if (identity <= 0 || saves <= 0 || *end != '\n' || end[1] != '\0') {
+        return std::nullopt;
+    }
+    count.identity = std::to_string(identity);
+    count.saves = saves;
+    return count;
+}
+
+// Puts the count after a commit that made it; a failure is logged only (the save is in the
+// database, and a count that lags only weakens the check).
+void writeSaveCount(const std::string& path, const std::string& identity, const std::int64_t saves) {
+    const std::string target = path + std::string(kSaveCountSuffix);
+    const std::string written = target + ".new";
+    const std::string text = identity + " " + std::to_string(saves) + "\n";
+    const int file =
+        open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    struct stat status {};
+    const bool regular = file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    const bool done = regular && write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    // Not a regular file in its place (a pipe, a device): "invalid argument".
+    const int error = done ? 0 : file >= 0 && !regular ? EINVAL : errno;
+    if (file >= 0) {
+        close(file);
+    }
+    if (!done || std::rename(written.c_str(), target.c_str()) != 0) {
+        if (regular) {
+            unlink(written.c_str());
+        }
+        runtime::log("record stores: cannot write the count of saves %s: %s", target.c_str(),
+                     std::strerror(error != 0 ? error : errno));
+    }
+}
+
+// Why the database at path, whose identity and count of saves are given, may not be loaded: an
+// older copy of the career than the count beside it says was saved last. Empty when it may.
+std::string olderCopyFault(const std::string& path, const std::string& identity, const std::int64_t saves) {
+    const std::optional<SaveCount> count = readSaveCount(path);
+    if (!count || count->identity != identity || saves >= count->saves) {
+        return {};
+    }
+    return "it is an older copy of the saved career, save " + std::to_string(saves) + " of " +
+           std::to_string(count->saves);
 }
 
 // Opens the database file at path: its companions, its layout, its pages (once per process) and
@@ -340,6 +408,8 @@ std::unique_ptr<Database> openDatabase(const std::string& path, const bool creat
         return nullptr;
     }
     sqlite3_extended_result_codes(database->handle, 1);
+    // A file refused by the checks below keeps its log as it lies: no checkpoint at the close.
+    sqlite3_db_config(database->handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(database->handle, readingOnly() ? kReadBusyMilliseconds : kBusyTimeoutMilliseconds);
     const std::optional<std::string> layout = queryText(*database, "PRAGMA user_version", "read");
     if (!layout) {
@@ -384,8 +454,25 @@ std::unique_ptr<Database> openDatabase(const std::string& path, const bool creat
                        "it holds parts of another career");
             return nullptr;
         }
+        // A copy of the file with its log, put back, holds a whole save: only the count beside it
+        // tells it from the last one.
+        const std::optional<std::string> saves =
+            queryText(*database, "SELECT saves FROM career LIMIT 1", "read");
+        if (!saves) {
+            return nullptr;
+        }
+        if (const std::string older = olderCopyFault(path, *row, std::atoll(saves->c_str()));
+            !older.empty()) {
+            setProblem(RecordProblem::Damaged,
+                       path + ": " + older + " (" + path + std::string(kSaveCountSuffix) +
+                           "); it is left as it is",
+                       older);
+            return nullptr;
+        }
     }
-    // Only a file that passed its checks is changed, by the journal mode.
+    // Only a file that passed its checks is changed, by the journal mode, and its log
+    // checkpointed when it closes.
+    sqlite3_db_config(database->handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     const std::optional<std::string> journal = queryText(*database, "PRAGMA journal_mode=WAL", "open");
     if (!journal || !runSql(*database, "PRAGMA synchronous=FULL", "open")) {
         return nullptr;
@@ -951,6 +1038,7 @@ bool sealDatabase(Database& database) {
         return true;
     }
     database.savesAfterCommit = std::atoll(saves->c_str());
+    database.identity = *identity;
     const std::string sql = "PRAGMA application_id=" + *identity;
     return runSql(database, sql.c_str(), "write");
 }
@@ -1340,6 +1428,9 @@ bool endRecordTransaction(const bool commit) {
             if (code == SQLITE_OK) {
                 if (commitObserver && database->changesAtBegin != changesBefore) {
                     commitObserver(database->path);
+                }
+                if (database->savesAfterCommit > 0) {
+                    writeSaveCount(database->path, database->identity, database->savesAfterCommit);
                 }
                 continue;
             }

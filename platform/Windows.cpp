@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/Files.h"
 #include "platform/Service.h"
 #include "runtime/Log.h"
 
@@ -35,7 +36,12 @@ InstanceClaim SystemWindows::claimSingleInstance(const std::string& folder, std:
     // The copy that ends removes the file while it holds the lock: a lock taken on a file that
     // was removed meanwhile is no lock, and the claim is made again on the file now in place.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // A pipe or a device is never opened (a device may act on being opened), nor later removed.
+        if (const std::string kind = irregularFileAt(path); !kind.empty()) {
+            problem = kind + " stands in the place of the lock file " + path;
+            return InstanceClaim::Unavailable;
+        }
+        const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
         if (descriptor < 0) {
             problem = "the lock file " + path + " cannot be created: " + std::strerror(errno);
             return InstanceClaim::Unavailable;

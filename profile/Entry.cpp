@@ -148,11 +148,9 @@ std::string archiveFault(const ArchiveCheck archiveCheck) {
         return errno == ENOENT || errno == ENOTDIR ? "the game's data file data.bar is missing"
                                                    : "data.bar cannot be reached (" + errorText(errno) + ")";
     }
-    if (S_ISDIR(info.st_mode)) {
-        return "data.bar is a folder, not the game's data file";
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return "data.bar is not a plain file but a pipe, a device or a socket";
+    // Never opened: a pipe would keep the start waiting for a writer.
+    if (const std::string kind = platform::irregularFileAt(path); !kind.empty()) {
+        return "data.bar is " + kind + ", not the game's data file";
     }
     if (info.st_size == 0) {
         return "data.bar is empty";

@@ -220,6 +220,10 @@ String* getArchivePath() {
     return stringOf(platform::programsFolder() + kGameFolderPath + "\\" + kArchiveFileName);
 }
 
+std::string irregularFileAt(const std::string& posixPath) {
+    return platform::irregularFileAt(posixPath);
+}
+
 std::string narrowPath(String* const path) {
     std::string narrow;
     if (path == nullptr) {

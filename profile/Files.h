@@ -108,5 +108,7 @@ String* getArchivePath();
 
 // The 8-bit form of a path: the low 8 bits of each character.
 std::string narrowPath(String* path);
+// What stands at the POSIX path when it is not a regular file ("a pipe"); see platform::irregularFileAt.
+std::string irregularFileAt(const std::string& posixPath);
 
 } // namespace profile

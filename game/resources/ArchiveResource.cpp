@@ -15,6 +15,7 @@
 #include "game/match/MatchView.h"
 #include "game/match/model/TacticTableFormat.h"
 #include "game/resources/ArchiveFormat.h"
+#include "game/screens/info/shared/PalettedImage.h"
 #include "game/sprites/PackFormat.h"
 #include "game/sprites/SpriteCheck.h"
 #include "game/sprites/SpriteFormat.h"
@@ -380,10 +381,24 @@ constexpr std::int32_t kFontEntry = 11;
 constexpr std::int32_t kFontLetterAndDigitGlyphs = 36;
 // A module record holds at least its marker, width and height.
 constexpr std::int32_t kSmallestModuleRecordBytes = 3;
-// The menu pack's entries the menus and the match read (0-17), and those of them that are sprites:
-// the backdrop and the menus' animation, which paints the interface.
+// The menu pack's entries the menus and the match read (0-17): the image sets, and the sprites
+// with what the screens draw of each (modules, frames, animations; 0 where no count is drawn by
+// number): the radar ball, the interface, the backdrop, the icons and arrows, the key icons, the
+// twin figures, the title, and the menus' animations.
 constexpr std::int32_t kMenuPackEntries = 18;
-constexpr std::int32_t kMenuSpriteEntries[] = {5, 16};
+constexpr std::int32_t kMenuImageSetEntries[] = {0, 1, 4, 15, 17};
+struct SpriteNeeds {
+    std::int32_t entry;
+    sprites::SpriteCounts drawn;
+};
+constexpr SpriteNeeds kMenuSpriteNeeds[] = {{2, {0, 12, 0}},  {3, {112, 166, 0}}, {5, {0, 1, 0}},
+                                            {6, {77, 75, 0}}, {7, {0, 9, 0}},     {9, {0, 11, 0}},
+                                            {13, {0, 1, 0}},  {16, {0, 0, 19}}};
+// The sprite pack's sprites the start-up loading reads besides the font.
+constexpr std::int32_t kStartSpriteEntries[] = {2, 4, 5, 6, 7, 8};
+// The logo pack's badge sheets, which the club lists draw.
+constexpr jint kLogoPackConstant = 77;
+constexpr std::int32_t kBadgeSheetEntries = 8;
 // The match data pack's constant string and its tactic table entry.
 constexpr jint kMatchDataPackConstant = 118;
 constexpr std::int32_t kTacticTableEntry = 0;
@@ -471,8 +486,35 @@ std::string findFontProblem(const std::vector<std::uint8_t>& bytes) {
     return {};
 }
 
-// Why the rest of what a career reads cannot serve it: the text container, the font sprite, the
-// menu pack's entries, the match data's tactic table and the pitch's tile and flip maps.
+// Entry `entry` of a pack read whole and loaded as a sprite, holding at least what the screens
+// draw of it; the empty text, or what is wrong with it.
+std::string readSpriteEntry(const PlainArchive& archive, const ReadPack& pack, const std::string& partSuffix,
+                            const std::int32_t entry, std::vector<std::uint8_t>& bytes,
+                            const sprites::SpriteCounts drawn) {
+    if (std::string problem = readEntry(archive, pack, partSuffix, entry, bytes); !problem.empty()) {
+        return problem;
+    }
+    const std::string where = "its sprite (pack " + pack.name + " entry " + std::to_string(entry) + "): ";
+    sprites::SpriteCounts held;
+    if (const std::string fault = sprites::findSpriteProblem(bytes.data(), bytes.size(), &held);
+        !fault.empty()) {
+        return where + fault;
+    }
+    for (const auto& [has, needs, what] :
+         {std::tuple{held.modules, drawn.modules, "modules"}, std::tuple{held.frames, drawn.frames, "frames"},
+          std::tuple{held.animations, drawn.animations, "animations"}}) {
+        if (has < needs) {
+            return where + "it holds " + std::to_string(has) + " " + what + ", the screens draw " +
+                   std::to_string(needs);
+        }
+    }
+    return {};
+}
+
+// Why the rest of what a career reads cannot serve it: the text container, the font sprite and
+// the sprites the start-up loading reads, every entry of the menu pack (its images decoded, its
+// sprites loaded with what the screens draw of them), the badge sheets, the match data's tactic
+// table and the pitch's tile and flip maps.
 std::string findCareerDataProblem(const PlainArchive& archive, const std::vector<std::string>& constants) {
     const auto constant = [&](const jint n) {
         return static_cast<std::size_t>(n) < constants.size() ? constants[static_cast<std::size_t>(n)] : "";
@@ -503,6 +545,12 @@ std::string findCareerDataProblem(const PlainArchive& archive, const std::vector
     if (!problem.empty()) {
         return problem;
     }
+    // The sprite pack is still read.
+    for (const std::int32_t entry : kStartSpriteEntries) {
+        if (problem = readSpriteEntry(archive, pack, suffix, entry, bytes, {}); !problem.empty()) {
+            return problem;
+        }
+    }
     if (problem = readPack(archive, constant(kMenuPackConstant), suffix, pack); !problem.empty()) {
         return problem;
     }
@@ -511,16 +559,34 @@ std::string findCareerDataProblem(const PlainArchive& archive, const std::vector
                " entries, the menus read " + std::to_string(kMenuPackEntries);
     }
     for (std::int32_t entry = 0; entry < kMenuPackEntries; ++entry) {
-        if (problem = readEntry(archive, pack, suffix, entry, bytes); !problem.empty()) {
+        if (std::find(std::begin(kMenuImageSetEntries), std::end(kMenuImageSetEntries), entry) !=
+            std::end(kMenuImageSetEntries)) {
+            problem = readEntry(archive, pack, suffix, entry, bytes);
+            if (problem.empty()) {
+                if (const std::string fault = info::findPalettedImageProblem(bytes.data(), bytes.size());
+                    !fault.empty()) {
+                    problem =
+                        "its image (pack " + pack.name + " entry " + std::to_string(entry) + "): " + fault;
+                }
+            }
+        } else {
+            const auto* const needs =
+                std::find_if(std::begin(kMenuSpriteNeeds), std::end(kMenuSpriteNeeds),
+                             [entry](const SpriteNeeds& n) { return n.entry == entry; });
+            problem =
+                readSpriteEntry(archive, pack, suffix, entry, bytes,
+                                needs != std::end(kMenuSpriteNeeds) ? needs->drawn : sprites::SpriteCounts{});
+        }
+        if (!problem.empty()) {
             return problem;
         }
-        if (std::find(std::begin(kMenuSpriteEntries), std::end(kMenuSpriteEntries), entry) !=
-            std::end(kMenuSpriteEntries)) {
-            if (const std::string fault = sprites::findSpriteProblem(bytes.data(), bytes.size());
-                !fault.empty()) {
-                return "its interface sprite (pack " + pack.name + " entry " + std::to_string(entry) +
-                       "): " + fault;
-            }
+    }
+    if (problem = readPack(archive, constant(kLogoPackConstant), suffix, pack); !problem.empty()) {
+        return problem;
+    }
+    for (std::int32_t entry = 0; entry < kBadgeSheetEntries; ++entry) {
+        if (problem = readSpriteEntry(archive, pack, suffix, entry, bytes, {}); !problem.empty()) {
+            return problem;
         }
     }
     if ((problem = readPack(archive, constant(kMatchDataPackConstant), suffix, pack)).empty() &&
@@ -597,9 +663,12 @@ std::string findArchiveProblem(std::FILE* const archive, const std::uint64_t siz
 }
 
 std::string findArchiveFileProblem(const std::string& posixPath) {
+    if (const std::string kind = profile::irregularFileAt(posixPath); !kind.empty()) {
+        return "data.bar is " + kind + ", not the game's data file";
+    }
     struct stat info {};
     if (stat(posixPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return "data.bar is missing or not a plain file";
+        return "data.bar is missing";
     }
     std::FILE* const file = std::fopen(posixPath.c_str(), "rb");
     if (file == nullptr) {

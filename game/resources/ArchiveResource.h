@@ -26,10 +26,11 @@ runtime::java_io_InputStream* openArchiveResource(runtime::String* name);
 // directory is cut short at entry 3 of 9"), or the empty text when its directory reads whole, its
 // constant pool reads whole, the headers and offset tables of the text pack and the sprite pack
 // read whole, and what a career reads later fits its readers: the database's tables and name
-// bytes against their counts, the text container, the font sprite, the menu pack's entries, the
-// match data's tactic table and the pitch's tile and flip maps. Needs no runtime: the program
-// checks the archive this way before it starts (and before any saved store is opened), so damage
-// the game could not get past is told to the player instead.
+// bytes against their counts, the text container, the sprites the start-up loading reads, every
+// entry of the menu pack (images decoded, sprites loaded and holding what the screens draw), the
+// badge sheets, the match data's tactic table and the pitch's tile and flip maps. Needs no runtime: the
+// program checks the archive this way before it starts (and before any saved store is opened), so damage the
+// game could not get past is told to the player instead.
 std::string findArchiveProblem(std::FILE* archive, std::uint64_t size);
 
 // findArchiveProblem on the archive file at posixPath, with "data.bar is damaged: " before what is

@@ -172,7 +172,8 @@ void checkPixelSection(Reader& in, const int modules) {
     }
 }
 
-bool pngChunkAt(const Reader& in, const std::int64_t template0, const int at, const int length, const char* type) {
+bool pngChunkAt(const Reader& in, const std::int64_t template0, const int at, const int length,
+                const char* type) {
     std::uint32_t stored = 0;
     for (int i = 0; i < 4; ++i) {
         stored = stored << 8 | in.at(template0 + at + i);
@@ -213,7 +214,8 @@ void checkPngSheet(Reader& in) {
 
 } // namespace
 
-std::string findSpriteProblem(const std::uint8_t* const bytes, const std::size_t size) {
+std::string findSpriteProblem(const std::uint8_t* const bytes, const std::size_t size,
+                              SpriteCounts* const counts) {
     Reader in(bytes, size);
     if (!in.has(kSpriteHeaderBytes, "the header")) {
         return in.problem;
@@ -289,14 +291,14 @@ std::string findSpriteProblem(const std::uint8_t* const bytes, const std::size_t
             return "frames nest in a loop or deeper than " + std::to_string(kMaxFrameNesting) + " levels";
         }
     }
-    if (s.modules < 1) {
-        return {};
-    }
-    if ((flags & kFlagPixelSection) != 0) {
+    if (s.modules > 0 && (flags & kFlagPixelSection) != 0) {
         checkPixelSection(in, s.modules);
     }
-    if ((flags & kFlagPngSheet) != 0 && in.problem.empty()) {
+    if (s.modules > 0 && (flags & kFlagPngSheet) != 0 && in.problem.empty()) {
         checkPngSheet(in);
+    }
+    if (counts != nullptr && in.problem.empty()) {
+        *counts = {s.modules, static_cast<int>(s.frames.size()), static_cast<int>(s.animations.size())};
     }
     return in.problem;
 }

@@ -154,7 +154,7 @@ TEST_F(EntryTest, EachStartFailureSaysWhatWhereAndWhatToDo) {
              ASSERT_EQ(mkfifo((t.gameFolder() + "/data.bar").c_str(), 0600), 0);
          },
          &acceptArchive,
-         {"data.bar is not a plain file", "It looked in {game},"}},
+         {"data.bar is a pipe, not the game's data file", "It looked in {game},"}},
         {"a missing TARNWICK_ROOT",
          [](EntryTest& t) { setenv("TARNWICK_ROOT", (t.root.path() / "gone").c_str(), 1); },
          &acceptArchive,

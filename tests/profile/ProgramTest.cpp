@@ -142,9 +142,19 @@ TEST_F(ProgramTest, EveryStartFailureEndsNonZeroWithOneMessage) {
          kHeadless, "its constants.bin: its count"},
         {"a folder named data.bar", [](ProgramTest& t) { fs::create_directories(t.gameFolder / "data.bar"); },
          kHeadless, "data.bar is a folder"},
+        // Never opened: the start neither waits for a writer nor reads a device.
         {"a pipe named data.bar",
          [](ProgramTest& t) { ASSERT_EQ(mkfifo((t.gameFolder / "data.bar").c_str(), 0600), 0); }, kHeadless,
-         "data.bar is not a plain file"},
+         "data.bar is a pipe, not the game's data file"},
+        {"data.bar a link to a device",
+         [](ProgramTest& t) { fs::create_symlink("/dev/zero", t.gameFolder / "data.bar"); }, kHeadless,
+         "data.bar is a device, not the game's data file"},
+        {"a pipe in the lock file's place",
+         [](ProgramTest& t) {
+             t.writeArchive(sampleArchive());
+             ASSERT_EQ(mkfifo((t.gameFolder / platform::kInstanceLockName).c_str(), 0600), 0);
+         },
+         kHeadless, "a pipe stands in the place of the lock file"},
         {"a TARNWICK_ROOT that is not there", [](ProgramTest&) {},
          std::string(kHeadless) + " TARNWICK_ROOT=/nonexistent/games",
          "TARNWICK_ROOT names /nonexistent/games, which cannot be used"},
@@ -212,9 +222,12 @@ TEST_F(ProgramTest, APackDamagedAnyWayEndsInTheStartMessageOrTheFirstRunQuestion
              }
          },
          false, "its pack entry menu: offset 15 of part 0 is 2147483632"},
-        // The badge sheets are drawn where they are found.
-        {"logo pack header", "logo", [](tools::Bytes& b) { b[2] = b[3] = 0; }, true,
-         "pack logo: part count 0"},
+        // The badge sheets: the club lists of a new career draw them.
+        {"logo pack header", "logo", [](tools::Bytes& b) { b[2] = b[3] = 0; }, false,
+         "its pack entry logo: its part count is 0"},
+        // The sounds are played where they are found.
+        {"sound pack header", "sound", [](tools::Bytes& b) { b[2] = b[3] = 0; }, true,
+         "pack sound: part count 0"},
     };
     for (const Case& c : cases) {
         fs::remove_all(gameFolder);

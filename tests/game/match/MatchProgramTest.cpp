@@ -5,11 +5,13 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "headless/HeadlessMatch.h"
@@ -28,13 +30,14 @@ struct ProgramRun {
 
 // Runs the program with arguments (a shell word list), its standard error into a file of the
 // run's own; the collector's stress mode is not handed on (a whole match under it takes minutes).
+// A program that waits for ever ends the test (status 124) instead of hanging it.
 ProgramRun runProgram(const std::string& arguments) {
     static int runs = 0;
     const std::string errPath = ::testing::TempDir() + "tarnwick_match_err_" + std::to_string(getpid()) +
                                 "_" + std::to_string(++runs) + ".txt";
-    const std::string command = "env -u TARNWICK_GC_STRESS SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                std::string(TARNWICK_MATCH_PROGRAM) + "' " + arguments + " 2>'" + errPath +
-                                "'";
+    const std::string command =
+        "timeout -k 10 300 env -u TARNWICK_GC_STRESS SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+        std::string(TARNWICK_MATCH_PROGRAM) + "' " + arguments + " 2>'" + errPath + "'";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -136,6 +139,14 @@ TEST(MatchProgram, DamagedGameDataEndsWithItsMessage) {
         << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line, no stack trace:\n"
                                                                    << run.err;
+    // A pipe in its place is never opened: no wait for a writer.
+    std::filesystem::remove(root.path() / "Brenvale/Tarnwick/data.bar");
+    ASSERT_EQ(mkfifo((root.path() / "Brenvale/Tarnwick/data.bar").c_str(), 0600), 0);
+    const ProgramRun piped = runProgram("--root=" + root.path().string());
+    EXPECT_EQ(piped.status, 4);
+    EXPECT_NE(piped.err.find("cannot be used: data.bar is a pipe, not the game's data file"),
+              std::string::npos)
+        << piped.err;
 }
 
 } // namespace

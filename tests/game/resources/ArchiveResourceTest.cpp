@@ -336,6 +336,9 @@ TEST(ArchiveProblemTest, WhatACareerReadsMustFitItsReaders) {
     const auto font = [](std::function<void(Bytes&)> damage) {
         return sampleWithPack("2", [damage](PackEntries& e) { damage(e[11].content); });
     };
+    // A whole sprite of fewer modules and frames than the menus draw.
+    Bytes fontSprite;
+    sampleWithPack("2", [&](PackEntries& e) { fontSprite = e[11].content; });
     struct Case {
         const char* name;
         Bytes archive;
@@ -374,10 +377,38 @@ TEST(ArchiveProblemTest, WhatACareerReadsMustFitItsReaders) {
          }),
          "its font sprite (pack 2 entry 11): frame 0 uses placed modules "},
         {"the menus' animation cut", sampleWithPack("menu", [](PackEntries& e) { e[16].content.resize(40); }),
-         "its interface sprite (pack menu entry 16): the file ends at byte 40"},
+         "its sprite (pack menu entry 16): the file ends at byte 40"},
         {"the menus' backdrop claiming 65535 modules",
          sampleWithPack("menu", [](PackEntries& e) { e[5].content[6] = e[5].content[7] = 0xFF; }),
-         "its interface sprite (pack menu entry 5): the file ends at byte "},
+         "its sprite (pack menu entry 5): the file ends at byte "},
+        {"the interface sprite cut in half",
+         sampleWithPack("menu", [](PackEntries& e) { e[3].content.resize(e[3].content.size() / 2); }),
+         "its sprite (pack menu entry 3): the file ends at byte "},
+        {"the interface sprite a whole sprite of too few frames",
+         sampleWithPack("menu", [&](PackEntries& e) { e[3].content = fontSprite; }),
+         "its sprite (pack menu entry 3): it holds 63 modules, the screens draw 112"},
+        {"the twin figures' sprite cut",
+         sampleWithPack("menu", [](PackEntries& e) { e[9].content.resize(9); }),
+         "its sprite (pack menu entry 9): the file ends at byte 9"},
+        {"the menus' icon strip cut in its header",
+         sampleWithPack("menu", [](PackEntries& e) { e[4].content.resize(20); }),
+         "its image (pack menu entry 4): its header is cut short"},
+        {"the menus' icon strip cut in its pixels",
+         sampleWithPack("menu", [](PackEntries& e) { e[4].content.resize(e[4].content.size() - 1); }),
+         "its image (pack menu entry 4): its pixels end after "},
+        {"a match image of an unknown encoding",
+         sampleWithPack("menu",
+                        [](PackEntries& e) {
+                            Bytes& b = e[15].content;
+                            const std::size_t at = 25 + std::size_t{b[23]} * (b[24] == 0 ? 256 : b[24]) * 4;
+                            b[at] = b[at + 1] = 0x11;
+                        }),
+         "its image (pack menu entry 15): encoding 4369 is not one the decoder reads"},
+        {"a sprite of the start-up loading cut",
+         sampleWithPack("2", [](PackEntries& e) { e[5].content.resize(30); }),
+         "its sprite (pack 2 entry 5): the file ends at byte 30"},
+        {"a badge sheet cut", sampleWithPack("logo", [](PackEntries& e) { e[3].content.resize(100); }),
+         "its sprite (pack logo entry 3): the file ends at byte 100"},
         {"a menu pack without parts", damaged("menu", [](Bytes& b) { b[2] = b[3] = 0; }),
          "its pack entry menu: its part count is 0"},
         {"a menu pack entry of 2 GiB",

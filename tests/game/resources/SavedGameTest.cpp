@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -1244,7 +1245,7 @@ TEST_F(SavedGameTest, ALogOfAnotherCareerIsRefusedAndKept) {
     sqlite3_close(handle);
     std::filesystem::remove_all(otherFolder);
     const std::map<std::string, Bytes> files = careerFiles(folder);
-    ASSERT_EQ(files.size(), 2u);
+    ASSERT_EQ(files.count(std::string(platform::kRecordDatabaseName) + "-wal"), 1u);
     log.lines.clear();
     EXPECT_FALSE(saveOrLoadGame(0));
     EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
@@ -1254,6 +1255,97 @@ TEST_F(SavedGameTest, ALogOfAnotherCareerIsRefusedAndKept) {
     EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerDamaged);
     EXPECT_EQ(lastSaveProblem(), "the saved career's file: its write-ahead log belongs to another career");
     EXPECT_EQ(careerFiles(folder), files);
+}
+
+// The files of the career as they lie, taken while the game runs (its log holds the last saves),
+// and put back in their place: what a copy of the folder made earlier leaves, or what a kill
+// leaves.
+using FolderCopy = std::map<std::string, std::optional<Bytes>>;
+FolderCopy copyCareer(const testing_support::StoreRows& rows, const std::vector<std::string>& suffixes) {
+    FolderCopy copy;
+    for (const std::string& suffix : suffixes) {
+        const std::filesystem::path file = rows.databaseFile(suffix);
+        std::optional<Bytes>& bytes = copy[suffix];
+        if (std::filesystem::exists(file)) {
+            std::ifstream in(file, std::ios::binary);
+            bytes = Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    return copy;
+}
+void putBack(const testing_support::StoreRows& rows, const FolderCopy& copy) {
+    platform::closeRecordDatabases();
+    std::filesystem::remove(rows.databaseFile("-shm"));
+    for (const auto& [suffix, bytes] : copy) {
+        std::filesystem::remove(rows.databaseFile(suffix));
+        if (bytes) {
+            std::ofstream out(rows.databaseFile(suffix), std::ios::binary);
+            out.write(reinterpret_cast<const char*>(bytes->data()),
+                      static_cast<std::streamsize>(bytes->size()));
+        }
+    }
+}
+
+// An older copy of the career, its file and its own log put back in place of the later save, is
+// a whole save of the same career: the count of saves kept beside it tells it, and it is refused,
+// kept as it is, and set aside by a new career. A kill between a save's commit and the count's
+// writing leaves a career one save ahead of its count, which loads; so does a career with no
+// count beside it (saved before there was one), which takes one with its next save.
+TEST_F(SavedGameTest, AnOlderCopyOfTheCareerIsRefusedAndKept) {
+    const std::string count = "-saves";
+    startCareer();
+    setEveryRecordField();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const FolderCopy older = copyCareer(rows(), {"", "-wal"});
+    ASSERT_TRUE(older.at("-wal").has_value() && !older.at("-wal")->empty()) << "the save is in the log";
+    s->seasonYear = 2030;
+    ASSERT_TRUE(saveOrLoadGame(1));
+    const std::map<std::string, Bytes> later = storedRecords();
+
+    putBack(rows(), older);
+    const std::map<std::string, Bytes> kept = careerFiles(rows().databaseFile().parent_path());
+    EXPECT_FALSE(saveOrLoadGame(0));
+    EXPECT_EQ(lastLoadProblem(), kSaveProblemCareerDamaged);
+    EXPECT_EQ(
+        lastSaveProblem().rfind("the saved career's file: it is an older copy of the saved career, save ", 0),
+        0u)
+        << lastSaveProblem();
+    EXPECT_NE(saveProblemText(kSaveProblemCareerDamaged).find("an older copy of the saved career"),
+              std::string::npos);
+    EXPECT_EQ(careerFiles(rows().databaseFile().parent_path()), kept) << "nothing is written to it";
+    EXPECT_FALSE(saveOrLoadGameRecord(0)) << "the title's read refuses it too";
+
+    // A new career sets it aside whole and saves.
+    startNewCareerAfterRestart();
+    const std::vector<Bytes> aside = filesSetAside(rows().databaseFile().parent_path());
+    EXPECT_NE(std::find(aside.begin(), aside.end(), *older.at("")), aside.end());
+
+    // Killed between the commit and the count: the database is one save ahead, and loads.
+    setEveryRecordField();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    FolderCopy killed;
+    platform::setRecordCommitObserver([&](const std::string&) {
+        killed = copyCareer(rows(), {"", "-wal", count});
+    });
+    s->seasonYear = 2031;
+    ASSERT_TRUE(saveOrLoadGame(1));
+    platform::setRecordCommitObserver(nullptr);
+    const std::map<std::string, Bytes> saved = storedRecords();
+    ASSERT_TRUE(killed.at(count).has_value());
+    EXPECT_NE(killed.at(count), copyCareer(rows(), {count}).at(count))
+        << "the count is written after the commit";
+    putBack(rows(), killed);
+    EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+    EXPECT_EQ(storedRecords(), saved);
+    EXPECT_NE(storedRecords(), later);
+
+    // No count beside it: it loads, and its next save writes one.
+    platform::closeRecordDatabases();
+    std::filesystem::remove(rows().databaseFile(count));
+    EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+    s->seasonYear = 2032;
+    ASSERT_TRUE(saveOrLoadGame(1));
+    EXPECT_TRUE(std::filesystem::is_regular_file(rows().databaseFile(count)));
 }
 
 // A career whose main record is missing is damaged: the title's read of it writes no new-game

@@ -1,6 +1,10 @@
 // The paletted run-length image decoder (see PalettedImage.h).
 #include "game/screens/info/shared/PalettedImage.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/screens/info/shared/PalettedImageFormat.h"
@@ -22,18 +26,20 @@ using runtime::ObjectArray;
 constexpr jint kByteMask = 0xFF;
 constexpr std::uint32_t kAlphaMask = 0xFF000000u;
 
-// Little-endian reads over the image bytes; a read past the end clears ok and yields 0.
-struct ImageReader {
-    ByteArray* data;
+// Little-endian reads over image bytes held by at (a byte array the collector may move, or plain
+// bytes); a read past the end clears ok and yields 0.
+template <typename ByteAt> struct ImageReader {
+    ByteAt at;
+    jint length;
     jint position = 0;
     bool ok = true;
 
     jint u8() {
-        if (position >= data->length) {
+        if (position >= length) {
             ok = false;
             return 0;
         }
-        return (*data)[position++] & kByteMask;
+        return at(position++) & kByteMask;
     }
     jint u16() {
         const jint low = u8();
@@ -44,14 +50,42 @@ struct ImageReader {
         return low | (u16() << 16);
     }
     void skip(const jint n) {
-        if (data->length - position < n) {
-            position = data->length;
+        if (length - position < n) {
+            position = length;
             ok = false;
             return;
         }
         position += n;
     }
 };
+
+// Indexes the array at each read: no element pointer is kept across an allocation.
+struct ArrayBytes {
+    ByteArray* data;
+    jint operator()(const jint i) const { return (*data)[i]; }
+};
+struct PlainBytes {
+    const std::uint8_t* bytes;
+    jint operator()(const jint i) const { return bytes[i]; }
+};
+
+// The fields of the header before the palettes.
+struct ImageHeader {
+    jint width;
+    jint height;
+    jint paletteCount;
+    jint colours;
+};
+
+template <typename In> ImageHeader readHeader(In& in) {
+    in.skip(kImageLeadSkipBytes);
+    const jint width = in.u16();
+    const jint height = in.u16();
+    in.skip(kImageMiddleSkipBytes);
+    const jint count = in.u8();
+    const jint colours = in.u8();
+    return {width, height, count, colours == kImagePaletteSizeFor256 ? kImageMaxColours : colours};
+}
 
 // Writes runs of one colour into the pixels; nothing goes past the last pixel.
 struct PixelRuns {
@@ -60,6 +94,7 @@ struct PixelRuns {
     jint written = 0;
 
     bool full() const { return written >= pixels->length; }
+    void skipRest() { written = pixels->length; }
     void run(const jint index, const jint count) {
         // An index the palette lacks is drawn transparent rather than read past the palette.
         const jint colour = index >= 0 && index < palette->length ? (*palette)[index] : 0;
@@ -69,7 +104,18 @@ struct PixelRuns {
     }
 };
 
-void decodePixels(ImageReader& in, PixelRuns& out, const jint encoding, const jint bits) {
+// Counts the pixels the codes would write, for a check that draws nothing.
+struct PixelCount {
+    jint needed;
+    jint written = 0;
+
+    bool full() const { return written >= needed; }
+    void skipRest() { written = needed; }
+    void run(jint /*index*/, const jint count) { written += std::min(count, needed - written); }
+};
+
+template <typename In, typename Out>
+void decodePixels(In& in, Out& out, const jint encoding, const jint bits) {
     const jint mask = (1 << bits) - 1;
     switch (encoding) {
     case kEncodingPackedRuns:
@@ -113,7 +159,7 @@ void decodePixels(ImageReader& in, PixelRuns& out, const jint encoding, const ji
         return;
     default:
         // An unknown encoding leaves the image transparent.
-        out.written = out.pixels->length;
+        out.skipRest();
         return;
     }
 }
@@ -153,16 +199,8 @@ IntArray* decodePalettedPixels(ByteArray* const data, const jint palette, jint& 
         runtime::log("paletted image: no data");
         return nullptr;
     }
-    ImageReader in{data};
-    in.skip(kImageLeadSkipBytes);
-    const jint w = in.u16();
-    const jint h = in.u16();
-    in.skip(kImageMiddleSkipBytes);
-    const jint count = in.u8();
-    jint colours = in.u8();
-    if (colours == kImagePaletteSizeFor256) {
-        colours = kImageMaxColours;
-    }
+    ImageReader<ArrayBytes> in{{data}, data->length};
+    const auto [w, h, count, colours] = readHeader(in);
     if (!in.ok) {
         runtime::log("paletted image: the header is cut short (%d bytes)", data->length);
         return nullptr;
@@ -214,6 +252,38 @@ profile::Image* decodePalettedImage(ByteArray* const data, const jint palette) {
     profile::Image* image = profile::Image::createRGBImage(pixels, width, height, 1);
     runtime::System::gc();
     return image;
+}
+
+std::string findPalettedImageProblem(const std::uint8_t* const bytes, const std::size_t size) {
+    const auto length = static_cast<jint>(std::min<std::size_t>(size, INT32_MAX));
+    ImageReader<PlainBytes> in{{bytes}, length};
+    const auto [w, h, count, colours] = readHeader(in);
+    if (!in.ok) {
+        return "its header is cut short";
+    }
+    if (w == 0 || h == 0 || static_cast<long long>(w) * h > kMaxImagePixels) {
+        return std::to_string(w) + " x " + std::to_string(h) + " pixels is no image this game draws";
+    }
+    if (count < 1) {
+        return "it holds no palette";
+    }
+    in.skip(count * colours * kImageColourBytes);
+    const jint encoding = in.u16();
+    in.u16();
+    if (!in.ok) {
+        return "its palettes are cut short";
+    }
+    if (encoding != kEncodingPackedRuns && encoding != kEncodingPixelsOrRuns &&
+        encoding != kEncodingRunsOrLiterals) {
+        return "encoding " + std::to_string(encoding) + " is not one the decoder reads";
+    }
+    PixelCount out{w * h};
+    decodePixels(in, out, encoding, paletteIndexBits(colours));
+    if (!out.full()) {
+        return "its pixels end after " + std::to_string(out.written) + " of " + std::to_string(w) + " x " +
+               std::to_string(h);
+    }
+    return {};
 }
 
 } // namespace game::info

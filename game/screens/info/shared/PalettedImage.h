@@ -3,6 +3,10 @@
 // palettes, so that the same pixels serve in several colourings; the caller names the palette.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 
@@ -22,6 +26,13 @@ using runtime::jint;
 runtime::IntArray* decodePalettedPixels(runtime::ByteArray* data, jint palette, jint& width, jint& height);
 // The image of decodePalettedPixels (alpha processed), or null; the collector runs afterwards.
 profile::Image* decodePalettedImage(runtime::ByteArray* data, jint palette);
+
+// Why decodePalettedPixels would refuse the image of size bytes at bytes, asked for its palette 0
+// (the header or palettes cut short, no pixels or too many, an encoding it does not read, pixel
+// codes that end before the last pixel), in words for a person; the empty text when it decodes.
+// Stricter than the decoder in one way: an encoding it does not read, which it draws as nothing.
+// Needs no runtime: the start check reads the menus' images with it.
+std::string findPalettedImageProblem(const std::uint8_t* bytes, std::size_t size);
 
 // The largest image decoded: a size read from damaged data must not exhaust the heap.
 inline constexpr jint kMaxImagePixels = 1 << 20;
