@@ -108,8 +108,8 @@ constexpr jint kMonthPositions = 8;
 constexpr jint kFixtures = 16;
 constexpr jint kFixtureBytes = 4;
 constexpr jint kHomeThrough = 3;
-// The final histories are indexed from the career's first year.
-constexpr jint kFinalHistoryBase = 2009;
+// A final won, in the final histories.
+constexpr jint kFinalWonHistory = 0;
 
 constexpr jint kLeagues = 13;
 constexpr jint kTwoDivisionCountries = 5;
@@ -360,6 +360,21 @@ void checkLeagueDay(SeasonLog& log) {
     }
 }
 
+// The national cup's, the continental cup's and the other finals' histories, as they stand.
+std::vector<std::vector<jint>> finalHistories() {
+    const GameStatics* const s = statics();
+    std::vector<std::vector<jint>> histories;
+    for (const runtime::ByteArray* history :
+         {s->nationalCupHistory.get(), s->continentalCupHistory.get(), s->otherFinalHistory.get()}) {
+        std::vector<jint> entries;
+        for (jint i = 0; history != nullptr && i < history->length; ++i) {
+            entries.push_back((*history)[i]);
+        }
+        histories.push_back(std::move(entries));
+    }
+    return histories;
+}
+
 // Plays the driver's next season, logging it; with a pause day, the run stops after that day for
 // atPause (which may copy the saved career) and plays on.
 SeasonLog playSeason(SeasonDriver& driver, const std::uint64_t pauseDay = 0,
@@ -378,6 +393,7 @@ SeasonLog playSeason(SeasonDriver& driver, const std::uint64_t pauseDay = 0,
     log.inPair = s->inCountryPair != 0;
     // The news of the season before, still in the inbox, is not this season's.
     std::set<std::tuple<jint, jint, jint, jint>> before;
+    const std::vector<std::vector<jint>> historiesBefore = finalHistories();
     for (jint i = 0; i < season::ringMessageCount(); ++i) {
         runtime::ByteArray* const m = season::messageAt(i);
         before.insert({(*m)[0] & 0xFF, core::readShortBE(m, 1), (*m)[18], (*m)[19] & 15});
@@ -429,18 +445,24 @@ SeasonLog playSeason(SeasonDriver& driver, const std::uint64_t pauseDay = 0,
                     log.emptyNews.push_back("type " + std::to_string(type));
                 }
             }
-            // The league won, and each final won as the season's final histories record it.
-            const jint at = s->seasonYear - s->seasonYearOffset - kFinalHistoryBase;
+            // The league won, and each final won as the season's final histories record it: the
+            // entry the season wrote, at the index of the year it was played in (the country
+            // pair's, played before January, under the season's first year; the cups' finals, in
+            // May, under its second).
             log.won = (*s->cupStatus)[0] == 0 ? 1 : 0;
             log.results = "results";
             for (jint k = 0; k < 4; ++k) {
                 log.results += " " + std::to_string((*s->cupStatus)[k]);
             }
             log.results += ", finals";
-            for (const runtime::ByteArray* history :
-                 {s->nationalCupHistory.get(), s->continentalCupHistory.get(), s->otherFinalHistory.get()}) {
-                log.won += history != nullptr && history->inBounds(at) && (*history)[at] == 0 ? 1 : 0;
-                log.results += " " + std::to_string(history != nullptr && history->inBounds(at) ? (*history)[at] : -9);
+            const std::vector<std::vector<jint>> histories = finalHistories();
+            for (std::size_t k = 0; k < histories.size(); ++k) {
+                jint outcome = -9;
+                for (std::size_t i = 0; i < histories[k].size() && i < historiesBefore[k].size(); ++i) {
+                    outcome = histories[k][i] != historiesBefore[k][i] ? histories[k][i] : outcome;
+                }
+                log.won += outcome == kFinalWonHistory ? 1 : 0;
+                log.results += " " + std::to_string(outcome);
             }
         }
     };
