@@ -178,6 +178,10 @@ public:
         options.jumpedMatch = jumped;
     }
 
+    // The days the next play() runs at most (SeasonOptions::dayLimit; 0: to its season's end).
+    // A run stopped at its day limit plays on from there with the next play().
+    void limitDays(const std::uint64_t days) { options.dayLimit = days; }
+
     // Called after every frame of play, with the menu state the frame began in.
     std::function<void(jint stateBefore)> afterFrame;
     // Asked before every frame of play; true stops the run before the frame.

@@ -1,10 +1,14 @@
-// Three seasons of careers at clubs of three leagues (one a continental entrant, one not), the
-// user's matches played through by the engine from the pre-match menu as a player plays them (in
-// the first season one watched through the match view and one jumped to its result from the pause
-// menu), and a fourth club whose board dismisses its manager, headless on the sample data. One run
-// of each career feeds every check, season by season:
+// Three seasons of careers at clubs of three leagues (a first division's continental entrant, a
+// second division's club and a single division's), the user's matches played through by the engine
+// from the pre-match menu as a player plays them (in the first season one watched through the match
+// view and one jumped to its result from the pause menu), and a fourth club whose board dismisses
+// its manager, headless on the sample data. One run of each career feeds every check, season by
+// season (the played seasons are the slow part of the suite: no other case plays them again):
 //   - every day of the user's league matches closes with the whole round played, whichever way his
 //     match was played: every club of his league has then played as many matches as he has;
+//   - the career saved sixty days into its first season and continued by a fresh driver holds the
+//     same: every club of his league within one match of him, every league's table adding up; and
+//     no day of the careers looked for a fixture or a tie that its round had not made;
 //   - at the season's end every club of every league has played all its matches and every table
 //     adds up (points 3W + D, goal differences summing to zero), read as the career saved them; the
 //     continental cup played its 125 matches and every national cup its 30 knock-out matches;
@@ -32,6 +36,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -39,15 +44,17 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
+#include "game/screens/info/SeasonLogicServices.h"
 #include "game/screens/info/career/ClubStars.h"
 #include "game/screens/info/inbox/InboxScreen.h"
-#include "game/screens/info/SeasonLogicServices.h"
 #include "game/season/CompetitionRecords.h"
 #include "game/season/CompetitionStates.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
 #include "headless/SeasonDriver.h"
 #include "runtime/Service.h"
+#include "tests/runtime/LogCapture.h"
+#include "tests/season/SavedRounds.h"
 #include "tests/season/SavedTables.h"
 #include "tests/support/CaseSize.h"
 #include "tests/support/StressMode.h"
@@ -61,16 +68,12 @@ struct Runs {
     jint seasons;
 };
 constexpr Runs kRuns{2010, 3};
-// Club 0 holds the continental cup; club 100 plays in the first division of country 2; club 210 in
+// Club 0 holds the continental cup; club 30 plays in the second division of country 1; club 210 in
 // the single division of country 5.
-constexpr jint kClubs[] = {0, 100, 210};
+constexpr jint kClubs[] = {0, 30, 210};
 // A club whose board dismisses its manager at the end of the first season (the strongest of its
 // second division, not promoted: his matches are settled by the dice), with no job offered.
 constexpr jint kDismissedClub = 82;
-// The club whose matches the dice settle. Played through after the two careers above, its second
-// season's verdict counts a country pair won (results entry 3 at 1) of which no final was booked
-// (otherFinalHistory empty); played alone, its three seasons hold every check. Not traced yet.
-constexpr jint kDiceClub = 210;
 // The first club's matches of its first season watched (the fourth) and jumped to the result
 // (the sixth), and the frames a season may take with them.
 constexpr jint kWatchedMatch = 3;
@@ -105,8 +108,8 @@ constexpr jint kMonthPositions = 8;
 constexpr jint kFixtures = 16;
 constexpr jint kFixtureBytes = 4;
 constexpr jint kHomeThrough = 3;
-// The final histories are indexed from the career's first year.
-constexpr jint kFinalHistoryBase = 2009;
+// A final won, in the final histories.
+constexpr jint kFinalWonHistory = 0;
 
 constexpr jint kLeagues = 13;
 constexpr jint kTwoDivisionCountries = 5;
@@ -357,8 +360,25 @@ void checkLeagueDay(SeasonLog& log) {
     }
 }
 
-// Plays the driver's next season, logging it.
-SeasonLog playSeason(SeasonDriver& driver) {
+// The national cup's, the continental cup's and the other finals' histories, as they stand.
+std::vector<std::vector<jint>> finalHistories() {
+    const GameStatics* const s = statics();
+    std::vector<std::vector<jint>> histories;
+    for (const runtime::ByteArray* history :
+         {s->nationalCupHistory.get(), s->continentalCupHistory.get(), s->otherFinalHistory.get()}) {
+        std::vector<jint> entries;
+        for (jint i = 0; history != nullptr && i < history->length; ++i) {
+            entries.push_back((*history)[i]);
+        }
+        histories.push_back(std::move(entries));
+    }
+    return histories;
+}
+
+// Plays the driver's next season, logging it; with a pause day, the run stops after that day for
+// atPause (which may copy the saved career) and plays on.
+SeasonLog playSeason(SeasonDriver& driver, const std::uint64_t pauseDay = 0,
+                     const std::function<void()>& atPause = {}) {
     SeasonLog log;
     CupLog cups;
     GameStatics* const s = statics();
@@ -373,6 +393,7 @@ SeasonLog playSeason(SeasonDriver& driver) {
     log.inPair = s->inCountryPair != 0;
     // The news of the season before, still in the inbox, is not this season's.
     std::set<std::tuple<jint, jint, jint, jint>> before;
+    const std::vector<std::vector<jint>> historiesBefore = finalHistories();
     for (jint i = 0; i < season::ringMessageCount(); ++i) {
         runtime::ByteArray* const m = season::messageAt(i);
         before.insert({(*m)[0] & 0xFF, core::readShortBE(m, 1), (*m)[18], (*m)[19] & 15});
@@ -424,22 +445,38 @@ SeasonLog playSeason(SeasonDriver& driver) {
                     log.emptyNews.push_back("type " + std::to_string(type));
                 }
             }
-            // The league won, and each final won as the season's final histories record it.
-            const jint at = s->seasonYear - s->seasonYearOffset - kFinalHistoryBase;
+            // The league won, and each final won as the season's final histories record it: the
+            // entry the season wrote, at the index of the year it was played in (the country
+            // pair's, played before January, under the season's first year; the cups' finals, in
+            // May, under its second).
             log.won = (*s->cupStatus)[0] == 0 ? 1 : 0;
             log.results = "results";
             for (jint k = 0; k < 4; ++k) {
                 log.results += " " + std::to_string((*s->cupStatus)[k]);
             }
             log.results += ", finals";
-            for (const runtime::ByteArray* history :
-                 {s->nationalCupHistory.get(), s->continentalCupHistory.get(), s->otherFinalHistory.get()}) {
-                log.won += history != nullptr && history->inBounds(at) && (*history)[at] == 0 ? 1 : 0;
-                log.results += " " + std::to_string(history != nullptr && history->inBounds(at) ? (*history)[at] : -9);
+            const std::vector<std::vector<jint>> histories = finalHistories();
+            for (std::size_t k = 0; k < histories.size(); ++k) {
+                jint outcome = -9;
+                for (std::size_t i = 0; i < histories[k].size() && i < historiesBefore[k].size(); ++i) {
+                    outcome = histories[k][i] != historiesBefore[k][i] ? histories[k][i] : outcome;
+                }
+                log.won += outcome == kFinalWonHistory ? 1 : 0;
+                log.results += " " + std::to_string(outcome);
             }
         }
     };
+    driver.limitDays(pauseDay);
     log.result = driver.play();
+    if (pauseDay != 0 && log.result.stop == SeasonStop::DayLimit) {
+        atPause();
+        driver.limitDays(0);
+        SeasonResult rest = driver.play();
+        rest.bookings.insert(rest.bookings.begin(), log.result.bookings.begin(), log.result.bookings.end());
+        rest.transferFaults.insert(rest.transferFaults.begin(), log.result.transferFaults.begin(),
+                                   log.result.transferFaults.end());
+        log.result = std::move(rest);
+    }
     driver.afterFrame = {};
     for (const Booking& b : log.result.bookings) {
         log.continentalBookings += b.competition == kContinentalType ? 1 : 0;
@@ -617,39 +654,57 @@ TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
     bool otherSeen = false;
     std::set<jint> leagues;
     Movers movers;
+    const runtime::LogCapture lines;
     for (const jint club : kClubs) {
         if (!whole && club != kClubs[0]) {
             break;
         }
-        // The user's matches played through by the engine from the pre-match menu; in the first
-        // club's first season one match watched through the match view and one jumped to its result
-        // from the pause menu in its second half.
-        SeasonDriver driver({.seed = kRuns.seed,
-                             .team = club,
-                             .frameLimit = kPlayedFrames,
-                             .settleByDice = club == kDiceClub,
-                             .watchedMatch = club == kClubs[0] ? kWatchedMatch : -1,
-                             .jumpedMatch = club == kClubs[0] ? kJumpedMatch : -1});
-        ASSERT_TRUE(driver.startCareer()) << driver.failure();
-        leagues.insert(statics()->userLeague);
-        std::vector<FinalTable> last;
-        for (jint season = 1; season <= (whole ? kRuns.seasons : 1); ++season) {
-            if (season > 1) {
-                driver.watchMatches(-1, -1);
+        SCOPED_TRACE("club " + std::to_string(club));
+        // The career as saved some weeks into its first season, read back once it is over.
+        std::unique_ptr<FolderCopy> saved;
+        {
+            // The user's matches played through by the engine from the pre-match menu; in the first
+            // club's first season one match watched through the match view and one jumped to its
+            // result from the pause menu in its second half.
+            SeasonDriver driver({.seed = kRuns.seed,
+                                 .team = club,
+                                 .frameLimit = kPlayedFrames,
+                                 .watchedMatch = club == kClubs[0] ? kWatchedMatch : -1,
+                                 .jumpedMatch = club == kClubs[0] ? kJumpedMatch : -1});
+            ASSERT_TRUE(driver.startCareer()) << driver.failure();
+            leagues.insert(statics()->userLeague);
+            std::vector<FinalTable> last;
+            for (jint season = 1; season <= (whole ? kRuns.seasons : 1); ++season) {
+                if (season > 1) {
+                    driver.watchMatches(-1, -1);
+                }
+                const SeasonLog log = playSeason(driver, season == 1 ? kSavedRoundsDays : 0, [&] {
+                    saved = std::make_unique<FolderCopy>(driver.programsFolder());
+                });
+                entrantSeen = entrantSeen || log.entrant;
+                otherSeen = otherSeen || !log.entrant;
+                checkSeason(log, season);
+                if (HasFatalFailure()) {
+                    return;
+                }
+                ASSERT_EQ(log.tables.size(), static_cast<std::size_t>(kLeagues));
+                if (!last.empty()) {
+                    movers.add(last, log.tables, log.team);
+                }
+                last = log.tables;
             }
-            const SeasonLog log = playSeason(driver);
-            entrantSeen = entrantSeen || log.entrant;
-            otherSeen = otherSeen || !log.entrant;
-            checkSeason(log, season);
-            if (HasFatalFailure()) {
-                return;
-            }
-            ASSERT_EQ(log.tables.size(), static_cast<std::size_t>(kLeagues));
-            if (!last.empty()) {
-                movers.add(last, log.tables, log.team);
-            }
-            last = log.tables;
         }
+        ASSERT_TRUE(saved != nullptr && saved->copied())
+            << "the career saved after " << kSavedRoundsDays << " days";
+        expectSavedRoundsPlayedWithTheUser(saved->path(), kRuns.seed, club);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    // No day looked for a fixture or a tie that its round had not made.
+    for (const std::string& line : lines.lines) {
+        EXPECT_EQ(line.find("no fixture -1 in the round"), std::string::npos) << line;
+        EXPECT_EQ(line.find("is not drawn"), std::string::npos) << line;
     }
     if (!whole) {
         EXPECT_TRUE(entrantSeen) << "club 0 in the continental cup";
