@@ -210,8 +210,11 @@ TEST(KeyMapTest, EveryKeyOfTheSessionsScreensDoesWhatItsLabelSaysOrIsListed) {
             }
             ++sameScreen;
             probing = probing && s->justSaved == 0;
-            const bool settled =
-                sameScreen > kSettled && (s->topState != core::kTopStateMenus || s->framesInState > kSettled);
+            // A hub whose entry has been chosen waits out its delay, then opens the entry whatever
+            // key comes: its keys are probed once it is quiet again.
+            const bool settled = sameScreen > kSettled &&
+                                 (s->topState != core::kTopStateMenus || s->framesInState > kSettled) &&
+                                 s->hubDelay <= 0;
             if (!probing || screens.count(screen) != 0 || !settled || !quietFrom(harness.framesRun())) {
                 continue;
             }

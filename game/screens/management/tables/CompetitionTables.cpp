@@ -47,7 +47,8 @@ constexpr jint kHeadingY = 280;
 constexpr jint kRankX = 66;
 constexpr jint kPlayerX = 183;
 constexpr jint kClubHeadingX = 311;
-constexpr jint kValueX = 417;
+// Clear of the longest short club names ("FENSTEAD" ends at x 406).
+constexpr jint kValueX = 428;
 constexpr jint kRankHeading = 22;
 constexpr jint kPlayerHeading = 23;
 constexpr jint kClubHeading = 76;
