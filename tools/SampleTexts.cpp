@@ -918,7 +918,7 @@ constexpr TextEntry kTexts[] = {
     {941, u"Stamina runs"},
     {942, u"Match practice"},
     {943, u"Recovery sessions"},
-    {945, u"Details"},
+    {945, u"First team"},
     {946, u"Reserve"},
     {947, u"Staff news"},
     {951, u"Player"},

@@ -9,8 +9,9 @@
 // a substitution made from the pause menu in its first half, and its result read back from the
 // league table. After it (and a contract renewed from the squad), the matches to the next league
 // match are played unseen from the pre-match menu's second row, and the league match after that
-// is watched, paused twice (the match goes on, then a substitution) and, once the substitute is on
-// the pitch in the second half, jumped to the result from the pause menu.
+// is watched, its radar view shown a while after the first pause, paused twice (the match goes
+// on, then a substitution) and, once the substitute is on the pitch in the second half, jumped to
+// the result from the pause menu, which is held and read first.
 //
 // Both are played with keys only, as a player plays them: left and right set the speed (the
 // match runs eight ticks a frame at the top level), the left soft key opens the pause menu, the
@@ -69,7 +70,19 @@ constexpr jint kMatchWinPoints = 3;
 constexpr jint kMatchTopSpeed = 3;
 // The match views.
 constexpr jint kMatchStatisticsView = 0;
+constexpr jint kMatchRadarView = 1;
 constexpr jint kMatchPitchView = 2;
+// The radar shown in the jumped match: frames into its first half, after its first pause; it is
+// pinned once it has shown this many frames in a row (a goal's replay turns the view past it).
+constexpr int kMatchRadarFrom = 150;
+constexpr int kMatchRadarUntil = 200;
+constexpr jint kMatchRadarShown = 8;
+// Frames the pre-match menus and the pause menu of the jumped match are left untouched (read,
+// and their keys free for the key map's probes), and those after which that pause menu is pinned.
+constexpr int kMatchMenuHold = 24;
+constexpr jint kMatchMenuHeld = 16;
+// The league matches booked before the jumped match.
+constexpr jint kMatchLeagueBeforeJump = 2;
 // The user's matches up to the first cup tie, at most: the season's first days bring one or two
 // friendlies before it.
 constexpr int kMatchesToCupTie = 3;
@@ -238,6 +251,9 @@ public:
     // `onFrame` asked before each frame of the match (it may open the pause menu: true then).
     bool watchToResult(MatchSeen& seen, const std::function<bool()>& onFrame = {}) {
         const auto wantedView = [this](const GameStatics* t) {
+            if (showRadar) {
+                return kMatchRadarView;
+            }
             return showStatistics && t->matchPeriod == 1 && t->matchPhase == kMatchPeriodOverPhase ? kMatchStatisticsView
                                                                                                    : kMatchPitchView;
         };
@@ -411,12 +427,13 @@ public:
         return inMatchMenu(s, kMatchResultPages) || fail(what);
     }
 
-    // The pause menu's "jump to the result" (second half only) chosen and its question answered
-    // yes: back in the match, which is played through unseen.
+    // The pause menu's "jump to the result" (second half only), read, chosen and its question
+    // answered yes: back in the match, which is played through unseen.
     bool jumpToResult() {
         if (!pause()) {
             return true;
         }
+        harness.runFrames(kMatchMenuHold);
         if (!chooseEntry(kMatchJumpEntry) ||
             !runUntil([](const GameStatics* t) { return t->noticeActive != 0; }, kMatchScreenFrames,
                       "the pause menu's jump to the result asked no question") ||
@@ -460,8 +477,9 @@ public:
     }
 
     HostHarness& harness;
-    // The statistics view shown at the end of the first half.
+    // The statistics view shown at the end of the first half; the radar shown while set.
     bool showStatistics = false;
+    bool showRadar = false;
     // A step the frame's hook took went wrong (why says what).
     bool aborted = false;
 
@@ -495,23 +513,24 @@ bool checkBooked(MatchScript& script, const Standing& before, const MatchSeen& s
 }
 
 // The days played (the driver's player) to the pre-match menu of the user's next match, unless
-// the stage starts there; then the menu's first frames.
-bool toPreMatchMenu(headless::SeasonDriver& driver, std::string& why) {
+// the stage starts there; then the menu's first frames (`hold` of them).
+bool toPreMatchMenu(headless::SeasonDriver& driver, std::string& why, const int hold = kSettledFrames) {
     if (!inMenu(statics(), kMatchPreMatch, 0) &&
         !playDaysUntil(driver, [] { return statics()->menuState == kMatchPreMatch; }, why)) {
         return false;
     }
-    driver.harness().runFrames(kSettledFrames);
+    driver.harness().runFrames(hold);
     return true;
 }
 
 // The matches up to the user's next league match, each started from its pre-match menu by
 // `play`; the league match's result is then checked booked in the table. True once it is.
 bool toBookedLeagueMatch(headless::SeasonDriver& driver, std::string& why, const int matches,
-                         const std::function<bool(MatchScript&, bool league, MatchSeen&)>& play) {
+                         const std::function<bool(MatchScript&, bool league, MatchSeen&)>& play,
+                         const int preMatchHold = kSettledFrames) {
     MatchScript script(driver, why);
     for (int match = 0; match < matches; ++match) {
-        if (!toPreMatchMenu(driver, why)) {
+        if (!toPreMatchMenu(driver, why, preMatchHold)) {
             return false;
         }
         const bool league = statics()->competitionType == kMatchLeague;
@@ -651,6 +670,7 @@ bool playJumpedMatch(headless::SeasonDriver& driver, std::string& why) {
         const std::function<bool()> onFrame = [&] {
             const GameStatics* const s = statics();
             ++frames;
+            script.showRadar = pauses == 1 && s->matchPeriod == 1 && frames >= kMatchRadarFrom && frames < kMatchRadarUntil;
             if (jumpedAt != 0 || s->matchViewLock != 0 || s->matchPhase == kMatchNoPausePhase) {
                 return false;
             }
@@ -679,12 +699,12 @@ bool playJumpedMatch(headless::SeasonDriver& driver, std::string& why) {
         if (jumpedAt == 0) {
             return script.fail("the substitution of the second pause never reached the pitch in the second half");
         }
-        if (script.harness.framesRun() - jumpedAt > kMatchScreenFrames) {
+        if (script.harness.framesRun() - jumpedAt > kMatchScreenFrames + kMatchMenuHold) {
             return script.fail("the match jumped to the result took " +
                                std::to_string(script.harness.framesRun() - jumpedAt) + " frames");
         }
         return true;
-    });
+    }, kMatchMenuHold);
 }
 
 std::vector<Checkpoint> matchCheckpoints() {
@@ -729,6 +749,20 @@ std::vector<Checkpoint> matchCheckpoints() {
          }},
         {4, "session/pause_menu.png",
          [league](const GameStatics* s) { return league(s) && inMenu(s, kMatchMenu) && s->matchPeriod == 1; }},
+        // The jumped match: its radar, shown a while in the first half, and the pause menu of its
+        // second half, which offers the jump to the result.
+        {4, "session/radar_view.png",
+         [league, shown = jint{0}](const GameStatics* s) mutable {
+             const bool radar = league(s) && matchRunning(s) && s->matchViewMode == kMatchRadarView &&
+                                s->matchViewLock == 0 && userStanding().played == kMatchLeagueBeforeJump;
+             shown = radar ? shown + 1 : 0;
+             return shown >= kMatchRadarShown;
+         }},
+        {4, "session/pause_menu_second_half.png",
+         [league](const GameStatics* s) {
+             return league(s) && inMenu(s, kMatchMenu, kMatchMenuHeld) && s->matchPeriod == kMatchSecondPeriod &&
+                    userStanding().played == kMatchLeagueBeforeJump;
+         }},
         {4, "session/substitution.png",
          [league](const GameStatics* s) {
              return league(s) && inMenu(s, kMatchMenuSquad, 0) && s->squadMarkedRow == kMatchStarterOff;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/club/ClubRecords.h"
@@ -49,6 +50,8 @@ constexpr jint kTourFinanceHub = 8200;
 constexpr jint kTourProjectionGraph = 8201;
 constexpr jint kTourRanking = 4099;
 constexpr jint kTourStatistics = 0x400001;
+constexpr jint kTourAssists = 0x400002;
+constexpr jint kTourRatings = 0x400003;
 constexpr jint kTourPlayerActions = 0x20000;
 constexpr jint kTourContractOffer = 0x20002;
 constexpr jint kTourActionResult = 0x20003;
@@ -83,6 +86,8 @@ constexpr jint kFirstFixtureStep = 3;
 // the checkpoints pin it after kTourPinDelay of them.
 constexpr int kTourSettle = 20;
 constexpr int kTourPinDelay = 12;
+// Frames a hub is held untouched on the later tour (longer than the key map's probe).
+constexpr int kTourHubHold = 24;
 // The home screen is pinned once it has rested this long (the first days never leave it so).
 constexpr jint kHomeRest = 24;
 // Frames a step may take at most.
@@ -192,6 +197,9 @@ private:
     bool clubHub();
     bool squadScreen();
     bool tacticsEditor();
+
+public:
+    bool laterTables(std::string& why);
 
 public:
     bool renewContract(std::string& why);
@@ -419,6 +427,46 @@ bool ScreenTourPlayer::tacticsEditor() {
            backTo(kTourHome, "the team hub leads back home");
 }
 
+// After the league matches: the league hub held, then its tables of the assists, the ratings
+// and the top scorers, each opened with the keys; the team, staff, transfer and finance hubs
+// each held and left.
+bool ScreenTourPlayer::laterTables(std::string& why) {
+    const bool done = [&] {
+        if (!toHome() || !openHomeEntry(kLeagueEntry, kTourLeagueHub, "the league entry opens the league hub")) {
+            return false;
+        }
+        frames(kTourHubHold);
+        for (const auto& [row, state, what] : {std::tuple{2, kTourAssists, "the league hub's assists"},
+                                               std::tuple{3, kTourRatings, "the league hub's ratings"},
+                                               std::tuple{1, kTourStatistics, "the league hub's top scorers"}}) {
+            if (!chooseRow(row, state, what)) {
+                return false;
+            }
+            frames(kTourSettle);
+            if (!backTo(kTourLeagueHub, "a league table leads back to the league hub")) {
+                return false;
+            }
+        }
+        if (!backTo(kTourHome, "the league hub leads back home")) {
+            return false;
+        }
+        for (const auto& [entry, state] : {std::pair{kTeamEntry, kTourTeamHub}, std::pair{kStaffEntry, kTourStaffHub},
+                                           std::pair{kTransferEntry, kTourTransferHub},
+                                           std::pair{kFinanceEntry, kTourFinanceHub}}) {
+            if (!openHomeEntry(entry, state, "a home screen entry opens its hub")) {
+                return false;
+            }
+            frames(kTourHubHold);
+            if (!backTo(kTourHome, "a hub leads back home")) {
+                return false;
+            }
+        }
+        return restAtHome();
+    }();
+    why = problem;
+    return done;
+}
+
 bool ScreenTourPlayer::tour(std::string& why) {
     const bool done = toHome() && homeScreen() && leagueHub() && trainingScreen() && financeHub() && clubHub() &&
                       squadScreen() && tacticsEditor() && restAtHome();
@@ -581,6 +629,11 @@ bool checkRenewedContract(headless::SeasonDriver&, std::string& why) {
     return true;
 }
 
+bool tourLeagueTables(headless::SeasonDriver& driver, std::string& why) {
+    ScreenTourPlayer player(driver);
+    return player.laterTables(why);
+}
+
 bool tourScreens(headless::SeasonDriver& driver, std::string& why) {
     ScreenTourPlayer player(driver);
     return player.tour(why);
@@ -654,6 +707,17 @@ std::vector<Checkpoint> tourCheckpoints() {
          },
          kTourPinDelay},
         {3, "session/tactics_instructions.png", [](const GameStatics* s) { return tourScreen(s, kTourInstructions); },
+         kTourPinDelay},
+        // After the league matches, the league hub's three tables of the season's players.
+        // After the league matches, the league hub's three tables of the season's players (the
+        // assists and ratings tables are opened then only, the top scorers' table after them).
+        {4, "session/league_assists.png", [](const GameStatics* s) { return inMenu(s, kTourAssists); }, kTourPinDelay},
+        {4, "session/league_ratings.png", [](const GameStatics* s) { return inMenu(s, kTourRatings); }, kTourPinDelay},
+        {4, "session/league_top_scorers.png",
+         [ratingsSeen = false](const GameStatics* s) mutable {
+             ratingsSeen = ratingsSeen || s->menuState == kTourRatings;
+             return ratingsSeen && inMenu(s, kTourStatistics);
+         },
          kTourPinDelay},
     };
 }

@@ -57,6 +57,10 @@ std::vector<Checkpoint> tourCheckpoints();
 bool renewContractFromSquad(headless::SeasonDriver& driver, std::string& why);
 bool checkRenewedContract(headless::SeasonDriver& driver, std::string& why);
 bool tourInformationScreens(headless::SeasonDriver& driver, std::string& why);
+// After the league matches, from the home screen: the league hub held, its tables of the
+// season's top scorers, assists and ratings opened from it, then the team, staff, transfer and
+// finance hubs each held and left, back home (a held hub is a quiet screen for the key map).
+bool tourLeagueTables(headless::SeasonDriver& driver, std::string& why);
 std::vector<Checkpoint> infoTourCheckpoints();
 
 // Stages 4 and 5, the user's matches in the match view (tests/session/MatchStages.cpp).

@@ -17,9 +17,11 @@
 //      then a contract renewed from the team hub's squad (a row marked, its player's actions
 //      opened, a new contract offered); the matches up to the next league match played unseen
 //      from the pre-match menu's second row (its question answered yes), the contract found
-//      signed; and the next league match watched, paused twice (the second pause's substitution
-//      reaching the pitch) and jumped to the result from the pause menu in its second half, each
-//      league result booked in the table (tests/session/ScreenTour.cpp, MatchStages.cpp);
+//      signed; and the next league match watched (its radar view shown a while), paused twice
+//      (the second pause's substitution reaching the pitch) and jumped to the result from the
+//      pause menu in its second half, each league result booked in the table; then the league
+//      hub's tables of the season's top scorers, assists and ratings, and the hubs each held
+//      (tests/session/ScreenTour.cpp, MatchStages.cpp);
 //   6. the career saved from the options (reached from the home screen), the options' quit
 //      question answered yes, and on the main menu the game's quit question: the program ends.
 // Across the run the home screen shows on three days at least and opens each of its entries, and
@@ -193,6 +195,7 @@ constexpr Stage kStages[] = {
     {"the league match", &playLeagueMatch},   {"the squad's contract renewal", &renewContractFromSquad},
     {"the next match played unseen", &playUnseenMatch}, {"the renewed contract signed", &checkRenewedContract},
     {"a match jumped to the result", &playJumpedMatch},
+    {"the league tables after the league matches", &tourLeagueTables},
     {"the save and the quit", &saveAndQuit},
 };
 

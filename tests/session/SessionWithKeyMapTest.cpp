@@ -210,8 +210,12 @@ TEST(KeyMapTest, EveryKeyOfTheSessionsScreensDoesWhatItsLabelSaysOrIsListed) {
             }
             ++sameScreen;
             probing = probing && s->justSaved == 0;
-            const bool settled =
-                sameScreen > kSettled && (s->topState != core::kTopStateMenus || s->framesInState > kSettled);
+            // A choice already made goes on whatever key comes: a hub's chosen entry waits out its
+            // delay (idle at -1; at 0 it acts on the next frame), a touched answer of a question
+            // waits for its highlight to reach it. The keys are probed once the screen is quiet.
+            const bool settled = sameScreen > kSettled &&
+                                 (s->topState != core::kTopStateMenus || s->framesInState > kSettled) &&
+                                 s->hubDelay < 0 && s->questionTouched == 0;
             if (!probing || screens.count(screen) != 0 || !settled || !quietFrom(harness.framesRun())) {
                 continue;
             }

@@ -48,6 +48,9 @@ constexpr jint kRankX = 66;
 constexpr jint kPlayerX = 183;
 constexpr jint kClubHeadingX = 311;
 constexpr jint kValueX = 417;
+// The league screens' tables draw the club names from x 318: their values stand further right,
+// clear of the longest short names ("FENSTEAD" ends at x 406).
+constexpr jint kTableValueX = 428;
 constexpr jint kRankHeading = 22;
 constexpr jint kPlayerHeading = 23;
 constexpr jint kClubHeading = 76;
@@ -195,7 +198,7 @@ void paintStatsRow(const jint kind, const jint r, const jint shift) {
     drawScreenText(tableClubName(club), review ? kReviewClubNameX : kClubNameX, y, kAnchorLeft, kPlain);
     drawScreenText(number(index + 1), kRankX, y, kAnchorCentre, kPlain);
     drawScreenText(info::getPlayerLabel((*entry)[kPlayerEntry]), kPlayerX, y, kAnchorCentre, kPlain);
-    drawScreenText(statsValue(kind, (*entry)[kValueEntry]), kValueX, y, kAnchorCentre, kPlain);
+    drawScreenText(statsValue(kind, (*entry)[kValueEntry]), review ? kValueX : kTableValueX, y, kAnchorCentre, kPlain);
 }
 
 // Badge at (x, y) with the results list's outline drawn over it.
@@ -364,7 +367,8 @@ void paintStatsTable(const jboolean showRows, jint /*unused*/, const jint shift)
     drawScreenText(core::getText(kRankHeading), kRankX, y, kAnchorCentre, kHighlighted);
     drawScreenText(core::getText(kPlayerHeading), kPlayerX, y, kAnchorCentre, kHighlighted);
     drawScreenText(core::getText(kClubHeading), kClubHeadingX, y, kAnchorCentre, kHighlighted);
-    drawScreenText(valueHeading(kind), kValueX, y, kAnchorCentre, kHighlighted);
+    drawScreenText(valueHeading(kind), block->menuState == kSeasonReviewState ? kValueX : kTableValueX, y,
+                   kAnchorCentre, kHighlighted);
     if (showRows == 0 || kind < 1 || kind > kStatsKinds) {
         return;
     }

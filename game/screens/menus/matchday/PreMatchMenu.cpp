@@ -381,6 +381,8 @@ void updateHub() {
         --block->hubDelay;
     }
     block->menuHeaderRequested = 1;
+    // The menu's left soft key does nothing: no label the screen before it set stays drawn.
+    block->softKeyLeftLabel = nullptr;
     paintHubBackdrop();
     paintTitle();
     core::managementServices().updateHintPopup(core::getText(kHubHint));

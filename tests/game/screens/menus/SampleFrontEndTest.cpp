@@ -103,6 +103,35 @@ TEST_F(SampleFrontEndTest, TheMainMenuAndItsCareerPopUp) {
     expectFrame("menus/main_menu_popup.png");
 }
 
+// The career question takes the keys of the other questions: Left and Right move its highlight,
+// Return answers the highlighted button (NO, in a folder with no saved career, only closes it).
+TEST_F(SampleFrontEndTest, TheMainMenusCareerQuestionTakesLeftRightAndReturn) {
+    runToMainMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    openCareerPopup();
+    ASSERT_FALSE(HasFatalFailure());
+    frames(8);
+    ASSERT_NE(s()->popupActive, 0);
+    EXPECT_EQ(s()->menuChoice, 1) << "the question opens on NO";
+    script.pressKey(SDLK_LEFT);
+    frames(8);
+    EXPECT_EQ(s()->menuChoice, 0) << "Left moves the highlight to YES";
+    script.pressKey(SDLK_RIGHT);
+    frames(8);
+    EXPECT_EQ(s()->menuChoice, 1) << "Right moves it back to NO";
+    script.pressKey(SDLK_RETURN);
+    frames(2);
+    EXPECT_EQ(s()->popupActive, 0) << "Return on NO closes the question";
+    EXPECT_EQ(s()->menuState, Script::kMainMenu);
+    openCareerPopup();
+    ASSERT_FALSE(HasFatalFailure());
+    frames(8);
+    script.pressKey(SDLK_LEFT);
+    frames(8);
+    script.pressKey(SDLK_RETURN);
+    EXPECT_TRUE(script.runUntilState(Script::kCareerMenu)) << "Return on YES starts a new career";
+}
+
 TEST_F(SampleFrontEndTest, TheClubChoosersLeagueAndClubGrids) {
     openNewCareerMenu();
     ASSERT_FALSE(HasFatalFailure());
