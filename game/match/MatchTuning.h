@@ -5,15 +5,22 @@
 // - Launch bands of a kick (kick tests): a ground pass, a lofted pass and a shot each reach their
 //   landing point within the distance, height and flight time of their kind.
 // - Match-statistics bands of a whole match played headless (the headless match driver's
-//   believability check: 120 seeded league fixtures drawn across the whole sample database, a
-//   third of them a country's first-division club against a second-division one, the line-ups
-//   chosen as the game chooses them): every match ends within kMatchTickBound engine ticks; mean
-//   goals per match 2.0..3.5 and no match above 12; goalless draws 3..15 %; draws 15..35 % and each
-//   side wins at least 25 %; the higher division wins at least 55 % of the cross-division
-//   fixtures; shots 12..35 a match and 6..14 a goal; in at least 90 % of matches each side's
+//   believability check: 160 seeded league fixtures drawn across the whole sample database, a
+//   third of them a country's first-division club against a second-division one, half of them
+//   watched, the line-ups chosen as the game chooses them): every match ends within
+//   kMatchTickBound engine ticks. Football's figures, each widened by its sampling error over
+//   those fixtures: goals 2.4..3.0 a match, goalless draws 6..12 %, draws 22..30 %, seven goals or
+//   more in at most 2 % of matches, the side 3 or more team-rating points stronger winning
+//   50..75 %; shots 22..30 a match, 30..40 % of them on target (every goal but an own goal is one),
+//   keeper saves 4..8 a match, goals 25..40 % of the shots on target; at most one player a match
+//   to be replaced after a foul; corners 8..12, goal kicks 14..22 and throw-ins 35..55 a match
+//   (these three not reached yet: today's figures less a margin are held). Besides: no match
+//   above 12 goals, each side wins at least 25 %, the higher division at least 45 % of the
+//   cross-division fixtures, 6..14 shots a goal, in at least 90 % of matches each side's
 //   possession (matchStats entry 8) is 30..70 % of the total. Means per match, both teams
-//   together: fouls and free kicks 8..30, corners 4..14, yellow cards 1..6, red cards at most
-//   0.3, penalties at most 0.6; completed passes (matchStats entry 9 over entry 11) 55..92 %.
+//   together: fouls and free kicks 8..30, yellow cards 1..6, red cards at most 0.3, penalties at
+//   most 0.6; completed passes (matchStats entry 9 over entry 11) 55..92 %. scripts/match-figures.sh
+//   measures football's figures over any number of fixtures in both modes.
 // - Which lever moves which band, calibrated on that check (its printed table): the standing
 //   challenge's going-in chance and reaches (kStandChallengeChance, kStandReach,
 //   kChallengeTargetReach) move fouls, free kicks, cards and penalties together; its foul odds
@@ -218,6 +225,21 @@
 //   division 55.8 to 58.8 % (240 cross-division fixtures); at 5 in 100 red cards went to 0.31
 //   and penalties to 0.64. At 28,800 ticks the higher division fell to 53.8 %; with kStandNone 7
 //   as well, red cards 0.19 and yellow 2.43, the rest alike.
+// - Football's figures, measured by scripts/match-figures.sh over fixtures 6000..6199 played
+//   through, once a keeper's stop of a shot on its way wide no longer counted as a shot on target:
+//   goals 3.10 a match, 3.0 % goalless, 20.5 % draws, 3.5 % with seven or more, 29.7 shots, 37.6 %
+//   on target, 8.1 saves, 27.4 % of the shots on target scored, the stronger side 65 %. Tried and
+//   left out: kKeeperReadStep 1 (goals 2.89, draws 16.5 %; with kBlockAfterTicks 2 as well 3.12
+//   goals, 14.5 % draws, 31.9 shots) and 0 (with kBlockAfterTicks 2: 3.04 goals, 2.0 % goalless);
+//   kBlockAfterTicks 2 (30.8 shots, a blocked shot is struck again, 34.9 % on target, 7.8 saves,
+//   3.05 goals, corners 5.0 to 4.5) and 1 (34.6 shots); the shot's reach 18 and 16 (3.27 goals,
+//   7 % with seven or more). None brings the goals to 2.4..3.0 with the goalless draws and draws
+//   in their bands: the goals a shot on target are already near their floor, so fewer goals need
+//   fewer shots, which the plan choice draws. With the sample players' fourth skill at 97..99
+//   (tools/SampleDatabase.cpp: 0.9 players a match to be replaced after a foul, from 2.9), over
+//   600 fixtures in each mode, played through and watched: goals 3.41 and 3.32 (3.26 and 3.27
+//   before), goalless 2.7 and 2.0 %, draws 15.0 and 19.7 % (19.8 and 20.8 before), 6.5 and 5.5 %
+//   with seven or more (why fewer replacements give more goals is not measured yet).
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 

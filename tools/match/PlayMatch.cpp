@@ -1,8 +1,9 @@
 // One match of the sample data played headless and its result printed: the clubs and the score,
 // the goals, the main statistics, the engine ticks and frames, and the wall time; --trace adds
 // the driver's trace, one line a frame; --pitch=1 plays in snow, 2 in rain. Two runs with the
-// same arguments print the same lines but the wall time. Usage and exit codes: kUsage below and
-// tools/README.md.
+// same arguments print the same lines but the wall time; --tally adds one line of counts that
+// the believability figures are measured from over many fixtures. Usage and exit codes: kUsage
+// below and tools/README.md.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -11,7 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/GameStatics.h"
 #include "game/core/PitchCondition.h"
+#include "game/match/CPlayer.h"
+#include "game/match/model/KicksHeaders.h"
 #include "headless/HeadlessMatch.h"
 #include "runtime/Log.h"
 #include "tools/CommandLine.h"
@@ -29,10 +33,11 @@ constexpr int kLoadFailed = 4;
 constexpr jint kFirstKind = 1;
 constexpr jint kLastKind = 5;
 constexpr jint kLastPitchCondition = game::core::kRainPitch;
+constexpr jint kTopSpeed = 3;
 
 constexpr char kUsage[] =
     "usage: tarnwick_match [--seed=N] [--home=CLUB] [--away=CLUB] [--kind=1..5] [--pitch=0..2] [--watched]\n"
-    "                      [--trace] [--root=DIR]\n"
+    "                      [--speed=0..3] [--trace] [--tally] [--root=DIR]\n"
     "Plays one match of a game data set headless and prints the result: the clubs and the score, the\n"
     "goals, the main statistics of both clubs, the engine ticks and frames and the wall time.\n"
     "  --seed=N      the game's generator before the match (default 1)\n"
@@ -42,7 +47,12 @@ constexpr char kUsage[] =
     "  --pitch=0..2  0 dry, 1 snow, 2 rain (default 0)\n"
     "  --watched     play it as the game plays a match the user follows, frame by frame with his side\n"
     "                left to him (default: played through, both sides managed by the computer)\n"
+    "  --speed=0..3  the watching speed of --watched: 0 one engine tick a frame (default) .. 3 eight\n"
     "  --trace       also one line a frame: frame, engine ticks, hash of the frame records, generator\n"
+    "  --tally       also one line of counts, home then away where two: \"tally: ratings R R on-target N N\n"
+    "                goals-on-target N N replaced N corners N goal-kicks N throw-ins N\" (the team ratings,\n"
+    "                the shots on target, the goals among them, the players to be replaced after a foul,\n"
+    "                the restarts given; all in normal and extra time)\n"
     "  --root=DIR    the programs folder of the data set, which holds Brenvale/Tarnwick/data.bar\n"
     "                (default: the build's sample set)\n"
     "  --help, --version\n"
@@ -53,6 +63,7 @@ constexpr char kUsage[] =
 struct Options {
     MatchSettings settings;
     bool trace = false;
+    bool tally = false;
     std::filesystem::path root = TARNWICK_SAMPLE_ROOT;
 };
 
@@ -61,9 +72,9 @@ enum class Parse { Run, Answered, Refused };
 // The command line into options; Answered after --help or --version, Refused (with its line)
 // for a command line that is not one.
 Parse parseArguments(const int argc, char** argv, Options& options, int& status) {
-    const std::vector<cli::OptionSpec> specs = {{"--seed", true},   {"--home", true},  {"--away", true},
-                                                {"--kind", true},   {"--pitch", true}, {"--watched", false},
-                                                {"--trace", false}, {"--root", true}};
+    const std::vector<cli::OptionSpec> specs = {
+        {"--seed", true},     {"--home", true},  {"--away", true},   {"--kind", true},   {"--pitch", true},
+        {"--watched", false}, {"--speed", true}, {"--trace", false}, {"--tally", false}, {"--root", true}};
     for (const Argument& argument : cli::readArguments(argc, argv, specs)) {
         if (argument.kind == Argument::Kind::Help) {
             std::fputs(kUsage, stdout);
@@ -85,6 +96,8 @@ Parse parseArguments(const int argc, char** argv, Options& options, int& status)
         const char* expected = "";
         if (name == "--trace") {
             options.trace = true;
+        } else if (name == "--tally") {
+            options.tally = true;
         } else if (name == "--watched") {
             settings.skipping = false;
         } else if (name == "--seed") {
@@ -97,6 +110,9 @@ Parse parseArguments(const int argc, char** argv, Options& options, int& status)
         } else if (name == "--kind") {
             good = cli::parseNumber<jint>(value, kFirstKind, kLastKind, settings.competitionType);
             expected = "1 to 5";
+        } else if (name == "--speed") {
+            good = cli::parseNumber<jint>(value, 0, kTopSpeed, settings.speedLevel);
+            expected = "0 to 3";
         } else if (name == "--pitch") {
             good = cli::parseNumber<jint>(value, 0, kLastPitchCondition, settings.pitchCondition);
             expected = "0 dry, 1 snow or 2 rain";
@@ -117,6 +133,75 @@ Parse parseArguments(const int argc, char** argv, Options& options, int& status)
 }
 
 int playMatch(const Options& options);
+
+// The counts of --tally, watched tick by tick: a goal whose tick also counts a shot on target for
+// the scorers is one of the shots on target (an own goal is not).
+class Tally {
+public:
+    void tick() {
+        const game::GameStatics* s = game::statics();
+        const game::match::CTeam* teams[2] = {game::match::matchTeam(0), game::match::matchTeam(1)};
+        if (teams[0] == nullptr || teams[1] == nullptr || s->matchPeriod < 1 ||
+            s->matchPeriod > kLastPeriodOfPlay) {
+            return;
+        }
+        for (jint t = 0; t < 2; ++t) {
+            ratings_[t] = teams[t]->teamRating;
+            const jint onTarget = stat(s, t, game::match::kStatShotsOnTarget);
+            if (teams[t]->goals > goals_[t] && onTarget > onTarget_[t]) {
+                ++goalsOnTarget_[t];
+            }
+            goals_[t] = teams[t]->goals;
+            onTarget_[t] = onTarget;
+        }
+        const bool toReplace = s->playerToReplace.get() != nullptr;
+        replaced_ += toReplace && !toReplaceSeen_ ? 1 : 0;
+        toReplaceSeen_ = toReplace;
+        if (s->matchPhase != phaseSeen_) {
+            corners_ += s->matchPhase == kCorner ? 1 : 0;
+            goalKicks_ += s->matchPhase == kGoalKick ? 1 : 0;
+            throwIns_ += s->matchPhase == kThrowIn ? 1 : 0;
+            phaseSeen_ = s->matchPhase;
+        }
+    }
+
+    std::string line() const {
+        char text[256];
+        std::snprintf(
+            text, sizeof text,
+            "tally: ratings %d %d on-target %d %d goals-on-target %d %d replaced %d corners %d goal-kicks %d "
+            "throw-ins %d\n",
+            ratings_[0], ratings_[1], onTarget_[0], onTarget_[1], goalsOnTarget_[0], goalsOnTarget_[1],
+            replaced_, corners_, goalKicks_, throwIns_);
+        return text;
+    }
+
+private:
+    static constexpr jint kLastPeriodOfPlay = 4;
+    static constexpr jint kThrowIn = 3;
+    static constexpr jint kGoalKick = 4;
+    static constexpr jint kCorner = 5;
+
+    static jint stat(const game::GameStatics* s, const jint team, const jint entry) {
+        const runtime::ObjectArray* const stats = s->matchStats;
+        if (stats == nullptr || !stats->inBounds(team)) {
+            return 0;
+        }
+        const auto* const row = static_cast<const runtime::ShortArray*>((*stats)[team]);
+        return row != nullptr && row->inBounds(entry) ? (*row)[entry] : 0;
+    }
+
+    jint ratings_[2] = {};
+    jint goals_[2] = {};
+    jint onTarget_[2] = {};
+    jint goalsOnTarget_[2] = {};
+    jint replaced_ = 0;
+    bool toReplaceSeen_ = false;
+    jint phaseSeen_ = -1;
+    jint corners_ = 0;
+    jint goalKicks_ = 0;
+    jint throwIns_ = 0;
+};
 
 } // namespace
 
@@ -159,8 +244,13 @@ int playMatch(const Options& options) {
             return kUnknownClub;
         }
     }
+    Tally tally;
+    MatchSettings settings = options.settings;
+    if (options.tally) {
+        settings.onTick = [&tally] { tally.tick(); };
+    }
     const auto start = std::chrono::steady_clock::now();
-    const game::headless::MatchResult result = game::headless::playHeadlessMatch(options.settings);
+    const game::headless::MatchResult result = game::headless::playHeadlessMatch(settings);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     if (!result.loaded || !result.loadLog.empty()) {
         std::fprintf(stderr, "tarnwick_match: the match cannot be loaded%s%s\n",
@@ -171,6 +261,9 @@ int playMatch(const Options& options) {
     std::fputs(result.report().c_str(), stdout);
     if (options.trace) {
         std::fputs(result.traceText().c_str(), stdout);
+    }
+    if (options.tally) {
+        std::fputs(tally.line().c_str(), stdout);
     }
     std::printf("wall time %.3f s\n", wall.count());
     return 0;

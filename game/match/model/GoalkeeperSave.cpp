@@ -127,12 +127,15 @@ void requestHoldSound(const CPlayer* g) {
         static_cast<runtime::jshort>(first != nullptr && g->team == first ? kHoldSoundFirstTeam : kHoldSoundSecondTeam);
 }
 
-// A shot of the other side that the keeper stops was on target.
+// A shot of the other side that the keeper stops was on target when it was going in, between the
+// posts and under the bar (its kick credited the shooter then): the keeper also goes for shots
+// that pass wide of his posts, and one he reaches on its way wide is no shot on target.
 void countSavedShot(const CPlayer* g) {
     const GameStatics* const s = statics();
     const CPlayer* const shooter = s->lastTouchPlayer;
     if ((s->ballState == kBallDriven || s->ballState == kBallShot) && shooter != nullptr &&
-        shooter->team != nullptr && g->team != nullptr && shooter->team != g->team) {
+        shooter->team != nullptr && g->team != nullptr && shooter->team != g->team &&
+        s->creditedPlayer.get() == shooter) {
         countMatchStat(shooter->team->teamIndex, kStatShotsOnTarget);
     }
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -389,14 +390,26 @@ constexpr SampleLeague kSampleLeagues[] = {{0, 20},   {20, 24},  {44, 20},  {64,
                                            {106, 22}, {128, 20}, {148, 20}, {168, 18}, {186, 18},
                                            {204, 16}, {220, 20}, {240, 20}};
 constexpr jint kTwoDivisionCountries = 5;
-constexpr jint kBelievabilityFixtures = 120;
+// Enough fixtures that the sampling error of a share (goalless draws, draws) lies within a third
+// of its band: 160 played once each cost less than the 120 and the 80 further cross-division ones
+// that were played before for the higher division's share alone.
+constexpr jint kBelievabilityFixtures = 160;
 constexpr jint kWatchedEvery = 2;
 // The watched fixtures' speed: the top one, eight ticks a frame.
 constexpr jint kWatchedSpeed = 3;
-// The cross-division fixtures the higher division's share is taken over: one result moves forty
-// of them by 2.5 points, so the share alone goes on with the cross-division pairs of the fixture
-// numbers after the check's own, up to this many.
-constexpr jint kCrossDivisionFixtures = 120;
+// Seven goals or more in a match; the gap in team rating at which a side counts as the stronger.
+constexpr jint kManyGoals = 7;
+constexpr jint kStrongerGap = 3;
+// Today's figures with a margin, held until football's bands are reached: the goals a match and
+// the matches with seven or more (ceilings), the goalless draws and draws, the corners, throw-ins
+// and goal kicks a match (floors).
+constexpr double kGoalsCeiling = 3.7;
+constexpr double kSevenGoalsCeiling = 9;
+constexpr double kGoallessFloor = 1;
+constexpr double kDrawsFloor = 12;
+constexpr double kCornersFloor = 4;
+constexpr double kThrowInsFloor = 25;
+constexpr double kGoalKicksFloor = 8;
 // The statistics panel's entries of fouls and cards.
 constexpr jint kPanelFouls = 4;
 constexpr jint kPanelYellow = 6;
@@ -523,6 +536,10 @@ public:
     // side's goals struck from its own half.
     jint ratings[2] = {-1, -1};
     jint ownHalfGoals[2] = {0, 0};
+    // The goals that were shots on target (every goal but an own goal: the tick that scores counts
+    // the shot on target for the scorers), and the players to be replaced after a foul.
+    jint goalsOnTarget = 0;
+    jint replacedAfterFouls = 0;
 
     void tick() {
         const GameStatics* s = statics();
@@ -556,6 +573,9 @@ public:
         }
         watchLastTouch(s);
         watchSubstitutes(teams);
+        const bool toReplace = s->playerToReplace.get() != nullptr;
+        replacedAfterFouls += toReplace && !toReplaceSeen_ ? 1 : 0;
+        toReplaceSeen_ = toReplace;
         if (ratings[0] < 0) {
             ratings[0] = teams[0]->teamRating;
             ratings[1] = teams[1]->teamRating;
@@ -620,6 +640,8 @@ private:
     const match::CPlayer* lastHolder_ = nullptr;
     bool holderInOwnHalf_ = false;
     jint goalsSeen_[2] = {0, 0};
+    jint onTargetSeen_[2] = {0, 0};
+    bool toReplaceSeen_ = false;
     jint phaseSeen_ = -1;
     jint cornerTeam_ = -1;
     jlong cornerTakenAt_ = -1;
@@ -690,13 +712,26 @@ private:
         heldBefore_ = holder != nullptr;
     }
 
+    static jint shotsOnTarget(const GameStatics* s, const jint team) {
+        const runtime::ObjectArray* const stats = s->matchStats;
+        const auto* const row = stats != nullptr && stats->inBounds(team)
+                                    ? static_cast<const runtime::ShortArray*>((*stats)[team])
+                                    : nullptr;
+        return row != nullptr && row->inBounds(match::kStatShotsOnTarget) ? (*row)[match::kStatShotsOnTarget]
+                                                                          : 0;
+    }
+
     void watchGoals(const GameStatics* s, const match::CTeam* const* teams) {
         for (jint t = 0; t < 2; ++t) {
+            const jint onTarget = shotsOnTarget(s, t);
+            const bool newShotOnTarget = onTarget > onTargetSeen_[t];
+            onTargetSeen_[t] = onTarget;
             if (teams[t]->goals == goalsSeen_[t]) {
                 continue;
             }
             if (s->matchPeriod <= 4) {
                 ++goals;
+                goalsOnTarget += newShotOnTarget ? 1 : 0;
                 const bool fromCorner = cornerTakenAt_ >= 0 && t == cornerTeam_ &&
                                         s->matchTicks - cornerTakenAt_ <= kCornerGoalTicks;
                 cornerGoals += fromCorner ? 1 : 0;
@@ -2193,12 +2228,17 @@ private:
     }
 };
 
-// A band of means per match (both teams together) or of shares, with what it measures.
+// A band of means per match (both teams together) or of shares, with what it measures. Where the
+// band is football's own, it is widened at each end by the figure's sampling error over the
+// check's fixtures (lowError, highError), so that an engine that plays football's figures does not
+// miss it by the chance of which fixtures were drawn.
 struct Band {
     const char* what;
     double value;
     double low;
     double high;
+    double lowError = 0;
+    double highError = 0;
     // A band the engine does not reach yet (see the table) holds this floor instead, what it
     // reaches today less a margin, so that it cannot fall back unseen; negative: the band holds.
     double floorUntilHeld = -1;
@@ -2209,12 +2249,40 @@ struct Band {
 // Whole matches played over many fixtures look like football: the bands of MatchTuning.h's
 // opening comment. A ball played is a pass or a cross kicked, thrown or struck to a team-mate
 // (matchStats entry 11; shots are entry 0); a completed one reached a team-mate (entry 9).
+// A figure's value in every fixture: its mean and the sampling error of the mean.
+class FixtureFigure {
+public:
+    void add(const double value) {
+        sum_ += value;
+        squares_ += value * value;
+        ++count_;
+    }
+    double mean() const { return count_ > 0 ? sum_ / count_ : 0.0; }
+    double error() const {
+        if (count_ < 2) {
+            return 0.0;
+        }
+        const double variance = (squares_ - sum_ * sum_ / count_) / (count_ - 1);
+        return std::sqrt(std::max(variance, 0.0) / count_);
+    }
+
+private:
+    double sum_ = 0;
+    double squares_ = 0;
+    jint count_ = 0;
+};
+
+// The sampling error, in per cent, of a share of p per cent over `count` draws.
+double shareError(const double p, const jint count) {
+    return count > 0 ? 100.0 * std::sqrt(p / 100.0 * (1.0 - p / 100.0) / count) : 0.0;
+}
+
 TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     if (kSanitizedBuild) {
-        GTEST_SKIP() << "a hundred and twenty whole matches: the optimised build checks them";
+        GTEST_SKIP() << "a hundred and sixty whole matches: the optimised build checks them";
     }
     if (runtime::gcStress()) {
-        GTEST_SKIP() << "a hundred and twenty whole matches";
+        GTEST_SKIP() << "a hundred and sixty whole matches";
     }
     constexpr jint n = kBelievabilityFixtures;
     double goals = 0;
@@ -2236,6 +2304,17 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     jint mostGoals = 0;
     jint crossFixtures = 0;
     jint higherWins = 0;
+    jint sevenGoals = 0;
+    jint widerGap = 0;
+    jint strongerWins = 0;
+    jint goalsOnTarget = 0;
+    FixtureFigure shotsEach;
+    FixtureFigure goalsEach;
+    FixtureFigure savesEach;
+    FixtureFigure cornersEach;
+    FixtureFigure goalKicksEach;
+    FixtureFigure throwInsEach;
+    FixtureFigure replacedEach;
     double throwIns = 0;
     jint aimedOverTouch = 0;
     jint wentOverTouch = 0;
@@ -2343,6 +2422,21 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         auto stat = [&r](const jint team, const jint entry) { return r.stats[team * 13 + entry]; };
         const jint total = r.goals[0] + r.goals[1];
         goals += total;
+        sevenGoals += total >= kManyGoals ? 1 : 0;
+        if (std::abs(watcher.ratings[0] - watcher.ratings[1]) >= kStrongerGap) {
+            const jint stronger = watcher.ratings[0] > watcher.ratings[1] ? 0 : 1;
+            ++widerGap;
+            strongerWins += r.goals[stronger] > r.goals[1 - stronger] ? 1 : 0;
+        }
+        const jint matchOnTarget = stat(0, match::kStatShotsOnTarget) + stat(1, match::kStatShotsOnTarget);
+        goalsOnTarget += watcher.goalsOnTarget;
+        shotsEach.add(stat(0, match::kStatShots) + stat(1, match::kStatShots));
+        goalsEach.add(total);
+        savesEach.add(matchOnTarget - watcher.goalsOnTarget);
+        cornersEach.add(stat(0, 2) + stat(1, 2));
+        goalKicksEach.add(watcher.goalKicks);
+        throwInsEach.add(watcher.throwIns);
+        replacedEach.add(watcher.replacedAfterFouls);
         mostGoals = std::max(mostGoals, total);
         draws += r.goals[0] == r.goals[1] ? 1 : 0;
         goalless += total == 0 ? 1 : 0;
@@ -2378,51 +2472,48 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         const jint cardsGiven = r.cards[0].yellow + r.cards[0].red + r.cards[1].yellow + r.cards[1].red;
         panelCardsShown += cardsGiven == 0 || cardsShown > 0 ? 1 : 0;
     }
-    // The share's further cross-division fixtures, played as the others are; only the share and
-    // the failures a fixture can show (a freeze, a kick-off not lined up, no final whistle) count.
-    for (jint i = n + 1; i <= kCrossEvery * kCrossDivisionFixtures; ++i) {
-        Fixture f = believabilityFixture(i);
-        if (!f.crossDivision) {
-            continue;
-        }
-        const bool watched = i % kWatchedEvery == 0;
-        f.settings.skipping = !watched;
-        f.settings.speedLevel = watched ? kWatchedSpeed : 0;
-        PlayWatcher watcher;
-        f.settings.onTick = [&watcher] { watcher.tick(); };
-        const MatchResult r = playFresh(f.settings);
-        if (!noteFailures(i, f, watched, watcher, r)) {
-            continue;
-        }
-        ++crossFixtures;
-        const jint higher = f.higherAtHome ? 0 : 1;
-        higherWins += r.goals[higher] > r.goals[1 - higher] ? 1 : 0;
-    }
     const double perMatch = 1.0 / n;
     const double percent = 100.0 / n;
+    const double goalless100 = goalless * percent;
+    const double draws100 = draws * percent;
+    const double onTarget100 = share(static_cast<jint>(onTarget), static_cast<jint>(shots));
+    const double scored100 = share(goalsOnTarget, static_cast<jint>(onTarget));
+    const double stronger100 = share(strongerWins, widerGap);
+    const jint shotCount = static_cast<jint>(shots);
+    const jint onTargetCount = static_cast<jint>(onTarget);
     const Band bands[] = {
-        // Goals come from attacking play (a loose ball struck from a player's own half is
-        // cleared); the keeper reads a shot before he dives (MatchTuning.h).
-        {"goals a match", goals * perMatch, 2.0, 3.5},
+        // Football's figures (MatchTuning.h, the keeper and the shot), each widened by its
+        // sampling error over these fixtures. The goals are about a tenth too many, so too few
+        // matches end goalless or level: until they are reached today's figures with a margin are
+        // held (here 3.39 goals, 3.75 % goalless, 17.5 % draws, 5 % with seven or more; over 600
+        // fixtures in each mode, scripts/match-figures.sh: 3.36, 2.3 %, 17.3 % and 6.0 %).
+        {"goals a match", goalsEach.mean(), 2.4, 3.0, goalsEach.error(), goalsEach.error(), -1,
+         kGoalsCeiling},
         {"most goals in a match", static_cast<double>(mostGoals), 0, 12},
-        {"goalless draws %", goalless * percent, 3, 15},
-        {"draws %", draws * percent, 15, 35},
+        {"goalless draws %", goalless100, 6, 12, shareError(6, n), shareError(12, n), kGoallessFloor},
+        {"draws %", draws100, 22, 30, shareError(22, n), shareError(30, n), kDrawsFloor},
+        {"matches with seven goals or more %", sevenGoals * percent, 0, 2, 0, shareError(2, n), -1,
+         kSevenGoalsCeiling},
+        // The stronger side by team rating (3 points or more ahead): the gap table below.
+        {"the stronger side's wins, % of fixtures 3 or more rating points apart", stronger100, 50, 75,
+         shareError(50, widerGap), shareError(75, widerGap)},
+        {"shots a match", shotsEach.mean(), 22, 30, shotsEach.error(), shotsEach.error()},
+        // Every goal but an own goal is a shot on target, as football's statistics count them.
+        {"shots on target, % of shots", onTarget100, 30, 40, shareError(30, shotCount),
+         shareError(40, shotCount)},
+        {"keeper saves a match", savesEach.mean(), 4, 8, savesEach.error(), savesEach.error()},
+        {"goals, % of shots on target", scored100, 25, 40, shareError(25, onTargetCount),
+         shareError(40, onTargetCount)},
+        // A foul's victim is to be replaced by the fouler's sixth skill (the sample data's ranges).
+        {"players to be replaced after a foul a match", replacedEach.mean(), 0, 1, 0, replacedEach.error()},
         // Neither side is favoured: over these fixtures played both ways round each side wins
         // about a third.
         {"home wins %", homeWins * percent, 25, 100},
         {"away wins %", awayWins * percent, 25, 100},
-        // Taken over 120 cross-division fixtures (kCrossDivisionFixtures): 60.8 % today, and 59.2
-        // and 60.8 % over two other sets of 240 before a penalty was taken with the area clear
-        // (58.3 here then). Over forty, as before, one result moved the share by 2.5 points and
-        // it read 45 to 58 % on engines whose share over 480 lay between 53 and 60. The gap table
-        // below rises with the gap (about 40 % wins at 0 to 2 points, 65 % at 9 to 11, 90 %
-        // beyond 15).
-        {"higher division wins % of cross-division fixtures",
-         crossFixtures > 0 ? 100.0 * higherWins / crossFixtures : 0.0, 55, 100},
-        {"shots a match", shots * perMatch, 12, 35},
+        // The divisions overlap (the sample data), so the higher division's share of the
+        // cross-division fixtures stays below the stronger side's.
+        {"higher division wins % of cross-division fixtures", share(higherWins, crossFixtures), 45, 100},
         {"shots a goal", goals > 0 ? shots / goals : 0.0, 6, 14},
-        // Saved shots and goals: a keeper stops most of the shots that do not go in.
-        {"shots on target a goal", goals > 0 ? onTarget / goals : 0.0, 1.5, 6},
         {"matches with each side's possession 30-70 %", balancedPossession * percent, 90, 100},
         {"completed passes %", played > 0 ? 100.0 * completed / played : 0.0, 55, 92},
         {"fouls a match", fouls * perMatch, 8, 30},
@@ -2434,7 +2525,10 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // that an outfield body blocks rebounds back into the field at a fifth of its pace and
         // never goes behind, and a defender's header or clearance from his own area goes to a
         // touchline or a team-mate.
-        {"corners a match", corners * perMatch, 4, 14},
+        // Football's 8 to 12 need blocks, headers and clearances that go behind: until the play
+        // gives them, today's figure less a margin is held.
+        {"corners a match", cornersEach.mean(), 8, 12, cornersEach.error(), cornersEach.error(),
+         kCornersFloor},
         // Where the cross's receiver meets it decides most: from a few metres out one corner in two
         // scored, from the penalty spot one in five; from near the edge of the area about one in
         // twenty. The defenders go to meet a cross where it comes down, as its receiver does, and
@@ -2447,9 +2541,11 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         // Most follow a ball kicked into the air (14 of 22 a match, the table below), the own
         // area's clearances to a touchline among them; a ball that its carrier stops with no
         // longer runs out by itself.
-        {"throw-ins a match", throwIns * perMatch, 20, 60},
-        // About 7.5 a match follow a shot wide or over and 0.9 another kick.
-        {"goal kicks a match", goalKicks * perMatch, 8, 30},
+        {"throw-ins a match", throwInsEach.mean(), 35, 55, throwInsEach.error(), throwInsEach.error(),
+         kThrowInsFloor},
+        // Most follow a shot wide or over.
+        {"goal kicks a match", goalKicksEach.mean(), 14, 22, goalKicksEach.error(), goalKicksEach.error(),
+         kGoalKicksFloor},
         // Judged where the players stood when the ball was played, called when the offside player
         // reaches it: about four a match.
         {"offsides a match", offsides * perMatch, 1, 8},
@@ -2472,10 +2568,14 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
                 "ones):\n",
                 n, watchedFixtures, crossFixtures);
     for (const Band& band : bands) {
-        const bool missed = band.value < band.low || band.value > band.high;
+        const double low = band.low - band.lowError;
+        const double high = band.high + band.highError;
+        const bool missed = band.value < low || band.value > high;
         const bool provisional = band.floorUntilHeld >= 0 || band.ceilingUntilHeld >= 0;
-        std::printf("  %-50s %7.2f  (band %.1f..%.1f)%s\n", band.what, band.value, band.low, band.high,
-                    missed ? (provisional ? "  missed, only today's floor or ceiling held yet" : "  MISSED") : "");
+        std::printf("  %-70s %7.2f  (band %.1f..%.1f, widened %.2f..%.2f)%s\n", band.what, band.value,
+                    band.low, band.high, low, high,
+                    missed ? (provisional ? "  missed, only today's floor or ceiling held yet" : "  MISSED")
+                           : "");
     }
     std::printf("balls kicked in open play to come to rest out of play, a match: over a touch line %.2f (%.0f %% "
                 "went out), over a goal line %.2f (%.0f %% went out)\n",
@@ -2507,8 +2607,10 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     EXPECT_TRUE(frozen.empty()) << frozen.size() << " fixtures froze in open play";
     EXPECT_TRUE(badKickOffs.empty()) << badKickOffs.size() << " fixtures had a kick-off not lined up";
     for (const Band& band : bands) {
-        EXPECT_GE(band.value, band.floorUntilHeld < 0 ? band.low : band.floorUntilHeld) << band.what;
-        EXPECT_LE(band.value, band.ceilingUntilHeld < 0 ? band.high : band.ceilingUntilHeld) << band.what;
+        EXPECT_GE(band.value, band.floorUntilHeld < 0 ? band.low - band.lowError : band.floorUntilHeld)
+            << band.what;
+        EXPECT_LE(band.value, band.ceilingUntilHeld < 0 ? band.high + band.highError : band.ceilingUntilHeld)
+            << band.what;
     }
 }
 

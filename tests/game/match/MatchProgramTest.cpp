@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -101,6 +102,44 @@ TEST(MatchProgram, TwoRunsPrintTheSameLinesButTheWallTime) {
     EXPECT_NE(withoutWallTime(first.out).find(" - "), std::string::npos) << first.out;
 }
 
+// The tally's counts agree with the result it ends: the corners are the clubs' own, the goals
+// among the shots on target are no more than the goals scored, nor than the shots on target.
+TEST(MatchProgram, TheTallyAgreesWithTheResult) {
+    if (!kWholeMatchesInAnotherProcess) {
+        GTEST_SKIP() << "whole matches: the optimised build plays them";
+    }
+    const ProgramRun run = runProgram("--seed=5 --home=4 --away=6 --tally");
+    ASSERT_EQ(run.status, 0) << run.err;
+    jint goals[2] = {};
+    if (const std::size_t dash = run.out.find(" - "); dash != std::string::npos) {
+        goals[0] = std::atoi(run.out.c_str() + run.out.rfind(' ', dash - 1) + 1);
+        goals[1] = std::atoi(run.out.c_str() + dash + 3);
+    }
+    jint corners = 0;
+    for (std::size_t at = run.out.find(", corners "); at != std::string::npos;
+         at = run.out.find(", corners ", at + 1)) {
+        corners += std::atoi(run.out.c_str() + at + 10);
+    }
+    const std::size_t line = run.out.find("\ntally: ");
+    ASSERT_NE(line, std::string::npos) << run.out;
+    jint ratings[2], onTarget[2], scored[2], replaced, tallied, goalKicks, throwIns;
+    ASSERT_EQ(std::sscanf(run.out.c_str() + line + 1,
+                          "tally: ratings %d %d on-target %d %d goals-on-target %d %d replaced %d corners %d "
+                          "goal-kicks %d throw-ins %d",
+                          &ratings[0], &ratings[1], &onTarget[0], &onTarget[1], &scored[0], &scored[1],
+                          &replaced, &tallied, &goalKicks, &throwIns),
+              10)
+        << run.out;
+    EXPECT_EQ(tallied, corners);
+    for (jint t = 0; t < 2; ++t) {
+        EXPECT_GT(ratings[t], 0);
+        EXPECT_LE(scored[t], goals[t]);
+        EXPECT_LE(scored[t], onTarget[t]);
+    }
+    EXPECT_GT(goalKicks + throwIns, 0);
+    EXPECT_GE(replaced, 0);
+}
+
 TEST(MatchProgram, ABadArgumentOrAnUnknownClubEndsWithAMessageAndAStatus) {
     struct Case {
         const char* arguments;
@@ -114,6 +153,7 @@ TEST(MatchProgram, ABadArgumentOrAnUnknownClubEndsWithAMessageAndAStatus) {
         {"--home=2 --away=2", 2, "cannot play itself"},
         {"--colour=red", 2, "unknown option '--colour=red'"},
         {"--trace=1", 2, "the option --trace takes no value"},
+        {"--watched --speed=4", 2, "bad value '4' for --speed"},
         {"--away=9999", 3, "club 9999 is not in the database"},
         {"--root=/nonexistent", 4, "cannot be used: data.bar is missing"},
     };
