@@ -181,7 +181,10 @@ void CTeam::manageInMatch() {
         if (available <= 0) {
             continue;
         }
-        if (p == toReplace && p->team == this) {
+        // A player marked unfit (hurt in a foul of a watched match, whose restart's change found
+        // no room then) goes off as one who has to be replaced, at the next stoppage: left on, he
+        // played out the match unfit with a change to spare.
+        if ((p == toReplace && p->team == this) || (p->unfit != 0 && injured == kNone)) {
             if (injured == kNone) {
                 available -= 1;
             }
@@ -253,8 +256,11 @@ void CTeam::manageInMatch() {
         if (in == kNone) {
             break;
         }
-        const bool unchanged = byteAt(lineup, out, kNone) == byteAt(kickOff, out, kNone - 1) &&
-                               byteAt(lineup, in, kNone) == byteAt(kickOff, in, kNone - 1);
+        // A hurt player goes off even when he came on himself; any other change leaves a place
+        // already changed alone.
+        const bool unchanged =
+            (byteAt(lineup, out, kNone) == byteAt(kickOff, out, kNone - 1) || out == injured) &&
+            byteAt(lineup, in, kNone) == byteAt(kickOff, in, kNone - 1);
         if (unchanged && swapLineupPositions(t, out, in, kBenchEnd)) {
             swapped = true;
         }
