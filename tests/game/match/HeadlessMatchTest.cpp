@@ -2887,7 +2887,8 @@ TEST_F(HeadlessMatchTest, TickRangeDiagnostics) {
 }
 
 // A match penalty is struck at an open goal mouth: when it is taken no outfield player of either
-// side stands in the area between the spot and the goal line, where the shot met a body. The
+// side stands in the area between the spot and the goal line, where the shot met a body, and the
+// keeper stands on his line (he stood where play had left him, up to 9,000 off it). The
 // first fixtures of the believability check are played until four penalties have been taken
 // (about one match in three gives one).
 TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal) {
@@ -2900,8 +2901,11 @@ TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal
     constexpr jint kAreaHalfWidth = 48384;
     constexpr jint kFixtures = 40;
     constexpr jint kKicks = 4;
+    constexpr jint kGoalLineX = 135168;
+    constexpr jint kKeeperSlack = 512;
     jint kicks = 0;
     std::vector<std::string> inTheWay;
+    std::vector<std::string> offTheLine;
     for (jint i = 1; i <= kFixtures && kicks < kKicks; ++i) {
         Fixture f = believabilityFixture(i);
         bool seen = false;
@@ -2911,6 +2915,13 @@ TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal
             if (kick && !seen) {
                 ++kicks;
                 const jint end = s->phaseX >= 0 ? 1 : -1;
+                // The keeper facing it stands on his goal line, in its centre.
+                const match::CPlayer* keeper = match::teamPlayer(match::matchTeam(1 - s->phaseTeam), 0);
+                if (keeper != nullptr &&
+                    (end * keeper->x < kGoalLineX - kKeeperSlack || std::abs(keeper->y) > kKeeperSlack)) {
+                    offTheLine.push_back("fixture " + std::to_string(i) + " keeper at " +
+                                         std::to_string(keeper->x) + ", " + std::to_string(keeper->y));
+                }
                 for (jint t = 0; t < 2; ++t) {
                     for (jint slot = 1; slot < match::CTeam::kOnPitch; ++slot) {
                         const match::CPlayer* p = match::teamPlayer(match::matchTeam(t), slot);
@@ -2930,6 +2941,9 @@ TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal
     EXPECT_GE(kicks, kKicks) << "the fixtures give penalties";
     for (const std::string& line : inTheWay) {
         ADD_FAILURE() << "between the spot and the goal at the kick: " << line;
+    }
+    for (const std::string& line : offTheLine) {
+        ADD_FAILURE() << "off his line at the kick: " << line;
     }
 }
 
