@@ -337,13 +337,21 @@ TEST_F(ComputerManagementTest, APairWhoseSlotsAreUnchangedIsMadeAtOnce) {
     EXPECT_EQ((*row(s->lineup, 1))[in], 9);
 }
 
-// A player left on unfit (hurt in a watched match's foul whose restart found no room for his
+// A player left on unfit in a watched match (hurt in a foul whose restart found no room for his
 // change) goes off as one who has to be replaced, at any minute, even in a place a substitute
-// already took (he may be that substitute); without a change left he stays on.
+// already took (he may be that substitute); without a change left he stays on. Played through,
+// only playerToReplace names the hurt.
 TEST_F(ComputerManagementTest, APlayerLeftOnUnfitIsReplacedWhileAChangeIsLeft) {
     GameStatics* s = statics();
-    for (const jint left : {2, 0}) {
+    struct Case {
+        jint left;
+        jint mode; // matchDayMode: 0 watched
+        bool replaced;
+    };
+    for (const Case& c : {Case{2, 0, true}, Case{0, 0, false}, Case{2, 1, false}}) {
+        const jint left = c.left;
         prepare();
+        s->matchDayMode = c.mode;
         s->lineupAtKickOff = table(30);
         s->lineup = table(30);
         // Bench place 16 came on in place 6 and was hurt.
@@ -352,8 +360,8 @@ TEST_F(ComputerManagementTest, APlayerLeftOnUnfitIsReplacedWhileAChangeIsLeft) {
         team(1)->formationChangeAllowed = 0;
         player(1, 6)->unfit = 1;
         team(1)->manageInMatch();
-        if (left == 0) {
-            EXPECT_EQ(takenOff()[0], kNone) << "no change left";
+        if (!c.replaced) {
+            EXPECT_EQ(takenOff()[0], kNone) << left << " changes left, mode " << c.mode;
             continue;
         }
         ASSERT_EQ(takenOff()[0], 6);
