@@ -25,7 +25,10 @@ namespace {
 constexpr jint kCreditedTeam = 0;
 constexpr jint kScorerIndex = 1;
 constexpr jint kScorerTeam = 2;
+constexpr jint kMinute = 3;
 constexpr jint kAssistIndex = 5;
+// The minute byte of a shoot-out's kick (255).
+constexpr jint kShootoutMinute = -1;
 constexpr jint kNoAssist = -1;
 // An assist index of 0 credits nobody either.
 constexpr jint kIgnoredAssist = 0;
@@ -143,6 +146,11 @@ void countGoalScorers() {
             continue;
         }
         s->teamGoalsCounted[team] = runtime::i2b(s->teamGoalsCounted[team] + 1);
+        // A shoot-out's kick stands in the score but is no goal of the taker's, nor anyone's
+        // assist: counted, it raised his rating and his goals on the result's pages.
+        if ((*records)[at + kMinute] == kShootoutMinute) {
+            continue;
+        }
         if (CPlayer* const player = playerOfSquadIndex(team, scorer); player != nullptr) {
             player->matchGoals += 1;
         }

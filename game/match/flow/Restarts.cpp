@@ -164,6 +164,8 @@ constexpr jint kPlaceGap = 0;
 // the halfway side of the spot and a restart's clearance from it. The area's line is outside.
 constexpr jint kPenaltyAreaLineX = 91648;
 constexpr jint kPenaltyClearance = 24576;
+// Where the keeper facing a penalty stands: his goal line.
+constexpr jint kPenaltyKeeperX = 135168;
 // The touchlines: a throw-in's point lies just beyond one.
 constexpr jint kTouchLineY = 86016;
 
@@ -270,6 +272,18 @@ void clearPenaltyArea(const GameStatics* s) {
             }
             p->x = end * depth;
         }
+    }
+    // The keeper facing the kick stands on his line's centre facing the spot: left to walk there
+    // from where play had left him, he stood as far as 9,000 off it when the kick was struck.
+    const CTeam* const facing =
+        s->phaseTeam == 0 || s->phaseTeam == 1 ? matchTeam(1 - s->phaseTeam) : nullptr;
+    if (CPlayer* const keeper = teamPlayer(facing, CPlayer::kKeeperSlot);
+        keeper != nullptr && keeper->outOfPlay == 0) {
+        keeper->x = end * kPenaltyKeeperX;
+        keeper->y = 0;
+        keeper->direction = directionFromVector(s->phaseX - keeper->x, s->phaseY - keeper->y);
+        keeper->wantedDirection = keeper->direction;
+        keeper->stop(0);
     }
 }
 

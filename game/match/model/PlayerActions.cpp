@@ -325,6 +325,11 @@ void resolveDuels() {
     if (aStops && ball != nullptr && ball->z < kHolderReachHeight &&
         core::approxDistance(a->x - ball->x, a->y - ball->y) > kHolderReach) {
         releaseHolder(a);
+    } else if (aStops) {
+        // His run ends at the body in his way: the team logic plans a carrier's next play only
+        // once his move is done, and a run at a man who stands his ground (a keeper on his spot)
+        // would never arrive.
+        a->stop(0);
     }
 }
 

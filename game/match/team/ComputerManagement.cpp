@@ -172,6 +172,7 @@ void CTeam::manageInMatch() {
     }
 
     const CPlayer* const toReplace = s->playerToReplace;
+    const bool watched = s->matchDayMode == 0;
     for (jint i = kFirstOutfield; i <= kLastSlot; ++i) {
         const CPlayer* const p = teamPlayer(this, i);
         if (!onPitch(p)) {
@@ -181,7 +182,11 @@ void CTeam::manageInMatch() {
         if (available <= 0) {
             continue;
         }
-        if (p == toReplace && p->team == this) {
+        // In a watched match a player marked unfit (hurt in a foul whose restart's change found
+        // no room then) goes off as one who has to be replaced, at the next stoppage: left on, he
+        // played out the match unfit with a change to spare. Played through, the foul leaves
+        // playerToReplace set, and no mark.
+        if ((p == toReplace && p->team == this) || (watched && p->unfit != 0 && injured == kNone)) {
             if (injured == kNone) {
                 available -= 1;
             }
@@ -253,8 +258,11 @@ void CTeam::manageInMatch() {
         if (in == kNone) {
             break;
         }
-        const bool unchanged = byteAt(lineup, out, kNone) == byteAt(kickOff, out, kNone - 1) &&
-                               byteAt(lineup, in, kNone) == byteAt(kickOff, in, kNone - 1);
+        // In a watched match a hurt player goes off even when he came on himself; any other
+        // change leaves a place already changed alone.
+        const bool unchanged =
+            (byteAt(lineup, out, kNone) == byteAt(kickOff, out, kNone - 1) || (watched && out == injured)) &&
+            byteAt(lineup, in, kNone) == byteAt(kickOff, in, kNone - 1);
         if (unchanged && swapLineupPositions(t, out, in, kBenchEnd)) {
             swapped = true;
         }

@@ -151,9 +151,12 @@ void CTeam::prepareDribble(CPlayer* const p) {
     const IntArray* const ahead =
         planRow(candidates, s->dribblePlanDirection & kDirectionMask, kCandidateWeight + 1);
     if (s->dribbleRunActive != 0 && ahead != nullptr && (*ahead)[kCandidateWeight] == kUnavailable) {
+        // No new run for this carrier until his next ball: ready again, he stepped back out of
+        // the reach of the man ahead, ran at him afresh, and shuffled to and fro before a man
+        // who stood his ground.
         s->dribbleRunActive = 0;
         s->dribbleRunForced = 0;
-        s->dribbleRunReady = 1;
+        s->dribbleRunReady = 0;
     }
 
     const jint k = pickWeighted(candidates, kCandidateWeight);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -267,7 +268,7 @@ constexpr jlong kFoulStretchTicks = 1000;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 1319;
+    settings.seed = 2276;
     settings.home = 110;
     settings.away = 111;
     settings.tickBound = kFoulStretchTicks;
@@ -2833,8 +2834,163 @@ TEST_F(HeadlessMatchTest, WhereTheStrongerSidesEdgeShows) {
     EXPECT_GT(fixtures, 0) << "no cross-division fixture among those asked for";
 }
 
+// Play and the computer's management over a range of seeds, both modes (off unless
+// TARNWICK_FIXTURE_DIAG="FIRST COUNT" is set): believability fixtures FIRST .. FIRST + COUNT - 1,
+// each played through and watched at the check's speed; prints each stretch with no kick and no
+// new holder or toucher over 300 ticks, the longest in each mode, and side 1's substitutes a match
+// and unfit players left on at the end (and of them those left on with a change to spare).
+TEST_F(HeadlessMatchTest, FixtureRangeDiagnostics) {
+    const char* range = std::getenv("TARNWICK_FIXTURE_DIAG");
+    jint first = 0;
+    jint count = 0;
+    if (range == nullptr || std::sscanf(range, "%d %d", &first, &count) != 2) {
+        GTEST_SKIP() << "a measurement: TARNWICK_FIXTURE_DIAG=\"FIRST COUNT\" runs it";
+    }
+    constexpr jint kReported = 300;
+    // The watching speed: the check's top one unless TARNWICK_DIAG_SPEED names another.
+    const char* speedText = std::getenv("TARNWICK_DIAG_SPEED");
+    const jint speed = speedText != nullptr ? std::atoi(speedText) : kWatchedSpeed;
+    for (const bool watched : {false, true}) {
+        jint longest = 0;
+        jint longestSeed = -1;
+        double substitutes = 0, unfitLeft = 0, unfitWithChange = 0;
+        for (jint i = first; i < first + count; ++i) {
+            Fixture f = believabilityFixture(i);
+            if (const char* clubs = std::getenv("TARNWICK_DIAG_CLUBS")) {
+                std::sscanf(clubs, "%d %d", &f.settings.home, &f.settings.away);
+            }
+            f.settings.skipping = !watched;
+            f.settings.speedLevel = watched ? speed : 0;
+            PlayWatcher watcher;
+            // Side 1's players by their place at the kick-off: on the pitch, unfit, last tick.
+            std::map<const match::CPlayer*, std::pair<bool, bool>> seen;
+            const bool traceUnfit = std::getenv("TARNWICK_DIAG_UNFIT") != nullptr;
+            f.settings.onTick = [&watcher, &seen, traceUnfit, watched, i] {
+                watcher.tick();
+                const match::CTeam* side = match::matchTeam(1);
+                if (!traceUnfit || side == nullptr) {
+                    return;
+                }
+                const GameStatics* s = statics();
+                for (jint slot = 0; slot < match::CTeam::kPlayers; ++slot) {
+                    const match::CPlayer* p = match::teamPlayer(side, slot);
+                    if (p == nullptr) {
+                        continue;
+                    }
+                    const bool on = slot < match::CTeam::kOnPitch && p->outOfPlay == 0;
+                    const bool unfit = p->unfit != 0;
+                    auto it = seen.find(p);
+                    if ((it != seen.end() && it->second != std::make_pair(on, unfit)) ||
+                        (it == seen.end() && unfit)) {
+                        std::printf("%s seed %d t%lld ph%d st%d min%d: place %d %s%s%s\n",
+                                    watched ? "watched" : "through", i, static_cast<long long>(s->matchTicks),
+                                    s->matchPhase, s->phaseStep, s->clockMinute, p->homeIndex,
+                                    on ? "on" : "off", unfit ? " unfit" : "",
+                                    p == s->playerToReplace.get() ? " (to replace)" : "");
+                    }
+                    seen[p] = {on, unfit};
+                }
+            };
+            const MatchResult r = playFresh(f.settings);
+            if (watcher.longestFreeze > kReported || !r.finished || count <= 5) {
+                std::printf("%s seed %d (%d v %d): %d ticks, %s%s\n", watched ? "watched" : "through", i,
+                            f.settings.home, f.settings.away, watcher.longestFreeze, watcher.freezeAt.c_str(),
+                            r.finished ? "" : " NOT FINISHED");
+                std::fflush(stdout);
+            }
+            if (watcher.longestFreeze > longest) {
+                longest = watcher.longestFreeze;
+                longestSeed = i;
+            }
+            const match::CTeam* side = match::matchTeam(1);
+            const runtime::ByteArray* limits = statics()->substitutionLimit;
+            const jint left = limits != nullptr && limits->length > 1 ? (*limits)[1] : 0;
+            for (jint slot = 0; slot < match::CTeam::kPlayers; ++slot) {
+                const match::CPlayer* p = match::teamPlayer(side, slot);
+                if (p == nullptr) {
+                    continue;
+                }
+                substitutes += p->takenOff != 0 ? 1 : 0;
+                if (slot < match::CTeam::kOnPitch && p->outOfPlay != 1 && p->unfit != 0) {
+                    std::printf(
+                        "%s seed %d: side 1 slot %d (kick-off place %d) left on unfit, %d changes left\n",
+                        watched ? "watched" : "through", i, slot, p->homeIndex, left);
+                    unfitLeft += 1;
+                    unfitWithChange += left > 0 ? 1 : 0;
+                }
+            }
+        }
+        std::printf(
+            "%s: %d fixtures, longest %d ticks (seed %d); side 1 substitutes %.2f a match, unfit left on "
+            "%.2f (with a change left %.2f)\n",
+            watched ? "watched" : "through", count, longest, longestSeed, substitutes / count,
+            unfitLeft / count, unfitWithChange / count);
+    }
+}
+
+// One fixture's ticks FROM .. TO, one line a tick (off unless TARNWICK_TICK_DIAG="SEED HOME AWAY
+// WATCHED FROM TO" is set): the phase, the ball, its holder and toucher and the holder's action,
+// order, state, targets and command queue, and the nearest opponent.
+TEST_F(HeadlessMatchTest, TickRangeDiagnostics) {
+    const char* range = std::getenv("TARNWICK_TICK_DIAG");
+    long long seed = 0;
+    jint home = 0, away = 0, watched = 0;
+    long long from = 0, to = 0;
+    if (range == nullptr ||
+        std::sscanf(range, "%lld %d %d %d %lld %lld", &seed, &home, &away, &watched, &from, &to) != 6) {
+        GTEST_SKIP() << "a measurement: TARNWICK_TICK_DIAG=\"SEED HOME AWAY WATCHED FROM TO\" runs it";
+    }
+    MatchSettings settings;
+    settings.seed = seed;
+    settings.home = home;
+    settings.away = away;
+    settings.skipping = watched == 0;
+    settings.speedLevel = watched != 0 ? kWatchedSpeed : 0;
+    settings.onTick = [&] {
+        const GameStatics* s = statics();
+        if (s->matchTicks < from || s->matchTicks > to || s->ball == nullptr) {
+            return;
+        }
+        const match::Actor* b = s->ball;
+        std::printf("t%lld ph%d st%d ball %d,%d v%d,%d bs%d", static_cast<long long>(s->matchTicks),
+                    s->matchPhase, s->phaseStep, b->x, b->y, b->vx, b->vy, s->ballState);
+        const match::CPlayer* t = s->lastTouchPlayer;
+        if (t != nullptr && t->team != nullptr) {
+            std::printf(" touch %d/%d", t->team->teamIndex, t->slot);
+        }
+        const match::CPlayer* h = s->ballHolder;
+        if (h != nullptr && h->team != nullptr) {
+            std::printf(
+                " hold %d/%d at %d,%d v%d,%d act%d ord%d om%d st%d tgt %d,%d arr%d task%d fr%d dir%d hb%d "
+                "run%d/%d/%d c%d",
+                h->team->teamIndex, h->slot, h->x, h->y, h->vx, h->vy, h->action, h->order, h->orderMode,
+                h->state, h->targetX, h->targetY, h->arrived, h->task, h->forcedRun, h->direction, h->hasBall,
+                s->dribbleRunReady, s->dribbleRunActive, s->dribbleRunForced, s->dribbleRunCarrier);
+            jint best = 1 << 30;
+            const match::CPlayer* near = nullptr;
+            for (jint k = 0; k < match::CTeam::kOnPitch; ++k) {
+                const match::CPlayer* o = match::teamPlayer(h->opponents, k);
+                if (o != nullptr && o->outOfPlay == 0) {
+                    const jint d = core::approxDistance(o->x - h->x, o->y - h->y);
+                    if (d < best) {
+                        best = d;
+                        near = o;
+                    }
+                }
+            }
+            if (near != nullptr) {
+                std::printf(" opp %d d%d act%d ord%d st%d task%d", near->slot, best, near->action,
+                            near->order, near->state, near->task);
+            }
+        }
+        std::printf("\n");
+    };
+    static_cast<void>(playFresh(settings));
+}
+
 // A match penalty is struck at an open goal mouth: when it is taken no outfield player of either
-// side stands in the area between the spot and the goal line, where the shot met a body. The
+// side stands in the area between the spot and the goal line, where the shot met a body, and the
+// keeper stands on his line (he stood where play had left him, up to 9,000 off it). The
 // first fixtures of the believability check are played until four penalties have been taken
 // (about one match in three gives one).
 TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal) {
@@ -2847,8 +3003,11 @@ TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal
     constexpr jint kAreaHalfWidth = 48384;
     constexpr jint kFixtures = 40;
     constexpr jint kKicks = 4;
+    constexpr jint kGoalLineX = 135168;
+    constexpr jint kKeeperSlack = 512;
     jint kicks = 0;
     std::vector<std::string> inTheWay;
+    std::vector<std::string> offTheLine;
     for (jint i = 1; i <= kFixtures && kicks < kKicks; ++i) {
         Fixture f = believabilityFixture(i);
         bool seen = false;
@@ -2858,6 +3017,13 @@ TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal
             if (kick && !seen) {
                 ++kicks;
                 const jint end = s->phaseX >= 0 ? 1 : -1;
+                // The keeper facing it stands on his goal line, in its centre.
+                const match::CPlayer* keeper = match::teamPlayer(match::matchTeam(1 - s->phaseTeam), 0);
+                if (keeper != nullptr &&
+                    (end * keeper->x < kGoalLineX - kKeeperSlack || std::abs(keeper->y) > kKeeperSlack)) {
+                    offTheLine.push_back("fixture " + std::to_string(i) + " keeper at " +
+                                         std::to_string(keeper->x) + ", " + std::to_string(keeper->y));
+                }
                 for (jint t = 0; t < 2; ++t) {
                     for (jint slot = 1; slot < match::CTeam::kOnPitch; ++slot) {
                         const match::CPlayer* p = match::teamPlayer(match::matchTeam(t), slot);
@@ -2878,15 +3044,20 @@ TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal
     for (const std::string& line : inTheWay) {
         ADD_FAILURE() << "between the spot and the goal at the kick: " << line;
     }
+    for (const std::string& line : offTheLine) {
+        ADD_FAILURE() << "off his line at the kick: " << line;
+    }
 }
 
-// Play never stands on one holder: two matches where it once stood until the whistle, both
+// Play never stands on one holder: matches where it once stood for minutes, all
 // played through. In the first (1-3, from 56:51) a midfielder deep in his own half shuffled the
 // ball to and fro with nobody near: he had taken over a dribble run an opponent had begun, forced
 // on him in the opponent's direction. In the second an attacker who had won the ball carried it
 // on along the run he had made for it, to where the ball had been going, into the keeper on his
 // line, and stood against him: the team logic plans a carrier's next play only once his run is
-// done, and that run never ended.
+// done, and that run never ended. In the last three (3,376, 12,868 and 10,724 ticks) a carrier
+// dribbled by the goal line at the keeper standing on his spot beside the run's end: each tick
+// their bodies stopped him short of it, his move went on, and he never planned again.
 TEST_F(HeadlessMatchTest, NoHolderStandsOrShufflesOnTheSpotWithTheBall) {
     if (runtime::gcStress()) {
         GTEST_SKIP() << "whole matches";
@@ -2896,7 +3067,8 @@ TEST_F(HeadlessMatchTest, NoHolderStandsOrShufflesOnTheSpotWithTheBall) {
         jint home;
         jint away;
     };
-    for (const Stalled& m : {Stalled{5131, 222, 221}, Stalled{5123, 113, 126}}) {
+    for (const Stalled& m : {Stalled{5131, 222, 221}, Stalled{5123, 113, 126}, Stalled{9133, 227, 203},
+                             Stalled{9351, 117, 103}, Stalled{9449, 225, 224}}) {
         MatchSettings settings;
         settings.seed = m.seed;
         settings.home = m.home;

@@ -95,6 +95,21 @@ TEST_F(MatchStatisticsTest, GoalsAndAssistsAreCountedThroughTheLineupAndAfreshEa
     EXPECT_EQ(match::slotOfSquadIndex(1, -1), -1);
 }
 
+// A shoot-out's kicks (minute byte 255) stand in the side's count, as in its score, but credit
+// no player with a goal or an assist.
+TEST_F(MatchStatisticsTest, AShootOutsKicksCountForTheSideAndForNoPlayer) {
+    addGoal({0, 4, 0, 88, 0, 255});  // in play: slot 4
+    addGoal({0, 6, 0, 255, 0, 255}); // the shoot-out: slot 6 scores his kick
+    addGoal({1, 8, 1, 255, 0, 3});   // the shoot-out: slot 8, with an assist byte
+    match::countGoalScorers();
+    EXPECT_EQ(statics()->teamGoalsCounted[0], 2);
+    EXPECT_EQ(statics()->teamGoalsCounted[1], 1);
+    EXPECT_EQ(player(0, 4)->matchGoals, 1);
+    EXPECT_EQ(player(0, 6)->matchGoals, 0);
+    EXPECT_EQ(player(1, 8)->matchGoals, 0);
+    EXPECT_EQ(player(1, 3)->matchAssists, 0);
+}
+
 TEST_F(MatchStatisticsTest, OnlyTheFirstTwentyGoalsAreRead) {
     for (jint i = 0; i < 20; ++i) {
         addGoal({1, 4, 1, i, 0, 255});

@@ -529,6 +529,7 @@ TEST_F(PlayerActionsTest, TheOneRunningIntoTheOtherStopsAndIsSetBack) {
         a->vy = 0;
         a->state = 1;
         a->action = 1;
+        a->order = 1;
         a->takePossession();
         b->x = c.bx;
         b->y = 0;
@@ -539,6 +540,9 @@ TEST_F(PlayerActionsTest, TheOneRunningIntoTheOtherStopsAndIsSetBack) {
         match::resolveDuels();
         EXPECT_EQ(a->vx == 0 && c.avx != 0, c.aStops) << c.bx << " " << c.avx << " " << c.bvx;
         EXPECT_EQ(b->vx == 0 && c.bvx != 0, c.bStops) << c.bx << " " << c.avx << " " << c.bvx;
+        // A holder stopped by a body has his move ended, so that his next play is planned: on a
+        // run at a man who stands his ground he would never arrive.
+        EXPECT_EQ(a->order, c.aStops ? 0 : 1) << c.bx << " " << c.avx << " " << c.bvx;
         if (c.aStops != c.bStops) {
             // Set back to the probe's screen length apart, 2,048 x 480 / 256 as approxPitchDistance
             // measures it (about 2,100 along the pitch's length).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/core/GameMath.h"
@@ -334,6 +335,41 @@ TEST_F(ComputerManagementTest, APairWhoseSlotsAreUnchangedIsMadeAtOnce) {
     ASSERT_GE(in, 11);
     EXPECT_EQ((*row(s->lineup, 1))[9], in) << "the bench player now stands in slot 9";
     EXPECT_EQ((*row(s->lineup, 1))[in], 9);
+}
+
+// A player left on unfit in a watched match (hurt in a foul whose restart found no room for his
+// change) goes off as one who has to be replaced, at any minute, even in a place a substitute
+// already took (he may be that substitute); without a change left he stays on. Played through,
+// only playerToReplace names the hurt.
+TEST_F(ComputerManagementTest, APlayerLeftOnUnfitIsReplacedWhileAChangeIsLeft) {
+    GameStatics* s = statics();
+    struct Case {
+        jint left;
+        jint mode; // matchDayMode: 0 watched
+        bool replaced;
+    };
+    for (const Case& c : {Case{2, 0, true}, Case{0, 0, false}, Case{2, 1, false}}) {
+        const jint left = c.left;
+        prepare();
+        s->matchDayMode = c.mode;
+        s->lineupAtKickOff = table(30);
+        s->lineup = table(30);
+        // Bench place 16 came on in place 6 and was hurt.
+        std::swap((*row(s->lineup, 1))[6], (*row(s->lineup, 1))[16]);
+        (*s->substitutionLimit)[1] = static_cast<jbyte>(left);
+        team(1)->formationChangeAllowed = 0;
+        player(1, 6)->unfit = 1;
+        team(1)->manageInMatch();
+        if (!c.replaced) {
+            EXPECT_EQ(takenOff()[0], kNone) << left << " changes left, mode " << c.mode;
+            continue;
+        }
+        ASSERT_EQ(takenOff()[0], 6);
+        const jint in = list(1)[0];
+        ASSERT_GE(in, 11);
+        EXPECT_NE(in, 16) << "the hurt substitute does not come back on";
+        EXPECT_EQ((*row(s->lineup, 1))[6], in) << "the change is made";
+    }
 }
 
 // The computer's change waits for a stoppage, where the substitution scene carries it onto the

@@ -211,7 +211,9 @@ TEST_F(DribbleCandidatesTest, ADribbleRunStartsKeepsGoingAndEnds) {
     EXPECT_EQ(s->dribbleRunReady, 1);
     EXPECT_EQ(s->dribbleRunTargetX, -1);
 
-    // Central at cells 7..10: a run to cell 11; an opponent straight ahead within 16384 ends it.
+    // Central at cells 7..10: a run to cell 11; an opponent straight ahead within 16384 ends it,
+    // and the carrier plans no new one until his next ball: a step back out of the man's reach
+    // would start it again, and he shuffled to and fro before a man who stood his ground.
     p = carrier(0, 8, 0);
     s->holderZoneFine = 6;
     prepare(p);
@@ -223,9 +225,14 @@ TEST_F(DribbleCandidatesTest, ADribbleRunStartsKeepsGoingAndEnds) {
     prepare(p);
     EXPECT_EQ(s->dribbleRunActive, 0);
     EXPECT_EQ(s->dribbleRunForced, 0);
-    EXPECT_EQ(s->dribbleRunReady, 1);
+    EXPECT_EQ(s->dribbleRunReady, 0);
+    p = carrier(0, 8, 0);
+    (*t->flags8a)[2] = 0;
+    prepare(p);
+    EXPECT_EQ(s->dribbleRunActive, 0) << "the way ahead open again";
 
-    // Ready with someone ahead: the target is set, but no run starts.
+    // Ready (a new ball decision) with someone ahead: the target is set, but no run starts.
+    s->dribbleRunReady = 1;
     p = carrier(0, 8, 0);
     (*t->flags8a)[2] = 1;
     prepare(p);
