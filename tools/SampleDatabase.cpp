@@ -104,13 +104,6 @@ constexpr std::int32_t kClubLiftByLevel[] = {20, 20, 10};
 // data set (names, ages, contracts) is drawn as it was before the clubs had one.
 constexpr std::uint64_t kClubOrderSeed = 0x5EA5'0117ULL;
 constexpr Range kYouthSkills = {30, 55};
-// Every player's fourth skill, whatever his level: the match reads it only as his sixth skill
-// level, by which a player he fouls must be replaced (level L, 0 the best, replaces him in L + 1
-// fouls of 22). Drawn from the level's range, it had about three players a match replaced after a
-// foul, where football makes 0.3 to 0.6 injury changes; at 97..99 (levels 1 and 0) about 0.8.
-// The season counts it as one skill of eight in a club's strength, the same for every club.
-constexpr std::int32_t kReplacementSkill = 3;
-constexpr Range kReplacementSkills = {97, 99};
 constexpr std::int32_t kKeeperLift = 6;
 constexpr std::int32_t kTopSkill = 99;
 // Year codes (from 1960) of players aged 17-35 in 2009; the youths' age base 14-16 (15-17 years).
@@ -521,8 +514,7 @@ Bytes playerInformation(std::vector<SamplePlayer>& players, const std::vector<Sa
             keeper ? Range{level.high - (level.high - level.low) / 4, std::min(level.high + kKeeperLift, kTopSkill)}
                    : level;
         for (std::int32_t k = 0; k < kPlayerSkillCount; ++k) {
-            table[e + place(kPlayerSkills + k)] =
-                static_cast<std::uint8_t>(random.range(k == kReplacementSkill ? kReplacementSkills : skills));
+            table[e + place(kPlayerSkills + k)] = static_cast<std::uint8_t>(random.range(skills));
         }
         // Appearance codes keep bits 0 and 1 clear: they double as the first skill flags.
         table[e + place(kPlayerAppearance)] =

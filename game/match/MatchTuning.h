@@ -235,11 +235,11 @@
 //   3.05 goals, corners 5.0 to 4.5) and 1 (34.6 shots); the shot's reach 18 and 16 (3.27 goals,
 //   7 % with seven or more). None brings the goals to 2.4..3.0 with the goalless draws and draws
 //   in their bands: the goals a shot on target are already near their floor, so fewer goals need
-//   fewer shots, which the plan choice draws. With the sample players' fourth skill at 97..99
-//   (tools/SampleDatabase.cpp: 0.9 players a match to be replaced after a foul, from 2.9), over
-//   600 fixtures in each mode, played through and watched: goals 3.41 and 3.32 (3.26 and 3.27
-//   before), goalless 2.7 and 2.0 %, draws 15.0 and 19.7 % (19.8 and 20.8 before), 6.5 and 5.5 %
-//   with seven or more (why fewer replacements give more goals is not measured yet).
+//   fewer shots, which the plan choice draws. Tried and left out: the sample players' fourth skill
+//   at 97..99 (0.9 players a match to be replaced after a foul, from 2.9; over 600 fixtures in
+//   each mode, played through and watched: goals 3.41 and 3.32, goalless 2.7 and 2.0 %, draws
+//   15.0 and 19.7 %, 6.5 and 5.5 % with seven or more), which also shows every player at 97..99
+//   in that skill and lifts every club's strength.
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 

@@ -403,8 +403,11 @@ constexpr jint kManyGoals = 7;
 constexpr jint kStrongerGap = 3;
 // Today's figures with a margin, held until football's bands are reached: the goals a match and
 // the matches with seven or more (ceilings), the goalless draws and draws, the corners, throw-ins
-// and goal kicks a match (floors).
+// and goal kicks a match (floors), the players to be replaced after a foul (a ceiling: the lever
+// is the sample data's range of the sixth skill, whose change moves every player page and club
+// strength, so it waits for a pass of its own).
 constexpr double kGoalsCeiling = 3.7;
+constexpr double kReplacedCeiling = 4;
 constexpr double kSevenGoalsCeiling = 9;
 constexpr double kGoallessFloor = 1;
 constexpr double kDrawsFloor = 12;
@@ -2506,7 +2509,8 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"goals, % of shots on target", scored100, 25, 40, shareError(25, onTargetCount),
          shareError(40, onTargetCount)},
         // A foul's victim is to be replaced by the fouler's sixth skill (the sample data's ranges).
-        {"players to be replaced after a foul a match", replacedEach.mean(), 0, 1, 0, replacedEach.error()},
+        {"players to be replaced after a foul a match", replacedEach.mean(), 0, 1, 0, replacedEach.error(), -1,
+         kReplacedCeiling},
         // Neither side is favoured: over these fixtures played both ways round each side wins
         // about a third.
         {"home wins %", homeWins * percent, 25, 100},
