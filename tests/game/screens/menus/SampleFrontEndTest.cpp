@@ -260,7 +260,9 @@ TEST_F(SampleFrontEndTest, TheManagerProfileByKeysAndItsKeypad) {
 // bytes, no answer) keep their values and ask once more, and the answer is then kept with them.
 TEST_F(SampleFrontEndTest, TheSoundQuestionIsAskedOncePerProgramsFolder) {
     const testing_support::StoreRows rows(root->path() / "Brenvale" / "Tarnwick");
+    // The later starts run with the collector's stress paused: the first one's loading runs under it.
     const auto relaunch = [this] {
+        const testing_support::StressMode paused(false);
         harness.host().closeApplication();
         runtime::Application::setStaticSetUp({});
         ASSERT_TRUE(
