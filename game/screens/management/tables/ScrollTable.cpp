@@ -56,7 +56,7 @@ using core::kKeyUp;
 using core::kKeyDown;
 constexpr jint kArrowX = 240;
 constexpr jint kArrowY = 350;
-constexpr jint kArrowDistance = 162;
+constexpr jint kArrowDistance = 182;
 constexpr jint kEmbeddedArrowY = 275;
 constexpr jint kEmbeddedArrowDistance = 108;
 constexpr jint kTouchX = 200;
