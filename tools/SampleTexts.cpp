@@ -924,7 +924,7 @@ constexpr TextEntry kTexts[] = {
     {951, u"Player"},
     {952, u"Hire"},
     // The exit question's buttons read YES, NO and DECLINE: the question says what each does.
-    {953, u"Save before you quit? NO quits without saving. DECLINE stays here."},
+    {953, u"Save before you quit? NO quits without saving. CANCEL stays here."},
     {954, u"The players look upset."},
     {955, u"The players shrug."},
     {956, u"The players are fired up!"},
