@@ -306,7 +306,7 @@ constexpr TextEntry kTexts[] = {
     {297, u"Nobody is on the list. Search for players now?"},
     {298, u"Nobody is on the list. Look at the free agents?"},
     // Search results, player actions, options and profile labels.
-    {299, u"Age"},
+    {299, u"Nation"},
     {300, u"Value"},
     {301, u"Best in search"},
     {302, u"Nation"},
