@@ -56,9 +56,12 @@ public:
         harness.key(harness.framesRun(), key);
         frames(2);
     }
-    // From the first-run question through the title to the main menu.
+    // From the first-run question (in a programs folder where it was answered before, the title
+    // comes at once) through the title to the main menu.
     bool runToMainMenu() {
-        pressKey(SDLK_RETURN);
+        if (statics()->topState == core::kTopStateQuestion) {
+            pressKey(SDLK_RETURN);
+        }
         if (statics()->topState != core::kTopStateTitle) {
             return fail("the first-run question did not lead to the title");
         }

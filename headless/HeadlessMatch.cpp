@@ -353,6 +353,16 @@ bool runToFirstRunQuestion(profile::headless::HostHarness& harness, const std::u
     return statics()->topState == core::kTopStateQuestion;
 }
 
+bool runToQuestionOrTitle(profile::headless::HostHarness& harness, const std::uint64_t frameLimit) {
+    const auto ended = [] {
+        return statics()->topState == core::kTopStateQuestion || statics()->topState == core::kTopStateTitle;
+    };
+    while (!ended() && harness.framesRun() < frameLimit) {
+        harness.runFrames(1);
+    }
+    return ended();
+}
+
 HeadlessGame::HeadlessGame(const std::filesystem::path& sampleRoot)
     : root_(std::make_unique<testing_support::TemporaryRoot>()),
       harness_(std::make_unique<profile::headless::HostHarness>()) {

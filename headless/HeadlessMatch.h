@@ -136,6 +136,9 @@ std::string dataSetProblem(const std::filesystem::path& programs);
 // Runs frames until the loading has brought up the first-run question, while fewer than
 // frameLimit frames have run in all; true when it is up.
 bool runToFirstRunQuestion(profile::headless::HostHarness& harness, std::uint64_t frameLimit = 200);
+// Runs frames until the loading has ended in the first-run question or, in a programs folder
+// where it was answered before, the title (within frameLimit frames in all); true when it has.
+bool runToQuestionOrTitle(profile::headless::HostHarness& harness, std::uint64_t frameLimit = 200);
 
 // The game on a generated sample set, started headless up to the first-run question, in a
 // programs folder of its own (so nothing is written beside the sample set); closed on

@@ -306,8 +306,8 @@ bool SeasonDriver::bootToMainMenu(headless::FrontEndScript& player) {
     if (!started) {
         return false;
     }
-    if (!headless::runToFirstRunQuestion(host, kBootFrameLimit)) {
-        startFailure = "the loading did not reach the first-run question";
+    if (!headless::runToQuestionOrTitle(host, kBootFrameLimit)) {
+        startFailure = "the loading did not reach the first-run question or the title";
         return false;
     }
     if (!player.runToMainMenu() || !player.openCareerPopup()) {

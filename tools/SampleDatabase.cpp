@@ -4,6 +4,8 @@
 #include "tools/SampleDatabase.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -535,9 +537,13 @@ Bytes teamNameTable(const std::vector<SampleTeam>& teams) {
     return table.finished();
 }
 
-std::string initials(const std::string& name) {
-    const std::size_t space = name.find(' ');
-    return {name[0], space != std::string::npos ? name[space + 1] : name[1]};
+// The two-letter code a staff list shows beside "Nation": the first letters of a country, the
+// staff member's place in the list choosing it (no draw, so the rest of the data stays as it was).
+std::string nationCode(const std::int32_t i) {
+    constexpr std::int32_t countries = static_cast<std::int32_t>(std::size(kCountryTexts));
+    const std::string country = textOf(kCountryTexts[place(i % countries)]);
+    return {static_cast<char>(std::toupper(static_cast<unsigned char>(country[0]))),
+            static_cast<char>(std::toupper(static_cast<unsigned char>(country[1])))};
 }
 
 Bytes coaches(SampleRandom& random) {
@@ -546,7 +552,7 @@ Bytes coaches(SampleRandom& random) {
         const std::size_t r = place(kCoachRecordBytes * i);
         const std::string name = personName(random);
         table.reference(r, name);
-        const std::string code = initials(name);
+        const std::string code = nationCode(i);
         std::copy(code.begin(), code.end(),
                   table.records().begin() + static_cast<std::ptrdiff_t>(r + place(kCoachCodeOffset)));
         table.records()[r + place(kCoachWageOffset)] = static_cast<std::uint8_t>(random.range(kCoachWages));
@@ -572,7 +578,7 @@ Bytes scouts(SampleRandom& random) {
         records[r + place(kScoutGradeOffset)] = static_cast<std::uint8_t>(random.range(kScoutGrades));
         records[r + place(kScoutSecondGradeOffset)] =
             static_cast<std::uint8_t>(random.range(kScoutSecondGrades));
-        const std::string code = initials(name);
+        const std::string code = nationCode(i);
         std::copy(code.begin(), code.end(),
                   records.begin() + static_cast<std::ptrdiff_t>(r + place(kScoutCodeOffset)));
     }

@@ -306,7 +306,7 @@ constexpr TextEntry kTexts[] = {
     {297, u"Nobody is on the list. Search for players now?"},
     {298, u"Nobody is on the list. Look at the free agents?"},
     // Search results, player actions, options and profile labels.
-    {299, u"Age"},
+    {299, u"Nation"},
     {300, u"Value"},
     {301, u"Best in search"},
     {302, u"Nation"},
@@ -924,7 +924,7 @@ constexpr TextEntry kTexts[] = {
     {951, u"Player"},
     {952, u"Hire"},
     // The exit question's buttons read YES, NO and DECLINE: the question says what each does.
-    {953, u"Save before you quit? NO quits without saving. DECLINE stays here."},
+    {953, u"Save before you quit? NO quits without saving. CANCEL stays here."},
     {954, u"The players look upset."},
     {955, u"The players shrug."},
     {956, u"The players are fired up!"},

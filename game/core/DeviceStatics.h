@@ -92,6 +92,9 @@ struct DeviceStatics {
     // Match screen and sound.
     jint matchCommand;     // pressed on-screen match button (158, 159, 160, 162); -1 none
     jboolean soundEnabled; // the answer to the first-run sound question
+    // The question was answered in this programs folder (kept in the settings store): a start
+    // that finds it answered goes on to the title with the sound as it was left.
+    jboolean soundQuestionAnswered;
     jint soundVolumeStep;  // 0 all, 1 music only, 2 effects only, 3 none
     StaticRef<runtime::java_util_Random> gameRandom; // the game's one generator
 
@@ -693,7 +696,7 @@ struct DeviceStatics {
     jint transferHistoryCount; // entries used in transferHistory
     StaticRef<profile::javax_microedition_rms_RecordStore> eightByteTableStore; // store of transferHistory
     StaticRef<runtime::ByteArray>
-        threeStatics;   // autoSaveMode, low bytes of currencyFrameBase and displayOption
+        threeStatics;   // autoSaveMode, low bytes of currencyFrameBase and displayOption, the sound answer
     jbyte autoSaveMode; // 0 saves after every day, 1 after odd days, 2 after day 7, 3 never
     jint displayOption; // the options' fourth row, 0..1, in both the front end's and the in-game options
     StaticRef<runtime::ByteArray> fixtureStore;  // 4,608 bytes, made on first use

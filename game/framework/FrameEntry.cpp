@@ -18,6 +18,7 @@
 #include "game/framework/FrameRoutines.h"
 #include "game/framework/MatchFrame.h"
 #include "game/framework/MenuStates.h"
+#include "game/resources/DataSets.h"
 #include "game/screens/info/shared/KeyTouchOperations.h"
 #include "game/screens/management/frame/MessageBox.h"
 #include "game/sprites/ResourcePack.h"
@@ -240,6 +241,9 @@ void updateQuestion() {
     }
     block->soundEnabled = block->menuChoice == 0 ? 1 : 0;
     block->soundVolumeStep = block->soundEnabled ? kAllSound : kNoSound;
+    // Asked once in a programs folder: the answer is kept with the settings.
+    block->soundQuestionAnswered = 1;
+    resources::persistThreeStatics(1);
     setTopState(kTopStateTitle);
     playSound(kQuestionSound);
 }

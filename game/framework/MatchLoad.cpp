@@ -535,12 +535,19 @@ void loadBadgeSheets() {
     }
 }
 
-// Step 20 on the first start: the match tables, then the first-run question.
+// Step 20 on the first start: the match tables, then the first-run question, or the title when
+// the question was answered in this programs folder before (the settings keep the answer).
 void finishFirstStart() {
     ByteArray* const bytes = sprites::readEntryBytes(pack(kDatabasePack), kMatchTableEntry, true);
     if (bytes != nullptr) {
         match::loadMatchTable(bytes, kMatchByteTable);
         match::loadMatchTable(bytes, kMatchShortTable);
+    }
+    if (block()->soundQuestionAnswered != 0) {
+        runtime::log("loading screen: the sound question was answered before (sound %s); the title follows",
+                     block()->soundEnabled != 0 ? "on" : "off");
+        setTopState(kTopStateTitle);
+        return;
     }
     runtime::log("loading screen: the first start enters the first-run question");
     setTopState(kTopStateQuestion);

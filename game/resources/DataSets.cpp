@@ -294,12 +294,49 @@ void ensureTable(runtime::StaticRef<ByteArray>& field, const jint length) {
     }
 }
 
+// The settings' last byte: the first-run sound question's answer, so that it is asked once in a
+// programs folder.
+constexpr jint kSoundAnswerByte = 3;
+constexpr jint kSoundNotAsked = 0;
+constexpr jint kSoundAnsweredOn = 1;
+constexpr jint kSoundAnsweredOff = 2;
+// soundVolumeStep of sound on and off.
+constexpr jint kAllSound = 0;
+constexpr jint kNoSound = 3;
+
 void buildThreeStatics() {
-    ensureTable(s()->threeStatics, kThreeStaticsBytes);
+    ensureTable(s()->threeStatics, kSettingsBytes);
     ByteArray* table = s()->threeStatics;
     (*table)[0] = s()->autoSaveMode;
     (*table)[1] = runtime::i2b(s()->currencyFrameBase);
     (*table)[2] = runtime::i2b(s()->displayOption);
+    (*table)[kSoundAnswerByte] = static_cast<runtime::jbyte>(s()->soundQuestionAnswered == 0 ? kSoundNotAsked
+                                                             : s()->soundEnabled != 0 ? kSoundAnsweredOn
+                                                                                      : kSoundAnsweredOff);
+}
+
+// An older build's settings record (three bytes, no sound answer) read into threeStatics, its
+// answer byte left at none; false when the store holds no such record. Nothing is written: the
+// first save of the settings (the question's answer) writes the whole record.
+bool readOlderSettings() {
+    datasets::Store* const store = datasets::openStore(s()->threeStaticsStoreName);
+    if (store == nullptr || store->contains(datasets::kDataSetRecord) == 0) {
+        return false;
+    }
+    const jint size = store->getRecordSize(datasets::kDataSetRecord);
+    if (datasets::failed() || size != kOlderSettingsBytes) {
+        return false;
+    }
+    ensureTable(s()->threeStatics, kSettingsBytes);
+    ByteArray* const table = s()->threeStatics;
+    (*table)[kSoundAnswerByte] = kSoundNotAsked;
+    store->getRecord(datasets::kDataSetRecord, table, 0);
+    if (datasets::failed()) {
+        return false;
+    }
+    runtime::log("store %s: settings of an older build, without the sound question's answer: it is asked",
+                 datasets::storeText(s()->threeStaticsStoreName).c_str());
+    return true;
 }
 
 // One step of resetDataSets: when the store called name holds record 1, table() (after make)
@@ -488,15 +525,19 @@ bool persistThreeStatics(const jboolean save) {
     if (save != 0) {
         buildThreeStatics();
     }
-    const Outcome outcome = datasets::persistTable(
-        s()->threeStaticsStoreName, save != 0,
-        [] {
-            ensureTable(s()->threeStatics, kThreeStaticsBytes);
-            return s()->threeStatics.get();
-        },
-        kThreeStaticsBytes, &buildThreeStatics);
-    if (outcome != Outcome::Read) {
-        return outcome != Outcome::Failed;
+    if (save == 0 && readOlderSettings()) {
+        // Read as a record of its own (below).
+    } else {
+        const Outcome outcome = datasets::persistTable(
+            s()->threeStaticsStoreName, save != 0,
+            [] {
+                ensureTable(s()->threeStatics, kSettingsBytes);
+                return s()->threeStatics.get();
+            },
+            kSettingsBytes, &buildThreeStatics);
+        if (outcome != Outcome::Read) {
+            return outcome != Outcome::Failed;
+        }
     }
     ByteArray* table = s()->threeStatics;
     s()->autoSaveMode = (*table)[0];
@@ -509,6 +550,15 @@ bool persistThreeStatics(const jboolean save) {
         s()->ratioNumeratorIndex = s()->currencyFrameBase;
     }
     s()->displayOption = (*table)[2];
+    const jint answer = (*table)[kSoundAnswerByte];
+    if (answer == kSoundAnsweredOn || answer == kSoundAnsweredOff) {
+        s()->soundQuestionAnswered = 1;
+        s()->soundEnabled = answer == kSoundAnsweredOn ? 1 : 0;
+        s()->soundVolumeStep = answer == kSoundAnsweredOn ? kAllSound : kNoSound;
+    } else {
+        // None yet, or a value no build writes: the question is asked.
+        s()->soundQuestionAnswered = 0;
+    }
     return true;
 }
 

@@ -24,7 +24,9 @@ using runtime::jint;
 inline constexpr jint kTransferTableBytes = 401; // a count, then 50 entries of 8 bytes
 inline constexpr jint kTransferEntries = 50;
 inline constexpr jint kTransferEntryBytes = 8;
-inline constexpr jint kThreeStaticsBytes = 3;
+// The settings record; an older build's holds its first three bytes (without the sound answer).
+inline constexpr jint kSettingsBytes = 4;
+inline constexpr jint kOlderSettingsBytes = 3;
 inline constexpr jint kTable4608Bytes = 4608;
 inline constexpr jint kTable1110Bytes = 1110;
 inline constexpr jint kTable6342Bytes = 6342;
@@ -54,8 +56,11 @@ bool persistEightByteTable(jboolean save);
 // Store 84: the team sheet of the team at teamListIndex with the user's squad, for other
 // applications. Built and written only when saving; true after a completed save.
 jboolean exportTeamSheet(jboolean save);
-// The store named threeStaticsStoreName: autoSaveMode and the low bytes of currencyFrameBase and
-// displayOption, read back sign-extended.
+// The store named threeStaticsStoreName, the settings: autoSaveMode and the low bytes of
+// currencyFrameBase and displayOption, read back sign-extended, then the first-run sound question's
+// answer (none yet, sound on, sound off), read back into soundQuestionAnswered, soundEnabled and
+// soundVolumeStep. A record of an older build, without the answer, is read for its three bytes and
+// left as it is until the next save: the question is asked once more.
 bool persistThreeStatics(jboolean save);
 // Store 130: fixtureStore (4,608 bytes, made when missing).
 bool persistTable4608(jboolean save);

@@ -390,7 +390,13 @@ void pageThroughPromotion(const std::filesystem::path& programs) {
     }
     FrontEndScript player(harness);
     GameStatics* const s = statics();
-    ASSERT_TRUE(game::headless::runToFirstRunQuestion(harness));
+    // The folder's first run answered the sound question: this one goes on to the title. The
+    // pages' arrows bounce with the clock, and their goldens were taken in a run that answered
+    // the question first: the title waits as long, so the main menu opens on the same frame.
+    constexpr int kQuestionFrames = 7;
+    ASSERT_TRUE(game::headless::runToQuestionOrTitle(harness));
+    EXPECT_EQ(s->topState, core::kTopStateTitle) << "the sound question is asked again";
+    player.frames(kQuestionFrames);
     ASSERT_TRUE(player.runToMainMenu()) << player.failure();
     EXPECT_TRUE(s->promotionAvailable) << "the promotion fixture offers the promotion entry";
     player.frames(kSettledFrames);

@@ -46,7 +46,7 @@ protected:
         }
     }
     bool runToMainMenu() {
-        if (!runToFirstRunQuestion()) {
+        if (!game::headless::runToQuestionOrTitle(harness, harness.framesRun() + 200)) {
             return false;
         }
         FrontEndScript script(harness);

@@ -440,17 +440,30 @@ TEST_F(DataSetsTest, AStoredTripletRecordIsReadIntoATableMadeForIt) {
     EXPECT_EQ(recordBytes("triplets"), stored);
 }
 
+// The three settings come back sign-extended; the fourth byte is the sound question's answer
+// (0 none yet, 1 sound on, 2 off).
 TEST_F(DataSetsTest, TheThreeStaticsComeBackSignExtended) {
     s()->autoSaveMode = -3;
     s()->currencyFrameBase = 0x1FE;
     s()->displayOption = 130;
     persistThreeStatics(1);
-    EXPECT_EQ(recordBytes(testing_support::textOf(s()->threeStaticsStoreName)), (Bytes{0xFD, 0xFE, 0x82}));
+    EXPECT_EQ(recordBytes(testing_support::textOf(s()->threeStaticsStoreName)), (Bytes{0xFD, 0xFE, 0x82, 0}));
     s()->autoSaveMode = s()->currencyFrameBase = s()->displayOption = 0;
     persistThreeStatics(0);
     EXPECT_EQ(s()->autoSaveMode, -3);
     EXPECT_EQ(s()->currencyFrameBase, -2);
     EXPECT_EQ(s()->displayOption, -126);
+    EXPECT_EQ(s()->soundQuestionAnswered, 0);
+    s()->soundQuestionAnswered = 1;
+    s()->soundEnabled = 0;
+    persistThreeStatics(1);
+    EXPECT_EQ(recordBytes(testing_support::textOf(s()->threeStaticsStoreName)), (Bytes{0xFD, 0xFE, 0x82, 2}));
+    s()->soundQuestionAnswered = 0;
+    s()->soundEnabled = 1;
+    persistThreeStatics(0);
+    EXPECT_EQ(s()->soundQuestionAnswered, 1);
+    EXPECT_EQ(s()->soundEnabled, 0);
+    EXPECT_EQ(s()->soundVolumeStep, 3);
 }
 
 // The settings survive a store that lost record 1: the table goes back into record 1, and the
@@ -474,20 +487,23 @@ TEST_F(DataSetsTest, TheSettingsSurviveAStoreThatLostRecordOne) {
     EXPECT_EQ(s()->autoSaveMode, 9);
 }
 
-// A start that only reads the settings writes nothing: on a full disk it still uses them.
+// A start that only reads the settings writes nothing: on a full disk it still uses them, also
+// an older build's three bytes.
 TEST_F(DataSetsTest, ReadingTheSettingsWritesNothing) {
     const std::string store = testing_support::textOf(s()->threeStaticsStoreName);
-    writeStore(store, Bytes{0xFD, 0x05, 0x07});
-    {
+    for (const Bytes& stored : {Bytes{0xFD, 0x05, 0x07, 0x01}, Bytes{0xFD, 0x05, 0x07}}) {
+        writeStore(store, stored);
+        s()->autoSaveMode = 0;
         testing_support::FailingVfs vfs;
         vfs.failFrom(1, SQLITE_FULL);
         persistThreeStatics(0);
-        EXPECT_EQ(s()->autoSaveMode, -3);
-        EXPECT_EQ(vfs.writes(), 0);
+        EXPECT_EQ(s()->autoSaveMode, -3) << stored.size();
+        EXPECT_EQ(s()->soundQuestionAnswered, stored.size() == 4 ? 1 : 0) << stored.size();
+        EXPECT_EQ(vfs.writes(), 0) << stored.size();
     }
     // A save still writes its record, and a store made afresh is written.
     persistThreeStatics(1);
-    EXPECT_EQ(recordBytes(store), (Bytes{0xFD, 0x05, 0x07}));
+    EXPECT_EQ(recordBytes(store), (Bytes{0xFD, 0x05, 0x07, 0}));
     rows().removeStore(store);
     persistThreeStatics(0);
     EXPECT_TRUE(rows().hasStore(store));

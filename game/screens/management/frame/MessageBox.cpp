@@ -55,7 +55,6 @@ constexpr jint kCancelButtonFrame = 113;
 constexpr jint kYesText = 368;
 constexpr jint kNoText = 367;
 constexpr jint kCancelText = 358;
-constexpr jint kThirdAltText = 589;
 constexpr jint kOkText = 228;
 constexpr jint kOneLabelX = 240;
 constexpr jint kLongTextDrop = 8;
@@ -177,7 +176,9 @@ void paintButtons(const jint mode, const jint lines, const jint buttonY, const j
         paintButton(kCancelButtonFrame, 330, buttonY);
         drawLabel(kYesText, 112, labelY, choice == 0 ? 1 : 0);
         drawLabel(kNoText, 212, labelY, choice == 1 ? 1 : 0);
-        drawLabel(mode == kThreeButtonBox ? kCancelText : kThirdAltText, 330, labelY, choice == 2 ? 1 : 0);
+        // Both three-button questions end on Cancel: the quit question's third answer stays, and
+        // the inbox's Decline would read as refusing something.
+        drawLabel(kCancelText, 330, labelY, choice == 2 ? 1 : 0);
         return;
     }
     if (mode == kNoButtonBox) {

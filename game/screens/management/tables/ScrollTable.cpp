@@ -56,7 +56,7 @@ using core::kKeyUp;
 using core::kKeyDown;
 constexpr jint kArrowX = 240;
 constexpr jint kArrowY = 350;
-constexpr jint kArrowDistance = 162;
+constexpr jint kArrowDistance = 182;
 constexpr jint kEmbeddedArrowY = 275;
 constexpr jint kEmbeddedArrowDistance = 108;
 constexpr jint kTouchX = 200;
@@ -103,16 +103,18 @@ String* goalsText(const jint goals) {
 void paintRow(const TableRow& row, const jint kind, const jint r, const jint y) {
     jint homePalette = kPlain;
     jint awayPalette = kPlain;
-    if (kind == roundKindPlain) {
-        const runtime::ByteArray& fixtures = *s()->roundFixtures;
-        const jint homeGoals = fixtures[kFixtureBytes * r + 2];
-        const jint awayGoals = fixtures[kFixtureBytes * r + 3];
+    const runtime::ByteArray* const fixtures = s()->roundFixtures;
+    const jint homeGoals = kind == roundKindPlain ? (*fixtures)[kFixtureBytes * r + 2] : -1;
+    const jint awayGoals = kind == roundKindPlain ? (*fixtures)[kFixtureBytes * r + 3] : -1;
+    // A fixture of a played round without its result (goals below 0) reads as one to come, never
+    // as "-1 - -1".
+    if (kind == roundKindPlain && homeGoals >= 0 && awayGoals >= 0) {
         homePalette = homeGoals > awayGoals ? kHighlighted : kPlain;
         awayPalette = awayGoals > homeGoals ? kHighlighted : kPlain;
         drawScreenText(constantText(kScoreJoin), kMiddleX, y, kAnchorCentre, kHighlighted);
         drawScreenText(goalsText(homeGoals), kHomeGoalsX, y, kAnchorCentre, kHighlighted);
         drawScreenText(goalsText(awayGoals), kAwayGoalsX, y, kAnchorCentre, kHighlighted);
-    } else if (kind == roundKindMarked || kind == roundKindFolded) {
+    } else if (kind == roundKindPlain || kind == roundKindMarked || kind == roundKindFolded) {
         drawScreenText(constantText(kPlaceholder), kMiddleX, y, kAnchorCentre, kHighlighted);
     } else {
         drawScreenText(constantText(kPlaceholder), kLeftMiddleX, y, kAnchorLeft, kHighlighted);

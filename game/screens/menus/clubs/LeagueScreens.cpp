@@ -293,6 +293,13 @@ void updateReport() {
             const jint today = seasonPosition();
             const bool played = season::findEventOfType(1, today + 1, kind) <= today;
             season::showCompetitionEvent(played ? 1 : 0, played ? today + 1 : today, kind, 0);
+            // Today's round is still to come until it is played (the view marks it ahead): the
+            // latest played is the one before it, when there is one.
+            if (played && block->viewEventAhead != 0) {
+                const jint shown = block->viewPosition;
+                const bool earlier = season::findEventOfType(1, shown, kind) < shown;
+                season::showCompetitionEvent(1, earlier ? shown : shown + 1, kind, 0);
+            }
         }
         if (block->roundViewState == info::kRoundSetUp) {
             block->roundViewState = info::kRoundResuming;

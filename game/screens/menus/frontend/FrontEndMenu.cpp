@@ -678,6 +678,7 @@ void switchSound() {
         core::stopAllSounds();
     }
     block->redrawAll = 1;
+    resources::persistThreeStatics(1);
 }
 
 // The highlighted row's value stepped by the keys and the arrows; a changed value is stored.

@@ -331,12 +331,13 @@ bool releasedIn(const jint x, const jint y, const jint w, const jint h) {
 void toggleSound() {
     GameStatics* const block = s();
     block->soundVolumeStep = block->soundEnabled != 0 ? kSoundOff : kSoundOn;
-    if (block->soundVolumeStep == kSoundOn) {
-        block->soundEnabled = 1;
+    block->soundEnabled = block->soundVolumeStep == kSoundOn ? 1 : 0;
+    // Kept with the settings, as the first-run question's answer is.
+    resources::persistThreeStatics(1);
+    if (block->soundEnabled != 0) {
         core::playSound(kRowSound);
         return;
     }
-    block->soundEnabled = 0;
     if (block->lastSound != -1 && core::isAnySoundPlaying() != 0) {
         core::stopAllSounds();
     }

@@ -520,11 +520,12 @@ void updateMainScreen(GameStatics* const s) {
 
 void setSound(GameStatics* const s, const bool on) {
     s->soundEnabled = on ? 1 : 0;
+    s->soundVolumeStep = on ? kSoundOnStep : kSoundOffStep;
+    // Kept with the settings, as the first-run question's answer is.
+    resources::persistThreeStatics(1);
     if (on) {
-        s->soundVolumeStep = kSoundOnStep;
         core::playSound(kSoundSwitchedOn);
     } else {
-        s->soundVolumeStep = kSoundOffStep;
         core::stopAllSounds();
     }
 }

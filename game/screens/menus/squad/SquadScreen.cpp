@@ -84,8 +84,9 @@ constexpr jint kScrollArrowX = 70;
 constexpr jint kScrollUpY = 40;
 constexpr jint kScrollDownY = 500;
 constexpr jint kArrowSize = 80;
-// The bar stands in the gap right of the list's frame: at the names' x it would cross them.
-constexpr jint kScrollBarX = 202;
+// The middle of the list's rows (x 20 to 194): the bar is drawn from it into the gap right of them,
+// clear of the names and of the attributes.
+constexpr jint kScrollBarX = 107;
 constexpr jint kScrollBarY = 310;
 constexpr jint kScrollBarLength = 190;
 constexpr jint kPickHighlightFrames = 32;

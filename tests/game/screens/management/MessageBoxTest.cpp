@@ -126,7 +126,6 @@ TEST_F(MessageBoxTest, EachModeShowsItsButtonsLabelsAndPalettes) {
     const std::string yes = textOf(368);
     const std::string no = textOf(367);
     const std::string cancel = textOf(358);
-    const std::string alt = textOf(589);
     const std::string ok = textOf(228);
     const std::string question = textOf(742);
     const std::string plain = textOf(745);
@@ -156,7 +155,8 @@ TEST_F(MessageBoxTest, EachModeShowsItsButtonsLabelsAndPalettes) {
     restOn(0, 112);
     const Calls four = box(4);
     EXPECT_EQ(four[4], text(yes, 112, 372, 1));
-    EXPECT_EQ(four[6], text(alt, 330, 372, 0));
+    // The quit question's third answer stays: Cancel, as on the other three-button box.
+    EXPECT_EQ(four[6], text(cancel, 330, 372, 0));
     EXPECT_EQ(four[7], arrowAt(112, 392));
     EXPECT_EQ(four.back(), text(question, 240, 203, 1));
 

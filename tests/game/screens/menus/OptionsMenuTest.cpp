@@ -307,6 +307,7 @@ TEST_F(OptionsMenuTest, TheSoundRowTogglesWithoutAConfirm) {
         {"a release on the right square", 0, 400, 300, 1, 3, false},
         {"a release on the left square", 0, 300, 300, 0, 0, true},
     };
+    s->soundQuestionAnswered = 1;
     for (const Case& c : cases) {
         s->menuSelection = 4;
         s->soundEnabled = c.enabledBefore;
@@ -320,6 +321,10 @@ TEST_F(OptionsMenuTest, TheSoundRowTogglesWithoutAConfirm) {
         frame();
         EXPECT_EQ(s->soundVolumeStep, c.stepAfter) << c.name;
         EXPECT_EQ(s->soundEnabled, c.stepAfter == 0 ? 1 : 0) << c.name;
+        // Kept with the settings as the first-run question's answer (1 on, 2 off).
+        const std::vector<std::uint8_t> settings = rows().bytes("settings");
+        ASSERT_EQ(settings.size(), 4u) << c.name;
+        EXPECT_EQ(settings[3], c.stepAfter == 0 ? 1 : 2) << c.name;
         EXPECT_EQ(s->popupActive, 0) << c.name << ": no confirm asked";
         const std::vector<std::string> calls = neighbours.log.take();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "playSound 7"), c.playsRowSound ? 1 : 0) << c.name;

@@ -20,11 +20,12 @@
 #include "game/screens/menus/season/SeasonTurnover.h"
 #include "game/season/LeagueTables.h"
 #include "headless/FrontEndScript.h"
+#include "headless/StoreRows.h"
 #include "profile/Host.h"
 #include "profile/Image.h"
 #include "runtime/Service.h"
-#include "tests/game/support/SampleGameHarness.h"
 #include "runtime/StringBuffer.h"
+#include "tests/game/support/SampleGameHarness.h"
 #include "tests/support/RuntimeValues.h"
 
 namespace game::menus::sample_front_end_test {
@@ -280,6 +281,61 @@ TEST_F(SampleFrontEndTest, TheManagerProfileByKeysAndItsKeypad) {
     pressKey(SDLK_RETURN);
     EXPECT_EQ(g->profileEditingRow, -1);
     EXPECT_EQ(testing_support::textOf(static_cast<runtime::String*>((*names)[1])), "X");
+}
+
+// The first-run sound question is asked once in a programs folder: its answer is kept with the
+// settings (their fourth byte: 1 sound on, 2 off), and the next launch from the same folder goes
+// from the loading to the title with the sound as answered. Settings an older build wrote (three
+// bytes, no answer) keep their values and ask once more, and the answer is then kept with them.
+TEST_F(SampleFrontEndTest, TheSoundQuestionIsAskedOncePerProgramsFolder) {
+    const testing_support::StoreRows rows(root->path() / "Brenvale" / "Tarnwick");
+    // The later starts run with the collector's stress paused: the first one's loading runs under it.
+    const auto relaunch = [this] {
+        const testing_support::StressMode paused(false);
+        harness.host().closeApplication();
+        runtime::Application::setStaticSetUp({});
+        ASSERT_TRUE(
+            headless::startOnLinkedSample(harness, root->path(), TARNWICK_SAMPLE_ROOT, sampleArchive));
+        ASSERT_TRUE(headless::runToQuestionOrTitle(harness, harness.framesRun() + 200));
+    };
+    const auto expectSound = [this](const bool on) {
+        EXPECT_EQ(s()->soundEnabled, on ? 1 : 0);
+        EXPECT_EQ(s()->soundVolumeStep, on ? 0 : 3);
+    };
+    // A fresh folder asks; the first button answers yes.
+    ASSERT_TRUE(runToFirstRunQuestion());
+    frames(4);
+    script.tapFirstPopupButton();
+    ASSERT_EQ(s()->topState, core::kTopStateTitle) << "the answer leads to the title";
+    expectSound(true);
+    EXPECT_EQ(rows.bytes("settings"), (testing_support::StoreRows::Bytes{0, 0, 0, 1}))
+        << "the answer is kept";
+
+    relaunch();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(s()->topState, core::kTopStateTitle) << "the question is asked again";
+    expectSound(true);
+    ASSERT_TRUE(script.runToMainMenu()) << script.failure();
+
+    // An older build's settings: autosave on day 7, the dollar, the second display option.
+    harness.host().closeApplication();
+    rows.setRecord("settings", 1, {2, 2, 1});
+    relaunch();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(s()->topState, core::kTopStateQuestion) << "settings without the answer ask it";
+    EXPECT_EQ(s()->autoSaveMode, 2);
+    EXPECT_EQ(s()->currencyFrameBase, 2);
+    EXPECT_EQ(s()->displayOption, 1);
+    // Return takes the highlighted second button: no sound.
+    ASSERT_TRUE(script.runToMainMenu()) << script.failure();
+    expectSound(false);
+    EXPECT_EQ(rows.bytes("settings"), (testing_support::StoreRows::Bytes{2, 2, 1, 2}));
+
+    relaunch();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(s()->topState, core::kTopStateTitle);
+    expectSound(false);
+    EXPECT_EQ(s()->currencyFrameBase, 2) << "the older settings' values are kept";
 }
 
 // The game in the window the host opens on a 480 x 800 desktop: scaled down to leave room for the

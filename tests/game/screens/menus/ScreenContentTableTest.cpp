@@ -446,6 +446,35 @@ TEST_F(ScreenContentTableTest, TheStatisticsTablesListThePlayersOnceTheLeagueHas
         EXPECT_GE(first.size(), 3U) << "no player listed under the columns";
         EXPECT_TRUE(backHome());
     }
+    // Latest results: the first round's, every fixture shown with its score (two figures about
+    // the dash, none below 0), after the round and still on the second round's day before it is
+    // played (which is still to come, not the latest result).
+    const auto expectFirstRoundResults = [this](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(openHomeEntry("League"));
+        ASSERT_TRUE(touch("Latest results"));
+        EXPECT_NE(textReading("Matchday 1"), nullptr) << "the latest round played is not shown";
+        int dashes = 0;
+        int scores = 0;
+        for (const TraceItem* item : texts()) {
+            dashes += item->chars == "-" ? 1 : 0;
+            const bool figure =
+                !item->chars.empty() && std::all_of(item->chars.begin(), item->chars.end(), [](char c) {
+                    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+                });
+            scores += figure && item->rect.x > 180 && item->rect.x < 280 ? 1 : 0;
+            EXPECT_EQ(item->chars.rfind("-1", 0), std::string::npos) << "a score reads " << item->chars;
+        }
+        EXPECT_GE(dashes, 5) << "the round's fixtures";
+        EXPECT_EQ(scores, 2 * dashes) << "a fixture without its score";
+        EXPECT_TRUE(backHome());
+    };
+    expectFirstRoundResults("after the first round");
+    runDaysToPreMatchMenu();
+    ASSERT_EQ(s->menuState, 256);
+    harness.runFrames(kSettleFrames);
+    ASSERT_TRUE(backHome());
+    expectFirstRoundResults("on the second round's day");
 }
 
 // The match's three views, stepped through by the right soft key in the user's first league

@@ -173,7 +173,7 @@ TEST_F(StartupLoadingTest, StepThreeReadsTheStoredSettingsAndStoresThemOnAFirstR
     EXPECT_FALSE(rows.hasRecord(store));
     runThroughStep(3);
     ASSERT_TRUE(rows.hasRecord(store));
-    EXPECT_EQ(rows.bytes(store).size(), 3u);
+    EXPECT_EQ(rows.bytes(store).size(), 4u) << "three settings and the sound question's answer";
 }
 
 class PromotionDouble final : public core::PromotionScreenServices {
