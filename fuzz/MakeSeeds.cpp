@@ -252,7 +252,7 @@ void databaseSeeds() {
 void dataSetSeeds() {
     using namespace game::resources;
     // Byte 0 the data set (in the target's order), byte 1 the store's state, then the record.
-    const std::size_t lengths[] = {kThreeStaticsBytes,   kTransferTableBytes, kSetupRecordBytes,
+    const std::size_t lengths[] = {kSettingsBytes,       kTransferTableBytes, kSetupRecordBytes,
                                    kManagerProfileBytes, kInboxRecordBytes,   kTeamByteTableBytes};
     for (std::uint8_t set = 0; set < std::size(lengths); ++set) {
         Bytes record(lengths[set]);
