@@ -297,7 +297,9 @@ const std::vector<ScreenWords>& screenWords() {
         {"2.1036", "the player search form",
          {"Find players", "Name", "Age", "From", "To", "Best position", "Asking price", "Status", "Rating",
           "At least", "Any"}},
-        {"2.1030", "the inbox", {"Inbox", "Match report", "Gate receipts"}},
+        // Which messages the list shows depends on the day's draws; the gate's subject is checked
+        // with the filled bodies below.
+        {"2.1030", "the inbox", {"Inbox", "Match report"}},
         {"2.133", "the inbox's subjects and filled bodies",
          {"Training report", "Match preview", "Gate receipts", "Most improved in training this month:",
           "The transfer window closes at the end of"}},
