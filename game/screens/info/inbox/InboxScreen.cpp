@@ -1065,7 +1065,9 @@ void firstAnswer(ByteArray* const record) {
     if (type != 3 && type != 4) {
         put8(shown, 14, 0);
     }
-    block->offerMessage = shown;
+    // A counter-offer answers the request itself: sent, it marks the request answered, so that
+    // the request no longer offers its answers beside the deal under way.
+    block->offerMessage = kind == 4 ? record : shown;
     block->chosenPlayer = u16(record, kPlayer);
     answered();
     switch (kind) {

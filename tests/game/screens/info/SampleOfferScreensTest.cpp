@@ -914,6 +914,13 @@ TEST_F(SampleSaleAnswersTest, ACounterTheBuyerAcceptsSellsForTheUsersPrice) {
     enterBidAmount(harness, price);
     ASSERT_EQ(s()->menuState, kInboxState) << "the counter is sent, back to the inbox";
     ASSERT_TRUE(leaveMessages());
+    // The request has had its answer: it offers none again.
+    ASSERT_TRUE(openInboxPage());
+    panel.labels.clear();
+    ASSERT_TRUE(selectListed(listedAbout(4, player)));
+    EXPECT_TRUE(panel.labels.empty()) << panel.labels.size() << " answers";
+    framework::setMenuState(kHome);
+    ASSERT_TRUE(runUntil(kHome));
 
     expectSoldInDays(player, price, before);
 }
