@@ -621,7 +621,7 @@ constexpr TextEntry kTexts[] = {
     {629, u"#OC have moved up the table."},
     {630, u"#OC have dropped down the table."},
     {631, u"#PL is now one of the most valuable players in the game."},
-    {632, u"#PL has attracted interest from other clubs."},
+    {632, u"#PL has played his last match for #OC."},
     {633, u"#PL wants a new contract."},
     {634, u"#PL is unhappy with his playing time."},
     {635, u"#PL has signed a new contract with #OC."},
@@ -1088,6 +1088,13 @@ constexpr TextEntry kTexts[] = {
     {1108, u"This offer is more than your club's funds."},
     // The finance page's wage rows: the season's whole wage bill.
     {1109, u"Season's bill"},
+    // A club's request to buy one of the user's players (inbox type 4; 564 asks for a loan), and
+    // the buyer's answer that settles the sale (type 6).
+    {1110, u"#T2 would like to buy #PL for #AM."},
+    {1111, u"#T2 agree to pay #AM for #PL."},
+    {1112, u"#T2 turn down your price of #AM for #PL: the sale is off."},
+    {1113, u"#PL will not join #T2: the sale is off."},
+    {1114, u"Sell"},
 };
 
 // Markup the sprite font acts on: the generator's texts use only the line break, and markers
@@ -1202,6 +1209,10 @@ const std::vector<TextMarkers>& sampleTextMarkers() {
         {1002, {216}},
         {1104, {238, 236, 202}},
         {1105, {238, 236, 202}},
+        {1110, {238, 236, 202}},
+        {1111, {238, 236, 202}},
+        {1112, {238, 236, 202}},
+        {1113, {202, 236}},
         {1056, {216}},
         {1055, {216}},
         // News templates.
@@ -1223,7 +1234,7 @@ const std::vector<TextMarkers>& sampleTextMarkers() {
         {629, {239}},
         {630, {239}},
         {631, {202}},
-        {632, {202}},
+        {632, {202, 239}},
         {633, {202}},
         {634, {202}},
         {635, {202, 239}},

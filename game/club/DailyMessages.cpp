@@ -217,11 +217,18 @@ void approachOwner(ByteArray* const m) {
 }
 
 void awaitReply(ByteArray* const m) {
-    if (b(m, m::kResult) != kNone) {
+    const bool userSells = id16(m, m::kOwner) == userTeam();
+    // A price the buyer turned down is told to the user, as the answer that ends the sale;
+    // other refused replies end without a word.
+    const bool refusedToUser = userSells && b(m, m::kResult) == 0;
+    if (b(m, m::kResult) != kNone && !refusedToUser) {
         return;
     }
     if (closedMonth()) {
         put(m, m::kResult, 0);
+        if (userSells) {
+            put(m, m::kAnswerState, kClosedAfter); // closed without a follow-up
+        }
         return;
     }
     if (b(m, m::kAnswerState) != kNone) {

@@ -297,7 +297,10 @@ void fillCounterOffer(ByteArray* const record, const jint p3) {
         }
         const jint amount = readIntBE(record, m::kAmount);
         if (kind == 1) {
-            put8(record, m::kResult, amount > limit ? 0 : kNone);
+            // The buyer turns down a price above what it can pay, rather than agree to it and
+            // fail the transfer afterwards.
+            const bool payable = amount <= getTeamFunds(get16(record, m::kSender));
+            put8(record, m::kResult, amount > limit || !payable ? 0 : kNone);
         } else if (kind == 2) {
             put8(record, m::kResult, amount <= runtime::idiv(limit, 10) ? kNone : 0);
         }
@@ -326,7 +329,9 @@ void fillContractAnswer(ByteArray* const record) {
     put32(record, m::kValue, getPlayerValue(player, 1));
     const bool userOwns = getPlayerField17(player) == (s()->userTeam & kShortMask);
     jint score = 0;
-    if (!(userOwns && findOfferMessage(player, kNotGiven, 6) != 0)) {
+    // A price the buyer turned down (result 0) ends the sale: no contract is weighed.
+    const bool priceRefused = (*record)[m::kResult] == 0;
+    if (!priceRefused && !(userOwns && findOfferMessage(player, kNotGiven, 6) != 0)) {
         score = core::informationScreenServices().negotiationScore(
             player, readIntBE(record, m::kValue), (*record)[m::kCategory], get16(record, m::kOwner),
             get16(record, m::kSender), 0, 0);

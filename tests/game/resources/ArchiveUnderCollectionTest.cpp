@@ -96,7 +96,7 @@ TEST_F(SamplePackReadingTest, TheTextPackageGivesBackEveryText) {
     runtime::setGcStress(true);
     runtime::String* last = core::getText(tools::kSampleTextCount - 1);
     runtime::setGcStress(false);
-    EXPECT_EQ(testing_support::textOf(last), "Season's bill");
+    EXPECT_EQ(testing_support::textOf(last), "Sell");
 }
 
 TEST_F(SamplePackReadingTest, TheThreePartPackReadsInAnyOrder) {

@@ -170,6 +170,15 @@ constexpr jint kCalendarSubject = 534;
 // The answer to the user's bid (type 2): refused with room for a higher bid, or accepted.
 constexpr jint kBidRefusedText = 1104;
 constexpr jint kBidAcceptedText = 1105;
+// A club's request to buy one of the user's players (564 asks for him on loan), and the buyer's
+// last word on the sale (type 6): the price agreed, the user's price turned down, or the player
+// unwilling to go.
+constexpr jint kSaleRequestText = 1110;
+constexpr jint kSaleAgreedText = 1111;
+constexpr jint kPriceRefusedText = 1112;
+constexpr jint kMoveRefusedText = 1113;
+// The answer to a request for one of the user's players that sells him (after its question).
+constexpr jint kSellText = 1114;
 constexpr jint kCounterText = 1057;
 
 // Type 25, the match preview: the expected outcome in byte 5 (0 and 1 the user's side stronger,
@@ -451,7 +460,8 @@ void offerBody(Body& body, ByteArray* const record, const jint type) {
     }
     case 4: {
         // The request names the club that asks for the player (bytes 1-2), not his own club.
-        body.lines[3] = offerText(text(564), record, u16(record, kFirstTeam));
+        body.lines[3] = offerText(text(u8(record, kOfferSide) == 1 ? kSaleRequestText : 564), record,
+                                  u16(record, kFirstTeam));
         const bool ownTeam = second == userTeam();
         block->answerForOwnTeam = ownTeam ? 1 : 0;
         if (ownTeam) {
@@ -475,6 +485,14 @@ void offerBody(Body& body, ByteArray* const record, const jint type) {
         body.lines[3] = offerText(text(563), record, bidder);
         body.lines[4] = offerText(text(562), record, bidder);
         block->answerKind = kind;
+        break;
+    }
+    case 6: {
+        // The buyer's answer that settles a sale: a score of 0 or 1 calls the deal off.
+        const jint words = kind == 0                  ? kPriceRefusedText
+                           : u8(record, kByte15) <= 1 ? kMoveRefusedText
+                                                      : kSaleAgreedText;
+        body.lines[3] = offerText(text(words), record, u16(record, kFirstTeam));
         break;
     }
     default:
@@ -932,7 +950,7 @@ runtime::IntArray* panelTexts(const Panel panel, const ByteArray* const record) 
         const jint kind = block->answerKind;
         const bool own = block->answerForOwnTeam != 0;
         const jint first = kind == 1 || (!own && kind == 22) ? 67 : (kind == 20 && !own) ? 591 : 592;
-        return own ? ids({first, kOfferAgainText, 593}) : ids({first, kDeclineText});
+        return own ? ids({first, kSellText, 593}) : ids({first, kDeclineText});
     }
     default:
         return nullptr;
@@ -1047,7 +1065,9 @@ void firstAnswer(ByteArray* const record) {
     if (type != 3 && type != 4) {
         put8(shown, 14, 0);
     }
-    block->offerMessage = shown;
+    // A counter-offer answers the request itself: sent, it marks the request answered, so that
+    // the request no longer offers its answers beside the deal under way.
+    block->offerMessage = kind == 4 ? record : shown;
     block->chosenPlayer = u16(record, kPlayer);
     answered();
     switch (kind) {
@@ -1081,6 +1101,10 @@ void secondAnswer(ByteArray* const record) {
     GameStatics* const block = s();
     if (block->answerForOwnTeam != 0) {
         block->upgradeDialogOpen = 1;
+        // The question opens on its first answer, as the other confirmations do, not on
+        // whichever button a screen before it left highlighted.
+        block->menuChoice = 0;
+        block->menuChoiceShown = 0;
         dirty();
         return;
     }
@@ -1228,6 +1252,9 @@ void confirmationPopup() {
     if (answer == 0) {
         if (record != nullptr) {
             put8(record, kAnswer, 1);
+            // The reply copies the message being answered: the list's rebuild leaves another
+            // message there.
+            block->offerMessage = record;
         }
         club::postBrief(5, 0, -1, -1, -1);
         block->answerPending = 0;

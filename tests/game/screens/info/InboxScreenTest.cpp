@@ -395,7 +395,7 @@ TEST_F(InboxScreenTest, TheAnswerPanelsOfferTheAnswersOfTheirType) {
         {"bid reply taken up", {2, {{9, 99}}}, 3, 2, {}},
         {"contract reply awaiting", {3, {{15, 0}}}, 3, 2, {{228, 589}}},
         {"contract reply to renegotiate", {3, {{15, 2}}}, 3, 2, {{592, 589}}},
-        {"offer for the user's player", {4, {{16, 0}, {23, 0}, {24, 5}}}, 3, 2, {{592, 228, 593}}},
+        {"offer for the user's player", {4, {{16, 0}, {23, 0}, {24, 5}}}, 3, 2, {{592, 1114, 593}}},
         {"offer for another club's player", {4, {{16, 0}, {23, 0}, {24, 9}}}, 3, 2, {}},
         {"counter-offer of kind 2", {5, {{9, 2}}}, 3, 2, {{592, 589}}},
         {"counter-offer of kind 1", {5, {{9, 1}}}, 3, 2, {{67, 589}}},

@@ -5,7 +5,9 @@
 // from a world set to the state the inbox leaves; and, in a career, a bid at the player's value
 // whose acceptance the user takes in the inbox, after which the season's next day brings the
 // player into the user's squad for the fee; the same bid made the way the transfer menu leads to
-// it (its OTHER CLUBS entry, by the keys), and with the squad full refused before it is made.
+// it (its OTHER CLUBS entry, by the keys), and with the squad full refused before it is made;
+// and the other way round, a computer club's request for one of the user's players sold, sold
+// for the user's counter-offer, or turned down.
 // Re-record with TARNWICK_UPDATE_GOLDENS=1 and
 // look at the rewritten images before committing them.
 #include <SDL.h>
@@ -757,6 +759,211 @@ TEST_F(SampleBidAnswersTest, AFullSquadBidsNothingThroughOtherClubs) {
     EXPECT_EQ(s()->menuState, kPlayerScreen);
     EXPECT_EQ(season::ringMessageCount(), before) << "nothing is sent";
     EXPECT_EQ(newest(1, chosen), nullptr);
+}
+
+// A computer club asks for one of the user's players (club 7): the request is answered in the
+// inbox by the answers' labels; a sale the buyer agrees to moves the player and the fee, and a
+// sale turned down keeps both where they are, with a message that says so.
+class SampleSaleAnswersTest : public SampleBidAnswersTest {
+protected:
+    // The club that asks: the weaker club the bid tests buy from.
+    jint buyer() const { return seller; }
+    // A request of the buyer for the user's player, as the clubs' approaches post it (a given
+    // form: a sale), followed by the day's message pass that comes after them and opens it for
+    // the user's answer; the request.
+    ByteArray* askFor(const jint player) {
+        club::postInboxMessage(4, buyer(), kBidder, player, 0, -1, -1, -1, -1, -1, -1, -1, -1);
+        club::processPendingMessages();
+        return newest(4, player);
+    }
+    // The user's players beyond the first eleven whose asking price the buyer can pay, the most
+    // valuable first.
+    std::vector<jint> playersToSell() const {
+        std::vector<jint> players;
+        for (jint slot = 11; slot < club::kSquadSlots; ++slot) {
+            const jint p = club::getTeamPlayerId(kBidder, slot) & 0xFFFF;
+            if (p < s()->playerCount && club::getPlayerAskingPrice(p) < club::getTeamFunds(buyer())) {
+                players.push_back(p);
+            }
+        }
+        std::sort(players.begin(), players.end(), [](const jint a, const jint b) {
+            return club::getPlayerField33(a) > club::getPlayerField33(b);
+        });
+        return players;
+    }
+    static std::string words(ByteArray* const record) {
+        return record != nullptr ? testing_support::textOf(inboxMessageText(record)) : std::string();
+    }
+    // The request for the player asked in the inbox and answered by the answer labelled label.
+    void answerRequest(PanelLabels& panel, const jint player, const std::string& label) {
+        ByteArray* const request = askFor(player);
+        ASSERT_NE(request, nullptr);
+        const std::string asked = words(request);
+        EXPECT_NE(asked.find(testing_support::textOf(club::nameOf(buyer(), club::kTeamName)) +
+                             "` would like to buy"),
+                  std::string::npos)
+            << asked;
+        EXPECT_NE(asked.find(playerName(player)), std::string::npos) << asked;
+        EXPECT_EQ(asked.find("on loan"), std::string::npos) << "a sale is not a loan: " << asked;
+        answerInTheInbox(panel, 4, player, label);
+        EXPECT_EQ(panel.labels, (std::vector<std::string>{"Negotiate", "Sell", "Refuse"}));
+    }
+    // The days played until the player leaves the user's squad (at most five), or all days when
+    // keepPlaying; the words of each buyer's answer (type 6) about him, as each day shows it (the
+    // inbox drops a settled answer after two days).
+    std::vector<std::string> playDays(const jint player, const bool keepPlaying = false) {
+        std::vector<std::string> answers;
+        std::vector<int> seen; // each answer's day of posting (a record's address moves)
+        for (int day = 0; day < 5 && (keepPlaying || club::getPlayerField17(player) == kBidder); ++day) {
+            EXPECT_TRUE(playToMessages()) << "day " << day << " state " << s()->menuState;
+            for (jint i = 0; i < season::ringMessageCount(); ++i) {
+                ByteArray* const record = season::messageAt(i);
+                const int posted = ((*record)[m::kMonth] & 0xFF) << 8 | ((*record)[m::kDay] & 0x0F);
+                if (((*record)[m::kType] & 0xFF) == 6 &&
+                    (core::readShortBE(record, m::kPlayer) & 0xFFFF) == player &&
+                    std::find(seen.begin(), seen.end(), posted) == seen.end()) {
+                    seen.push_back(posted);
+                    answers.push_back(words(record));
+                }
+            }
+            EXPECT_TRUE(leaveMessages());
+        }
+        return answers;
+    }
+    // The player sold for fee: in the buyer's squad, not the user's; the fee in the user's funds
+    // and the season's income, and out of the buyer's; the buyer's answer and the news say so.
+    // The money a sale moves, before it: the user's funds, the buyer's, the season's income.
+    struct Before {
+        jint funds;
+        jint buyer;
+        jint income;
+    };
+    Before figures() const {
+        return {club::getTeamFunds(kBidder), club::getTeamFunds(buyer()), s()->userFundsIn};
+    }
+    // The request for the most valuable player the buyer can pay answered by label; the player,
+    // and the money as it was before.
+    jint askTheMostValuable(PanelLabels& panel, const std::string& label, Before& before) {
+        const std::vector<jint> players = playersToSell();
+        if (players.empty()) {
+            ADD_FAILURE() << "no player the buyer can pay";
+            return -1;
+        }
+        before = figures();
+        answerRequest(panel, players.front(), label);
+        return players.front();
+    }
+    // The days played until the player is sold for fee: the buyer answered once, agreeing.
+    void expectSoldInDays(const jint player, const jint fee, const Before& before) {
+        const std::vector<std::string> answers = playDays(player);
+        expectSold(player, fee, before.funds, before.buyer, before.income);
+        ASSERT_EQ(answers.size(), 1u) << "the buyer answers once";
+        EXPECT_NE(answers[0].find("agree to pay"), std::string::npos) << answers[0];
+    }
+    void expectSold(const jint player, const jint fee, const jint fundsBefore, const jint buyerBefore,
+                    const jint incomeBefore) {
+        EXPECT_EQ(club::getPlayerField17(player), buyer());
+        EXPECT_TRUE(testing::ClubLedger::inSquad(buyer(), player)) << "he is in the buyer's squad";
+        EXPECT_FALSE(testing::ClubLedger::inSquad(kBidder, player)) << "and out of the user's";
+        EXPECT_EQ(club::getTeamFunds(kBidder) - fundsBefore, fee) << "the fee reaches the user's funds";
+        EXPECT_EQ(s()->userFundsIn - incomeBefore, fee);
+        // A computer club's funds are kept in tens.
+        EXPECT_NEAR(buyerBefore - club::getTeamFunds(buyer()), fee, 5) << "the buyer pays it";
+        const std::string left = wordsOf(newest(73, player));
+        EXPECT_NE(left.find(playerName(player) + " has left for"), std::string::npos) << left;
+        EXPECT_NE(left.find(testing_support::textOf(club::nameOf(buyer(), club::kTeamName))),
+                  std::string::npos)
+            << left;
+    }
+};
+
+TEST_F(SampleSaleAnswersTest, ASaleTheUserAcceptsMovesThePlayerAndTheFee) {
+    TARNWICK_SKIP_IN_STRESSED_RUN();
+    PanelLabels panel;
+    Before before{};
+    const jint player = askTheMostValuable(panel, "Sell", before);
+    ASSERT_FALSE(HasFatalFailure());
+    const jint fee = core::readIntBE(newest(4, player), m::kAmount);
+    ASSERT_TRUE(s()->upgradeDialogOpen) << "the sale is asked first";
+    harness.runFrames(2);
+    EXPECT_EQ(panel.box, "Sell " + playerName(player) + "?");
+    EXPECT_EQ(s()->menuChoice, 0) << "YES is highlighted";
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(3);
+    ASSERT_FALSE(s()->upgradeDialogOpen);
+    ASSERT_NE(newest(5, player), nullptr) << "the acceptance is sent";
+    ASSERT_TRUE(leaveMessages());
+
+    expectSoldInDays(player, fee, before);
+}
+
+TEST_F(SampleSaleAnswersTest, ACounterTheBuyerAcceptsSellsForTheUsersPrice) {
+    TARNWICK_SKIP_IN_STRESSED_RUN();
+    PanelLabels panel;
+    Before before{};
+    const jint player = askTheMostValuable(panel, "Negotiate", before);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(s()->menuState, kCounterOfferState) << "the counter-offer screen";
+    // Between their offer and what the buyer will pay: his value and three tenths, within its funds.
+    const jint offered = core::readIntBE(newest(4, player), m::kAmount);
+    const jint value = club::getPlayerField33(player);
+    const jint most = std::min(value + value * 3 / 10, club::getTeamFunds(buyer()));
+    const jint price = offered + (most - offered) / 2;
+    ASSERT_GT(price, offered);
+    harness.runFrames(4);
+    enterBidAmount(harness, price);
+    ASSERT_EQ(s()->menuState, kInboxState) << "the counter is sent, back to the inbox";
+    ASSERT_TRUE(leaveMessages());
+    // The request has had its answer: it offers none again.
+    ASSERT_TRUE(openInboxPage());
+    panel.labels.clear();
+    ASSERT_TRUE(selectListed(listedAbout(4, player)));
+    EXPECT_TRUE(panel.labels.empty()) << panel.labels.size() << " answers";
+    framework::setMenuState(kHome);
+    ASSERT_TRUE(runUntil(kHome));
+
+    expectSoldInDays(player, price, before);
+}
+
+TEST_F(SampleSaleAnswersTest, ASaleTurnedDownKeepsThePlayerAndSaysSo) {
+    TARNWICK_SKIP_IN_STRESSED_RUN();
+    PanelLabels panel;
+    const std::vector<jint> players = playersToSell();
+    ASSERT_GE(players.size(), 2u);
+    const jint countered = players[0];
+    const jint refused = players[1];
+    const jint fundsBefore = club::getTeamFunds(kBidder);
+    const jint incomeBefore = s()->userFundsIn;
+
+    // A price above what the buyer pays: it turns the price down, once.
+    answerRequest(panel, countered, "Negotiate");
+    ASSERT_FALSE(HasFatalFailure());
+    const jint value = club::getPlayerField33(countered);
+    const jint price = value + value * 3 / 10 + 100;
+    harness.runFrames(4);
+    enterBidAmount(harness, price);
+    ASSERT_EQ(s()->menuState, kInboxState);
+    ASSERT_TRUE(leaveMessages());
+    // The user's own answer: the second request refused.
+    answerRequest(panel, refused, "Refuse");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ((*newest(4, refused))[20], 2) << "the request is marked refused";
+    ASSERT_TRUE(leaveMessages());
+
+    // Four days: the counter's answer arrives on the second.
+    const std::vector<std::string> answers = playDays(countered, true);
+    for (const jint player : {countered, refused}) {
+        EXPECT_TRUE(testing::ClubLedger::inSquad(kBidder, player)) << player << " stays";
+        EXPECT_FALSE(testing::ClubLedger::inSquad(buyer(), player));
+        EXPECT_EQ(newest(73, player), nullptr) << "no sale is announced";
+    }
+    EXPECT_EQ(newest(6, refused), nullptr) << "a request the user refused brings no answer";
+    // (The buyer's own funds move with its other dealings over the days.)
+    EXPECT_EQ(club::getTeamFunds(kBidder), fundsBefore) << "no fee is paid";
+    EXPECT_EQ(s()->userFundsIn, incomeBefore);
+    ASSERT_EQ(answers.size(), 1u) << "the counter has one answer";
+    EXPECT_NE(answers[0].find("turn down your price"), std::string::npos) << answers[0];
+    EXPECT_NE(answers[0].find("the sale is off"), std::string::npos) << answers[0];
 }
 
 } // namespace
