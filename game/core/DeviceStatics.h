@@ -73,6 +73,7 @@ struct DeviceStatics {
     jint heldKeys;                         // game keys held now
     jint frameKeys;                        // key mask of the current frame
     jint pressedKeys;                      // keys newly pressed this frame
+    jint keysPressedWhileFrozen;           // pressed while a highlight slid; taken when it rests
     jint typedLetter;                      // the desktop letter key last pressed, 0-25; -1 none (taken by a name entry)
     StaticRef<runtime::IntArray> keyQueue; // ring of key masks, read once per frame
     jbyte keyQueueWrite;

@@ -91,6 +91,7 @@ void clearKeys() {
     GameStatics* block = statics();
     block->frameKeys = 0;
     block->pressedKeys = 0;
+    block->keysPressedWhileFrozen = 0;
     block->releasedKeys = 0;
     block->doublePressedKeys = 0;
     block->lastPressedKey = 0;
@@ -112,11 +113,6 @@ void clearKeys() {
 
 void updateKeys() {
     GameStatics* block = statics();
-    // A moving highlight freezes the keys.
-    if (block->menuChoiceMoving) {
-        clearKeys();
-        return;
-    }
     jint mask = block->heldKeys;
     runtime::IntArray* queue = block->keyQueue;
     if (queue != nullptr && queue->length >= kKeyQueueLength && block->keyQueueRead != block->keyQueueWrite) {
@@ -124,9 +120,21 @@ void updateKeys() {
         mask = (*queue)[read];
         block->keyQueueRead = static_cast<runtime::jbyte>(runtime::irem(read + 1, kKeyQueueLength));
     }
+    // A moving highlight freezes the keys: nothing acts while it slides, but a key pressed
+    // meanwhile is kept and taken once it rests, so a fire pressed right after Left or Right
+    // answers the question instead of being lost.
+    if (block->menuChoiceMoving) {
+        block->keysPressedWhileFrozen |= mask & ~block->frameKeys;
+        block->frameKeys = mask;
+        block->pressedKeys = 0;
+        block->releasedKeys = 0;
+        block->doublePressedKeys = 0;
+        return;
+    }
     const jint previous = block->frameKeys;
     block->frameKeys = mask;
-    block->pressedKeys = mask & ~previous;
+    block->pressedKeys = (mask & ~previous) | block->keysPressedWhileFrozen;
+    block->keysPressedWhileFrozen = 0;
     block->releasedKeys = previous & ~mask;
     ++block->framesSincePress;
 

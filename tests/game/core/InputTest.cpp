@@ -220,12 +220,25 @@ TEST_F(InputTest, ALongPressNeedsTheListStateARowCountAndAHeldKeyOrTouchOnARow) 
     }
 }
 
-TEST_F(InputTest, AMovingHighlightFreezesAndClearsTheKeys) {
-    canvas->keyPressed(kFire);
+// While a highlight slides no key acts; a fire pressed and released meanwhile is taken once the
+// highlight rests (a question is answered by one press, not by pressing again after the slide).
+TEST_F(InputTest, AMovingHighlightFreezesTheKeysAndKeepsAPressForWhenItRests) {
     block()->menuChoiceMoving = 1;
+    canvas->keyPressed(kFire);
+    EXPECT_EQ(frame(), (std::vector<jint>{0x100, 0, 0}));
+    EXPECT_FALSE(isKeyPressed(kKeyFire));
+    canvas->keyReleased(kFire);
     EXPECT_EQ(frame(), (std::vector<jint>{0, 0, 0}));
-    EXPECT_EQ(block()->heldKeys, 0);
-    EXPECT_EQ(block()->keyQueueWrite, 0);
+    block()->menuChoiceMoving = 0;
+    EXPECT_EQ(frame(), (std::vector<jint>{0, 0x100, 0}));
+    EXPECT_TRUE(isKeyPressed(kKeyFire));
+    EXPECT_EQ(frame(), (std::vector<jint>{0, 0, 0})) << "the kept press is taken once";
+    block()->menuChoiceMoving = 1;
+    canvas->keyPressed(kFire);
+    frame();
+    clearKeys();
+    block()->menuChoiceMoving = 0;
+    EXPECT_EQ(frame(), (std::vector<jint>{0, 0, 0})) << "a state change drops a kept press";
 }
 
 TEST_F(InputTest, SelectIsFireOrTheLeftSoftKeyAndRecordsWhichSoftKeyWasTaken) {

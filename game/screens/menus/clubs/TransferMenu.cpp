@@ -102,6 +102,7 @@ constexpr jint kStaffWageByte = 3;
 
 // Texts and constant strings.
 constexpr jint kEmpty = 1;
+constexpr jint kSelectLabel = 169; // "Select"
 constexpr jint kJoin = 124;
 constexpr jint kEllipsis = 94;
 constexpr jint kBusyScout = 289;
@@ -504,12 +505,16 @@ void updateHub() {
     paintHubList(kHubFirstText, kHubEntries, block->hubEntryMarks);
     paintHubHint(block->menuSelection >= 0 ? kHubFirstHint + block->menuSelection : -1);
     const jint cursorBefore = block->menuSelection;
+    // The left soft key opens the highlighted entry as fire does, so it is labelled while one is.
+    block->softKeyLeftLabel = cursorBefore >= 0 ? text(kSelectLabel) : constant(kEmpty);
     const jint entry = runHubChoice(kHubEntries, kHubLayout, kKeySelect, block->hubEntryMarks, true);
     if (entry != kNoHubAction) {
+        block->softKeyLeftLabel = nullptr; // the screen opened draws its own
         actOnHubEntry(entry);
         return;
     }
     if (block->hubDelay < 1 && core::isKeyPressed(kKeyBack)) {
+        block->softKeyLeftLabel = nullptr;
         startBackdropAnimation(kBackAnimation);
         setMenuState(kHomeState);
         block->menuSelection = kHomeEntry;
@@ -705,7 +710,7 @@ void paintDealList() {
         sprites::drawValueArrows(240, kPageTextY, 100, 1);
     }
     block->softKeyRightLabel = text(kBack);
-    block->softKeyLeftLabel = dealOpen(listEntry(block->selectedRow) & 0xFFFF) ? text(169) : constant(kEmpty);
+    block->softKeyLeftLabel = dealOpen(listEntry(block->selectedRow) & 0xFFFF) ? text(kSelectLabel) : constant(kEmpty);
     for (jint i = 0; i < kDealRows; ++i) {
         const jint k = block->listPage * kDealRows + i;
         if (k >= count) {

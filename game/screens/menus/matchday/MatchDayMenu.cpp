@@ -462,6 +462,10 @@ void updateEntryList(GameStatics* const s) {
     // so the rows it draws are the rows the keys and touches reach.
     s->softKeyHideLevel = matchDayStage(s);
     const bool early = s->softKeyHideLevel < kSecondPeriod;
+    // The right soft key at its default: Back while it returns to the match (before the second
+    // half), none after. A question empties it while open and gives the default back when it
+    // closes; a label left by the match stayed empty after the quit question's NO.
+    s->softKeyRightLabel = nullptr;
     painter().paintTabList(kFirstEntryText, kEntries, kEntryStyle, 0);
     if (updateQuestions(s)) {
         return;

@@ -408,5 +408,20 @@ TEST_F(ScaledWindowFrontEndTest, ClicksOnTheMainMenuReachTheCareerPopUpAndANewCa
     EXPECT_TRUE(script.runUntilState(Script::kCareerMenu)) << "the first button starts a new career";
 }
 
+// A player presses Left and then fire at once: the fire comes while the highlight still slides to
+// YES, and that one press answers the question (the keys pressed during the slide used to be
+// dropped, so a question took two or three presses).
+TEST_F(SampleFrontEndTest, OneFirePressedWhileTheHighlightSlidesAnswersTheQuestion) {
+    runToMainMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    openCareerPopup();
+    ASSERT_FALSE(HasFatalFailure());
+    frames(8);
+    script.pressKey(SDLK_LEFT);
+    ASSERT_NE(s()->menuChoiceMoving, 0) << "the highlight still slides to YES";
+    script.pressKey(SDLK_RETURN);
+    EXPECT_TRUE(script.runUntilState(Script::kCareerMenu)) << "the one Return on YES starts a new career";
+}
+
 } // namespace
 } // namespace game::menus::sample_front_end_test

@@ -138,5 +138,38 @@ TEST_F(WatchedMatchTest, QuittingTheMatchReportsNoMatch) {
     EXPECT_EQ(matchReports(), reportsBefore) << "no report of the match left unplayed";
 }
 
+// Before the second half the pause menu's right soft key goes back to the match, so its label
+// is drawn, also after the quit question was answered NO (the question empties the labels while
+// it is open).
+TEST_F(WatchedMatchTest, ThePauseMenusBackLabelComesBackAfterTheQuitQuestion) {
+    kickOff();
+    GameStatics* const s = statics();
+    harness.runFrames(100);
+    pressKey(SDLK_F1);
+    ASSERT_TRUE(inMenu(kMatchMenu));
+    testing::DrawnTexts drawn;
+    const auto backDrawn = [&drawn] { return drawn.listed().find("\"Back\"\n") != std::string::npos; };
+    harness.runFrames(10);
+    EXPECT_TRUE(backDrawn()) << "the back key drawn in the first half:\n" << drawn.listed();
+    for (int k = 0; k < 12 && s->menuSelection != kQuitEntry; ++k) {
+        pressKey(SDLK_UP);
+    }
+    pressKey(SDLK_RETURN);
+    for (int k = 0; k < 20 && s->secondPopupActive == 0; ++k) {
+        harness.runFrames(1);
+    }
+    ASSERT_NE(s->secondPopupActive, 0) << "the quit question";
+    pressKey(SDLK_RETURN); // NO, the highlighted answer
+    harness.runFrames(10);
+    ASSERT_EQ(s->secondPopupActive, 0);
+    ASSERT_TRUE(inMenu(kMatchMenu));
+    drawn.forget();
+    harness.runFrames(10);
+    EXPECT_TRUE(backDrawn()) << "the back key drawn after the question:\n" << drawn.listed();
+    pressKey(SDLK_F2);
+    harness.runFrames(10);
+    EXPECT_TRUE(inMatch()) << "and it goes back to the match";
+}
+
 } // namespace watched_match_test
 } // namespace game::menus
