@@ -15,6 +15,7 @@
 #include "game/match/model/MatchRecords.h"
 #include "game/match/model/PitchMarks.h"
 #include "game/match/view/FrameRecorder.h"
+#include "game/match/view/MatchPlayback.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/SpritePainting.h"
 #include "runtime/Arrays.h"
@@ -451,8 +452,11 @@ void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX,
     }
 }
 
-void paintMatchView(profile::Graphics* const g) {
+void paintMatchView(profile::Graphics* const screen) {
     GameStatics* const s = statics();
+    // A match played unseen records without the screen: the direct paints would only be covered
+    // by the frame's own painting, and every counter they advance still advances without them.
+    profile::Graphics* const g = playedUnseen(s) ? nullptr : screen;
     recordFrameHeader();
     if (s->matchDayMode != 0) {
         s->frameLength = kFirstCommandWord;
