@@ -65,6 +65,7 @@ constexpr jint kLeagueHeight = 90;
 constexpr jint kLeagueCellFrame = 25;
 constexpr jint kLeagueNameX = 240;
 constexpr jint kLeagueNameY = 72;
+constexpr jint kLeagueRows = (kLeagues + kLeagueColumns - 1) / kLeagueColumns;
 // Leagues below it give the group cursor - 5, the others cursor / 2.
 constexpr jint kGroupSplit = 10;
 constexpr jint kGroupShift = 5;
@@ -95,6 +96,9 @@ constexpr jint kClubGridFrameY = 100;
 
 // The facts panel.
 constexpr jint kFactRowY[] = {392, 418, 444, 470, 496};
+// The league grid's third row reaches below the club grid's frame: there the facts stand lower, a
+// gap under its last row, where the screen is free.
+constexpr jint kLeagueGridFactsY = kLeagueY + kLeagueHeight * kLeagueRows + 12;
 constexpr jint kFactLabelX = 44;
 constexpr jint kFactValueX = 450;
 constexpr jint kWideLabelX = 26;
@@ -401,6 +405,11 @@ void paintClubGrid(const runtime::ShortArray* const candidates) {
     }
 }
 
+// A facts row's y on the grid shown.
+jint factRow(const jint y) {
+    return onClubGrid() ? y : y + kLeagueGridFactsY - kFactRowY[0];
+}
+
 void paintFact(const jint label, String* const value, const jint labelX, const jint valueX, const jint y) {
     drawScreenText(core::getText(label), labelX, y, kAnchorLeft, kPlain);
     if (value != nullptr) {
@@ -443,10 +452,10 @@ void paintPlayerName(const jint player, const jint x) {
         return;
     }
     if (name->length() > kLongName) {
-        sprites::drawTicker(name, x, kNamesY, kNameWidth, kNameHeight, kPlain, 0, kMarqueeTicker);
+        sprites::drawTicker(name, x, factRow(kNamesY), kNameWidth, kNameHeight, kPlain, 0, kMarqueeTicker);
         return;
     }
-    drawScreenText(name, x, kNamesY, kAnchorLeft, kPlain);
+    drawScreenText(name, x, factRow(kNamesY), kAnchorLeft, kPlain);
 }
 
 // The club's funds, as the bid screen and the money page name them: the user's own kept in the
@@ -467,35 +476,39 @@ jint starsOf(const jint club) {
 
 // Every menu state but 51 and 53: name, value, funds, strength band and stars.
 void paintClubFacts(const jint club) {
-    paintFact(kNameText, resources::getTeamDisplayName(club), kFactLabelX, kFactValueX, kFactRowY[0]);
+    paintFact(kNameText, resources::getTeamDisplayName(club), kFactLabelX, kFactValueX,
+              factRow(kFactRowY[0]));
     paintFact(kValueText, info::formatMoney(runtime::imul(club::getTeamField60(club), kMonths)), kFactLabelX,
-              kFactValueX, kFactRowY[1]);
-    paintFact(kFundsText, info::formatMoney(fundsOf(club)), kFactLabelX, kFactValueX, kFactRowY[2]);
-    paintFact(kBandText, getRatingBandText(club), kFactLabelX, kFactValueX, kFactRowY[3]);
-    paintFact(kStarsText, nullptr, kFactLabelX, kFactValueX, kFactRowY[4]);
-    info::paintModuleRow(starsOf(club), kFactValueX, kFactRowY[4], 0);
+              kFactValueX, factRow(kFactRowY[1]));
+    paintFact(kFundsText, info::formatMoney(fundsOf(club)), kFactLabelX, kFactValueX, factRow(kFactRowY[2]));
+    paintFact(kBandText, getRatingBandText(club), kFactLabelX, kFactValueX, factRow(kFactRowY[3]));
+    paintFact(kStarsText, nullptr, kFactLabelX, kFactValueX, factRow(kFactRowY[4]));
+    info::paintModuleRow(starsOf(club), kFactValueX, factRow(kFactRowY[4]), 0);
 }
 
 // Menu states 51 and 53: the club's owner, funds, squad size, stars and its best players.
 void paintSquadFacts(const jint club) {
     GameStatics* const block = s();
     const bool own = !club::isNoClub(block->userTeam) && club == block->userTeam;
-    paintFact(kNameText, resources::getTeamDisplayName(club), kWideLabelX, kWideValueX, kFactRowY[0]);
+    paintFact(kNameText, resources::getTeamDisplayName(club), kWideLabelX, kWideValueX,
+              factRow(kFactRowY[0]));
     paintFact(kOwnerText, core::getText(own ? kOwnClubText : kOtherClubText), kWideLabelX, kWideValueX,
-              kFactRowY[1]);
-    paintFact(kMoneyText, info::formatMoney(fundsOf(club)), kWideLabelX, kWideValueX, kFactRowY[2]);
+              factRow(kFactRowY[1]));
+    paintFact(kMoneyText, info::formatMoney(fundsOf(club)), kWideLabelX, kWideValueX, factRow(kFactRowY[2]));
     runtime::StringBuffer* const squad = runtime::newObject<runtime::StringBuffer>();
     squad->init(16);
     squad->append(constantText(1));
     squad->appendInt(club::countSquad(club));
-    paintFact(kSquadText, squad->toString(), kWideLabelX, kWideValueX, kFactRowY[3]);
-    paintFact(kStarsText, nullptr, kWideLabelX, kWideValueX, kFactRowY[4]);
-    info::paintModuleRow(starsOf(club), kWideValueX, kFactRowY[4], 0);
+    paintFact(kSquadText, squad->toString(), kWideLabelX, kWideValueX, factRow(kFactRowY[3]));
+    paintFact(kStarsText, nullptr, kWideLabelX, kWideValueX, factRow(kFactRowY[4]));
+    info::paintModuleRow(starsOf(club), kWideValueX, factRow(kFactRowY[4]), 0);
     jint best[3];
     bestPlayers(club, best);
-    paintFact(kBestPlayerText, playerName(best[0]), kWideLabelX, kWideValueX, kPlayerRowY);
-    drawScreenText(core::getText(kSecondPlayerText), kWideLabelX, kNamesY - kNameHeight, kAnchorLeft, kPlain);
-    drawScreenText(core::getText(kThirdPlayerText), kSecondNameX, kNamesY - kNameHeight, kAnchorLeft, kPlain);
+    paintFact(kBestPlayerText, playerName(best[0]), kWideLabelX, kWideValueX, factRow(kPlayerRowY));
+    drawScreenText(core::getText(kSecondPlayerText), kWideLabelX, factRow(kNamesY) - kNameHeight, kAnchorLeft,
+                   kPlain);
+    drawScreenText(core::getText(kThirdPlayerText), kSecondNameX, factRow(kNamesY) - kNameHeight, kAnchorLeft,
+                   kPlain);
     paintPlayerName(best[1], kWideLabelX);
     paintPlayerName(best[2], kSecondNameX);
 }
