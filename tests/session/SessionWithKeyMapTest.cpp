@@ -2,7 +2,8 @@
 // replayed, and on every screen it reaches (a menu state, or the match, with the question or
 // notice open over it) each key of the README's table pressed once, in a copy of the game forked
 // at the screen's first quiet frame (settled, and no recorded input due for the probe's frames),
-// beside a copy that presses nothing. A key acts when the two copies' screens or states part.
+// beside a copy that presses nothing. A key acts when the two copies' screens or states part
+// (while the hint pop-up is open, outside its band: any key closes it).
 //
 // What a key must do: a drawn soft-key label's key acts (the left label's F1, the right label's
 // F2), and a soft key that acts is drawn. The keys that do nothing on a screen are listed with it
@@ -64,6 +65,10 @@ constexpr std::uint64_t kProbeFrames = 12;
 constexpr int kLabelTop = 765;
 constexpr int kLeftLabelRight = 200;
 constexpr int kRightLabelLeft = 280;
+// The hint pop-up's box stands above them, from y 700; hintMode 0 (open) and -2 (opening) show it.
+constexpr int kHintTop = 700;
+constexpr jint kHintOpen = 0;
+constexpr jint kHintOpening = -2;
 // A forked copy that does not end in time is stopped.
 constexpr int kProbeSeconds = 20;
 
@@ -86,8 +91,9 @@ std::string screenOf(const GameStatics* const s) {
     return screen;
 }
 
-// What a key can change: the screen's pixels and the state behind it.
-std::uint64_t fingerprint() {
+// What a key can change: the screen's pixels and the state behind it. With hintBand set the hint
+// pop-up's band is left out: every key closes an open hint, and that alone is no key's action.
+std::uint64_t fingerprint(const bool hintBand) {
     const GameStatics* const s = statics();
     std::uint64_t hash = 1469598103934665603ull;
     const auto mix = [&hash](const std::uint64_t value) {
@@ -103,6 +109,9 @@ std::uint64_t fingerprint() {
     profile::Image* const image = s->backBufferImage;
     if (image != nullptr) {
         for (jint y = 0; y < image->getHeight(); ++y) {
+            if (hintBand && y >= kHintTop && y < kLabelTop) {
+                continue;
+            }
             const std::uint16_t* const row = image->row16(y);
             for (jint x = 0; x < image->getWidth(); ++x) {
                 mix(row[x]);
@@ -113,8 +122,8 @@ std::uint64_t fingerprint() {
 }
 
 // Runs `frames` frames in a forked copy, after pressing `key` (none: SDLK_UNKNOWN), and answers
-// the copy's fingerprint; 0 when the copy did not answer.
-std::uint64_t probe(HostHarness& harness, const SDLKey key, const std::uint64_t frames) {
+// the copy's fingerprint (without the hint's band with hintBand); 0 when the copy did not answer.
+std::uint64_t probe(HostHarness& harness, const SDLKey key, const std::uint64_t frames, const bool hintBand) {
     int channel[2];
     if (pipe(channel) != 0) {
         return 0;
@@ -127,7 +136,7 @@ std::uint64_t probe(HostHarness& harness, const SDLKey key, const std::uint64_t 
             harness.key(harness.framesRun(), key);
         }
         harness.runFrames(frames);
-        const std::uint64_t print = fingerprint() | 1;
+        const std::uint64_t print = fingerprint(hintBand) | 1;
         [[maybe_unused]] const ssize_t written = write(channel[1], &print, sizeof print);
         _exit(0);
     }
@@ -223,9 +232,10 @@ TEST(KeyMapTest, EveryKeyOfTheSessionsScreensDoesWhatItsLabelSaysOrIsListed) {
             order.push_back(screen);
             keys.leftLabel = leftLabel;
             keys.rightLabel = rightLabel;
-            const std::uint64_t still = probe(harness, SDLK_UNKNOWN, kProbeFrames);
+            const bool hintShown = s->hintMode == kHintOpen || s->hintMode == kHintOpening;
+            const std::uint64_t still = probe(harness, SDLK_UNKNOWN, kProbeFrames, hintShown);
             for (const Key& key : kKeys) {
-                const std::uint64_t pressed = probe(harness, key.key, kProbeFrames);
+                const std::uint64_t pressed = probe(harness, key.key, kProbeFrames, hintShown);
                 if (still != 0 && pressed != 0) {
                     keys.acts[key.name] = pressed != still;
                 }
