@@ -140,7 +140,7 @@ struct DeviceStatics {
     StaticRef<match::CTeam> secondTeam;             // matchTeams[1]
     StaticRef<runtime::ShortArray> frameRecord;     // the frame record being built or shown
     jint frameLength;                               // its write position while built, its length when read
-    jboolean teamOrderFlag;                         // team 0 is home; swaps the teams of the share bars
+    jboolean teamOrderFlag;                         // team 0 is home
     StaticRef<runtime::ByteArray> attemptResults;   // per attempt of the current event: 0 failed
     StaticRef<profile::Image> badgeStrip;           // every badge in one vertical strip
     StaticRef<runtime::ObjectArray> matchTeamNames; // display name per team index

@@ -165,14 +165,21 @@ jint teamColour(const jint t) {
     return (*s->teamColours)[(*ids)[t] & kByteMask];
 }
 
-// The two possession sums, a = team teamOrderFlag and b = the other; false without minuteStats.
+// Team a of the share bars: the side the statistics panel shows on the right, so that team b's part
+// stands under the left figures. sidesSwapped puts team 0 on the left (the user at home); read from
+// teamOrderFlag, which no screen sets, the bar stood mirrored under them in every home match.
+jint barTeamA() {
+    return statics()->sidesSwapped != 0 ? 1 : 0;
+}
+
+// The two possession sums, of team a and of b, the other; false without minuteStats.
 bool possessionSums(jint& sumA, jint& sumB) {
     const runtime::ObjectArray* const rows = statics()->minuteStats;
     if (rows == nullptr || rows->length < kTeams) {
         reportMissing("no minuteStats for the share bars");
         return false;
     }
-    const jint a = statics()->teamOrderFlag != 0 ? 1 : 0;
+    const jint a = barTeamA();
     sumA = possessionSum(rows, a);
     sumB = possessionSum(rows, 1 - a);
     return true;
@@ -195,7 +202,7 @@ void paintShareBar(const bool horizontal, const jint drop) {
     if (!possessionSums(sumA, sumB)) {
         return;
     }
-    const jint a = statics()->teamOrderFlag != 0 ? 1 : 0;
+    const jint a = barTeamA();
     profile::Graphics* const g = statics()->currentGraphics;
     ASprite* const sprite = interfaceWithScreenClip(g);
     if (horizontal) {

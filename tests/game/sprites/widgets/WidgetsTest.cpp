@@ -206,7 +206,7 @@ TEST_F(ShareBarTest, HorizontalBarFillsTeamBsShareFromTheLeft) {
         SCOPED_TRACE(c.width);
         clearScreen();
         setMinutes(c.team0, c.team1);
-        statics()->teamOrderFlag = c.order;
+        statics()->sidesSwapped = c.order;
         paintShareBarHorizontal();
         const jint a = c.order != 0 ? 1 : 0;
         EXPECT_EQ(codeAt(239, 490), 1126);
@@ -227,7 +227,7 @@ TEST_F(ShareBarTest, HorizontalBarFillsTeamBsShareFromTheLeft) {
 TEST_F(ShareBarTest, TheDropMovesFrameAndBarDownTogether) {
     clearScreen();
     setMinutes({20, 10}, {5, 5});
-    statics()->teamOrderFlag = 0;
+    statics()->sidesSwapped = 0;
     paintShareBarHorizontal(96);
     EXPECT_EQ(codeAt(239, 490 + 96), 1126);
     EXPECT_EQ(pixel(29, 498 + 96), teamPixel(1));
@@ -247,7 +247,7 @@ TEST_F(ShareBarTest, VerticalBarShowsTeamBsShareAtTheBottom) {
         SCOPED_TRACE(c.height);
         clearScreen();
         setMinutes(c.team0, c.team1);
-        statics()->teamOrderFlag = 0;
+        statics()->sidesSwapped = 0;
         paintShareBarVertical();
         EXPECT_EQ(codeAt(420, 60), 1127);
         const jint boundary = 68 + 480 - c.height;
@@ -287,7 +287,7 @@ TEST_F(ShareBarTest, WithoutColourTablesEachSideHasItsOwnColourAndNothingIsLogge
         clearScreen();
         log.lines.clear();
         setMinutes({20, 10}, {5, 5}); // team b (1) holds a quarter: 105 of the 420 pixels
-        statics()->teamOrderFlag = 0;
+        statics()->sidesSwapped = 0;
         paintShareBarHorizontal();
         const std::uint16_t left = pixel(29, 498);
         const std::uint16_t right = pixel(448, 498);
