@@ -146,7 +146,9 @@ TEST_F(SampleMatchMenusTest, TheFirstFrameOfTheInMatchMenu) {
     GameStatics* const s = statics();
     match::matchTeam(0)->goals = 2;
     match::matchTeam(1)->goals = 1;
+    // A home match, as the match's load leaves it: the home side first on every panel.
     s->userAtHome = 1;
+    s->sidesSwapped = 1;
     core::setTopState(core::kTopStateMenus);
     framework::setMenuState(kPauseMenu);
     expectFrame(&updateMatchDayMenu, "menus/match_menu.png");
