@@ -318,6 +318,31 @@ SpriteCanvas padlockCanvas() {
     return c;
 }
 
+// A category icon (module k of the category icon sprite): the category's pictogram on a clear
+// 60 x 76 field, so that the screens' captions 82-86 pixels under the icon's corner fall below it.
+SpriteCanvas categoryIconCanvas(const int k) {
+    // The pictogram of each category (texts 933-943): ball work, short passing (a target), long
+    // passing (a ball in the air), finishing (a goal), defensive shape (a board), set plays (a
+    // flag), keeper drills (a dumbbell), speed (an arrow), stamina (a heart), match practice (a
+    // cone), recovery (a star).
+    constexpr int kPictograms[] = {0, 6, 7, 2, 8, 9, 1, 4, 5, 3, 10};
+    SpriteCanvas c(60, 76);
+    const int n = static_cast<int>(std::size(kPictograms));
+    c.blit(pictogramCanvas(k < n ? kPictograms[k] : k), 12, 20);
+    return c;
+}
+
+// The cross drawn over a category not held (module 15), over the pictogram's place.
+SpriteCanvas categoryCrossCanvas() {
+    SpriteCanvas c(60, 76);
+    for (int d = -2; d <= 2; ++d) {
+        c.line(12 + d, 20, 47 + d, 55, kInkGrey);
+        c.line(47 + d, 20, 12 + d, 55, kInkGrey);
+    }
+    c.outline(kInkBlack);
+    return c;
+}
+
 int trainingCellFrame(SpriteBuilder& b, const int f) {
     std::vector<PlacedModule> placed;
     addRect(b, placed, 0, 0, 56, 80, f == 12 ? kLocked : kPlate);
@@ -457,6 +482,12 @@ bool screenArtFrame(SpriteBuilder& b, const MenuSpriteRole role, const int f) {
         return false;
     default:
         return false;
+    }
+}
+
+void setCategoryIcons(SpriteBuilder& b) {
+    for (int m = 0; m <= kCategoryCrossModule; ++m) {
+        b.setModule(m, m == kCategoryCrossModule ? categoryCrossCanvas() : categoryIconCanvas(m));
     }
 }
 
