@@ -1113,6 +1113,9 @@ Bytes menuSprite(const MenuSpriteRole role, const int badgeSheet) {
         return true;
     });
     addMenuAnimations(b, role == MenuSpriteRole::kAnimations && badgeSheet < 0);
+    if (badgeSheet < 0 && role == MenuSpriteRole::kExtra) {
+        setCategoryIcons(b);
+    }
     return b.bytes();
 }
 

@@ -148,11 +148,16 @@ int flagFrame(SpriteBuilder& b, const int country) {
 }
 
 // The history graph's axes (46, drawn at (14, 144)): the value axis down the left, the time
-// axis along the foot, and light lines across for the scale.
+// axis along the foot, and light lines across for the scale. The graph is 304 pixels high over the
+// foot at 346 (y 490 on screen); the money axis labels it in tenths (a label's foot on its line), so
+// a line marks each tenth.
 int graphFrame(SpriteBuilder& b) {
+    constexpr int kFoot = 346;
+    constexpr int kHeight = 304;
+    constexpr int kLines = 10;
     std::vector<PlacedModule> placed;
-    for (int y = 30; y < 346; y += 58) {
-        addRect(b, placed, 42, y, 396, 1, kRail);
+    for (int i = 1; i <= kLines; ++i) {
+        addRect(b, placed, 42, kFoot - (kHeight * i + kLines / 2) / kLines, 396, 1, kRail);
     }
     addRect(b, placed, 40, 16, 2, 332, kWhite);
     addRect(b, placed, 40, 346, 400, 2, kWhite);
@@ -318,6 +323,31 @@ SpriteCanvas padlockCanvas() {
     return c;
 }
 
+// A category icon (module k of the category icon sprite): the category's pictogram on a clear
+// 60 x 76 field, so that the screens' captions 82-86 pixels under the icon's corner fall below it.
+SpriteCanvas categoryIconCanvas(const int k) {
+    // The pictogram of each category (texts 933-943): ball work, short passing (a target), long
+    // passing (a ball in the air), finishing (a goal), defensive shape (a board), set plays (a
+    // flag), keeper drills (a dumbbell), speed (an arrow), stamina (a heart), match practice (a
+    // cone), recovery (a star).
+    constexpr int kPictograms[] = {0, 6, 7, 2, 8, 9, 1, 4, 5, 3, 10};
+    SpriteCanvas c(60, 76);
+    const int n = static_cast<int>(std::size(kPictograms));
+    c.blit(pictogramCanvas(k < n ? kPictograms[k] : k), 12, 20);
+    return c;
+}
+
+// The cross drawn over a category not held (module 15), over the pictogram's place.
+SpriteCanvas categoryCrossCanvas() {
+    SpriteCanvas c(60, 76);
+    for (int d = -2; d <= 2; ++d) {
+        c.line(12 + d, 20, 47 + d, 55, kInkGrey);
+        c.line(47 + d, 20, 12 + d, 55, kInkGrey);
+    }
+    c.outline(kInkBlack);
+    return c;
+}
+
 int trainingCellFrame(SpriteBuilder& b, const int f) {
     std::vector<PlacedModule> placed;
     addRect(b, placed, 0, 0, 56, 80, f == 12 ? kLocked : kPlate);
@@ -457,6 +487,12 @@ bool screenArtFrame(SpriteBuilder& b, const MenuSpriteRole role, const int f) {
         return false;
     default:
         return false;
+    }
+}
+
+void setCategoryIcons(SpriteBuilder& b) {
+    for (int m = 0; m <= kCategoryCrossModule; ++m) {
+        b.setModule(m, m == kCategoryCrossModule ? categoryCrossCanvas() : categoryIconCanvas(m));
     }
 }
 

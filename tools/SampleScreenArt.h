@@ -30,6 +30,11 @@ SpriteCanvas divisionCanvas(int league);
 // Adds frame f of a menu sprite of the given role when it has a drawing here (true); false leaves
 // the frame to the universal sprite.
 bool screenArtFrame(SpriteBuilder& b, MenuSpriteRole role, int f);
+// Makes a universal menu sprite the category icon sprite (menu pack entry 8): its modules 0-14
+// become the categories' pictograms (60 x 76, the pictogram inside at (12, 20)), module 15 the
+// cross over a category not held. No reader draws that entry's frames.
+constexpr int kCategoryCrossModule = 15;
+void setCategoryIcons(SpriteBuilder& b);
 // Adds animation a of the menu animations sprite when it is drawn here (true): 15 the menu
 // pointer, 18 the touched row's flash, and 0, 8 and 14 (screen changes) which draw nothing.
 bool screenArtAnimation(SpriteBuilder& b, int a);

@@ -51,7 +51,7 @@ enum class MenuSpriteRole {
     kHome,       // C116 E10: the home screen's backdrop picture, marker and rain
     kIcons,      // C116 E6
     kKeyIcons,   // C116 E7
-    kExtra,      // C116 E8
+    kExtra,      // C116 E8: the category icons
     kTwin,       // C116 E9
     kAnimations, // C116 E16
     kRadar,      // C116 E2

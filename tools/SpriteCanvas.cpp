@@ -242,6 +242,12 @@ int SpriteBuilder::copyModule(const int m) {
     return moduleCount() - 1;
 }
 
+void SpriteBuilder::setModule(const int m, const SpriteCanvas& canvas) {
+    image(canvas);
+    file.modules[static_cast<std::size_t>(m)] = std::move(file.modules.back());
+    file.modules.pop_back();
+}
+
 int SpriteBuilder::frame(const std::vector<PlacedModule>& placed) {
     int left = 0;
     int top = 0;

@@ -71,6 +71,8 @@ public:
     const SpriteModule& module(int m) const { return file.modules[static_cast<std::size_t>(m)]; }
     // Appends a copy of module m (its pixels included).
     int copyModule(int m);
+    // Replaces module m by the canvas's drawing (frames that place m then draw it).
+    void setModule(int m, const SpriteCanvas& canvas);
 
     Bytes bytes() const { return spriteFileBytes(file); }
     SpriteFile file;

@@ -25,24 +25,32 @@ constexpr jint kSeparatorConstant = 96;
 constexpr jint kPositiveSuffixKind = 1;
 constexpr jint kKindTwoSuffix = 2;
 
-// The choices: 0..35, four of them; the four taken ones and the copies in the selection table.
+// The choices: 0..35, four of them; the four taken ones, the dismissed ones and the copies in the
+// selection table.
 constexpr jint kChoiceRange = 36;
 constexpr jint kChoiceCount = 4;
 constexpr jint kTakenChoicesStart = 588;
+constexpr jint kDismissedChoicesStart = 789;
 constexpr jint kChoiceCopyStart = 796;
 constexpr jint kNoChoice = -1;
 
-// True when c is one of the choices the selection table already holds.
-bool alreadyTaken(const runtime::ByteArray* const table, const jint c) {
-    if (!holds(table, kTakenChoicesStart, kChoiceCount)) {
+// True when c is one of the four choices the selection table holds from `start`.
+bool heldFrom(const runtime::ByteArray* const table, const jint start, const jint c) {
+    if (!holds(table, start, kChoiceCount)) {
         return false;
     }
     for (jint i = 0; i < kChoiceCount; ++i) {
-        if ((*table)[kTakenChoicesStart + i] == c) {
+        if ((*table)[start + i] == c) {
             return true;
         }
     }
     return false;
+}
+
+// True when c is hired, or dismissed: the candidate list hides a dismissed coach, so drawing one
+// would leave fewer than four candidates to show.
+bool alreadyTaken(const runtime::ByteArray* const table, const jint c) {
+    return heldFrom(table, kTakenChoicesStart, c) || heldFrom(table, kDismissedChoicesStart, c);
 }
 
 } // namespace

@@ -117,6 +117,7 @@ constexpr jint kKeyIconEntry = 7;
 constexpr jint kTitleEntry = 13;
 constexpr jint kMarkerEntry = 10;
 constexpr jint kAdvanceBackgroundEntry = 11;
+constexpr jint kCategoryIconEntry = 8;
 constexpr jint kMenuSpriteKind = 0;
 constexpr jint kBadgeSheets = 8;
 constexpr jint kMatchTableEntry = 7;
@@ -494,7 +495,9 @@ void loadMenuSprite(const jint step) {
         break;
     case 10:
         sprites::loadMenuSpriteOnce(s->advanceBackground, kAdvanceBackgroundEntry, kMenuSpriteKind);
-        shareSprite(s->categoryIconSprite, s->advanceBackground);
+        // The category icons have an entry of their own: modules 0-11 of the day-advance sprite
+        // are its backdrop's pieces, which drawn as icons cover the coach pages.
+        sprites::loadMenuSpriteOnce(s->categoryIconSprite, kCategoryIconEntry, kMenuSpriteKind);
         shareSprite(s->trophySprite, s->advanceBackground);
         shareSprite(s->weekSprite, s->advanceBackground);
         break;

@@ -64,15 +64,19 @@ TEST_F(ValueLabelTest, TheSuffixFollowsTheKindAndTheValue) {
     }
 }
 
-TEST_F(ValueLabelTest, FourDistinctChoicesAvoidTheTakenOnesAndAreCopiedIntoTheTable) {
+TEST_F(ValueLabelTest, FourDistinctChoicesAvoidTheTakenAndDismissedOnesAndAreCopiedIntoTheTable) {
     GameStatics* s = statics();
     runtime::ByteArray* table = s->selectionTable;
     for (jint round = 0; round < 50; ++round) {
-        // Taken: four choices that change each round.
-        const std::set<jint> taken = {round % 36, (round + 9) % 36, (round + 18) % 36, (round + 27) % 36};
-        jint i = 588;
-        for (const jint c : taken) {
-            (*table)[i++] = static_cast<runtime::jbyte>(c);
+        // Taken: four hired choices and three dismissed ones (the candidate list hides both) that
+        // change each round.
+        const std::vector<jint> hired = {round % 36, (round + 9) % 36, (round + 18) % 36, (round + 27) % 36};
+        const std::vector<jint> dismissed = {(round + 4) % 36, (round + 13) % 36, (round + 22) % 36, -1};
+        std::set<jint> taken(hired.begin(), hired.end());
+        taken.insert(dismissed.begin(), dismissed.end());
+        for (jint i = 0; i < 4; ++i) {
+            (*table)[588 + i] = static_cast<runtime::jbyte>(hired[i]);
+            (*table)[789 + i] = static_cast<runtime::jbyte>(dismissed[i]);
         }
         pickFourChoices();
         ASSERT_EQ(s->randomPickCount, 4);

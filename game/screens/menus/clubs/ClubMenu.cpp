@@ -650,7 +650,9 @@ void updateMenu8192() {
         takeBack(kFinanceHub);
         return;
     case kBalanceGraph:
-        drawMenuText(core::getText(844), 250, 120, 18);
+        // The graph's title line holds the season's year centred at 240: the balance title goes
+        // to its right end, clear of it.
+        drawMenuText(core::getText(844), 452, 114, 4);
         paintFinanceGraph(block->balanceGraph, 100, 1, 0);
         drawMenuText(core::getText(kMonthAxisCaption), 452, 524, 4);
         takeBack(kFinanceHub);
