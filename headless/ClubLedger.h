@@ -12,6 +12,7 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
+#include "headless/TestingNames.h"
 
 namespace game::headless {
 
@@ -88,10 +89,3 @@ struct ClubLedger {
 };
 
 } // namespace game::headless
-
-// The tests name these from the namespace of their own support, as before.
-namespace game {
-namespace testing {
-using namespace game::headless;
-} // namespace testing
-} // namespace game

@@ -17,6 +17,7 @@
 #include "game/core/TopStates.h"
 #include "game/season/LeagueTables.h"
 #include "headless/HostHarness.h"
+#include "headless/TestingNames.h"
 #include "runtime/Arrays.h"
 
 namespace game::headless {
@@ -317,10 +318,3 @@ private:
 };
 
 } // namespace game::headless
-
-// The tests name these from the namespace of their own support, as before.
-namespace game {
-namespace testing {
-using namespace game::headless;
-} // namespace testing
-} // namespace game

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "headless/TestingNames.h"
 #include "runtime/JavaTypes.h"
 
 namespace profile::headless {
@@ -160,10 +161,3 @@ private:
 };
 
 } // namespace game::headless
-
-// The tests name these from the namespace of their own support, as before.
-namespace game {
-namespace testing {
-using namespace game::headless;
-} // namespace testing
-} // namespace game

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "headless/TestingNames.h"
 #include "platform/Clock.h"
 #include "platform/DisplayOrientation.h"
 #include "platform/PowerState.h"
@@ -131,10 +132,3 @@ private:
 };
 
 } // namespace profile::headless
-
-// The tests name these from the namespace of their own support, as before.
-namespace profile {
-namespace testing {
-using namespace profile::headless;
-} // namespace testing
-} // namespace profile
