@@ -206,7 +206,8 @@ void* VirtualMemoryManager::allocateSlowly(const jint n) {
     return fragment + m_headerSize;
 }
 
-void* VirtualMemoryManager::takeCachedBestFit(const jint n) {
+// Inline: it is the common case of allocateSlowly, its one caller.
+[[gnu::always_inline]] inline void* VirtualMemoryManager::takeCachedBestFit(const jint n) {
     // Only the plain state: nothing pending, every cut known to the bitmaps, no stress mode. The
     // split fragment was tried by allocate already and did not fit best at once.
     if (m_pendingCount != 0 || m_cutFrom != m_split || static_cast<std::uint32_t>(n) > static_cast<std::uint32_t>(m_heapSize) ||
@@ -469,7 +470,9 @@ bool VirtualMemoryManager::forgetFree(const char* fragment, const jint size) {
     return false;
 }
 
-void VirtualMemoryManager::settleFree(char* fragment, const jint size, const bool wasSplit) {
+// Inline: every free ends here.
+[[gnu::always_inline]] inline void VirtualMemoryManager::settleFree(char* fragment, const jint size,
+                                                                    const bool wasSplit) {
     if (wasSplit) {
         // Merged with the split fragment: requests go on being cut from the merged one.
         setSplit(fragment, size);
@@ -480,7 +483,8 @@ void VirtualMemoryManager::settleFree(char* fragment, const jint size, const boo
     addFree(fragment, size);
 }
 
-void VirtualMemoryManager::release(char* fragment) {
+// Inline: free outside a sweep comes here.
+[[gnu::always_inline]] inline void VirtualMemoryManager::release(char* fragment) {
     m_lastCut = nullptr;
     const std::uint32_t unit = unitOf(fragment);
     const jint size = extentFromStarts(unit);
@@ -939,7 +943,13 @@ char* VirtualMemoryManager::usedFragmentOf(const void* pointer) const {
     }
     char* fragment = m_base + (data - m_base) - m_headerSize;
     const std::uint32_t unit = unitOf(fragment);
-    return m_starts.test(unit) && !m_freeStarts.test(unit) && !m_pending.test(unit) ? fragment : nullptr;
+    // The three bitmaps' words for the unit lie side by side: one address for the three tests.
+    const std::uint64_t* const words =
+        m_starts.rawBits() - kStartsSlot +
+        std::size_t{unit / FragmentBitmap::kWordBits} * FragmentBitmap::kStride;
+    const std::uint64_t bit = std::uint64_t{1} << (unit % FragmentBitmap::kWordBits);
+    return (words[kStartsSlot] & ~(words[kFreeStartsSlot] | words[kPendingSlot]) & bit) != 0 ? fragment
+                                                                                             : nullptr;
 }
 
 void* VirtualMemoryManager::objectAt(const void* pointer) const {
