@@ -496,6 +496,22 @@ void setCategoryIcons(SpriteBuilder& b) {
     }
 }
 
+void setWeekMarker(SpriteBuilder& b) {
+    // A leaf of a wall calendar: a gold heading band with two rings, the days as rows of dots.
+    SpriteCanvas c(24, 18);
+    c.fill(0, 0, 24, 18, kInkWhite);
+    c.fill(0, 0, 24, 5, kInkGold);
+    c.fill(6, 0, 2, 3, kInkBlack);
+    c.fill(16, 0, 2, 3, kInkBlack);
+    for (int row = 0; row < 3; ++row) {
+        for (int day = 0; day < 5; ++day) {
+            c.fill(3 + day * 4, 7 + row * 3, 2, 2, kInkGrey);
+        }
+    }
+    c.frame(0, 0, 24, 18, kInkBlack);
+    b.setModule(0, c);
+}
+
 bool screenArtAnimation(SpriteBuilder& b, const int a) {
     switch (a) {
     case 0:
