@@ -122,7 +122,8 @@ TEST_F(SampleFrontEndTest, ATouchedMainMenuRowKeepsItsLabelOverTheFlash) {
                 }
             }
             for (const profile::TraceItem& item : f.items) {
-                framesWithLabel += item.kind == profile::TraceItem::Kind::Text && item.chars == "Play" ? 1 : 0;
+                framesWithLabel +=
+                    item.kind == profile::TraceItem::Kind::Text && item.chars == "Play" ? 1 : 0;
             }
         },
         false);
