@@ -33,6 +33,8 @@
 #include "headless/FrontEndScript.h"
 #include "headless/SeasonDriver.h"
 #include "headless/TemporaryRoot.h"
+#include "profile/ScreenLint.h"
+#include "profile/ScreenTrace.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/ScreenRecorder.h"
 #include "tests/support/RuntimeValues.h"
@@ -201,7 +203,21 @@ TEST(CompetitionScreensTest, TheScreensOfACareerSomeWeeksIntoItsSeason) {
 
     // The fixture calendar of this month and, two presses right, of the month after next.
     enter(kCalendar);
-    script.frames(2);
+    script.frames(1);
+    // Every word of it readable: the chosen fixture's caption clear of the page's heading.
+    std::vector<std::string> overlaps;
+    profile::screenTrace().start(
+        [&overlaps](const profile::TraceFrame& f) {
+            for (const profile::LintFinding& found : profile::lintFrame(f, {})) {
+                if (found.kind == "overlap") {
+                    overlaps.push_back(found.describe());
+                }
+            }
+        },
+        false);
+    script.frames(1);
+    profile::screenTrace().stop();
+    EXPECT_TRUE(overlaps.empty()) << overlaps.front();
     const jint month = g->scheduleMonth;
     EXPECT_EQ(month, g->monthIndex);
     testing::expectBackBufferGolden("info/fixture_calendar.png");

@@ -45,7 +45,9 @@ constexpr jint kDateY = 144;
 constexpr jint kCompetitionY = 214;
 // The rest of the page.
 constexpr jint kCaptionX = 240;
-constexpr jint kCaptionY = 64;
+// The chosen fixture's caption stands under the page's heading (drawn at 64 by the team hub's
+// frame), above the month and column headings at 104.
+constexpr jint kCaptionY = 84;
 constexpr jint kMonthNameX = 50;
 constexpr jint kHeadingY = 104;
 constexpr jint kHomeHeadingX = 168;
