@@ -1116,6 +1116,9 @@ Bytes menuSprite(const MenuSpriteRole role, const int badgeSheet) {
     if (badgeSheet < 0 && role == MenuSpriteRole::kExtra) {
         setCategoryIcons(b);
     }
+    if (badgeSheet < 0 && role == MenuSpriteRole::kAdvance) {
+        setWeekMarker(b);
+    }
     return b.bytes();
 }
 

@@ -147,18 +147,11 @@ int flagFrame(SpriteBuilder& b, const int country) {
     return b.frame(placed);
 }
 
-// The history graph's axes (46, drawn at (14, 144)): the value axis down the left, the time
-// axis along the foot, and light lines across for the scale. The graph is 304 pixels high over the
-// foot at 346 (y 490 on screen); the money axis labels it in tenths (a label's foot on its line), so
-// a line marks each tenth.
+// The history graph's axes (46, drawn at (14, 144)): the value axis down the left and the time
+// axis along the foot (y 490 on screen). The scale's light lines are the graph's own: they follow
+// what its value axis names (positions or amounts).
 int graphFrame(SpriteBuilder& b) {
-    constexpr int kFoot = 346;
-    constexpr int kHeight = 304;
-    constexpr int kLines = 10;
     std::vector<PlacedModule> placed;
-    for (int i = 1; i <= kLines; ++i) {
-        addRect(b, placed, 42, kFoot - (kHeight * i + kLines / 2) / kLines, 396, 1, kRail);
-    }
     addRect(b, placed, 40, 16, 2, 332, kWhite);
     addRect(b, placed, 40, 346, 400, 2, kWhite);
     return b.frame(placed);
@@ -494,6 +487,22 @@ void setCategoryIcons(SpriteBuilder& b) {
     for (int m = 0; m <= kCategoryCrossModule; ++m) {
         b.setModule(m, m == kCategoryCrossModule ? categoryCrossCanvas() : categoryIconCanvas(m));
     }
+}
+
+void setWeekMarker(SpriteBuilder& b) {
+    // A leaf of a wall calendar: a gold heading band with two rings, the days as rows of dots.
+    SpriteCanvas c(24, 18);
+    c.fill(0, 0, 24, 18, kInkWhite);
+    c.fill(0, 0, 24, 5, kInkGold);
+    c.fill(6, 0, 2, 3, kInkBlack);
+    c.fill(16, 0, 2, 3, kInkBlack);
+    for (int row = 0; row < 3; ++row) {
+        for (int day = 0; day < 5; ++day) {
+            c.fill(3 + day * 4, 7 + row * 3, 2, 2, kInkGrey);
+        }
+    }
+    c.frame(0, 0, 24, 18, kInkBlack);
+    b.setModule(0, c);
 }
 
 bool screenArtAnimation(SpriteBuilder& b, const int a) {

@@ -35,6 +35,10 @@ bool screenArtFrame(SpriteBuilder& b, MenuSpriteRole role, int f);
 // cross over a category not held. No reader draws that entry's frames.
 constexpr int kCategoryCrossModule = 15;
 void setCategoryIcons(SpriteBuilder& b);
+// Makes module 0 of the day-advance sprite (menu pack entry 11) the calendar's week marker: a
+// small calendar page (24 x 18) that the fixture calendar draws at (30, 174 + 108 r), just above
+// each week's number centred at x 42. No frame a reader draws from that entry holds module 0.
+void setWeekMarker(SpriteBuilder& b);
 // Adds animation a of the menu animations sprite when it is drawn here (true): 15 the menu
 // pointer, 18 the touched row's flash, and 0, 8 and 14 (screen changes) which draw nothing.
 bool screenArtAnimation(SpriteBuilder& b, int a);

@@ -56,7 +56,7 @@ enum class MenuSpriteRole {
     kAnimations, // C116 E16
     kRadar,      // C116 E2
     kLogo,       // C116 E14
-    kAdvance,    // C116 E11: the day's backdrop, the trophies and the match overlay
+    kAdvance,    // C116 E11: the day's backdrop, the trophies, the match overlay and the week marker
     kStaff,      // C116 E12: the staff screens' training cells
 };
 // A universal menu sprite (every module, frame and animation any reader uses) with the drawings

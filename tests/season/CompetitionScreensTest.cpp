@@ -33,6 +33,8 @@
 #include "headless/FrontEndScript.h"
 #include "headless/SeasonDriver.h"
 #include "headless/TemporaryRoot.h"
+#include "profile/ScreenLint.h"
+#include "profile/ScreenTrace.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/ScreenRecorder.h"
 #include "tests/support/RuntimeValues.h"
@@ -201,7 +203,35 @@ TEST(CompetitionScreensTest, TheScreensOfACareerSomeWeeksIntoItsSeason) {
 
     // The fixture calendar of this month and, two presses right, of the month after next.
     enter(kCalendar);
-    script.frames(2);
+    script.frames(1);
+    // Every word of it readable: the chosen fixture's caption clear of the page's heading. Its
+    // columns are each week's two match days, where home and away fixtures both stand: they are
+    // not headed HOME and AWAY.
+    std::vector<std::string> overlaps;
+    std::vector<std::string> words;
+    profile::screenTrace().start(
+        [&overlaps, &words](const profile::TraceFrame& f) {
+            for (const profile::LintFinding& found : profile::lintFrame(f, {})) {
+                if (found.kind == "overlap") {
+                    overlaps.push_back(found.describe());
+                }
+            }
+            for (const profile::TraceItem& item : f.items) {
+                if (item.kind == profile::TraceItem::Kind::Text) {
+                    words.push_back(item.chars);
+                }
+            }
+        },
+        false);
+    script.frames(1);
+    profile::screenTrace().stop();
+    EXPECT_TRUE(overlaps.empty()) << overlaps.front();
+    for (const char* venue : {"Home", "Away"}) {
+        EXPECT_EQ(std::count(words.begin(), words.end(), venue), 0) << "a column headed " << venue;
+    }
+    for (const char* day : {"1st", "2nd"}) {
+        EXPECT_EQ(std::count(words.begin(), words.end(), day), 1) << "no column headed " << day;
+    }
     const jint month = g->scheduleMonth;
     EXPECT_EQ(month, g->monthIndex);
     testing::expectBackBufferGolden("info/fixture_calendar.png");

@@ -45,13 +45,18 @@ constexpr jint kDateY = 144;
 constexpr jint kCompetitionY = 214;
 // The rest of the page.
 constexpr jint kCaptionX = 240;
-constexpr jint kCaptionY = 64;
+// The chosen fixture's caption stands under the page's heading (drawn at 64 by the team hub's
+// frame), above the month and column headings at 104.
+constexpr jint kCaptionY = 84;
 constexpr jint kMonthNameX = 50;
 constexpr jint kHeadingY = 104;
-constexpr jint kHomeHeadingX = 168;
-constexpr jint kAwayHeadingX = 364;
-constexpr jint kHomeHeading = 678;
-constexpr jint kAwayHeading = 679;
+// The columns are each week's two match days (the 2nd and 6th, the 9th and 12th, ...), whatever
+// the venue: they are headed 1st and 2nd, not by the home and away texts, which put a home
+// friendly under AWAY.
+constexpr jint kFirstDayHeadingX = 168;
+constexpr jint kSecondDayHeadingX = 364;
+constexpr jint kFirstDayHeading = 140;
+constexpr jint kSecondDayHeading = 141;
 constexpr jint kWeekX = 30;
 constexpr jint kWeekY = 174;
 constexpr jint kWeekNumberX = 42;
@@ -243,11 +248,11 @@ void paintFixtureCalendar(const jint selected, const jboolean upcomingOnly, cons
     // The page's month counts from the season's first month (July), the names from January.
     drawText(core::getText(intAt(block->monthTexts, calendarMonthNumber(month) - 1)), kMonthNameX, kHeadingY,
              kAnchorCentre, kPlain);
-    const bool homeColumn = selected % 2 == 0;
-    drawText(core::getText(kHomeHeading), kHomeHeadingX, kHeadingY, kAnchorCentre,
-             homeColumn ? kHighlighted : kPlain);
-    drawText(core::getText(kAwayHeading), kAwayHeadingX, kHeadingY, kAnchorCentre,
-             homeColumn ? kPlain : kHighlighted);
+    const bool firstColumn = selected % 2 == 0;
+    drawText(core::getText(kFirstDayHeading), kFirstDayHeadingX, kHeadingY, kAnchorCentre,
+             firstColumn ? kHighlighted : kPlain);
+    drawText(core::getText(kSecondDayHeading), kSecondDayHeadingX, kHeadingY, kAnchorCentre,
+             firstColumn ? kPlain : kHighlighted);
     for (jint r = 0; r < kRows; ++r) {
         if (g != nullptr && block->weekSprite.get() != nullptr) {
             core::spriteServices().paintModule(block->weekSprite, g, 0, kWeekX, kWeekY + kRowPitch * r, 0);

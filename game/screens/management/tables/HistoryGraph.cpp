@@ -1,6 +1,8 @@
 // The history graph (see HistoryGraph.h).
 #include "game/screens/management/tables/HistoryGraph.h"
 
+#include <vector>
+
 #include "game/club/ClubRecords.h"
 #include "game/core/GameStatics.h"
 #include "game/core/KeyMasks.h"
@@ -53,6 +55,11 @@ constexpr jint kRise = 0x00FF00;
 constexpr jint kFall = 0xFF0000;
 constexpr jint kDot = 0xFF0000;
 constexpr jint kMonthPoints = 12;
+constexpr jint kLabelHalfHeight = 7; // half a glyph's height
+constexpr jint kScaleLineColour = 0x5A6A90;
+constexpr jint kScaleLineInset = 42; // from the frame's left edge, right of the value axis
+constexpr jint kScaleLineWidth = 396;
+constexpr jint kTenths = 10;
 using core::kKeyLeft;
 using core::kKeyRight;
 constexpr jint kTouchLeftX = 140;
@@ -87,20 +94,45 @@ jint horizontalOffset(const jint i) {
                              kFixedBits);
 }
 
-jint stepsUp(const jint steps, const jint scale) {
-    return static_cast<jint>((steps * verticalStep(scale)) >> kFixedBits);
+// The positions the value axis names: 1 at the top, every fourth below it, the last at the foot.
+std::vector<jint> labelledPositions(const jint scale) {
+    std::vector<jint> positions = {1};
+    for (jint n = kPositionStep; scale >= kLabelledMinimum && n < scale - 1; n += kPositionStep) {
+        positions.push_back(n);
+    }
+    positions.push_back(scale);
+    return positions;
 }
 
+// Each position's label stands centred on the level its points are drawn at, where its scale line
+// runs: drawn 20 pixels higher, as the axis had them, a label read as the level above its own.
 void paintPositionAxis(const jint scale, const jint titleX, const jint axisX) {
     drawScreenText(core::getText(kPositionTitle), titleX, kTitleY, kAnchorCentre, kPlain);
-    drawScreenText(number(scale), axisX, kAxisBaseY, kAnchorRight, kPlain);
-    drawScreenText(constantText(kTopLabel), axisX, kAxisBaseY - stepsUp(scale - 1, scale), kAnchorRight,
-                   kPlain);
-    if (scale < kLabelledMinimum) {
+    for (const jint n : labelledPositions(scale)) {
+        drawScreenText(n == 1 ? constantText(kTopLabel) : number(n), axisX,
+                       graphPointY(scale, n) - kLabelHalfHeight, kAnchorRight, kPlain);
+    }
+}
+
+// The light lines across the graph that carry the value axis's scale: at each named position in
+// the labelled form, at each tenth of the height (the money labels' steps) in the money form.
+void paintScaleLines(const jint scale, const jboolean labelled, const jint shift) {
+    profile::Graphics* const g = s()->currentGraphics;
+    if (g == nullptr) {
         return;
     }
-    for (jint n = kPositionStep; n < scale - 1; n += kPositionStep) {
-        drawScreenText(number(n), axisX, kAxisBaseY - stepsUp(scale - n, scale), kAnchorRight, kPlain);
+    g->setColor(kScaleLineColour);
+    const jint x = shift + kFrameX + kScaleLineInset;
+    if (labelled != 0) {
+        for (const jint n : labelledPositions(scale)) {
+            if (n != scale) { // the last position lies on the time axis
+                g->fillRect(x, graphPointY(scale, n), kScaleLineWidth, 1);
+            }
+        }
+        return;
+    }
+    for (jint i = 1; i <= kTenths; ++i) {
+        g->fillRect(x, kBaseY - (kGraphHeight * i + kTenths / 2) / kTenths, kScaleLineWidth, 1);
     }
 }
 
@@ -243,6 +275,7 @@ void paintHistoryGraph(const runtime::IntArray* const values, const jint scale, 
     }
     paintTimeAxis(scale, kind, titleX);
     paintFrameAt(block->arrowSprite, kFrame, shift + kFrameX, kFrameY);
+    paintScaleLines(scale, labelled, shift);
     paintPoints(values, scale, shift);
     // The projection holds one point a month: its pages are a year's, not a season's match days.
     paintPageSelector(scale, labelled == 0 && kind == kProjectionKind ? kMonthlyKind : kind, shift);

@@ -391,9 +391,16 @@ void paintMainMenu() {
         const bool shown = row >= 0 && row < kItemsPerPage;
         (*slots)[item] = static_cast<runtime::jshort>(shown ? row : -1);
         if (shown && mainMenuItemAvailable(item) != 0) {
-            paintFrame(block->interfaceSprite,
-                       item == block->menuSelection ? kHighlightedRowFrame : kRowFrame, kButtonFrameX,
-                       rowTop(row));
+            // A touched row's selection animation stands in for its button, under its label.
+            sprites::ASpriteInstance* const selection = block->selectionSprite;
+            if (item == block->mainMenuMarker && selection != nullptr && selection->sprite != nullptr &&
+                block->currentGraphics != nullptr) {
+                selection->paintAt(block->currentGraphics);
+            } else {
+                paintFrame(block->interfaceSprite,
+                           item == block->menuSelection ? kHighlightedRowFrame : kRowFrame, kButtonFrameX,
+                           rowTop(row));
+            }
             drawLabel(text(kMainMenuTexts[item]), kButtonFrameX, rowTop(row) + kMainMenuLabelDrop,
                       item == block->menuSelection ? 1 : 0);
             if (item == kPromotionItem) {
@@ -565,10 +572,10 @@ void updateFrontMenu() {
         return;
     }
     if (block->mainMenuMarker >= 0) {
-        // A touched row's selection animation runs; the item acts when it has ended.
+        // A touched row's selection animation runs (painted with the rows); the item acts when it
+        // has ended.
         sprites::ASpriteInstance* const selection = block->selectionSprite;
         if (selection != nullptr && selection->sprite != nullptr && block->currentGraphics != nullptr) {
-            selection->paintAt(block->currentGraphics);
             selection->update();
         }
         if (selection == nullptr || selection->sprite == nullptr || selection->ended != 0) {

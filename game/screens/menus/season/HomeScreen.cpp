@@ -13,6 +13,7 @@
 #include "game/resources/SavedGame.h"
 #include "game/screens/info/shared/KeyTouchOperations.h"
 #include "game/screens/management/frame/MessageBox.h"
+#include "game/screens/management/frame/ScreenDrawing.h"
 #include "game/screens/menus/season/DayAdvance.h"
 #include "game/screens/menus/toolkit/MenuHub.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
@@ -281,7 +282,10 @@ void paintListView() {
         const bool marked = i != kExitEntry - 1 && (flagsOf(i + 1) & (kNoticePending | kNewItem)) != 0;
         const bool blinkOn = block->menuState != kHomeState || block->frameCount % kBlinkPeriod < kBlinkOn;
         if (marked && blinkOn) {
-            paintFrame(block->markerSprite, 0, kMarkerX, kMarkerY + row * kRowPitch);
+            // The new-item marker is the marker sprite's module 0, as the other lists draw it: its
+            // frame 0 is the home screen's whole picture (the sprite is the backdrop's too), which
+            // stood as a strip of the stadium over the list's right side.
+            management::paintModuleAt(block->markerSprite, 0, kMarkerX, kMarkerY + row * kRowPitch);
         }
     }
 }

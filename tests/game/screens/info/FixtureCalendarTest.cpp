@@ -147,7 +147,7 @@ TEST_F(FixtureCalendarTest, APlayedSlotShowsItsScoreDateAndTheSelectedCaption) {
     const std::vector<std::string> date = textsAt(176, 144);
     ASSERT_EQ(date.size(), 1u);
     EXPECT_NE(date[0].find("10"), std::string::npos) << date[0]; // month 3 is the year's tenth
-    const std::vector<std::string> caption = textsAt(240, 64);
+    const std::vector<std::string> caption = textsAt(240, 84);
     ASSERT_EQ(caption.size(), 1u);
     EXPECT_NE(caption[0].find(text(676)), std::string::npos);
     EXPECT_EQ(s->fixtureHome, 4);
@@ -186,7 +186,7 @@ TEST_F(FixtureCalendarTest, AnUnbookedSlotNamesTheClubsItsFixturePaired) {
         EXPECT_EQ(s->fixtureHome, c.home);
         EXPECT_EQ(s->fixtureAway, c.away);
         EXPECT_TRUE(textsAt(176, 182).empty()) << "no score before the booking";
-        const std::vector<std::string> caption = textsAt(240, 64);
+        const std::vector<std::string> caption = textsAt(240, 84);
         const bool named =
             std::any_of(caption.begin(), caption.end(), [](const std::string& t) { return !t.empty(); });
         EXPECT_EQ(named, c.home >= 0) << "the caption names a pairing only";

@@ -526,6 +526,54 @@ TEST_F(FixtureScreensTest, OnlyAStrictClimbIsGreenAndPointsSitByTheirValue) {
     recorder.take();
 }
 
+// Each position the axis names (1, every fourth, the last) stands centred on the level its points
+// are drawn at, and a scale line runs across the graph there (the last lies on the time axis).
+TEST_F(FixtureScreensTest, ThePositionLabelsAndScaleLinesLieOnTheirPositionsLevels) {
+    GameStatics* const s = block();
+    s->graphPointCount = 0;
+    s->graphScroll = 0;
+    struct Case {
+        jint scale;
+        std::vector<jint> named;
+    };
+    const Case cases[] = {
+        {22, {1, 4, 8, 12, 16, 20, 22}},
+        {20, {1, 4, 8, 12, 16, 20}},
+        {13, {1, 4, 8, 13}},
+        {4, {1, 4}},
+    };
+    constexpr jint kLineColour = 0x5A6A90;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "scale " << c.scale);
+        graphics->setClip(0, 0, 480, 800);
+        graphics->setColor(0);
+        graphics->fillRect(0, 0, 480, 800);
+        noInput();
+        paintHistoryGraph(nullptr, c.scale, 1, -1, 2);
+        const Calls texts = recorder.takeTexts();
+        std::size_t labels = 0;
+        for (const std::string& text : texts) {
+            labels +=
+                text.find(" @52,") != std::string::npos && text.find(" a4 p0") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(labels, c.named.size()) << "only the named positions are labelled";
+        for (const jint n : c.named) {
+            const jint level = graphPointY(c.scale, n);
+            const std::string label = n == 1 ? constantText(195) : constantText(1) + std::to_string(n);
+            EXPECT_NE(std::find(texts.begin(), texts.end(),
+                                "text '" + label + "' @52," + std::to_string(level - 7) + " a4 p0"),
+                      texts.end())
+                << "position " << n << " is not labelled centred on its level " << level;
+            if (n != c.scale) {
+                EXPECT_EQ(pixel(250, level), rgb565(kLineColour)) << "no scale line at position " << n;
+            }
+        }
+        EXPECT_NE(pixel(250, graphPointY(c.scale, 2)), rgb565(kLineColour))
+            << "a line at an unnamed position";
+        recorder.take();
+    }
+}
+
 TEST_F(FixtureScreensTest, TheMoneyAxisLabelsFollowItsTop) {
     GameStatics* const s = block();
     s->graphPointCount = 0;

@@ -1,10 +1,14 @@
 // The first-season guide on the home screen of a new career, as a player meets it on the sample
 // data under the headless host: the guide keeps its order, and its hint says which entry it leads
 // to; the left soft key is labelled only where it goes on to the next day.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "game/core/GameStatics.h"
 #include "headless/FrontEndScript.h"
+#include "profile/ScreenTrace.h"
 #include "tests/game/support/DrawnTexts.h"
 #include "tests/game/support/SampleGameHarness.h"
 
@@ -19,6 +23,11 @@ constexpr jint kAdvance = 136;
 constexpr jint kClubEntry = 7;
 constexpr jint kLeagueEntry = 8;
 constexpr jint kLeagueGuideStep = 5;
+// The list's new-item marker: its place at the rows' right end, and its size (16 x 16).
+constexpr jint kMarkerX = 403;
+constexpr jint kMarkerSize = 16;
+constexpr int kEntries = 10;
+constexpr jint kNoticePending = 2; // an entry's progress bit: its notice waits
 // Frames for the cursor's glide and the hint's pop-up.
 constexpr int kSettleFrames = 40;
 // A key closes the hint; it opens again after four seconds without one.
@@ -62,6 +71,46 @@ TEST_F(HomeGuideTest, TheHintNamesTheEntryTheGuideLeadsTo) {
     frames(kHintAgainFrames);
     EXPECT_TRUE(drawn.shows("Start here")) << "the club entry's own guide text:\n" << drawn.listed();
     EXPECT_FALSE(drawn.shows("Follow the guide")) << drawn.listed();
+}
+
+// The home list marks the entry whose notice waits with the small new-item marker at the row's
+// right end, never with the home picture the marker sprite also holds (a strip of the stadium
+// over the rows' right ends).
+TEST_F(HomeGuideTest, TheListMarksTheGuidesEntryWithTheMarkerNotAStripOfThePicture) {
+    newCareerAtHome();
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<profile::TraceRect> markers;
+    profile::screenTrace().start(
+        [&markers](const profile::TraceFrame& f) {
+            for (const profile::TraceItem& item : f.items) {
+                if (item.kind == profile::TraceItem::Kind::Sprite && item.onScreen &&
+                    item.rect.x == kMarkerX) {
+                    markers.push_back(item.rect);
+                }
+            }
+        },
+        false);
+    // The right soft key opens the list (a first key may only close the guide's hint).
+    for (int press = 0; press < 2 && statics()->homeEntriesShown == 0; ++press) {
+        script.pressKey(SDLK_F2);
+        frames(kSettleFrames);
+    }
+    EXPECT_NE(statics()->homeEntriesShown, 0) << "the list did not open";
+    // Down to the guide's entry, on the list's second page, whose notice waits.
+    for (int press = 0; press < kEntries && statics()->menuSelection != kClubEntry; ++press) {
+        script.pressKey(SDLK_DOWN);
+        frames(kSettleFrames / 4);
+    }
+    frames(kSettleFrames);
+    profile::screenTrace().stop();
+    ASSERT_EQ(statics()->menuState, kHome);
+    ASSERT_NE((*statics()->progressFlags)[kClubEntry - 1] & kNoticePending, 0) << "no marker is due";
+    // The marker is a module (the trace holds frames only): any frame at its place is too much
+    // unless it is no bigger than the marker.
+    for (const profile::TraceRect& r : markers) {
+        EXPECT_LE(r.w, kMarkerSize) << "at y " << r.y;
+        EXPECT_LE(r.h, kMarkerSize) << "at y " << r.y;
+    }
 }
 
 // Between the guide's two halves (after the first match, its second half leads through the

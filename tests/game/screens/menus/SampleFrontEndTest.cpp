@@ -23,6 +23,8 @@
 #include "headless/StoreRows.h"
 #include "profile/Host.h"
 #include "profile/Image.h"
+#include "profile/ScreenLint.h"
+#include "profile/ScreenTrace.h"
 #include "runtime/Service.h"
 #include "runtime/StringBuffer.h"
 #include "tests/game/support/SampleGameHarness.h"
@@ -102,6 +104,34 @@ TEST_F(SampleFrontEndTest, TheMainMenuAndItsCareerPopUp) {
     openCareerPopup();
     ASSERT_FALSE(HasFatalFailure());
     expectFrame("menus/main_menu_popup.png");
+}
+
+// A touched main-menu row flashes while its item waits to act; its label stays readable over the
+// flash: every frame from the touch to the pop-up draws the label after the row's frames.
+TEST_F(SampleFrontEndTest, ATouchedMainMenuRowKeepsItsLabelOverTheFlash) {
+    runToMainMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    frames(30);
+    std::vector<std::string> covered;
+    int framesWithLabel = 0;
+    profile::screenTrace().start(
+        [&](const profile::TraceFrame& f) {
+            for (const profile::LintFinding& found : profile::lintFrame(f, {.spritesOverTexts = true})) {
+                if (found.kind == "sprite-over-text") {
+                    covered.push_back(found.describe());
+                }
+            }
+            for (const profile::TraceItem& item : f.items) {
+                framesWithLabel +=
+                    item.kind == profile::TraceItem::Kind::Text && item.chars == "Play" ? 1 : 0;
+            }
+        },
+        false);
+    openCareerPopup();
+    profile::screenTrace().stop();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_GT(framesWithLabel, 4) << "the touched row's frames were not traced";
+    EXPECT_TRUE(covered.empty()) << covered.front();
 }
 
 // The career question takes the keys of the other questions: Left and Right move its highlight,
