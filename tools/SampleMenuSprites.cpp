@@ -576,8 +576,8 @@ bool interfaceFrame(SpriteBuilder& b, const int f, const std::vector<int>& modul
         plainPanelFrame(b, at(2), at(3));
         return true;
     }
-    if (f == kPauseFrame) {
-        b.frame({{at(4), 6, 6, 0, false, 0}, {at(4), 20, 6, 0, false, 0}});
+    if (f == kPauseFrame) { // in the status box's left end, drawn at x 140 (right of the buttons)
+        b.frame({{at(4), 44, 6, 0, false, 0}, {at(4), 58, 6, 0, false, 0}});
         return true;
     }
     return false;

@@ -411,11 +411,11 @@ bool interfaceArt(SpriteBuilder& b, const int f) {
     case 127:
         panelFrame(b, 6, 6, 34, 484, 0, kGold);
         return true;
-    case 154: // the match status panel: its second line's box and the box round the status text
-        panelFrame(b, 0, 0, 200, 24, kStatusFill, kGold);
+    case 154: // the match status panel's second box: both status lines fit the first, so it is empty
+        emptyFrame(b);
         return true;
-    case 155:
-        panelFrame(b, 0, 0, 200, 76, kStatusFill, kGold);
+    case 155: // the box round the status lines, drawn at x 140: it starts right of the touch buttons
+        panelFrame(b, 36, 0, 164, 76, kStatusFill, kGold);
         return true;
     case 165:
         b.frameOf(b.image(tickCanvas()), 0, 0);
@@ -430,7 +430,60 @@ bool interfaceArt(SpriteBuilder& b, const int f) {
     }
 }
 
+// A triangle pointing left or right, h high, its flat side at x and its point 2 * (h / 4) pixels
+// from it, centred on y.
+void addSideTriangle(SpriteBuilder& b, std::vector<PlacedModule>& placed, const int x, const int y,
+                     const int h, const bool right, const std::uint32_t colour) {
+    const int steps = h / 4;
+    for (int step = 0; step < steps; ++step) {
+        const int height = h - 4 * step;
+        addRect(b, placed, right ? x + 2 * step : x - 2 * step - 2, y - height / 2, 2, height, colour);
+    }
+}
+
+// The match's touch buttons under the pitch, drawn from the top-left corner of their touch areas
+// (each frame is its button's command): 160 slower (two points left, 49 wide), 159 halt (two
+// bars, 52), 162 resume (one point right, 52) and 158 faster (two points right, 53); 50 high.
+bool matchButtonFrame(SpriteBuilder& b, const int f) {
+    constexpr int kHeight = 50;
+    constexpr int kMiddle = kHeight / 2;
+    constexpr int kPoint = 20;
+    std::vector<PlacedModule> placed;
+    const auto plate = [&](const int w) {
+        addRect(b, placed, 0, 0, w, kHeight, kRowFill);
+        addEdge(b, placed, 0, 0, w, kHeight, kRowEdge);
+    };
+    switch (f) {
+    case 160:
+        plate(49);
+        addSideTriangle(b, placed, 24, kMiddle, kPoint, false, kWhite);
+        addSideTriangle(b, placed, 36, kMiddle, kPoint, false, kWhite);
+        break;
+    case 159:
+        plate(52);
+        addRect(b, placed, 17, 15, 6, kPoint, kWhite);
+        addRect(b, placed, 29, 15, 6, kPoint, kWhite);
+        break;
+    case 162:
+        plate(52);
+        addSideTriangle(b, placed, 21, kMiddle, kPoint, true, kWhite);
+        break;
+    case 158:
+        plate(53);
+        addSideTriangle(b, placed, 15, kMiddle, kPoint, true, kWhite);
+        addSideTriangle(b, placed, 27, kMiddle, kPoint, true, kWhite);
+        break;
+    default:
+        return false;
+    }
+    b.frame(placed);
+    return true;
+}
+
 bool iconArt(SpriteBuilder& b, const int f) {
+    if (matchButtonFrame(b, f)) {
+        return true;
+    }
     if (f >= kFirstFlagFrame && f < kFirstFlagFrame + static_cast<int>(std::size(kFlags))) {
         flagFrame(b, f - kFirstFlagFrame);
         return true;

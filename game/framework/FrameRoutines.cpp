@@ -103,4 +103,14 @@ void stepIdleAnimation() {
     block->hintStepRequested = 0;
 }
 
+void dropClosingHint() {
+    GameStatics* block = statics();
+    if (block->hintMode != kHintIdle) {
+        return;
+    }
+    // Closed, the hint waits its time before it shows on the new screen.
+    block->hintMode = kHintWaitingToShow;
+    block->hintTime = runtime::System::currentTimeMillis();
+}
+
 } // namespace game::framework

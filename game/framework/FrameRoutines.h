@@ -15,5 +15,9 @@ jint familyIndex(jint value, jint shift);
 // it, shows the hint (animation 11) after 4 s without input (at once in a match), hides it
 // (animation 13) when asked, and hides it at once on any input.
 void stepIdleAnimation();
+// Another screen opens: a hint still closing belongs to the screen left (a key closed it there,
+// or in a match, where nothing paints the pop-up after the kick-off's), so it is closed at once
+// instead of playing its closing, an empty shrinking box, on the new screen.
+void dropClosingHint();
 
 } // namespace game::framework

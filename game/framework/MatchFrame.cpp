@@ -5,12 +5,15 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MatchButtons.h"
 #include "game/core/MenuStateNumbers.h"
 #include "game/core/Sound.h"
+#include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MatchServices.h"
 #include "game/core/services/MenuServices.h"
+#include "game/core/services/SpriteServices.h"
 #include "game/framework/MenuStates.h"
 #include "game/framework/ResultsBoard.h"
 #include "game/match/view/MatchCamera.h"
@@ -35,22 +38,6 @@ constexpr jint kCrowdSound = 1;
 constexpr jint kOpenPlayPhase = 0;
 constexpr jint kShootoutPeriod = 5;
 
-// The touch buttons under the pitch (x, y, w, h) and the commands they show as pressed.
-constexpr jint kButtonY = 598;
-constexpr jint kButtonHeight = 50;
-constexpr jint kSlowerButtonX = 14;
-constexpr jint kSlowerButtonWidth = 49;
-constexpr jint kHaltButtonX = 63;
-constexpr jint kHaltButtonWidth = 52;
-constexpr jint kFasterButtonX = 115;
-constexpr jint kFasterButtonWidth = 53;
-constexpr jint kCommandFaster = 158;
-constexpr jint kCommandHalt = 159;
-constexpr jint kCommandSlower = 160;
-constexpr jint kCommandResume = 162;
-constexpr jint kNoCommand = -1;
-constexpr jint kTopSpeedLevel = 3;
-
 // The pause menu: the match-day family's menu state; not while the match is in phase 12.
 constexpr jint kPauseMenuState = core::kMenuMatchPause;
 constexpr jint kPhaseNoPause = 12;
@@ -60,6 +47,13 @@ constexpr jint kViewModes = 3;
 constexpr jint kEventPanelMode = 2;
 constexpr jint kRadarMode = 1;
 constexpr jint kPanelBox = 1;
+// The statistics view's title, in the band the header draws under its bar (y 34 to 94), as the
+// result's statistics page titles its own.
+constexpr jint kStatisticsTitleText = 93;
+constexpr jint kStatisticsTitleX = 240;
+constexpr jint kStatisticsTitleY = 64;
+constexpr jint kTitleAnchor = 2 | 16; // centred both ways
+constexpr jint kTitlePalette = 1;
 // The score line's painter step and the score line itself.
 constexpr jint kClockPanelMode = 0;
 constexpr jint kScoreLineMode = 1;
@@ -74,19 +68,20 @@ constexpr jint kFirstPeriod = 1;
 constexpr jint kUnseenTickBlocks = 20;
 
 // A touch pressed in this frame inside a button.
-bool buttonPressed(const jint x, const jint w) {
-    return statics()->touchPressedNow && info::pointerInRectWithSound(x, kButtonY, w, kButtonHeight);
+bool buttonPressed(const MatchButton button) {
+    return statics()->touchPressedNow &&
+           info::pointerInRectWithSound(button.x, kMatchButtonY, button.width, kMatchButtonHeight);
 }
 
 // Halt and resume: fire or the middle button, unless a match day plays through or a replay runs.
 void updateHaltButton(GameStatics* block) {
-    if (isKeyPressed(kKeyFire) || buttonPressed(kHaltButtonX, kHaltButtonWidth)) {
+    if (isKeyPressed(kKeyFire) || buttonPressed(kHaltButton)) {
         if (!block->matchDayMode && !block->matchViewLock) {
             block->matchHalted = block->matchHalted ? 0 : 1;
             block->matchCommand = block->matchHalted ? kCommandHalt : kCommandResume;
         }
     } else if (isKeyReleased(kKeyFire)) {
-        block->matchCommand = kNoCommand;
+        block->matchCommand = kNoMatchCommand;
     }
 }
 
@@ -126,18 +121,18 @@ void updateSpeedButtons(GameStatics* block) {
     if (block->matchViewLock || block->matchDayMode || block->matchHalted) {
         return;
     }
-    if (isKeyPressed(kKeyLeft) || buttonPressed(kSlowerButtonX, kSlowerButtonWidth)) {
+    if (isKeyPressed(kKeyLeft) || buttonPressed(kSlowerButton)) {
         if (block->matchSpeedLevel > 0) {
             --block->matchSpeedLevel;
             block->matchCommand = kCommandSlower;
         }
-    } else if (isKeyPressed(kKeyRight) || buttonPressed(kFasterButtonX, kFasterButtonWidth)) {
-        if (block->matchSpeedLevel < kTopSpeedLevel) {
+    } else if (isKeyPressed(kKeyRight) || buttonPressed(kFasterButton)) {
+        if (block->matchSpeedLevel < kTopMatchSpeedLevel) {
             ++block->matchSpeedLevel;
             block->matchCommand = kCommandFaster;
         }
     } else if (isKeyReleased(kKeyLeft | kKeyRight)) {
-        block->matchCommand = kNoCommand;
+        block->matchCommand = kNoMatchCommand;
     }
 }
 
@@ -205,6 +200,10 @@ void paintViewPanels(GameStatics* block) {
     if (block->matchViewMode == 0 && !block->matchViewLock) {
         screens.paintScreenHeader(kPanelBox);
         screens.paintPopupBox(kPanelBox);
+        if (block->currentGraphics != nullptr) {
+            spriteServices().drawString(block->currentGraphics, getText(kStatisticsTitleText),
+                                        kStatisticsTitleX, kStatisticsTitleY, 0, kTitleAnchor, kTitlePalette);
+        }
         paintMatchStats();
         if (block->matchHalted) {
             paintPauseSymbol();

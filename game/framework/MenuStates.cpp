@@ -314,6 +314,7 @@ void setMenuState(const jint state) {
         field = 0;
     }
     block->redrawAll = 1;
+    dropClosingHint();
     block->menuEntryTime = runtime::System::currentTimeMillis();
     // A list's selected name starts its marquee where it stands on every screen.
     block->tickerPosition[1] = kTickerUnplaced;

@@ -66,6 +66,10 @@ constexpr jint kSideY = 92;
 constexpr jint kSideWidth = 198;
 constexpr jint kSideHeight = 42;
 constexpr jint kSideNameGap = 8;
+constexpr jint kBadgeWidth = 42;
+constexpr jint kBadgeHeight = 28;
+// The competitions by scheduleType: a league match is headed with its league's own name.
+constexpr jint kLeagueSchedule = 1;
 constexpr jint kAnimationY = 576;
 constexpr jint kFont = 0;
 constexpr jint kPalette = 0;
@@ -152,8 +156,19 @@ runtime::String* matchDate(const GameStatics* s) {
                                 runtime::String::valueOfInt(s->seasonYear));
 }
 
-// The two sides: a frame of the intro frames behind each and its name under its place (no side
-// image is held anywhere yet).
+// The heading: the league's name for a league match, else the competition's (a cup tie or a
+// friendly is no match of the league).
+runtime::String* headingText(const GameStatics* s) {
+    if (s->scheduleType == kLeagueSchedule) {
+        return stringAt(s->leagueNames, s->userLeague);
+    }
+    const runtime::IntArray* const names = s->competitionNameTexts;
+    return names != nullptr && names->inBounds(s->scheduleType) ? core::getText((*names)[s->scheduleType])
+                                                                : nullptr;
+}
+
+// The two sides: a frame of the intro frames behind each with the side's badge (the fixture's
+// badge cell of its name, as the match headers draw it) in its middle, and its name under it.
 void paintSides(GameStatics* s, profile::Graphics* g) {
     sprites::ASprite* const frames = s->interfaceSprite;
     for (jint side = 0; side < 2; ++side) {
@@ -161,6 +176,12 @@ void paintSides(GameStatics* s, profile::Graphics* g) {
         if (frames != nullptr) {
             frames->paintFrame(g, kIntroSideFrame, x, kSideY, 0, 0, 0);
         }
+        core::managementServices().paintFixtureBadge(side, x + (kSideWidth - kBadgeWidth) / 2,
+                                                     kSideY + (kSideHeight - kBadgeHeight) / 2);
+        if (runtime::exceptionPending()) {
+            return;
+        }
+        fullClip(g);
         drawText(g, stringAt(s->matchTeamNames, side), x + kSideWidth / 2,
                  kSideY + kSideHeight + kSideNameGap);
     }
@@ -201,9 +222,12 @@ void paintMatchIntro() {
     if (runtime::exceptionPending()) {
         return;
     }
-    drawText(g, stringAt(s->leagueNames, s->userLeague), kHeaderTextX, kHeaderTextY);
+    drawText(g, headingText(s), kHeaderTextX, kHeaderTextY);
     drawText(g, matchDate(s), kDateX, kDateY);
     paintSides(s, g);
+    if (runtime::exceptionPending()) {
+        return;
+    }
     core::managementServices().paintMatchReport();
     if (runtime::exceptionPending()) {
         return;

@@ -176,8 +176,8 @@ TEST_F(MatchFrameTest, TheStepsOfAFrameRunInOrderInEachViewMode) {
               (Calls{"advanceOrderEndTimes", "updateMentality", "updateMatchClock", "updateMatch",
                      "copyViewRefresh", "paintMatchView 1", "updateMatchPlayback", "copyShownScore",
                      "endSkippedPeriod", "paintMatchOverlay", "paintScreenHeader 1", "paintPopupBox 1",
-                     "prepareFixtureHeader", "paintClockPanel 0", "paintScoreLine 1",
-                     "updateAddedTimeBoard"}));
+                     "drawString Match statistics 240,64,0,18,1", "prepareFixtureHeader", "paintClockPanel 0",
+                     "paintScoreLine 1", "updateAddedTimeBoard"}));
     EXPECT_EQ(block()->menuFrames, 1);
     // That frame brought the match back from the menus: the next one moves no timer on.
     EXPECT_FALSE(block()->matchInterrupted);

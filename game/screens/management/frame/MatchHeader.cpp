@@ -6,11 +6,13 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MatchButtons.h"
 #include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
 #include "game/screens/info/shared/KeyTouchOperations.h"
 #include "game/screens/management/frame/ScreenBar.h"
 #include "game/screens/management/frame/ScreenDrawing.h"
+#include "game/sprites/TextLayout.h"
 #include "game/sprites/widgets/Widgets.h"
 #include "profile/Graphics.h"
 #include "runtime/String.h"
@@ -58,12 +60,26 @@ constexpr jint kModeFieldHidingKeys = 12;
 constexpr Placed kStatusRight = {154, 276, 740};
 constexpr Placed kStatusLeft = {155, 140, 604};
 constexpr Placed kPauseMark = {161, 140, 604};
-constexpr jint kStatusTextX = 240;
-constexpr jint kStatusAnchor = kAnchorCentre | 16;
+// The status lines are centred in the part of frame 155 that the buttons left of it leave free.
+constexpr jint kStatusTextX = 258;
+constexpr jint kAnchorVerticalCentre = 16;
+constexpr jint kStatusAnchor = kAnchorCentre | kAnchorVerticalCentre;
 constexpr jint kMinuteText = 660;
 constexpr jint kPauseTexts[] = {0};
 constexpr jint kJoinConstant = 124;
 constexpr jint kMinuteMark = 128;
+// The second status line: the speed in effect, the word and one pip a level, the levels up to the
+// chosen one filled.
+constexpr jint kSpeedText = 1;
+constexpr jint kSpeedLevels = core::kTopMatchSpeedLevel + 1;
+constexpr jint kPipWidth = 8;
+constexpr jint kPipHeight = 10;
+constexpr jint kPipGap = 4;
+constexpr jint kPipsAfterText = 6;
+constexpr jint kPipFill = 0xE8B020;
+constexpr jint kPipEdge = 0x8090B0;
+// The touch buttons' pictures are frames of arrowSprite (their commands); a pressed one is ringed.
+constexpr jint kPressedRing = 0xE8B020;
 
 // The match soft keys (frames of arrowSprite) and the touch button of a phase.
 constexpr jint kKeyFrame = 16;
@@ -139,6 +155,70 @@ runtime::String* statusText() {
     return text->toString();
 }
 
+void paintSpeedLine() {
+    GameStatics* const s = statics();
+    runtime::String* const word = core::getText(kSpeedText);
+    const jint wordWidth = word != nullptr ? sprites::getStringWidth(word, 0) : 0;
+    const jint pipsWidth = kSpeedLevels * kPipWidth + (kSpeedLevels - 1) * kPipGap;
+    const jint left = kStatusTextX - (wordWidth + kPipsAfterText + pipsWidth) / 2;
+    const jint y = kStatusLineY + kStatusLineGap;
+    drawScreenText(word, left, y, kAnchorLeft | kAnchorVerticalCentre, 0);
+    profile::Graphics* const g = s->currentGraphics;
+    if (g == nullptr) {
+        return;
+    }
+    const jint level = s->matchSpeedLevel;
+    for (jint pip = 0; pip < kSpeedLevels; ++pip) {
+        const jint x = left + wordWidth + kPipsAfterText + pip * (kPipWidth + kPipGap);
+        const jint top = y - kPipHeight / 2;
+        if (pip <= level) {
+            g->setColor(kPipFill);
+            g->fillRect(x, top, kPipWidth, kPipHeight);
+        } else {
+            g->setColor(kPipEdge);
+            g->drawRect(x, top, kPipWidth - 1, kPipHeight - 1);
+        }
+    }
+}
+
+// The slower, halt (resume while halted) and faster buttons, the one whose command is in effect
+// drawn pressed.
+void paintMatchButtons() {
+    GameStatics* const s = statics();
+    const jint haltFrame = s->matchHalted ? core::kCommandResume : core::kCommandHalt;
+    const struct {
+        core::MatchButton button;
+        jint frame;
+        bool pressed;
+    } buttons[] = {
+        {core::kSlowerButton, core::kCommandSlower, s->matchCommand == core::kCommandSlower},
+        {core::kHaltButton, haltFrame,
+         s->matchCommand == core::kCommandHalt || s->matchCommand == core::kCommandResume},
+        {core::kFasterButton, core::kCommandFaster, s->matchCommand == core::kCommandFaster},
+    };
+    profile::Graphics* const g = s->currentGraphics;
+    for (const auto& [button, frame, pressed] : buttons) {
+        paintFrameAt(s->arrowSprite, frame, button.x, core::kMatchButtonY);
+        if (pressed && g != nullptr) {
+            g->setColor(kPressedRing);
+            g->drawRect(button.x, core::kMatchButtonY, button.width - 1, core::kMatchButtonHeight - 1);
+            g->drawRect(button.x + 1, core::kMatchButtonY + 1, button.width - 3,
+                        core::kMatchButtonHeight - 3);
+        }
+    }
+}
+
+// The pause menu's and the next view's soft keys, pressed while their key is down.
+void paintSoftKeyPlates() {
+    GameStatics* const s = statics();
+    const jint left = kKeyFrame + (info::isKeyPressedWithSound(core::kKeyLeftSoft) ? 1 : 0);
+    paintFrameAt(s->arrowSprite, left, kLeftKeyX, kKeyY);
+    const jint right = kKeyFrame + (info::isKeyPressedWithSound(core::kKeyRightSoft) ? 1 : 0);
+    paintFrameAt(s->arrowSprite, right, kRightKeyX, kKeyY);
+    drawScreenText(core::getText(kRightKeyText), kRightLabelX, kLabelY, kAnchorCentre, 0);
+    drawScreenText(core::getText(kLeftKeyText), kLeftLabelX, kLabelY, kAnchorCentre, 0);
+}
+
 } // namespace
 
 runtime::String* phaseAnnouncementText(const jint phase) {
@@ -178,9 +258,15 @@ void paintMatchStatusPanel() {
     paintPlaced(s->interfaceSprite, kStatusRight);
     paintPlaced(s->interfaceSprite, kStatusLeft);
     drawScreenText(statusText(), kStatusTextX, kStatusLineY, kStatusAnchor, 0);
-    // The second line is left empty.
+    // A match played through runs at its own pace and takes none of the buttons.
+    if (!s->matchDayMode) {
+        paintSpeedLine();
+    }
     if (s->matchHalted) {
         paintPlaced(s->interfaceSprite, kPauseMark);
+    }
+    if (!s->matchDayMode) {
+        paintMatchButtons();
     }
 }
 
@@ -190,12 +276,7 @@ void paintMatchSoftKeys(const jint mode) {
         return;
     }
     if (s->phaseStep != kModeFieldHidingKeys) {
-        const jint left = kKeyFrame + (info::isKeyPressedWithSound(core::kKeyLeftSoft) ? 1 : 0);
-        paintFrameAt(s->arrowSprite, left, kLeftKeyX, kKeyY);
-        const jint right = kKeyFrame + (info::isKeyPressedWithSound(core::kKeyRightSoft) ? 1 : 0);
-        paintFrameAt(s->arrowSprite, right, kRightKeyX, kKeyY);
-        drawScreenText(core::getText(kRightKeyText), kRightLabelX, kLabelY, kAnchorCentre, 0);
-        drawScreenText(core::getText(kLeftKeyText), kLeftLabelX, kLabelY, kAnchorCentre, 0);
+        paintSoftKeyPlates();
     }
     if ((s->phaseStep & kSubPhaseMask) != kClearingSubPhase && s->matchPhase != 0) {
         const bool pressed = s->touchDown && core::pointerInRect(kTouchButtonX, kTouchButtonY,
@@ -239,6 +320,13 @@ void paintScreenHeader(const jint mode) {
     }
     if (statusShown()) {
         paintMatchStatusPanel();
+        // The statistics and the radar (modes 1 and 0) take the pause menu's and the next view's
+        // keys as the pitch does (and hide them when it does); a match played through takes
+        // neither, and the pause menu (mode 4) draws its own.
+        if (mode != kHeaderAlwaysBar && !statics()->matchDayMode &&
+            statics()->phaseStep != kModeFieldHidingKeys) {
+            paintSoftKeyPlates();
+        }
     }
 }
 

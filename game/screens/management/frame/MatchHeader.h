@@ -19,9 +19,9 @@ inline constexpr jint kHeaderComparison = 1; // the bar and the comparison bar
 inline constexpr jint kHeaderBarOnly = 2;    // only the header bar (with status and soft keys in a match)
 inline constexpr jint kHeaderAlwaysBar = 4;  // like 1, the comparison bar drawn even in a replay
 
-// The status lines' y: centred on x 240 between the two status frames, one line below the other.
-inline constexpr jint kStatusLineY = 663;
-inline constexpr jint kStatusLineGap = 18;
+// The status lines' y: the minute (or the pause text), then the speed one line below it.
+inline constexpr jint kStatusLineY = 630;
+inline constexpr jint kStatusLineGap = 26;
 
 // Paints the match screens' header in mode (see the constants above); runs the announcement first.
 void paintScreenHeader(jint mode);
@@ -30,7 +30,8 @@ void paintScreenHeader(jint mode);
 void announceMatchPhase();
 // The text of the phase banner for phase; null for a phase without an announcement.
 runtime::String* phaseAnnouncementText(jint phase);
-// The status panel: its frames, and the minute (or the pause text while the match is halted).
+// The status panel: its frames, the minute (or the pause text while the match is halted), the
+// speed in effect and the touch buttons of the speed and the halt.
 void paintMatchStatusPanel();
 // The match soft keys (pressed while their key is down) and the touch button of a phase.
 void paintMatchSoftKeys(jint mode);

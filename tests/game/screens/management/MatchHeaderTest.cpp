@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
 #include "game/sprites/ASpriteInstance.h"
+#include "game/sprites/TextLayout.h"
 #include "tests/game/screens/management/ManagementBench.h"
 #include "tests/game/support/AnimationSprites.h"
 
@@ -37,8 +39,21 @@ protected:
     void inMatch(const bool match) {
         block()->topState = match ? core::kTopStateMatch : core::kTopStateMenus;
     }
-    Calls statusPanel(const std::string& text) const {
-        return {"interface 154 @276,740", "interface 155 @140,604", "text '" + text + "' @240,663 a18 p0"};
+    // The status panel: its frames, the minute (or the pause text) and under it the speed (the
+    // word, then the pips right of it, the whole centred on the first line), the pause mark while
+    // halted, and the slower, halt (resume) and faster buttons in their touch areas.
+    Calls statusPanel(const std::string& text, const bool halted = false) const {
+        const jint speedWidth = sprites::getStringWidth(core::getText(1), 0);
+        const jint pipsWidth = 4 * 8 + 3 * 4;
+        Calls calls = {"interface 154 @276,740", "interface 155 @140,604",
+                       "text '" + text + "' @258,630 a18 p0",
+                       textCall(1, 258 - (speedWidth + 6 + pipsWidth) / 2, 656, 17, 0)};
+        if (halted) {
+            calls.push_back("interface 161 @140,604");
+        }
+        calls.insert(calls.end(), {"arrow 160 @14,598", halted ? "arrow 162 @63,598" : "arrow 159 @63,598",
+                                   "arrow 158 @115,598"});
+        return calls;
     }
     std::string minuteText() const {
         return textOf(660) + testing_support::textOf(runtime::getConstantString(124)) + "37" +
@@ -76,7 +91,8 @@ TEST_F(MatchHeaderTest, EachModeDrawsItsPartsInAndOutOfAMatch) {
     EXPECT_EQ(recorder.take(), joined({statusPanel(minuteText()), header, softKeys()}));
     paintScreenHeader(kHeaderFull);
     EXPECT_EQ(recorder.take(),
-              joined({{"background 0 @0,0"}, header, decoration, statusPanel(minuteText())}));
+              joined({{"background 0 @0,0"}, header, decoration, statusPanel(minuteText()), softKeys()}))
+        << "the soft keys work in every view of a match";
     block()->menuState = 260;
     paintScreenHeader(kHeaderAlwaysBar);
     EXPECT_EQ(recorder.take(),
@@ -164,14 +180,20 @@ TEST_F(MatchHeaderTest, APhaseIsAnnouncedOnItsFirstSubPhaseWithItsText) {
     EXPECT_EQ(recorder.take(), Calls{});
 }
 
-TEST_F(MatchHeaderTest, TheStatusPanelShowsTheMinuteOrThePauseText) {
+TEST_F(MatchHeaderTest, TheStatusPanelShowsTheMinuteOrThePauseTextTheSpeedAndTheButtons) {
     paintMatchStatusPanel();
     EXPECT_EQ(recorder.take(), statusPanel(minuteText()));
     block()->matchHalted = 1;
     paintMatchStatusPanel();
-    Calls paused = statusPanel(textOf(0));
-    paused.push_back("interface 161 @140,604");
-    EXPECT_EQ(recorder.take(), paused);
+    EXPECT_EQ(recorder.take(), statusPanel(textOf(0), true));
+    // A match played through runs at its own pace and takes none of the buttons: neither the
+    // speed nor the buttons are drawn.
+    block()->matchHalted = 0;
+    block()->matchDayMode = 1;
+    paintMatchStatusPanel();
+    Calls unseen = statusPanel(minuteText());
+    unseen.resize(3);
+    EXPECT_EQ(recorder.take(), unseen);
 }
 
 TEST_F(MatchHeaderTest, TheMatchSoftKeysShowTheirPressAndThePhasesTouchButton) {

@@ -479,10 +479,10 @@ TEST_F(ScreenContentTableTest, TheStatisticsTablesListThePlayersOnceTheLeagueHas
 
 // The match's three views, stepped through by the right soft key in the user's first league
 // match, watched: the pitch, the statistics panel and the radar, each under the match header (the
-// competition's name and the score). The radar draws every player as a dot on a pitch of its own:
-// the greater part of the pitch's rectangle (the goal lines 245 pixels above and below the
-// centre spot at (221, 299), the touchlines 116 pixels either side) is grass, and a restart's
-// text is the restart's.
+// competition's name and the score), each with the soft keys and the speed under the minute. The
+// radar draws every player as a dot on a pitch of its own: the greater part of the pitch's
+// rectangle (the goal lines 245 pixels above and below the centre spot at (221, 299), the
+// touchlines 116 pixels either side) is grass, and a restart's text is the restart's.
 struct MatchView {
     const char* view;
     jint mode;                      // matchViewMode
@@ -491,9 +491,12 @@ struct MatchView {
 };
 
 const std::vector<MatchView> kMatchViews = {
-    {"pitch", 2, {"League", "View", "Menu"}, false},
-    {"statistics", 0, {"League", "Shots", "On target", "Corners", "Possession"}, false},
-    {"radar", 1, {"League"}, true},
+    {"pitch", 2, {"League", "View", "Menu", "Speed"}, false},
+    {"statistics",
+     0,
+     {"League", "Match statistics", "Shots", "On target", "Corners", "Possession", "View", "Menu", "Speed"},
+     false},
+    {"radar", 1, {"League", "View", "Menu", "Speed"}, true},
 };
 
 // The share of the radar pitch's points (a grid 8 pixels apart) that are grass: green above red

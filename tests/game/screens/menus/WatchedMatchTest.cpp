@@ -3,16 +3,24 @@
 // players has to be replaced, and the match left by the match menu's quit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
 #include "game/match/team/MatchSide.h"
+#include "game/screens/management/frame/SmallPanels.h"
 #include "game/screens/management/squad/LineupPanels.h"
 #include "game/season/SeasonLookups.h"
+#include "game/sprites/ASpriteInstance.h"
 #include "headless/FrontEndScript.h"
+#include "profile/Image.h"
+#include "profile/Pixels.h"
+#include "profile/ScreenTrace.h"
 #include "runtime/Exceptions.h"
 #include "tests/game/support/DrawnTexts.h"
 #include "tests/game/support/SampleGameHarness.h"
@@ -31,6 +39,9 @@ constexpr jint kMainMenu = 32;
 constexpr jint kHome = 134;
 constexpr jint kQuitEntry = 11;
 constexpr jint kMatchReport = 110;
+constexpr jint kLeagueSchedule = 1;
+// The pre-match menu's line-up entry.
+constexpr jint kLineupEntry = 2;
 // The user's outfield player the test has the match replace.
 constexpr jint kFouledPlace = 5;
 // Frames for a restart to come round (the match asks for the replacement at its next restart).
@@ -169,6 +180,209 @@ TEST_F(WatchedMatchTest, ThePauseMenusBackLabelComesBackAfterTheQuitQuestion) {
     pressKey(SDLK_F2);
     harness.runFrames(10);
     EXPECT_TRUE(inMatch()) << "and it goes back to the match";
+}
+
+// A hint open on the pre-match menu closes when a key opens another screen: the new screen shows
+// none of its closing (an empty box shrinking at the foot of the screen, three sizes, 476 wide),
+// which belongs to the screen left.
+TEST_F(WatchedMatchTest, AHintOpenWhenAKeyOpensAnotherScreenLeavesNoEmptyBoxThere) {
+    runToPreMatchMenu(kUserTeam);
+    ASSERT_TRUE(inMenu(kPreMatch));
+    GameStatics* const s = statics();
+    for (int k = 0; k < 4 && s->menuSelection != kLineupEntry; ++k) {
+        pressKey(SDLK_DOWN);
+    }
+    ASSERT_EQ(s->menuSelection, kLineupEntry);
+    const auto hintOpen = [s] {
+        const sprites::ASpriteInstance* const popup = s->hintSprite;
+        return s->hintMode == management::kHintModeOpen && popup != nullptr &&
+               popup->anim == management::kHintOpen;
+    };
+    for (int i = 0; i < 200 && !hintOpen(); ++i) {
+        harness.runFrames(1);
+    }
+    ASSERT_TRUE(hintOpen()) << "the hint opens on a menu left alone";
+    // The closing pop-up's top edge: a gold line across the screen 20, 42 or 62 above y 762.
+    constexpr std::uint16_t kGold = profile::toRgb565(0xE8B020);
+    const auto boxShown = [s] {
+        for (const int h : {20, 42, 62}) {
+            const std::uint16_t* const row = s->backBufferImage->row16(762 - h);
+            if (std::all_of(row + 10, row + 470, [](const std::uint16_t p) { return p == kGold; })) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(boxShown()) << "the open hint's box";
+    // The frame in which the key's screen opens is still painted by the pre-match menu.
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    bool opened = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        harness.runFrames(1);
+        if (opened) {
+            EXPECT_FALSE(boxShown()) << "frame " << frame << " of menu state " << s->menuState;
+        }
+        opened = !inMenu(kPreMatch);
+    }
+    EXPECT_FALSE(inMenu(kPreMatch)) << "the line-up opened";
+}
+
+// The loading screen before the kick-off of a league match is headed with the league's name
+// (a cup tie's, in the recorded session, with the cup's) and shows each side's badge in the box
+// above its name.
+TEST_F(WatchedMatchTest, TheLoadingScreenNamesTheLeagueAndShowsBothBadges) {
+    runToPreMatchMenu(kUserTeam);
+    ASSERT_TRUE(inMenu(kPreMatch));
+    GameStatics* const s = statics();
+    s->matchDayMode = 0;
+    testing::DrawnTexts drawn;
+    harness.tap(harness.framesRun(), 240, 110);
+    harness.runFrames(1);
+    harness.tap(harness.framesRun(), 240, 110);
+    for (int k = 0; k < 60 && (s->topState != core::kTopStateMatchStart || s->framesInState < 10); ++k) {
+        harness.runFrames(1);
+    }
+    ASSERT_EQ(s->topState, core::kTopStateMatchStart);
+    ASSERT_EQ(s->scheduleType, kLeagueSchedule) << "the first fixture is a league match";
+    const std::string league =
+        testing_support::textOf(static_cast<runtime::String*>((*s->leagueNames)[s->userLeague]));
+    EXPECT_TRUE(drawn.shows(league)) << drawn.listed();
+    // A badge is a picture of several colours; the empty box is one.
+    const profile::Image& screen = *s->backBufferImage;
+    for (const int boxX : {26, 256}) {
+        std::vector<std::uint16_t> colours;
+        for (int y = 99; y < 127; ++y) {
+            for (int x = boxX + 78; x < boxX + 120; ++x) {
+                const std::uint16_t p = screen.row16(y)[x];
+                if (std::find(colours.begin(), colours.end(), p) == colours.end()) {
+                    colours.push_back(p);
+                }
+            }
+        }
+        EXPECT_GE(colours.size(), 2u) << "no badge in the box at x " << boxX;
+    }
+}
+
+// The three buttons under the pitch, as a player sees and uses them: slower, halt and faster are
+// drawn in their touch areas, the speed in effect under the minute (one pip a level, the levels
+// up to it filled), the pressed button ringed while its key is down; halted, the middle button
+// shows resume. The statistics and the radar show the same bar and the soft keys that work
+// there, the statistics titled in the band under the header.
+TEST_F(WatchedMatchTest, TheBarUnderThePitchShowsTheButtonsAndTheSpeedInEveryView) {
+    kickOff();
+    GameStatics* const s = statics();
+    harness.runFrames(20);
+    ASSERT_TRUE(inMatch());
+    ASSERT_EQ(s->matchViewMode, 2) << "the pitch";
+    ASSERT_EQ(s->matchSpeedLevel, 0);
+
+    // The sprite frames of the last frame presented, and the texts of every frame since `texts`
+    // was cleared.
+    struct Drawn {
+        int frame;
+        int x;
+        int y;
+    };
+    std::vector<Drawn> sprites;
+    std::vector<std::string> texts;
+    profile::screenTrace().start(
+        [&](const profile::TraceFrame& frame) {
+            sprites.clear();
+            for (const profile::TraceItem& item : frame.items) {
+                if (item.kind == profile::TraceItem::Kind::Sprite && item.onScreen) {
+                    sprites.push_back({item.frame, item.rect.x, item.rect.y});
+                } else if (item.kind == profile::TraceItem::Kind::Text && item.onScreen) {
+                    texts.push_back(item.chars);
+                }
+            }
+        },
+        false);
+    const auto buttonDrawn = [&sprites](const int frame, const int x) {
+        return std::any_of(sprites.begin(), sprites.end(),
+                           [&](const Drawn& d) { return d.frame == frame && d.x == x && d.y == 598; });
+    };
+    // A whole text, in capitals or not (the sprite font draws capitals).
+    const auto shows = [&texts](const std::string& wanted) {
+        const auto upper = [](std::string text) {
+            std::transform(text.begin(), text.end(), text.begin(),
+                           [](const unsigned char c) { return static_cast<char>(std::toupper(c)); });
+            return text;
+        };
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& text) { return upper(text) == upper(wanted); });
+    };
+    const auto listed = [&texts] {
+        std::string all;
+        for (const std::string& text : texts) {
+            all += "  \"" + text + "\"\n";
+        }
+        return all;
+    };
+    constexpr std::uint16_t kGold = profile::toRgb565(0xE8B020);
+    const auto pixel = [](const int x, const int y) { return statics()->backBufferImage->row16(y)[x]; };
+    // The filled pips: gold pixels on the speed line, inside the status box's gold edge.
+    const auto filledPips = [&] {
+        int gold = 0;
+        for (int y = 646; y < 666; ++y) {
+            for (int x = 180; x < 336; ++x) {
+                gold += pixel(x, y) == kGold ? 1 : 0;
+            }
+        }
+        return gold / (8 * 10);
+    };
+    const auto press = [this](const SDLKey key) {
+        harness.key(harness.framesRun(), key);
+        harness.runFrames(1);
+    };
+
+    harness.runFrames(1);
+    EXPECT_TRUE(buttonDrawn(160, 14)) << "slower";
+    EXPECT_TRUE(buttonDrawn(159, 63)) << "halt";
+    EXPECT_TRUE(buttonDrawn(158, 115)) << "faster";
+    EXPECT_EQ(filledPips(), 1);
+    EXPECT_NE(pixel(115, 598), kGold);
+
+    press(SDLK_RIGHT);
+    EXPECT_EQ(s->matchSpeedLevel, 1);
+    EXPECT_EQ(pixel(115, 598), kGold) << "the faster button drawn pressed";
+    EXPECT_EQ(filledPips(), 2);
+    harness.runFrames(2);
+    EXPECT_NE(pixel(115, 598), kGold) << "and released";
+    press(SDLK_RIGHT);
+    harness.runFrames(2);
+    press(SDLK_RIGHT);
+    harness.runFrames(2);
+    EXPECT_EQ(s->matchSpeedLevel, 3);
+    EXPECT_EQ(filledPips(), 4);
+    press(SDLK_LEFT);
+    EXPECT_EQ(pixel(14, 598), kGold) << "the slower button drawn pressed";
+    harness.runFrames(2);
+    EXPECT_EQ(filledPips(), 3);
+
+    texts.clear();
+    press(SDLK_RETURN);
+    ASSERT_TRUE(s->matchHalted);
+    EXPECT_TRUE(buttonDrawn(162, 63)) << "halted, the middle button resumes";
+    EXPECT_FALSE(buttonDrawn(159, 63));
+    EXPECT_EQ(pixel(63, 598), kGold) << "drawn pressed";
+    EXPECT_TRUE(shows("PAUSED")) << listed();
+    EXPECT_TRUE(shows("SPEED")) << listed();
+    harness.runFrames(2);
+    press(SDLK_RETURN);
+    ASSERT_FALSE(s->matchHalted);
+    harness.runFrames(2);
+    for (const int view : {0, 1}) {
+        pressKey(SDLK_F2);
+        ASSERT_EQ(s->matchViewMode, view);
+        texts.clear();
+        harness.runFrames(2);
+        EXPECT_TRUE(shows("MENU")) << "view " << view << ":\n" << listed();
+        EXPECT_TRUE(shows("VIEW")) << listed();
+        EXPECT_TRUE(shows("SPEED")) << listed();
+        EXPECT_EQ(shows("MATCH STATISTICS"), view == 0) << listed();
+        EXPECT_TRUE(buttonDrawn(158, 115)) << "view " << view;
+    }
+    profile::screenTrace().stop();
 }
 
 } // namespace watched_match_test
