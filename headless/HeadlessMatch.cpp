@@ -374,6 +374,8 @@ bool runToQuestionOrTitle(profile::headless::HostHarness& harness, const std::ui
 HeadlessGame::HeadlessGame(const std::filesystem::path& sampleRoot)
     : root_(std::make_unique<testing_support::TemporaryRoot>()),
       harness_(std::make_unique<profile::headless::HostHarness>()) {
+    // Nobody watches a headless game: its frames stay in the back buffer.
+    harness_->showScreen(false);
     ready_ = startOnLinkedSample(*harness_, root_->path(), sampleRoot) &&
              runToFirstRunQuestion(*harness_, kLoadingFrameLimit);
 }
