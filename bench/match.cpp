@@ -42,6 +42,8 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
         return;
     }
     MatchSettings settings;
+    // The trace's hash of the records is the test driver's, not the match's.
+    settings.hashRecords = false;
     double ticks = 0;
     double frames = 0;
     double matchSeconds = 0;

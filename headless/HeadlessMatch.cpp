@@ -62,10 +62,11 @@ constexpr runtime::jbyte kMatchSubstitutions = 3;
 
 // The running hash of the committed records; only the driver sets the recorder's observer.
 std::uint64_t recordHash = testing_support::kFnv1aOffset;
+bool hashingRecords = true;
 // The watcher of the match being played, if any.
 const std::function<void()>* tickWatcher = nullptr;
 
-void hashRecord(const runtime::ShortArray* record, const jint length) {
+void hashWords(const runtime::ShortArray* record, const jint length) {
     // The hash is a chain of dependent multiplications; unrolled, the loop's own steps no longer
     // add to each word's. Nothing here allocates, so the storage is read straight.
     const runtime::jshort* const words = record->data();
@@ -77,6 +78,12 @@ void hashRecord(const runtime::ShortArray* record, const jint length) {
         hash = testing_support::fnv1aByte(hash, word >> 8);
     }
     recordHash = hash;
+}
+
+void hashRecord(const runtime::ShortArray* record, const jint length) {
+    if (hashingRecords) {
+        hashWords(record, length);
+    }
     if (tickWatcher != nullptr && *tickWatcher) {
         (*tickWatcher)();
     }
@@ -225,6 +232,7 @@ runtime::LogSink watchResourceLines(MatchResult& result) {
 void loadHeadlessMatch(const MatchSettings& settings, MatchResult& result) {
     prepareMatchDay(settings);
     recordHash = testing_support::kFnv1aOffset;
+    hashingRecords = settings.hashRecords;
     match::setFrameRecordObserver(&hashRecord);
     runtime::LogSink previous = watchResourceLines(result);
     statics()->gameRandom->setSeed(settings.seed);
@@ -366,6 +374,8 @@ bool runToQuestionOrTitle(profile::headless::HostHarness& harness, const std::ui
 HeadlessGame::HeadlessGame(const std::filesystem::path& sampleRoot)
     : root_(std::make_unique<testing_support::TemporaryRoot>()),
       harness_(std::make_unique<profile::headless::HostHarness>()) {
+    // Nobody watches a headless game: its frames stay in the back buffer.
+    harness_->showScreen(false);
     ready_ = startOnLinkedSample(*harness_, root_->path(), sampleRoot) &&
              runToFirstRunQuestion(*harness_, kLoadingFrameLimit);
 }

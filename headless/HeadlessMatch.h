@@ -51,6 +51,9 @@ struct MatchSettings {
     jint speedLevel = 0;  // matchSpeedLevel when watched
     bool painting = false; // also run the match frame's painting into the back buffer
     jlong tickBound = kMatchTickBound;
+    // Hash every frame record into the trace's recordHash; a run that never reads the hash (no
+    // trace printed, a benchmark) leaves it off: the hash is a fifth of the recording's cost.
+    bool hashRecords = true;
     // Called once every engine tick, after the tick's frame record: for tests that watch the play.
     // It must only read.
     std::function<void()> onTick;

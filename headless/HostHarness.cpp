@@ -61,6 +61,13 @@ void HostHarness::createHost() {
     unattended = 0;
     hostShell = new Host();
     hostShell->setExitHandler([this](const int code) { exitCodes.push_back(code); });
+    hostShell->setScreenShown(screenShown);
+}
+
+HostHarness& HostHarness::showScreen(const bool shown) {
+    screenShown = shown;
+    hostShell->setScreenShown(shown);
+    return *this;
 }
 
 void HostHarness::endHost() {

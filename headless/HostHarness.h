@@ -86,6 +86,10 @@ public:
     // another clock. Running recording.frames frames then gives the recorded run's frames.
     bool replay(const InputRecording& recording);
 
+    // Whether the host copies each frame to its window's surface (default; see
+    // Host::setScreenShown); kept for a host started again.
+    HostHarness& showScreen(bool shown);
+
     // Runs n more frames.
     void runFrames(std::uint64_t n);
     std::uint64_t framesRun() const { return nextFrame; }
@@ -127,6 +131,7 @@ private:
     std::function<void(std::uint64_t)> frameEndCallback;
     std::uint64_t nextFrame = 0;
     bool started = false;
+    bool screenShown = true;
     std::uint32_t clockAtStart = 0;
     InputRecording* recording = nullptr;
 };

@@ -290,6 +290,8 @@ SeasonDriver::SeasonDriver(const SeasonOptions& runOptions)
     const testing_support::StressMode paused(false);
     const std::filesystem::path sample =
         options.sampleRoot.empty() ? std::filesystem::path(TARNWICK_SAMPLE_ROOT) : options.sampleRoot;
+    // A season is played unseen: its frames are painted, but not copied to the window.
+    host.showScreen(false);
     started = headless::startOnLinkedSample(host, folder, sample);
     if (!started) {
         startFailure = "the game did not start";

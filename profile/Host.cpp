@@ -624,7 +624,9 @@ void Host::presentFrame() {
     SDL_Rect sourceRect = {0, 0, static_cast<Uint16>(backBuffer->w), static_cast<Uint16>(backBuffer->h)};
     SDL_Rect destinationRect = {0, 0, static_cast<Uint16>(screenSurface->w),
                                 static_cast<Uint16>(screenSurface->h)};
-    if (sourceRect.w == destinationRect.w && sourceRect.h == destinationRect.h) {
+    if (screenShown == 0) {
+        // Nobody sees the window: the frame stays in the back buffer only.
+    } else if (sourceRect.w == destinationRect.w && sourceRect.h == destinationRect.h) {
         SDL_UpperBlit(backBuffer, &sourceRect, screenSurface, &destinationRect);
     } else {
         scaleBlit(backBuffer, screenSurface);
@@ -638,7 +640,7 @@ void Host::presentFrame() {
                 shown->hideNotify();
             }
             showNativeHUD(1);
-        } else {
+        } else if (screenShown != 0) {
             SDL_Flip(screenSurface);
         }
     }

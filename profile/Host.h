@@ -112,6 +112,10 @@ public:
     // Tells the observer (null: none) every input event the host takes and every frame it paints
     // and presents: a recording of the run (see InputRecording.h).
     void setObserver(HostObserver* const watcher) { observer = watcher; }
+    // Whether each presented frame is copied to the window's surface and flipped (default). A run
+    // nobody watches (a headless season) leaves it off: the game paints and the back buffer holds
+    // the frame as before, only the copy to a screen nobody sees is saved.
+    void setScreenShown(const bool shown) { screenShown = shown ? 1 : 0; }
 
     runtime::Application* getApplication() const { return application; }
     SDL_Surface* getBackBuffer() const { return backBuffer; }
@@ -141,6 +145,7 @@ private:
     std::uint8_t windowActive = 1;
     std::uint8_t ignoreNextFocusLoss = 1;
     std::uint8_t hostRunning = 1;
+    std::uint8_t screenShown = 1;
     jint displayOrientation = 0;
     platform::WindowHandle gameWindow = 0;
 

@@ -246,6 +246,7 @@ int playMatch(const Options& options) {
     }
     Tally tally;
     MatchSettings settings = options.settings;
+    settings.hashRecords = options.trace;
     if (options.tally) {
         settings.onTick = [&tally] { tally.tick(); };
     }

@@ -156,14 +156,21 @@ jint CPlayer::effectiveInstruction3() const {
 }
 
 bool CPlayer::isReadyForOrder() const {
+    // Most players asked are still busy: the player's own fields answer first, and the queue is
+    // read only when they all hold and he has no ball.
+    if (!(action != kRecoveringAction && direction == wantedDirection && (order == 0 || arrived != 0) &&
+          statics()->matchTicks >= orderEndTime && (animFinished != 0 || animLoops != 0))) {
+        return false;
+    }
+    if (hasBall != 0) {
+        return true;
+    }
     jint commandKind = -1;
     if (team != nullptr && slot >= 0 && slot < CTeam::kOnPitch && team->commandQueues != nullptr &&
         team->commandQueues->inBounds(slot * kQueueInts)) {
         commandKind = (*team->commandQueues)[slot * kQueueInts];
     }
-    return action != kRecoveringAction && direction == wantedDirection && (order == 0 || arrived != 0) &&
-           statics()->matchTicks >= orderEndTime && (animFinished != 0 || animLoops != 0) &&
-           (commandKind != kEndCommand || hasBall != 0);
+    return commandKind != kEndCommand;
 }
 
 bool isBallHeldByKeeper() {
