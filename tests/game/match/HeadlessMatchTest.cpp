@@ -2993,8 +2993,9 @@ TEST_F(HeadlessMatchTest, TickRangeDiagnostics) {
 }
 
 // A match penalty is struck at an open goal mouth: when it is taken no outfield player of either
-// side stands in the area between the spot and the goal line, where the shot met a body, and the
-// keeper stands on his line (he stood where play had left him, up to 9,000 off it). The
+// side but the taker stands in the penalty area (between the spot and the goal line the shot met
+// their bodies; the markers put outside it walked back in behind the spot before the kick), and
+// the keeper stands on his line (he stood where play had left him, up to 9,000 off it). The
 // first fixtures of the believability check are played until four penalties have been taken
 // (about one match in three gives one).
 TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal) {
@@ -3003,7 +3004,7 @@ TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal
     }
     constexpr jint kPenaltyPhase = 8;
     constexpr jint kKickStep = 11;
-    constexpr jint kSpotX = 106496;
+    constexpr jint kAreaLineX = 91648;
     constexpr jint kAreaHalfWidth = 48384;
     constexpr jint kFixtures = 40;
     constexpr jint kKicks = 4;
@@ -3014,39 +3015,50 @@ TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal
     std::vector<std::string> offTheLine;
     for (jint i = 1; i <= kFixtures && kicks < kKicks; ++i) {
         Fixture f = believabilityFixture(i);
+        // Read on every tick of the kick step; the last one's reading stands once the ball is
+        // struck and the step ends (the taker's run-up takes a while after the step begins).
         bool seen = false;
+        std::vector<std::string> inTheWayNow;
+        std::vector<std::string> offTheLineNow;
         f.settings.onTick = [&] {
             const GameStatics* s = statics();
             const bool kick = s->matchPhase == kPenaltyPhase && s->phaseStep == kKickStep && s->matchPeriod <= 4;
-            if (kick && !seen) {
+            if (!kick && seen) {
                 ++kicks;
-                const jint end = s->phaseX >= 0 ? 1 : -1;
-                // The keeper facing it stands on his goal line, in its centre.
-                const match::CPlayer* keeper = match::teamPlayer(match::matchTeam(1 - s->phaseTeam), 0);
-                if (keeper != nullptr &&
-                    (end * keeper->x < kGoalLineX - kKeeperSlack || std::abs(keeper->y) > kKeeperSlack)) {
-                    offTheLine.push_back("fixture " + std::to_string(i) + " keeper at " +
-                                         std::to_string(keeper->x) + ", " + std::to_string(keeper->y));
-                }
-                for (jint t = 0; t < 2; ++t) {
-                    for (jint slot = 1; slot < match::CTeam::kOnPitch; ++slot) {
-                        const match::CPlayer* p = match::teamPlayer(match::matchTeam(t), slot);
-                        if (p != nullptr && p->outOfPlay == 0 && p != s->restartActor.get() && end * p->x > kSpotX &&
-                            std::abs(p->y) < kAreaHalfWidth) {
-                            inTheWay.push_back("fixture " + std::to_string(i) + " team " + std::to_string(t) +
-                                               " slot " + std::to_string(slot) + " at " + std::to_string(p->x) +
-                                               ", " + std::to_string(p->y));
-                        }
+                inTheWay.insert(inTheWay.end(), inTheWayNow.begin(), inTheWayNow.end());
+                offTheLine.insert(offTheLine.end(), offTheLineNow.begin(), offTheLineNow.end());
+            }
+            seen = kick;
+            inTheWayNow.clear();
+            offTheLineNow.clear();
+            if (!kick) {
+                return;
+            }
+            const std::string at = "fixture " + std::to_string(i) + " tick " + std::to_string(s->matchTicks);
+            const jint end = s->phaseX >= 0 ? 1 : -1;
+            // The keeper facing it stands on his goal line, in its centre.
+            const match::CPlayer* keeper = match::teamPlayer(match::matchTeam(1 - s->phaseTeam), 0);
+            if (keeper != nullptr &&
+                (end * keeper->x < kGoalLineX - kKeeperSlack || std::abs(keeper->y) > kKeeperSlack)) {
+                offTheLineNow.push_back(at + " keeper at " + std::to_string(keeper->x) + ", " +
+                                        std::to_string(keeper->y));
+            }
+            for (jint t = 0; t < 2; ++t) {
+                for (jint slot = 1; slot < match::CTeam::kOnPitch; ++slot) {
+                    const match::CPlayer* p = match::teamPlayer(match::matchTeam(t), slot);
+                    if (p != nullptr && p->outOfPlay == 0 && p != s->restartActor.get() && end * p->x > kAreaLineX &&
+                        std::abs(p->y) < kAreaHalfWidth) {
+                        inTheWayNow.push_back(at + " team " + std::to_string(t) + " slot " + std::to_string(slot) +
+                                              " at " + std::to_string(p->x) + ", " + std::to_string(p->y));
                     }
                 }
             }
-            seen = kick;
         };
         static_cast<void>(playFresh(f.settings));
     }
     EXPECT_GE(kicks, kKicks) << "the fixtures give penalties";
     for (const std::string& line : inTheWay) {
-        ADD_FAILURE() << "between the spot and the goal at the kick: " << line;
+        ADD_FAILURE() << "in the penalty area at the kick: " << line;
     }
     for (const std::string& line : offTheLine) {
         ADD_FAILURE() << "off his line at the kick: " << line;
