@@ -429,6 +429,12 @@ inline constexpr runtime::jint kChallengeTargetReach = 5120;
 // unchallenged.
 inline constexpr runtime::jint kHeaderDuelDraw = 1;
 inline constexpr runtime::jint kHeaderDuelWins = 1;
+// The opponent who wins a header duel in his own penalty area heads the ball behind his goal (to
+// choosePointBehindGoal's point, a corner) when randomRange(0, kHeaderBehindDraw) is below
+// kHeaderBehindChance, else away as above. Headed away every time, 5.2 of 5.2 such headers a
+// match came to rest in play. Moves the corners (band 8..12).
+inline constexpr runtime::jint kHeaderBehindDraw = 7;
+inline constexpr runtime::jint kHeaderBehindChance = 3;
 
 // A shot's lengths: with D the distance to the aim point, the driven shot's carrierStage is
 // randomRange(kShotStageMin, kShotStageMax) in match phases 5 and 7, else drawn from the band of
@@ -519,6 +525,22 @@ inline constexpr runtime::jint keeperReadingTicks(const runtime::jint reactionTi
 // blocked and 11.4 shots a goal; at 2, 27 % and 16.8; at 1, 32 % and 16.1; at 0, 32 % and 15.8
 // (goals a match 0.56, 0.39, 0.42 and 0.44 while the goals of attacking play are few).
 inline constexpr runtime::jint kBlockAfterTicks = 3;
+
+// A kicked ball an outfield body stops in the blocker's own third (beyond kBlockGlanceThirdX from
+// the centre line) while it is on its way to his goal line glances on behind his goal when
+// randomRange(0, kBlockGlanceDraw) is below kBlockGlanceChance: at kBlockGlanceFactor 256ths of its
+// pace (at most kBlockGlanceSpeedCap a tick), a little in the air, towards a point
+// kBlockGlanceBeyond past the goal line and kBlockGlanceWideMin..Max wide of the post on the
+// ball's side. Otherwise it rebounds off him as the body's rebound gives it (back the way it came
+// at 48/256 of its pace), which kept every block in the field. Moves the corners (band 8..12).
+inline constexpr runtime::jint kBlockGlanceThirdX = 45056;
+inline constexpr runtime::jint kBlockGlanceDraw = 7;
+inline constexpr runtime::jint kBlockGlanceChance = 5;
+inline constexpr runtime::jint kBlockGlanceFactor = 128;
+inline constexpr runtime::jint kBlockGlanceSpeedCap = 2560;
+inline constexpr runtime::jint kBlockGlanceBeyond = 8192;
+inline constexpr runtime::jint kBlockGlanceWideMin = 2048;
+inline constexpr runtime::jint kBlockGlanceWideMax = 24576;
 
 // A pass or a cross is stopped by an outfield opponent's body only until it has been off the
 // passer's foot for kPassBlockTicks ticks, about the first ten metres of a ground pass: the
