@@ -14,7 +14,7 @@
 //   50..75 %; shots 22..30 a match, 30..40 % of them on target (every goal but an own goal is one),
 //   keeper saves 4..8 a match, goals 25..40 % of the shots on target; at most one player a match
 //   to be replaced after a foul; corners 8..12, goal kicks 14..22 and throw-ins 35..55 a match
-//   (these three not reached yet: today's figures less a margin are held). Besides: no match
+//   (the last two not reached yet: today's figures less a margin are held). Besides: no match
 //   above 12 goals, each side wins at least 25 %, the higher division at least 45 % of the
 //   cross-division fixtures, 6..14 shots a goal, in at least 90 % of matches each side's
 //   possession (matchStats entry 8) is 30..70 % of the total. Means per match, both teams
@@ -240,6 +240,18 @@
 //   each mode, played through and watched: goals 3.41 and 3.32, goalless 2.7 and 2.0 %, draws
 //   15.0 and 19.7 %, 6.5 and 5.5 % with seven or more), which also shows every player at 97..99
 //   in that skill and lifts every club's strength.
+// - The set pieces once blocks and defenders' headers could go behind, measured by
+//   scripts/match-figures.sh over fixtures 7000..7299 in both modes (600 matches): the corners
+//   came from the keeper's parries alone (5.02 a match; a block rebounded into the field, a
+//   header from the own area went to a touchline). With a block in the blocker's own third
+//   glancing on behind his goal three times in eight: 6.02 corners, 3.25 goals (3.28 before);
+//   five in eight, a header duel won in the own area sent behind three in eight and a missed pass
+//   into the own area sent long (kBlockGlance..., kHeaderBehind..., aimGroundPass): corners 8.54,
+//   goal kicks 9.57 to 10.29, throw-ins 33.7 to 33.3, goals 2.94 (of the 0.34 fewer, 0.12 own
+//   goals: 6.9 to 3.4 % of the goals), shots 29.3 to 29.6. The goal kicks follow the shots wide
+//   (8.7 of 10.4 a match on the check), and of the 37 balls a match kicked to come to rest beyond
+//   a goal line about a quarter go out: football's 14 to 22 wait for more balls played over the
+//   goal line (a lofted ball and a cross land exactly where they are aimed, by the kick's rule).
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 

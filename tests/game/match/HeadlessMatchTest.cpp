@@ -402,8 +402,8 @@ constexpr jint kWatchedSpeed = 3;
 constexpr jint kManyGoals = 7;
 constexpr jint kStrongerGap = 3;
 // Today's figures with a margin, held until football's bands are reached: the goals a match and
-// the matches with seven or more (ceilings), the goalless draws and draws, the corners, throw-ins
-// and goal kicks a match (floors), the players to be replaced after a foul (a ceiling: the lever
+// the matches with seven or more (ceilings), the goalless draws and draws, the throw-ins and goal
+// kicks a match (floors), the players to be replaced after a foul (a ceiling: the lever
 // is the sample data's range of the sixth skill, whose change moves every player page and club
 // strength, so it waits for a pass of its own).
 constexpr double kGoalsCeiling = 3.7;
@@ -411,8 +411,7 @@ constexpr double kReplacedCeiling = 4;
 constexpr double kSevenGoalsCeiling = 9;
 constexpr double kGoallessFloor = 1;
 constexpr double kDrawsFloor = 12;
-constexpr double kCornersFloor = 4;
-constexpr double kThrowInsFloor = 25;
+constexpr double kThrowInsFloor = 30;
 constexpr double kGoalKicksFloor = 8;
 // The statistics panel's entries of fouls and cards.
 constexpr jint kPanelFouls = 4;
@@ -2524,16 +2523,13 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"fouls a match", fouls * perMatch, 8, 30},
         {"free kicks a match", freeKicks * perMatch, 8, 30},
         // The tables printed below say what was last done with the ball and where the defending
-        // side's play near its goal sends it: the ball goes out over a defending side's goal line
-        // almost only off the keeper's parry (4.1 of 4.4 a match: he parries about six in ten of
-        // the shots he stops, shots being carried further past their aim, MatchTuning.h). A shot
-        // that an outfield body blocks rebounds back into the field at a fifth of its pace and
-        // never goes behind, and a defender's header or clearance from his own area goes to a
-        // touchline or a team-mate.
-        // Football's 8 to 12 need blocks, headers and clearances that go behind: until the play
-        // gives them, today's figure less a margin is held.
-        {"corners a match", cornersEach.mean(), 8, 12, cornersEach.error(), cornersEach.error(),
-         kCornersFloor},
+        // side's play near its goal sends it. Half the corners come off the keeper's parry (4.3 a
+        // match: he parries about six in ten of the shots he stops, shots being carried further
+        // past their aim, MatchTuning.h); the rest mostly off a block in the blocker's own third
+        // that glances on behind his goal (1.7) and a defender's header in his own area sent
+        // behind (2.0). Before those two, every block rebounded back into the field and every
+        // such header went to a touchline: 5.0 corners a match.
+        {"corners a match", cornersEach.mean(), 8, 12, cornersEach.error(), cornersEach.error()},
         // Where the cross's receiver meets it decides most: from a few metres out one corner in two
         // scored, from the penalty spot one in five; from near the edge of the area about one in
         // twenty. The defenders go to meet a cross where it comes down, as its receiver does, and
@@ -2560,7 +2556,9 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"goals scored by attackers %", share(attackerGoals, scoredGoals), 35, 100},
         // Real football's own goals are three or four in a hundred: 5.6 over these fixtures, 3.5
         // over 720, once nobody carried the ball into his own net or took it out of the goal and a
-        // keeper's parried goal went to the shooter whose shot was going in (17.8 before).
+        // keeper's parried goal went to the shooter whose shot was going in (17.8 before); 3.4
+        // over these fixtures once a missed pass into the passer's own area went long, not on
+        // into his own net (5.5 to 8.0 before).
         {"own goals % of goals", share(ownGoals.ownGoalCount(), ownGoals.goals), 0, 10},
         // A shot that meets an outfield opponent's body rebounds off him, and so does a pass in its
         // first metres off the foot (MatchTuning.h); farther on, a pass is left to the players who
