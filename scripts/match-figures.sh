@@ -10,7 +10,7 @@ Plays fixtures FIRST .. FIRST + COUNT - 1 (default 6000 and 600) of the sample d
 build's tarnwick_match --tally, each in every mode of MODES (default \"skip watched\"), JOBS at a time
 (default 4; watched at the top speed, as the believability check watches), and prints the figures: goals, goalless draws, draws, seven goals or more, shots, shots
 on target, keeper saves, goals per shot on target, the stronger side's wins (team ratings 3 or more
-apart), players replaced after a foul, corners, goal kicks and throw-ins. Fixture n pairs two clubs
+apart), players replaced after a foul, corners, goal kicks, throw-ins and the own goals' share of goals. Fixture n pairs two clubs
 of one league (n % 3 = 0), a country's first and second division (n % 3 = 1, the first at home
 and away in turn) or any two clubs (n % 3 = 2), by n alone.
 Exit status: 0, or 1 when a match could not be played." "" "$@"
@@ -78,12 +78,12 @@ if grep -q '^failed' "$lines"; then
 fi
 
 # A line: mode seed goals goals shots shots ratings R R on-target N N goals-on-target N N replaced N
-# corners N goal-kicks N throw-ins N.
+# corners N goal-kicks N throw-ins N own-goals N.
 awk -v modes="$modes all" '
 function add(m) {
     n[m]++; g[m] += goals; z[m] += goals == 0; d[m] += $3 == $4; seven[m] += goals >= 7
     sh[m] += $5 + $6; ot[m] += $11 + $12; got[m] += $14 + $15; rep[m] += $17
-    co[m] += $19; gk[m] += $21; ti[m] += $23
+    co[m] += $19; gk[m] += $21; ti[m] += $23; og[m] += $25
     if (gap >= 3) { wide[m]++; won[m] += stronger > weaker }
 }
 {
@@ -94,15 +94,16 @@ function add(m) {
 }
 END {
     split(modes, order, " ")
-    printf "%-8s %5s %6s %7s %6s %5s %6s %8s %6s %8s %9s %8s %7s %7s %7s\n", "mode", "n", "goals", "goalless", "draws",
-        "7+", "shots", "on-tgt", "saves", "goal/ot", "stronger", "replaced", "corners", "g-kicks", "throws"
+    printf "%-8s %5s %6s %7s %6s %5s %6s %8s %6s %8s %9s %8s %7s %7s %7s %6s\n", "mode", "n", "goals", "goalless", "draws",
+        "7+", "shots", "on-tgt", "saves", "goal/ot", "stronger", "replaced", "corners", "g-kicks", "throws", "own"
     for (i = 1; i in order; i++) {
         m = order[i]
         if (!(m in n)) continue
-        printf "%-8s %5d %6.2f %6.1f%% %5.1f%% %4.1f%% %6.1f %7.1f%% %6.2f %7.1f%% %8.1f%% %8.2f %7.2f %7.2f %7.2f\n", m, n[m],
+        printf "%-8s %5d %6.2f %6.1f%% %5.1f%% %4.1f%% %6.1f %7.1f%% %6.2f %7.1f%% %8.1f%% %8.2f %7.2f %7.2f %7.2f %5.2f%%\n", m, n[m],
             g[m] / n[m], 100 * z[m] / n[m], 100 * d[m] / n[m], 100 * seven[m] / n[m], sh[m] / n[m],
             (sh[m] > 0 ? 100 * ot[m] / sh[m] : 0), (ot[m] - got[m]) / n[m], (ot[m] > 0 ? 100 * got[m] / ot[m] : 0),
-            (wide[m] > 0 ? 100 * won[m] / wide[m] : 0), rep[m] / n[m], co[m] / n[m], gk[m] / n[m], ti[m] / n[m]
+            (wide[m] > 0 ? 100 * won[m] / wide[m] : 0), rep[m] / n[m], co[m] / n[m], gk[m] / n[m], ti[m] / n[m],
+            (g[m] > 0 ? 100 * og[m] / g[m] : 0)
     }
     printf "(stronger: the side 3 or more team-rating points ahead wins, of %d fixtures in all)\n", wide["all"]
 }' "$lines"

@@ -699,6 +699,9 @@ public:
     // direction from him is not blocked (rateSpace above 0), jittered, into (x, y); true when one
     // was. With every direction blocked, false and the first point of the order unjittered.
     bool chooseClearance(const CPlayer* p, jint& x, jint& y) const;
+    // Where a ball this team's player at y sends behind his own goal goes, into (x, y): past the
+    // goal line, wide of the post on his side (kBlockGlanceBeyond and kBlockGlanceWide...).
+    void choosePointBehindGoal(jint fromY, jint& x, jint& y) const;
 
     // Applies formation `index` of the formation data set: line counts, each outfield player's
     // home cell, role, line position, zone box, forward and deep cells, the two line values, the

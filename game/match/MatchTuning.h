@@ -14,7 +14,7 @@
 //   50..75 %; shots 22..30 a match, 30..40 % of them on target (every goal but an own goal is one),
 //   keeper saves 4..8 a match, goals 25..40 % of the shots on target; at most one player a match
 //   to be replaced after a foul; corners 8..12, goal kicks 14..22 and throw-ins 35..55 a match
-//   (these three not reached yet: today's figures less a margin are held). Besides: no match
+//   (the last two not reached yet: today's figures less a margin are held). Besides: no match
 //   above 12 goals, each side wins at least 25 %, the higher division at least 45 % of the
 //   cross-division fixtures, 6..14 shots a goal, in at least 90 % of matches each side's
 //   possession (matchStats entry 8) is 30..70 % of the total. Means per match, both teams
@@ -240,6 +240,18 @@
 //   each mode, played through and watched: goals 3.41 and 3.32, goalless 2.7 and 2.0 %, draws
 //   15.0 and 19.7 %, 6.5 and 5.5 % with seven or more), which also shows every player at 97..99
 //   in that skill and lifts every club's strength.
+// - The set pieces once blocks and defenders' headers could go behind, measured by
+//   scripts/match-figures.sh over fixtures 7000..7299 in both modes (600 matches): the corners
+//   came from the keeper's parries alone (5.02 a match; a block rebounded into the field, a
+//   header from the own area went to a touchline). With a block in the blocker's own third
+//   glancing on behind his goal three times in eight: 6.02 corners, 3.25 goals (3.28 before);
+//   five in eight, a header duel won in the own area sent behind three in eight and a missed pass
+//   into the own area sent long (kBlockGlance..., kHeaderBehind..., aimGroundPass): corners 8.54,
+//   goal kicks 9.57 to 10.29, throw-ins 33.7 to 33.3, goals 2.94 (of the 0.34 fewer, 0.12 own
+//   goals: 6.9 to 3.4 % of the goals), shots 29.3 to 29.6. The goal kicks follow the shots wide
+//   (8.7 of 10.4 a match on the check), and of the 37 balls a match kicked to come to rest beyond
+//   a goal line about a quarter go out: football's 14 to 22 wait for more balls played over the
+//   goal line (a lofted ball and a cross land exactly where they are aimed, by the kick's rule).
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
@@ -429,6 +441,12 @@ inline constexpr runtime::jint kChallengeTargetReach = 5120;
 // unchallenged.
 inline constexpr runtime::jint kHeaderDuelDraw = 1;
 inline constexpr runtime::jint kHeaderDuelWins = 1;
+// The opponent who wins a header duel in his own penalty area heads the ball behind his goal (to
+// choosePointBehindGoal's point, a corner) when randomRange(0, kHeaderBehindDraw) is below
+// kHeaderBehindChance, else away as above. Headed away every time, 5.2 of 5.2 such headers a
+// match came to rest in play. Moves the corners (band 8..12).
+inline constexpr runtime::jint kHeaderBehindDraw = 7;
+inline constexpr runtime::jint kHeaderBehindChance = 3;
 
 // A shot's lengths: with D the distance to the aim point, the driven shot's carrierStage is
 // randomRange(kShotStageMin, kShotStageMax) in match phases 5 and 7, else drawn from the band of
@@ -519,6 +537,22 @@ inline constexpr runtime::jint keeperReadingTicks(const runtime::jint reactionTi
 // blocked and 11.4 shots a goal; at 2, 27 % and 16.8; at 1, 32 % and 16.1; at 0, 32 % and 15.8
 // (goals a match 0.56, 0.39, 0.42 and 0.44 while the goals of attacking play are few).
 inline constexpr runtime::jint kBlockAfterTicks = 3;
+
+// A kicked ball an outfield body stops in the blocker's own third (beyond kBlockGlanceThirdX from
+// the centre line) while it is on its way to his goal line glances on behind his goal when
+// randomRange(0, kBlockGlanceDraw) is below kBlockGlanceChance: at kBlockGlanceFactor 256ths of its
+// pace (at most kBlockGlanceSpeedCap a tick), a little in the air, towards a point
+// kBlockGlanceBeyond past the goal line and kBlockGlanceWideMin..Max wide of the post on the
+// ball's side. Otherwise it rebounds off him as the body's rebound gives it (back the way it came
+// at 48/256 of its pace), which kept every block in the field. Moves the corners (band 8..12).
+inline constexpr runtime::jint kBlockGlanceThirdX = 45056;
+inline constexpr runtime::jint kBlockGlanceDraw = 7;
+inline constexpr runtime::jint kBlockGlanceChance = 5;
+inline constexpr runtime::jint kBlockGlanceFactor = 128;
+inline constexpr runtime::jint kBlockGlanceSpeedCap = 2560;
+inline constexpr runtime::jint kBlockGlanceBeyond = 8192;
+inline constexpr runtime::jint kBlockGlanceWideMin = 2048;
+inline constexpr runtime::jint kBlockGlanceWideMax = 24576;
 
 // A pass or a cross is stopped by an outfield opponent's body only until it has been off the
 // passer's foot for kPassBlockTicks ticks, about the first ten metres of a ground pass: the

@@ -16,6 +16,7 @@
 #include "game/core/PitchCondition.h"
 #include "game/match/CPlayer.h"
 #include "game/match/model/KicksHeaders.h"
+#include "game/match/model/MatchRecords.h"
 #include "headless/HeadlessMatch.h"
 #include "runtime/Log.h"
 #include "tools/CommandLine.h"
@@ -50,9 +51,9 @@ constexpr char kUsage[] =
     "  --speed=0..3  the watching speed of --watched: 0 one engine tick a frame (default) .. 3 eight\n"
     "  --trace       also one line a frame: frame, engine ticks, hash of the frame records, generator\n"
     "  --tally       also one line of counts, home then away where two: \"tally: ratings R R on-target N N\n"
-    "                goals-on-target N N replaced N corners N goal-kicks N throw-ins N\" (the team ratings,\n"
-    "                the shots on target, the goals among them, the players to be replaced after a foul,\n"
-    "                the restarts given; all in normal and extra time)\n"
+    "                goals-on-target N N replaced N corners N goal-kicks N throw-ins N own-goals N\" (the team\n"
+    "                ratings, the shots on target, the goals among them, the players to be replaced after a\n"
+    "                foul, the restarts given, the own goals; all in normal and extra time)\n"
     "  --root=DIR    the programs folder of the data set, which holds Brenvale/Tarnwick/data.bar\n"
     "                (default: the build's sample set)\n"
     "  --help, --version\n"
@@ -154,6 +155,7 @@ public:
             goals_[t] = teams[t]->goals;
             onTarget_[t] = onTarget;
         }
+        ownGoals_ = ownGoals(s);
         const bool toReplace = s->playerToReplace.get() != nullptr;
         replaced_ += toReplace && !toReplaceSeen_ ? 1 : 0;
         toReplaceSeen_ = toReplace;
@@ -170,9 +172,9 @@ public:
         std::snprintf(
             text, sizeof text,
             "tally: ratings %d %d on-target %d %d goals-on-target %d %d replaced %d corners %d goal-kicks %d "
-            "throw-ins %d\n",
+            "throw-ins %d own-goals %d\n",
             ratings_[0], ratings_[1], onTarget_[0], onTarget_[1], goalsOnTarget_[0], goalsOnTarget_[1],
-            replaced_, corners_, goalKicks_, throwIns_);
+            replaced_, corners_, goalKicks_, throwIns_, ownGoals_);
         return text;
     }
 
@@ -191,6 +193,18 @@ private:
         return row != nullptr && row->inBounds(entry) ? (*row)[entry] : 0;
     }
 
+    // The goals so far whose record credits a player of the side that conceded.
+    static jint ownGoals(const game::GameStatics* s) {
+        const runtime::ByteArray* const records = s->goalRecords;
+        const jint goals = game::match::matchTeam(0)->goals + game::match::matchTeam(1)->goals;
+        jint own = 0;
+        for (jint n = 0; n < goals && n < game::match::kGoalRecordCount && records != nullptr; ++n) {
+            const jint at = n * game::match::kGoalRecordBytes;
+            own += records->inBounds(at + 2) && (*records)[at] != (*records)[at + 2] ? 1 : 0;
+        }
+        return own;
+    }
+
     jint ratings_[2] = {};
     jint goals_[2] = {};
     jint onTarget_[2] = {};
@@ -201,6 +215,7 @@ private:
     jint corners_ = 0;
     jint goalKicks_ = 0;
     jint throwIns_ = 0;
+    jint ownGoals_ = 0;
 };
 
 } // namespace

@@ -254,15 +254,17 @@ CPlayer* chooseTaker(const GameStatics* s) {
 }
 
 // The team shape stands defenders (and attackers) of a penalty's end between the spot and the
-// goal, where the kick met their bodies: every outfield player is put outside the area on the
-// halfway side of the spot. Markers may close in behind the ball before the kick.
-void clearPenaltyArea(const GameStatics* s) {
+// goal, where the kick met their bodies: every outfield player but the taker is put outside the
+// area on the halfway side of the spot, and held there until the kick (the markers walked back
+// into the area behind the spot while the taker waited). One put back stops where he is put.
+void holdOutsidePenaltyArea(const GameStatics* s) {
     const jint end = s->phaseX >= 0 ? 1 : -1;
+    const CPlayer* const taker = s->restartActor;
     for (jint t = 0; t < kTeams; ++t) {
         const CTeam* const team = matchTeam(t);
         for (jint i = 1; team != nullptr && i < CTeam::kOnPitch; ++i) {
             CPlayer* const p = teamPlayer(team, i);
-            if (p == nullptr || p->outOfPlay != 0) {
+            if (p == nullptr || p->outOfPlay != 0 || p == taker) {
                 continue;
             }
             jint depth = std::min(end * p->x, kPenaltyAreaLineX);
@@ -270,9 +272,19 @@ void clearPenaltyArea(const GameStatics* s) {
                  d = core::approxDistance(end * depth - s->phaseX, p->y - s->phaseY)) {
                 depth -= kPenaltyClearance - d;
             }
-            p->x = end * depth;
+            if (end * depth != p->x) {
+                p->x = end * depth;
+                p->stop(0);
+            }
         }
     }
+}
+
+void clearPenaltyArea(GameStatics* s) {
+    // Nobody takes it yet: the taker is placed after everyone else.
+    s->restartActor = nullptr;
+    holdOutsidePenaltyArea(s);
+    const jint end = s->phaseX >= 0 ? 1 : -1;
     // The keeper facing the kick stands on his line's centre facing the spot: left to walk there
     // from where play had left him, he stood as far as 9,000 off it when the kick was struck.
     const CTeam* const facing =
@@ -628,7 +640,18 @@ void substitutionStep(GameStatics* s) {
     }
 }
 
+// A match penalty's steps from its placing to the kick.
+bool penaltyPlaced(const GameStatics* s) {
+    const jint step = s->phaseStep;
+    return s->matchPhase == kPenalty && !inShootout(s) &&
+           (step == kStepReplace || step == kStepAim || step == kStepKickReady || step == kStepPlanned ||
+            step == kStepPlannedNext || step == kStepPower || step == kStepKick);
+}
+
 bool updateRestart(GameStatics* s) {
+    if (penaltyPlaced(s)) {
+        holdOutsidePenaltyArea(s);
+    }
     switch (s->phaseStep) {
     case kStepWait:
         waitStep(s);

@@ -6,6 +6,7 @@
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
+#include "game/match/MatchTuning.h"
 #include "game/match/model/Ball.h"
 
 namespace game::match {
@@ -20,6 +21,9 @@ constexpr jint kPenaltyLine = -91648;
 constexpr jint kPenaltyHalfWidth = 48384;
 constexpr jint kGoalAreaLine = -121856;
 constexpr jint kGoalAreaHalfWidth = 17408;
+// The goal line and the goal's half width (to the post), for a ball sent behind the goal.
+constexpr jint kBehindGoalLineX = 135168;
+constexpr jint kBehindPostY = 9984;
 constexpr jint kShiftedLineBase = 358;
 constexpr jint kShiftedLineStep = 4;
 constexpr jint kShiftedLineShift = 8;
@@ -228,6 +232,12 @@ jint CTeam::rateSpace(const CPlayer* const mover, const jint px, const jint py, 
         }
     }
     return grade;
+}
+
+void CTeam::choosePointBehindGoal(const jint fromY, jint& x, jint& y) const {
+    const jint side = fromY != 0 ? (fromY > 0 ? 1 : -1) : (core::randomRange(0, 1) == 0 ? -1 : 1);
+    x = orientX(-(kBehindGoalLineX + kBlockGlanceBeyond));
+    y = side * (kBehindPostY + core::randomRange(kBlockGlanceWideMin, kBlockGlanceWideMax));
 }
 
 bool CTeam::chooseClearance(const CPlayer* const p, jint& x, jint& y) const {

@@ -28,6 +28,8 @@ constexpr jint kMarkInts = 3;
 constexpr jint kFirstStateAbove = 11;
 constexpr jint kOpenPlay = 0;
 constexpr jint kFirstOutfield = 1;
+// A glance's pace and direction in 256ths.
+constexpr jint kGlanceShift = 8;
 
 jint pathAt(const runtime::IntArray* path, const jint i) {
     return path != nullptr && path->inBounds(i) ? (*path)[i] : 0;
@@ -82,9 +84,42 @@ bool isBlockable(const jint state, const jint ticksOffTheFoot) {
     return pass && ticksOffTheFoot < kPassBlockTicks;
 }
 
+// A ball on its way to the blocker's goal line, met by him in his own third, glances off him and
+// goes on past the goal (kBlockGlance..., MatchTuning.h): most real corners follow such a block.
+// The rebound of the body alone sends every blocked ball back the way it came, slowed to a fifth.
+bool glancesBehind(const CPlayer* p, const Actor* ball) {
+    const CTeam* const team = p->team;
+    return team != nullptr && team->orientX(p->x) < -kBlockGlanceThirdX && team->orientX(ball->vx) < 0 &&
+           core::randomRange(0, kBlockGlanceDraw) < kBlockGlanceChance;
+}
+
+// The glance: the ball keeps part of its pace towards a point beyond the goal line, wide of the
+// post on the ball's side, a little in the air; its flight is planned again.
+void glanceBehind(const CPlayer* p, Actor* ball) {
+    GameStatics* const s = statics();
+    const jint speed = core::approxDistance(ball->vx, ball->vy);
+    ballRebound(kPlaneX, kBlockGlanceFactor);
+    jint toX = 0;
+    jint toY = 0;
+    p->team->choosePointBehindGoal(ball->y, toX, toY);
+    toX -= p->x;
+    toY -= p->y;
+    const jint pace = std::clamp((speed * kBlockGlanceFactor) >> kGlanceShift, 1, kBlockGlanceSpeedCap);
+    const jint d = std::max(core::approxDistance(toX, toY), 1);
+    ball->vx = static_cast<jint>(static_cast<runtime::jlong>(toX) * pace / d);
+    ball->vy = static_cast<jint>(static_cast<runtime::jlong>(toY) * pace / d);
+    ball->vz = core::randomRange(pace >> 2, pace >> 1);
+    s->ballDirX = static_cast<jint>((static_cast<runtime::jlong>(ball->vx) << kGlanceShift) / pace);
+    s->ballDirY = static_cast<jint>((static_cast<runtime::jlong>(ball->vy) << kGlanceShift) / pace);
+    ball->x = p->x;
+    ball->y = p->y;
+    planBallPath(-1, 0);
+}
+
 // In open play the first outfield opponent of the kicker whose body a kicked ball's next step
-// meets stops it: it rebounds off him, and he is the last to have touched it. As with collecting
-// it, the ball must have left the kicker's foot for kBlockAfterTicks first (MatchTuning.h).
+// meets stops it: it rebounds off him (or glances on behind his goal), and he is the last to have
+// touched it. As with collecting it, the ball must have left the kicker's foot for
+// kBlockAfterTicks first (MatchTuning.h).
 void ballHitsOutfieldBodies() {
     GameStatics* const s = statics();
     const CPlayer* const kicker = s->lastTouchPlayer;
@@ -101,7 +136,11 @@ void ballHitsOutfieldBodies() {
         if (p == nullptr || p->outOfPlay != 0 || !p->ballHitsBody()) {
             continue;
         }
-        p->deflectBall();
+        if (Actor* const ball = s->ball; ball != nullptr && glancesBehind(p, ball)) {
+            glanceBehind(p, ball);
+        } else {
+            p->deflectBall();
+        }
         p->takePossession();
         p->dropPossession();
         return;

@@ -254,8 +254,14 @@ void aimGroundPass(const CPlayer* p, jint& tx, jint& ty) {
         return;
     }
     const jint e = kPassErrorBase + kPassErrorPerPower * p->shotPower;
-    tx += randomRange(-2 * e, 2 * e);
+    const jint ex = randomRange(-2 * e, 2 * e);
+    tx += ex;
     ty += randomRange(-2 * e, 2 * e);
+    // A miss into his own penalty area goes long, not short towards his own goal: played short
+    // there it ran on into the net past a keeper who leaves a team-mate's pass to its receiver.
+    if (team != nullptr && team->orientX(ex) < 0 && team->isInPenaltyArea(tx, ty)) {
+        tx -= 2 * ex;
+    }
 }
 
 // The kind of a first-time strike by its pose: the shot poses shoot, the lofted and volley poses
@@ -423,7 +429,11 @@ bool winsHeaderDuel(CPlayer* o) {
         randomRange(0, kHeaderDuelDraw) >= kHeaderDuelWins) {
         return false;
     }
-    if (team->orientX(o->x) < 0) {
+    // In his own area under a cross he heads it behind as often as away (kHeaderBehind...).
+    const bool behind = team->isInPenaltyArea(o->x, o->y) && randomRange(0, kHeaderBehindDraw) < kHeaderBehindChance;
+    if (behind) {
+        team->choosePointBehindGoal(s->ball->y, o->targetX, o->targetY);
+    } else if (team->orientX(o->x) < 0) {
         team->chooseClearance(o, o->targetX, o->targetY);
     } else {
         o->targetX = s->ball->x + team->orientX(kHeaderOnAhead);
@@ -436,7 +446,9 @@ bool winsHeaderDuel(CPlayer* o) {
     o->kickBallHeight = s->ball->z;
     o->passReceiverSlot = CPlayer::kNoReceiver;
     o->takePossession();
-    pullInTarget(o, kHeaderReach);
+    if (!behind) {
+        pullInTarget(o, kHeaderReach);
+    }
     o->setState(kHeader);
     return true;
 }

@@ -402,8 +402,8 @@ constexpr jint kWatchedSpeed = 3;
 constexpr jint kManyGoals = 7;
 constexpr jint kStrongerGap = 3;
 // Today's figures with a margin, held until football's bands are reached: the goals a match and
-// the matches with seven or more (ceilings), the goalless draws and draws, the corners, throw-ins
-// and goal kicks a match (floors), the players to be replaced after a foul (a ceiling: the lever
+// the matches with seven or more (ceilings), the goalless draws and draws, the throw-ins and goal
+// kicks a match (floors), the players to be replaced after a foul (a ceiling: the lever
 // is the sample data's range of the sixth skill, whose change moves every player page and club
 // strength, so it waits for a pass of its own).
 constexpr double kGoalsCeiling = 3.7;
@@ -411,8 +411,7 @@ constexpr double kReplacedCeiling = 4;
 constexpr double kSevenGoalsCeiling = 9;
 constexpr double kGoallessFloor = 1;
 constexpr double kDrawsFloor = 12;
-constexpr double kCornersFloor = 4;
-constexpr double kThrowInsFloor = 25;
+constexpr double kThrowInsFloor = 30;
 constexpr double kGoalKicksFloor = 8;
 // The statistics panel's entries of fouls and cards.
 constexpr jint kPanelFouls = 4;
@@ -2524,16 +2523,13 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"fouls a match", fouls * perMatch, 8, 30},
         {"free kicks a match", freeKicks * perMatch, 8, 30},
         // The tables printed below say what was last done with the ball and where the defending
-        // side's play near its goal sends it: the ball goes out over a defending side's goal line
-        // almost only off the keeper's parry (4.1 of 4.4 a match: he parries about six in ten of
-        // the shots he stops, shots being carried further past their aim, MatchTuning.h). A shot
-        // that an outfield body blocks rebounds back into the field at a fifth of its pace and
-        // never goes behind, and a defender's header or clearance from his own area goes to a
-        // touchline or a team-mate.
-        // Football's 8 to 12 need blocks, headers and clearances that go behind: until the play
-        // gives them, today's figure less a margin is held.
-        {"corners a match", cornersEach.mean(), 8, 12, cornersEach.error(), cornersEach.error(),
-         kCornersFloor},
+        // side's play near its goal sends it. Half the corners come off the keeper's parry (4.3 a
+        // match: he parries about six in ten of the shots he stops, shots being carried further
+        // past their aim, MatchTuning.h); the rest mostly off a block in the blocker's own third
+        // that glances on behind his goal (1.7) and a defender's header in his own area sent
+        // behind (2.0). Before those two, every block rebounded back into the field and every
+        // such header went to a touchline: 5.0 corners a match.
+        {"corners a match", cornersEach.mean(), 8, 12, cornersEach.error(), cornersEach.error()},
         // Where the cross's receiver meets it decides most: from a few metres out one corner in two
         // scored, from the penalty spot one in five; from near the edge of the area about one in
         // twenty. The defenders go to meet a cross where it comes down, as its receiver does, and
@@ -2560,7 +2556,9 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"goals scored by attackers %", share(attackerGoals, scoredGoals), 35, 100},
         // Real football's own goals are three or four in a hundred: 5.6 over these fixtures, 3.5
         // over 720, once nobody carried the ball into his own net or took it out of the goal and a
-        // keeper's parried goal went to the shooter whose shot was going in (17.8 before).
+        // keeper's parried goal went to the shooter whose shot was going in (17.8 before); 3.4
+        // over these fixtures once a missed pass into the passer's own area went long, not on
+        // into his own net (5.5 to 8.0 before).
         {"own goals % of goals", share(ownGoals.ownGoalCount(), ownGoals.goals), 0, 10},
         // A shot that meets an outfield opponent's body rebounds off him, and so does a pass in its
         // first metres off the foot (MatchTuning.h); farther on, a pass is left to the players who
@@ -2993,8 +2991,9 @@ TEST_F(HeadlessMatchTest, TickRangeDiagnostics) {
 }
 
 // A match penalty is struck at an open goal mouth: when it is taken no outfield player of either
-// side stands in the area between the spot and the goal line, where the shot met a body, and the
-// keeper stands on his line (he stood where play had left him, up to 9,000 off it). The
+// side but the taker stands in the penalty area (between the spot and the goal line the shot met
+// their bodies; the markers put outside it walked back in behind the spot before the kick), and
+// the keeper stands on his line (he stood where play had left him, up to 9,000 off it). The
 // first fixtures of the believability check are played until four penalties have been taken
 // (about one match in three gives one).
 TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal) {
@@ -3003,7 +3002,7 @@ TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal
     }
     constexpr jint kPenaltyPhase = 8;
     constexpr jint kKickStep = 11;
-    constexpr jint kSpotX = 106496;
+    constexpr jint kAreaLineX = 91648;
     constexpr jint kAreaHalfWidth = 48384;
     constexpr jint kFixtures = 40;
     constexpr jint kKicks = 4;
@@ -3014,39 +3013,50 @@ TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal
     std::vector<std::string> offTheLine;
     for (jint i = 1; i <= kFixtures && kicks < kKicks; ++i) {
         Fixture f = believabilityFixture(i);
+        // Read on every tick of the kick step; the last one's reading stands once the ball is
+        // struck and the step ends (the taker's run-up takes a while after the step begins).
         bool seen = false;
+        std::vector<std::string> inTheWayNow;
+        std::vector<std::string> offTheLineNow;
         f.settings.onTick = [&] {
             const GameStatics* s = statics();
             const bool kick = s->matchPhase == kPenaltyPhase && s->phaseStep == kKickStep && s->matchPeriod <= 4;
-            if (kick && !seen) {
+            if (!kick && seen) {
                 ++kicks;
-                const jint end = s->phaseX >= 0 ? 1 : -1;
-                // The keeper facing it stands on his goal line, in its centre.
-                const match::CPlayer* keeper = match::teamPlayer(match::matchTeam(1 - s->phaseTeam), 0);
-                if (keeper != nullptr &&
-                    (end * keeper->x < kGoalLineX - kKeeperSlack || std::abs(keeper->y) > kKeeperSlack)) {
-                    offTheLine.push_back("fixture " + std::to_string(i) + " keeper at " +
-                                         std::to_string(keeper->x) + ", " + std::to_string(keeper->y));
-                }
-                for (jint t = 0; t < 2; ++t) {
-                    for (jint slot = 1; slot < match::CTeam::kOnPitch; ++slot) {
-                        const match::CPlayer* p = match::teamPlayer(match::matchTeam(t), slot);
-                        if (p != nullptr && p->outOfPlay == 0 && p != s->restartActor.get() && end * p->x > kSpotX &&
-                            std::abs(p->y) < kAreaHalfWidth) {
-                            inTheWay.push_back("fixture " + std::to_string(i) + " team " + std::to_string(t) +
-                                               " slot " + std::to_string(slot) + " at " + std::to_string(p->x) +
-                                               ", " + std::to_string(p->y));
-                        }
+                inTheWay.insert(inTheWay.end(), inTheWayNow.begin(), inTheWayNow.end());
+                offTheLine.insert(offTheLine.end(), offTheLineNow.begin(), offTheLineNow.end());
+            }
+            seen = kick;
+            inTheWayNow.clear();
+            offTheLineNow.clear();
+            if (!kick) {
+                return;
+            }
+            const std::string at = "fixture " + std::to_string(i) + " tick " + std::to_string(s->matchTicks);
+            const jint end = s->phaseX >= 0 ? 1 : -1;
+            // The keeper facing it stands on his goal line, in its centre.
+            const match::CPlayer* keeper = match::teamPlayer(match::matchTeam(1 - s->phaseTeam), 0);
+            if (keeper != nullptr &&
+                (end * keeper->x < kGoalLineX - kKeeperSlack || std::abs(keeper->y) > kKeeperSlack)) {
+                offTheLineNow.push_back(at + " keeper at " + std::to_string(keeper->x) + ", " +
+                                        std::to_string(keeper->y));
+            }
+            for (jint t = 0; t < 2; ++t) {
+                for (jint slot = 1; slot < match::CTeam::kOnPitch; ++slot) {
+                    const match::CPlayer* p = match::teamPlayer(match::matchTeam(t), slot);
+                    if (p != nullptr && p->outOfPlay == 0 && p != s->restartActor.get() && end * p->x > kAreaLineX &&
+                        std::abs(p->y) < kAreaHalfWidth) {
+                        inTheWayNow.push_back(at + " team " + std::to_string(t) + " slot " + std::to_string(slot) +
+                                              " at " + std::to_string(p->x) + ", " + std::to_string(p->y));
                     }
                 }
             }
-            seen = kick;
         };
         static_cast<void>(playFresh(f.settings));
     }
     EXPECT_GE(kicks, kKicks) << "the fixtures give penalties";
     for (const std::string& line : inTheWay) {
-        ADD_FAILURE() << "between the spot and the goal at the kick: " << line;
+        ADD_FAILURE() << "in the penalty area at the kick: " << line;
     }
     for (const std::string& line : offTheLine) {
         ADD_FAILURE() << "off his line at the kick: " << line;

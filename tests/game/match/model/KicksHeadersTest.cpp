@@ -425,8 +425,9 @@ TEST_F(KicksHeadersTest, HeadersPullTheirTargetInAndTheNearestOpponentJumps) {
 
 // A cross met in the air in front of the other side's goal by an attacker and a defender
 // together: over many draws the defender wins some and the attacker some. A defender's win is his
-// ball, headed high to a touch-line point near him and meant for no one: a clearance. The
-// attacker's win is his header as before.
+// ball, headed high and meant for no one: to a touch-line point near him (a clearance) or, as
+// real defenders' headers in their own area often go, behind his goal. The attacker's win is his
+// header as before.
 TEST_F(KicksHeadersTest, ADefenderWhoJumpsWithAHeaderCanWinItAndClears) {
     GameStatics* s = statics();
     constexpr jint kCrossX = 110000;
@@ -436,6 +437,8 @@ TEST_F(KicksHeadersTest, ADefenderWhoJumpsWithAHeaderCanWinItAndClears) {
     ASSERT_LT(team(1)->orientX(kCrossX), 0) << "the cross comes down in the defender's own half";
     jint defenderWins = 0;
     jint attackerWins = 0;
+    jint headedAway = 0;
+    jint headedBehind = 0;
     for (jint seed = 1; seed <= 40; ++seed) {
         s->gameRandom = runtime::newObject<runtime::java_util_Random>(seed);
         s->matchPhase = 0;
@@ -469,11 +472,20 @@ TEST_F(KicksHeadersTest, ADefenderWhoJumpsWithAHeaderCanWinItAndClears) {
         EXPECT_EQ(kicker->hasBall, 0);
         EXPECT_EQ(defender->action, 3) << "a lofted ball";
         EXPECT_EQ(defender->passReceiverSlot, CPlayer::kNoReceiver) << "meant for no one";
-        // Towards a touch-line point, pulled in to a header's reach.
-        EXPECT_GT(std::abs(defender->kickTargetY - defender->y), 12000) << seed;
-        EXPECT_LE(core::approxDistance(defender->kickTargetX - defender->x, defender->kickTargetY - defender->y),
-                  25600 + 64);
-        // The ball leaves his head at the header's contact frame, high and away from the goal line.
+        // Towards a touch-line point, pulled in to a header's reach; or, in his own area, behind
+        // his goal wide of the post on the ball's side, for a corner.
+        const bool behind = std::abs(defender->kickTargetX) > 135168;
+        if (behind) {
+            ++headedBehind;
+            EXPECT_GT(defender->kickTargetY, 9984) << seed;
+        } else {
+            ++headedAway;
+            EXPECT_GT(std::abs(defender->kickTargetY - defender->y), 12000) << seed;
+            EXPECT_LE(
+                core::approxDistance(defender->kickTargetX - defender->x, defender->kickTargetY - defender->y),
+                25600 + 64);
+        }
+        // The ball leaves his head at the header's contact frame, high.
         defender->setAnimation(0, 1);
         for (jint tick = 0; tick < 20 && s->ballHolder.get() == defender; ++tick) {
             defender->kickContact();
@@ -482,11 +494,18 @@ TEST_F(KicksHeadersTest, ADefenderWhoJumpsWithAHeaderCanWinItAndClears) {
         EXPECT_EQ(s->ballHolder.get(), nullptr) << seed;
         EXPECT_EQ(s->lastTouchPlayer.get(), defender);
         EXPECT_EQ(s->ballState, match::kBallLofted);
-        EXPECT_GT(std::abs(s->landingY), std::abs(defender->y)) << "out towards the touch line";
-        EXPECT_LT(std::abs(s->landingX), 135168) << "not behind his goal line";
+        if (behind) {
+            EXPECT_GT(std::abs(s->landingX), 135168 + 256) << "over his goal line";
+            EXPECT_GT(std::abs(s->landingY), 9984) << "wide of the post";
+        } else {
+            EXPECT_GT(std::abs(s->landingY), std::abs(defender->y)) << "out towards the touch line";
+            EXPECT_LT(std::abs(s->landingX), 135168) << "not behind his goal line";
+        }
     }
     EXPECT_GE(defenderWins, 10);
     EXPECT_GE(attackerWins, 10);
+    EXPECT_GE(headedAway, 5);
+    EXPECT_GE(headedBehind, 2);
 }
 
 TEST_F(KicksHeadersTest, TheKickWaitsForTheApproachAndForAHighBall) {
@@ -713,6 +732,35 @@ TEST_F(KicksHeadersTest, AMissedPassGoesAstrayByMetresAndAWeakerPassersFarther) 
         EXPECT_GT(meanOff[c.power], c.leastMean) << "shotPower " << c.power;
     }
     EXPECT_GT(meanOff[7], 1.5 * meanOff[0]);
+}
+
+// A defender's pass back to a team-mate in his own penalty area that misses there goes long,
+// never short towards his own goal: played short it ran on into his own net past the keeper, who
+// leaves a team-mate's pass to its receiver (half the own goals). A miss that ends outside the
+// area keeps its direction.
+TEST_F(KicksHeadersTest, AMissedPassIntoTheOwnPenaltyAreaNeverGoesShortTowardsTheOwnGoal) {
+    GameStatics* s = statics();
+    CTeam* own = team(0);
+    own->teamLevel = match::kTeamLevelWorst;
+    kicker->shotPower = 7;
+    constexpr jint kPenaltyLine = -91648; // the team's view
+    const jint aimedX = own->orientX(kPenaltyLine - 8000);
+    const jint aimedY = 20000;
+    kicker->x = own->orientX(-70000);
+    jint inArea = 0;
+    jint shortOfIt = 0;
+    jint elsewhereShort = 0;
+    for (jint i = 0; i < 4000; ++i) {
+        playGroundPass(aimedX, aimedY);
+        const jint dx = own->orientX(s->ball->aimX) - own->orientX(aimedX);
+        const bool area = own->isInPenaltyArea(s->ball->aimX, s->ball->aimY);
+        inArea += area ? 1 : 0;
+        shortOfIt += area && dx < 0 ? 1 : 0;
+        elsewhereShort += !area && dx < 0 ? 1 : 0;
+    }
+    EXPECT_EQ(shortOfIt, 0) << "misses in his own area nearer his goal than the point aimed at";
+    EXPECT_GT(inArea, 100) << "misses that stay in the area";
+    EXPECT_GT(elsewhereShort, 100) << "misses short outside the area keep their direction";
 }
 
 TEST_F(KicksHeadersTest, PassesAreExactAsOftenAsTheFormulaSays) {

@@ -122,11 +122,12 @@ TEST_F(PlayerReactionsTest, AContestedHeaderOutsideTheZonesIsPlayedOnAheadAndCou
 }
 
 // Over many draws the defender wins some and the attacker some. The defender's win is his ball
-// in the header pose, headed high to a touch-line point and meant for no one (a clearance); the
-// attacker's is his header at goal. A defender in a sliding challenge does not go up.
+// in the header pose, headed high to a touch-line point and meant for no one (a clearance), or in
+// his own area now and then behind his goal; the attacker's is his header at goal. A defender in a sliding challenge does not go up.
 TEST_F(PlayerReactionsTest, TheDefenderBesideAContestedHeaderCanWinItAndClearsIt) {
     jint defenderWins = 0;
     jint attackerWins = 0;
+    jint headedBehind = 0;
     for (jint n = 0; n < 40; ++n) {
         // Each cross starts a fresh runtime: its statics and players are taken afresh.
         contestCross(900 + n, 0);
@@ -143,12 +144,20 @@ TEST_F(PlayerReactionsTest, TheDefenderBesideAContestedHeaderCanWinItAndClearsIt
         EXPECT_EQ(d->state, 13) << "the header pose";
         EXPECT_EQ(d->action, 3) << "a lofted ball";
         EXPECT_EQ(d->passReceiverSlot, CPlayer::kNoReceiver) << "meant for no one";
+        if (std::abs(d->kickTargetX) > 135168) {
+            // In his own area, behind his goal wide of a post: a corner.
+            ++headedBehind;
+            EXPECT_GT(std::abs(d->kickTargetY), 9984) << "wide of the post";
+            continue;
+        }
         EXPECT_GT(std::abs(d->kickTargetY), 12000) << "out towards a touch line";
         EXPECT_LE(core::approxDistance(d->kickTargetX - d->x, d->kickTargetY - d->y), 25600 + 64)
             << "no further than a header goes";
     }
     EXPECT_GE(defenderWins, 10);
     EXPECT_GE(attackerWins, 10);
+    EXPECT_GE(headedBehind, 1);
+    EXPECT_LE(headedBehind, defenderWins / 2);
     for (jint n = 0; n < 10; ++n) {
         contestCross(900 + n, 6);
         EXPECT_NE(statics()->ballHolder.get(), player(1, 3)) << n;
