@@ -113,7 +113,8 @@ constexpr TextEntry kTexts[] = {
     {82, u"League"},
     {83, u"Table"},
     {84, u"Cup"},
-    {85, u"Continental cup"},
+    // 85 heads the club grid the transfer hub opens on other clubs.
+    {85, u"Other clubs"},
     {86, u"Next match"},
     {87, u"Manager"},
     {89, u"Season"},

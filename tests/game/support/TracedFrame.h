@@ -44,6 +44,20 @@ public:
         }
         return out;
     }
+    // The heading: the topmost text centred on the screen in the header (above y 140); empty when
+    // the header has none.
+    std::string heading() const {
+        const profile::TraceItem* top = nullptr;
+        for (const profile::TraceItem& item : shown.items) {
+            const int centre = item.rect.x + item.rect.w / 2;
+            const bool centred = centre >= 234 && centre <= 246 && item.rect.y < 140;
+            if (item.kind == profile::TraceItem::Kind::Text && item.onScreen && !item.chars.empty() &&
+                centred && (top == nullptr || item.rect.y < top->rect.y)) {
+                top = &item;
+            }
+        }
+        return top == nullptr ? std::string() : top->chars;
+    }
     // The first text on the screen that reads `chars` (blanks after it aside); false when none does.
     bool find(const std::string& chars, profile::TraceItem& found) const {
         for (const profile::TraceItem& item : texts()) {

@@ -163,6 +163,7 @@ TEST_F(SampleOfferScreensTest, ABidForAnotherClubsPlayerIsConfirmedAndPosted) {
     harness.key(harness.framesRun(), SDLK_RETURN);
     harness.runFrames(2);
     EXPECT_EQ(s()->menuState, kAfterBid);
+    EXPECT_EQ(traced.heading(), "Offer") << "the page after the bid is headed for the offer";
     ByteArray* bid = nullptr;
     for (jint i = before; i < season::ringMessageCount(); ++i) {
         if ((*season::messageAt(i))[m::kType] == 1) {
@@ -204,6 +205,7 @@ TEST_F(SampleOfferScreensTest, TheScreensTheInboxOpens) {
     s()->offerMessage = message(2, theirs, 25000, 1);
     enter(0x10000C, theirs);
     testing::expectBackBufferGolden("info/bid_reply.png");
+    EXPECT_EQ(traced.heading(), "Offer") << "the reply is headed for the offer it answers";
     EXPECT_EQ(traced.overlaps(), "") << "the reply's answers stand apart, clear of its rows";
 
     s()->offerMessage = message(4, theirs, 25000, 1);
@@ -265,6 +267,8 @@ TEST_F(SampleOfferScreensTest, TheReplyViewsAnswersDoWhatTheirLabelsSay) {
             reply = (*season::messageAt(i))[m::kType] == 2 ? season::messageAt(i) : reply;
         }
         if (answer.state == kAfterBid) {
+            harness.runFrames(2);
+            EXPECT_EQ(traced.heading(), "Offer");
             ASSERT_NE(reply, nullptr) << "the asking price is offered";
             EXPECT_EQ(core::readIntBE(reply, m::kAmount), asking);
         } else {
