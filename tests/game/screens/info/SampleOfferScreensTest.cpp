@@ -237,6 +237,31 @@ TEST_F(SampleOfferScreensTest, TheScreensTheInboxOpens) {
     expectBetweenItsArrows(traced, 360);
 }
 
+// A contract offered to one of the user's players is answered by the result page: headed Result,
+// it says the player was offered a new contract, not the outcome of an action shown before it.
+TEST_F(SampleOfferScreensTest, AContractOfferedIsReportedAsOffered) {
+    const jint ours = club::getTeamPlayerId(kUser, 4) & 0xFFFF;
+    const testing::TracedFrame traced;
+    s()->lastPlayerAction = 0; // a transfer listing shown last
+    s()->actionDone = 0;
+    s()->offerMessage = message(4, ours, 25000, 1);
+    enter(0x100008, ours);
+    harness.runFrames(4);
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(3);
+    ASSERT_TRUE(s()->leaveDialogOpen) << "the contract question";
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(3);
+    ASSERT_EQ(s()->menuState, 0x20003);
+    EXPECT_EQ(traced.heading(), "Result");
+    std::string page;
+    for (const profile::TraceItem& item : traced.texts()) {
+        page += item.chars + "\n";
+    }
+    EXPECT_NE(page.find("was offered a new contract."), std::string::npos) << page;
+    EXPECT_EQ(page.find("Not done"), std::string::npos) << page;
+}
+
 // The reply view's answers, each found by its label, touched and taken with the left soft key,
 // do what the label says: New bid shows the bid rows, Accept pays the asking price (a reply of
 // type 2 with that amount, and the page after a bid), Reject goes back to the inbox unanswered.
