@@ -376,7 +376,8 @@ void cStateStaticInit(GameStatics* const s) {
     s->stateRecord = runtime::newByteArray(141);
     s->titleTextTable = intRows(
         {{51, 52, 92, 53, 54, 110, 193, 197, 198, 199, -1, 55, 56, 57, 58, 110, 771, 772, 868, 915, 924, 915},
-         {59, 60, 66, 62, 63, 64, 65, 66, 101, 67, 68, 109},
+         // The season's contract offer result is the squad's result page (68 reads Back).
+         {59, 60, 66, 62, 63, 64, 65, 66, 101, 67, 1097, 109},
          {60, 67, 68, 53, 54, 73, 69, 70, 71, 72, 53, 73},
          {74, 529, 530, 531, 532, 533, 536, -1, 75, -1},
          {76, 529, 530, 532, 533, 60, 531, 532, 846, 846, 847, 845, 848},

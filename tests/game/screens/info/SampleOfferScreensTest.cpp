@@ -262,6 +262,20 @@ TEST_F(SampleOfferScreensTest, AContractOfferedIsReportedAsOffered) {
     EXPECT_EQ(page.find("Not done"), std::string::npos) << page;
 }
 
+// At the season's end, the result of a contract offered from the list of the players whose
+// contracts run out is headed as the squad's result page is.
+TEST_F(SampleOfferScreensTest, TheSeasonsContractResultIsHeadedResult) {
+    const testing::TracedFrame traced;
+    menus::listTeamSquad(kUser);
+    ASSERT_GT(s()->squadListCount, 0);
+    s()->squadListChosenIndex = 0;
+    s()->lastPlayerAction = 5; // a contract offered
+    s()->actionDone = 1;
+    enter(74, (*s()->squadList)[0]);
+    harness.runFrames(2);
+    EXPECT_EQ(traced.heading(), "Result");
+}
+
 // The reply view's answers, each found by its label, touched and taken with the left soft key,
 // do what the label says: New bid shows the bid rows, Accept pays the asking price (a reply of
 // type 2 with that amount, and the page after a bid), Reject goes back to the inbox unanswered.
