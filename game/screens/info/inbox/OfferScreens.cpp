@@ -147,7 +147,6 @@ constexpr jint kPlain = 0;
 constexpr jint kHighlighted = 1;
 constexpr jint kSeparatorFrame = 77;
 constexpr jint kCentreX = 240;
-constexpr jint kNameY = 94;
 constexpr jint kTitleY = 96;
 constexpr jint kYesX = 104;
 constexpr jint kNoX = 286;
@@ -160,8 +159,21 @@ constexpr jint kSquadFullText = 1106;
 constexpr jint kFundsNegativeText = 1107;
 constexpr jint kAboveFundsText = 1108;
 
-constexpr jint kPopupAmountY = 328;
-constexpr jint kContractPopupAmountY = 330;
+// A question or notice stands below the rows the screen keeps showing under it (the bid screen's
+// asking price, the contract screen's wages), so that its box cuts none of them; the contract
+// screen leaves out the rows of its entry meanwhile, which the question's amount repeats.
+constexpr jint kBidQuestionShift = 12;      // the box from y 200
+constexpr jint kContractQuestionShift = 92; // the box from y 280
+constexpr jint kOneButton = 1;
+constexpr jint kTwoButtons = 2;
+constexpr jint kPopupAmountY = 328 + kBidQuestionShift;
+// The reply view's answers: rows 40 apart under its last row (y 280), touched in bands 40 high.
+constexpr jint kReplyChoices = 3;
+constexpr jint kReplyChoiceX = 40;
+constexpr jint kReplyChoiceTop = 330;
+constexpr jint kReplyChoicePitch = 40;
+constexpr jint kReplyChoiceAbove = 17;
+constexpr jint kContractPopupAmountY = 330 + kContractQuestionShift;
 
 GameStatics* s() {
     return statics();
@@ -297,6 +309,11 @@ void setReadMark(ByteArray* const record, const jint value) {
     }
 }
 
+// The screen's question or notice (one or two buttons), shifted down by shift.
+void question(String* const words, const jint buttons, const jint shift) {
+    painter().paintMessageBox(words, 0, shift, -1, buttons, 1);
+}
+
 void post(const jint type, const jint p1, const jint p2, const jint p3, const jint p4 = kNotGiven,
           const jint p5 = kNotGiven, const jint p6 = kNotGiven) {
     core::clubServices().postInboxMessage(type, p1, p2, p3, p4, p5, p6, kNotGiven, kNotGiven, kNotGiven,
@@ -373,7 +390,7 @@ bool bidRefusalNotice() {
         return false;
     }
     GameStatics* const block = s();
-    painter().paintMessageBoxSimple(text(s()->bidRefusalText), -1, 1, 1);
+    question(text(s()->bidRefusalText), kOneButton, kBidQuestionShift);
     if (core::isKeyPressed(kKeySelect) ||
         pointerInRectWithSound(kNoticeButtonX, block->touchListRow, kAnswerWidth, kAnswerHeight)) {
         s()->bidRefusalText = 0;
@@ -386,7 +403,7 @@ bool bidConfirmation() {
     if (!block->leaveDialogOpen) {
         return false;
     }
-    painter().paintMessageBox(text(kBidQuestion), 0, 0, -1, 2, 1);
+    question(text(kBidQuestion), kTwoButtons, kBidQuestionShift);
     draw(formatMoney(enteredAmount()), kCentreX, kPopupAmountY, kCentred);
     const jint touched = popupAnswer(kKeyFire);
     if (touched == 0) {
@@ -410,7 +427,7 @@ bool bidNotices() {
     if (block->upgradeDialogOpen) {
         block->numberEntryActive = 1;
         block->numberEntryLocked = 1;
-        painter().paintMessageBox(text(kLeaveQuestion), 0, 0, -1, 2, 1);
+        question(text(kLeaveQuestion), kTwoButtons, kBidQuestionShift);
         const jint touched = popupAnswer(kKeySelect);
         if (touched == 0) {
             block->upgradeDialogOpen = 0;
@@ -421,7 +438,7 @@ bool bidNotices() {
         return true;
     }
     if (block->resetDialogOpen) {
-        painter().paintMessageBoxSimple(text(kNoticeText), -1, 1, 1);
+        question(text(kNoticeText), kOneButton, kBidQuestionShift);
         if (core::isKeyPressed(kKeySelect)) {
             setEntry(block->offerAmount);
             block->resetDialogOpen = 0;
@@ -442,16 +459,21 @@ void replyView() {
     draw(labelled(kAskingLabel), 24, 280, kLeft);
     const jint asking = club::sellerAskingPrice(player);
     draw(formatMoney(asking), 352, 280, kCentred);
-    constexpr struct {
-        jint text;
-        jint x;
-    } kChoices[] = {{kBidAgain, 170}, {kAcceptAsking, 240}, {kToInbox, 290}};
-    for (jint i = 0; i < 3; ++i) {
-        painter().paintListRows(text(kChoices[i].text), kChoices[i].x, 190, block->panelChoice == i ? 1 : 0);
+    // The three answers stand one under the other below the reply's rows: side by side on one
+    // line between the rows they ran into each other and into the rows.
+    constexpr jint kChoiceTexts[kReplyChoices] = {kBidAgain, kAcceptAsking, kToInbox};
+    for (jint i = 0; i < kReplyChoices; ++i) {
+        painter().paintListRows(text(kChoiceTexts[i]), kReplyChoiceX, kReplyChoiceTop + kReplyChoicePitch * i,
+                                block->panelChoice == i ? 1 : 0);
     }
-    block->panelChoice = cycleValueByKeys(kKeyLeft, kKeyRight, block->panelChoice, 3, 1);
+    jint choice = cycleValueByKeys(kKeyLeft, kKeyRight, block->panelChoice, kReplyChoices, 1);
+    choice = cycleValueByKeys(kKeyUp, kKeyDown, choice, kReplyChoices, 1);
+    const jint touched = listRowAtPointerSimple(12, kReplyChoiceTop - kReplyChoiceAbove, 456,
+                                                kReplyChoicePitch, kReplyChoicePitch, kReplyChoices, 1);
+    block->panelChoice = touched >= 0 ? touched : choice;
     softKeys(kSoftReplyBack, 0);
-    if (!core::isKeyPressed(kKeyFire)) {
+    // Fire or the left soft key, whose label (select) is drawn, takes the highlighted answer.
+    if (!core::isKeyPressed(kKeySelect)) {
         return;
     }
     switch (block->panelChoice) {
@@ -570,7 +592,7 @@ void postContract(const bool affordable) {
 bool contractPopups(const jint budget) {
     GameStatics* const block = s();
     if (block->leaveDialogOpen) {
-        painter().paintMessageBox(text(kContractQuestion), 0, 0, -1, 2, 1);
+        question(text(kContractQuestion), kTwoButtons, kContractQuestionShift);
         const jint yearly = runtime::imul(block->contractMonthlyWage, kMonthsPerYear) + block->contractWageRest;
         draw(formatMoney(yearly), kCentreX, kContractPopupAmountY, kCentred, kHighlighted);
         const jint touched = popupAnswer(kKeyFire);
@@ -585,7 +607,7 @@ bool contractPopups(const jint budget) {
         return true;
     }
     if (block->upgradeDialogOpen) {
-        painter().paintMessageBox(text(kLeaveQuestion), 0, 0, -1, 2, 1);
+        question(text(kLeaveQuestion), kTwoButtons, kContractQuestionShift);
         const jint touched = popupAnswer(kKeySelect);
         if (touched == 0) {
             block->upgradeDialogOpen = 0;
@@ -596,7 +618,7 @@ bool contractPopups(const jint budget) {
         return true;
     }
     if (block->resetDialogOpen) {
-        painter().paintMessageBoxSimple(text(kNoticeText), -1, 1, 1);
+        question(text(kNoticeText), kOneButton, kContractQuestionShift);
         if (core::isKeyPressed(kKeySelect) ||
             pointerInRectWithSound(kNoticeButtonX, block->touchListRow, kAnswerWidth, kAnswerHeight)) {
             block->resetDialogOpen = 0;
@@ -683,10 +705,10 @@ void updateTransferBidScreen() {
     draw(labelled(kBudgetLabel), 24, 130, kLeft);
     draw(formatMoney(club::getTeamFunds(block->userTeam)), 352, 130, kCentred);
     separator(160);
-    draw(labelled(kAskingTitle), 24, 180, kLeft);
     const bool replyShown = block->menuState == kStateReply && !block->bidAmountMode;
     if (!replyShown) {
-        // The reply view shows the price in a row of its own.
+        // The reply view shows the price in a row of its own, under the reply's offer.
+        draw(labelled(kAskingTitle), 24, 180, kLeft);
         draw(formatMoney(club::sellerAskingPrice(player)), 352, 180, kCentred);
     }
     softKeys(0, kSoftBack);
@@ -723,7 +745,8 @@ void updateContractOfferScreen() {
 
     painter().paintScreenBase(0, 0);
     painter().updateHintPopup(text(kContractHint));
-    draw(getPlayerLabel(player), kCentreX, kNameY, kCentred, kHighlighted);
+    // Under the header's bar, as on the bid screen: two pixels higher its line crossed the name.
+    draw(getPlayerLabel(player), kCentreX, kTitleY, kCentred, kHighlighted);
     draw(text(kWageBudgetLabel), 30, 130, kLeft);
     draw(formatMoney(budget), 465, 130, kRight);
     draw(text(kPresentWageLabel), 30, 170, kLeft);
@@ -735,6 +758,10 @@ void updateContractOfferScreen() {
     draw(block->offerAsk == kRefusedDemand ? text(kRefusesText)
                                            : formatMoney(runtime::imul(block->offerAsk, kMonthsPerYear)),
          465, 260, kRight);
+    softKeys(0, kSoftBack);
+    if (contractPopups(budget)) {
+        return;
+    }
     separator(290);
     draw(text(kAmountTitle), 30, 320, kLeft);
     const bool amountRow = block->menuSelection == 0;
@@ -746,10 +773,6 @@ void updateContractOfferScreen() {
     length->append(text(block->offerRound == 0 ? kOneYear : kYears));
     painter().paintOptionRow(text(kLengthLabel), length->toString(), 40, 380, 380, amountRow ? 0 : 1, 0,
                              amountRow ? 0 : 1);
-    softKeys(0, kSoftBack);
-    if (contractPopups(budget)) {
-        return;
-    }
     if (amountRow) {
         // An overspent wage budget would make the stepper wrap between 0 and a negative limit.
         block->entryLimit = std::max(room + (inUserSquad(player) ? ownWage : 0), 0);

@@ -268,7 +268,11 @@ void paintTextEntryRow(String* const label, String* const text, const jint x, co
     if (arrows) {
         paintValueArrows(valueX, y2, widthOf(text));
     }
-    const jint textX = caretAfterLabel ? widthOf(label) + x + kTextAfterLabelGap : valueX;
+    // Between its arrows the text stands centred on valueX, as the option row's value does: drawn
+    // from valueX, the right arrow (placed for a centred text) would cover its last characters.
+    const jint textX = caretAfterLabel ? widthOf(label) + x + kTextAfterLabelGap
+                       : arrows        ? valueX - widthOf(text) / 2
+                                       : valueX;
     drawScreenText(text, textX, y2, kAnchorLeft, 0);
     const jint length = text != nullptr ? text->length() : 0;
     if (text == nullptr || length >= kEntryPlaces) {

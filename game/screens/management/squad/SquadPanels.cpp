@@ -157,7 +157,8 @@ constexpr jint kNameY = 140;
 constexpr jint kRowsPerColumn = 10;
 constexpr jint kLeftLabelX = 50;
 constexpr jint kRightLabelX = 256;
-constexpr jint kLeftValueX = 252;
+// The left column's values end 32 pixels before the right column's labels, so the columns read apart.
+constexpr jint kLeftValueX = 224;
 constexpr jint kRightValueX = 436;
 constexpr jint kTableTop = 178;
 constexpr jint kTablePitch = 24;

@@ -136,6 +136,9 @@ constexpr jint kActionTextLineHeight = 22;
 constexpr jint kActionTextRightEdge = 452;
 constexpr jint kActionFrame = 113;
 constexpr jint kActionButtonY = 400;
+// The label stands in the middle of the 36-pixel button (on the button's top edge, its upper part
+// stood over the rows' panel, cut).
+constexpr jint kActionLabelY = kActionButtonY + 11;
 constexpr jint kActionRect[] = {174, 381, 132, 80};
 constexpr jint kBlinkFrames = 20;
 constexpr jint kDayAdvanceBirthBase = 1960;
@@ -602,7 +605,7 @@ void paintDetails(GameStatics* const s, const jint p, const jint team) {
     if (s->currentGraphics != nullptr && s->interfaceSprite != nullptr) {
         s->interfaceSprite->paintFrame(s->currentGraphics, kActionFrame, kCentreX, kActionButtonY, 0, 0, 0);
     }
-    drawMenuText(core::getText(kActionLabel), kCentreX, kActionButtonY, kCentred, kPlain);
+    drawMenuText(core::getText(kActionLabel), kCentreX, kActionLabelY, kCentred, kPlain);
     painter().updateHintPopup(core::getText(kHint));
 }
 

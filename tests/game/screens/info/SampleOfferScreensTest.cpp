@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@
 #include "game/screens/info/inbox/InboxScreen.h"
 #include "game/screens/info/inbox/MessageTexts.h"
 #include "game/screens/info/inbox/OfferAnswers.h"
+#include "game/screens/info/inbox/OfferScreens.h"
+#include "game/screens/info/shared/MoneyTexts.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
@@ -39,6 +42,7 @@
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/ForwardingManagementServices.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/game/support/TracedFrame.h"
 #include "tests/support/RuntimeValues.h"
 #include "tests/support/StressMode.h"
 
@@ -91,6 +95,14 @@ void enterBidAmount(profile::headless::HostHarness& harness, const jint amount) 
 
 class SampleOfferScreensTest : public testing::SampleGameHarness {
 protected:
+    // The entry's amount (entryBuffer) stands centred on the value column x, between the arrows
+    // the row paints around x for a value of its width (the trace does not place the arrows).
+    static void expectBetweenItsArrows(const testing::TracedFrame& traced, const int x) {
+        profile::TraceItem amount;
+        ASSERT_TRUE(traced.find(testing_support::textOf(formatMoney(enteredAmount())), amount));
+        EXPECT_LE(std::abs(amount.rect.x + amount.rect.w / 2 - x), 1)
+            << "the amount from x " << amount.rect.x << ", " << amount.rect.w << " wide";
+    }
     void SetUp() override {
         SampleGameHarness::SetUp();
         startMenusOnNewGame(kUser);
@@ -124,6 +136,7 @@ protected:
 };
 
 TEST_F(SampleOfferScreensTest, ABidForAnotherClubsPlayerIsConfirmedAndPosted) {
+    const testing::TracedFrame traced;
     // The money the club starts with, as the new-career menu gives it: a bid above the funds is
     // refused before it is sent.
     s()->userFundsBase = club::team::kFundsUnit * club::teamRecordValue(kUser);
@@ -132,6 +145,8 @@ TEST_F(SampleOfferScreensTest, ABidForAnotherClubsPlayerIsConfirmedAndPosted) {
     ASSERT_EQ(s()->menuState, kBidScreen);
     ASSERT_EQ(s()->chosenPlayer, chosen);
     testing::expectBackBufferGolden("info/transfer_bid.png");
+    EXPECT_EQ(traced.overlaps(), "");
+    expectBetweenItsArrows(traced, 352);
 
     // The amount starts at the player's value; the user raises it to twice that, above the
     // highest asking price (value + 30 %), and select asks for confirmation.
@@ -142,11 +157,13 @@ TEST_F(SampleOfferScreensTest, ABidForAnotherClubsPlayerIsConfirmedAndPosted) {
     ASSERT_TRUE(s()->leaveDialogOpen);
     EXPECT_EQ(s()->offerAmount, bidAmount);
     testing::expectBackBufferGolden("info/bid_confirmation.png");
+    EXPECT_EQ(traced.cutByPanels(), "") << "the question's box stands clear of the rows it leaves shown";
 
     const jint before = season::ringMessageCount();
     harness.key(harness.framesRun(), SDLK_RETURN);
     harness.runFrames(2);
     EXPECT_EQ(s()->menuState, kAfterBid);
+    EXPECT_EQ(traced.heading(), "Offer") << "the page after the bid is headed for the offer";
     ByteArray* bid = nullptr;
     for (jint i = before; i < season::ringMessageCount(); ++i) {
         if ((*season::messageAt(i))[m::kType] == 1) {
@@ -183,14 +200,25 @@ TEST_F(SampleOfferScreensTest, TheScreensTheInboxOpens) {
     const jint theirs = club::getTeamPlayerId(kOther, 3) & 0xFFFF;
     const jint ours = club::getTeamPlayerId(kUser, 4) & 0xFFFF;
 
+    const testing::TracedFrame traced;
     s()->previousMenuState = 133;
     s()->offerMessage = message(2, theirs, 25000, 1);
     enter(0x10000C, theirs);
     testing::expectBackBufferGolden("info/bid_reply.png");
+    EXPECT_EQ(traced.heading(), "Offer") << "the reply is headed for the offer it answers";
+    EXPECT_EQ(traced.overlaps(), "") << "the reply's answers stand apart, clear of its rows";
 
     s()->offerMessage = message(4, theirs, 25000, 1);
     enter(0x100008, theirs);
     testing::expectBackBufferGolden("info/contract_offer.png");
+    EXPECT_EQ(traced.overlaps(), "");
+    // Select asks whether to offer the contract: its box cuts none of the rows left shown.
+    harness.runFrames(4);
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(3);
+    ASSERT_TRUE(s()->leaveDialogOpen);
+    EXPECT_EQ(traced.cutByPanels(), "");
+    s()->leaveDialogOpen = 0;
 
     s()->contractReturnState = 0;
     enter(0x20002, ours);
@@ -205,6 +233,93 @@ TEST_F(SampleOfferScreensTest, TheScreensTheInboxOpens) {
     harness.runFrames(2);
     ASSERT_EQ(s()->menuState, 0x10000E);
     testing::expectBackBufferGolden("info/counter_offer.png");
+    EXPECT_EQ(traced.overlaps(), "");
+    expectBetweenItsArrows(traced, 360);
+}
+
+// A contract offered to one of the user's players is answered by the result page: headed Result,
+// it says the player was offered a new contract, not the outcome of an action shown before it.
+TEST_F(SampleOfferScreensTest, AContractOfferedIsReportedAsOffered) {
+    const jint ours = club::getTeamPlayerId(kUser, 4) & 0xFFFF;
+    const testing::TracedFrame traced;
+    s()->lastPlayerAction = 0; // a transfer listing shown last
+    s()->actionDone = 0;
+    s()->offerMessage = message(4, ours, 25000, 1);
+    enter(0x100008, ours);
+    harness.runFrames(4);
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(3);
+    ASSERT_TRUE(s()->leaveDialogOpen) << "the contract question";
+    harness.key(harness.framesRun(), SDLK_RETURN);
+    harness.runFrames(3);
+    ASSERT_EQ(s()->menuState, 0x20003);
+    EXPECT_EQ(traced.heading(), "Result");
+    std::string page;
+    for (const profile::TraceItem& item : traced.texts()) {
+        page += item.chars + "\n";
+    }
+    EXPECT_NE(page.find("was offered a new contract."), std::string::npos) << page;
+    EXPECT_EQ(page.find("Not done"), std::string::npos) << page;
+}
+
+// At the season's end, the result of a contract offered from the list of the players whose
+// contracts run out is headed as the squad's result page is.
+TEST_F(SampleOfferScreensTest, TheSeasonsContractResultIsHeadedResult) {
+    const testing::TracedFrame traced;
+    menus::listTeamSquad(kUser);
+    ASSERT_GT(s()->squadListCount, 0);
+    s()->squadListChosenIndex = 0;
+    s()->lastPlayerAction = 5; // a contract offered
+    s()->actionDone = 1;
+    enter(74, (*s()->squadList)[0]);
+    harness.runFrames(2);
+    EXPECT_EQ(traced.heading(), "Result");
+}
+
+// The reply view's answers, each found by its label, touched and taken with the left soft key,
+// do what the label says: New bid shows the bid rows, Accept pays the asking price (a reply of
+// type 2 with that amount, and the page after a bid), Reject goes back to the inbox unanswered.
+TEST_F(SampleOfferScreensTest, TheReplyViewsAnswersDoWhatTheirLabelsSay) {
+    const jint theirs = club::getTeamPlayerId(kOther, 3) & 0xFFFF;
+    s()->userFundsBase = 1'000'000;
+    const jint asking = club::sellerAskingPrice(theirs);
+    const testing::TracedFrame traced;
+    const struct {
+        const char* label;
+        jint state;
+    } kAnswers[] = {{"New bid", 0x10000C}, {"Accept", kAfterBid}, {"Reject", 133}};
+    for (const auto& answer : kAnswers) {
+        SCOPED_TRACE(answer.label);
+        s()->previousMenuState = 133;
+        s()->offerMessage = message(2, theirs, 25000, 1);
+        enter(0x10000C, theirs);
+        profile::TraceItem row;
+        ASSERT_TRUE(traced.find(answer.label, row)) << "no answer reads \"" << answer.label << "\"";
+        const jint before = season::ringMessageCount();
+        harness.tap(harness.framesRun(), row.rect.x + row.rect.w / 2, row.rect.y + row.rect.h / 2);
+        harness.runFrames(3);
+        harness.key(harness.framesRun(), SDLK_F1);
+        harness.runFrames(3);
+        EXPECT_EQ(s()->menuState, answer.state);
+        ByteArray* reply = nullptr;
+        for (jint i = before; i < season::ringMessageCount(); ++i) {
+            reply = (*season::messageAt(i))[m::kType] == 2 ? season::messageAt(i) : reply;
+        }
+        if (answer.state == kAfterBid) {
+            harness.runFrames(2);
+            EXPECT_EQ(traced.heading(), "Offer");
+            ASSERT_NE(reply, nullptr) << "the asking price is offered";
+            EXPECT_EQ(core::readIntBE(reply, m::kAmount), asking);
+        } else {
+            EXPECT_EQ(reply, nullptr) << "nothing is sent";
+        }
+        if (answer.state == 0x10000C) {
+            EXPECT_TRUE(s()->bidAmountMode);
+            harness.runFrames(2);
+            EXPECT_TRUE(traced.find("Amount", row)) << "the bid rows show";
+        }
+        s()->bidAmountMode = 0;
+    }
 }
 
 // A career in the season: the user bids for another club's player at his value from the bid

@@ -243,7 +243,7 @@ TEST_F(ProfilePanelTest, TheRatingsFillTwoColumnsWithTheKeepersLabelsForAKeepers
             const jint y = 178 + 24 * (k % 10);
             const size_t at = 2 + 2 * static_cast<size_t>(k);
             EXPECT_EQ(calls[at], textCall(labels[k], left ? 50 : 256, y, 1, 0)) << k;
-            EXPECT_EQ(calls[at + 1], valueCall((*ratings)[order[k]], left ? 252 : 436, y)) << k;
+            EXPECT_EQ(calls[at + 1], valueCall((*ratings)[order[k]], left ? 224 : 436, y)) << k;
         }
         EXPECT_EQ(calls[42], textCall(747, 56, 432, 1, 1));
     }

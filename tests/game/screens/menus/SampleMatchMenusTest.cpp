@@ -17,6 +17,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "PixelTestSupport.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
@@ -32,6 +34,7 @@
 #include "profile/Image.h"
 #include "runtime/Exceptions.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/game/support/TracedFrame.h"
 
 namespace game::menus {
 namespace sample_match_menus_test {
@@ -229,6 +232,23 @@ TEST_F(SampleMatchMenusTest, APlayerOfAnotherClubOpensFromTheSquadTable) {
     s->menuFrames = 0;
     expectFrame(&updateSquadMenu, "menus/player_screen.png");
     EXPECT_EQ(s->playerActionAllowed, 1) << "a player of another club in month 0";
+    {
+        // The action button's label stands in the middle of the button (on its top edge it was
+        // cut there).
+        const testing::TracedFrame traced;
+        harness.runFrames(1);
+        profile::TraceItem label;
+        ASSERT_TRUE(traced.find("Offer", label));
+        const profile::TraceItem* button = nullptr;
+        for (const profile::TraceItem& item : traced.shown.items) {
+            button = item.kind == profile::TraceItem::Kind::Sprite && item.rect.contains(label.rect) ? &item
+                                                                                                     : button;
+        }
+        ASSERT_NE(button, nullptr) << "the label stands outside its button";
+        EXPECT_LE(std::abs((label.rect.y + label.rect.h / 2) - (button->rect.y + button->rect.h / 2)), 3)
+            << "the label from y " << label.rect.y << " in a button from y " << button->rect.y;
+        EXPECT_EQ(traced.overlaps(), "");
+    }
     // The action: the squad has room and no offer is open, so the bid screen follows.
     harness.runFrames(4);
     harness.key(harness.framesRun(), SDLK_RETURN);

@@ -13,7 +13,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "PixelTestSupport.h"
 #include "game/club/DatabaseLookups.h"
@@ -37,6 +39,7 @@
 #include "runtime/ObjectManager.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/game/support/TextFixture.h"
+#include "tests/game/support/TracedFrame.h"
 #include "tests/support/RuntimeValues.h"
 #include "tests/runtime/LogCapture.h"
 
@@ -180,6 +183,24 @@ TEST_F(SampleTeamScreensTest, TheLineUpMarksBySelectAndByALongPress) {
     harness.runFrames(1);
     EXPECT_EQ(s->longPressDone, 0) << "the hold's end arms the long press again";
     EXPECT_EQ(s->menuState, kLineup);
+
+    // With a row marked, the card of the season page compares the marked player with the
+    // selected one: two columns of condition, rating and best position, turned to by the keys.
+    const testing::TracedFrame traced;
+    pressKey(SDLK_DOWN);
+    for (int press = 0; press < 8 && s->squadPage != 2; ++press) {
+        pressKey(SDLK_RIGHT);
+    }
+    ASSERT_EQ(s->squadPage, 2);
+    ASSERT_EQ(s->squadMarkedRow, held);
+    harness.runFrames(2);
+    profile::TraceItem rating;
+    ASSERT_TRUE(traced.find("Rating", rating)) << "the card's rating row";
+    int columns = 0;
+    for (const profile::TraceItem& text : traced.texts()) {
+        columns += std::abs(text.rect.y - rating.rect.y) <= 2 && text.rect.x > rating.rect.right() ? 1 : 0;
+    }
+    EXPECT_EQ(columns, 2) << "the two players' ratings";
     EXPECT_FALSE(runtime::exceptionPending());
 }
 
@@ -246,8 +267,19 @@ TEST_F(SampleTeamScreensTest, TheTrainingScreensChoiceGridAndProfilePanel) {
     EXPECT_EQ(s->trainingColumn, 0);
     script.pressKey(SDLK_RETURN);
     ASSERT_EQ(s->profilePanelOpen, 1) << "fire on the name column opens the profile panel";
+    const testing::TracedFrame traced;
     script.frames(2);
     expectFrame("menus/training_profile.png");
+    // Each rating stands apart from the next column's label on its line, as a player reads them.
+    const std::vector<profile::TraceItem> texts = traced.textsOnTop();
+    for (const profile::TraceItem& left : texts) {
+        for (const profile::TraceItem& right : texts) {
+            const int gap = right.rect.x - left.rect.right();
+            if (&left != &right && std::abs(left.rect.y - right.rect.y) <= 4 && gap >= 0) {
+                EXPECT_GE(gap, 16) << "\"" << left.chars << "\" runs into \"" << right.chars << "\"";
+            }
+        }
+    }
     script.pressKey(SDLK_RETURN);
     EXPECT_EQ(s->profilePanelOpen, 0) << "fire closes the panel";
 }

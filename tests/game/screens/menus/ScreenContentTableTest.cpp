@@ -142,6 +142,8 @@ const std::vector<ScreenRow> kScreens = {
      {"Goals", "Assists"}},
     {"latest results", {"League", "Latest results"}, "Latest results", {}, {}, {}},
     {"rules", {"League", "Rules"}, "Rules", {}, {}, {"Home games only: how each club does on its"}},
+    // The club grid is headed by the league whose clubs it shows.
+    {"other clubs", {"Transfers", "Other clubs"}, "Northmark Premier", {"Club", "Funds"}, {}, {"Continental cup"}},
     {"club's match statistics",
      {"Club", "Match statistics"},
      "Match statistics",
