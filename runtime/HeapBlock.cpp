@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -23,9 +24,10 @@
 
 namespace runtime {
 
+#ifdef TARNWICK_ADDRESS_SANITIZER
+
 namespace {
 
-#ifdef TARNWICK_ADDRESS_SANITIZER
 // Blocks of a size given back later than a block that stay poisoned before it is handed out.
 constexpr std::size_t kQuarantined = 2;
 
@@ -41,15 +43,6 @@ void watchForLeaks(const HeapBlock& block) {
 void stopWatchingForLeaks(const HeapBlock& block) {
     __lsan_unregister_root_region(block.base, block.heapBytes);
 }
-#else
-constexpr std::size_t kQuarantined = 0;
-
-void poison(const void*, std::size_t) {}
-void unpoison(const void*, std::size_t) {}
-void watchForLeaks(const HeapBlock&) {}
-void stopWatchingForLeaks(const HeapBlock&) {}
-#endif
-
 // Blocks kept in all, beyond those of the quarantine (tests make heaps of many sizes).
 constexpr std::size_t kIdleKept = 4;
 constexpr std::size_t kBaseAlignment = 16;
@@ -174,10 +167,37 @@ void releaseHeapBlock(HeapBlock& block) {
     block = {};
 }
 
-std::size_t idleHeapBlocks() {
-    Pool& blocks = pool();
-    const std::lock_guard<std::mutex> lock(blocks.mutex);
-    return blocks.idle.size();
+#else
+
+// Without the sanitizer the system allocator keeps and reuses the memory of a heap that went
+// (and adjusts its own thresholds to blocks this large): one allocation holds the bitmap words on
+// a cache line of their own, then the heap.
+HeapBlock acquireHeapBlock(const std::size_t heapBytes, const std::size_t bitmapWords) {
+    constexpr std::size_t kCacheLine = 64;
+    const std::size_t bitmapBytes = bitmapWords * sizeof(std::uint64_t);
+    void* const memory = std::malloc(kCacheLine + bitmapBytes + heapBytes);
+    if (memory == nullptr) {
+        return {};
+    }
+    const auto address = reinterpret_cast<std::uintptr_t>(memory);
+    auto* const bitmap =
+        reinterpret_cast<std::uint64_t*>((address + kCacheLine - 1) / kCacheLine * kCacheLine);
+    std::memset(bitmap, 0, bitmapBytes);
+    HeapBlock block;
+    block.mapping = memory;
+    block.mappingBytes = kCacheLine + bitmapBytes + heapBytes;
+    block.bitmap = bitmap;
+    block.bitmapWords = bitmapWords;
+    block.base = reinterpret_cast<char*>(bitmap) + bitmapBytes;
+    block.heapBytes = heapBytes;
+    return block;
 }
+
+void releaseHeapBlock(HeapBlock& block) {
+    std::free(block.mapping);
+    block = {};
+}
+
+#endif
 
 } // namespace runtime

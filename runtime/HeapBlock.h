@@ -1,12 +1,13 @@
 // The memory of a fixed heap and of its bitmaps: one mapping per heap, handed on from one
 // runtime to the next in the same process.
 //
-// Taking the two heaps (26 MiB) from the system allocator at every start-up and giving them back
-// at every close made the address sanitizer mark megabytes of its shadow on fresh pages each
-// time, which cost more than most test cases. A block is mapped once instead and kept when its
-// heap goes; the next heap of the same size takes it, and a start-up clears only what a fresh
-// heap must find clear: its bitmap words. (The heap's own bytes are never read before they are
-// written, as with the system allocator's memory.)
+// Under the address sanitizer, taking the two heaps (26 MiB) from the system allocator at every
+// start-up and giving them back at every close made it mark megabytes of its shadow on fresh
+// pages each time, which cost more than most test cases. There a block is mapped once instead
+// and kept when its heap goes; the next heap of the same size takes it, and a start-up clears
+// only what a fresh heap must find clear: its bitmap words. (The heap's own bytes are never read
+// before they are written, as with the system allocator's memory.) Without the sanitizer the
+// system allocator keeps and reuses the memory itself, and a block is one allocation.
 //
 // What the sanitizer checked stays checked: a page without access lies right after the heap's
 // bytes and one before them (an overrun faults at once), a block not in use is poisoned, and
@@ -38,7 +39,5 @@ HeapBlock acquireHeapBlock(std::size_t heapBytes, std::size_t bitmapWords);
 // Gives a block back for a later heap and empties it (nothing for an empty block). Its bitmap
 // words may still be set: the next acquire clears them.
 void releaseHeapBlock(HeapBlock& block);
-// Blocks given back and kept for later heaps (for the tests).
-std::size_t idleHeapBlocks();
 
 } // namespace runtime

@@ -165,13 +165,11 @@ TEST_F(VirtualMemoryManagerTest, AHeapOnMemoryHandedOnStartsFresh) {
         for (const std::string& layout : layouts) {
             EXPECT_EQ(layout, layouts.front()) << "relocatable " << relocatable;
         }
-        const char* const lastBase = bases.back();
-        // Five heaps of one size in a row reuse memory.
+#ifdef __SANITIZE_ADDRESS__
+        // The last heap's memory is idle now, and five heaps of one size in a row reuse memory.
+        EXPECT_TRUE(__asan_address_is_poisoned(bases.back()));
         std::sort(bases.begin(), bases.end());
         EXPECT_NE(std::unique(bases.begin(), bases.end()), bases.end());
-#ifdef __SANITIZE_ADDRESS__
-        // The last heap's memory is idle now.
-        EXPECT_TRUE(__asan_address_is_poisoned(lastBase));
 #endif
     }
 }
