@@ -26,7 +26,6 @@ constexpr std::size_t kSizeOffset = 0;
 constexpr std::size_t kTagOffset = 4;
 constexpr std::size_t kOwnerOffset = 8;
 constexpr std::uint32_t kNone = FragmentBitmap::kNone;
-constexpr std::size_t kCacheLineWords = 8;
 
 template <typename T> T load(const char* fragment, const std::size_t offset) {
     T value;
@@ -70,13 +69,18 @@ bool VirtualMemoryManager::init(const jint size, const bool relocatable) {
         log("VirtualMemoryManager size %d", size);
         return false;
     }
-    m_base = static_cast<char*>(std::malloc(static_cast<std::size_t>(rounded)));
-    if (m_base == nullptr) {
-        log("VirtualMemoryManager malloc failed");
+    const std::uint32_t units = unitsOf(rounded);
+    // The three bitmaps interleaved, each group of words on one cache line (the block's words
+    // are page-aligned).
+    const std::size_t words = std::size_t{FragmentBitmap::wordsFor(units)} * FragmentBitmap::kStride;
+    m_block = acquireHeapBlock(static_cast<std::size_t>(rounded), words);
+    if (m_block.base == nullptr) {
+        log("VirtualMemoryManager: no memory for a heap of %d bytes", rounded);
         dumpStackTrace();
         destroy();
         return false;
     }
+    m_base = m_block.base;
     m_heapSize = rounded;
     m_relocatable = relocatable;
     m_headerSize = relocatable ? kRelocatableHeaderSize : kPlainHeaderSize;
@@ -90,14 +94,7 @@ bool VirtualMemoryManager::init(const jint size, const bool relocatable) {
     clearSplit();
     m_splitBound = 0;
     m_lastCut = nullptr;
-    const std::uint32_t units = unitsOf(rounded);
-    // The three bitmaps interleaved, each group of words on one cache line.
-    const std::size_t words = std::size_t{FragmentBitmap::wordsFor(units)} * FragmentBitmap::kStride;
-    m_bitmapWords.assign(words + kCacheLineWords, 0);
-    std::uint64_t* shared = m_bitmapWords.data();
-    while (reinterpret_cast<std::uintptr_t>(shared) % (kCacheLineWords * sizeof(std::uint64_t)) != 0) {
-        ++shared;
-    }
+    std::uint64_t* const shared = m_block.bitmap;
     static_assert(kPendingSlot < FragmentBitmap::kStride, "the three bitmaps share each group of words");
     m_starts.reset(units, shared + kStartsSlot);
     m_freeStarts.reset(units, shared + kFreeStartsSlot);
@@ -111,7 +108,8 @@ bool VirtualMemoryManager::init(const jint size, const bool relocatable) {
 }
 
 void VirtualMemoryManager::destroy() {
-    std::free(m_base);
+    // The bitmaps point into the block: they go with it.
+    releaseHeapBlock(m_block);
     m_base = nullptr;
     m_heapSize = 0;
     m_fragmentCount = 0;
@@ -124,7 +122,6 @@ void VirtualMemoryManager::destroy() {
     m_starts.clear();
     m_freeStarts.clear();
     m_pending.clear();
-    m_bitmapWords = {};
     m_index.clear();
 }
 

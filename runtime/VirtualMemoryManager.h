@@ -34,6 +34,7 @@
 #include "runtime/Collector.h"
 #include "runtime/FragmentBitmap.h"
 #include "runtime/FreeFragmentIndex.h"
+#include "runtime/HeapBlock.h"
 #include "runtime/JavaTypes.h"
 
 namespace runtime {
@@ -286,7 +287,7 @@ public:
         }
         setOwnerChecked(pointer, ownerSlot);
     }
-    // Returns the region to the system allocator.
+    // Gives the region back (to a later heap of the same size).
     void destroy();
 
     // Frees made between beginBulkFree and the matching endBulkFree (they nest) are merged into
@@ -468,10 +469,11 @@ private:
     bool m_relocatable = false;
     jint m_headerSize = kPlainHeaderSize;
     // Brought up to date by materializeCuts, from the inspection functions too.
-    mutable FragmentBitmap m_starts;          // every fragment
-    mutable FragmentBitmap m_freeStarts;      // free fragments (pending ones not yet)
-    FragmentBitmap m_pending;                 // freed by the bulk free, not yet merged
-    std::vector<std::uint64_t> m_bitmapWords; // the three bitmaps' words
+    mutable FragmentBitmap m_starts;     // every fragment
+    mutable FragmentBitmap m_freeStarts; // free fragments (pending ones not yet)
+    FragmentBitmap m_pending;            // freed by the bulk free, not yet merged
+    // The heap's bytes and the three bitmaps' words.
+    HeapBlock m_block;
     jint m_pendingCount = 0;
     jint m_bulkDepth = 0;
     FreeFragmentIndex m_index; // every free fragment but the split one

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds and runs all tests: an optimised build, then a Debug build under AddressSanitizer (leak
-# checking included) and UndefinedBehaviorSanitizer, run once as it is and once collecting at every
-# allocation (each test program in the runs tests/CMakeLists.txt labels it for). At the end (also after a failure) it prints the wall and processor time of every
-# phase and the slowest test cases of every run, so that growth shows.
+# checking included) and UndefinedBehaviorSanitizer, where each test program runs once: as it is,
+# or collecting at every allocation (the run tests/CMakeLists.txt labels it for). At the end (also
+# after a failure) it prints the wall and processor time of every phase and the slowest test cases
+# of every run, so that growth shows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/options.sh"
 script_options test.sh "usage: scripts/test.sh
 Installs what is missing, builds and runs all tests: every test in the optimised tree, then the
-sanitizer tree's as they are and collecting at every allocation (a test program in one of the two
-runs or both, as tests/CMakeLists.txt says); ends with the wall and processor time of each phase.
+sanitizer tree's, each test program once, as it is or collecting at every allocation (as
+tests/CMakeLists.txt says); ends with the wall and processor time of each phase.
 Exit status: 0 when every test passed; non-zero when a build or a test failed." "" "$@"
 [ $# -eq 0 ] || script_refuse test.sh "unexpected argument '$1'"
 
@@ -103,9 +104,10 @@ export ASAN_OPTIONS=detect_stack_use_after_return=0:detect_leaks=1
 # UndefinedBehaviorSanitizer aborts after its report: the test program's abort handler then names
 # the case that was running.
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:abort_on_error=1
-# The stressed run checks all the unstressed one does: the programs whose cases run the same in
-# both run only there (label stress-only), those whose code keeps no reference of the game's only
-# in the unstressed run (label no-stress); tests/CMakeLists.txt says which.
+# Each program runs in one of the two: those whose code keeps no reference of the game's as they
+# are (label no-stress), all others collecting at every allocation (label stress-only), where the
+# cases too long for it run a part stressed and the rest with the mode paused; tests/CMakeLists.txt
+# says which.
 phase "sanitizer tests" run_tests sanitizers build/asan -LE '^stress-only$'
 TARNWICK_GC_STRESS=1 phase "stress tests (collect at every allocation)" run_tests stress build/asan \
     -LE '^no-stress$'

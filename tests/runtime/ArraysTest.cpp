@@ -14,6 +14,7 @@
 #include "runtime/String.h"
 #include "runtime/VirtualMemoryManager.h"
 #include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/StressMode.h"
 
 namespace runtime {
 namespace {
@@ -43,33 +44,35 @@ std::vector<AllocatorCase> allocatorCases() {
 }
 
 TEST_F(ArraysTest, EveryAllocatorMakesAZeroedArrayOfItsClass) {
-    for (const AllocatorCase& c : allocatorCases()) {
-        // The longest array whose storage lives in its own fragment, and the shortest whose
-        // storage lives in the secondary heap (stress mode puts every array's there).
-        const jint longestInline = kInlineStorageBytes / c.elementSize;
-        for (const jint length : {5, longestInline, longestInline + 1}) {
-            SCOPED_TRACE(std::string(c.name) + "[" + std::to_string(length) + "]");
-            const bool inlineStorage = length <= longestInline && !gcStress();
-            Array* array = c.allocate(length);
-            EXPECT_EQ(array->classId, c.classId);
-            EXPECT_EQ(array->collectable, 1);
-            EXPECT_EQ(array->elementSize(), c.elementSize);
-            EXPECT_EQ(array->length, length);
-            ASSERT_NE(array->elements, nullptr);
-            EXPECT_TRUE(application.objectHeap->contains(array));
-            EXPECT_EQ(array->hasInlineStorage(), inlineStorage);
-            if (inlineStorage) {
-                EXPECT_EQ(array->elements, reinterpret_cast<char*>(array) + sizeof(Array));
-            } else {
-                EXPECT_TRUE(application.secondaryHeap->contains(array->elements));
+    testing_support::inEachStressMode([&] {
+        for (const AllocatorCase& c : allocatorCases()) {
+            // The longest array whose storage lives in its own fragment, and the shortest whose
+            // storage lives in the secondary heap (stress mode puts every array's there).
+            const jint longestInline = kInlineStorageBytes / c.elementSize;
+            for (const jint length : {5, longestInline, longestInline + 1}) {
+                SCOPED_TRACE(std::string(c.name) + "[" + std::to_string(length) + "]");
+                const bool inlineStorage = length <= longestInline && !gcStress();
+                Array* array = c.allocate(length);
+                EXPECT_EQ(array->classId, c.classId);
+                EXPECT_EQ(array->collectable, 1);
+                EXPECT_EQ(array->elementSize(), c.elementSize);
+                EXPECT_EQ(array->length, length);
+                ASSERT_NE(array->elements, nullptr);
+                EXPECT_TRUE(application.objectHeap->contains(array));
+                EXPECT_EQ(array->hasInlineStorage(), inlineStorage);
+                if (inlineStorage) {
+                    EXPECT_EQ(array->elements, reinterpret_cast<char*>(array) + sizeof(Array));
+                } else {
+                    EXPECT_TRUE(application.secondaryHeap->contains(array->elements));
+                }
+                const auto* bytes = static_cast<const unsigned char*>(array->elements);
+                for (jint i = 0; i < length * c.elementSize; ++i) {
+                    ASSERT_EQ(bytes[i], 0) << "byte " << i;
+                }
+                EXPECT_EQ(application.objectManager->objects[application.objectManager->count - 1], array);
             }
-            const auto* bytes = static_cast<const unsigned char*>(array->elements);
-            for (jint i = 0; i < length * c.elementSize; ++i) {
-                ASSERT_EQ(bytes[i], 0) << "byte " << i;
-            }
-            EXPECT_EQ(application.objectManager->objects[application.objectManager->count - 1], array);
         }
-    }
+    });
     EXPECT_TRUE(logLines().empty());
     EXPECT_TRUE(application.objectHeap->checkInvariants());
     EXPECT_TRUE(application.secondaryHeap->checkInvariants());
@@ -128,22 +131,24 @@ TEST_F(ArraysTest, StorageRequestsAreLengthTimesElementSize) {
         {"int[65]", [] { return newIntArray(65); }, 0, 280},
     };
     constexpr jint kArrayFragment = 32;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const jint objectBytes = application.objectHeap->used();
-        const jint secondaryBytes = application.secondaryHeap->used();
-        c.allocate();
-        if (c.ownFragment != 0 && !gcStress()) {
-            EXPECT_EQ(application.objectHeap->used() - objectBytes, c.ownFragment);
-            EXPECT_EQ(application.secondaryHeap->used(), secondaryBytes);
-            continue;
+    testing_support::inEachStressMode([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const jint objectBytes = application.objectHeap->used();
+            const jint secondaryBytes = application.secondaryHeap->used();
+            c.allocate();
+            if (c.ownFragment != 0 && !gcStress()) {
+                EXPECT_EQ(application.objectHeap->used() - objectBytes, c.ownFragment);
+                EXPECT_EQ(application.secondaryHeap->used(), secondaryBytes);
+                continue;
+            }
+            // A stressed allocation collects first, which may free what the object heap held.
+            if (!gcStress()) {
+                EXPECT_EQ(application.objectHeap->used() - objectBytes, kArrayFragment);
+            }
+            EXPECT_EQ(application.secondaryHeap->used() - secondaryBytes, c.apart);
         }
-        // A stressed allocation collects first, which may free what the object heap held.
-        if (!gcStress()) {
-            EXPECT_EQ(application.objectHeap->used() - objectBytes, kArrayFragment);
-        }
-        EXPECT_EQ(application.secondaryHeap->used() - secondaryBytes, c.apart);
-    }
+    });
 }
 
 TEST_F(ArraysTest, AnEmptyArrayHasNoStorageAndReleasesNothing) {
@@ -193,9 +198,9 @@ TEST_F(ArraysTest, EveryByteOfStorageInTheArraysOwnFragmentIsItsOwn) {
 }
 
 TEST_F(ArraysTest, StorageInTheArraysOwnFragmentGoesWithTheArray) {
-    if (gcStress()) {
-        GTEST_SKIP() << "stress mode keeps every array's storage apart";
-    }
+    // Stress mode keeps every array's storage apart: this is the unstressed layout, also in a
+    // stressed run.
+    const testing_support::StressMode paused(false);
     IntArray* array = newIntArray(10);
     ASSERT_TRUE(array->hasInlineStorage());
     const jint objectBytes = application.objectHeap->used();

@@ -11,6 +11,7 @@
 #include "runtime/StringBuffer.h"
 #include "runtime/VirtualMemoryManager.h"
 #include "tests/runtime/StringTestSupport.h"
+#include "tests/support/StressMode.h"
 
 namespace runtime {
 namespace {
@@ -57,29 +58,31 @@ TEST_F(StringBufferTest, GrowthDoublesOrTakesWhatIsNeeded) {
 
 TEST_F(StringBufferTest, ASmallFirstBufferLivesInTheBuffersOwnFragmentUntilItGrows) {
     constexpr jint kLargestInline = kInlineStorageBytes / 2;
-    for (const jint capacity : {1, 16, kLargestInline, kLargestInline + 1}) {
-        SCOPED_TRACE(capacity);
-        const bool ownFragment = capacity <= kLargestInline && !gcStress();
-        // Filled to the last unit before the terminator, then one more: the buffer grows apart
-        // with the text.
-        const std::u16string text(static_cast<std::size_t>(capacity - 1), u'x');
-        String* filling = make(text);
-        const jint secondaryBytes = application.secondaryHeap->used();
-        StringBuffer* buffer = newStringBuffer(capacity);
-        EXPECT_EQ(buffer->capacity, capacity);
-        EXPECT_EQ(application.objectHeap->contains(buffer->chars), ownFragment);
-        EXPECT_EQ(application.secondaryHeap->used() == secondaryBytes, ownFragment);
-        buffer->append(filling);
-        EXPECT_EQ(buffer->capacity, capacity);
-        buffer->appendChar(u'y');
-        EXPECT_GT(buffer->capacity, capacity);
-        EXPECT_TRUE(application.secondaryHeap->contains(buffer->chars));
-        EXPECT_EQ(units(buffer), text + u"y");
-        buffer->release();
-        EXPECT_EQ(application.secondaryHeap->used(), secondaryBytes);
-        EXPECT_TRUE(application.objectHeap->checkInvariants());
-        EXPECT_TRUE(application.secondaryHeap->checkInvariants());
-    }
+    testing_support::inEachStressMode([&] {
+        for (const jint capacity : {1, 16, kLargestInline, kLargestInline + 1}) {
+            SCOPED_TRACE(capacity);
+            const bool ownFragment = capacity <= kLargestInline && !gcStress();
+            // Filled to the last unit before the terminator, then one more: the buffer grows apart
+            // with the text.
+            const std::u16string text(static_cast<std::size_t>(capacity - 1), u'x');
+            String* filling = make(text);
+            const jint secondaryBytes = application.secondaryHeap->used();
+            StringBuffer* buffer = newStringBuffer(capacity);
+            EXPECT_EQ(buffer->capacity, capacity);
+            EXPECT_EQ(application.objectHeap->contains(buffer->chars), ownFragment);
+            EXPECT_EQ(application.secondaryHeap->used() == secondaryBytes, ownFragment);
+            buffer->append(filling);
+            EXPECT_EQ(buffer->capacity, capacity);
+            buffer->appendChar(u'y');
+            EXPECT_GT(buffer->capacity, capacity);
+            EXPECT_TRUE(application.secondaryHeap->contains(buffer->chars));
+            EXPECT_EQ(units(buffer), text + u"y");
+            buffer->release();
+            EXPECT_EQ(application.secondaryHeap->used(), secondaryBytes);
+            EXPECT_TRUE(application.objectHeap->checkInvariants());
+            EXPECT_TRUE(application.secondaryHeap->checkInvariants());
+        }
+    });
     EXPECT_TRUE(logLines().empty());
 }
 

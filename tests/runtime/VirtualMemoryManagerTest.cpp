@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "runtime/Collector.h"
 #include "tests/runtime/LogCapture.h"
 #include "tests/support/CaseSize.h"
@@ -126,6 +130,48 @@ TEST_F(VirtualMemoryManagerTest, StartsAsOneFreeFragment) {
     ASSERT_TRUE(objects.init(4096, false));
     EXPECT_EQ(objects.headerSize(), 8);
     EXPECT_FALSE(objects.init(16, false));
+}
+
+// A heap's memory is handed on to the next heap of its size: each must start as the first did
+// (nothing left of the last one's fragments) and make the same choices. Under the address
+// sanitizer the memory of a heap that is gone reads as poisoned until it is handed on.
+TEST_F(VirtualMemoryManagerTest, AHeapOnMemoryHandedOnStartsFresh) {
+    for (const bool relocatable : {false, true}) {
+        std::vector<std::string> layouts;
+        std::vector<const char*> bases;
+        for (int run = 0; run < 5; ++run) {
+            Heap heap;
+            ASSERT_TRUE(heap.init(64 * 1024, relocatable));
+            EXPECT_EQ(heap.fragmentCount(), 1);
+            EXPECT_EQ(heap.head(), heap.base());
+            EXPECT_TRUE(heap.checkInvariants());
+            std::vector<void*> blocks;
+            for (jint n = 1; n < 2000; n += 97) {
+                blocks.push_back(heap.allocate(n));
+                ASSERT_NE(blocks.back(), nullptr);
+            }
+            for (std::size_t i = 0; i < blocks.size(); i += 3) {
+                heap.free(blocks[i]);
+            }
+            std::string layout;
+            for (const VirtualMemoryManager::FragmentInfo& fragment : heap.fragments()) {
+                layout += std::to_string(fragment.offset) + (fragment.used ? "u" : "f") +
+                          std::to_string(fragment.size) + " ";
+            }
+            layouts.push_back(layout);
+            bases.push_back(static_cast<const char*>(heap.base()));
+            EXPECT_TRUE(heap.checkInvariants());
+        }
+        for (const std::string& layout : layouts) {
+            EXPECT_EQ(layout, layouts.front()) << "relocatable " << relocatable;
+        }
+#ifdef __SANITIZE_ADDRESS__
+        // The last heap's memory is idle now, and five heaps of one size in a row reuse memory.
+        EXPECT_TRUE(__asan_address_is_poisoned(bases.back()));
+        std::sort(bases.begin(), bases.end());
+        EXPECT_NE(std::unique(bases.begin(), bases.end()), bases.end());
+#endif
+    }
 }
 
 TEST_F(VirtualMemoryManagerTest, RequestsBecomeAlignedFragments) {

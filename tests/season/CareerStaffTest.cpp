@@ -85,7 +85,7 @@ testing_support::StoreRows stores(const std::filesystem::path& programs) {
 }
 
 TEST(CareerStaffTest, ANewCareerHasACoachAndCandidatesAndAHireAndTheUpgradesAndGroundFundAreSaved) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     testing_support::TemporaryRoot programs;
     const SeasonOptions options{.seed = kSeed, .team = kTeam, .dayLimit = 2, .programsFolder = programs.path()};
     std::vector<jint> offered;

@@ -93,7 +93,7 @@ struct PlayedSeason {
 
 TEST(CompetitionSeasonTest, EveryCompetitionIsPlayedThroughAndAddsUp) {
     // A season is thousands of frames: collecting at every allocation it would take hours.
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     const testing_support::StressMode paused(false);
     PlayedSeason season(kSeed, 0);
     ASSERT_EQ(season.result.stop, SeasonStop::SeasonEnd) << describeStop(season.result);
@@ -229,7 +229,7 @@ TEST(CompetitionSeasonTest, EveryCompetitionIsPlayedThroughAndAddsUp) {
 }
 
 TEST(CompetitionSeasonTest, AnotherSeedPlaysAnotherSeason) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     const testing_support::StressMode paused(false);
     std::vector<DayRecord> first;
     {

@@ -91,7 +91,7 @@ TEST(KillTest, AKilledSeasonLeavesOneWholeSaveOfTheUninterruptedRun) {
 #ifndef NDEBUG
     GTEST_SKIP() << "the optimised build runs it";
 #endif
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     const int rounds = environmentNumber("TARNWICK_KILL_ROUNDS", 20);
     const int days = environmentNumber("TARNWICK_KILL_DAYS", 10);
     testing_support::TemporaryRoot scratch;

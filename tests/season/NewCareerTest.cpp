@@ -63,7 +63,7 @@ std::vector<std::string> setAsideFiles(const std::filesystem::path& programs) {
 
 TEST(NewCareerTest, ANewCareerIsTheSameWhateverTheFolderHeld) {
     runtime::LogCapture log;
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     testing_support::TemporaryRoot clean;
     const PlayedCareer reference = playNewCareer(clean.path(), kNewCareerSeed, kNewCareerTeam);
     ASSERT_EQ(reference.trace.size(), kNewCareerDays);

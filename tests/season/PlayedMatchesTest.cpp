@@ -39,7 +39,7 @@ jint sideGoals(const jint side) {
 }
 
 TEST(PlayedMatchesTest, TheUsersMatchesArePlayedThroughByTheEngineAndBookedAsTheyEnded) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     const testing_support::StressMode paused(false);
     SeasonDriver driver({.seed = kSeed, .team = kTeam, .dayLimit = kDays});
     std::vector<std::pair<jint, jint>> played; // each match's score at its result pages
@@ -79,7 +79,7 @@ TEST(PlayedMatchesTest, TheUsersMatchesArePlayedThroughByTheEngineAndBookedAsThe
 // are settled by the dice here: the offers are the case. Under the sanitizers the three seasons'
 // test plays its one season through the same offers.
 TEST(PlayedMatchesTest, EveryExpiringContractIsOfferedAgainAtTheSeasonsEnd) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     if (testing_support::kSanitizedBuild) {
         GTEST_SKIP() << "a whole season: the three seasons' test plays one under the sanitizers";
     }

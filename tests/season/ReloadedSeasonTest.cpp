@@ -274,7 +274,7 @@ void reloadAndPlayOn(const ReloadCase& c) {
 
 TEST(ReloadedSeasonTest, AReloadedCareerPlaysOnAsTheCareerThatWasNeverReloaded) {
     runtime::LogCapture log;
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     const std::vector<ReloadCase> cases = {
         {"saved at a home screen in December, played to the next season", homeScreenFrom(5, 0), {}, 2010},
         // The reloaded game's first calendar step moves into January and the new year. No home

@@ -101,7 +101,7 @@ std::set<std::string> differences(const Files& a, const Files& b) {
 
 TEST(SaveReloadTest, AGameSavedInTheSeasonAndContinuedByAFreshRuntimeSavesTheSameStores) {
     runtime::LogCapture log;
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     testing_support::TemporaryRoot programs;
     const SeasonOptions options{
         .seed = kReloadSeed, .team = kReloadTeam, .settleByDice = true, .programsFolder = programs.path()};

@@ -28,7 +28,7 @@ struct Month {
 };
 
 TEST(SeasonMoneyTest, TheFundsPayEachMonthsWageBillAndOnlyThatAndStayOneFigure) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     const testing_support::StressMode paused(false);
     SeasonDriver driver({.seed = kSeed, .team = kTeam, .stopAtSeasonEnd = true, .settleByDice = true});
     ASSERT_TRUE(driver.startCareer()) << driver.failure();

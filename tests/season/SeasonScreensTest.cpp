@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(SeasonScreensTest, TheLeaguePositionGraphAndTheSquadScreenAFewWeeksIn) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     playSomeWeeks();
     ASSERT_FALSE(HasFatalFailure());
     GameStatics* const s = statics();

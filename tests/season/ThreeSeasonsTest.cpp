@@ -634,10 +634,8 @@ void checkSeason(const SeasonLog& log, const jint season) {
 // matches are settled by the dice (the dismissal is theirs), in a career of its own played first:
 // after the played careers of the case below the same club's season draws otherwise.
 TEST(ThreeSeasonsTest, ADismissalWithoutAnOfferEndsTheCareer) {
-    if (runtime::gcStress()) {
-        GTEST_SKIP() << "seasons are thousands of frames: collecting at every allocation they would take hours";
-    }
-    const testing_support::StressMode paused(false);
+    // Seasons are thousands of frames: collecting at every allocation they would take hours.
+    TARNWICK_UNSTRESSED_CASE();
     SeasonDriver driver({.seed = kRuns.seed, .team = kDismissedClub, .settleByDice = true});
     const SeasonResult dismissed = driver.play();
     EXPECT_EQ(dismissed.stop, SeasonStop::CareerOver) << describeStop(dismissed);
@@ -645,10 +643,8 @@ TEST(ThreeSeasonsTest, ADismissalWithoutAnOfferEndsTheCareer) {
 }
 
 TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
-    if (runtime::gcStress()) {
-        GTEST_SKIP() << "seasons are thousands of frames: collecting at every allocation they would take hours";
-    }
-    const testing_support::StressMode paused(false);
+    // Seasons are thousands of frames: collecting at every allocation they would take hours.
+    TARNWICK_UNSTRESSED_CASE();
     const bool whole = testing_support::optimisedBuild();
     bool entrantSeen = false;
     bool otherSeen = false;

@@ -128,7 +128,7 @@ struct Settled {
 TEST(TwoSeasonsTest, TheSettledSeasonStartsTheNextFromItsFinalTables) {
     runtime::LogCapture log;
     // Two seasons are thousands of frames: collecting at every allocation they would take hours.
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     const testing_support::StressMode paused(false);
     SeasonDriver driver({.seed = kSeed, .team = kTeam, .frameLimit = 9000, .settleByDice = true});
     Settled settled;

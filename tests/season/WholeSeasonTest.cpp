@@ -183,7 +183,7 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
     runtime::LogCapture log;
     // A season is thousands of frames: collecting at every allocation it would take hours. The
     // first days run in the run's mode in the case below.
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     SeasonWatch watch;
     const SeasonResult first = playSeason(watch);
     ASSERT_EQ(first.stop, SeasonStop::NextSeason) << describeStop(first);

@@ -363,6 +363,7 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
     std::set<jint> statesEntered;  // the menu states the replay went through
     // The clubs of each pre-match menu's fixture, home side first, as the day's fixture sets them.
     std::set<std::pair<std::string, std::string>> fixtures;
+    std::optional<testing_support::StressMode> stressedPart; // pauses the stress mode from the first match on
     {
         // Every frame replayed is linted: what the screens show, not only what they showed before.
         ScoreAgreement scores;
@@ -429,22 +430,17 @@ TEST(SessionTest, TheRecordedSessionReplaysThroughItsStages) {
                 }
             }
         });
+        // The collector's stress run replays the session under stress up to the loading of its
+        // first match, and the rest (the watched matches, the tours and the later runs, which would
+        // cost it minutes) with the stress mode paused: the sanitizers see the whole session.
+        const std::uint64_t end = harness.framesRun() + recording->frames;
         if (runtime::gcStress()) {
-            // The collector's stress run replays the session up to the loading of its first match:
-            // the watched matches, the tours and the later runs would cost it minutes.
-            while (harness.framesRun() < recording->frames && statics()->topState != core::kTopStateMatchStart) {
+            while (harness.framesRun() < end && statics()->topState != core::kTopStateMatchStart) {
                 harness.runFrames(1);
             }
-            harness.afterEachFrame({});
-            for (std::size_t k = 0; k < startCheckpoints().size(); ++k) {
-                EXPECT_TRUE(taken[k]) << checkpoints()[k].golden << " was never reached";
-            }
-            screens.expectOnlyAllowed(false);
-            harness.host().closeApplication();
-            runtime::Application::setStaticSetUp({});
-            return;
+            stressedPart.emplace(false);
         }
-        harness.runFrames(recording->frames);
+        harness.runFrames(end - harness.framesRun());
         harness.afterEachFrame({});
         frames = harness.framesRun();
         screens.expectOnlyAllowed(true);

@@ -24,12 +24,24 @@ constexpr bool kSanitizedBuild =
 
 } // namespace testing_support
 
-// For a case that pauses the stress mode for its whole length (a season of frames would take hours
-// collecting at every allocation): in a stressed run it would repeat the sanitizer run's case step
-// for step, so it is skipped there. Its shorter companions run under stress.
-#define TARNWICK_SKIP_IN_STRESSED_RUN()                                                              \
-    do {                                                                                           \
-        if (runtime::gcStress()) {                                                                 \
-            GTEST_SKIP() << "runs with the stress mode paused: the unstressed runs play it";       \
-        }                                                                                          \
-    } while (false)
+// For a case that runs with the stress mode paused for its whole length (a season of frames would
+// take hours collecting at every allocation). The sanitizer tree runs most programs once, stressed:
+// there the case plays as an unstressed run would, so that it still runs whole under the
+// sanitizers; its shorter companions play under stress. Declares a scope that lasts to the end of
+// the case's body.
+#define TARNWICK_UNSTRESSED_CASE() const testing_support::StressMode tarnwickUnstressedCase(false)
+
+namespace testing_support {
+
+// Runs step in the run's stress mode and, in a stressed run, once more with the mode paused: for a
+// case whose checks differ between the modes, so that the stressed run (the only one of most
+// programs under the sanitizers) checks both.
+template <typename Step> void inEachStressMode(Step&& step) {
+    step();
+    if (runtime::gcStress() && !::testing::Test::HasFatalFailure()) {
+        const StressMode paused(false);
+        step();
+    }
+}
+
+} // namespace testing_support

@@ -16,6 +16,7 @@
 #include "tests/support/CaseSize.h"
 #include "tests/support/GameRuntime.h"
 #include "tests/support/RuntimeValues.h"
+#include "tests/support/StressMode.h"
 #include "tools/SampleDatabase.h"
 
 namespace game::club {
@@ -174,8 +175,8 @@ TEST_F(DatabaseLookupsTest, StaffNamesComeFromTheirOwnTableFromByte200) {
     EXPECT_EQ(testing_support::textOf(extraName(0)), "");
 }
 
-// Every player's name in the optimised run and under the sanitizers; every seventh one where each
-// allocation collects (every team and staff name still).
+// Every player's name in the optimised run and under the sanitizers; every seventh one collecting
+// at every allocation, the others with it paused (every team and staff name under stress still).
 constexpr testing_support::CaseSize kPlayerStride{.optimised = 1, .checked = 1, .stressed = 7};
 
 TEST_F(DatabaseLookupsTest, EverySampleTeamPlayerAndStaffNameDecodesToItsPrintableText) {
@@ -197,6 +198,8 @@ TEST_F(DatabaseLookupsTest, EverySampleTeamPlayerAndStaffNameDecodesToItsPrintab
         EXPECT_EQ(name, sample.teams[t].name) << "team " << t;
     }
     for (std::size_t p = 0; p < sample.players.size(); p += playerStride) {
+        const testing_support::StressMode mode(
+            testing_support::stressedItem(kPlayerStride, static_cast<int>(p)));
         const std::string name = testing_support::textOf(nameOf(static_cast<jint>(p), kPlayerName));
         EXPECT_TRUE(printable(name)) << "player " << p;
         EXPECT_EQ(name, sample.players[p].name) << "player " << p;

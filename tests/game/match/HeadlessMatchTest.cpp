@@ -33,16 +33,16 @@
 #include "runtime/Log.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/profile/PixelTestSupport.h"
+#include "tests/support/CaseSize.h"
 #include "tests/support/StressMode.h"
 
 namespace game::testing {
 namespace {
 
-// Under collection at every allocation a whole match takes too long: a stretch of it shows the
-// same.
-jlong caseTickBound() {
-    return runtime::gcStress() ? 400 : kMatchTickBound;
-}
+// Under collection at every allocation a whole match takes too long: in a stressed run a match's
+// first ticks play under stress and the rest with the mode paused, so that the sanitizers still
+// see it whole.
+constexpr jlong kStressedTicks = 200;
 
 constexpr jint kLeagueClubs = 20;
 
@@ -62,6 +62,7 @@ MatchSettings leagueFixture(const jint seed) {
 // reaches its whistle within the tick bound: while a restart of the engine stalls, neither a
 // watched match nor the bands can be judged.
 std::string whyNoMatchEnds() {
+    const testing_support::StressMode paused(false); // a whole match
     const MatchResult probe = playHeadlessMatch(leagueFixture(1));
     if (probe.finished) {
         return {};
@@ -79,8 +80,23 @@ protected:
         ASSERT_TRUE(runToFirstRunQuestion());
     }
     // Plays a match after whatever the game played before: the match day's set-up and the
-    // seed alone decide it.
-    static MatchResult playFresh(const MatchSettings& settings) { return playHeadlessMatch(settings); }
+    // seed alone decide it. In a stressed run the first stressedTicks ticks play under stress.
+    static MatchResult playFresh(MatchSettings settings, const jlong stressedTicks = kStressedTicks) {
+        // Puts the run's mode back after; no stressed ticks pause it for the match load too.
+        const testing_support::StressMode mode(runtime::gcStress() && stressedTicks > 0);
+        if (runtime::gcStress()) {
+            settings.onTick = [watch = std::move(settings.onTick), stressedTicks,
+                               ticks = jlong{0}]() mutable {
+                if (watch) {
+                    watch();
+                }
+                if (++ticks >= stressedTicks) {
+                    runtime::setGcStress(false); // the collector's timing: the play stays the same
+                }
+            };
+        }
+        return playHeadlessMatch(settings);
+    }
 };
 
 // The same ticks and the same draws, frame by frame, and the same result. The record hashes are
@@ -126,7 +142,7 @@ constexpr DeterminismCase kDeterminismCases[] = {
 };
 
 TEST_F(HeadlessMatchTest, TheSameSettingsGiveTheSameTraceAndStatisticsEveryTime) {
-    const jint cases = runtime::gcStress() ? 1 : static_cast<jint>(std::size(kDeterminismCases));
+    const jint cases = static_cast<jint>(std::size(kDeterminismCases));
     for (jint i = 0; i < cases; ++i) {
         const DeterminismCase& c = kDeterminismCases[i];
         SCOPED_TRACE(c.name);
@@ -142,14 +158,16 @@ TEST_F(HeadlessMatchTest, TheSameSettingsGiveTheSameTraceAndStatisticsEveryTime)
         settings.skipping = !c.watched;
         // A watched match is painted, at the slowest speed: the playback paces its ticks.
         settings.painting = c.watched;
-        settings.tickBound = c.watched ? std::min(caseTickBound(), kWatchedTickBound) : caseTickBound();
-        const MatchResult first = playFresh(settings);
+        settings.tickBound = c.watched ? std::min(kMatchTickBound, kWatchedTickBound) : kMatchTickBound;
+        // In a stressed run the first case's first ticks play under stress, the rest paused.
+        const jlong stressedTicks = i == 0 ? 2 * kStressedTicks : 0;
+        const MatchResult first = playFresh(settings, stressedTicks);
         ASSERT_TRUE(first.loaded);
         EXPECT_TRUE(first.loadLog.empty()) << "the sample data misses: " << first.loadLog.front();
         EXPECT_FALSE(first.trace.empty());
         for (jint run = 2; run <= c.runs; ++run) {
             SCOPED_TRACE("run " + std::to_string(run));
-            const MatchResult again = playFresh(settings);
+            const MatchResult again = playFresh(settings, stressedTicks);
             expectSamePlay(first, again);
         }
     }
@@ -157,7 +175,7 @@ TEST_F(HeadlessMatchTest, TheSameSettingsGiveTheSameTraceAndStatisticsEveryTime)
 
 TEST_F(HeadlessMatchTest, ADifferentSeedGivesADifferentTrace) {
     MatchSettings settings;
-    settings.tickBound = runtime::gcStress() ? 200 : 2000;
+    settings.tickBound = 2000;
     const MatchResult one = playFresh(settings);
     settings.seed = 2;
     const MatchResult two = playFresh(settings);
@@ -166,7 +184,7 @@ TEST_F(HeadlessMatchTest, ADifferentSeedGivesADifferentTrace) {
 
 TEST_F(HeadlessMatchTest, PaintingTheMatchChangesNothingItPlays) {
     MatchSettings settings;
-    settings.tickBound = runtime::gcStress() ? 200 : 3000;
+    settings.tickBound = 3000;
     const MatchResult headless = playFresh(settings);
     settings.painting = true;
     const MatchResult painted = playFresh(settings);
@@ -174,9 +192,8 @@ TEST_F(HeadlessMatchTest, PaintingTheMatchChangesNothingItPlays) {
 }
 
 TEST_F(HeadlessMatchTest, GoldenTraceOfSeedOne) {
-    if (runtime::gcStress()) {
-        GTEST_SKIP() << "a whole match; the determinism cases cover the collector";
-    }
+    // A whole match; the determinism cases cover the collector.
+    TARNWICK_UNSTRESSED_CASE();
     const MatchResult result = playHeadlessMatch(MatchSettings{});
     profile::test::expectTextGolden("match/headless_match_seed1.txt", result.summary() + result.traceText());
 }
@@ -185,15 +202,12 @@ TEST_F(HeadlessMatchTest, AWatchedMatchWithoutInputReachesTheFinalWhistle) {
     MatchSettings settings;
     settings.skipping = false;
     settings.speedLevel = 3;
-    settings.tickBound = runtime::gcStress() ? 200 : kMatchTickBound;
-    if (const std::string why = whyNoMatchEnds(); !why.empty() && !runtime::gcStress()) {
+    settings.tickBound = kMatchTickBound;
+    if (const std::string why = whyNoMatchEnds(); !why.empty()) {
         GTEST_SKIP() << why;
     }
-    const MatchResult result = playHeadlessMatch(settings);
+    const MatchResult result = playFresh(settings);
     ASSERT_TRUE(result.loaded);
-    if (runtime::gcStress()) {
-        return;
-    }
     EXPECT_TRUE(result.finished) << "stopped at tick " << result.ticks;
     EXPECT_LE(result.ticks, kMatchTickBound);
 }
@@ -204,9 +218,8 @@ TEST_F(HeadlessMatchTest, AWatchedMatchWithoutInputReachesTheFinalWhistle) {
 // while changes move the players between places. Every player of the user's squad has his entry
 // in the club plan, which the match end looks him up in.
 TEST_F(HeadlessMatchTest, AMatchPlayedUnseenMarksEveryoneWhoPlayedAndNobodyElse) {
-    if (runtime::gcStress()) {
-        GTEST_SKIP() << "whole matches; the statistics' own tests cover the marks";
-    }
+    // Whole matches; the statistics' own tests cover the marks under stress.
+    TARNWICK_UNSTRESSED_CASE();
     jint cameOn = 0;
     jint neverOn = 0;
     for (jlong seed = 1; seed <= 4; ++seed) {
@@ -272,7 +285,7 @@ TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     settings.home = 110;
     settings.away = 111;
     settings.tickBound = kFoulStretchTicks;
-    const MatchResult r = playFresh(settings);
+    const MatchResult r = playFresh(settings, kFoulStretchTicks); // all of it under stress
     ASSERT_TRUE(r.loaded);
     EXPECT_GE(r.fouls[0] + r.fouls[1], 1) << "a foul";
     EXPECT_GE(r.cards[0].yellow + r.cards[0].red + r.cards[1].yellow + r.cards[1].red, 1) << "a card";
@@ -349,9 +362,12 @@ bool isGoalkeeper(const jint number) {
 // sets it up and the opponent's side as the match load does, the two the same eleven.
 TEST_F(HeadlessMatchTest, EveryClubStartsOneKeeperAndTenOutfieldPlayersOfItsSquad) {
     constexpr jint kClubs = 260;
-    // Every club in the optimised build; a spread of them where every step costs more.
-    const jint step = runtime::gcStress() ? 87 : (kSanitizedBuild ? 7 : 1);
+    // Every club in the optimised build; a spread of them where every step costs more, and a
+    // sparser one of those collecting at every allocation.
+    constexpr testing_support::CaseSize kClubStep{1, 7, 87};
+    const jint step = testing_support::sizeForThisBuild("club step", kClubStep);
     for (jint club = 0; club < kClubs; club += step) {
+        const testing_support::StressMode mode(testing_support::stressedItem(kClubStep, club));
         SCOPED_TRACE("club " + std::to_string(club));
         prepareMatchSides();
         std::vector<jint> squad;
@@ -2284,9 +2300,6 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     if (kSanitizedBuild) {
         GTEST_SKIP() << "a hundred and sixty whole matches: the optimised build checks them";
     }
-    if (runtime::gcStress()) {
-        GTEST_SKIP() << "a hundred and sixty whole matches";
-    }
     constexpr jint n = kBelievabilityFixtures;
     double goals = 0;
     double shots = 0;
@@ -2997,9 +3010,7 @@ TEST_F(HeadlessMatchTest, TickRangeDiagnostics) {
 // first fixtures of the believability check are played until four penalties have been taken
 // (about one match in three gives one).
 TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal) {
-    if (runtime::gcStress()) {
-        GTEST_SKIP() << "whole matches";
-    }
+    TARNWICK_UNSTRESSED_CASE(); // whole matches
     constexpr jint kPenaltyPhase = 8;
     constexpr jint kKickStep = 11;
     constexpr jint kAreaLineX = 91648;
@@ -3073,9 +3084,7 @@ TEST_F(HeadlessMatchTest, AMatchPenaltyIsTakenWithNobodyBetweenTheSpotAndTheGoal
 // dribbled by the goal line at the keeper standing on his spot beside the run's end: each tick
 // their bodies stopped him short of it, his move went on, and he never planned again.
 TEST_F(HeadlessMatchTest, NoHolderStandsOrShufflesOnTheSpotWithTheBall) {
-    if (runtime::gcStress()) {
-        GTEST_SKIP() << "whole matches";
-    }
+    TARNWICK_UNSTRESSED_CASE(); // whole matches
     struct Stalled {
         jlong seed;
         jint home;

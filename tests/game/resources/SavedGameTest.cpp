@@ -32,7 +32,9 @@
 #include "platform/RecordDatabase.h"
 #include "runtime/Collector.h"
 #include "tests/game/resources/DatabaseFixture.h"
+#include "tests/support/CaseSize.h"
 #include "tests/support/FailingVfs.h"
+#include "tests/support/StressMode.h"
 
 namespace game::sprites::testing {
 namespace {
@@ -666,8 +668,11 @@ TEST_F(SavedGameTest, AnImportCutShortIsTriedAgainAtTheNextStart) {
         writes = vfs.writes();
     }
     ASSERT_GT(writes, 3);
-    const int stride = runtime::gcStress() ? std::max(writes / 3, 1) : std::max(writes / 16, 1);
+    // Collecting at every allocation, a few cuts show the collector's side; the rest run paused.
+    testing_support::SparseStress stressed(writes / 3);
+    const int stride = std::max(writes / 16, 1);
     for (int k = 1; k <= writes; k += stride) {
+        const testing_support::StressMode mode(stressed(k));
         SCOPED_TRACE("cut at write " + std::to_string(k));
         oldLayout();
         {
@@ -740,9 +745,10 @@ TEST_F(SavedGameTest, AnImportCutShortIsTriedAgainAtTheNextStart) {
         int refused = 0;
         testing_support::FailingVfs vfs;
         vfs.skipSyncs(); // a kill, not a power cut: what was written is on the disk
-        // Collecting at every allocation, a few kills show the collector's side.
-        const std::size_t step = runtime::gcStress() ? 9 : 1;
-        for (std::size_t k = 0; k < kills.size(); k += step) {
+        // Collecting at every allocation, a few kills show the collector's side; the rest run paused.
+        testing_support::SparseStress stressed(9);
+        for (std::size_t k = 0; k < kills.size(); ++k) {
+            const testing_support::StressMode mode(stressed(static_cast<int>(k)));
             SCOPED_TRACE("killed at call " + std::to_string(k + 1) + " of " + std::to_string(kills.size()));
             platform::closeRecordDatabases();
             std::filesystem::remove_all(folder);
@@ -851,11 +857,11 @@ TEST_F(SavedGameTest, ASaveThatFailsAtAnyWriteLeavesThePreviousSaveWhole) {
     for (const Failure& failure : failures) {
         // Every write fails once as a full disk; the other kinds at a stride that still meets the
         // first and the last write (the commit's sync). Collecting at every allocation, a few
-        // writes of each kind show the collector's side: the rest is the unstressed runs'.
-        const int stride = runtime::gcStress()           ? std::max(writes / 4, 1)
-                           : failure.code == SQLITE_FULL ? 1
-                                                         : 5;
+        // writes of each kind show the collector's side: the rest run with the mode paused.
+        testing_support::SparseStress stressed(writes / 4);
+        const int stride = failure.code == SQLITE_FULL ? 1 : 5;
         for (int k = 1; k <= writes; k = k == writes || k + stride <= writes ? k + stride : writes) {
+            const testing_support::StressMode mode(stressed(k));
             change(k + 7);
             testing_support::FailingVfs vfs;
             vfs.failFrom(k, failure.code);

@@ -9,6 +9,7 @@
 #include "game/sprites/SpriteFormat.h"
 #include "tests/game/sprites/SpriteTestSupport.h"
 #include "tests/support/CaseSize.h"
+#include "tests/support/StressMode.h"
 #include "tools/SampleSprites.h"
 
 namespace game::sprites::testing {
@@ -16,8 +17,8 @@ namespace {
 
 using runtime::jint;
 
-// The sanitizers are what this case is for, so they get the full count too; where each allocation
-// collects, a quarter.
+// The sanitizers are what this case is for, so they get the full count too; a quarter of them
+// collecting at every allocation.
 constexpr testing_support::CaseSize kMutationsPerFile{.optimised = 60, .checked = 60, .stressed = 15};
 
 // Checks the tables a loaded sprite hands to its painters.
@@ -61,6 +62,8 @@ TEST_F(SpriteTest, DamagedSampleSpritesNeverReachOutsideTheirTables) {
     jint loaded = 0;
     for (const tools::Bytes& original : files) {
         for (int mutation = 0; mutation < mutations; ++mutation) {
+            const testing_support::StressMode mode(
+                testing_support::stressedStep(kMutationsPerFile, mutation));
             tools::Bytes bytes = original;
             const int changes = 1 + static_cast<int>(next() % 4);
             for (int c = 0; c < changes; ++c) {

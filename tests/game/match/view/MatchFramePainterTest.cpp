@@ -100,8 +100,9 @@ TEST_F(MatchFramePainterTest, FrameSoundsBySpriteSetAndFrame) {
     struct Case {
         jint set, frame, sound;
     };
-    for (const Case c : {Case{5, 10, 5}, Case{5, 12, 5}, Case{5, 13, -1}, Case{0, 184, 10}, Case{0, 216, 10},
-                         Case{0, 29, 9}, Case{0, 559, 9}, Case{0, 30, -1}, Case{1, 184, -1}, Case{2, 29, -1}}) {
+    for (const Case c :
+         {Case{5, 10, 5}, Case{5, 12, 5}, Case{5, 13, -1}, Case{0, 184, 10}, Case{0, 216, 10}, Case{0, 29, 9},
+          Case{0, 559, 9}, Case{0, 30, -1}, Case{1, 184, -1}, Case{2, 29, -1}}) {
         EXPECT_EQ(match::frameSound(c.set, c.frame), c.sound) << c.set << "/" << c.frame;
     }
 }
@@ -134,7 +135,8 @@ TEST_F(MatchFramePainterTest, TheFatigueBarShowsOverATeamZeroPlayerOnly) {
         match::paintMatchFrame(true);
         if (c.width > 0) {
             EXPECT_EQ(pixel(barX, barY), profile::toRgb565(static_cast<std::uint32_t>(c.colour)));
-            EXPECT_EQ(pixel(barX + c.width - 1, barY), profile::toRgb565(static_cast<std::uint32_t>(c.colour)));
+            EXPECT_EQ(pixel(barX + c.width - 1, barY),
+                      profile::toRgb565(static_cast<std::uint32_t>(c.colour)));
         }
         EXPECT_EQ(pixel(barX + c.width, barY), profile::toRgb565(0x888888));
     }
@@ -220,8 +222,11 @@ protected:
         s->highlightsRing = runtime::newShortArray(kRingLength);
         previousSleep = match::setViewerSleep([](const jint millis) { sleeps().push_back(millis); });
         sleeps().clear();
+        // A clock that stands still: the viewer stamps the time it reached the end.
+        runtime::System::setClock([] { return kClock; });
     }
     void TearDown() override {
+        runtime::System::setClock(nullptr);
         match::setViewerSleep(previousSleep);
         MatchFramePainterTest::TearDown();
     }
@@ -259,6 +264,7 @@ protected:
     }
     static jint shownNumber() { return (*statics()->frameRecord)[1] / 1000; }
 
+    static constexpr runtime::jlong kClock = 86'400'000;
     match::ViewerSleep previousSleep = nullptr;
 };
 
@@ -286,7 +292,7 @@ TEST_F(HighlightsViewerTest, ForwardStepsThroughAndStopsPlayingAtTheEnd) {
     match::updateHighlightsViewer();
     EXPECT_EQ(shownNumber(), 1);
     EXPECT_EQ(s->highlightsCursor, s->highlightsEnd);
-    EXPECT_EQ(s->highlightsEndTime, runtime::System::currentTimeMillis());
+    EXPECT_EQ(s->highlightsEndTime, kClock);
     match::updateHighlightsViewer();
     EXPECT_EQ(s->highlightsPlaying, 0);
     // Back now shows the last record read by its trailer, and the cursor moves back over it.

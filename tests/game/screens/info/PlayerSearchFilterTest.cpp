@@ -125,11 +125,13 @@ TEST_F(PlayerSearchFilterTest, EachFormListsTheSamePlayersAsTheFilterWrittenFrom
             (*s->playerRecords)[i * kRecordBytes + 18] = -1;
         }
     }
-    // Every form walks the whole database: under stress a spread of them runs.
+    // Every form walks the whole database: under stress a spread of them runs, the rest paused.
     constexpr int kForms = static_cast<int>(std::size(forms));
-    const int run = testing_support::sizeForThisBuild("forms", {kForms, kForms, 4});
+    constexpr testing_support::CaseSize kRun{kForms, kForms, 4};
+    const int run = testing_support::sizeForThisBuild("forms", kRun);
     for (int k = 0; k < run; ++k) {
-        const SearchForm& form = forms[k * kForms / run];
+        const testing_support::StressMode mode(testing_support::stressedStep(kRun, k));
+        const SearchForm& form = forms[k];
         SCOPED_TRACE(form.what);
         fillForm(form);
         s->rowScroll = 7;

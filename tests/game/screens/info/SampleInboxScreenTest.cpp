@@ -136,7 +136,7 @@ TEST_F(SampleInboxScreenTest, TheListAsItFirstShowsAndScrolled) {
     runtime::LogCapture log;
     // Days of frames collecting at every allocation would take too long; the recording cases of
     // the screen run under stress.
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     ASSERT_TRUE(runToMessageScreen());
     GameStatics* const s = statics();
     ASSERT_GT(s->inboxListCount, 0) << "the season has posted its first news";

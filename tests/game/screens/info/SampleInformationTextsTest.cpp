@@ -23,6 +23,7 @@
 #include "tests/support/CaseSize.h"
 #include "tests/support/GameRuntime.h"
 #include "tests/support/RuntimeValues.h"
+#include "tests/support/StressMode.h"
 
 namespace game::info::sample_information_texts_test {
 namespace {
@@ -58,12 +59,15 @@ TEST_F(SampleInformationTextsTest, EveryRecordHasANameAndEveryPlayersValueReadsW
     block->menuState = 0;
     block->ratioDenominatorIndex = 0;
     const std::string minus = textOf(runtime::getConstantString(24));
-    // Under the sanitizers and under collection at every allocation, a sample of the players.
-    const jint step = testing_support::sizeForThisBuild("player step", {1, 7, 211});
+    // Under the sanitizers a sample of the players; of them, a sparser one collecting at every
+    // allocation.
+    constexpr testing_support::CaseSize kPlayerStep{1, 7, 211};
+    const jint step = testing_support::sizeForThisBuild("player step", kPlayerStep);
     ASSERT_GT(block->playerCount, 0);
     for (jint currency = 0; currency < block->ratioTable->length; ++currency) {
         block->ratioNumeratorIndex = currency;
         for (jint p = 0; p < block->playerCount; p += step) {
+            const testing_support::StressMode mode(testing_support::stressedItem(kPlayerStep, p));
             const std::string text = textOf(formatMoney(club::getPlayerValue(p, 1)));
             ASSERT_EQ(text.find(minus), std::string::npos)
                 << "player " << p << " in currency " << currency << ": " << text;

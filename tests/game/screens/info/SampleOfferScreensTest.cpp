@@ -423,7 +423,7 @@ protected:
     void SetUp() override {
         SampleBidFlowTest::SetUp();
         // A career's days under the collector's stress would cost minutes: not even started.
-        TARNWICK_SKIP_IN_STRESSED_RUN();
+        TARNWICK_UNSTRESSED_CASE();
         startCareer(kBidder);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(runUntil(kHome));
@@ -619,7 +619,7 @@ protected:
 };
 
 TEST_F(SampleBidAnswersTest, AnAcceptedBidConfirmedInTheInboxSignsThePlayerAndPaysTheSeller) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     PanelLabels panel;
     const jint chosen = openAffordable();
     ASSERT_GE(chosen, 0);
@@ -684,7 +684,7 @@ TEST_F(SampleBidAnswersTest, AnAcceptedBidConfirmedInTheInboxSignsThePlayerAndPa
 }
 
 TEST_F(SampleBidAnswersTest, NoByKeySendsNothingAndALowBidIsRefusedOnce) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     const jint chosen = openAffordable();
     ASSERT_GE(chosen, 0);
     const jint value = club::getPlayerField33(chosen);
@@ -724,7 +724,7 @@ TEST_F(SampleBidAnswersTest, NoByKeySendsNothingAndALowBidIsRefusedOnce) {
 }
 
 TEST_F(SampleBidAnswersTest, ABidTheClubCannotPayIsRefusedBeforeItIsSent) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     PanelLabels panel;
     const jint chosen = openAffordable();
     ASSERT_GE(chosen, 0);
@@ -759,7 +759,7 @@ TEST_F(SampleBidAnswersTest, ABidTheClubCannotPayIsRefusedBeforeItIsSent) {
 // OTHER CLUBS entry, by the keys): the seller named that price, so the bid is accepted, signed
 // under the answer that says so, and the next day he and the fee move.
 TEST_F(SampleBidAnswersTest, ABidOfTheAskingPriceThroughOtherClubsByKeysSignsThePlayer) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     PanelLabels panel;
     // A player whose club would not take his asking price on the score alone: the price is what
     // accepts the bid.
@@ -795,7 +795,7 @@ TEST_F(SampleBidAnswersTest, ABidOfTheAskingPriceThroughOtherClubsByKeysSignsThe
 // refusal that invites a higher bid, whose OK opens the bid screen again; the asking price bid
 // there is accepted and the player signed.
 TEST_F(SampleBidAnswersTest, AWaveredBidRaisedToTheAskingPriceSignsThePlayer) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     PanelLabels panel;
     const jint chosen =
         walkToPlayerThroughOtherClubs([this](const jint player) { return waveredFee(player) >= 0; });
@@ -844,7 +844,7 @@ TEST_F(SampleBidAnswersTest, AWaveredBidRaisedToTheAskingPriceSignsThePlayer) {
 // With the squad full the same way ends at the player's screen: his bid is refused before it is
 // made, with the reason, and nothing is sent.
 TEST_F(SampleBidAnswersTest, AFullSquadBidsNothingThroughOtherClubs) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     PanelLabels panel;
     // The free slots filled with players of no club until the squad is full.
     jint spare = s()->basePlayerCount;
@@ -993,7 +993,7 @@ protected:
 };
 
 TEST_F(SampleSaleAnswersTest, ASaleTheUserAcceptsMovesThePlayerAndTheFee) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     PanelLabels panel;
     Before before{};
     const jint player = askTheMostValuable(panel, "Sell", before);
@@ -1013,7 +1013,7 @@ TEST_F(SampleSaleAnswersTest, ASaleTheUserAcceptsMovesThePlayerAndTheFee) {
 }
 
 TEST_F(SampleSaleAnswersTest, ACounterTheBuyerAcceptsSellsForTheUsersPrice) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     PanelLabels panel;
     Before before{};
     const jint player = askTheMostValuable(panel, "Negotiate", before);
@@ -1041,7 +1041,7 @@ TEST_F(SampleSaleAnswersTest, ACounterTheBuyerAcceptsSellsForTheUsersPrice) {
 }
 
 TEST_F(SampleSaleAnswersTest, ASaleTurnedDownKeepsThePlayerAndSaysSo) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     PanelLabels panel;
     const std::vector<jint> players = playersToSell();
     ASSERT_GE(players.size(), 2u);

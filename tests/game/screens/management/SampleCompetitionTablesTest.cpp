@@ -140,7 +140,7 @@ TEST_F(SampleCompetitionTablesTest, TheCupBracketAfterItsDraw) {
 // goals table. Under the collector's stress mode the days would take minutes; the screens' first
 // frames run there in the cases above.
 TEST_F(SampleCompetitionTablesTest, TheCupsFirstRoundTheFirstLeagueDaysResultsAndTheGoalsTable) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     startCareer(kUserTeam);
     runToFirstMatchDay();
     GameStatics* const s = statics();
@@ -194,7 +194,7 @@ TEST_F(SampleCompetitionTablesTest, TheCupsFirstRoundTheFirstLeagueDaysResultsAn
 TEST_F(SampleCompetitionTablesTest, TheFinalPanelOverFixtureStatics) {
     // The panel's painter runs under the collector's stress mode in the bench's tables; here it
     // is its pixels that count.
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     startCareer(kUserTeam);
     GameStatics* const s = statics();
     (*s->competitionTeams)[0] = kUserTeam;

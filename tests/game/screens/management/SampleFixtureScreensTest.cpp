@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(SampleFixtureScreensTest, TheRoundViewOfTheUsersLeagueOnItsSecondPage) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     startCareer(kUserTeam);
     GameStatics* const s = statics();
     const jint size = (*s->leagueSizes)[s->userLeague];
@@ -65,7 +65,7 @@ TEST_F(SampleFixtureScreensTest, TheRoundViewOfTheUsersLeagueOnItsSecondPage) {
 }
 
 TEST_F(SampleFixtureScreensTest, TheClubHubsProjectedFundsGraph) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     startCareer(kUserTeam);
     GameStatics* const s = statics();
     // Projected funds (in tens of thousands: 24 to 48 million) that rise, hold and fall over the

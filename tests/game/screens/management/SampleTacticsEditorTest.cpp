@@ -91,9 +91,9 @@ TEST_F(SampleTacticsEditorTest, TheFormationFamiliesAFamilysVariantsAndThePlayer
     testing::expectBackBufferGolden("management/player_instructions.png");
 }
 
-// A career's days and a match load: too long for the stressed run, which plays the pages above.
+// A career's days and a match load: too long under stress (the cases above play the pages so).
 TEST_F(SampleTacticsEditorTest, TheTeamTacticsPagesAKeptTacticInTheMatchAndASavedGame) {
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     ASSERT_TRUE(openTeamEntry(kTeamTacticsEntry, kTeamTacticsPage)) << statics()->menuState;
     GameStatics* const s = statics();
     script.frames(2);

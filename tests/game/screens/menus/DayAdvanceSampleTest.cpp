@@ -161,7 +161,7 @@ TEST_F(DayAdvanceSampleTest, ASecondBootRunsTheSameDays) {
     runtime::LogCapture log;
     // The case before runs these frames collecting at every allocation; that a second boot runs
     // them the same way is the optimised and sanitizer runs' to show.
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     const std::vector<std::string> first = runToFirstMatchDay();
     bootAgain();
     const std::vector<std::string> second = runToFirstMatchDay();
@@ -176,7 +176,7 @@ TEST_F(DayAdvanceSampleTest, ASeasonOfDaysEndsAtTheTurnoverTheSameWayTwice) {
     runtime::LogCapture log;
     // Two seasons of frames would take hours collecting at every allocation; the cases to the
     // first match day run the same frames under stress.
-    TARNWICK_SKIP_IN_STRESSED_RUN();
+    TARNWICK_UNSTRESSED_CASE();
     const auto runSeason = [this] {
         startCareer();
         GameStatics* const s = statics();
