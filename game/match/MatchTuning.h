@@ -240,6 +240,29 @@
 //   each mode, played through and watched: goals 3.41 and 3.32, goalless 2.7 and 2.0 %, draws
 //   15.0 and 19.7 %, 6.5 and 5.5 % with seven or more), which also shows every player at 97..99
 //   in that skill and lifts every club's strength.
+// - The goal economy over fixtures 6000..6599 (600 played through, the first 352 of them watched):
+//   goals 3.35 and 3.22 a match, goalless 2.2 and 4.0 %, draws 15.0 and 20.5 %, seven or more 6.8
+//   and 3.7 %, 29.3 shots, 37.9 % on target, 7.8 saves, 29.7 % of the shots on target scored, the
+//   stronger side 72.4 and 68.0 %. Of the 41 matches with seven or more played through, 21 are
+//   one side scoring six to nine, always the side rated higher (by 5 to 29 points, 12 times
+//   against one rated 62..65), from 6 to 18 shots on target; the other 20 are 4-3, 5-2, 5-3 and
+//   5-4. Sides rated 60..64 let in 43 % of the shots on target they face, 65..69
+//   36 %, 90 and more 22 %. Goals come
+//   evenly through the match (15-minute sixths 12, 17, 19, 13, 15, 18 of 94 goals over 100
+//   fixtures); of 64 goals that followed another in the same match, 18 came within three minutes
+//   of it (the same side 8, the other 10; minutes 45 and 90 hold the added time). Tried and left
+//   out: the keeper's reading capped at 6 ticks (3.37 goals against 3.32 over 78 fixtures: the
+//   weakest keepers' cap is not what lets the goals in); kKeeperReadStep 1 (over 157 fixtures
+//   goals 3.21 to 2.92, seven or more 6 to 2, but 30.0 shots and more saves); the tempo class of
+//   the normal style instruction (kTempoStreak, kTempoShift in the plan choice) at 0 instead of 1
+//   (over 54 fixtures 28.2 to 27.1 shots, goals 3.11 to 3.02); both together, over 1,006 fixtures
+//   (600 played through, 406 watched): goals 2.87 and 2.93, goalless 4.3 and 4.9 %, draws 21.3
+//   and 18.5 %, seven or more 2.3 and 1.5 %, 28.1 and 27.4 shots, 39.1 and 40.1 % on target, 8.16
+//   and 8.12 saves, 25.7 and 26.0 % of the shots on target scored, the stronger side 64.3 and
+//   65.5 %; on the believability check's own 160 fixtures 2.73 goals, 8.1 % goalless, 29.4 %
+//   draws, 3.75 % with seven or more, but 8.32 saves (above its widened band, 8.25) and 24.5 % of
+//   the shots on target scored. The better keepers save what the fewer shots no longer bring:
+//   the saves need fewer shots on target still, from the plan choice rather than the keeper.
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
