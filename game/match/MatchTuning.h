@@ -252,6 +252,31 @@
 //   (8.7 of 10.4 a match on the check), and of the 37 balls a match kicked to come to rest beyond
 //   a goal line about a quarter go out: football's 14 to 22 wait for more balls played over the
 //   goal line (a lofted ball and a cross land exactly where they are aimed, by the kick's rule).
+// - The goal economy over fixtures 6000..6599 (600 played through, the first 352 of them watched):
+//   goals 3.35 and 3.22 a match, goalless 2.2 and 4.0 %, draws 15.0 and 20.5 %, seven or more 6.8
+//   and 3.7 %, 29.3 shots, 37.9 % on target, 7.8 saves, 29.7 % of the shots on target scored, the
+//   stronger side 72.4 and 68.0 %. Of the 41 matches with seven or more played through, 21 are
+//   one side scoring six to nine, always the side rated higher (by 5 to 29 points, 12 times
+//   against one rated 62..65), from 6 to 18 shots on target; the other 20 are 4-3, 5-2, 5-3 and
+//   5-4. Sides rated 60..64 let in 43 % of the shots on target they face, 65..69
+//   36 %, 90 and more 22 %. Goals come
+//   evenly through the match (15-minute sixths 12, 17, 19, 13, 15, 18 of 94 goals over 100
+//   fixtures); of 64 goals that followed another in the same match, 18 came within three minutes
+//   of it (the same side 8, the other 10; minutes 45 and 90 hold the added time). Tried and left
+//   out: the keeper's reading capped at 6 ticks (3.37 goals against 3.32 over 78 fixtures: the
+//   weakest keepers' cap is not what lets the goals in); kKeeperReadStep 1 (over 157 fixtures
+//   goals 3.21 to 2.92, seven or more 6 to 2, but 30.0 shots and more saves); the tempo class of
+//   the normal style instruction (kTempoStreak, kTempoShift in the plan choice) at 0 instead of 1
+//   (over 54 fixtures 28.2 to 27.1 shots, goals 3.11 to 3.02); both together, over 1,006 fixtures
+//   (600 played through, 406 watched): goals 2.87 and 2.93, goalless 4.3 and 4.9 %, draws 21.3
+//   and 18.5 %, seven or more 2.3 and 1.5 %, 28.1 and 27.4 shots, 39.1 and 40.1 % on target, 8.16
+//   and 8.12 saves, 25.7 and 26.0 % of the shots on target scored, the stronger side 64.3 and
+//   65.5 %; on the believability check's own 160 fixtures 2.73 goals, 8.1 % goalless, 29.4 %
+//   draws, 3.75 % with seven or more, but 8.32 saves (above its widened band, 8.25) and 24.5 % of
+//   the shots on target scored. With kKeeperReadTicks 1 as well (every keeper a tick slower),
+//   on the check's 160: 2.84 goals, 5.6 % goalless, 28.1 % draws, 3.1 % with seven or more,
+//   27.9 shots, 38.5 % on target, 7.96 saves, 26.0 % of the shots on target scored, the
+//   stronger side 59.4 %: kept.
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
@@ -509,7 +534,9 @@ inline constexpr runtime::jint kWingPointY = 61440;
 // reach at 17 and 15: 2.23 goals, the higher division 45 %; at 16 and 14: 2.18, 35 %), so 4.
 // At 1 the keeper reads the quicker shots of kShotReachFacing 18 soon enough that as many beat
 // him as before (4 before, with the shots carried 14 and 12).
-inline constexpr runtime::jint kKeeperReadTicks = 0;
+// At 1 again with kKeeperReadStep 1 (0 and 2 before: see the goal economy at the head of this
+// file), so that the flatter step does not lift the saves above their band.
+inline constexpr runtime::jint kKeeperReadTicks = 1;
 // The best keeper (reactionTime 1) reads a shot after kKeeperReadTicks ticks and each level of
 // reaction skill below the best adds kKeeperReadStep ticks. At one tick a level (his reading at
 // reactionTime + 1, kKeeperReadTicks 2 in this reckoning) a better keeper hardly kept more
@@ -524,11 +551,28 @@ inline constexpr runtime::jint kKeeperReadTicks = 0;
 // 3: 2.81 goals, 59.0 % (58.8 and 59.2), corners 3.66; at 1 and 3: 3.13 goals, 60.0 % (65.0 and
 // 55.0), corners 3.24 and 2.6 % goalless draws. A third set of 240 read 58.3 % at one tick a
 // level, 63.8 % at 1 and 2, 62.1 % at 0 and 3, 61.3 % at 1 and 3.
-inline constexpr runtime::jint kKeeperReadStep = 2;
+// At 0 and 2 the weak keepers were what made one side run away: over fixtures 6000..6599 played
+// through (scripts/match-figures.sh), sides rated 60..64 let in 43 % of the shots on target they
+// faced and sides rated 90 and more 22 %, and of the 6.8 % of matches with seven goals or more
+// nearly all were a side rated 85..94 scoring six to nine from 12 to 18 shots on target against
+// one rated 62..65. Capping the reading at 6 ticks (only the weakest keepers read quicker) left
+// the goals as they were (3.37 against 3.32 over 78 fixtures), so the whole step matters: at 0
+// and 1 over 157 fixtures, goals 3.21 to 2.92 and seven or more 6 to 2, with 30.0 shots and more
+// saves (kNormalStyleTempo brings those back).
+inline constexpr runtime::jint kKeeperReadStep = 1;
 // The ticks a keeper of this reactionTime takes to read a shot.
 inline constexpr runtime::jint keeperReadingTicks(const runtime::jint reactionTime) {
     return kKeeperReadTicks + kKeeperReadStep * (reactionTime - 1);
 }
+
+// The tempo class (0..2) of a holder whose style instruction is the normal one (1), which the
+// ball plan choice's tempo step draws a new dribbler's streak and shift by: 0 a streak of 2 and a
+// shift of 2, 1 four and 3, 2 seven and 4 (the instructions "rarely" and "often" keep 0 and 2).
+// No rule names the tempo class. At 1 every side played too many shots: 29.3 a match over fixtures
+// 6000..6599 played through, with 3.35 goals, 2.2 % goalless, 15.0 % draws and 6.8 % with seven
+// or more; at 0, with kKeeperReadStep 1, over the first 55 of them shots 28.2 to 27.2, shots on
+// target 10.5 to 9.6 and goals 3.11 to 2.56 (at 0 alone 27.1 shots and 3.02 goals).
+inline constexpr runtime::jint kNormalStyleTempo = 0;
 
 // A shot is stopped by an outfield opponent's body only once it has left the striker's foot for
 // kBlockAfterTicks ticks, as long as an opponent must wait to collect it: the marker the contact

@@ -95,9 +95,11 @@ constexpr jint kMatchShootOutKicksShown = 3;
 constexpr int kMatchShootOutDelay = 10;
 
 // Frames a screen may take to answer, and a watched match at the top speed at most (a match of
-// 90 minutes, extra time and a shoot-out take about 3,000).
+// 90 minutes takes 5,500 to 7,100, one with extra time and a shoot-out up to about 9,700:
+// tarnwick_match --kind=2 --watched --speed=3), so that a cup tie that goes the distance on the
+// way to the session's next stage is watched to its end whatever the engine's tuning.
 constexpr std::uint64_t kMatchScreenFrames = 200;
-constexpr std::uint64_t kMatchFrameLimit = 8000;
+constexpr std::uint64_t kMatchFrameLimit = 16000;
 // The pause of the league match: frames into its first half.
 constexpr std::uint64_t kMatchPauseAfter = 300;
 // The later watched match's pauses: frames into its first half of the first (the match goes on)

@@ -5,6 +5,7 @@
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
+#include "game/match/MatchTuning.h"
 #include "game/match/PlanTables.h"
 #include "game/match/model/PlanWeights.h"
 #include "game/match/model/PlayerMotion.h"
@@ -273,7 +274,7 @@ jint CTeam::selectBallPlan(CPlayer* const p) {
         jint shift = 0;
         if (lastPlan != kDribbleSlot) {
             const jint style = p->styleSetting == kStyleAsTeam ? tactic4 : p->styleSetting;
-            const jint tempo = style == 0 || style == 2 ? style : 1;
+            const jint tempo = style == 0 || style == 2 ? style : kNormalStyleTempo;
             dribbleStreak = kTempoStreak[tempo];
             shift = kTempoShift[tempo];
         } else if (dribbleStreak > 0) {

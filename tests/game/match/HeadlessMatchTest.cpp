@@ -281,7 +281,7 @@ constexpr jlong kFoulStretchTicks = 1000;
 
 TEST_F(HeadlessMatchTest, AStretchWithAFoulACardAndAPenaltyPlaysThrough) {
     MatchSettings settings;
-    settings.seed = 2276;
+    settings.seed = 3809;
     settings.home = 110;
     settings.away = 111;
     settings.tickBound = kFoulStretchTicks;
@@ -417,16 +417,12 @@ constexpr jint kWatchedSpeed = 3;
 // Seven goals or more in a match; the gap in team rating at which a side counts as the stronger.
 constexpr jint kManyGoals = 7;
 constexpr jint kStrongerGap = 3;
-// Today's figures with a margin, held until football's bands are reached: the goals a match and
-// the matches with seven or more (ceilings), the goalless draws and draws, the throw-ins and goal
-// kicks a match (floors), the players to be replaced after a foul (a ceiling: the lever
-// is the sample data's range of the sixth skill, whose change moves every player page and club
-// strength, so it waits for a pass of its own).
-constexpr double kGoalsCeiling = 3.7;
+// Today's figures with a margin, held until football's bands are reached: the matches with seven
+// or more (a ceiling), the throw-ins and goal kicks a match (floors), the players to be replaced
+// after a foul (a ceiling: the lever is the sample data's range of the sixth skill, whose change
+// moves every player page and club strength, so it waits for a pass of its own).
 constexpr double kReplacedCeiling = 4;
-constexpr double kSevenGoalsCeiling = 9;
-constexpr double kGoallessFloor = 1;
-constexpr double kDrawsFloor = 12;
+constexpr double kSevenGoalsCeiling = 5;
 constexpr double kThrowInsFloor = 30;
 constexpr double kGoalKicksFloor = 8;
 // The statistics panel's entries of fouls and cards.
@@ -2499,15 +2495,11 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
     const jint onTargetCount = static_cast<jint>(onTarget);
     const Band bands[] = {
         // Football's figures (MatchTuning.h, the keeper and the shot), each widened by its
-        // sampling error over these fixtures. The goals are about a tenth too many, so too few
-        // matches end goalless or level: until they are reached today's figures with a margin are
-        // held (here 3.39 goals, 3.75 % goalless, 17.5 % draws, 5 % with seven or more; over 600
-        // fixtures in each mode, scripts/match-figures.sh: 3.36, 2.3 %, 17.3 % and 6.0 %).
-        {"goals a match", goalsEach.mean(), 2.4, 3.0, goalsEach.error(), goalsEach.error(), -1,
-         kGoalsCeiling},
+        // sampling error over these fixtures.
+        {"goals a match", goalsEach.mean(), 2.4, 3.0, goalsEach.error(), goalsEach.error()},
         {"most goals in a match", static_cast<double>(mostGoals), 0, 12},
-        {"goalless draws %", goalless100, 6, 12, shareError(6, n), shareError(12, n), kGoallessFloor},
-        {"draws %", draws100, 22, 30, shareError(22, n), shareError(30, n), kDrawsFloor},
+        {"goalless draws %", goalless100, 6, 12, shareError(6, n), shareError(12, n)},
+        {"draws %", draws100, 22, 30, shareError(22, n), shareError(30, n)},
         {"matches with seven goals or more %", sevenGoals * percent, 0, 2, 0, shareError(2, n), -1,
          kSevenGoalsCeiling},
         // The stronger side by team rating (3 points or more ahead): the gap table below.

@@ -126,9 +126,12 @@ TEST_F(BallPlanChoiceTest, TheDribbleRunsBoostAndTheTempoOfADribblerWhoKeepsGoin
         jint lastPlan, streak, style, moveDirection, zone;
         jint weight, streakAfter;
     };
+    // The classes' streak and shift: 0 two and 2, 1 four and 3, 2 seven and 4.
+    constexpr jint kNormalShift = kNormalStyleTempo + 2;
+    constexpr jint kNormalStreak = kNormalStyleTempo == 0 ? 2 : kNormalStyleTempo == 1 ? 4 : 7;
     const Case cases[] = {
         {-1, 0, 0, 2, 4, 300 << 2, 1}, // a new dribble, tempo class 0: streak 2, shift 2
-        {4, 0, 1, 2, 4, 300 << 3, 3},  // class 1: 4 and 3
+        {4, 0, 1, 2, 4, 300 << kNormalShift, kNormalStreak - 1}, // the normal style: kNormalStyleTempo's class
         {1, 0, 2, 2, 4, 300 << 4, 6},  // class 2: 7 and 4
         {-1, 0, 3, 2, 4, 300 << 4, 6}, // 3 takes the team's tactic 4 (2 here)
         {0, 1, 1, 2, 4, 300 << 1, 0},  // the dribbler keeps going: shift by the streak

@@ -411,11 +411,11 @@ TEST_F(GoalkeeperTest, TheSaveScanMovesHimOrSetsTheSaveByTicksAhead) {
         {0, 31, 2, 0},
         // One tick short of his reading time (at most 10 ticks after the strike), the shot fresh:
         // each level of reaction worse reads it kKeeperReadStep ticks later.
-        {reading(3) - 1, 1, 3, kMove},
-        {reading(3) - 1, 4, 3, kMove},
-        {std::min(reading(8) - 1, 10), 1, 8, kMove},
         {reading(4) - 1, 1, 4, kMove},
-        {reading(3) - 1, 4, 3, kMove, 1200},
+        {reading(4) - 1, 4, 4, kMove},
+        {std::min(reading(8) - 1, 10), 1, 8, kMove},
+        {reading(5) - 1, 1, 5, kMove},
+        {reading(4) - 1, 4, 4, kMove, 1200},
         // From his reading time on he saves.
         {reading(1), 1, 1, kGoalLineRequest},
         {reading(3), 1, 3, kGoalLineRequest},
