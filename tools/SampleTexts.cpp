@@ -1096,6 +1096,8 @@ constexpr TextEntry kTexts[] = {
     {1112, u"#T2 turn down your price of #AM for #PL: the sale is off."},
     {1113, u"#PL will not join #T2: the sale is off."},
     {1114, u"Sell"},
+    // The main menu's career question while no career is saved (1101 when one is).
+    {1115, u"Start a new career?"},
 };
 
 // Markup the sprite font acts on: the generator's texts use only the line break, and markers

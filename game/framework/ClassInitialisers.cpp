@@ -374,8 +374,10 @@ void cStateStaticInit(GameStatics* const s) {
     s->orderTable = runtime::newByteArray(16);
     s->orderMarks = runtime::newByteArray(32);
     s->stateRecord = runtime::newByteArray(141);
+    // The career loading (state 43) is the season's title page: headed SEASON, not with the club
+    // hub's CLUB.
     s->titleTextTable = intRows(
-        {{51, 52, 92, 53, 54, 110, 193, 197, 198, 199, -1, 55, 56, 57, 58, 110, 771, 772, 868, 915, 924, 915},
+        {{51, 52, 92, 53, 54, 110, 193, 197, 198, 199, -1, 89, 56, 57, 58, 110, 771, 772, 868, 915, 924, 915},
          // The season's contract offer result is the squad's result page (68 reads Back).
          {59, 60, 66, 62, 63, 64, 65, 66, 101, 67, 1097, 109},
          {60, 67, 68, 53, 54, 73, 69, 70, 71, 72, 53, 73},

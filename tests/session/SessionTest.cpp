@@ -285,7 +285,7 @@ struct ScreenWords {
 const std::vector<ScreenWords>& screenWords() {
     static const std::vector<ScreenWords> words = {
         {"2.32", "the main menu's questions",
-         {"Play", "Question", "Start a new career? No goes on", "with the saved one.", "Quit the game?", "Yes", "No"}},
+         {"Play", "Question", "Start a new career?", "Quit the game?", "Yes", "No"}},
         {"2.48", "the new-career menu", {"New career"}},
         {"2.34", "the manager profile", {"Profile", "Start your career with this", "profile?"}},
         {"2.36", "the club chooser", {"Choose a club"}},

@@ -70,8 +70,10 @@ constexpr jint kJoin = 124;
 constexpr jint kPromotionText = 46;
 constexpr jint kQuitQuestionText = 50;
 // The career question has a text of its own: YES starts a new career, NO goes on with the saved
-// one, which the quit question's wording cannot say.
+// one, which the quit question's wording cannot say. Without a saved career it only asks whether to
+// start one: NO then leaves the player on the main menu, as the question says.
 constexpr jint kCareerQuestionText = 1101;
+constexpr jint kFirstCareerQuestionText = 1115;
 constexpr jint kHelpText = 200;
 // The extras entry's notice: the game has no extras to offer, and says so.
 constexpr jint kNoExtrasText = 1001;
@@ -497,7 +499,8 @@ void runStagedStart() {
 // The open pop-up (the career question or the quit question) and its answer.
 void updateMainMenuPopup() {
     GameStatics* const block = s();
-    const jint question = block->popupActive != 0 ? kCareerQuestionText : kQuitQuestionText;
+    const jint careerQuestion = careerExists() ? kCareerQuestionText : kFirstCareerQuestionText;
+    const jint question = block->popupActive != 0 ? careerQuestion : kQuitQuestionText;
     core::managementServices().paintMessageBox(text(question), 0, 0, -1, kTwoButtons, 1);
     const jint answer = answerTwoButtonQuestion(kKeyFire);
     if (answer < 0) {

@@ -215,7 +215,8 @@ void paintRow(GameStatics* const s, const jint i, const jint p) {
     const jint rating = season::getPlayerSkillMean(p);
     drawText(String::valueOfInt(rating), kRatingX, y, kCentred, ratingPalette(rating));
     const jint value = core::readIntBE(s->playerRecords, p * season::kPlayerRecordBytes + kValueByte);
-    drawText(formatThousands(computeRoundedRatio(value)), kValueX, y, kCentred, kPlain);
+    // An amount like every other: in the chosen currency, with its sign and unit.
+    drawText(core::informationScreenServices().formatMoney(value), kValueX, y, kCentred, kPlain);
 }
 
 } // namespace

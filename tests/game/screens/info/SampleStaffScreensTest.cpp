@@ -13,9 +13,11 @@
 
 #include "game/club/ClubRecords.h"
 #include "game/core/GameStatics.h"
+#include "game/core/TextPackage.h"
 #include "game/framework/MenuStates.h"
 #include "game/screens/info/shared/MoneyTexts.h"
 #include "game/screens/info/pages/StaffScreens.h"
+#include "profile/ScreenTrace.h"
 #include "runtime/Arrays.h"
 #include "runtime/Exceptions.h"
 #include "runtime/String.h"
@@ -255,6 +257,28 @@ TEST_F(SampleStaffScreensTest, APlayerSearchFilledInOnTheFormListsWhatTheWritten
     const std::vector<jint> expected = search_oracle::expectedResults(form);
     ASSERT_FALSE(expected.empty()) << "the sample holds players of that age and position";
     EXPECT_EQ(listed, expected);
+    // The value column reads as money, in the chosen currency with its unit, like every amount.
+    std::vector<std::string> values;
+    profile::screenTrace().start(
+        [&](const profile::TraceFrame& f) {
+            values.clear();
+            for (const profile::TraceItem& item : f.items) {
+                const int centre = item.rect.x + item.rect.w / 2;
+                if (item.kind == profile::TraceItem::Kind::Text && centre > 380 && centre < 440 &&
+                    item.rect.y > 90 && item.rect.y < 520) {
+                    values.push_back(item.chars);
+                }
+            }
+        },
+        false);
+    harness.runFrames(1);
+    profile::screenTrace().stop();
+    EXPECT_EQ(values.size(), std::min<std::size_t>(listed.size(), 13));
+    const std::string currency = testing_support::textOf(core::getText(167));
+    for (const std::string& value : values) {
+        EXPECT_NE(value.find(currency), std::string::npos) << value;
+        EXPECT_NE(value.find_first_of("KM"), std::string::npos) << value;
+    }
     testing::expectBackBufferGolden("info/player_search_results.png");
 }
 

@@ -11,6 +11,7 @@
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_screens_tests --gtest_filter='SampleFrontEnd*'
 // and look at the rewritten images before committing them.
 #include <SDL.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "PixelTestSupport.h"
@@ -135,14 +136,30 @@ TEST_F(SampleFrontEndTest, ATouchedMainMenuRowKeepsItsLabelOverTheFlash) {
 }
 
 // The career question takes the keys of the other questions: Left and Right move its highlight,
-// Return answers the highlighted button (NO, in a folder with no saved career, only closes it).
+// Return answers the highlighted button. In a folder with no saved career it asks only whether to
+// start one, so that NO, which closes it, does what it says.
 TEST_F(SampleFrontEndTest, TheMainMenusCareerQuestionTakesLeftRightAndReturn) {
     runToMainMenu();
     ASSERT_FALSE(HasFatalFailure());
     openCareerPopup();
     ASSERT_FALSE(HasFatalFailure());
+    std::vector<std::string> drawn;
+    profile::screenTrace().start(
+        [&](const profile::TraceFrame& f) {
+            for (const profile::TraceItem& item : f.items) {
+                if (item.kind == profile::TraceItem::Kind::Text) {
+                    drawn.push_back(item.chars);
+                }
+            }
+        },
+        false);
     frames(8);
+    profile::screenTrace().stop();
     ASSERT_NE(s()->popupActive, 0);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Start a new career?"), drawn.end());
+    for (const std::string& words : drawn) {
+        EXPECT_EQ(words.find("saved one"), std::string::npos) << "no saved career to go on with: " << words;
+    }
     EXPECT_EQ(s()->menuChoice, 1) << "the question opens on NO";
     script.pressKey(SDLK_LEFT);
     frames(8);
