@@ -385,5 +385,54 @@ TEST_F(WatchedMatchTest, TheBarUnderThePitchShowsTheButtonsAndTheSpeedInEveryVie
     profile::screenTrace().stop();
 }
 
+// In the second half the statistics view's possession bar splits as the possession figures
+// above it read: the left side's colour as wide a part of the bar as the left figure says. (It
+// showed the last ten minutes, which the second half's kick-off empties: one colour at 45'.)
+TEST_F(WatchedMatchTest, TheStatisticsPossessionBarSplitsAsItsFiguresInTheSecondHalf) {
+    kickOff();
+    GameStatics* const s = statics();
+    constexpr jint kSecondHalf = 2;
+    // Through the interval and any substitution the match asks for, to the second half's first
+    // minutes, the match left to play at its own pace.
+    for (int frame = 0; frame < 40000 && !(s->matchPeriod == kSecondHalf && s->clockMinute >= 46); ++frame) {
+        if (inMenu(kMatchLineup)) {
+            pressKey(SDLK_F2);
+        } else if (inMenu(kMatchMenu)) {
+            pressKey(SDLK_RETURN);
+        }
+        harness.runFrames(1);
+        ASSERT_FALSE(runtime::exceptionPending());
+    }
+    ASSERT_EQ(s->matchPeriod, kSecondHalf);
+    ASSERT_TRUE(inMatch());
+    for (int k = 0; k < 3 && s->matchViewMode != 0; ++k) {
+        pressKey(SDLK_F2);
+    }
+    ASSERT_EQ(s->matchViewMode, 0) << "the statistics";
+    harness.runFrames(1);
+    // The figures the possession row reads, the home side (sidesSwapped: team 0) on the left.
+    const auto ticks = [s](const jint team) {
+        const auto* const row = static_cast<runtime::ShortArray*>((*s->matchStats)[team]);
+        return static_cast<int>(static_cast<unsigned short>((*row)[8]));
+    };
+    const int left = ticks(s->sidesSwapped != 0 ? 0 : 1);
+    const int right = ticks(s->sidesSwapped != 0 ? 1 : 0);
+    ASSERT_GT(left, 0);
+    ASSERT_GT(right, 0);
+    const int leftPercent = 100 * left / (left + right);
+    // The bar: 420 wide from x 29, y 498 to 528; the left part in one colour, the rest in the other.
+    const profile::Image& screen = *s->backBufferImage;
+    const std::uint16_t* const row = screen.row16(512);
+    const std::uint16_t leftColour = row[30];
+    const std::uint16_t rightColour = row[29 + 419];
+    ASSERT_NE(leftColour, rightColour) << "both sides have a part of the bar";
+    int leftWidth = 0;
+    while (leftWidth < 420 && row[29 + leftWidth] == leftColour) {
+        ++leftWidth;
+    }
+    EXPECT_NEAR(100 * leftWidth / 420, leftPercent, 1)
+        << "left " << left << ", right " << right << " ticks, minute " << s->clockMinute;
+}
+
 } // namespace watched_match_test
 } // namespace game::menus
