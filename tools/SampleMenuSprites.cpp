@@ -577,7 +577,7 @@ bool interfaceFrame(SpriteBuilder& b, const int f, const std::vector<int>& modul
         return true;
     }
     if (f == kPauseFrame) { // in the status box's left end, drawn at x 140 (right of the buttons)
-        b.frame({{at(4), 44, 6, 0, false, 0}, {at(4), 58, 6, 0, false, 0}});
+        b.frame({{at(4), 148, 6, 0, false, 0}, {at(4), 162, 6, 0, false, 0}});
         return true;
     }
     return false;
@@ -849,8 +849,8 @@ template <typename Special> void addMenuFrames(SpriteBuilder& b, const MenuSprit
 }
 
 // The hint pop-up's animations (11 opening, 12 open, 13 closing: a 476 x 62 panel at the foot
-// of the screen, above the soft-key plates, growing and shrinking) and the message box's arrow (16: a bobbing arrow pointing
-// up, centred on its x).
+// of the screen, above the soft-key plates, growing and shrinking) and the message box's arrow (16: a bobbing
+// arrow pointing up, centred on its x).
 constexpr int kHintPopupFirstAnimation = 11;
 constexpr int kMessageBoxArrowAnimation = 16;
 
@@ -1106,7 +1106,8 @@ Bytes menuSprite(const MenuSpriteRole role, const int badgeSheet) {
         } else if (role == MenuSpriteRole::kTwin) {
             // The strong foot's boot stands under its heading: the skill page draws it at (172, 386)
             // under the heading at (216, 414), the profile panel at (240, 412) under (316, 432).
-            b.frameOf(module, kFootShiftX - b.module(module).width / 2, kFootShiftY - b.module(module).height / 2);
+            b.frameOf(module, kFootShiftX - b.module(module).width / 2,
+                      kFootShiftY - b.module(module).height / 2);
         } else {
             centredFrame(b, module);
         }

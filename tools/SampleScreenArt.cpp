@@ -93,10 +93,14 @@ struct Flag {
     bool cross;
 };
 constexpr Flag kFlags[] = {
-    {{0xFF1A3A8A, 0xFFF0F0F0, 0xFF1A3A8A}, false, false}, {{0xFF2E8B3A, 0xFFF0F0F0, 0xFFE8B020}, true, false},
-    {{0xFFE8B020, 0xFFC03030, 0xFFE8B020}, false, false}, {{0xFF1A3A8A, 0xFFE8B020, 0xFF1A3A8A}, false, true},
-    {{0xFF3A6AC0, 0xFFF0F0F0, 0xFF2E8B3A}, false, false}, {{0xFF8A5A2A, 0xFFE8B020, 0xFF2E8B3A}, true, false},
-    {{0xFF8890A0, 0xFF1A3A8A, 0xFF8890A0}, true, false},  {{0xFFC03030, 0xFF1A1A1A, 0xFFC03030}, false, false},
+    {{0xFF1A3A8A, 0xFFF0F0F0, 0xFF1A3A8A}, false, false},
+    {{0xFF2E8B3A, 0xFFF0F0F0, 0xFFE8B020}, true, false},
+    {{0xFFE8B020, 0xFFC03030, 0xFFE8B020}, false, false},
+    {{0xFF1A3A8A, 0xFFE8B020, 0xFF1A3A8A}, false, true},
+    {{0xFF3A6AC0, 0xFFF0F0F0, 0xFF2E8B3A}, false, false},
+    {{0xFF8A5A2A, 0xFFE8B020, 0xFF2E8B3A}, true, false},
+    {{0xFF8890A0, 0xFF1A3A8A, 0xFF8890A0}, true, false},
+    {{0xFFC03030, 0xFF1A1A1A, 0xFFC03030}, false, false},
 };
 constexpr int kFirstFlagFrame = 29;
 
@@ -291,8 +295,9 @@ SpriteCanvas pictogramCanvas(const int kind) {
         c.polygon({{11, 3}, {30, 9}, {11, 16}}, kInkGold);
         break;
     case 10: // rest: a star
-        c.polygon({{18, 2}, {22, 13}, {33, 13}, {24, 20}, {28, 32}, {18, 25}, {8, 32}, {12, 20}, {3, 13}, {14, 13}},
-                  kInkGold);
+        c.polygon(
+            {{18, 2}, {22, 13}, {33, 13}, {24, 20}, {28, 32}, {18, 25}, {8, 32}, {12, 20}, {3, 13}, {14, 13}},
+            kInkGold);
         break;
     default: // keeping: a glove
         c.fill(9, 12, 18, 20, kInkGold);
@@ -415,7 +420,8 @@ bool interfaceArt(SpriteBuilder& b, const int f) {
         emptyFrame(b);
         return true;
     case 155: // the box round the status lines, drawn at x 140: it starts right of the touch buttons
-        panelFrame(b, 36, 0, 164, 76, kStatusFill, kGold);
+              // and of the mentality in effect, written under the mentality buttons
+        panelFrame(b, 140, 0, 196, 76, kStatusFill, kGold);
         return true;
     case 165:
         b.frameOf(b.image(tickCanvas()), 0, 0);
@@ -441,9 +447,24 @@ void addSideTriangle(SpriteBuilder& b, std::vector<PlacedModule>& placed, const 
     }
 }
 
+// A triangle pointing up or down, w wide at its flat side, centred on (x, y), its point w / 2
+// from its base.
+void addUprightTriangle(SpriteBuilder& b, std::vector<PlacedModule>& placed, const int x, const int y,
+                        const int w, const bool up, const std::uint32_t colour) {
+    const int steps = w / 4;
+    const int top = y - steps;
+    for (int step = 0; step < steps; ++step) {
+        const int width = w - 4 * step;
+        const int row = up ? y + steps - 2 * step - 2 : top + 2 * step;
+        addRect(b, placed, x - width / 2, row, width, 2, colour);
+    }
+}
+
 // The match's touch buttons under the pitch, drawn from the top-left corner of their touch areas
 // (each frame is its button's command): 160 slower (two points left, 49 wide), 159 halt (two
 // bars, 52), 162 resume (one point right, 52) and 158 faster (two points right, 53); 50 high.
+// The mentality buttons beside them, 49 wide: 157 more attacking (a point up), 156 more
+// defensive (a point down).
 bool matchButtonFrame(SpriteBuilder& b, const int f) {
     constexpr int kHeight = 50;
     constexpr int kMiddle = kHeight / 2;
@@ -472,6 +493,11 @@ bool matchButtonFrame(SpriteBuilder& b, const int f) {
         plate(53);
         addSideTriangle(b, placed, 15, kMiddle, kPoint, true, kWhite);
         addSideTriangle(b, placed, 27, kMiddle, kPoint, true, kWhite);
+        break;
+    case 157:
+    case 156:
+        plate(49);
+        addUprightTriangle(b, placed, 24, kMiddle, kPoint, f == 157, kWhite);
         break;
     default:
         return false;

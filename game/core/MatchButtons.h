@@ -27,4 +27,11 @@ inline constexpr runtime::jint kNoMatchCommand = -1;
 
 inline constexpr runtime::jint kTopMatchSpeedLevel = 3;
 
+// The first team's mentality buttons beside them (taken on a released touch): the left one raises
+// the mentality, the right one lowers it; the id a touch on each gives is its picture's frame.
+inline constexpr MatchButton kMentalityUpButton = {168, 49};
+inline constexpr MatchButton kMentalityDownButton = {217, 49};
+inline constexpr runtime::jint kCommandMentalityUp = 157;
+inline constexpr runtime::jint kCommandMentalityDown = 156;
+
 } // namespace game::core

@@ -4,6 +4,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
 #include "game/core/KeyMasks.h"
+#include "game/core/MatchButtons.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/match/CPlayer.h"
@@ -19,15 +20,9 @@ constexpr jint kMatchKeyDown = 128;
 constexpr jint kMatchKeyUp = 2;
 constexpr jint kMenuKeyDown = 64;
 constexpr jint kMenuKeyUp = 4;
-// The two touch buttons under the pitch (x, y, w, h): down at 217, up at 168.
-constexpr jint kButtonY = 598;
-constexpr jint kButtonWidth = 49;
-constexpr jint kButtonHeight = 50;
-constexpr jint kDownButtonX = 217;
-constexpr jint kUpButtonX = 168;
 // The ids the view shows as pressed (keys and touch give them the other way round).
-constexpr jint kPressedA = 156;
-constexpr jint kPressedB = 157;
+constexpr jint kPressedA = core::kCommandMentalityDown;
+constexpr jint kPressedB = core::kCommandMentalityUp;
 // The squad screen's arrows: left and right x, rows from y 162 every 50.
 constexpr jint kArrowLeftX = 204;
 constexpr jint kArrowRightX = 438;
@@ -38,8 +33,9 @@ constexpr jint kDefensiveSettings[kMentalities] = {0, 3, 5, 7, 10};
 constexpr jint kShares = 10;
 constexpr jint kEvenShare = 5;
 
-bool touchReleasedIn(const jint x) {
-    return statics()->touchReleased && core::pointerInRect(x, kButtonY, kButtonWidth, kButtonHeight);
+bool touchReleasedIn(const core::MatchButton button) {
+    return statics()->touchReleased &&
+           core::pointerInRect(button.x, core::kMatchButtonY, button.width, core::kMatchButtonHeight);
 }
 
 void readMatchInput(CTeam* team) {
@@ -52,11 +48,11 @@ void readMatchInput(CTeam* team) {
     }
     team->mentality = core::informationScreenServices().stepValueByKeys(kMatchKeyDown, kMatchKeyUp,
                                                                         team->mentality, kMentalities, 0);
-    if (touchReleasedIn(kDownButtonX) && team->mentality >= 1) {
+    if (touchReleasedIn(core::kMentalityDownButton) && team->mentality >= 1) {
         s->matchCommand = kPressedA;
         s->redrawAll = 1;
         --team->mentality;
-    } else if (touchReleasedIn(kUpButtonX) && team->mentality < kHighestMentality) {
+    } else if (touchReleasedIn(core::kMentalityUpButton) && team->mentality < kHighestMentality) {
         s->matchCommand = kPressedB;
         s->redrawAll = 1;
         ++team->mentality;

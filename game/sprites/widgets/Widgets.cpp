@@ -123,18 +123,14 @@ jint sheetTeamCount(const jint sheet) {
     return intAt(sizes, 2 * sheet) + intAt(sizes, 2 * sheet + 1);
 }
 
-// The sum of team t's possession ticks in minuteStats, over the length of the first row.
-jint possessionSum(const runtime::ObjectArray* rows, const jint t) {
-    const auto* const first = static_cast<const runtime::IntArray*>((*rows)[0]);
-    const auto* const row = static_cast<const runtime::IntArray*>((*rows)[t]);
-    if (first == nullptr || row == nullptr) {
-        return 0;
-    }
-    jint sum = 0;
-    for (jint i = 0; i < first->length && i < row->length; ++i) {
-        sum += (*row)[i];
-    }
-    return sum;
+// Team t's possession ticks of the whole match (matchStats entry 8, a 16-bit count read unsigned,
+// as the statistics panel's possession row reads it).
+constexpr jint kPossessionStat = 8;
+constexpr jint kShortMask = 0xFFFF;
+
+jint possessionTicks(const runtime::ObjectArray* rows, const jint t) {
+    const auto* const row = rows->inBounds(t) ? static_cast<const runtime::ShortArray*>((*rows)[t]) : nullptr;
+    return row != nullptr && row->inBounds(kPossessionStat) ? (*row)[kPossessionStat] & kShortMask : 0;
 }
 
 // Team b's share of `length` for the two sums; the middle when both are 0.
@@ -172,16 +168,19 @@ jint barTeamA() {
     return statics()->sidesSwapped != 0 ? 1 : 0;
 }
 
-// The two possession sums, of team a and of b, the other; false without minuteStats.
+// The two possession counts, of team a and of b, the other; false without matchStats. The bars
+// stand under the statistics' possession figures and split as they do: the last ten minutes'
+// counts (minuteStats), which the second half's kick-off empties, drew one colour over the whole
+// bar at 45' under figures of 68 % and 32 %.
 bool possessionSums(jint& sumA, jint& sumB) {
-    const runtime::ObjectArray* const rows = statics()->minuteStats;
+    const runtime::ObjectArray* const rows = statics()->matchStats;
     if (rows == nullptr || rows->length < kTeams) {
-        reportMissing("no minuteStats for the share bars");
+        reportMissing("no matchStats for the share bars");
         return false;
     }
     const jint a = barTeamA();
-    sumA = possessionSum(rows, a);
-    sumB = possessionSum(rows, 1 - a);
+    sumA = possessionTicks(rows, a);
+    sumB = possessionTicks(rows, 1 - a);
     return true;
 }
 
@@ -210,9 +209,10 @@ void paintShareBar(const bool horizontal, const jint drop) {
             sprite->paintFrame(g, kHorizontalFrame, kHorizontalFrameX, kHorizontalFrameY + drop, 0, 0, 0);
         }
         const jint w = shareOf(sumA, sumB, kHorizontalBarLength);
-        fillRectColoured(kHorizontalBarX, kHorizontalBarY + drop, kHorizontalBarLength, kHorizontalBarThickness,
-                         teamColour(a));
-        fillRectColoured(kHorizontalBarX, kHorizontalBarY + drop, w, kHorizontalBarThickness, teamColour(1 - a));
+        fillRectColoured(kHorizontalBarX, kHorizontalBarY + drop, kHorizontalBarLength,
+                         kHorizontalBarThickness, teamColour(a));
+        fillRectColoured(kHorizontalBarX, kHorizontalBarY + drop, w, kHorizontalBarThickness,
+                         teamColour(1 - a));
         return;
     }
     if (sprite != nullptr) {
@@ -367,8 +367,8 @@ void paintSceneList() {
                                  ? static_cast<ASprite*>((*sprites)[index])
                                  : nullptr;
         if (sprite == nullptr) {
-            runtime::logOnce("widgets: scene entry at %d names sprite %d, which is not loaded; it is left out", i,
-                         index);
+            runtime::logOnce(
+                "widgets: scene entry at %d names sprite %d, which is not loaded; it is left out", i, index);
             continue;
         }
         paintFrameFlipped(sprite, s->currentGraphics, x2 >> 1, y2 >> 1, x2 & 1, y2 & 1, frame,

@@ -9,6 +9,7 @@
 #include "game/core/MatchButtons.h"
 #include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
+#include "game/match/CPlayer.h"
 #include "game/screens/info/shared/KeyTouchOperations.h"
 #include "game/screens/management/frame/ScreenBar.h"
 #include "game/screens/management/frame/ScreenDrawing.h"
@@ -60,8 +61,8 @@ constexpr jint kModeFieldHidingKeys = 12;
 constexpr Placed kStatusRight = {154, 276, 740};
 constexpr Placed kStatusLeft = {155, 140, 604};
 constexpr Placed kPauseMark = {161, 140, 604};
-// The status lines are centred in the part of frame 155 that the buttons left of it leave free.
-constexpr jint kStatusTextX = 258;
+// The status lines are centred in the part of frame 155 right of the pause mark at its left end.
+constexpr jint kStatusTextX = 390;
 constexpr jint kAnchorVerticalCentre = 16;
 constexpr jint kStatusAnchor = kAnchorCentre | kAnchorVerticalCentre;
 constexpr jint kMinuteText = 660;
@@ -80,6 +81,12 @@ constexpr jint kPipFill = 0xE8B020;
 constexpr jint kPipEdge = 0x8090B0;
 // The touch buttons' pictures are frames of arrowSprite (their commands); a pressed one is ringed.
 constexpr jint kPressedRing = 0xE8B020;
+// The mentality buttons (the first team's, read by its mentality step): their areas, their
+// pictures (the ids that step gives a touch on each) and the mentality in effect written under
+// them in the tactics page's words, right-aligned short of the status box when it is wide.
+constexpr jint kMentalityTextX = core::kMentalityDownButton.x;
+constexpr jint kMentalityTextY = 664;
+constexpr jint kMentalityTextRight = 274;
 
 // The match soft keys (frames of arrowSprite) and the touch button of a phase.
 constexpr jint kKeyFrame = 16;
@@ -208,6 +215,27 @@ void paintMatchButtons() {
     }
 }
 
+// The mentality buttons and the mentality in effect.
+void paintMentality() {
+    GameStatics* const s = statics();
+    paintFrameAt(s->arrowSprite, core::kCommandMentalityUp, core::kMentalityUpButton.x, core::kMatchButtonY);
+    paintFrameAt(s->arrowSprite, core::kCommandMentalityDown, core::kMentalityDownButton.x,
+                 core::kMatchButtonY);
+    const match::CTeam* const team = s->firstTeam;
+    const runtime::IntArray* const names = s->texts644;
+    if (team == nullptr || names == nullptr || !names->inBounds(team->mentality)) {
+        return;
+    }
+    runtime::String* const name = core::getText((*names)[team->mentality]);
+    if (name == nullptr) {
+        return;
+    }
+    const jint half = sprites::getStringWidth(name, 0) / 2;
+    const jint x =
+        kMentalityTextX + half > kMentalityTextRight ? kMentalityTextRight - half : kMentalityTextX;
+    drawScreenText(name, x, kMentalityTextY, kStatusAnchor, 0);
+}
+
 // The pause menu's and the next view's soft keys, pressed while their key is down.
 void paintSoftKeyPlates() {
     GameStatics* const s = statics();
@@ -268,6 +296,8 @@ void paintMatchStatusPanel() {
     if (!s->matchDayMode) {
         paintMatchButtons();
     }
+    // The mentality step reads its buttons in every match frame, a match played through too.
+    paintMentality();
 }
 
 void paintMatchSoftKeys(const jint mode) {
@@ -311,8 +341,8 @@ void paintScreenHeader(const jint mode) {
     } else if (mode == kHeaderComparison || mode == kHeaderAlwaysBar) {
         if (!replaying() || mode == kHeaderAlwaysBar) {
             const jint drop = mode == kHeaderAlwaysBar ? kPauseMenuBarDrop
-                              : s->matchDayMode != 0 ? kMatchDayBarDrop
-                                                     : 0;
+                              : s->matchDayMode != 0   ? kMatchDayBarDrop
+                                                       : 0;
             sprites::paintShareBarHorizontal(drop);
         }
     } else {

@@ -41,18 +41,21 @@ protected:
     }
     // The status panel: its frames, the minute (or the pause text) and under it the speed (the
     // word, then the pips right of it, the whole centred on the first line), the pause mark while
-    // halted, and the slower, halt (resume) and faster buttons in their touch areas.
+    // halted, the slower, halt (resume) and faster buttons in their touch areas, and the mentality
+    // buttons (no team here, so no mentality written under them).
+    static inline const Calls kMentalityButtons = {"arrow 157 @168,598", "arrow 156 @217,598"};
     Calls statusPanel(const std::string& text, const bool halted = false) const {
         const jint speedWidth = sprites::getStringWidth(core::getText(1), 0);
         const jint pipsWidth = 4 * 8 + 3 * 4;
         Calls calls = {"interface 154 @276,740", "interface 155 @140,604",
-                       "text '" + text + "' @258,630 a18 p0",
-                       textCall(1, 258 - (speedWidth + 6 + pipsWidth) / 2, 656, 17, 0)};
+                       "text '" + text + "' @390,630 a18 p0",
+                       textCall(1, 390 - (speedWidth + 6 + pipsWidth) / 2, 656, 17, 0)};
         if (halted) {
             calls.push_back("interface 161 @140,604");
         }
         calls.insert(calls.end(), {"arrow 160 @14,598", halted ? "arrow 162 @63,598" : "arrow 159 @63,598",
                                    "arrow 158 @115,598"});
+        calls.insert(calls.end(), kMentalityButtons.begin(), kMentalityButtons.end());
         return calls;
     }
     std::string minuteText() const {
@@ -186,13 +189,14 @@ TEST_F(MatchHeaderTest, TheStatusPanelShowsTheMinuteOrThePauseTextTheSpeedAndThe
     block()->matchHalted = 1;
     paintMatchStatusPanel();
     EXPECT_EQ(recorder.take(), statusPanel(textOf(0), true));
-    // A match played through runs at its own pace and takes none of the buttons: neither the
-    // speed nor the buttons are drawn.
+    // A match played through runs at its own pace and takes none of the speed buttons: neither the
+    // speed nor those buttons are drawn; its mentality buttons work, and are.
     block()->matchHalted = 0;
     block()->matchDayMode = 1;
     paintMatchStatusPanel();
     Calls unseen = statusPanel(minuteText());
     unseen.resize(3);
+    unseen.insert(unseen.end(), kMentalityButtons.begin(), kMentalityButtons.end());
     EXPECT_EQ(recorder.take(), unseen);
 }
 

@@ -62,6 +62,32 @@ protected:
         statics()->matchDayMode = 0;
         ASSERT_TRUE(startFixtureFromPreMatchMenu());
     }
+    struct DrawnSprite {
+        int frame;
+        int x;
+        int y;
+    };
+    // Traces the screen: the sprite frames of the last frame presented into sprites, the texts of
+    // every frame since texts was cleared into texts.
+    static void traceScreen(std::vector<DrawnSprite>& sprites, std::vector<profile::TraceItem>& texts) {
+        profile::screenTrace().start(
+            [&sprites, &texts](const profile::TraceFrame& frame) {
+                sprites.clear();
+                for (const profile::TraceItem& item : frame.items) {
+                    if (item.kind == profile::TraceItem::Kind::Sprite && item.onScreen) {
+                        sprites.push_back({item.frame, item.rect.x, item.rect.y});
+                    } else if (item.kind == profile::TraceItem::Kind::Text && item.onScreen) {
+                        texts.push_back(item);
+                    }
+                }
+            },
+            false);
+    }
+    // Whether a touch button's picture (its frame) is drawn at the top-left corner of its area.
+    static bool buttonDrawn(const std::vector<DrawnSprite>& sprites, const int frame, const int x) {
+        return std::any_of(sprites.begin(), sprites.end(),
+                           [&](const DrawnSprite& d) { return d.frame == frame && d.x == x && d.y == 598; });
+    }
     // The match reports in the inbox.
     static int matchReports() {
         int reports = 0;
@@ -276,30 +302,11 @@ TEST_F(WatchedMatchTest, TheBarUnderThePitchShowsTheButtonsAndTheSpeedInEveryVie
     ASSERT_EQ(s->matchViewMode, 2) << "the pitch";
     ASSERT_EQ(s->matchSpeedLevel, 0);
 
-    // The sprite frames of the last frame presented, and the texts of every frame since `texts`
-    // was cleared.
-    struct Drawn {
-        int frame;
-        int x;
-        int y;
-    };
-    std::vector<Drawn> sprites;
-    std::vector<std::string> texts;
-    profile::screenTrace().start(
-        [&](const profile::TraceFrame& frame) {
-            sprites.clear();
-            for (const profile::TraceItem& item : frame.items) {
-                if (item.kind == profile::TraceItem::Kind::Sprite && item.onScreen) {
-                    sprites.push_back({item.frame, item.rect.x, item.rect.y});
-                } else if (item.kind == profile::TraceItem::Kind::Text && item.onScreen) {
-                    texts.push_back(item.chars);
-                }
-            }
-        },
-        false);
+    std::vector<DrawnSprite> sprites;
+    std::vector<profile::TraceItem> texts;
+    traceScreen(sprites, texts);
     const auto buttonDrawn = [&sprites](const int frame, const int x) {
-        return std::any_of(sprites.begin(), sprites.end(),
-                           [&](const Drawn& d) { return d.frame == frame && d.x == x && d.y == 598; });
+        return WatchedMatchTest::buttonDrawn(sprites, frame, x);
     };
     // A whole text, in capitals or not (the sprite font draws capitals).
     const auto shows = [&texts](const std::string& wanted) {
@@ -308,13 +315,14 @@ TEST_F(WatchedMatchTest, TheBarUnderThePitchShowsTheButtonsAndTheSpeedInEveryVie
                            [](const unsigned char c) { return static_cast<char>(std::toupper(c)); });
             return text;
         };
-        return std::any_of(texts.begin(), texts.end(),
-                           [&](const std::string& text) { return upper(text) == upper(wanted); });
+        return std::any_of(texts.begin(), texts.end(), [&](const profile::TraceItem& text) {
+            return upper(text.chars) == upper(wanted);
+        });
     };
     const auto listed = [&texts] {
         std::string all;
-        for (const std::string& text : texts) {
-            all += "  \"" + text + "\"\n";
+        for (const profile::TraceItem& text : texts) {
+            all += "  \"" + text.chars + "\"\n";
         }
         return all;
     };
@@ -324,7 +332,7 @@ TEST_F(WatchedMatchTest, TheBarUnderThePitchShowsTheButtonsAndTheSpeedInEveryVie
     const auto filledPips = [&] {
         int gold = 0;
         for (int y = 646; y < 666; ++y) {
-            for (int x = 180; x < 336; ++x) {
+            for (int x = 284; x < 476; ++x) {
                 gold += pixel(x, y) == kGold ? 1 : 0;
             }
         }
@@ -383,6 +391,111 @@ TEST_F(WatchedMatchTest, TheBarUnderThePitchShowsTheButtonsAndTheSpeedInEveryVie
         EXPECT_TRUE(buttonDrawn(158, 115)) << "view " << view;
     }
     profile::screenTrace().stop();
+}
+
+// The mentality buttons beside the speed buttons, as a player uses them: both drawn in their
+// touch areas, the mentality in effect written under them in the tactics page's words and clear
+// of the status box; a touch on the left one makes the side more attacking, on the right one
+// more defensive, and the words follow.
+TEST_F(WatchedMatchTest, TheMentalityButtonsAreDrawnWithTheMentalityInEffect) {
+    kickOff();
+    GameStatics* const s = statics();
+    harness.runFrames(20);
+    ASSERT_TRUE(inMatch());
+    match::CTeam* const team = s->firstTeam;
+    ASSERT_NE(team, nullptr);
+    ASSERT_EQ(team->mentality, 2);
+    std::vector<DrawnSprite> sprites;
+    std::vector<profile::TraceItem> texts;
+    traceScreen(sprites, texts);
+    const auto buttonDrawn = [&sprites](const int frame, const int x) {
+        return WatchedMatchTest::buttonDrawn(sprites, frame, x);
+    };
+    // The words under the buttons: a text between the buttons' foot and the soft keys, left of
+    // the status box (x 280).
+    const auto mentalityShown = [&texts] {
+        std::string shown;
+        for (const profile::TraceItem& item : texts) {
+            if (item.rect.y >= 648 && item.rect.y + item.rect.h <= 700 && item.rect.x < 280) {
+                EXPECT_LE(item.rect.x + item.rect.w, 280) << item.chars << " runs into the status box";
+                shown += item.chars;
+            }
+        }
+        return shown;
+    };
+    texts.clear();
+    harness.runFrames(1);
+    EXPECT_TRUE(buttonDrawn(157, 168)) << "more attacking";
+    EXPECT_TRUE(buttonDrawn(156, 217)) << "more defensive";
+    EXPECT_EQ(mentalityShown(), "Normal");
+    const auto touch = [this, &texts](const int x) {
+        harness.tap(harness.framesRun(), x, 622);
+        harness.runFrames(2);
+        texts.clear();
+        harness.runFrames(1);
+    };
+    touch(168 + 24);
+    EXPECT_EQ(team->mentality, 3);
+    EXPECT_EQ(mentalityShown(), "Attacking");
+    touch(168 + 24);
+    EXPECT_EQ(team->mentality, 4);
+    EXPECT_EQ(mentalityShown(), "Very attacking");
+    for (int k = 0; k < 4; ++k) {
+        touch(217 + 24);
+    }
+    EXPECT_EQ(team->mentality, 0);
+    EXPECT_EQ(mentalityShown(), "Very defensive");
+    EXPECT_EQ(team->mentalityInUse, 0) << "the team plays it";
+    profile::screenTrace().stop();
+}
+
+// In the second half the statistics view's possession bar splits as the possession figures
+// above it read: the left side's colour as wide a part of the bar as the left figure says. (It
+// showed the last ten minutes, which the second half's kick-off empties: one colour at 45'.)
+TEST_F(WatchedMatchTest, TheStatisticsPossessionBarSplitsAsItsFiguresInTheSecondHalf) {
+    kickOff();
+    GameStatics* const s = statics();
+    constexpr jint kSecondHalf = 2;
+    // Through the interval and any substitution the match asks for, to the second half's first
+    // minutes, the match left to play at its own pace.
+    for (int frame = 0; frame < 40000 && !(s->matchPeriod == kSecondHalf && s->clockMinute >= 46); ++frame) {
+        if (inMenu(kMatchLineup)) {
+            pressKey(SDLK_F2);
+        } else if (inMenu(kMatchMenu)) {
+            pressKey(SDLK_RETURN);
+        }
+        harness.runFrames(1);
+        ASSERT_FALSE(runtime::exceptionPending());
+    }
+    ASSERT_EQ(s->matchPeriod, kSecondHalf);
+    ASSERT_TRUE(inMatch());
+    for (int k = 0; k < 3 && s->matchViewMode != 0; ++k) {
+        pressKey(SDLK_F2);
+    }
+    ASSERT_EQ(s->matchViewMode, 0) << "the statistics";
+    harness.runFrames(1);
+    // The figures the possession row reads, the home side (sidesSwapped: team 0) on the left.
+    const auto ticks = [s](const jint team) {
+        const auto* const row = static_cast<runtime::ShortArray*>((*s->matchStats)[team]);
+        return static_cast<int>(static_cast<unsigned short>((*row)[8]));
+    };
+    const int left = ticks(s->sidesSwapped != 0 ? 0 : 1);
+    const int right = ticks(s->sidesSwapped != 0 ? 1 : 0);
+    ASSERT_GT(left, 0);
+    ASSERT_GT(right, 0);
+    const int leftPercent = 100 * left / (left + right);
+    // The bar: 420 wide from x 29, y 498 to 528; the left part in one colour, the rest in the other.
+    const profile::Image& screen = *s->backBufferImage;
+    const std::uint16_t* const row = screen.row16(512);
+    const std::uint16_t leftColour = row[30];
+    const std::uint16_t rightColour = row[29 + 419];
+    ASSERT_NE(leftColour, rightColour) << "both sides have a part of the bar";
+    int leftWidth = 0;
+    while (leftWidth < 420 && row[29 + leftWidth] == leftColour) {
+        ++leftWidth;
+    }
+    EXPECT_NEAR(100 * leftWidth / 420, leftPercent, 1)
+        << "left " << left << ", right " << right << " ticks, minute " << s->clockMinute;
 }
 
 } // namespace watched_match_test
