@@ -535,8 +535,12 @@ inline constexpr runtime::jint kWingPointY = 61440;
 // At 1 the keeper reads the quicker shots of kShotReachFacing 18 soon enough that as many beat
 // him as before (4 before, with the shots carried 14 and 12).
 // At 1 again with kKeeperReadStep 1 (0 and 2 before: see the goal economy at the head of this
-// file), so that the flatter step does not lift the saves above their band.
-inline constexpr runtime::jint kKeeperReadTicks = 1;
+// file), so that the flatter step does not lift the saves above their band. At 2 once blocks and
+// headers went behind and missed passes into the own area went long (fewer goals): over fixtures
+// 8000..8599 in both modes (1,200 matches) at 1, goals 2.70, goalless 5.5 %, draws 20.9 %, seven
+// or more 1.2 %, 7.89 saves and 25.2 % of the shots on target scored (23.7 % on the check's own
+// fixtures, below its widened band); at 2, 2.84, 4.6 %, 19.6 %, 2.3 %, 7.49 and 27.2 %.
+inline constexpr runtime::jint kKeeperReadTicks = 2;
 // The best keeper (reactionTime 1) reads a shot after kKeeperReadTicks ticks and each level of
 // reaction skill below the best adds kKeeperReadStep ticks. At one tick a level (his reading at
 // reactionTime + 1, kKeeperReadTicks 2 in this reckoning) a better keeper hardly kept more
