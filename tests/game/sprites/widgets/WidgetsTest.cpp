@@ -165,16 +165,14 @@ protected:
         (*statics()->teamColours)[0] = kColourOne;
         (*statics()->teamColours)[2] = kColourZero;
     }
-    void setMinutes(const std::vector<jint>& team0, const std::vector<jint>& team1) {
+    // The match's possession counts of the two teams (matchStats entry 8, 16 bits read unsigned).
+    void setPossession(const jint team0, const jint team1) {
         runtime::ObjectArray* const rows = runtime::newObjectArray(2, runtime::kObjectArray);
-        statics()->minuteStats = rows;
+        statics()->matchStats = rows;
         for (jint t = 0; t < 2; ++t) {
-            const std::vector<jint>& values = t == 0 ? team0 : team1;
-            runtime::IntArray* const row = runtime::newIntArray(static_cast<jint>(values.size()));
+            runtime::ShortArray* const row = runtime::newShortArray(16);
             (*rows)[t] = row;
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                (*row)[static_cast<jint>(i)] = values[i];
-            }
+            (*row)[8] = static_cast<runtime::jshort>(t == 0 ? team0 : team1);
         }
     }
     // Team t's colour as the screen holds it.
@@ -188,24 +186,24 @@ protected:
 
 TEST_F(ShareBarTest, HorizontalBarFillsTeamBsShareFromTheLeft) {
     struct Case {
-        std::vector<jint> team0;
-        std::vector<jint> team1;
+        jint team0;
+        jint team1;
         jboolean order;
         jint width; // of team b's part
     };
     const Case cases[] = {
-        {{0, 0}, {0, 0}, 0, 210},
-        {{20, 10}, {5, 5}, 0, 105},
-        {{20, 10}, {5, 5}, 1, 315},
-        {{0, 0, 0}, {7, 0, 0}, 0, 420},
-        {{9}, {0}, 0, 0},
-        // Team 1's row is read only as far as team 0's.
-        {{10, 10}, {10, 10, 1000}, 0, 210},
+        {0, 0, 0, 210},
+        {30, 10, 0, 105},
+        {30, 10, 1, 315},
+        {0, 7, 0, 420},
+        {9, 0, 0, 0},
+        // A count past 32,767 ticks is read unsigned, as the possession figure reads it.
+        {40000, 40000, 0, 210},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         clearScreen();
-        setMinutes(c.team0, c.team1);
+        setPossession(c.team0, c.team1);
         statics()->sidesSwapped = c.order;
         paintShareBarHorizontal();
         const jint a = c.order != 0 ? 1 : 0;
@@ -226,7 +224,7 @@ TEST_F(ShareBarTest, HorizontalBarFillsTeamBsShareFromTheLeft) {
 // The pause menu shows the bar below its entry list: frame and bar move down together.
 TEST_F(ShareBarTest, TheDropMovesFrameAndBarDownTogether) {
     clearScreen();
-    setMinutes({20, 10}, {5, 5});
+    setPossession(30, 10);
     statics()->sidesSwapped = 0;
     paintShareBarHorizontal(96);
     EXPECT_EQ(codeAt(239, 490 + 96), 1126);
@@ -238,15 +236,15 @@ TEST_F(ShareBarTest, TheDropMovesFrameAndBarDownTogether) {
 
 TEST_F(ShareBarTest, VerticalBarShowsTeamBsShareAtTheBottom) {
     struct Case {
-        std::vector<jint> team0;
-        std::vector<jint> team1;
+        jint team0;
+        jint team1;
         jint height;
     };
-    const Case cases[] = {{{0}, {0}, 240}, {{30}, {10}, 120}, {{0}, {4}, 480}};
+    const Case cases[] = {{0, 0, 240}, {30, 10, 120}, {0, 4, 480}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
         clearScreen();
-        setMinutes(c.team0, c.team1);
+        setPossession(c.team0, c.team1);
         statics()->sidesSwapped = 0;
         paintShareBarVertical();
         EXPECT_EQ(codeAt(420, 60), 1127);
@@ -261,11 +259,11 @@ TEST_F(ShareBarTest, VerticalBarShowsTeamBsShareAtTheBottom) {
 }
 
 TEST_F(ShareBarTest, MissingStatisticsOrColoursAreLoggedNotRead) {
-    statics()->minuteStats = nullptr;
+    statics()->matchStats = nullptr;
     paintShareBarHorizontal();
     EXPECT_TRUE(marks().empty());
-    EXPECT_TRUE(logMentions("no minuteStats"));
-    setMinutes({1}, {1});
+    EXPECT_TRUE(logMentions("no matchStats"));
+    setPossession(1, 1);
     (*statics()->teamColourIds)[0] = 9;
     paintShareBarVertical();
     EXPECT_TRUE(logMentions("outside the colour table"));
@@ -286,7 +284,7 @@ TEST_F(ShareBarTest, WithoutColourTablesEachSideHasItsOwnColourAndNothingIsLogge
         }
         clearScreen();
         log.lines.clear();
-        setMinutes({20, 10}, {5, 5}); // team b (1) holds a quarter: 105 of the 420 pixels
+        setPossession(30, 10); // team b (1) holds a quarter: 105 of the 420 pixels
         statics()->sidesSwapped = 0;
         paintShareBarHorizontal();
         const std::uint16_t left = pixel(29, 498);
