@@ -68,9 +68,9 @@ struct Runs {
     jint seasons;
 };
 constexpr Runs kRuns{2010, 3};
-// Club 0 holds the continental cup; club 30 plays in the second division of country 1; club 210 in
+// Club 0 holds the continental cup; club 34 plays in the second division of country 1; club 210 in
 // the single division of country 5.
-constexpr jint kClubs[] = {0, 30, 210};
+constexpr jint kClubs[] = {0, 34, 210};
 // A club whose board dismisses its manager at the end of the first season (the strongest of its
 // second division, not promoted: his matches are settled by the dice), with no job offered.
 constexpr jint kDismissedClub = 82;
