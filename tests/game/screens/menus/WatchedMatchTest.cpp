@@ -25,6 +25,7 @@
 #include "tests/game/support/DrawnTexts.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/support/RuntimeValues.h"
+#include "tests/support/StressMode.h"
 
 namespace game::menus {
 namespace watched_match_test {
@@ -457,15 +458,21 @@ TEST_F(WatchedMatchTest, TheStatisticsPossessionBarSplitsAsItsFiguresInTheSecond
     GameStatics* const s = statics();
     constexpr jint kSecondHalf = 2;
     // Through the interval and any substitution the match asks for, to the second half's first
-    // minutes, the match left to play at its own pace.
-    for (int frame = 0; frame < 40000 && !(s->matchPeriod == kSecondHalf && s->clockMinute >= 46); ++frame) {
-        if (inMenu(kMatchLineup)) {
-            pressKey(SDLK_F2);
-        } else if (inMenu(kMatchMenu)) {
-            pressKey(SDLK_RETURN);
+    // minutes, the match left to play at its own pace: with the collector's stress paused (half a
+    // match of frames takes minutes collecting at every allocation); the kick-off before and the
+    // statistics view after run in the run's own mode.
+    {
+        const testing_support::StressMode paused(false);
+        for (int frame = 0; frame < 40000 && !(s->matchPeriod == kSecondHalf && s->clockMinute >= 46);
+             ++frame) {
+            if (inMenu(kMatchLineup)) {
+                pressKey(SDLK_F2);
+            } else if (inMenu(kMatchMenu)) {
+                pressKey(SDLK_RETURN);
+            }
+            harness.runFrames(1);
+            ASSERT_FALSE(runtime::exceptionPending());
         }
-        harness.runFrames(1);
-        ASSERT_FALSE(runtime::exceptionPending());
     }
     ASSERT_EQ(s->matchPeriod, kSecondHalf);
     ASSERT_TRUE(inMatch());
