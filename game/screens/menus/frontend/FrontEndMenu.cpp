@@ -937,7 +937,8 @@ void updateMainMenu() {
         updateFrontMenu();
         return;
     case kProfile:
-        block->softKeyLeftLabel = text(766);
+        // The left key asks whether to start the career with this profile.
+        block->softKeyLeftLabel = text(110);
         block->softKeyRightLabel = text(171);
         updateManagerProfile();
         return;
