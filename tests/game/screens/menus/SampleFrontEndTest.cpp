@@ -64,6 +64,15 @@ protected:
         script.tapFirstPopupButton();
         ASSERT_TRUE(script.runUntilState(Script::kCareerMenu));
     }
+    // The new-career menu's first entry: the manager profile.
+    void openProfile() {
+        openNewCareerMenu();
+        ASSERT_FALSE(HasFatalFailure());
+        frames(1);
+        pressKey(SDLK_RETURN);
+        ASSERT_TRUE(script.runUntilState(Script::kProfile));
+        frames(1);
+    }
     static void expectFrame(const char* golden) {
         profile::test::expectGolden(golden, *statics()->backBufferImage);
     }
@@ -260,12 +269,8 @@ TEST_F(SampleFrontEndTest, TheNewCareerMenu) {
 // types it (DEL deletes, OK takes the name), a touch types the key it lies on, and the right soft
 // key takes the name too.
 TEST_F(SampleFrontEndTest, TheManagerProfileByKeysAndItsKeypad) {
-    openNewCareerMenu();
+    openProfile();
     ASSERT_FALSE(HasFatalFailure());
-    frames(1);
-    pressKey(SDLK_RETURN);
-    ASSERT_TRUE(script.runUntilState(Script::kProfile));
-    frames(1);
     GameStatics* const g = s();
     ASSERT_EQ(g->menuSelection, 0);
     struct DateCase {
@@ -336,12 +341,8 @@ TEST_F(SampleFrontEndTest, TheManagerProfileByKeysAndItsKeypad) {
 // The profile says what each row is and what its left key does, and a letter typed on a name row
 // opens the keypad as that name's first letter (elsewhere a letter does nothing).
 TEST_F(SampleFrontEndTest, TheProfilesRowsAreLabelledAndALetterOpensTheKeypad) {
-    openNewCareerMenu();
+    openProfile();
     ASSERT_FALSE(HasFatalFailure());
-    frames(1);
-    pressKey(SDLK_RETURN);
-    ASSERT_TRUE(script.runUntilState(Script::kProfile));
-    frames(1);
     GameStatics* const g = s();
     // Each label drawn at the left of its row: the two names, the nationality, the birth date.
     struct Label {
