@@ -376,6 +376,7 @@ TEST_F(SampleFrontEndTest, TheProfilesRowsAreLabelledAndALetterOpensTheKeypad) {
     ASSERT_EQ(g->profileEditingRow, 1);
     frames(2);
     EXPECT_EQ(testing_support::textOf(g->entryBuffer->toString()), "Q");
+    EXPECT_EQ(testing_support::textOf(g->softKeyLeftLabel), "") << "the left key does nothing on the keypad";
     pressKey(SDLK_F2);
     EXPECT_EQ(testing_support::textOf(static_cast<runtime::String*>((*g->managerName.get())[1])), "Q");
 }
