@@ -313,12 +313,12 @@ void paintProfile() {
         // The row being typed shows what is typed so far.
         const bool typing = block->profileEditingRow == part && block->entryBuffer != nullptr;
         String* const name = typing ? block->entryBuffer->toString() : managerNamePart(part);
-        painter.paintTextEntryRow(profileLabel(kNameLabels[part]), name, kRowX, kRowY + kRowPitch * part, kNameValueX, 0, 0,
-                                  block->profileEditingRow == part ? 1 : 0);
+        painter.paintTextEntryRow(profileLabel(kNameLabels[part]), name, kRowX, kRowY + kRowPitch * part,
+                                  kNameValueX, 0, 0, block->profileEditingRow == part ? 1 : 0);
     }
-    painter.paintOptionRow(profileLabel(kNationLabel), text(intAt(block->profileTextIds, block->profileTextIndex)),
-                           kRowX, kRowY + kRowPitch * kChoiceRow, kChoiceValueX, 1, 0,
-                           block->menuSelection == kChoiceRow ? 1 : 0);
+    painter.paintOptionRow(
+        profileLabel(kNationLabel), text(intAt(block->profileTextIds, block->profileTextIndex)), kRowX,
+        kRowY + kRowPitch * kChoiceRow, kChoiceValueX, 1, 0, block->menuSelection == kChoiceRow ? 1 : 0);
     drawMenuText(profileLabel(kBornLabel), kBornLabelX, kDateTextY, 0);
     const jint values[] = {block->profileMonth + 1, block->profileDay + 1,
                            kFirstYear + block->managerBirthYear};

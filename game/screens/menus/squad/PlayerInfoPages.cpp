@@ -542,9 +542,7 @@ void paintContract(GameStatics* const s, const SquadRow& selected) {
     row(text(517), info.formatMoney(noClub ? 0 : club::getPlayerField2(p) * 12), 300);
     const jint end = core::readShortBE(s->playerRecords, p * kPlayerBytes + kContractEnd) & 0xFFFF;
     row(joinTexts({text(412), constant(kSpace)}),
-        end == kNoDate ? constant(kNoContractEnd)
-                       : formatPackedDate(end, kContractYearBase),
-        356);
+        end == kNoDate ? constant(kNoContractEnd) : formatPackedDate(end, kContractYearBase), 356);
     if (!noClub) {
         row(text(516), resources::getTeamDisplayName(club), 412);
     }
