@@ -1098,6 +1098,9 @@ constexpr TextEntry kTexts[] = {
     {1114, u"Sell"},
     // The main menu's career question while no career is saved (1101 when one is).
     {1115, u"Start a new career?"},
+    // The manager profile's name rows.
+    {1117, u"First name"},
+    {1118, u"Surname"},
 };
 
 // Markup the sprite font acts on: the generator's texts use only the line break, and markers

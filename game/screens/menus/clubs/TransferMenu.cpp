@@ -878,6 +878,7 @@ constexpr jint kSkillValues = (kSkillHighest - kSkillLowest) / kSkillStep + 1;
 constexpr jint kNameRow = 0;
 constexpr jint kRatingLow = 13;  // constant strings of the rating rows
 constexpr jint kRatingHigh = 221;
+constexpr jint kAnyText = 705; // "ANY", the first value of the position and status rows
 constexpr jint kArrowSquare = 80;
 constexpr jint kLastLetter = 25;
 constexpr jint kDeleteKey = -2;
@@ -1044,12 +1045,33 @@ void setSelector(const jint row, const jint v) {
     }
 }
 
+// What a row shows: nothing for the upper bound of a criterion that is not a range (the search
+// ignores it), "any" for an asking-price bound too short to count as one.
+String* shownRowText(const jint row) {
+    const GameStatics* const block = s();
+    switch (row) {
+    case 3:
+        return block->searchAgeMode == 2 ? rowText(row) : constant(kEmpty);
+    case 7:
+        if (block->searchRatingMode != 2) {
+            return constant(kEmpty);
+        }
+        [[fallthrough]];
+    case 6:
+        return rowText(row)->length() > 1 ? rowText(row) : text(kAnyText);
+    case 11:
+        return block->searchSkillMode == 2 ? rowText(row) : constant(kEmpty);
+    default:
+        return rowText(row);
+    }
+}
+
 void paintSearchForm() {
     GameStatics* const block = s();
     core::ManagementServices& painter = core::managementServices();
     for (jint row = 0; row < kSearchRows; ++row) {
         const jint y = 122 + kSearchRowPitch * row;
-        painter.paintOptionRow(text(tableText(block->searchRowTexts, row)), rowText(row), 30, y, 342,
+        painter.paintOptionRow(text(tableText(block->searchRowTexts, row)), shownRowText(row), 30, y, 342,
                                row > kNameRow && selectorCount(row) > 0 && rowUsed(row) ? 1 : 0, 0,
                                row == block->menuSelection ? 1 : 0);
     }

@@ -937,7 +937,8 @@ void updateMainMenu() {
         updateFrontMenu();
         return;
     case kProfile:
-        block->softKeyLeftLabel = text(766);
+        // The left key asks whether to start the career with this profile (not while a name is typed).
+        block->softKeyLeftLabel = block->profileEditingRow < 0 ? text(110) : constant(kEmpty);
         block->softKeyRightLabel = text(171);
         updateManagerProfile();
         return;

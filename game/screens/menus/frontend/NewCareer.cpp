@@ -96,6 +96,11 @@ constexpr jint kSmallSquadNotice = 925;
 constexpr jint kMoveFullNotice = 926;
 constexpr jint kMoveWagesNotice = 927;
 constexpr jint kProfileHint = 961;
+// The profile's row labels and the key that starts the career.
+constexpr jint kNameLabels[] = {1117, 1118};
+constexpr jint kNationLabel = 302;
+constexpr jint kBornLabel = 336;
+constexpr jint kBornLabelX = 40;
 
 constexpr jint kSelectSound = 7;
 constexpr jint kTwoButtons = management::kTwoButtonBox;
@@ -249,6 +254,8 @@ String* twoDigits(const jint value) {
 
 void enterProfile() {
     GameStatics* const block = s();
+    // A letter typed on an earlier screen is not a name's first letter.
+    block->typedLetter = -1;
     block->screenCounter = 1;
     if (block->profileTextIds == nullptr) {
         // The nationality row offers the countries whose default names the two name tables hold.
@@ -294,6 +301,11 @@ void paintProfileCursor() {
     }
 }
 
+// A row's label; none under the career question, whose box the labels would stick out of.
+String* profileLabel(const jint id) {
+    return s()->popupActive == 0 ? text(id) : constant(kEmpty);
+}
+
 void paintProfile() {
     GameStatics* const block = s();
     core::ManagementServices& painter = core::managementServices();
@@ -301,12 +313,13 @@ void paintProfile() {
         // The row being typed shows what is typed so far.
         const bool typing = block->profileEditingRow == part && block->entryBuffer != nullptr;
         String* const name = typing ? block->entryBuffer->toString() : managerNamePart(part);
-        painter.paintTextEntryRow(constant(kEmpty), name, kRowX, kRowY + kRowPitch * part, kNameValueX, 0, 0,
-                                  block->profileEditingRow == part ? 1 : 0);
+        painter.paintTextEntryRow(profileLabel(kNameLabels[part]), name, kRowX, kRowY + kRowPitch * part,
+                                  kNameValueX, 0, 0, block->profileEditingRow == part ? 1 : 0);
     }
-    painter.paintOptionRow(constant(kEmpty), text(intAt(block->profileTextIds, block->profileTextIndex)),
-                           kRowX, kRowY + kRowPitch * kChoiceRow, kChoiceValueX, 1, 0,
-                           block->menuSelection == kChoiceRow ? 1 : 0);
+    painter.paintOptionRow(
+        profileLabel(kNationLabel), text(intAt(block->profileTextIds, block->profileTextIndex)), kRowX,
+        kRowY + kRowPitch * kChoiceRow, kChoiceValueX, 1, 0, block->menuSelection == kChoiceRow ? 1 : 0);
+    drawMenuText(profileLabel(kBornLabel), kBornLabelX, kDateTextY, 0);
     const jint values[] = {block->profileMonth + 1, block->profileDay + 1,
                            kFirstYear + block->managerBirthYear};
     for (jint i = 0; i < 3; ++i) {
@@ -699,6 +712,9 @@ void updateManagerProfile() {
         updateNameEntry();
         return;
     }
+    // A letter counts only on a name row, where it opens the keypad as its first letter.
+    const jint letter = block->typedLetter;
+    block->typedLetter = -1;
     if (block->popupActive != 0) {
         core::managementServices().paintMessageBox(text(kProfilePopupText), 0, 0, -1, kTwoButtons, 1);
         const jint answer = answerTwoButtonQuestion(kKeyFire);
@@ -737,8 +753,11 @@ void updateManagerProfile() {
     }
     const jint focus = block->menuSelection;
     const bool released = row >= 0 && block->touchReleased != 0;
-    if ((focus == kGivenNameRow || focus == kFamilyNameRow) && (released || core::isKeyPressed(kKeyFire))) {
+    if ((focus == kGivenNameRow || focus == kFamilyNameRow) &&
+        (released || core::isKeyPressed(kKeyFire) || letter >= 0)) {
+        const bool byLetter = !released && !core::isKeyPressed(kKeyFire);
         startNameEntry(focus);
+        block->typedLetter = byLetter ? letter : -1;
         return;
     }
     // Fire steps the highlighted value on, as the right key does; the star key draws a birth date.

@@ -10,13 +10,13 @@
 #include "game/core/RecordBytes.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/core/TextPackage.h"
-#include "game/core/DateText.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
 #include "game/resources/DatabaseTables.h"
+#include "game/screens/menus/squad/SquadMenu.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/season/CompetitionRecords.h"
 #include "game/sprites/ASprite.h"
@@ -201,6 +201,7 @@ constexpr jint kNationY = 328;
 constexpr jint kNationLongY = 356;
 constexpr jint kNationLongFrom = 12;
 constexpr jint kBirthYearBase = 1960;
+constexpr jint kContractYearBase = 2000;
 
 // The chart: sines of 0, 45 and 90 degrees in 1/256; playerRecords' attribute order. A match
 // record holds the skills a0..a7 of record bytes 4..11 in that order (matchAttributeOffsets), so
@@ -541,9 +542,7 @@ void paintContract(GameStatics* const s, const SquadRow& selected) {
     row(text(517), info.formatMoney(noClub ? 0 : club::getPlayerField2(p) * 12), 300);
     const jint end = core::readShortBE(s->playerRecords, p * kPlayerBytes + kContractEnd) & 0xFFFF;
     row(joinTexts({text(412), constant(kSpace)}),
-        end == kNoDate ? constant(kNoContractEnd)
-                       : core::formatDateText(number((end >> 5) & 0x0F), number(end & 0x1F), number(2000 + (end >> 9))),
-        356);
+        end == kNoDate ? constant(kNoContractEnd) : formatPackedDate(end, kContractYearBase), 356);
     if (!noClub) {
         row(text(516), resources::getTeamDisplayName(club), 412);
     }
@@ -553,8 +552,7 @@ void paintHistory(const SquadRow& selected) {
     const jint p = selected.player;
     drawText(text(kHistoryTitle), kLabelX, 132, kLeft, kPlain);
     const jint born = club::getPlayerBirthDate(p);
-    drawText(core::formatDateText(number((born >> 5) & 0x0F), number(born & 0x1F), number((born >> 9) + kBirthYearBase)),
-             kRowValueX, 160, kRight, kPlain);
+    drawText(formatPackedDate(born, kBirthYearBase), kRowValueX, 160, kRight, kPlain);
     drawText(joinTexts({text(kAgeText), constant(kSpace), number(club::getPlayerAge(p))}), kLabelX, 188, kLeft, kPlain);
     drawText(joinTexts({text(kHeightText), constant(kSpace), number(selected.height), constant(kSpace),
                         text(kHeightUnit)}),

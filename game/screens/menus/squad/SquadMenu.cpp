@@ -732,7 +732,7 @@ String* formatPackedDate(const jint packed, const jint baseYear) {
     const jint day = packed & 31;
     const jint month = (packed >> 5) & 15;
     const jint year = ((packed >> 9) & 127) + baseYear;
-    return core::formatDateText(String::valueOfInt(month), String::valueOfInt(day), String::valueOfInt(year));
+    return core::formatDateText(String::valueOfInt(day), String::valueOfInt(month), String::valueOfInt(year));
 }
 
 jint confirmReleasePlayer() {

@@ -28,7 +28,7 @@ void paintPlayerDetails();
 // first answer releases chosenPlayer from the user's club and takes him out of squadList.
 jint confirmReleasePlayer();
 // The date of a packed value (day in bits 0-4, month in bits 5-8, year - baseYear in bits 9-15),
-// in the order month, day, year.
+// day first as the game's own date: day, month, year.
 runtime::String* formatPackedDate(jint packed, jint baseYear);
 
 } // namespace game::menus

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "game/club/ClubRecords.h"
 #include "game/core/GameStatics.h"
@@ -205,6 +208,60 @@ TEST_F(SampleStaffScreensTest, TheScoutListsWithoutAScoutAndWithALongList) {
 // Entry i of the search form's texts.
 std::string formText(const jint i) {
     return testing_support::textOf(static_cast<runtime::String*>((*s()->loadingTextTable)[i]));
+}
+
+// The value drawn on each row of the search form in the next frame ("" where none is drawn).
+std::vector<std::string> drawnFormValues(const std::function<void()>& runFrame) {
+    constexpr int kRows = 12;
+    std::vector<std::string> values(kRows);
+    profile::screenTrace().start(
+        [&](const profile::TraceFrame& f) {
+            std::fill(values.begin(), values.end(), "");
+            for (const profile::TraceItem& item : f.items) {
+                const int centre = item.rect.x + item.rect.w / 2;
+                const int row = (item.rect.y + item.rect.h / 2 - 122 + 18) / 36;
+                if (item.kind == profile::TraceItem::Kind::Text && centre > 250 && centre < 440 && row >= 0 &&
+                    row < kRows) {
+                    values[row] += item.chars;
+                }
+            }
+        },
+        false);
+    runFrame();
+    profile::screenTrace().stop();
+    return values;
+}
+
+TEST_F(SampleStaffScreensTest, TheSearchFormDrawsOnlyTheBoundsItsModesUse) {
+    enter(1036);
+    const std::string any = testing_support::textOf(core::getText(705));
+    struct Case {
+        const char* name;
+        int priceSteps; // right presses on the asking price's mode row
+        std::string ageTo, priceFrom, priceTo, ratingTo;
+    };
+    const Case cases[] = {
+        {"the opened form: at least on every criterion", 0, "", any, "", ""},
+        {"asking price at most: its one bound", 1, "", "99", "", ""},
+        {"asking price between: no lower bound, the upper one", 1, "", any, "99", ""},
+    };
+    // Down from the name: the age mode, the position (past the unused age bounds), the asking price.
+    press(SDLK_DOWN);
+    press(SDLK_DOWN);
+    press(SDLK_DOWN);
+    ASSERT_EQ(s()->menuSelection, 5);
+    for (const Case& c : cases) {
+        for (int k = 0; k < c.priceSteps; ++k) {
+            press(SDLK_RIGHT);
+        }
+        const std::vector<std::string> drawn = drawnFormValues([this] { harness.runFrames(1); });
+        EXPECT_EQ(drawn[2], "15") << c.name;
+        EXPECT_EQ(drawn[3], c.ageTo) << c.name;
+        EXPECT_EQ(drawn[6], c.priceFrom) << c.name;
+        EXPECT_EQ(drawn[7], c.priceTo) << c.name;
+        EXPECT_EQ(drawn[10], "40") << c.name;
+        EXPECT_EQ(drawn[11], c.ratingTo) << c.name;
+    }
 }
 
 TEST_F(SampleStaffScreensTest, APlayerSearchFilledInOnTheFormListsWhatTheWrittenOutSearchFinds) {

@@ -301,7 +301,7 @@ TEST_F(PlayerInfoPagesTest, PageFiveWithoutAContractAndWithoutAClub) {
     EXPECT_EQ(linesAt(drawn, 160).at(0).text, text(core::getText(406)));
     EXPECT_EQ(linesAt(drawn, 328).at(0).text, money("3" + constantText(94) + "6", text(core::getText(234))))
         << "a year's wage of 3600 in thousands";
-    EXPECT_EQ(linesAt(drawn, 384).at(0).text, "06" + constantText(97) + "30" + constantText(97) + "2012");
+    EXPECT_EQ(linesAt(drawn, 384).at(0).text, "30" + constantText(97) + "06" + constantText(97) + "2012");
     EXPECT_EQ(linesAt(drawn, 412).size(), 1u);
     EXPECT_EQ(linesAt(drawn, 440).size(), 1u);
 }
@@ -328,7 +328,7 @@ TEST_F(PlayerInfoPagesTest, PageSixShowsTheClubDatabasesBirthYear) {
         s->selectedRow = c.player;
         const std::vector<DrawnLine> date = linesAt(paintPage(-1, 6), 160);
         ASSERT_EQ(date.size(), 1u) << c.name;
-        EXPECT_EQ(date[0].text, "03" + constantText(97) + "14" + constantText(97) + c.year) << c.name;
+        EXPECT_EQ(date[0].text, "14" + constantText(97) + "03" + constantText(97) + c.year) << c.name;
         EXPECT_EQ(date[0].x, 446) << c.name;
     }
 }

@@ -13,10 +13,13 @@
 #include <SDL.h>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "PixelTestSupport.h"
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
+#include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
 #include "game/screens/menus/season/SeasonTurnover.h"
 #include "game/season/LeagueTables.h"
@@ -60,6 +63,15 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         script.tapFirstPopupButton();
         ASSERT_TRUE(script.runUntilState(Script::kCareerMenu));
+    }
+    // The new-career menu's first entry: the manager profile.
+    void openProfile() {
+        openNewCareerMenu();
+        ASSERT_FALSE(HasFatalFailure());
+        frames(1);
+        pressKey(SDLK_RETURN);
+        ASSERT_TRUE(script.runUntilState(Script::kProfile));
+        frames(1);
     }
     static void expectFrame(const char* golden) {
         profile::test::expectGolden(golden, *statics()->backBufferImage);
@@ -257,12 +269,8 @@ TEST_F(SampleFrontEndTest, TheNewCareerMenu) {
 // types it (DEL deletes, OK takes the name), a touch types the key it lies on, and the right soft
 // key takes the name too.
 TEST_F(SampleFrontEndTest, TheManagerProfileByKeysAndItsKeypad) {
-    openNewCareerMenu();
+    openProfile();
     ASSERT_FALSE(HasFatalFailure());
-    frames(1);
-    pressKey(SDLK_RETURN);
-    ASSERT_TRUE(script.runUntilState(Script::kProfile));
-    frames(1);
     GameStatics* const g = s();
     ASSERT_EQ(g->menuSelection, 0);
     struct DateCase {
@@ -328,6 +336,49 @@ TEST_F(SampleFrontEndTest, TheManagerProfileByKeysAndItsKeypad) {
     pressKey(SDLK_RETURN);
     EXPECT_EQ(g->profileEditingRow, -1);
     EXPECT_EQ(testing_support::textOf(static_cast<runtime::String*>((*names)[1])), "X");
+}
+
+// The profile says what each row is and what its left key does, and a letter typed on a name row
+// opens the keypad as that name's first letter (elsewhere a letter does nothing).
+TEST_F(SampleFrontEndTest, TheProfilesRowsAreLabelledAndALetterOpensTheKeypad) {
+    openProfile();
+    ASSERT_FALSE(HasFatalFailure());
+    GameStatics* const g = s();
+    // Each label drawn at the left of its row: the two names, the nationality, the birth date.
+    struct Label {
+        jint text;
+        int top, bottom;
+    };
+    const Label labels[] = {{1117, 120, 170}, {1118, 184, 234}, {302, 248, 298}, {336, 290, 330}};
+    std::vector<profile::TraceItem> drawn;
+    profile::screenTrace().start([&](const profile::TraceFrame& f) { drawn = f.items; }, false);
+    frames(1);
+    profile::screenTrace().stop();
+    for (const Label& label : labels) {
+        const std::string words = testing_support::textOf(core::getText(label.text));
+        const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const profile::TraceItem& item) {
+            return item.kind == profile::TraceItem::Kind::Text && item.chars == words && item.rect.x < 120 &&
+                   item.rect.y >= label.top && item.rect.y < label.bottom;
+        });
+        EXPECT_TRUE(found) << words;
+    }
+    EXPECT_EQ(testing_support::textOf(g->softKeyLeftLabel), testing_support::textOf(core::getText(110)));
+    // A letter on the nationality does nothing; on the family name it opens the keypad and types.
+    pressKey(SDLK_DOWN);
+    pressKey(SDLK_DOWN);
+    ASSERT_EQ(g->menuSelection, 2);
+    const jint nationality = g->profileTextIndex;
+    pressKey(SDLK_q);
+    EXPECT_EQ(g->profileEditingRow, -1);
+    EXPECT_EQ(g->profileTextIndex, nationality);
+    pressKey(SDLK_UP);
+    pressKey(SDLK_q);
+    ASSERT_EQ(g->profileEditingRow, 1);
+    frames(2);
+    EXPECT_EQ(testing_support::textOf(g->entryBuffer->toString()), "Q");
+    EXPECT_EQ(testing_support::textOf(g->softKeyLeftLabel), "") << "the left key does nothing on the keypad";
+    pressKey(SDLK_F2);
+    EXPECT_EQ(testing_support::textOf(static_cast<runtime::String*>((*g->managerName.get())[1])), "Q");
 }
 
 // The first-run sound question is asked once in a programs folder: its answer is kept with the

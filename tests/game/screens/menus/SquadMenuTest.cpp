@@ -254,14 +254,14 @@ TEST_F(SquadMenuTest, TheAnswerScreenReturnsByOrigin) {
     }
 }
 
-TEST_F(SquadMenuTest, FormatPackedDateTakesMonthDayAndYear) {
+TEST_F(SquadMenuTest, FormatPackedDateIsDayFirstAsTheGamesDate) {
     const std::string fill = constantText(13);
     const std::string separator = constantText(97);
     EXPECT_EQ(text(formatPackedDate(0, 2000)), fill + "0" + separator + fill + "0" + separator + "2000");
     const jint birth = (28 << 9) | (3 << 5) | 15; // 15 March 1988
-    EXPECT_EQ(text(formatPackedDate(birth, 1960)), fill + "3" + separator + "15" + separator + "1988");
+    EXPECT_EQ(text(formatPackedDate(birth, 1960)), "15" + separator + fill + "3" + separator + "1988");
     const jint contract = (7 << 9) | (12 << 5) | 31; // 31 December 2007
-    EXPECT_EQ(text(formatPackedDate(contract, 2000)), "12" + separator + "31" + separator + "2007");
+    EXPECT_EQ(text(formatPackedDate(contract, 2000)), "31" + separator + "12" + separator + "2007");
 }
 
 } // namespace squad_menu_test
