@@ -11,7 +11,7 @@
 namespace tools {
 
 // The package holds exactly this many texts, so an id computed wrongly shows up as one outside it.
-inline constexpr std::int32_t kSampleTextCount = 1116;
+inline constexpr std::int32_t kSampleTextCount = 1117;
 // Constant string naming the pack whose entry 0 is the text package.
 inline constexpr std::int32_t kTextPackConstant = 112;
 inline constexpr std::int32_t kTextPackageEntry = 0;

@@ -96,7 +96,7 @@ TEST_F(SamplePackReadingTest, TheTextPackageGivesBackEveryText) {
     runtime::setGcStress(true);
     runtime::String* last = core::getText(tools::kSampleTextCount - 1);
     runtime::setGcStress(false);
-    EXPECT_EQ(testing_support::textOf(last), "Start a new career?");
+    EXPECT_EQ(testing_support::textOf(last), "Search results");
 }
 
 TEST_F(SamplePackReadingTest, TheThreePartPackReadsInAnyOrder) {
