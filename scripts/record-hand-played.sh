@@ -131,7 +131,7 @@ click 150 381 1.5 career-question-yes
 click 68 191 1.5 league-grid
 click 246 139 1.5 club-grid
 click 246 139 1.5 club-grid-again
-click 150 381 4 club-confirmed
+click 150 341 4 club-confirmed
 # The career's loading and the season report.
 key Return 3 season-report
 key Return 1.5 season-report-next

@@ -1098,6 +1098,8 @@ constexpr TextEntry kTexts[] = {
     {1114, u"Sell"},
     // The main menu's career question while no career is saved (1101 when one is).
     {1115, u"Start a new career?"},
+    // The player search's results page, named in the header's bar over its column headings.
+    {1116, u"Search results"},
     // The manager profile's name rows.
     {1117, u"First name"},
     {1118, u"Surname"},

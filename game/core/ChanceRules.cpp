@@ -119,6 +119,19 @@ void pickRandomIndices() {
     s->pickIndicesUsed = count;
 }
 
+void drawPicksOnce() {
+    GameStatics* const s = statics();
+    if (s->pickIndices != nullptr && s->pickIndicesUsed > 0) {
+        return;
+    }
+    jint available = 0;
+    for (jint v = 0; v < kPickRange; ++v) {
+        available += reservedForDraw(s->selectionTable, v) ? 0 : 1;
+    }
+    s->pickCount = available;
+    pickRandomIndices();
+}
+
 void buildPickList() {
     GameStatics* const s = statics();
     s->rowScroll = 0;

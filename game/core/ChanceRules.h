@@ -23,5 +23,8 @@ void pickRandomIndices();
 // 793..795), looking at 20 of them when pickLimitFlag is set, else at pickCount; the list is shown
 // from its first row.
 void buildPickList();
+// The scouts the hiring list offers: until a draw has been made, every index that is not reserved,
+// in a drawn order (nothing else asks for a draw, and an empty market would offer nobody to hire).
+void drawPicksOnce();
 
 } // namespace game::core

@@ -980,6 +980,7 @@ void prepareState(const jint state) {
         return;
     case kScoutList:
         s->menuSelection = 0;
+        drawPicksOnce();
         buildPickList();
         return;
     case kMessagePlayers:

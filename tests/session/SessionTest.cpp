@@ -308,6 +308,8 @@ const std::vector<ScreenWords>& screenWords() {
         {"4.8388608", "the match (its right key switches the view, as the squad lists' left key)", {"View"}},
         {"2.2055", "the league hub", {"League", "Standings", "Top scorers", "Most assists", "Best ratings", "Latest results", "Rules"}},
         {"2.2051", "the fixture calendar", {"Calendar"}},
+        {"2.1048586", "the search results", {"Search results", "Name", "Value"}},
+        {"2.1029", "the scouts to hire", {"Hire scouts", "Hire"}},
         {"2.521", "the training screen and its choice of focus",
          {"Training", "Choose a training focus", "Pace", "Pass", "Finish", "Duels", "Aerial", "Kicks", "Saves",
           "Tactic", "Rest", "None"}},

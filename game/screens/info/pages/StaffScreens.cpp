@@ -562,7 +562,7 @@ void paintScoutDetails(const jint scout) {
     }
 }
 
-// Up and down through the results, the eleven-row window following the selection.
+// Up and down through the results, the window following the selection.
 void moveResultSelection(const jint count) {
     GameStatics* const block = s();
     const jint lastWindow = std::max(count - kResultRows, 0);

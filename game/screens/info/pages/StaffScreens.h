@@ -19,9 +19,10 @@ using runtime::jint;
 inline constexpr jint kUpgradeStepPrice = 25000;
 // Levels of the second upgrade: 0, 1 and 2.
 inline constexpr jint kTopUpgradeLevel = 2;
-// Rows of the candidate list and of the result lists.
+// Rows of the candidate list and of the result lists (the result rows, 80 px apart from y 128,
+// that stand above the soft keys' bar: a ninth would run under HIRE and BACK).
 inline constexpr jint kCandidateRows = 4;
-inline constexpr jint kResultRows = 11;
+inline constexpr jint kResultRows = 8;
 
 // One frame of the upgrade screen: the three level boxes, the budget left and the next level's
 // price, the level's title and description, the page animations and the hint; the buy question

@@ -29,6 +29,8 @@ constexpr jint kMatchDayMenu = 0x800000;
 // The match-day line-up; titled "Substitution" (text 914) while the match asks to replace a player.
 constexpr jint kMatchLineupState = 0x800007;
 constexpr jint kSubstitutionTitle = 914;
+constexpr jint kSearchResultsTitle = 1116;
+constexpr jint kSearchResultsSubScreen = 10;
 constexpr jint kMatchDayHeaderState = 0x800009;
 constexpr jint kCompetitionHeaderState = 265;
 constexpr jint kLeagueTableState = core::kMenuResults;
@@ -309,6 +311,8 @@ HeaderTexts chooseHeaderTexts(const jint familyIndex, const jint subScreen) {
         title = text(kSubstitutionTitle);
     } else if (state == kLeagueTableState && s->tableViewMode == 1 && isEmptyText(title)) {
         title = s->scheduleType == kLeagueKind ? text(kLeagueTitleText) : competitionName(s->scheduleType);
+    } else if (state == kSearchResultsState && subScreen == kSearchResultsSubScreen) {
+        title = text(kSearchResultsTitle);
     } else if (state == kTitle81State) {
         title = text(kTitle81);
     } else if (titleId != -1 && isEmptyText(title)) {
@@ -343,7 +347,10 @@ void paintMenuHeader(jint familyIndex, jint subScreen) {
     if (familyIndex == 0 && subScreen == 0) {
         return;
     }
-    const bool overGrid = s->menuState >= kLeagueScreensFirst && s->menuState <= kLeagueScreensLast;
+    // The search results' column headings stand on the title line: their name goes in the bar.
+    const bool searchResults = s->menuState == kSearchResultsState && subScreen == kSearchResultsSubScreen;
+    const bool overGrid =
+        searchResults || (s->menuState >= kLeagueScreensFirst && s->menuState <= kLeagueScreensLast);
     const jint titleY = isRaisedBarState(s->menuState) ? kRaisedTitleLineY
                         : overGrid                     ? kInBarTitleLineY
                                                        : kTitleLineY;
@@ -351,8 +358,8 @@ void paintMenuHeader(jint familyIndex, jint subScreen) {
     s->headerShownOnce = 1;
     resetClip();
     paintFrameAt(s->arrowSprite, kHeaderBarFrame, 0, 0);
-    drawScreenText(s->headerTitleSuppressed ? emptyText() : texts.title, kTitleX, titleY, kAnchorCentre,
-                   kHighlightPalette);
+    drawScreenText(s->headerTitleSuppressed && !searchResults ? emptyText() : texts.title, kTitleX, titleY,
+                   kAnchorCentre, kHighlightPalette);
     drawScreenText(texts.subtitle, kSubtitleX, kSubtitleY, kAnchorCentre, kHighlightPalette);
     s->headerTitleSuppressed = 0;
     const jint state = s->menuState;

@@ -90,6 +90,7 @@ constexpr jint kBackLabel = 171;
 // Text 333 is also the club page's "Career" label; the question has a text of its own.
 constexpr jint kProfilePopupText = 1091;
 constexpr jint kCareerQuestion = 544;
+constexpr jint kCareerQuestionRise = -40;
 constexpr jint kCareerHint = 707;
 constexpr jint kMoveQuestion = 922;
 constexpr jint kSmallSquadNotice = 925;
@@ -778,7 +779,8 @@ void updateCareerStart() {
         String* const question =
             formatWithTwoValues(text(kCareerQuestion), constant(kTeamMarker),
                                 resources::getTeamDisplayName(team), constant(kEmpty), constant(kEmpty));
-        core::managementServices().paintMessageBoxSimple(question, 3, kTwoButtons, 1);
+        // Raised over the club grid, so that its buttons leave the chosen club's facts readable.
+        core::managementServices().paintMessageBox(question, 0, kCareerQuestionRise, -1, kTwoButtons, 1);
         core::managementServices().updateHintPopup(text(kCareerHint));
         const jint answer = answerTwoButtonQuestion(kKeyFire);
         if (answer < 0) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,16 @@ TEST_F(SampleStaffScreensTest, TheScoutListsWithoutAScoutAndWithALongList) {
     testing::expectBackBufferGolden("info/search_without_results.png");
 
     enter(1029);
+    // With nobody on the staff, the hiring list offers the table's scouts, each once.
+    ASSERT_GE(s()->squadListCount, 18);
+    ASSERT_LE(s()->squadListCount, 20);
+    std::set<jint> offered;
+    for (jint i = 0; i < s()->squadListCount; ++i) {
+        const jint scout = (*s()->squadList)[i];
+        EXPECT_TRUE(scout >= 0 && scout < 20) << scout;
+        offered.insert(scout);
+    }
+    EXPECT_EQ(static_cast<jint>(offered.size()), s()->squadListCount) << "a scout offered twice";
     // Every scout of the table offered, more than a window holds.
     const jint scouts = 20;
     for (jint i = 0; i < scouts; ++i) {

@@ -222,6 +222,30 @@ TEST_F(SampleFrontEndTest, TheClubChoosersLeagueGridKeysMoveItsCursor) {
     EXPECT_EQ(s()->chooserLevel % 2, 0) << "fire opens no league";
 }
 
+// The question that starts the career stands over the club grid: its box, buttons and arrow leave
+// the chosen club's facts readable.
+TEST_F(SampleFrontEndTest, TheClubChoosersQuestionLeavesTheClubsFactsReadable) {
+    openNewCareerMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(script.openCareerStart()) << script.failure();
+    ASSERT_TRUE(script.openLeagueOf(kTeam)) << script.failure();
+    std::vector<std::string> covered;
+    profile::screenTrace().start(
+        [&](const profile::TraceFrame& f) {
+            for (const profile::LintFinding& found : profile::lintFrame(f, {.spritesOverTexts = true})) {
+                if (found.kind == "sprite-over-text") {
+                    covered.push_back(found.describe());
+                }
+            }
+        },
+        false);
+    ASSERT_TRUE(script.pickClub(kTeam)) << script.failure();
+    frames(10);
+    profile::screenTrace().stop();
+    ASSERT_NE(s()->popupActive, 0) << "the two taps on the badge ask the question";
+    EXPECT_TRUE(covered.empty()) << covered.front();
+}
+
 // A new career's way on to its first home screen: the season title over the career's loading, the
 // home screen with its backdrop, and the club hub the guide's first entry opens.
 TEST_F(SampleFrontEndTest, TheSeasonTitleTheHomeScreenAndTheClubHub) {
