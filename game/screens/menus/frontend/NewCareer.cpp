@@ -247,10 +247,10 @@ void cutDayToMonth() {
     block->profileDay = std::min(block->profileDay, monthLength(block->profileMonth) - 1);
 }
 
-// value + 1 in two digits (constant string 13 in front of a single digit).
+// A month or day number in two digits (constant string 13 in front of a single digit).
 String* twoDigits(const jint value) {
     String* const digits = String::valueOfInt(value);
-    return value < 9 ? joinTexts({constant(kLeadingZero), digits}) : digits;
+    return value < 10 ? joinTexts({constant(kLeadingZero), digits}) : digits;
 }
 
 void enterProfile() {

@@ -405,6 +405,30 @@ TEST_F(SampleFrontEndTest, TheProfilesRowsAreLabelledAndALetterOpensTheKeypad) {
     EXPECT_EQ(testing_support::textOf(static_cast<runtime::String*>((*g->managerName.get())[1])), "Q");
 }
 
+// The profile's birth month and day are drawn in two digits, 9 as 09 like 1 as 01.
+TEST_F(SampleFrontEndTest, TheProfilesBirthMonthAndDayHaveTwoDigits) {
+    openProfile();
+    ASSERT_FALSE(HasFatalFailure());
+    GameStatics* const g = s();
+    struct Case {
+        jint index; // counted from 0
+        const char* drawn;
+    };
+    for (const Case c : {Case{0, "01"}, Case{8, "09"}, Case{9, "10"}}) {
+        g->profileMonth = c.index;
+        g->profileDay = c.index;
+        std::vector<profile::TraceItem> drawn;
+        profile::screenTrace().start([&](const profile::TraceFrame& f) { drawn = f.items; }, false);
+        frames(1);
+        profile::screenTrace().stop();
+        const auto count = std::count_if(drawn.begin(), drawn.end(), [&](const profile::TraceItem& item) {
+            return item.kind == profile::TraceItem::Kind::Text && item.chars == c.drawn && item.rect.y >= 290 &&
+                   item.rect.y < 330;
+        });
+        EXPECT_EQ(count, 2) << c.drawn << ": the month and the day";
+    }
+}
+
 // The first-run sound question is asked once in a programs folder: its answer is kept with the
 // settings (their fourth byte: 1 sound on, 2 off), and the next launch from the same folder goes
 // from the loading to the title with the sound as answered. Settings an older build wrote (three
