@@ -64,25 +64,24 @@ constexpr jint kCentred = 2;
 // The column headings stand under the header's line, the rows under them; the header's title line
 // above holds the page's name.
 constexpr jint kHeaderY = 98;
-constexpr jint kRowsDrop = 0;
 constexpr jint kNameHeaderX = 112;
 constexpr jint kValueHeaderX = 232;
 constexpr jint kChoiceHeaderX = 366;
-constexpr jint kBandTop = 114 + kRowsDrop;
+constexpr jint kBandTop = 114;
 constexpr jint kBandHeight = 84;
 constexpr jint kNameX = 30;
-constexpr jint kNameY = 126 + kRowsDrop;
+constexpr jint kNameY = 126;
 constexpr jint kNameLength = 12;
 constexpr jint kMarqueeDelay = 5;
 constexpr jint kMarqueeWidth = 94;
 constexpr jint kMarqueeHeight = 30;
 constexpr jint kValueX = 232;
-constexpr jint kValueY = 140 + kRowsDrop;
+constexpr jint kValueY = 140;
 constexpr jint kColumnMarkerFrame = 14;
 constexpr jint kColumnMarkerX = 161;
-constexpr jint kColumnMarkerY = 110 + kRowsDrop;
+constexpr jint kColumnMarkerY = 110;
 constexpr jint kChoiceX = 282;
-constexpr jint kChoiceY = 112 + kRowsDrop;
+constexpr jint kChoiceY = 112;
 constexpr jint kChoicePitch = 60;
 constexpr jint kBackdropFrame = 0;
 constexpr jint kPanelFrame = 19;
@@ -196,7 +195,7 @@ void paintRows(const jint count) {
         drawName(m, r, selected && block->trainingColumn == 0);
         if (selected && block->trainingColumn == 1) {
             if (sprites::ASpriteInstance* const marker = block->trainingMarker) {
-                marker->y = kRowsDrop + (block->selectedRow - block->rowOffset) * kRowPitch;
+                marker->y = (block->selectedRow - block->rowOffset) * kRowPitch;
                 if (block->currentGraphics != nullptr) {
                     marker->paintAt(block->currentGraphics);
                 }
@@ -233,10 +232,10 @@ void paintBackdrop() {
     const jint state = block->menuState;
     const bool dropped = state == 0x800001 || state == 0x800002 || state == 260 || state == 261 ||
                          state == 515 || state == 516;
-    paintFrame(block->interfaceSprite, kPanelFrame, 0, kRowsDrop + (dropped ? kPanelDropY : 0));
+    paintFrame(block->interfaceSprite, kPanelFrame, 0, dropped ? kPanelDropY : 0);
     if (block->selectedRow >= 0) {
         paintFrame(block->interfaceSprite, kCursorFrame, 0,
-                   kRowsDrop + (block->selectedRow - block->rowOffset) * kRowPitch);
+                   (block->selectedRow - block->rowOffset) * kRowPitch);
     }
     paintFrame(block->interfaceSprite, kHeaderFrame, 0, 0);
     drawText(core::getText(kNameHeader), kNameHeaderX, kHeaderY, kCentred, false);
