@@ -428,7 +428,7 @@ template <bool kArray>
                 break;
             }
         }
-        if (!frees.add(object)) {
+        if (!frees.add<true>(object)) {
             break;
         }
         object->classId = static_cast<jshort>(kFreedClassId);

@@ -57,6 +57,9 @@ public:
         unset(from);
         set(to);
     }
+    // The summaries learn that unit's word, empty before, now holds unit's bit (set by a caller
+    // that wrote the word itself).
+    [[gnu::always_inline]] void noteFirstBit(const std::uint32_t unit) { markWord(unit / kWordBits); }
     // Sets the bits of mask in word index.
     void setBits(const std::uint32_t index, const std::uint64_t mask) {
         std::uint64_t& word = bits(index);

@@ -232,6 +232,10 @@ public:
             std::uint64_t* bits;
             FragmentBitmap* pendingBits;
             // True when the used fragment at pointer was marked; false when add must take it.
+            // kInlineSummary: a tight loop with registers to spare tells the pending bitmap's
+            // summaries of a word's first bit inline (a call made it save its registers around
+            // the call); a loop short of registers calls out for it.
+            template <bool kInlineSummary = false>
             [[gnu::always_inline]] bool add(const void* pointer) const {
                 const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(pointer) - low;
                 if (offset >= extent || offset % kAlignment != 0) {
@@ -245,18 +249,20 @@ public:
                 if ((words[kStartsSlot] & ~(words[kFreeStartsSlot] | pending) & bit) == 0) {
                     return false;
                 }
-                if (pending != 0) {
-                    words[kPendingSlot] = pending | bit;
-                } else {
-                    setPending(pendingBits, unit);
+                words[kPendingSlot] = pending | bit;
+                if (pending == 0) {
+                    // The first bit of a word: the bitmap's summaries learn of the word too.
+                    if constexpr (kInlineSummary) {
+                        pendingBits->noteFirstBit(unit);
+                    } else {
+                        noteFirstBit(pendingBits, unit);
+                    }
                 }
                 return true;
             }
-            // The first bit of a word: the bitmap's summary learns of the word too. Out of the
-            // loop, which keeps its registers.
-            [[gnu::noinline]] static void setPending(FragmentBitmap* const pendingBits,
-                                                     const std::uint32_t unit) {
-                pendingBits->set(unit);
+            [[gnu::noinline]] static void noteFirstBit(FragmentBitmap* const pendingBits,
+                                                       const std::uint32_t unit) {
+                pendingBits->noteFirstBit(unit);
             }
         };
         Run run() const {
