@@ -4,8 +4,10 @@
 // references as the game would, so the collector reclaims the garbage inside the measurement.
 //
 // Each benchmark iteration is one whole workload; the "ns_per_op" counter is the wall time per
-// operation (collections included). Goals on one core: int[16] <= 10 ns, a label <= 40 ns, a
-// Hashtable put + get <= 45 ns, a Vector add + read <= 8 ns.
+// operation (collections included), "gc_ns_per_op" the part of it spent collecting, and
+// "collections" the collections one workload started (the heap ran out of fragments). Goals on
+// one core: int[16] <= 10 ns, a label <= 40 ns, a Hashtable put + get <= 45 ns, a Vector add +
+// read <= 8 ns.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -62,6 +64,8 @@ void startRuntime() {
 // Runs one workload per iteration and reports the wall time per operation.
 template <typename Workload> void measure(benchmark::State& state, const jint operations, Workload workload) {
     startRuntime();
+    const ObjectManager* const manager = Application::getInstance()->getObjectManager();
+    const CollectionStats before = manager->collectionStats();
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -70,7 +74,12 @@ template <typename Workload> void measure(benchmark::State& state, const jint op
         liveRoot = nullptr;
     }
     benchmark::DoNotOptimize(checksum);
-    state.counters["ns_per_op"] = seconds * 1e9 / (static_cast<double>(operations) * state.iterations());
+    const auto done = static_cast<double>(operations) * static_cast<double>(state.iterations());
+    const CollectionStats after = manager->collectionStats();
+    state.counters["ns_per_op"] = seconds * 1e9 / done;
+    state.counters["gc_ns_per_op"] = static_cast<double>(after.nanoseconds - before.nanoseconds) / done;
+    state.counters["collections"] =
+        static_cast<double>(after.collections - before.collections) / static_cast<double>(state.iterations());
 }
 
 // new int[16], the newest 1,024 kept in a ring.
