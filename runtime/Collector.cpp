@@ -506,6 +506,12 @@ private:
     std::vector<Object*> m_released;
     CollectionStats m_stats;
     jint m_listedAfterSweep = 0; // the list's length when the last sweep ended
+    // The object heap's span, where every listed object lives, and the objects in it that this
+    // collection marked: when that is every listed object, the sweep would keep the list as it
+    // is and free nothing. An empty span (no object heap) counts nothing.
+    std::uintptr_t m_countLow = 0;
+    std::uintptr_t m_countSpan = 0;
+    jint m_markedListed = 0;
 };
 
 namespace {
@@ -534,6 +540,9 @@ const VirtualMemoryManager* objectHeapOf(const ObjectManager& manager) {
 
 void Collector::prepareScan() {
     m_scanHeap = objectHeapOf(m_manager);
+    m_countLow = m_scanHeap != nullptr ? reinterpret_cast<std::uintptr_t>(m_scanHeap->base()) : 0;
+    m_countSpan = m_scanHeap != nullptr ? static_cast<std::uintptr_t>(m_scanHeap->size()) : 0;
+    m_markedListed = 0;
     if (m_scanHeap == nullptr) {
         // The listed objects' span, indexed by address only: no object is read.
         std::uintptr_t low = UINTPTR_MAX;
@@ -660,11 +669,19 @@ void Collector::mark(Object* object) {
         return;
     }
     object->mark = collectionMark;
+    // Counted in a local, added when marking ends: the member would be stored at every mark.
+    const std::uintptr_t countLow = m_countLow;
+    const std::uintptr_t countSpan = m_countSpan;
+    const auto listed = [countLow, countSpan](const Object* marked) {
+        return static_cast<jint>(reinterpret_cast<std::uintptr_t>(marked) - countLow < countSpan);
+    };
+    jint markedListed = listed(object);
     if (!m_collecting) {
         loadRefLayouts();
     }
     const RefLayout* layout = layoutOf(object);
     if (layout == nullptr) {
+        m_markedListed += markedListed;
         return;
     }
     if (m_stackCapacity < kMarkStackSize) {
@@ -704,6 +721,7 @@ void Collector::mark(Object* object) {
                 Object* element = elements[next++];
                 if (element != nullptr && element->mark != collectionMark) {
                     element->mark = collectionMark;
+                    markedListed += listed(element);
                     childLayout = layoutOfChild(element);
                     if (childLayout != nullptr) {
                         child = element;
@@ -720,6 +738,7 @@ void Collector::mark(Object* object) {
                 std::memcpy(&field, reinterpret_cast<const char*>(current) + offsets[next++], sizeof field);
                 if (field != nullptr && field->mark != collectionMark) {
                     field->mark = collectionMark;
+                    markedListed += listed(field);
                     childLayout = layoutOfChild(field);
                     if (childLayout != nullptr) {
                         child = field;
@@ -737,6 +756,7 @@ void Collector::mark(Object* object) {
                         break;
                     }
                     field->mark = collectionMark;
+                    markedListed += listed(field);
                 }
             }
         }
@@ -774,6 +794,7 @@ void Collector::mark(Object* object) {
         level = stackNext[2 * top + 1];
         layout = layoutOf(current);
     }
+    m_markedListed += markedListed;
 }
 
 // Reads every 8-byte aligned word between from and to. Stack memory holds redzones and dead
@@ -858,7 +879,13 @@ void Collector::sweep(const bool freeAll) {
         const void* runType = nullptr;
         bool runIsArray = false;
         jint marked = 0;
-        for (jint i = 0; i < count; ++i) {
+        // Most collections find every listed object reached: the list and the heaps stay as
+        // they are, and only the frees' bookkeeping above and below runs.
+        const bool allReached = m_countSpan != 0 && m_markedListed == count;
+        if (allReached) {
+            kept = count;
+        }
+        for (jint i = allReached ? count : 0; i < count; ++i) {
             if (runType != nullptr) {
                 // What the stretch took and did not keep, it marked.
                 const Stretch stretch =
