@@ -613,9 +613,14 @@ void setStackBase(const void* base) {
 // Not instrumented: the sanitizer's frame layout would leave the top of this frame, right below
 // the caller, unwiped.
 [[gnu::noinline]] [[gnu::no_sanitize_address]] void clearDeadStack() {
-    volatile std::uintptr_t area[4096];
-    for (volatile std::uintptr_t& word : area) {
-        word = 0;
+    constexpr std::size_t kBlock = 64;
+    alignas(kBlock) unsigned char area[4096 * sizeof(std::uintptr_t)];
+    // Cleared in blocks of a few wide stores rather than a word at a time. The barrier after each
+    // block keeps the compiler from dropping stores that nothing reads afterwards, and from
+    // turning the loop into a library call (a string store, slower to start at this size).
+    for (std::size_t at = 0; at < sizeof area; at += kBlock) {
+        std::memset(area + at, 0, kBlock);
+        asm volatile("" : : "r"(area) : "memory");
     }
 }
 
