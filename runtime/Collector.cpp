@@ -85,6 +85,13 @@ bool isConstructed(const Object* object) {
     return vtableOf(object) != nullptr;
 }
 
+// Whether the sweep keeps the object whose virtual table is vtable: what a caller is about to
+// construct (not yet an object to read), what this collection marked, and permanent objects.
+[[gnu::always_inline]] inline bool keptBySweep(const Object* object, const void* vtable,
+                                               const std::uint8_t collectionMark) {
+    return vtable == nullptr || object->mark == collectionMark || object->collectable == 0;
+}
+
 // The view offsets of each dynamic type, cached by its virtual table address: a class's layout
 // is fixed, so the interfaces are asked once per type, not once per object and collection.
 class ViewCache {
@@ -414,7 +421,7 @@ template <bool kArray>
     for (; next != end; ++next) {
         Object* const object = *next;
         const void* const vtable = vtableOf(object);
-        if (vtable == nullptr || object->mark == collectionMark || object->collectable == 0) {
+        if (keptBySweep(object, vtable, collectionMark)) {
             *kept++ = object;
             continue;
         }
@@ -885,12 +892,17 @@ void Collector::sweep(const bool freeAll) {
         bool runIsArray = false;
         jint marked = 0;
         // Most collections find every listed object reached: the list and the heaps stay as
-        // they are, and only the frees' bookkeeping above and below runs.
-        const bool allReached = m_countSpan != 0 && m_markedListed == count;
-        if (allReached) {
+        // they are, and only the frees' bookkeeping above and below runs. The others mostly find
+        // the dead among the newest: the survivors before the first dead stay where they are,
+        // found by reading their headers alone.
+        if (m_countSpan != 0 && m_markedListed == count) {
             kept = count;
+        } else {
+            while (kept < count && keptBySweep(objects[kept], vtableOf(objects[kept]), collectionMark)) {
+                ++kept;
+            }
         }
-        for (jint i = allReached ? count : 0; i < count; ++i) {
+        for (jint i = kept; i < count; ++i) {
             if (runType != nullptr) {
                 // What the stretch took and did not keep, it marked.
                 const Stretch stretch =
@@ -908,10 +920,8 @@ void Collector::sweep(const bool freeAll) {
                 }
             }
             Object* object = objects[i];
-            // Kept: what a caller is about to construct (not yet an object to read), what this
-            // collection marked, and permanent objects.
             const void* vtable = vtableOf(object);
-            if (vtable == nullptr || object->mark == collectionMark || object->collectable == 0) {
+            if (keptBySweep(object, vtable, collectionMark)) {
                 objects[kept++] = object;
             } else if (freer.releaseWithoutSlot(object, vtable)) {
                 // Most go back to the object heap at once (only marked, for its merge at the
