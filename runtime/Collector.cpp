@@ -85,6 +85,13 @@ bool isConstructed(const Object* object) {
     return vtableOf(object) != nullptr;
 }
 
+// Whether the sweep keeps the object whose virtual table is vtable: what a caller is about to
+// construct (not yet an object to read), what this collection marked, and permanent objects.
+[[gnu::always_inline]] inline bool keptBySweep(const Object* object, const void* vtable,
+                                               const std::uint8_t collectionMark) {
+    return vtable == nullptr || object->mark == collectionMark || object->collectable == 0;
+}
+
 // The view offsets of each dynamic type, cached by its virtual table address: a class's layout
 // is fixed, so the interfaces are asked once per type, not once per object and collection.
 class ViewCache {
@@ -414,7 +421,7 @@ template <bool kArray>
     for (; next != end; ++next) {
         Object* const object = *next;
         const void* const vtable = vtableOf(object);
-        if (vtable == nullptr || object->mark == collectionMark || object->collectable == 0) {
+        if (keptBySweep(object, vtable, collectionMark)) {
             *kept++ = object;
             continue;
         }
@@ -506,6 +513,12 @@ private:
     std::vector<Object*> m_released;
     CollectionStats m_stats;
     jint m_listedAfterSweep = 0; // the list's length when the last sweep ended
+    // The object heap's span, where every listed object lives, and the objects in it that this
+    // collection marked: when that is every listed object, the sweep would keep the list as it
+    // is and free nothing. An empty span (no object heap) counts nothing.
+    std::uintptr_t m_countLow = 0;
+    std::uintptr_t m_countSpan = 0;
+    jint m_markedListed = 0;
 };
 
 namespace {
@@ -534,6 +547,9 @@ const VirtualMemoryManager* objectHeapOf(const ObjectManager& manager) {
 
 void Collector::prepareScan() {
     m_scanHeap = objectHeapOf(m_manager);
+    m_countLow = m_scanHeap != nullptr ? reinterpret_cast<std::uintptr_t>(m_scanHeap->base()) : 0;
+    m_countSpan = m_scanHeap != nullptr ? static_cast<std::uintptr_t>(m_scanHeap->size()) : 0;
+    m_markedListed = 0;
     if (m_scanHeap == nullptr) {
         // The listed objects' span, indexed by address only: no object is read.
         std::uintptr_t low = UINTPTR_MAX;
@@ -604,9 +620,14 @@ void setStackBase(const void* base) {
 // Not instrumented: the sanitizer's frame layout would leave the top of this frame, right below
 // the caller, unwiped.
 [[gnu::noinline]] [[gnu::no_sanitize_address]] void clearDeadStack() {
-    volatile std::uintptr_t area[4096];
-    for (volatile std::uintptr_t& word : area) {
-        word = 0;
+    constexpr std::size_t kBlock = 64;
+    alignas(kBlock) unsigned char area[4096 * sizeof(std::uintptr_t)];
+    // Cleared in blocks of a few wide stores rather than a word at a time. The barrier after each
+    // block keeps the compiler from dropping stores that nothing reads afterwards, and from
+    // turning the loop into a library call (a string store, slower to start at this size).
+    for (std::size_t at = 0; at < sizeof area; at += kBlock) {
+        std::memset(area + at, 0, kBlock);
+        asm volatile("" : : "r"(area) : "memory");
     }
 }
 
@@ -660,11 +681,19 @@ void Collector::mark(Object* object) {
         return;
     }
     object->mark = collectionMark;
+    // Counted in a local, added when marking ends: the member would be stored at every mark.
+    const std::uintptr_t countLow = m_countLow;
+    const std::uintptr_t countSpan = m_countSpan;
+    const auto listed = [countLow, countSpan](const Object* marked) {
+        return static_cast<jint>(reinterpret_cast<std::uintptr_t>(marked) - countLow < countSpan);
+    };
+    jint markedListed = listed(object);
     if (!m_collecting) {
         loadRefLayouts();
     }
     const RefLayout* layout = layoutOf(object);
     if (layout == nullptr) {
+        m_markedListed += markedListed;
         return;
     }
     if (m_stackCapacity < kMarkStackSize) {
@@ -704,6 +733,7 @@ void Collector::mark(Object* object) {
                 Object* element = elements[next++];
                 if (element != nullptr && element->mark != collectionMark) {
                     element->mark = collectionMark;
+                    markedListed += listed(element);
                     childLayout = layoutOfChild(element);
                     if (childLayout != nullptr) {
                         child = element;
@@ -720,6 +750,7 @@ void Collector::mark(Object* object) {
                 std::memcpy(&field, reinterpret_cast<const char*>(current) + offsets[next++], sizeof field);
                 if (field != nullptr && field->mark != collectionMark) {
                     field->mark = collectionMark;
+                    markedListed += listed(field);
                     childLayout = layoutOfChild(field);
                     if (childLayout != nullptr) {
                         child = field;
@@ -737,6 +768,7 @@ void Collector::mark(Object* object) {
                         break;
                     }
                     field->mark = collectionMark;
+                    markedListed += listed(field);
                 }
             }
         }
@@ -774,6 +806,7 @@ void Collector::mark(Object* object) {
         level = stackNext[2 * top + 1];
         layout = layoutOf(current);
     }
+    m_markedListed += markedListed;
 }
 
 // Reads every 8-byte aligned word between from and to. Stack memory holds redzones and dead
@@ -858,7 +891,18 @@ void Collector::sweep(const bool freeAll) {
         const void* runType = nullptr;
         bool runIsArray = false;
         jint marked = 0;
-        for (jint i = 0; i < count; ++i) {
+        // Most collections find every listed object reached: the list and the heaps stay as
+        // they are, and only the frees' bookkeeping above and below runs. The others mostly find
+        // the dead among the newest: the survivors before the first dead stay where they are,
+        // found by reading their headers alone.
+        if (m_countSpan != 0 && m_markedListed == count) {
+            kept = count;
+        } else {
+            while (kept < count && keptBySweep(objects[kept], vtableOf(objects[kept]), collectionMark)) {
+                ++kept;
+            }
+        }
+        for (jint i = kept; i < count; ++i) {
             if (runType != nullptr) {
                 // What the stretch took and did not keep, it marked.
                 const Stretch stretch =
@@ -876,10 +920,8 @@ void Collector::sweep(const bool freeAll) {
                 }
             }
             Object* object = objects[i];
-            // Kept: what a caller is about to construct (not yet an object to read), what this
-            // collection marked, and permanent objects.
             const void* vtable = vtableOf(object);
-            if (vtable == nullptr || object->mark == collectionMark || object->collectable == 0) {
+            if (keptBySweep(object, vtable, collectionMark)) {
                 objects[kept++] = object;
             } else if (freer.releaseWithoutSlot(object, vtable)) {
                 // Most go back to the object heap at once (only marked, for its merge at the

@@ -364,6 +364,27 @@ TEST_F(CollectorTest, EachRootKeepsItsObjectUntilCleared) {
     }
 }
 
+// A collection that reaches as many objects as are listed frees nothing only when those are the
+// listed ones: an object outside the list (allocObject's kind 1) reached by a root does not make
+// up for a listed one nobody holds.
+TEST_F(CollectorTest, AnObjectOutsideTheListDoesNotStandInForAnUnreachedListedOne) {
+    clearDeadStack();
+    manager()->gc(0);
+    jint outsideReleases = 0;
+    void* const memory = allocObject(sizeof(Node), 1);
+    auto* const outside = new (memory) Node(&outsideReleases);
+    statics()->first = outside;
+    const std::uintptr_t garbage = makeHiddenNode(&releases);
+    clearDeadStack();
+    manager()->gc(0);
+    EXPECT_EQ(releases, 1);
+    EXPECT_FALSE(isListed(manager(), garbage));
+    EXPECT_EQ(outsideReleases, 0);
+    statics()->first = nullptr;
+    outside->~Node();
+    zrl_free(memory);
+}
+
 [[gnu::noinline]] void buildTree(TestStatics* statics, jint* releases) {
     auto* root = newObject<Node>(releases);
     statics->second = root;

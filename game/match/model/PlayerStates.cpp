@@ -414,8 +414,8 @@ void logMissingPose(const sprites::ASprite* sprite, const jint state, const jint
 void CPlayer::setState(const jint s) {
     state = s;
     animLoops = loops(s) ? 1 : 0;
-    const bool sideline = isSidelineFigure(this);
-    const bool keeper = slot == kKeeperSlot && !sideline;
+    // The sideline figures are looked through only for a player in the keeper's slot.
+    const bool keeper = slot == kKeeperSlot && !isSidelineFigure(this);
     const bool inRange = s >= 0 && s <= kLastState;
     const jint base = inRange ? baseAnimation(this, s, keeper) : 0;
     GameStatics* const st = statics();
