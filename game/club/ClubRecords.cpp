@@ -317,15 +317,15 @@ jint getTeamStrength(const jint team, const jboolean firstElevenOnly) {
             if (value <= best[kBestCount - 1]) {
                 continue;
             }
-            // After every value greater than or equal to it; the last drops out.
-            jint place = 0;
-            while (best[static_cast<std::size_t>(place)] >= value) {
-                ++place;
+            // After every value greater than or equal to it; the last drops out. The smaller
+            // ones move down one by one from the end: a loop that stops on a value, which the
+            // compiler does not turn into a call to move memory for a few words.
+            auto place = static_cast<std::size_t>(kBestCount - 1);
+            while (place > 0 && best[place - 1] < value) {
+                best[place] = best[place - 1];
+                --place;
             }
-            for (jint i = kBestCount - 1; i > place; --i) {
-                best[static_cast<std::size_t>(i)] = best[static_cast<std::size_t>(i - 1)];
-            }
-            best[static_cast<std::size_t>(place)] = value;
+            best[place] = value;
         }
         for (const jint value : best) {
             sum += value;
