@@ -1,6 +1,9 @@
 // The headless match driver (see HeadlessMatch.h).
 #include "headless/HeadlessMatch.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <sstream>
 
 #include "game/club/DatabaseLookups.h"
@@ -371,8 +374,25 @@ bool runToQuestionOrTitle(profile::headless::HostHarness& harness, const std::ui
     return ended();
 }
 
+namespace {
+
+// Where a headless game's programs folder goes: nothing in it outlives the run, so a memory file
+// system, where there is one, spares the record stores' syncs a disk; a TMPDIR that is set holds.
+std::filesystem::path scratchParent() {
+    const char* const chosen = std::getenv("TMPDIR");
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code error;
+    if ((chosen == nullptr || *chosen == '\0') && std::filesystem::is_directory(memory, error) &&
+        access(memory.c_str(), W_OK | X_OK) == 0) {
+        return memory;
+    }
+    return std::filesystem::temp_directory_path();
+}
+
+} // namespace
+
 HeadlessGame::HeadlessGame(const std::filesystem::path& sampleRoot)
-    : root_(std::make_unique<testing_support::TemporaryRoot>()),
+    : root_(std::make_unique<testing_support::TemporaryRoot>(scratchParent())),
       harness_(std::make_unique<profile::headless::HostHarness>()) {
     // Nobody watches a headless game: its frames stay in the back buffer.
     harness_->showScreen(false);

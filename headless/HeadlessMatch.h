@@ -145,8 +145,8 @@ bool runToFirstRunQuestion(profile::headless::HostHarness& harness, std::uint64_
 bool runToQuestionOrTitle(profile::headless::HostHarness& harness, std::uint64_t frameLimit = 200);
 
 // The game on a generated sample set, started headless up to the first-run question, in a
-// programs folder of its own (so nothing is written beside the sample set); closed on
-// destruction.
+// programs folder of its own (so nothing is written beside the sample set; on /dev/shm where that
+// can be written and TMPDIR is not set, else in the temporary folder); closed on destruction.
 class HeadlessGame {
 public:
     // sampleRoot: the programs folder of the sample set (its Brenvale/Tarnwick/data.bar is used).

@@ -14,8 +14,10 @@ namespace testing_support {
 
 class TemporaryRoot {
 public:
-    TemporaryRoot() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-XXXXXX").string();
+    TemporaryRoot() : TemporaryRoot(std::filesystem::temp_directory_path()) {}
+    // The folder made below parent.
+    explicit TemporaryRoot(const std::filesystem::path& parent) {
+        std::string pattern = (parent / "tarnwick-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot create a temporary folder");
         }

@@ -1282,15 +1282,19 @@ std::optional<StoreListing> readStoreListing(const std::string_view handsetIndex
     return listing;
 }
 
-bool storeExists(const std::string_view handsetIndexPath, bool& failed) {
+std::optional<StoreListing> findStore(const std::string_view handsetIndexPath, bool& failed) {
     const RecordProblem before = problem;
     problem = RecordProblem::None;
-    const bool exists = readStoreListing(handsetIndexPath).has_value();
+    std::optional<StoreListing> listing = readStoreListing(handsetIndexPath);
     failed = problem != RecordProblem::None;
     if (!failed) {
         problem = before;
     }
-    return exists;
+    return listing;
+}
+
+bool storeExists(const std::string_view handsetIndexPath, bool& failed) {
+    return findStore(handsetIndexPath, failed).has_value();
 }
 
 bool createStore(const std::string_view handsetIndexPath) {

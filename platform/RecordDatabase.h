@@ -88,6 +88,9 @@ std::optional<StoreListing> readStoreListing(std::string_view handsetIndexPath);
 // True when the store exists (its database opened and lists it). failed is set when the
 // database could not be read.
 bool storeExists(std::string_view handsetIndexPath, bool& failed);
+// The same look-up with the listing it reads: nullopt when the store is not there; failed is set
+// when the database could not be read.
+std::optional<StoreListing> findStore(std::string_view handsetIndexPath, bool& failed);
 // Creates the store (and the database) when missing; false (problem set) when it cannot.
 bool createStore(std::string_view handsetIndexPath);
 // Sets the store's last id handed out; false (problem set) when it cannot.

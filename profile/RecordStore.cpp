@@ -98,12 +98,28 @@ javax_microedition_rms_RecordStore::javax_microedition_rms_RecordStore(String* c
     indexCurrent = exists != 0 && reload();
 }
 
-bool javax_microedition_rms_RecordStore::reload() {
-    recordIds->removeAllElements();
+javax_microedition_rms_RecordStore::javax_microedition_rms_RecordStore(
+    String* const indexPath, const platform::StoreListing* const listing, const jint id)
+    : Object(id) {
+    runtime::registerRefFields(this, &path, &recordIds);
+    path = indexPath;
+    recordIds = newObject<java_util_Vector>(kIdVectorCapacity, kIdVectorIncrement);
+    open = 1;
     nextRecordId = 0;
     listedAt = platform::recordRollbacks();
+    indexCurrent = adopt(listing);
+}
+
+bool javax_microedition_rms_RecordStore::reload() {
+    listedAt = platform::recordRollbacks();
     const std::optional<platform::StoreListing> listing = platform::readStoreListing(pathText(path));
-    if (!listing) {
+    return adopt(listing ? &*listing : nullptr);
+}
+
+bool javax_microedition_rms_RecordStore::adopt(const platform::StoreListing* const listing) {
+    recordIds->removeAllElements();
+    nextRecordId = 0;
+    if (listing == nullptr) {
         return false;
     }
     nextRecordId = listing->lastId;
@@ -156,17 +172,19 @@ javax_microedition_rms_RecordStore* javax_microedition_rms_RecordStore::openReco
     String* const name, String* const vendor, String* const suite, const jboolean createIfNecessary) {
     String* const indexPath = indexPathFor(name, vendor, suite);
     bool failed = false;
-    const jint exists = platform::storeExists(pathText(indexPath), failed) ? 1 : 0;
+    // The listing that tells whether the store is there is the one the store starts from: the
+    // database is read (and its checksum checked) once an opening, not twice.
+    const std::optional<platform::StoreListing> listing = platform::findStore(pathText(indexPath), failed);
     if (failed) {
         raise<runtime::javax_microedition_rms_RecordStoreException>(
             runtime::newStringFromCString(platform::lastRecordProblemText().c_str()));
         return nullptr;
     }
-    if (exists == 0 && createIfNecessary == 0) {
+    if (!listing && createIfNecessary == 0) {
         raise<runtime::javax_microedition_rms_RecordStoreNotFoundException>(indexPath);
         return nullptr;
     }
-    return newObject<javax_microedition_rms_RecordStore>(indexPath, static_cast<jboolean>(exists));
+    return newObject<javax_microedition_rms_RecordStore>(indexPath, listing ? &*listing : nullptr);
 }
 
 javax_microedition_rms_RecordStore*

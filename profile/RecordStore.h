@@ -24,6 +24,9 @@ namespace runtime {
 struct java_util_Vector;
 struct java_io_DataOutputStream;
 } // namespace runtime
+namespace platform {
+struct StoreListing;
+}
 
 namespace profile {
 
@@ -33,6 +36,9 @@ struct javax_microedition_rms_RecordStore : runtime::Object {
 
     // RecordStore::init: the store named indexPath, reading its ids and last id when it exists.
     javax_microedition_rms_RecordStore(String* indexPath, runtime::jboolean exists, jint id = kClassId);
+    // The same with the store's listing read already (null: the store is not there).
+    javax_microedition_rms_RecordStore(String* indexPath, const platform::StoreListing* listing,
+                                       jint id = kClassId);
 
     // The game's own stores, in the game folder (authmode and writable are ignored). A missing
     // store without createIfNecessary raises RecordStoreNotFoundException (message: the path); a
@@ -119,6 +125,8 @@ struct javax_microedition_rms_RecordStore : runtime::Object {
 private:
     // Reads the ids and last id from the database; false when the store is not there.
     bool reload();
+    // Takes the ids and last id of a listing read (null: the store is not there, false).
+    bool adopt(const platform::StoreListing* listing);
     // Makes the store's row hold the larger of lastId and nextRecordId; false when it cannot.
     bool writeRow(jint lastId);
     // Lists the store among those the open transaction changed, to be read again on a roll-back.

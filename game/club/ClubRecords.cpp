@@ -290,10 +290,10 @@ jint getTeamStrength(const jint team, const jboolean firstElevenOnly) {
     }
     ByteArray* const records = s()->teamRecords;
     const jint slots = firstElevenOnly != 0 ? kFirstEleven : kSquadSlots;
-    // The squad and each player's fitness adjustment are read once, not once a skill: the season
-    // asks for every club's strength every day.
-    std::array<jint, kSquadSlots> players{};
-    std::array<jint, kSquadSlots> adjustments{};
+    // The squad's skills, each with its player's fitness adjustment, are read once, not once a
+    // skill, and a player's record is checked once for all eight: the season asks for every
+    // club's strength every day, and for a club's again for each player it develops.
+    std::array<std::array<jint, kSkillCount>, kSquadSlots> skills{};
     jint count = 0;
     for (jint slot = 0; slot < slots; ++slot) {
         const jint player = slotPlayer(records, at, slot);
@@ -302,30 +302,33 @@ jint getTeamStrength(const jint team, const jboolean firstElevenOnly) {
         }
         const jint fitness = playerByte(player, player::kFitness);
         const bool adjusted = fitness >= 0 && fitness < static_cast<jint>(kFitnessAdjustment.size());
-        players[static_cast<std::size_t>(count)] = player;
-        adjustments[static_cast<std::size_t>(count)] =
-            adjusted ? kFitnessAdjustment[static_cast<std::size_t>(fitness)] : 0;
+        const jint adjustment = adjusted ? kFitnessAdjustment[static_cast<std::size_t>(fitness)] : 0;
+        const jint first = playerOffset(player, player::kSkills, kSkillCount, "playerByte");
+        const ByteArray* const playerRecords = s()->playerRecords;
+        auto& row = skills[static_cast<std::size_t>(count)];
+        for (jint skill = 0; skill < kSkillCount; ++skill) {
+            const jint value = first < 0 ? 0 : (*playerRecords)[first + skill] & kByteMask;
+            row[static_cast<std::size_t>(skill)] = (value & player::kSkillMask) + adjustment;
+        }
         ++count;
     }
     jint sum = 0;
     for (jint skill = 0; skill < kSkillCount; ++skill) {
         std::array<jint, kBestCount> best{};
         for (jint k = 0; k < count; ++k) {
-            const jint value =
-                (playerByte(players[static_cast<std::size_t>(k)], player::kSkills + skill) & player::kSkillMask) +
-                adjustments[static_cast<std::size_t>(k)];
+            const jint value = skills[static_cast<std::size_t>(k)][static_cast<std::size_t>(skill)];
             if (value <= best[kBestCount - 1]) {
                 continue;
             }
-            // After every value greater than or equal to it; the last drops out.
-            jint place = 0;
-            while (best[static_cast<std::size_t>(place)] >= value) {
-                ++place;
+            // After every value greater than or equal to it; the last drops out. The smaller
+            // ones move down one by one from the end: a loop that stops on a value, which the
+            // compiler does not turn into a call to move memory for a few words.
+            auto place = static_cast<std::size_t>(kBestCount - 1);
+            while (place > 0 && best[place - 1] < value) {
+                best[place] = best[place - 1];
+                --place;
             }
-            for (jint i = kBestCount - 1; i > place; --i) {
-                best[static_cast<std::size_t>(i)] = best[static_cast<std::size_t>(i - 1)];
-            }
-            best[static_cast<std::size_t>(place)] = value;
+            best[place] = value;
         }
         for (const jint value : best) {
             sum += value;

@@ -108,12 +108,22 @@ jint drawIndex(const jint size) {
 void listPlayersForTransfer(const jint n, const jboolean loan) {
     GameStatics* const block = s();
     block->squadListCount = 0;
+    // Each club's division, looked up once a walk: the look-up searches the league order, and the
+    // walk meets every club's players.
+    std::vector<jint> levels;
     for (jint p = 0; p <= block->playerCount - kLeftOutPlayers; ++p) {
         const jint team = getPlayerField17(p);
         if (team == userTeam() || team >= kNoId || (playerByte(p, player::kListing) & kNibble) != 0) {
             continue;
         }
-        const jint level = season::isOddLeagueTeam(team) != 0 ? kLowerDivisionLevel : kUpperDivisionLevel;
+        const auto known = static_cast<std::size_t>(team);
+        if (known >= levels.size()) {
+            levels.resize(known + 1, 0);
+        }
+        if (levels[known] == 0) {
+            levels[known] = season::isOddLeagueTeam(team) != 0 ? kLowerDivisionLevel : kUpperDivisionLevel;
+        }
+        const jint level = levels[known];
         if (hasSkillAtLevel(p, level) != 0 || countSquad(team) <= kMinSellingSquad) {
             continue;
         }

@@ -34,9 +34,8 @@ bool isSecondDivision(const jint league) {
     return league < kTwoDivisionLeagues && league % 2 == 1;
 }
 
-// The club's 1-based strength rank in the league; 32 when the ranking does not hold it.
-jint strengthRank(const jint league, const jint club) {
-    const runtime::ShortArray* const ranking = rankLeagueClubs(league);
+// The club's 1-based strength rank in a ranking of its league; 32 when the ranking does not hold it.
+jint rankIn(const runtime::ShortArray* const ranking, const jint club) {
     for (jint i = 0; ranking != nullptr && i < ranking->length; ++i) {
         const jint entry = (*ranking)[i] & 0xFFFF;
         if (entry != 0xFFFF && (entry & kClubMask) == club) {
@@ -48,6 +47,13 @@ jint strengthRank(const jint league, const jint club) {
 
 jint leagueValue(const runtime::IntArray* const values, const jint league) {
     return values != nullptr && values->inBounds(league) ? (*values)[league] : 0;
+}
+
+// The stars of a club of the league, ranked as ranking (rankLeagueClubs of the league) says.
+jint starsOf(const jint league, const jint club, const runtime::ShortArray* const ranking) {
+    const jint lastPlaces =
+        leagueValue(s()->leagueStarts, league) + leagueValue(s()->leagueSizes, league) - kLastPlaces;
+    return starsForRank(league, rankIn(ranking, club), club >= lastPlaces ? 1 : 0);
 }
 } // namespace
 
@@ -61,9 +67,7 @@ jint starsForRank(const jint league, const jint rank, const jboolean inLastPlace
 
 jint getClubStars(const jint club) {
     const jint league = leagueOfTeam(club);
-    const jint lastPlaces =
-        leagueValue(s()->leagueStarts, league) + leagueValue(s()->leagueSizes, league) - kLastPlaces;
-    return starsForRank(league, strengthRank(league, club), club >= lastPlaces ? 1 : 0);
+    return starsOf(league, club, rankLeagueClubs(league));
 }
 
 void fillClubStars() {
@@ -77,8 +81,16 @@ void fillClubStars() {
     if (b->clubStars == nullptr || b->clubStars->length < clubs) {
         b->clubStars = runtime::newByteArray(clubs);
     }
+    // A league is ranked once for its run of clubs, not once a club: the ranking weighs every
+    // club of the league, and nothing changes between two clubs.
+    jint rankedLeague = -1;
     for (jint club = 0; club < clubs; ++club) {
-        const jint stars = getClubStars(club);
+        const jint league = leagueOfTeam(club);
+        if (league != rankedLeague) {
+            rankLeagueClubs(league);
+            rankedLeague = league;
+        }
+        const jint stars = starsOf(league, club, b->leagueRanking);
         (*b->clubStars)[club] = runtime::i2b(stars);
     }
 }
@@ -144,7 +156,8 @@ void setSeasonVerdict() {
         return;
     }
     const jint league = b->userLeague;
-    const jint rank = club::isNoClub(b->userTeam) ? kMissingRank : strengthRank(league, b->userTeam & 0xFFFF);
+    const jint rank =
+        club::isNoClub(b->userTeam) ? kMissingRank : rankIn(rankLeagueClubs(league), b->userTeam & 0xFFFF);
     const jint position = (*results)[0] + 1;
     const jint titles = seasonTitles((*results)[0], (*results)[1], (*results)[2], (*results)[kPairResult]);
     b->seasonVerdict = seasonVerdictOf(league, rank, position, titles, leagueValue(b->leagueSizes, league),
