@@ -23,13 +23,14 @@
 //   - the verdict's titles are the competitions the club won;
 //   - the user's money pays his wages every month, and no transfer loses a fee;
 //   - a dismissal ends the career at the game-over screen.
-// And over the three seasons of those careers, where the clubs promoted and relegated finish their
+// And over the three seasons of each career, where the clubs promoted and relegated finish their
 // first season in their new division (the figures printed): the divisions overlap as real leagues
 // do, so that fewer than half of the clubs promoted finish in the bottom three and the clubs
 // relegated seldom take the top three.
-// Three seasons of three clubs are too slow under the sanitizers: there the first club plays its
-// first season only, every check of that season held; with collection at every allocation the case
-// is skipped (the season tests cover their days there).
+// Each career is a case of its own, run as a process of its own (tests/CMakeLists.txt): together
+// they were the longest process of the suite. Three seasons of three clubs are too slow under the
+// sanitizers: there the first club plays its first season only, every check of that season held
+// (with the stress mode paused in the stressed run: the season tests cover their days there).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -642,73 +643,82 @@ TEST(ThreeSeasonsTest, ADismissalWithoutAnOfferEndsTheCareer) {
     EXPECT_EQ(statics()->boardDecision, 1);
 }
 
-TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
+// One career of kClubs, its seasons played and checked one by one.
+class ThreeSeasonsCareerTest : public ::testing::TestWithParam<jint> {};
+
+TEST_P(ThreeSeasonsCareerTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
+    const jint club = GetParam();
+    const bool whole = testing_support::optimisedBuild();
+    if (!whole && club != kClubs[0]) {
+        GTEST_SKIP() << "the sanitizers' run plays the first club's first season only";
+    }
     // Seasons are thousands of frames: collecting at every allocation they would take hours.
     TARNWICK_UNSTRESSED_CASE();
-    const bool whole = testing_support::optimisedBuild();
     bool entrantSeen = false;
     bool otherSeen = false;
-    std::set<jint> leagues;
+    jint league = -1;
     Movers movers;
     const runtime::LogCapture lines;
-    for (const jint club : kClubs) {
-        if (!whole && club != kClubs[0]) {
-            break;
-        }
-        SCOPED_TRACE("club " + std::to_string(club));
-        // The career as saved some weeks into its first season, read back once it is over.
-        std::unique_ptr<FolderCopy> saved;
-        {
-            // The user's matches played through by the engine from the pre-match menu; in the first
-            // club's first season one match watched through the match view and one jumped to its
-            // result from the pause menu in its second half.
-            SeasonDriver driver({.seed = kRuns.seed,
-                                 .team = club,
-                                 .frameLimit = kPlayedFrames,
-                                 .watchedMatch = club == kClubs[0] ? kWatchedMatch : -1,
-                                 .jumpedMatch = club == kClubs[0] ? kJumpedMatch : -1});
-            ASSERT_TRUE(driver.startCareer()) << driver.failure();
-            leagues.insert(statics()->userLeague);
-            std::vector<FinalTable> last;
-            for (jint season = 1; season <= (whole ? kRuns.seasons : 1); ++season) {
-                if (season > 1) {
-                    driver.watchMatches(-1, -1);
-                }
-                const SeasonLog log = playSeason(driver, season == 1 ? kSavedRoundsDays : 0, [&] {
-                    saved = std::make_unique<FolderCopy>(driver.programsFolder());
-                });
-                entrantSeen = entrantSeen || log.entrant;
-                otherSeen = otherSeen || !log.entrant;
-                checkSeason(log, season);
-                if (HasFatalFailure()) {
-                    return;
-                }
-                ASSERT_EQ(log.tables.size(), static_cast<std::size_t>(kLeagues));
-                if (!last.empty()) {
-                    movers.add(last, log.tables, log.team);
-                }
-                last = log.tables;
+    // The career as saved some weeks into its first season, read back once it is over.
+    std::unique_ptr<FolderCopy> saved;
+    {
+        // The user's matches played through by the engine from the pre-match menu; in the first
+        // club's first season one match watched through the match view and one jumped to its
+        // result from the pause menu in its second half.
+        SeasonDriver driver({.seed = kRuns.seed,
+                             .team = club,
+                             .frameLimit = kPlayedFrames,
+                             .watchedMatch = club == kClubs[0] ? kWatchedMatch : -1,
+                             .jumpedMatch = club == kClubs[0] ? kJumpedMatch : -1});
+        ASSERT_TRUE(driver.startCareer()) << driver.failure();
+        league = statics()->userLeague;
+        std::vector<FinalTable> last;
+        for (jint season = 1; season <= (whole ? kRuns.seasons : 1); ++season) {
+            if (season > 1) {
+                driver.watchMatches(-1, -1);
             }
+            const SeasonLog log = playSeason(driver, season == 1 ? kSavedRoundsDays : 0, [&] {
+                saved = std::make_unique<FolderCopy>(driver.programsFolder());
+            });
+            entrantSeen = entrantSeen || log.entrant;
+            otherSeen = otherSeen || !log.entrant;
+            checkSeason(log, season);
+            if (HasFatalFailure()) {
+                return;
+            }
+            ASSERT_EQ(log.tables.size(), static_cast<std::size_t>(kLeagues));
+            if (!last.empty()) {
+                movers.add(last, log.tables, log.team);
+            }
+            last = log.tables;
         }
-        ASSERT_TRUE(saved != nullptr && saved->copied())
-            << "the career saved after " << kSavedRoundsDays << " days";
-        expectSavedRoundsPlayedWithTheUser(saved->path(), kRuns.seed, club);
-        if (HasFatalFailure()) {
-            return;
-        }
+    }
+    ASSERT_TRUE(saved != nullptr && saved->copied()) << "the career saved after " << kSavedRoundsDays << " days";
+    expectSavedRoundsPlayedWithTheUser(saved->path(), kRuns.seed, club);
+    if (HasFatalFailure()) {
+        return;
     }
     // No day looked for a fixture or a tie that its round had not made.
     for (const std::string& line : lines.lines) {
         EXPECT_EQ(line.find("no fixture -1 in the round"), std::string::npos) << line;
         EXPECT_EQ(line.find("is not drawn"), std::string::npos) << line;
     }
-    if (!whole) {
+    // The three careers' leagues: a first division's (its club in the continental cup), a second
+    // division's and a single division's; the last two play seasons outside the cup.
+    if (club == kClubs[0]) {
         EXPECT_TRUE(entrantSeen) << "club 0 in the continental cup";
+        EXPECT_EQ(league % 2, 0) << "a first division";
+    } else {
+        EXPECT_TRUE(otherSeen) << "a season outside the continental cup";
+    }
+    if (club == kClubs[1]) {
+        EXPECT_TRUE(league < 2 * kTwoDivisionCountries && league % 2 == 1) << "league " << league;
+    } else if (club == kClubs[2]) {
+        EXPECT_GE(league, 2 * kTwoDivisionCountries) << "a single division";
+    }
+    if (!whole) {
         return;
     }
-    EXPECT_EQ(leagues.size(), std::size(kClubs));
-    EXPECT_TRUE(entrantSeen) << "a club in the continental cup";
-    EXPECT_TRUE(otherSeen) << "a club outside it";
 
     // The clubs that changed division.
     movers.print();
@@ -716,8 +726,10 @@ TEST(ThreeSeasonsTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) {
     ASSERT_GT(movers.relegated, 0);
     EXPECT_LT(movers.promotedDown, kMostPromotedDown * movers.promoted) << "promoted clubs in the bottom three";
     EXPECT_LE(movers.relegatedUp, kMostRelegatedUp * movers.relegated) << "relegated clubs in the top three";
-
 }
+
+INSTANTIATE_TEST_SUITE_P(Careers, ThreeSeasonsCareerTest, ::testing::ValuesIn(kClubs),
+                         [](const ::testing::TestParamInfo<jint>& info) { return "Club" + std::to_string(info.param); });
 
 } // namespace
 } // namespace game::headless::three_seasons
