@@ -1004,7 +1004,7 @@ constexpr TextEntry kTexts[] = {
     {1035, u"The league's top scorers this season."},
     {1036, u"The players who set up the most goals."},
     {1037, u"The players with the best average match rating."},
-    // The season results page: a cup left before its last 16.
+    // The objectives and season results pages: a cup aimed at or left before its last 16.
     {1039, u"Early rounds"},
     {1040, u"Your bids and offers, and where they stand."},
     {1041, u"The latest transfers between clubs."},
