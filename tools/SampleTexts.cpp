@@ -109,7 +109,8 @@ constexpr TextEntry kTexts[] = {
     {78, u"Shortlist"},
     {79, u"Scouting"},
     {80, u"Results"},
-    {81, u"Released"},
+    // The role a hired scout is announced in ("Scout: name") and the heading of his task's result.
+    {81, u"Scout"},
     {82, u"League"},
     {83, u"Table"},
     {84, u"Cup"},

@@ -405,6 +405,51 @@ TEST_F(ScreenContentTableTest, TheTransferHubsListsGoBackToTheHub) {
     backToTheHub("Shortlist", name.substr(0, name.find(' ')).c_str());
 }
 
+// A scout hired through the transfer hub and opened from its Staff page: his menu is headed
+// Staff (it read Competitions) and offers his two actions; his task's settings are headed Give a
+// task.
+TEST_F(ScreenContentTableTest, AStaffMembersPagesAreHeadedForTheStaff) {
+    startAtHome();
+    GameStatics* const s = statics();
+    ASSERT_TRUE(openHomeEntry("Transfers"));
+    const jint hub = s->menuState;
+    ASSERT_TRUE(touch("Hire scouts"));
+    const jint hiring = s->menuState;
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([this] { return textReading("Yes") != nullptr; })) << "the hiring question";
+    const TraceItem yes = *textReading("Yes");
+    tapOn(yes);
+    harness.runFrames(kSettleFrames);
+    // The notice names him in his role (it read "Released" on his hiring), closed by its OK.
+    ASSERT_TRUE(runUntil([this] { return textReading("Notice") != nullptr; })) << "the notice of his hiring";
+    const std::vector<const TraceItem*> drawn = texts();
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                            [](const TraceItem* item) { return item->chars.rfind("Scout: ", 0) == 0; }));
+    for (int k = 0; k < 3 && textReading("Notice") != nullptr; ++k) {
+        pressKey(SDLK_RETURN);
+        harness.runFrames(kSettleFrames);
+    }
+    ASSERT_EQ(s->menuState, hiring);
+    for (int k = 0; k < 3 && s->menuState == hiring; ++k) {
+        pressKey(SDLK_F2);
+        runUntil([&] { return s->menuState == hub; }, 20);
+    }
+    ASSERT_EQ(s->menuState, hub);
+    harness.runFrames(kSettleFrames);
+    ASSERT_TRUE(touch("Staff"));
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([s] { return s->menuState == 0x80000; })) << "state " << s->menuState;
+    harness.runFrames(kSettleFrames);
+    ASSERT_NE(heading(), nullptr);
+    EXPECT_EQ(folded(heading()->chars), "STAFF");
+    EXPECT_NE(textReading("Give a task"), nullptr);
+    EXPECT_NE(textReading("Dismiss"), nullptr);
+    ASSERT_TRUE(touch("Give a task"));
+    ASSERT_NE(heading(), nullptr);
+    EXPECT_EQ(folded(heading()->chars), "GIVE A TASK");
+    EXPECT_TRUE(backHome()) << "state " << s->menuState;
+}
+
 TEST_F(ScreenContentTableTest, EveryScreenShowsItsOwnContent) {
     startAtHome();
     for (const ScreenRow& row : kScreens) {
