@@ -109,7 +109,8 @@ constexpr TextEntry kTexts[] = {
     {78, u"Shortlist"},
     {79, u"Scouting"},
     {80, u"Results"},
-    {81, u"Released"},
+    // The role a hired scout is announced in ("Scout: name") and the heading of his task's result.
+    {81, u"Scout"},
     {82, u"League"},
     {83, u"Table"},
     {84, u"Cup"},
@@ -1004,7 +1005,7 @@ constexpr TextEntry kTexts[] = {
     {1035, u"The league's top scorers this season."},
     {1036, u"The players who set up the most goals."},
     {1037, u"The players with the best average match rating."},
-    // The season results page: a cup left before its last 16.
+    // The objectives and season results pages: a cup aimed at or left before its last 16.
     {1039, u"Early rounds"},
     {1040, u"Your bids and offers, and where they stand."},
     {1041, u"The latest transfers between clubs."},

@@ -392,7 +392,9 @@ void cStateStaticInit(GameStatics* const s) {
          {846, 60, 98, 99, 100},
          {1095, 101, 67, 1097},
          {845, 67, 68},
-         {131, 480, 83, 77, 77, 67, 68, 110, 110, 102, 77, 496},
+         // The staff member's menu is the staff's page, his task's settings its Give a task (they
+         // read Competitions and Confirm).
+         {118, 480, 83, 77, 77, 67, 68, 110, 110, 481, 77, 496},
          // The page after an offer is made and the reply to a bid's answer are the offer's pages
          // (68 reads Back, 106 Youth).
          {849, 116, 83,  85,  77,  112, 103, 104, 105, 67,  77, 77,

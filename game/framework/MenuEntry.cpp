@@ -93,6 +93,7 @@ constexpr jint kShowcase = 0x2004;
 constexpr jint kFinanceHub = 0x2008;
 constexpr jint kContractEntry = 0x100007;
 constexpr jint kContractEntryB = 0x10000C;
+constexpr jint kTransferTermText = 405;
 constexpr jint kTransferOffer = 0x100008;
 constexpr jint kTransferOfferB = 0x10000D;
 constexpr jint kTextEntryReturn = 0x10000A;
@@ -849,6 +850,13 @@ void prepareTextEntry() {
 void prepareContractEntry() {
     GameStatics* const s = block();
     s->menuSelection = 1;
+    // The bid screen's Status row names the kind of deal bid for. A bid is always a transfer (its
+    // message carries no other kind), so that is the one term offered; the row was left empty.
+    if (s->offerOptionTexts == nullptr) {
+        s->offerOptionTexts = runtime::newIntArray(1);
+        (*s->offerOptionTexts)[0] = kTransferTermText;
+    }
+    s->offerOption = 0;
     s->entryValue = getPlayerField33(s->chosenPlayer);
     runtime::StringBuffer* const buffer = entryBuffer();
     buffer->setLength(0);

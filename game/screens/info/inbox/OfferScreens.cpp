@@ -147,7 +147,9 @@ constexpr jint kPlain = 0;
 constexpr jint kHighlighted = 1;
 constexpr jint kSeparatorFrame = 77;
 constexpr jint kCentreX = 240;
-constexpr jint kTitleY = 96;
+// The player's name under the header's line, clear of it (at 96 its letters touched the line).
+constexpr jint kTitleY = 102;
+constexpr jint kOfferRowX = 40;
 constexpr jint kYesX = 104;
 constexpr jint kNoX = 286;
 constexpr jint kAnswerWidth = 92;
@@ -506,8 +508,11 @@ void bidView() {
     String* const term = optionCount > 0 && options->inBounds(block->offerOption)
                              ? text((*options)[block->offerOption])
                              : runtime::getConstantString(kEmpty);
-    painter().paintOptionRow(text(kTermLabel), term, 24, 320, 352, termRow ? 1 : 0, 0, termRow ? 1 : 0);
-    painter().paintTextEntryRow(labelled(kAmountLabel), formatMoney(enteredAmount()), 24, 360, 352,
+    // The offer's two rows stand indented under its heading, as on the contract screen: level with
+    // it they read as an Offer row left empty. A single term gets no arrows: there is none to step to.
+    painter().paintOptionRow(text(kTermLabel), term, kOfferRowX, 320, 352, termRow && optionCount > 1 ? 1 : 0,
+                             0, termRow ? 1 : 0);
+    painter().paintTextEntryRow(labelled(kAmountLabel), formatMoney(enteredAmount()), kOfferRowX, 360, 352,
                                 termRow ? 0 : 1, 0, 0);
     if (termRow) {
         season::updateNumberEntry(1, 320);
@@ -745,7 +750,6 @@ void updateContractOfferScreen() {
 
     painter().paintScreenBase(0, 0);
     painter().updateHintPopup(text(kContractHint));
-    // Under the header's bar, as on the bid screen: two pixels higher its line crossed the name.
     draw(getPlayerLabel(player), kCentreX, kTitleY, kCentred, kHighlighted);
     draw(text(kWageBudgetLabel), 30, 130, kLeft);
     draw(formatMoney(budget), 465, 130, kRight);

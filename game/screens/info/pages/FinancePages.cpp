@@ -61,9 +61,8 @@ constexpr jint kObjectivesTitle = 213;
 constexpr jint kNewGameObjectivesTitle = 214;
 constexpr jint kLeagueLabel = 215;
 constexpr jint kNoTargetText = 216;
-// The results page has no target to name: before the final position it says the place is pending,
-// and a cup left (or not yet reached) before its last 16 reads as its early rounds, where the
-// stage table's first text is a round heading.
+// The results page has no target to name: before the final position it says the place is pending;
+// a cup left (or not yet reached, or aimed at) before its last 16 reads as its early rounds.
 constexpr jint kOpenPositionText = 1054;
 constexpr jint kEarlyRoundsText = 1039;
 constexpr jint kCupLabel = 217;
@@ -165,6 +164,12 @@ String* tableText(const IntArray* const ids, const jint i) {
         return constant(kEmptyText);
     }
     return core::getText((*ids)[i]);
+}
+
+// A cup stage as an objective or a result: a stage before the last 16 reads as the early rounds,
+// where the stage table's first text is a round heading ("Cup: Round" said nothing).
+String* cupStageText(const jint stage) {
+    return stage <= 0 ? core::getText(kEarlyRoundsText) : tableText(s()->cupStageTexts, stage);
 }
 
 // The texts joined in one text (missing ones left out).
@@ -487,8 +492,7 @@ void paintObjectiveRows(const jint mode, const jint dy) {
     drawLabelValueRow(core::getText(kLeagueLabel), league, kRowX, kLeagueRowY + dy, 0);
     if (showsCupRow()) {
         const jint stage = mode == kNewGameView || block->userCupExpectation > 0 ? block->userCupExpectation : 1;
-        drawLabelValueRow(core::getText(kCupLabel), tableText(block->cupStageTexts, stage), kRowX,
-                          kCupRowY + dy, 0);
+        drawLabelValueRow(core::getText(kCupLabel), cupStageText(stage), kRowX, kCupRowY + dy, 0);
     }
     if (block->userInCup != 0 || (mode == kNewGameView && continentalPlayed())) {
         drawLabelValueRow(core::getText(kContinentalLabel),
@@ -505,9 +509,7 @@ void paintResultRows(const jint dy) {
                                : joined({core::getText(kOrdinalBase + 1 + position), constant(kEmptyText)});
     drawLabelValueRow(core::getText(kLeagueLabel), league, kRowX, kLeagueRowY + dy, 0);
     if (showsCupRow()) {
-        String* const cup = block->objectiveC <= 0 ? core::getText(kEarlyRoundsText)
-                                                   : tableText(block->cupStageTexts, block->objectiveC);
-        drawLabelValueRow(core::getText(kCupLabel), cup, kRowX, kCupRowY + dy, 0);
+        drawLabelValueRow(core::getText(kCupLabel), cupStageText(block->objectiveC), kRowX, kCupRowY + dy, 0);
     }
     if (continentalPlayed()) {
         drawLabelValueRow(core::getText(kContinentalLabel),

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "game/club/DatabaseLookups.h"
 #include "game/core/DateText.h"
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
@@ -33,6 +34,8 @@ constexpr jint kSearchResultsTitle = 1116;
 constexpr jint kSearchResultsSubScreen = 10;
 constexpr jint kMatchDayHeaderState = 0x800009;
 constexpr jint kCompetitionHeaderState = 265;
+// The pre-match menu's look at the opponent's squad: his club named in the bar over "Opponent".
+constexpr jint kOpponentSquadState = 262;
 constexpr jint kLeagueTableState = core::kMenuResults;
 constexpr jint kTitle81State = 0x80007;
 constexpr jint kUntitledFamily = 2; // with sub-screen 6: the home screen (state 134)
@@ -305,6 +308,8 @@ HeaderTexts chooseHeaderTexts(const jint familyIndex, const jint subScreen) {
     } else if (state == kCompetitionHeaderState) {
         subtitle = fixtureSubtitle();
         title = competitionName(s->scheduleType);
+    } else if (state == kOpponentSquadState && s->opponentTeam >= 0) {
+        subtitle = club::nameOf(s->opponentTeam, club::kTeamName);
     }
     if (state == kMatchLineupState && s->calledOffPlayer != nullptr) {
         // Opened by the match to replace a player, not from its menu: titled for why.

@@ -381,13 +381,19 @@ void updateInboxPage() {
     }
 }
 
+// The notice a hub page shows for an empty list closes on its OK, by fire or touch, and on the
+// back key, which leaves the page as it does with a list.
+bool emptyListNoticeClosed(String* const words) {
+    return oneButtonNoticeWith(words, kKeyFire) || core::isKeyPressed(kKeyBack);
+}
+
 // The two player lists run the squad table; it holds the input while it took the frame.
 void updateStaffPlayerList() {
     GameStatics* const block = s();
     core::managementServices().paintScreenBase(0, 0);
     if (block->squadListCount <= 0) {
         block->redrawAll = 1;
-        if (oneButtonNoticeWith(text(493), kKeyFire)) {
+        if (emptyListNoticeClosed(text(493))) {
             block->rightSoftKeyTaken = 1;
             setMenuState(kHubState);
         }
@@ -433,7 +439,7 @@ void updateFoundPlayerList() {
     GameStatics* const block = s();
     core::managementServices().paintScreenBase(0, 0);
     if (block->squadListCount <= 0) {
-        if (oneButtonNoticeWith(text(494), kKeyFire)) {
+        if (emptyListNoticeClosed(text(494))) {
             setMenuState(kHubState);
             block->menuSelection = 4;
         }
@@ -695,7 +701,7 @@ void paintDealList() {
     const jint count = block->squadListCount;
     if (count <= 0) {
         painter.paintMessageBox(text(511), 0, 0, -1, kOneButton, 1);
-        if (oneButtonNoticeWith(nullptr, kKeyFire)) {
+        if (emptyListNoticeClosed(nullptr)) {
             setMenuState(block->previousMenuState);
         }
         return;
@@ -818,7 +824,7 @@ void paintTransferRecords() {
     const jint count = recordCount();
     if (count <= 0) {
         core::managementServices().paintMessageBox(text(509), 0, 0, -1, kOneButton, 1);
-        if (oneButtonNoticeWith(nullptr, kKeyFire)) {
+        if (emptyListNoticeClosed(nullptr)) {
             setMenuState(block->previousMenuState);
             block->menuSelection = 1;
         }

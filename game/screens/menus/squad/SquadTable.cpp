@@ -548,7 +548,10 @@ jint updateSquadTable() {
     if (confirmed) {
         return confirm(s);
     }
-    if (state != kStateSeasonList && core::isKeyPressed(kKeyBack)) {
+    // The transfer hub's shortlist and scouts' finds go back to the hub on their own: taken here,
+    // the back key opened the staff member's menu (Give a task, Dismiss) for nobody chosen.
+    const bool hubList = state == kStateShortlist || state == kStateScoutFinds;
+    if (state != kStateSeasonList && !hubList && core::isKeyPressed(kKeyBack)) {
         core::menuStateServices().setMenuState(state == kStateSquadTable ? kStateTransfers : kStateScoutMenu);
         return 1;
     }

@@ -233,8 +233,11 @@ TEST_F(FinancePagesTest, TheObjectiveRowsTakeTheirTextsByViewAndCondition) {
         {"stars 3", 0, 3, 2, 2, true, 0, {"T215=T205@200", "T217=T210@270", "T218=T686@340"}},
         {"second division, stars 1", 0, 1, 1, 0, false, 0, {"T215=T207@200", "T217=T209@270"}},
         {"running season ordinal", 1, 3, 2, 2, false, 0, {"T215=T142@200", "T217=T210@270"}},
-        {"new game champion", 2, 1, 2, 0, false, 0, {"T215=T307@200", "T217=T687@270", "T218=T686@340"}},
-        {"new game champion of a second division", 2, 1, 1, 0, false, -2, {"T215=T140@200", "T217=T687@270"}},
+        // The board's cup target before the last 16 reads as the early rounds (1039), never as
+        // the stage table's round heading (687, "Cup: Round").
+        {"new game champion", 2, 1, 2, 0, false, 0, {"T215=T307@200", "T217=T1039@270", "T218=T686@340"}},
+        {"new game, second division champion", 2, 1, 1, 0, false, -2, {"T215=T140@200", "T217=T1039@270"}},
+        {"new game semi-final", 2, 1, 2, 3, false, -2, {"T215=T307@200", "T217=T211@270"}},
         {"no cup row in a lower league outside the cup", 0, 2, 10, 2, false, 0, {"T215=T204@200"}},
     };
     s->userClubLevel = 20;

@@ -147,6 +147,20 @@ TEST_F(SampleOfferScreensTest, ABidForAnotherClubsPlayerIsConfirmedAndPosted) {
     testing::expectBackBufferGolden("info/transfer_bid.png");
     EXPECT_EQ(traced.overlaps(), "");
     expectBetweenItsArrows(traced, 352);
+    // Every row a player reads has its value: the Status row names the deal, a transfer, and the
+    // Offer heading's rows stand indented under it; the player's name stands clear of the
+    // header's line (y 94-95).
+    profile::TraceItem name;
+    ASSERT_TRUE(traced.find(testing_support::textOf(getPlayerLabel(chosen)), name));
+    EXPECT_GE(name.rect.y, 98) << "the name from y " << name.rect.y;
+    profile::TraceItem status;
+    profile::TraceItem term;
+    profile::TraceItem heading;
+    ASSERT_TRUE(traced.find("Status", status));
+    ASSERT_TRUE(traced.find("Transfer", term)) << "the Status row's value";
+    ASSERT_TRUE(traced.find("Offer", heading));
+    EXPECT_EQ(term.rect.y, status.rect.y) << "the value on its label's line";
+    EXPECT_GT(status.rect.x, heading.rect.x) << "the row indented under the Offer heading";
 
     // The amount starts at the player's value; the user raises it to twice that, above the
     // highest asking price (value + 30 %), and select asks for confirmation.

@@ -20,12 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "profile/Image.h"
 #include "profile/ScreenLint.h"
 #include "profile/ScreenTrace.h"
 #include "tests/game/support/SampleGameHarness.h"
+#include "tests/support/RuntimeValues.h"
 
 namespace game::menus::screen_content_table_test {
 namespace {
@@ -364,6 +366,90 @@ TEST_F(ScreenContentTableTest, EveryHubEntryIsHeadedByItsLabel) {
     expectScreen({"training", {"Training", "Training"}, nullptr, {"Name", "Focus", "Value"}, {}, {}});
 }
 
+// The transfer hub's lists are left by the back key to the hub, with a list or with the notice
+// an empty list shows (whose OK answered fire alone); the shortlist's back key opened the staff
+// member's menu (Give a task, Dismiss) for nobody.
+TEST_F(ScreenContentTableTest, TheTransferHubsListsGoBackToTheHub) {
+    startAtHome();
+    GameStatics* const s = statics();
+    const auto backToTheHub = [&](const char* entry, const char* shows) {
+        SCOPED_TRACE(entry);
+        ASSERT_TRUE(openHomeEntry("Transfers"));
+        const jint hub = s->menuState;
+        ASSERT_TRUE(touch(entry));
+        const std::vector<const TraceItem*> drawn = texts();
+        EXPECT_TRUE(std::any_of(
+            drawn.begin(), drawn.end(),
+            [&](const TraceItem* item) { return folded(item->chars).rfind(folded(shows), 0) == 0; }))
+            << "\"" << shows << "\" is not on the page";
+        pressKey(SDLK_F2);
+        bool staffMenu = false;
+        runUntil([&] {
+            staffMenu = staffMenu || s->menuState == 0x80000;
+            return s->menuState == hub;
+        });
+        EXPECT_FALSE(staffMenu) << "the staff member's menu opened";
+        EXPECT_EQ(s->menuState, hub);
+        harness.runFrames(kSettleFrames);
+        EXPECT_TRUE(backHome()) << "state " << s->menuState;
+    };
+    backToTheHub("Status", "No deals under way.");
+    backToTheHub("Shortlist", "No players to show.");
+    // A player of another club on the shortlist, as the shortlist question marks him (record
+    // byte 4, bit 7): the page lists him.
+    const jint player = 21 * 9 + 2;
+    const jint at = 37 * player + 4;
+    ASSERT_TRUE(s->playerRecords->inBounds(at));
+    (*s->playerRecords)[at] = static_cast<runtime::jbyte>((*s->playerRecords)[at] | 0x80);
+    const std::string name = testing_support::textOf(club::nameOf(player, club::kPlayerName));
+    backToTheHub("Shortlist", name.substr(0, name.find(' ')).c_str());
+}
+
+// A scout hired through the transfer hub and opened from its Staff page: his menu is headed
+// Staff (it read Competitions) and offers his two actions; his task's settings are headed Give a
+// task.
+TEST_F(ScreenContentTableTest, AStaffMembersPagesAreHeadedForTheStaff) {
+    startAtHome();
+    GameStatics* const s = statics();
+    ASSERT_TRUE(openHomeEntry("Transfers"));
+    const jint hub = s->menuState;
+    ASSERT_TRUE(touch("Hire scouts"));
+    const jint hiring = s->menuState;
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([this] { return textReading("Yes") != nullptr; })) << "the hiring question";
+    const TraceItem yes = *textReading("Yes");
+    tapOn(yes);
+    harness.runFrames(kSettleFrames);
+    // The notice names him in his role (it read "Released" on his hiring), closed by its OK.
+    ASSERT_TRUE(runUntil([this] { return textReading("Notice") != nullptr; })) << "the notice of his hiring";
+    const std::vector<const TraceItem*> drawn = texts();
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                            [](const TraceItem* item) { return item->chars.rfind("Scout: ", 0) == 0; }));
+    for (int k = 0; k < 3 && textReading("Notice") != nullptr; ++k) {
+        pressKey(SDLK_RETURN);
+        harness.runFrames(kSettleFrames);
+    }
+    ASSERT_EQ(s->menuState, hiring);
+    for (int k = 0; k < 3 && s->menuState == hiring; ++k) {
+        pressKey(SDLK_F2);
+        runUntil([&] { return s->menuState == hub; }, 20);
+    }
+    ASSERT_EQ(s->menuState, hub);
+    harness.runFrames(kSettleFrames);
+    ASSERT_TRUE(touch("Staff"));
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([s] { return s->menuState == 0x80000; })) << "state " << s->menuState;
+    harness.runFrames(kSettleFrames);
+    ASSERT_NE(heading(), nullptr);
+    EXPECT_EQ(folded(heading()->chars), "STAFF");
+    EXPECT_NE(textReading("Give a task"), nullptr);
+    EXPECT_NE(textReading("Dismiss"), nullptr);
+    ASSERT_TRUE(touch("Give a task"));
+    ASSERT_NE(heading(), nullptr);
+    EXPECT_EQ(folded(heading()->chars), "GIVE A TASK");
+    EXPECT_TRUE(backHome()) << "state " << s->menuState;
+}
+
 TEST_F(ScreenContentTableTest, EveryScreenShowsItsOwnContent) {
     startAtHome();
     for (const ScreenRow& row : kScreens) {
@@ -406,6 +492,26 @@ TEST_F(ScreenContentTableTest, TheStatisticsTablesListThePlayersOnceTheLeagueHas
     }
     ASSERT_FALSE(HasFatalFailure());
     GameStatics* const s = statics();
+    harness.runFrames(kSettleFrames);
+    // On the way, the pre-match menu's Opponent row: its page names the club the match is against
+    // (in the header's bar, over the page's heading), and the back key returns to the menu.
+    const TraceItem* const opponentRow = textReading("Opponent");
+    ASSERT_NE(opponentRow, nullptr);
+    const TraceItem opponentTouch = *opponentRow;
+    for (int k = 0; k < 3 && s->menuState == 256; ++k) {
+        tapOn(opponentTouch);
+        harness.runFrames(12);
+    }
+    ASSERT_EQ(s->menuState, 262) << "the opponent's page";
+    const std::string opponent = testing_support::textOf(club::nameOf(s->opponentTeam, club::kTeamName));
+    const TraceItem* const named = textReading(opponent);
+    ASSERT_NE(named, nullptr) << "the page does not name " << opponent;
+    EXPECT_LT(named->rect.y, 40) << "in the header's bar";
+    ASSERT_NE(heading(), nullptr);
+    EXPECT_EQ(folded(heading()->chars), "OPPONENT");
+    expectNoSpriteOverText();
+    pressKey(SDLK_F2);
+    ASSERT_TRUE(runUntil([s] { return s->menuState == 256; })) << "state " << s->menuState;
     harness.runFrames(kSettleFrames);
     // The match by its result only: the row, then its question's first answer.
     const TraceItem* const resultOnly = textReading("Result only");
