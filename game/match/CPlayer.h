@@ -275,6 +275,10 @@ public:
     // challenge's reach of the ball and of its holder (or receiver) of the other team, on the
     // tick's draw of kStandChallengeDraw. Draws only when he is within reach.
     bool goesInToChallenge() const;
+    // Whether the keeper meets a tackle chance in his own penalty area this tick: the holder (or
+    // receiver) of the other team, on his feet, and the low ball both within the tackle's reach.
+    // He goes down at the holder's feet (tackle: a save from a tackle). Never draws.
+    bool meetsTackleChanceInArea() const;
     // The standing challenge begun: he stops, faces the ball and takes the challenge pose
     // (action 5), and its first step runs.
     void startChallenge();

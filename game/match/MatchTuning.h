@@ -14,7 +14,8 @@
 //   50..75 %; shots 22..30 a match, 30..40 % of them on target (every goal but an own goal is one),
 //   keeper saves 4..8 a match, goals 25..40 % of the shots on target; at most one player a match
 //   to be replaced after a foul; corners 8..12, goal kicks 14..22 and throw-ins 35..55 a match
-//   (the last two not reached yet: today's figures less a margin are held). Besides: no match
+//   (the throw-ins, the goal kicks and the replaced players not reached yet: today's figures with
+//   a margin are held). Besides: no match
 //   above 12 goals, each side wins at least 25 %, the higher division at least 45 % of the
 //   cross-division fixtures, 6..14 shots a goal, in at least 90 % of matches each side's
 //   possession (matchStats entry 8) is 30..70 % of the total. Means per match, both teams
@@ -277,6 +278,27 @@
 //   on the check's 160: 2.84 goals, 5.6 % goalless, 28.1 % draws, 3.1 % with seven or more,
 //   27.9 shots, 38.5 % on target, 7.96 saves, 26.0 % of the shots on target scored, the
 //   stronger side 59.4 %: kept.
+// - The draws and the big wins, once the keeper went down at a holder's feet in his area (0.06 such
+//   saves a match), each on the believability check's own 160 fixtures against 2.66 goals, 8.8 %
+//   goalless, 29.4 % draws, 1.25 % with seven or more and the stronger side 51.2 % before:
+//   kRatingLevelWidth 4 (the second divisions' sides spread over levels 2 to 7 instead of most at
+//   7): 2.74 goals, 5.6 %, 21.3 %, 0.6 %, the stronger side 59.4 %; with kKeeperReadTicks 1 as
+//   well: 2.56 goals, 5.6 % goalless, 20.6 % draws, none with seven or more, 28.0 shots, 37.0 %
+//   on target, 7.84 saves, 24.5 % of the shots on target scored, the stronger side 61.0 %, throw-ins
+//   33.8 to 35.0 a match: kept. Over fixtures 8000..8599 in both modes (1,200 matches, against
+//   2.84, 4.6 %, 19.6 %, 2.3 %, 28.1 shots, 36.6 %, 7.49 saves, 27.2 %, the stronger side 68.4 %,
+//   8.35 corners, 9.84 goal kicks and 34.9 throw-ins before): goals 2.68, goalless 6.2 %, draws
+//   21.1 %, seven or more 1.6 %, 28.1 shots, 36.7 % on target, 7.65 saves, 25.7 % of the shots on
+//   target scored, the stronger side 65.9 %, corners 8.40, goal kicks 9.65, throw-ins 34.3.
+//   The players to be replaced after a foul follow the qualifying fouls (a foul on a free or
+//   moving player, about half of all) times (level + 1) / 22 of the fouler's sixth skill level: the
+//   standing challenge's foul odds doubled (kStandFoulFront 47, kStandFoulBehind 15,
+//   kStandFoulInArea 87) brought them from 2.7 to 1.40 a match on the check, but fouls to 8.9 (the
+//   floor of their band; football's are about 22), free kicks 14.6, yellow cards 1.44, red 0.05:
+//   left out. One a match needs the qualifying fouls at that count with the sixth skill's level
+//   at 1 or better for nearly every player (the sample data's skill at 92 or more, which every
+//   player page shows and which lifts every club's strength), so no lever of ours gives it without
+//   harming another band.
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
@@ -369,8 +391,8 @@ inline constexpr runtime::jint kTeamLevelDefault = 3;
 // The team level (0 best .. kTeamLevelWorst) of a team rating on the database's 0..99 scale: the
 // mean rating of the eleven on the pitch. A side rated kRatingLevelTop or more is level 0, every
 // kRatingLevelWidth points below it one level worse, so the sample leagues' first divisions
-// (rated about 72 to 92) play at levels 0 to 6, the single divisions (mid seventies) at 4 and 5
-// and the second divisions (about 62 to 82) mostly at 6 and 7. The sample's divisions overlap as
+// (rated about 72 to 92) play at levels 0 to 4, the single divisions (mid seventies) at 3 and 4
+// and the second divisions (about 62 to 82) at 2 to 7. The sample's divisions overlap as
 // real leagues do, ten points apart on the whole. Measured over 600 fixtures of the believability
 // check's kind (its gap table): the side rated 6 or more points higher scores 2.3 times the goals of
 // attacking play of the other, keeps the ball 53 % of the time and completes 59 % of its passes to
@@ -382,10 +404,12 @@ inline constexpr runtime::jint kTeamLevelDefault = 3;
 // of better ball control rides.
 // Later, with crosses contested and shots carried further, a step of 2 points a level gave the
 // higher division 55 % of 120 cross-division fixtures where 3 gave 50 %, but 50 % of 240: within
-// the noise, and it puts every side rated under 75 at the worst level, so 3 stayed.
+// the noise, and it puts every side rated under 75 at the worst level, so 3 stayed. At 4 the
+// weaker sides no longer share the worst level (at 3 every side rated under 67 stood there): see
+// the draws and big wins at the head of this file.
 // Read by the match load and the line-up swap.
 inline constexpr runtime::jint kRatingLevelTop = 88;
-inline constexpr runtime::jint kRatingLevelWidth = 3;
+inline constexpr runtime::jint kRatingLevelWidth = 4;
 inline constexpr runtime::jint kRatingScale = 100;
 struct RatingLevelTable {
     runtime::jint level[kRatingScale];
@@ -539,8 +563,10 @@ inline constexpr runtime::jint kWingPointY = 61440;
 // headers went behind and missed passes into the own area went long (fewer goals): over fixtures
 // 8000..8599 in both modes (1,200 matches) at 1, goals 2.70, goalless 5.5 %, draws 20.9 %, seven
 // or more 1.2 %, 7.89 saves and 25.2 % of the shots on target scored (23.7 % on the check's own
-// fixtures, below its widened band); at 2, 2.84, 4.6 %, 19.6 %, 2.3 %, 7.49 and 27.2 %.
-inline constexpr runtime::jint kKeeperReadTicks = 2;
+// fixtures, below its widened band); at 2, 2.84, 4.6 %, 19.6 %, 2.3 %, 7.49 and 27.2 %. At 1 again
+// with kRatingLevelWidth 4, where the check's own fixtures score 24.5 % of the shots on target,
+// within their widened band (see the head of this file).
+inline constexpr runtime::jint kKeeperReadTicks = 1;
 // The best keeper (reactionTime 1) reads a shot after kKeeperReadTicks ticks and each level of
 // reaction skill below the best adds kKeeperReadStep ticks. At one tick a level (his reading at
 // reactionTime + 1, kKeeperReadTicks 2 in this reckoning) a better keeper hardly kept more

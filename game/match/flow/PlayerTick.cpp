@@ -288,8 +288,10 @@ void freeOrMovingStep(CPlayer* p) {
         if (p->order == kSaveOrder) {
             p->save(0);
         } else if (p->canChallengeCarrier() && (p->order == kTackleOrder || p->order == kSlideOrder ||
-                                                p->goesInToChallenge())) {
-            if (p->order == kTackleOrder) {
+                                                p->goesInToChallenge() || p->meetsTackleChanceInArea())) {
+            // No team plan orders the keeper to tackle: his chance in his area is the tackle, a
+            // save from it at the holder's feet.
+            if (p->order == kTackleOrder || p->slot == CPlayer::kKeeperSlot) {
                 p->tackle();
             } else if (p->order == kSlideOrder) {
                 p->startSlideChallenge();

@@ -295,7 +295,9 @@ void clearPenaltyArea(GameStatics* s) {
         keeper->y = 0;
         keeper->direction = directionFromVector(s->phaseX - keeper->x, s->phaseY - keeper->y);
         keeper->wantedDirection = keeper->direction;
-        keeper->stop(0);
+        // Standing: a dive begun at a ball on its way before the set-up would slide him on off
+        // the line's centre.
+        keeper->stop(1);
     }
 }
 

@@ -464,6 +464,18 @@ bool CPlayer::goesInToChallenge() const {
     return randomRange(0, kStandChallengeDraw) < kStandChallengeChance;
 }
 
+bool CPlayer::meetsTackleChanceInArea() const {
+    const GameStatics* const s = statics();
+    const CPlayer* const t = challengeTarget();
+    const Actor* const ball = s->ball;
+    if (slot != kKeeperSlot || team == nullptr || t == nullptr || t->team == team || ball == nullptr ||
+        distanceToBall >= kTackleReach || ball->z >= kBallTooHigh || isDown(t) ||
+        approxDistance(t->x - x, t->y - y) >= kTackleReach) {
+        return false;
+    }
+    return team->isInPenaltyArea(x, y);
+}
+
 void CPlayer::startChallenge() {
     GameStatics* const s = statics();
     const Actor* const ball = s->ball;

@@ -417,12 +417,10 @@ constexpr jint kWatchedSpeed = 3;
 // Seven goals or more in a match; the gap in team rating at which a side counts as the stronger.
 constexpr jint kManyGoals = 7;
 constexpr jint kStrongerGap = 3;
-// Today's figures with a margin, held until football's bands are reached: the matches with seven
-// or more (a ceiling), the throw-ins and goal kicks a match (floors), the players to be replaced
-// after a foul (a ceiling: the lever is the sample data's range of the sixth skill, whose change
-// moves every player page and club strength, so it waits for a pass of its own).
+// Today's figures with a margin, held until football's bands are reached: the throw-ins and goal
+// kicks a match (floors) and the players to be replaced after a foul (a ceiling: no lever of the
+// engine's or the sample data's gives one a match without harming another band, MatchTuning.h).
 constexpr double kReplacedCeiling = 4;
-constexpr double kSevenGoalsCeiling = 5;
 constexpr double kThrowInsFloor = 30;
 constexpr double kGoalKicksFloor = 8;
 // The statistics panel's entries of fouls and cards.
@@ -2500,8 +2498,7 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"most goals in a match", static_cast<double>(mostGoals), 0, 12},
         {"goalless draws %", goalless100, 6, 12, shareError(6, n), shareError(12, n)},
         {"draws %", draws100, 22, 30, shareError(22, n), shareError(30, n)},
-        {"matches with seven goals or more %", sevenGoals * percent, 0, 2, 0, shareError(2, n), -1,
-         kSevenGoalsCeiling},
+        {"matches with seven goals or more %", sevenGoals * percent, 0, 2, 0, shareError(2, n)},
         // The stronger side by team rating (3 points or more ahead): the gap table below.
         {"the stronger side's wins, % of fixtures 3 or more rating points apart", stronger100, 50, 75,
          shareError(50, widerGap), shareError(75, widerGap)},

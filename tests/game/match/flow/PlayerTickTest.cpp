@@ -469,5 +469,58 @@ TEST_F(PlayerTickTest, TheKeepersReactionDrawsAtMostFourNumbersInHisArea) {
     }
 }
 
+// No team plan orders a keeper to tackle: his chance at an opposing holder within the tackle's
+// reach in his own area is the tackle, a save from it at the holder's feet whose first frames
+// challenge the holder. Outside his area, or with the holder out of reach or a team-mate, he
+// makes none.
+TEST_F(PlayerTickTest, AKeeperMeetingATackleChanceInHisAreaSavesFromTheTackle) {
+    struct Case {
+        const char* name;
+        jint keeperX;
+        jint apart; // the holder's distance from the keeper, along y
+        bool mateHolds;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"in his area, the holder 1,200 off", -125000, 1200, false, true},
+        {"outside his area", -60000, 1200, false, false},
+        {"the holder beyond the tackle's reach", -125000, 3000, false, false},
+        {"a team-mate on the ball", -125000, 1200, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        GameStatics* s = statics();
+        CPlayer* keeper = player(0, 0);
+        CPlayer* holder = c.mateHolds ? player(0, 9) : player(1, 9);
+        keeper->x = c.keeperX;
+        keeper->y = 0;
+        keeper->order = 0;
+        keeper->action = 0;
+        keeper->animLoops = 1;
+        keeper->distanceToBall = c.apart;
+        holder->x = c.keeperX;
+        holder->y = c.apart;
+        holder->action = 1;
+        holder->direction = 6;
+        match::placeBall(holder->x, holder->y);
+        holder->takePossession();
+        seedRandom(11);
+        match::updatePlayerTick(keeper);
+        if (!c.saves) {
+            EXPECT_NE(keeper->action, 7);
+            continue;
+        }
+        ASSERT_EQ(keeper->action, 7);
+        EXPECT_TRUE(keeper->state == 103 || keeper->state == 104) << keeper->state;
+        EXPECT_EQ(s->saveMode, -2);
+        // The dive's first frame challenges the holder: decided once, he loses the ball (felled,
+        // poked off it or fouled).
+        match::updatePlayerTick(keeper);
+        EXPECT_EQ(s->tackleFlag, 1);
+        EXPECT_TRUE(s->ballHolder.get() != holder || s->matchPhase != 0);
+    }
+}
+
 } // namespace
 } // namespace game::testing

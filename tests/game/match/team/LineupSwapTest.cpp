@@ -191,7 +191,7 @@ TEST_F(LineupSwapTest, BenchSubstitutionBringsThePlayerOn) {
     EXPECT_EQ(y->matchSlot, 3) << "the match slot stays with the place";
     EXPECT_EQ(recordByte(1, 3, 13), 44);
     EXPECT_EQ(t->teamRating, 72) << "(70 x 11 - 60 + 82) / 11 from the side's own rating";
-    EXPECT_EQ(t->teamLevel, 6) << "rating 72 lies 16 points under the top level: six levels of 3 down";
+    EXPECT_EQ(t->teamLevel, 4) << "rating 72 lies 16 points under the top level: four levels of 4 down";
     EXPECT_EQ(team(0)->teamRating, 10);
     EXPECT_EQ(y->outOfPlay, 0);
     EXPECT_EQ(x->outOfPlay, 1);
