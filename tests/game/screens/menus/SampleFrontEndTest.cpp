@@ -288,7 +288,8 @@ TEST_F(SampleFrontEndTest, TheNewCareerMenu) {
 }
 
 // The manager profile by keys: the cursor moves over its six rows (a frame around the focused
-// one), fire steps the focused part of the birth date or the nationality and opens the keypad on
+// one), fire steps the focused part of the birth date (day, month, year, in the order the game's
+// date reads; a day past the month's end is cut back to it) or the nationality and opens the keypad on
 // a name row; on the keypad the desktop letter keys type, the direction keys light a key, fire
 // types it (DEL deletes, OK takes the name), a touch types the key it lies on, and the right soft
 // key takes the name too.
@@ -298,13 +299,14 @@ TEST_F(SampleFrontEndTest, TheManagerProfileByKeysAndItsKeypad) {
     GameStatics* const g = s();
     ASSERT_EQ(g->menuSelection, 0);
     struct DateCase {
-        jint row;      // 3 month, 4 day, 5 year
+        jint row;      // 3 day, 4 month, 5 year
         SDLKey key;    // what is pressed there
         jint month, day, year; // the date after it (counted from 0, year from 1947)
     };
     const DateCase cases[] = {
-        {3, SDLK_RETURN, 1, 0, 30}, {3, SDLK_RIGHT, 2, 0, 30}, {4, SDLK_RETURN, 2, 1, 30},
-        {5, SDLK_RETURN, 2, 1, 31}, {5, SDLK_LEFT, 2, 1, 30},  {3, SDLK_LEFT, 1, 1, 30},
+        {3, SDLK_LEFT, 0, 30, 30}, {4, SDLK_RETURN, 1, 27, 30}, {3, SDLK_RETURN, 1, 0, 30},
+        {3, SDLK_RIGHT, 1, 1, 30}, {5, SDLK_RETURN, 1, 1, 31},  {5, SDLK_LEFT, 1, 1, 30},
+        {4, SDLK_LEFT, 0, 1, 30},
     };
     for (const DateCase& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row));
