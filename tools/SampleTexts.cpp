@@ -930,7 +930,7 @@ constexpr TextEntry kTexts[] = {
     {955, u"The players shrug."},
     {956, u"The players are fired up!"},
     {960, u"Choose an option."},
-    {961, u"Pick your career."},
+    {961, u"Type your name, pick your nation and birth date."},
     {962, u"Touch a league."},
     {963, u"Select two players to swap them, or one twice for his options."},
     {964, u"Touch a club."},
