@@ -385,7 +385,9 @@ void updateHub(const bool club) {
     if (block->menuSelection >= 0) {
         paintHubHint(club ? 1027 + block->menuSelection : 1052);
     }
-    const jint entry = runHubChoice(count, club ? 6 : 2, kKeyFire, marks, true);
+    // The finance hub's left soft key, labelled Select, chooses the entry as fire does; the club
+    // hub's has no label and does nothing.
+    const jint entry = runHubChoice(count, club ? 6 : 2, club ? kKeyFire : core::kKeySelect, marks, true);
     if (entry != kNoHubAction) {
         if (club) {
             actOnClubEntry(entry);
@@ -626,6 +628,8 @@ void updateMenu8192() {
         updateHub(false);
         return;
     case kFinancePage:
+        // A page to read: nothing on it to select, so its left soft key has no label.
+        block->softKeyLeftLabel = constant(kEmpty);
         core::informationScreenServices().paintFinancePage(1, 1, 0);
         takeBack(kFinanceHub);
         return;

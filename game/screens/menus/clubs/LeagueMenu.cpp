@@ -168,7 +168,9 @@ void updateLeagueHub() {
         block->menuSelection = (block->menuSelection + 1) % kHubEntries;
         moved = true;
     }
-    const jint entry = runHubChoice(kHubEntries, kHubLayout, moved ? 0 : kKeyFire, block->leagueHubMarks, false);
+    // The left soft key, labelled Select, chooses the entry as fire does.
+    const jint entry =
+        runHubChoice(kHubEntries, kHubLayout, moved ? 0 : kKeySelect, block->leagueHubMarks, false);
     if (entry != kNoHubAction) {
         actOnHubEntry(entry);
         return;
