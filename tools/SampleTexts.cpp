@@ -308,10 +308,10 @@ constexpr TextEntry kTexts[] = {
     {298, u"Nobody is on the list. Look at the free agents?"},
     // Search results, player actions, options and profile labels.
     {299, u"Nation"},
-    {300, u"Value"},
+    {300, u"Wage"},
     {301, u"Best in search"},
     {302, u"Nation"},
-    {303, u"Wage"},
+    {303, u"Abilities"},
     {304, u"Potential"},
     {305, u"Form"},
     {306, u"Continental cup"},
