@@ -134,7 +134,9 @@ struct DateSelector {
     jint leftX, rightX;
 };
 constexpr DateSelector kDateSelectors[] = {{92, 140}, {202, 250}, {308, 364}};
-constexpr jint kSeparatorsY[] = {192, 256, 384};
+// The rules between the rows: the rows' texts stand at the tops of their 64-px bands, so a rule at
+// a band's top (192, 256) ran through the next row's letters; they stand midway in the gaps.
+constexpr jint kSeparatorsY[] = {168, 232, 384};
 constexpr jint kSeparatorLeft = 12;
 constexpr jint kSeparatorRight = 468;
 constexpr jint kCursorColour = 0xFFCC33;

@@ -388,6 +388,18 @@ TEST_F(SampleFrontEndTest, TheProfilesRowsAreLabelledAndALetterOpensTheKeypad) {
         });
         EXPECT_TRUE(found) << words;
     }
+    // No rule between the rows runs through a row's letters: at the rules' left end (x 20) the
+    // lines of each label's text are the backdrop's dark blue, not a rule's grey (red above 15).
+    const profile::Image* const screen = g->backBufferImage;
+    for (const profile::TraceItem& item : drawn) {
+        if (item.kind != profile::TraceItem::Kind::Text || item.rect.x >= 120 || item.rect.y < 110 ||
+            item.rect.y > 400) {
+            continue;
+        }
+        for (int y = item.rect.y; y < item.rect.y + item.rect.h; ++y) {
+            EXPECT_LT(screen->row16(y)[20] >> 11, 16) << item.chars << ": a rule at y " << y;
+        }
+    }
     EXPECT_EQ(testing_support::textOf(g->softKeyLeftLabel), testing_support::textOf(core::getText(110)));
     // A letter on the nationality does nothing; on the family name it opens the keypad and types.
     pressKey(SDLK_DOWN);
