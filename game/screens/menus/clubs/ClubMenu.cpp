@@ -381,13 +381,14 @@ void updateHub(const bool club) {
     GameStatics* const block = s();
     runtime::IntArray* const marks = club ? block->clubHubMarks : block->financeHubMarks;
     const jint count = club ? 7 : 3;
+    // The hubs' left soft key does nothing and has no label (the default of their sub-screens): a
+    // label the screen before left set must not stand over it.
+    block->softKeyLeftLabel = nullptr;
     paintHubList(club ? 89 : 841, count, marks);
     if (block->menuSelection >= 0) {
         paintHubHint(club ? 1027 + block->menuSelection : 1052);
     }
-    // The finance hub's left soft key, labelled Select, chooses the entry as fire does; the club
-    // hub's has no label and does nothing.
-    const jint entry = runHubChoice(count, club ? 6 : 2, club ? kKeyFire : core::kKeySelect, marks, true);
+    const jint entry = runHubChoice(count, club ? 6 : 2, kKeyFire, marks, true);
     if (entry != kNoHubAction) {
         if (club) {
             actOnClubEntry(entry);

@@ -158,6 +158,9 @@ void actOnHubEntry(const jint entry) {
 
 void updateLeagueHub() {
     GameStatics* const block = s();
+    // The hub's left soft key does nothing and has no label (the default of its sub-screen): a
+    // label the screen before left set must not stand over it.
+    block->softKeyLeftLabel = nullptr;
     paintHubList(kHubFirstText, kHubEntries, block->leagueHubMarks);
     paintHubHint(kHubHint);
     bool moved = false;
@@ -168,9 +171,7 @@ void updateLeagueHub() {
         block->menuSelection = (block->menuSelection + 1) % kHubEntries;
         moved = true;
     }
-    // The left soft key, labelled Select, chooses the entry as fire does.
-    const jint entry =
-        runHubChoice(kHubEntries, kHubLayout, moved ? 0 : kKeySelect, block->leagueHubMarks, false);
+    const jint entry = runHubChoice(kHubEntries, kHubLayout, moved ? 0 : kKeyFire, block->leagueHubMarks, false);
     if (entry != kNoHubAction) {
         actOnHubEntry(entry);
         return;
