@@ -115,8 +115,13 @@ bool replaying() {
     return statics()->matchViewLock != 0;
 }
 
+// A match played unseen (started so, or jumped to its result: matchDayMode with matchStartChoice
+// 1) is not watched: its frames show no status panel, which would stand there for the few frames
+// the rest of the match takes.
 bool statusShown() {
-    return inMatch() && !replaying() && !statics()->matchStatusHidden;
+    const GameStatics* const s = statics();
+    const bool unseen = s->matchDayMode != 0 && s->matchStartChoice == 1;
+    return inMatch() && !replaying() && !s->matchStatusHidden && !unseen;
 }
 
 void paintPlaced(sprites::ASprite* const sprite, const Placed& placed) {
