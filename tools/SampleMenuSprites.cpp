@@ -44,7 +44,15 @@ constexpr std::uint32_t kSeparator = 0xFFB0B8D0;
 constexpr std::uint32_t kPitchGreen = 0xFF2E8B3A;
 constexpr std::uint32_t kPitchLine = 0xFFF0F0F0;
 constexpr std::uint32_t kKeypadFill = 0xFF3A4A80;
-constexpr std::uint32_t kKeypadPanel = 0xFF1C2A50;
+// The keypad's panel (frame 135, drawn at (0, y - 20) for keys from (30, y)): a rule along the top
+// and the foot of the panel the game fills under the keys, 454 x 278 at (14, y - 18), so (14, 2)
+// from the frame's place (each rule two 227-px halves, a module being at most 255 wide).
+constexpr std::uint32_t kKeypadPanelRule = 0xFF6FB8B0;
+constexpr int kKeypadRuleWidth = 227;
+constexpr int kKeypadRuleHeight = 2;
+constexpr int kKeypadPanelLeft = 14;
+constexpr int kKeypadPanelTop = 2;
+constexpr int kKeypadPanelHeight = 278;
 constexpr std::uint32_t kShareFor = 0xFF30B040;
 constexpr std::uint32_t kShareAgainst = 0xFFC03030;
 
@@ -799,7 +807,7 @@ void addMenuModules(SpriteBuilder& b, const bool markerFirst) {
     b.image(centreCircleCanvas());
     b.filledRect(96, 56, kKeypadFill);
     b.outlineRect(96, 56, kBoxLine);
-    b.filledRect(240, 240, kKeypadPanel);
+    b.filledRect(kKeypadRuleWidth, kKeypadRuleHeight, kKeypadPanelRule);
     b.filledRect(100, 12, kShareFor);
     b.filledRect(100, 12, kShareAgainst);
     for (const bool pressed : {false, true}) {
@@ -839,7 +847,13 @@ template <typename Special> void addMenuFrames(SpriteBuilder& b, const MenuSprit
                      {kKeypadLineModule, 0, 0, 0, false, 0},
                      {kFirstDigitModule + f - kFirstKeypadFrame + 1, 44, 22, 0, false, 0}});
         } else if (f == kKeypadPanelFrame) {
-            b.frameOf(kKeypadPanelModule, 0, 0);
+            std::vector<PlacedModule> rules;
+            for (const int y : {kKeypadPanelTop, kKeypadPanelTop + kKeypadPanelHeight - kKeypadRuleHeight}) {
+                for (const int x : {kKeypadPanelLeft, kKeypadPanelLeft + kKeypadRuleWidth}) {
+                    rules.push_back({kKeypadPanelModule, x, y, 0, false, 0});
+                }
+            }
+            b.frame(rules);
         } else if (f >= kFirstSelectorFrame && f < kFirstSelectorFrame + 4) {
             centredFrame(b, kFirstSelectorModule + f - kFirstSelectorFrame);
         } else {

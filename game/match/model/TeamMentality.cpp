@@ -40,6 +40,12 @@ bool touchReleasedIn(const core::MatchButton button) {
 
 void readMatchInput(CTeam* team) {
     GameStatics* s = statics();
+    // A mentality button shows pressed while its key is held, and in the frame a touch on it is
+    // released: past that its id is cleared, or the ring would stay on after the press.
+    const bool mentalityShown = s->matchCommand == kPressedA || s->matchCommand == kPressedB;
+    if (mentalityShown && !core::isKeyHeld(kMatchKeyDown | kMatchKeyUp)) {
+        s->matchCommand = core::kNoMatchCommand;
+    }
     // The key tests carry the input lock themselves (a held touch, a moving menu choice).
     if (core::isKeyPressed(kMatchKeyDown) && team->mentality > 0) {
         s->matchCommand = kPressedB;

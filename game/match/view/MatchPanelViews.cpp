@@ -1,9 +1,11 @@
 // The match screen's panel views (see MatchPanelViews.h).
 #include "game/match/view/MatchPanelViews.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "game/core/GameStatics.h"
+#include "game/core/MatchButtons.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/match/FrameRecordFormat.h"
 #include "game/match/view/MatchFramePainter.h"
@@ -32,6 +34,12 @@ constexpr jint kBallHalf = 2;
 constexpr jint kBallLow = 15;
 constexpr jint kBallMiddle = 30;
 constexpr jint kPlayersPerTeam = 11;
+// The radar's own area, between the header's bar and the touch buttons under it: a player far
+// behind a goal line or a touchline is drawn at its edge, never over the buttons.
+constexpr jint kRadarLeft = 4;
+constexpr jint kRadarRight = 476;
+constexpr jint kRadarTop = 40;
+constexpr jint kRadarBottom = core::kMatchButtonY - 8;
 // The pause bars.
 constexpr jint kPauseBarXs[] = {26, 42};
 constexpr jint kPauseBarY = 74;
@@ -68,8 +76,8 @@ void paintRadar(const GameStatics* s, profile::Graphics* g) {
         if (x == kAbsent && y == kAbsent) {
             continue;
         }
-        const jint sx = radarX(y);
-        const jint sy = radarY(x);
+        const jint sx = std::clamp(radarX(y), kRadarLeft + kDotHalf, kRadarRight - kDotHalf);
+        const jint sy = std::clamp(radarY(x), kRadarTop + kDotHalf, kRadarBottom - kDotHalf);
         if (i < kBallWord) {
             const jint team = (i - kFirstPlayerWord) / 2 < kPlayersPerTeam ? 0 : 1;
             drawImageIfLoaded(g, radarImage(s, kDotImage[team]), sx - kDotHalf, sy - kDotHalf);

@@ -44,8 +44,9 @@ constexpr jint kAnchorRaised = 8;
 
 // The badges stand at the panel's outer edges with the names inside them: a club name of up to
 // 16 characters reaches about 170 pixels, so names starting at the edges ran under badges placed
-// 63 pixels in, and between a name's end and the score there is no room for a badge. A name
-// wider than the room between its badge and the score shows its first word.
+// 63 pixels in, and between a name's end and the score there is no room for a badge. When a name
+// is wider than the room between its badge and the score, both names show their first word: a cut
+// name beside a whole one reads as another club.
 constexpr jint kBadgeWidth = 42;
 constexpr jint kBadgeHeight = 28;
 constexpr jint kBadgeTop = 133;
@@ -101,11 +102,15 @@ String* teamName(const jint team) {
     if (names == nullptr || team < 0 || team >= names->length) {
         return nullptr;
     }
-    auto* const name = static_cast<String*>((*names)[team]);
-    if (name == nullptr || getStringWidth(name, kPanelFont) <= kNameRoom) {
-        return name;
-    }
-    const jint space = name->indexOf(' ');
+    return static_cast<String*>((*names)[team]);
+}
+
+bool fitsNameRoom(String* const name) {
+    return name == nullptr || getStringWidth(name, kPanelFont) <= kNameRoom;
+}
+
+String* firstWord(String* const name) {
+    const jint space = name != nullptr ? name->indexOf(' ') : -1;
     return space > 0 ? name->substring(0, space) : name;
 }
 
@@ -172,13 +177,19 @@ void paintMatchStats() {
     const jint teamA = s->sidesSwapped != 0 ? s->matchTeamIndexA : s->matchTeamIndexB;
     const jint teamB = s->sidesSwapped != 0 ? s->matchTeamIndexB : s->matchTeamIndexA;
 
+    String* leftName = teamName(teamA);
+    String* rightName = teamName(teamB);
+    if (!fitsNameRoom(leftName) || !fitsNameRoom(rightName)) {
+        leftName = firstWord(leftName);
+        rightName = firstWord(rightName);
+    }
     paintBadge(g, s->badgeStrip, kLeftBadgeX, teamA);
-    if (String* const name = teamName(teamA); name != nullptr) {
-        drawText(name, kLeftNameX, kNameY + offset, kAnchorLeft + kAnchorRaised, kHighlightPalette);
+    if (leftName != nullptr) {
+        drawText(leftName, kLeftNameX, kNameY + offset, kAnchorLeft + kAnchorRaised, kHighlightPalette);
     }
     paintBadge(g, s->badgeStrip, kRightBadgeX, teamB);
-    if (String* const name = teamName(teamB); name != nullptr) {
-        drawText(name, kRightNameX, kNameY + offset, kAnchorRight + kAnchorRaised, kHighlightPalette);
+    if (rightName != nullptr) {
+        drawText(rightName, kRightNameX, kNameY + offset, kAnchorRight + kAnchorRaised, kHighlightPalette);
     }
 
     match::CTeam* const shownFirst = s->sidesSwapped != 0 ? s->firstTeam.get() : s->secondTeam.get();

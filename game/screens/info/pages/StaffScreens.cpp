@@ -153,11 +153,13 @@ constexpr jint kPopupButton = 8;
 constexpr jint kRowNumberX = 22;
 constexpr jint kRowNameX = 54;
 constexpr jint kRowY = 128;
-constexpr jint kRowPitch = 80;
+constexpr jint kRowPitch = 34;
 constexpr jint kRowTouchWidth = 174;
+// The scroll arrows: the up arrow in the header's band, the down arrow under the panel's frame,
+// clear of the rows.
 constexpr jint kArrowsX = 55;
-constexpr jint kArrowsY = 132;
-constexpr jint kArrowsDistance = 72;
+constexpr jint kArrowsY = 287;
+constexpr jint kArrowsDistance = 227;
 constexpr jint kDetailX = 230;
 constexpr jint kDetailRightX = 440;
 constexpr jint kCoachIconX = 240;

@@ -19,10 +19,10 @@ using runtime::jint;
 inline constexpr jint kUpgradeStepPrice = 25000;
 // Levels of the second upgrade: 0, 1 and 2.
 inline constexpr jint kTopUpgradeLevel = 2;
-// Rows of the candidate list and of the result lists (the result rows, 80 px apart from y 128,
-// that stand above the soft keys' bar: a ninth would run under HIRE and BACK).
+// Rows of the candidate list and of the result lists (the result rows, 34 px apart from y 128,
+// the squad lists' pitch, fill the list panel's frame as the squad lists' eleven rows do).
 inline constexpr jint kCandidateRows = 4;
-inline constexpr jint kResultRows = 8;
+inline constexpr jint kResultRows = 11;
 
 // One frame of the upgrade screen: the three level boxes, the budget left and the next level's
 // price, the level's title and description, the page animations and the hint; the buy question
@@ -41,7 +41,7 @@ jboolean updateResetDialog();
 // handler's notice (searchNoticeOpen) holds the keys.
 jint paintPlayerDetailScreen();
 
-// One frame of a result list (mode 0 coaches, mode 1 scouts): up to eleven numbered rows 80 apart
+// One frame of a result list (mode 0 coaches, mode 1 scouts): up to eleven numbered rows 34 apart
 // from y 128 with the selected record's details beside them; touch and up/down select, the window
 // wrapping with the cursor. Without results the notice (state 1029) or the question of its mode
 // leads on. 1 when the list took its keys, else 0.

@@ -2,6 +2,7 @@
 #include "game/screens/management/frame/MatchHeader.h"
 
 #include <iterator>
+#include <utility>
 
 #include "game/core/GameStatics.h"
 #include "game/core/Input.h"
@@ -114,8 +115,13 @@ bool replaying() {
     return statics()->matchViewLock != 0;
 }
 
+// A match played unseen (started so, or jumped to its result: matchDayMode with matchStartChoice
+// 1) is not watched: its frames show no status panel, which would stand there for the few frames
+// the rest of the match takes.
 bool statusShown() {
-    return inMatch() && !replaying() && !statics()->matchStatusHidden;
+    const GameStatics* const s = statics();
+    const bool unseen = s->matchDayMode != 0 && s->matchStartChoice == 1;
+    return inMatch() && !replaying() && !s->matchStatusHidden && !unseen;
 }
 
 void paintPlaced(sprites::ASprite* const sprite, const Placed& placed) {
@@ -188,6 +194,18 @@ void paintSpeedLine() {
     }
 }
 
+// A touch button under the pitch, ringed when pressed.
+void paintMatchButton(const core::MatchButton& button, const jint frame, const bool pressed) {
+    GameStatics* const s = statics();
+    paintFrameAt(s->arrowSprite, frame, button.x, core::kMatchButtonY);
+    profile::Graphics* const g = s->currentGraphics;
+    if (pressed && g != nullptr) {
+        g->setColor(kPressedRing);
+        g->drawRect(button.x, core::kMatchButtonY, button.width - 1, core::kMatchButtonHeight - 1);
+        g->drawRect(button.x + 1, core::kMatchButtonY + 1, button.width - 3, core::kMatchButtonHeight - 3);
+    }
+}
+
 // The slower, halt (resume while halted) and faster buttons, the one whose command is in effect
 // drawn pressed.
 void paintMatchButtons() {
@@ -203,24 +221,23 @@ void paintMatchButtons() {
          s->matchCommand == core::kCommandHalt || s->matchCommand == core::kCommandResume},
         {core::kFasterButton, core::kCommandFaster, s->matchCommand == core::kCommandFaster},
     };
-    profile::Graphics* const g = s->currentGraphics;
     for (const auto& [button, frame, pressed] : buttons) {
-        paintFrameAt(s->arrowSprite, frame, button.x, core::kMatchButtonY);
-        if (pressed && g != nullptr) {
-            g->setColor(kPressedRing);
-            g->drawRect(button.x, core::kMatchButtonY, button.width - 1, core::kMatchButtonHeight - 1);
-            g->drawRect(button.x + 1, core::kMatchButtonY + 1, button.width - 3,
-                        core::kMatchButtonHeight - 3);
-        }
+        paintMatchButton(button, frame, pressed);
     }
 }
 
-// The mentality buttons and the mentality in effect.
+// The mentality buttons and the mentality in effect. A button is pressed while a touch is held on
+// it, and while its id is the command in effect (its key held, or its touch just released).
 void paintMentality() {
     GameStatics* const s = statics();
-    paintFrameAt(s->arrowSprite, core::kCommandMentalityUp, core::kMentalityUpButton.x, core::kMatchButtonY);
-    paintFrameAt(s->arrowSprite, core::kCommandMentalityDown, core::kMentalityDownButton.x,
-                 core::kMatchButtonY);
+    const auto touched = [s](const core::MatchButton& button) {
+        return s->touchDown &&
+               core::pointerInRect(button.x, core::kMatchButtonY, button.width, core::kMatchButtonHeight);
+    };
+    for (const auto& [button, frame] : {std::pair{core::kMentalityUpButton, core::kCommandMentalityUp},
+                                        std::pair{core::kMentalityDownButton, core::kCommandMentalityDown}}) {
+        paintMatchButton(button, frame, s->matchCommand == frame || touched(button));
+    }
     const match::CTeam* const team = s->firstTeam;
     const runtime::IntArray* const names = s->texts644;
     if (team == nullptr || names == nullptr || !names->inBounds(team->mentality)) {

@@ -381,6 +381,9 @@ void updateHub(const bool club) {
     GameStatics* const block = s();
     runtime::IntArray* const marks = club ? block->clubHubMarks : block->financeHubMarks;
     const jint count = club ? 7 : 3;
+    // The hubs' left soft key does nothing and has no label (the default of their sub-screens): a
+    // label the screen before left set must not stand over it.
+    block->softKeyLeftLabel = nullptr;
     paintHubList(club ? 89 : 841, count, marks);
     if (block->menuSelection >= 0) {
         paintHubHint(club ? 1027 + block->menuSelection : 1052);
@@ -626,6 +629,8 @@ void updateMenu8192() {
         updateHub(false);
         return;
     case kFinancePage:
+        // A page to read: nothing on it to select, so its left soft key has no label.
+        block->softKeyLeftLabel = constant(kEmpty);
         core::informationScreenServices().paintFinancePage(1, 1, 0);
         takeBack(kFinanceHub);
         return;

@@ -158,6 +158,9 @@ void actOnHubEntry(const jint entry) {
 
 void updateLeagueHub() {
     GameStatics* const block = s();
+    // The hub's left soft key does nothing and has no label (the default of its sub-screen): a
+    // label the screen before left set must not stand over it.
+    block->softKeyLeftLabel = nullptr;
     paintHubList(kHubFirstText, kHubEntries, block->leagueHubMarks);
     paintHubHint(kHubHint);
     bool moved = false;

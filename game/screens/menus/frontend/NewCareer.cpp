@@ -109,13 +109,14 @@ constexpr jint kOneButton = management::kOneButtonBox;
 constexpr jint kFirstButton = 0;
 constexpr jint kSecondButton = 1;
 
-// The manager profile: rows 0 and 1 the names, 2 the nationality, 3..5 the birth date's month,
-// day and year. Rows of 400 x 64 from (40, 128); the date's arrow squares, 48 wide, at y 342.
+// The manager profile: rows 0 and 1 the names, 2 the nationality, 3..5 the birth date's day,
+// month and year (day first, as the game's date reads). Rows of 400 x 64 from (40, 128); the
+// date's arrow squares, 48 wide, at y 342.
 constexpr jint kGivenNameRow = 0;
 constexpr jint kFamilyNameRow = 1;
 constexpr jint kChoiceRow = 2;
-constexpr jint kMonthRow = 3;
-constexpr jint kDayRow = 4;
+constexpr jint kDayRow = 3;
+constexpr jint kMonthRow = 4;
 constexpr jint kYearRow = 5;
 constexpr jint kProfileRows = 6;
 constexpr jint kTouchRows = 3;
@@ -133,7 +134,9 @@ struct DateSelector {
     jint leftX, rightX;
 };
 constexpr DateSelector kDateSelectors[] = {{92, 140}, {202, 250}, {308, 364}};
-constexpr jint kSeparatorsY[] = {192, 256, 384};
+// The rules between the rows: the rows' texts stand at the tops of their 64-px bands, so a rule at
+// a band's top (192, 256) ran through the next row's letters; they stand midway in the gaps.
+constexpr jint kSeparatorsY[] = {168, 232, 384};
 constexpr jint kSeparatorLeft = 12;
 constexpr jint kSeparatorRight = 468;
 constexpr jint kCursorColour = 0xFFCC33;
@@ -289,8 +292,8 @@ void paintProfileCursor() {
     jint x = kSeparatorLeft + kCursorInset;
     jint y = kRowY + kRowPitch * row - kCursorAbove;
     jint w = kSeparatorRight - kSeparatorLeft - 2 * kCursorInset;
-    if (row >= kMonthRow) {
-        const DateSelector& d = kDateSelectors[row - kMonthRow];
+    if (row >= kDayRow) {
+        const DateSelector& d = kDateSelectors[row - kDayRow];
         x = d.leftX - kCursorInset;
         y = kDateTextY - kCursorAbove;
         w = d.rightX + kDateCursorRight - x;
@@ -321,7 +324,7 @@ void paintProfile() {
         profileLabel(kNationLabel), text(intAt(block->profileTextIds, block->profileTextIndex)), kRowX,
         kRowY + kRowPitch * kChoiceRow, kChoiceValueX, 1, 0, block->menuSelection == kChoiceRow ? 1 : 0);
     drawMenuText(profileLabel(kBornLabel), kBornLabelX, kDateTextY, 0);
-    const jint values[] = {block->profileMonth + 1, block->profileDay + 1,
+    const jint values[] = {block->profileDay + 1, block->profileMonth + 1,
                            kFirstYear + block->managerBirthYear};
     for (jint i = 0; i < 3; ++i) {
         const DateSelector& d = kDateSelectors[i];
@@ -415,11 +418,11 @@ void stepProfileValue(const jint row) {
         }
         return;
     }
-    jint* const values[] = {&block->profileMonth, &block->profileDay, &block->managerBirthYear};
-    const jint counts[] = {kMonths, monthLength(block->profileMonth), kYears};
+    jint* const values[] = {&block->profileDay, &block->profileMonth, &block->managerBirthYear};
+    const jint counts[] = {monthLength(block->profileMonth), kMonths, kYears};
     for (jint i = 0; i < 3; ++i) {
         jint value = *values[i];
-        if (row == kMonthRow + i) {
+        if (row == kDayRow + i) {
             value = screens.cycleValueByKeys(kKeyStepDown, kKeyStepUp | kKeyFire, value, counts[i], 1);
         }
         const DateSelector& d = kDateSelectors[i];
@@ -762,7 +765,7 @@ void updateManagerProfile() {
         return;
     }
     // Fire steps the highlighted value on, as the right key does; the star key draws a birth date.
-    if (focus >= kMonthRow && core::isKeyPressed(kKeyStar)) {
+    if (focus >= kDayRow && core::isKeyPressed(kKeyStar)) {
         drawRandomBirthDate();
         return;
     }

@@ -129,6 +129,41 @@ TEST_F(TeamMentalityTest, TheKeysStepInTheMatchAndWrapInTheSquadScreen) {
     EXPECT_EQ(first->mentality, 0);
 }
 
+// The pressed look a mentality key or touch gives (its button's id) lasts while the key is held,
+// and only the frame of a tap's release: it is not left on for ever. A speed button's is not its.
+TEST_F(TeamMentalityTest, AMentalityButtonShowsPressedOnlyWhileItsKeyIsHeldOrItsTapReleases) {
+    GameStatics* s = statics();
+    CTeam* first = team(0);
+    first->mentality = 3;
+    s->matchCommand = -1;
+    struct Frame {
+        jint pressed, held; // key masks
+        jint touchX;        // a touch released there; 0 none
+        jint command;       // the id after the frame
+    };
+    const Frame frames[] = {
+        {128, 128, 0, 157}, // the down key pressed
+        {0, 128, 0, 157},   // held
+        {0, 0, 0, -1},      // let go
+        {0, 0, 220, 156},   // a tap on the down button
+        {0, 0, 0, -1},      // the frame after
+    };
+    for (const Frame& f : frames) {
+        keys.step = f.pressed == 128 ? -1 : 0;
+        s->pressedKeys = f.pressed;
+        s->frameKeys = f.held;
+        s->touchReleased = 0;
+        if (f.touchX != 0) {
+            releaseTouchAt(f.touchX, 620);
+        }
+        first->updateMentality();
+        EXPECT_EQ(s->matchCommand, f.command) << f.pressed << " " << f.held << " " << f.touchX;
+    }
+    s->matchCommand = 158;
+    first->updateMentality();
+    EXPECT_EQ(s->matchCommand, 158) << "the faster button's";
+}
+
 TEST_F(TeamMentalityTest, TheSecondTeamIgnoresEveryInput) {
     GameStatics* s = statics();
     CTeam* second = team(1);

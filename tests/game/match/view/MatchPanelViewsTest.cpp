@@ -89,6 +89,29 @@ TEST_F(MatchPanelViewsTest, TheRadarPlacesTheDotsOfOneRecord) {
     EXPECT_EQ(log.take({"paintScreenHeader"}), Calls{"paintScreenHeader 0"});
 }
 
+// A player far behind a goal line or a touchline stays on the radar's own area, at its edge: never
+// down on the touch buttons under it (from y 598) nor off the screen's side.
+TEST_F(MatchPanelViewsTest, TheRadarKeepsItsDotsInsideItsArea) {
+    GameStatics* s = statics();
+    s->matchViewMode = 1;
+    runtime::ShortArray* r = s->frameRecord;
+    // Team 0's keeper 700 behind the bottom goal line (radar y 621), team 1's number 10 far off the
+    // right touchline (radar x 497).
+    (*r)[kFirstPlayerWord] = -700;
+    (*r)[kFirstPlayerWord + 1] = 0;
+    (*r)[kFirstSecondTeamWord + 20] = 0;
+    (*r)[kFirstSecondTeamWord + 21] = 600;
+    match::updateMatchExit();
+    for (jint y = 590; y < 800; ++y) {
+        ASSERT_NE(pixel(221, y), kRed565) << y;
+    }
+    EXPECT_EQ(pixel(221, 587), kRed565) << "the keeper at the area's foot";
+    for (jint x = 475; x < 480; ++x) {
+        ASSERT_NE(pixel(x, 299), kBlue565) << x;
+    }
+    EXPECT_EQ(pixel(472, 299), kBlue565) << "the player at the area's right edge";
+}
+
 TEST_F(MatchPanelViewsTest, TheRadarBallFrameFollowsItsHeight) {
     for (const auto& [height, frame] : {std::pair{0, 11}, {14, 11}, {15, 10}, {29, 10}, {30, 9}, {200, 9}}) {
         EXPECT_EQ(match::radarBallFrame(height), frame) << height;

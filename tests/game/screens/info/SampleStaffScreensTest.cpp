@@ -202,7 +202,7 @@ TEST_F(SampleStaffScreensTest, TheScoutListsWithoutAScoutAndWithALongList) {
     testing::expectBackBufferGolden("info/long_result_list.png");
     // Two taps on the window's third row choose the scout it shows.
     for (int tap = 0; tap < 2; ++tap) {
-        harness.tap(harness.framesRun(), 100, 300);
+        harness.tap(harness.framesRun(), 100, 128 + 2 * 34 + 8);
         harness.runFrames(2);
     }
     EXPECT_EQ(s()->menuSelection, scouts - kResultRows + 2);

@@ -208,17 +208,15 @@ TEST_F(StaffScreensTest, TheResultListWrapsItsSelectionAndWindowBothWays) {
     GameStatics* const block = s();
     block->menuState = 1038;
     const Move moves[] = {
-        // Eight rows a window.
-        {14, 13, 6, kKeyDown, 0, 0}, // down from the last result: the first, the window at its start
-        {14, 0, 0, kKeyUp, 13, 6},   // up from the first: the last, the window at the end
-        {14, 7, 0, kKeyDown, 8, 1},  // down from the window's last row moves it
-        {14, 4, 3, kKeyUp, 3, 3},    // inside the window it stays
-        {14, 3, 3, kKeyUp, 2, 2},    // up from the window's first row moves it
-        {8, 7, 0, kKeyDown, 0, 0},   // a full window: down from its last row wraps
-        {5, 4, 0, kKeyDown, 0, 0},
-        {5, 0, 0, kKeyUp, 4, 0}, // a short list keeps its window
-        {1, 0, 0, kKeyDown, 0, 0},
-        {1, 0, 0, kKeyUp, 0, 0},
+        // Eleven rows a window.
+        {17, 16, 6, kKeyDown, 0, 0},  // down from the last result: the first, the window at its start
+        {17, 0, 0, kKeyUp, 16, 6},    // up from the first: the last, the window at the end
+        {17, 10, 0, kKeyDown, 11, 1}, // down from the window's last row moves it
+        {17, 4, 3, kKeyUp, 3, 3},     // inside the window it stays
+        {17, 3, 3, kKeyUp, 2, 2},     // up from the window's first row moves it
+        {11, 10, 0, kKeyDown, 0, 0},  // a full window: down from its last row wraps
+        {5, 4, 0, kKeyDown, 0, 0},    {5, 0, 0, kKeyUp, 4, 0}, // a short list keeps its window
+        {1, 0, 0, kKeyDown, 0, 0},    {1, 0, 0, kKeyUp, 0, 0},
     };
     for (const Move& m : moves) {
         SCOPED_TRACE(::testing::Message() << m.count << " results, " << m.cursor << " selected, key " << m.key);

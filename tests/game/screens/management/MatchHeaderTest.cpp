@@ -113,6 +113,16 @@ TEST_F(MatchHeaderTest, EachModeDrawsItsPartsInAndOutOfAMatch) {
     block()->matchStatusHidden = 1;
     paintScreenHeader(kHeaderBarOnly);
     EXPECT_EQ(recorder.take(), joined({header, softKeys()}));
+    // A match played unseen (as the jump to the result plays the rest) has no status panel either;
+    // a match day played through keeps it.
+    block()->matchStatusHidden = 0;
+    block()->matchDayMode = 1;
+    block()->matchStartChoice = 1;
+    paintScreenHeader(kHeaderBarOnly);
+    EXPECT_EQ(recorder.take(), joined({header, softKeys()}));
+    block()->matchStartChoice = 0;
+    paintScreenHeader(kHeaderBarOnly);
+    EXPECT_NE(recorder.take(), joined({header, softKeys()}));
 }
 
 TEST_F(MatchHeaderTest, ModeZeroNamesOnlyTheCornerAndTheTwoFreeKicks) {

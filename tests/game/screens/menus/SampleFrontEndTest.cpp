@@ -288,7 +288,8 @@ TEST_F(SampleFrontEndTest, TheNewCareerMenu) {
 }
 
 // The manager profile by keys: the cursor moves over its six rows (a frame around the focused
-// one), fire steps the focused part of the birth date or the nationality and opens the keypad on
+// one), fire steps the focused part of the birth date (day, month, year, in the order the game's
+// date reads; a day past the month's end is cut back to it) or the nationality and opens the keypad on
 // a name row; on the keypad the desktop letter keys type, the direction keys light a key, fire
 // types it (DEL deletes, OK takes the name), a touch types the key it lies on, and the right soft
 // key takes the name too.
@@ -298,13 +299,14 @@ TEST_F(SampleFrontEndTest, TheManagerProfileByKeysAndItsKeypad) {
     GameStatics* const g = s();
     ASSERT_EQ(g->menuSelection, 0);
     struct DateCase {
-        jint row;      // 3 month, 4 day, 5 year
+        jint row;      // 3 day, 4 month, 5 year
         SDLKey key;    // what is pressed there
         jint month, day, year; // the date after it (counted from 0, year from 1947)
     };
     const DateCase cases[] = {
-        {3, SDLK_RETURN, 1, 0, 30}, {3, SDLK_RIGHT, 2, 0, 30}, {4, SDLK_RETURN, 2, 1, 30},
-        {5, SDLK_RETURN, 2, 1, 31}, {5, SDLK_LEFT, 2, 1, 30},  {3, SDLK_LEFT, 1, 1, 30},
+        {3, SDLK_LEFT, 0, 30, 30}, {4, SDLK_RETURN, 1, 27, 30}, {3, SDLK_RETURN, 1, 0, 30},
+        {3, SDLK_RIGHT, 1, 1, 30}, {5, SDLK_RETURN, 1, 1, 31},  {5, SDLK_LEFT, 1, 1, 30},
+        {4, SDLK_LEFT, 0, 1, 30},
     };
     for (const DateCase& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row));
@@ -385,6 +387,18 @@ TEST_F(SampleFrontEndTest, TheProfilesRowsAreLabelledAndALetterOpensTheKeypad) {
                    item.rect.y >= label.top && item.rect.y < label.bottom;
         });
         EXPECT_TRUE(found) << words;
+    }
+    // No rule between the rows runs through a row's letters: at the rules' left end (x 20) the
+    // lines of each label's text are the backdrop's dark blue, not a rule's grey (red above 15).
+    const profile::Image* const screen = g->backBufferImage;
+    for (const profile::TraceItem& item : drawn) {
+        if (item.kind != profile::TraceItem::Kind::Text || item.rect.x >= 120 || item.rect.y < 110 ||
+            item.rect.y > 400) {
+            continue;
+        }
+        for (int y = item.rect.y; y < item.rect.y + item.rect.h; ++y) {
+            EXPECT_LT(screen->row16(y)[20] >> 11, 16) << item.chars << ": a rule at y " << y;
+        }
     }
     EXPECT_EQ(testing_support::textOf(g->softKeyLeftLabel), testing_support::textOf(core::getText(110)));
     // A letter on the nationality does nothing; on the family name it opens the keypad and types.
