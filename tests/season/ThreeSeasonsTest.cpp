@@ -69,9 +69,9 @@ struct Runs {
     jint seasons;
 };
 constexpr Runs kRuns{2010, 3};
-// Club 0 holds the continental cup; club 34 plays in the second division of country 1; club 210 in
+// Club 1 holds the continental cup; club 34 plays in the second division of country 1; club 210 in
 // the single division of country 5.
-constexpr jint kClubs[] = {0, 34, 210};
+constexpr jint kClubs[] = {1, 34, 210};
 // A club whose board dismisses its manager at the end of the first season (the strongest of its
 // second division, not promoted: his matches are settled by the dice), with no job offered.
 constexpr jint kDismissedClub = 82;
@@ -706,7 +706,7 @@ TEST_P(ThreeSeasonsCareerTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) 
     // The three careers' leagues: a first division's (its club in the continental cup), a second
     // division's and a single division's; the last two play seasons outside the cup.
     if (club == kClubs[0]) {
-        EXPECT_TRUE(entrantSeen) << "club 0 in the continental cup";
+        EXPECT_TRUE(entrantSeen) << "the first club in the continental cup";
         EXPECT_EQ(league % 2, 0) << "a first division";
     } else {
         EXPECT_TRUE(otherSeen) << "a season outside the continental cup";
