@@ -396,8 +396,8 @@ void cStateStaticInit(GameStatics* const s) {
          // read Competitions and Confirm).
          {118, 480, 83, 77, 77, 67, 68, 110, 110, 481, 77, 496},
          // The page after an offer is made and the reply to a bid's answer are the offer's pages
-         // (68 reads Back, 106 Youth).
-         {849, 116, 83,  85,  77,  112, 103, 104, 105, 67,  77, 77,
+         // (68 reads Back, 106 Youth); another club's squad is headed Squad (77 reads Search).
+         {849, 116, 83,  85,  59,  112, 103, 104, 105, 67,  77, 77,
           67,  107, 108, 110, 102, 109, 113, 111, 119, 120, 111},
          {67, 121, 67, 121, -1},
          {122, 123, 124, -1, 126, 127},

@@ -14,6 +14,7 @@
 #include "game/core/services/MenuStateServices.h"
 #include "game/framework/FrameRoutines.h"
 #include "game/framework/MenuEntry.h"
+#include "game/screens/management/frame/MessageBox.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/SpriteText.h"
 #include "profile/Graphics.h"
@@ -250,6 +251,9 @@ void updateMenu() {
     }
     jint index = frameIndexOf(family);
     block->menuDrawn = block->menuHandled ? 0 : 1;
+    if (!block->menuHandled) {
+        management::settleMessageBoxArrow();
+    }
     // A state entered by the handler gets its common parts drawn in this frame.
     const jint state = block->menuState;
     if (state != entered) {

@@ -36,6 +36,7 @@ constexpr jint kMatchDayHeaderState = 0x800009;
 constexpr jint kCompetitionHeaderState = 265;
 // The pre-match menu's look at the opponent's squad: his club named in the bar over "Opponent".
 constexpr jint kOpponentSquadState = 262;
+constexpr jint kOtherSquadState = 0x100004;
 constexpr jint kLeagueTableState = core::kMenuResults;
 constexpr jint kTitle81State = 0x80007;
 constexpr jint kUntitledFamily = 2; // with sub-screen 6: the home screen (state 134)
@@ -310,6 +311,9 @@ HeaderTexts chooseHeaderTexts(const jint familyIndex, const jint subScreen) {
         title = competitionName(s->scheduleType);
     } else if (state == kOpponentSquadState && s->opponentTeam >= 0) {
         subtitle = club::nameOf(s->opponentTeam, club::kTeamName);
+    } else if (state == kOtherSquadState && s->viewedTeam >= 0) {
+        // Whose squad the page shows: its heading reads only Squad.
+        subtitle = club::nameOf(s->viewedTeam, club::kTeamName);
     }
     if (state == kMatchLineupState && s->calledOffPlayer != nullptr) {
         // Opened by the match to replace a player, not from its menu: titled for why.

@@ -333,6 +333,18 @@ void slideMessageBoxArrow() {
     }
 }
 
+void settleMessageBoxArrow() {
+    GameStatics* const s = statics();
+    if (!s->menuChoiceMoving) {
+        return;
+    }
+    if (isMultiButton(s->menuItemCount)) {
+        s->menuCursorX = messageBoxArrowTarget(s->menuItemCount, s->menuChoice);
+    }
+    s->menuChoiceShown = s->menuChoice;
+    s->menuChoiceMoving = 0;
+}
+
 void paintMessageBox(String* const text, jint /*unusedA*/, jint yOffset, jint /*unusedB*/, const jint mode,
                      jint /*unusedC*/) {
     GameStatics* const s = statics();

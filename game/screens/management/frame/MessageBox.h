@@ -51,6 +51,9 @@ jint messageBoxTextY(jint lines, jint layout);
 jint messageBoxArrowTarget(jint mode, jint choice);
 // One step of the arrow's slide towards the chosen button, while it slides.
 void slideMessageBoxArrow();
+// Ends a slide of the arrow at once when no box was painted this frame: a box closed by a touch
+// mid-slide is painted no more, and the keys stay frozen while the arrow slides.
+void settleMessageBoxArrow();
 // The notice (text 501) of menu state 513 while noticePending is set; fire or a touch released
 // on its button clears noticePending.
 void updateNoticeBox();

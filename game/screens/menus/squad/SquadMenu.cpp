@@ -303,6 +303,9 @@ void updateChooser(GameStatics* const s) {
     team = highlightedClub(s);
     if (team >= 0 && team != s->userTeam && s->chooserLevel == 1 &&
         (core::isKeyPressed(kKeySelect) || s->chooserTouchOnCursor != 0)) {
+        // The second touch on the badge opens the squad once: left set, it opened the squad
+        // again on the frame the back key returned to the grid.
+        s->chooserTouchOnCursor = 0;
         s->viewedTeam = team;
         match::setUpMatchSide(1, team);
         listTeamSquad(team);
@@ -367,7 +370,9 @@ void updateOtherSquad(GameStatics* const s) {
     if (firstTouch(s, consumed)) {
         return;
     }
-    if (core::isKeyPressed(kKeySelect) || secondTouch(s)) {
+    // A touch the screen's question took is no touch on a row: its button left touchListHit at
+    // the button's index, and Yes (0) on the shortlist question opened the first row's player.
+    if (core::isKeyPressed(kKeySelect) || (!consumed && secondTouch(s))) {
         openViewedPlayer(s);
         return;
     }

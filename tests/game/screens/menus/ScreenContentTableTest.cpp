@@ -273,6 +273,22 @@ protected:
         return s->menuState == kHome;
     }
 
+    // The transfer hub's first scout for hire chosen and his hiring answered Yes by a touch, up to
+    // the notice of his hiring; the hub's state and the hire list's.
+    void hireAScout(jint& hub, jint& hiring) {
+        GameStatics* const s = statics();
+        ASSERT_TRUE(openHomeEntry("Transfers"));
+        hub = s->menuState;
+        ASSERT_TRUE(touch("Hire scouts"));
+        hiring = s->menuState;
+        pressKey(SDLK_RETURN);
+        ASSERT_TRUE(runUntil([this] { return textReading("Yes") != nullptr; })) << "the hiring question";
+        tapOn(*textReading("Yes"));
+        harness.runFrames(kSettleFrames);
+        ASSERT_TRUE(runUntil([this] { return textReading("Notice") != nullptr; }))
+            << "the notice of his hiring";
+    }
+
     // A career of the sample club 3 at its home screen on the season's first day; the boot only
     // leads to the screens under test, so the collector's stress waits through it.
     void startAtHome() {
@@ -411,17 +427,11 @@ TEST_F(ScreenContentTableTest, TheTransferHubsListsGoBackToTheHub) {
 TEST_F(ScreenContentTableTest, AStaffMembersPagesAreHeadedForTheStaff) {
     startAtHome();
     GameStatics* const s = statics();
-    ASSERT_TRUE(openHomeEntry("Transfers"));
-    const jint hub = s->menuState;
-    ASSERT_TRUE(touch("Hire scouts"));
-    const jint hiring = s->menuState;
-    pressKey(SDLK_RETURN);
-    ASSERT_TRUE(runUntil([this] { return textReading("Yes") != nullptr; })) << "the hiring question";
-    const TraceItem yes = *textReading("Yes");
-    tapOn(yes);
-    harness.runFrames(kSettleFrames);
+    jint hub = 0;
+    jint hiring = 0;
+    hireAScout(hub, hiring);
+    ASSERT_FALSE(HasFatalFailure());
     // The notice names him in his role (it read "Released" on his hiring), closed by its OK.
-    ASSERT_TRUE(runUntil([this] { return textReading("Notice") != nullptr; })) << "the notice of his hiring";
     const std::vector<const TraceItem*> drawn = texts();
     EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
                             [](const TraceItem* item) { return item->chars.rfind("Scout: ", 0) == 0; }));
@@ -447,6 +457,82 @@ TEST_F(ScreenContentTableTest, AStaffMembersPagesAreHeadedForTheStaff) {
     ASSERT_TRUE(touch("Give a task"));
     ASSERT_NE(heading(), nullptr);
     EXPECT_EQ(folded(heading()->chars), "GIVE A TASK");
+    EXPECT_TRUE(backHome()) << "state " << s->menuState;
+}
+
+// The scout hiring's notice closed by a touch on its OK: the hire list goes back to the hub by the
+// back key (the touch closed the box while the question's arrow still slid, and the keys stayed
+// frozen for a slide no box finished).
+TEST_F(ScreenContentTableTest, TheHireListGoesBackAfterItsNoticeIsTouched) {
+    startAtHome();
+    GameStatics* const s = statics();
+    jint hub = 0;
+    jint hiring = 0;
+    hireAScout(hub, hiring);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(textReading("OK"), nullptr);
+    tapOn(*textReading("OK"));
+    harness.runFrames(kSettleFrames);
+    EXPECT_EQ(textReading("Notice"), nullptr) << "the OK closes the notice";
+    ASSERT_EQ(s->menuState, hiring);
+    pressKey(SDLK_F2);
+    EXPECT_TRUE(runUntil([&] { return s->menuState == hub; }, 20)) << "state " << s->menuState;
+    EXPECT_TRUE(backHome()) << "state " << s->menuState;
+}
+
+// Another club's squad, opened by touching its league's and its own badge on the club grid, is
+// headed Squad under the club's name. Its shortlist question answered by a touch on Yes adds the
+// player and keeps the page (the touch also opened the first row's player), and the back key then
+// leaves it for the grid (the badge's touch stayed taken and opened the squad again).
+TEST_F(ScreenContentTableTest, AnotherClubsSquadIsLeftByTheBackKeyAfterItsQuestion) {
+    startAtHome();
+    GameStatics* const s = statics();
+    ASSERT_TRUE(openHomeEntry("Transfers"));
+    const jint hub = s->menuState;
+    ASSERT_TRUE(touch("Other clubs"));
+    const jint grid = s->menuState;
+    // The badges have no label: the first league's cell, then the second club's, touched twice.
+    harness.tap(harness.framesRun(), 68, 190);
+    harness.runFrames(20);
+    harness.tap(harness.framesRun(), 120, 139);
+    harness.runFrames(kSettleFrames);
+    harness.tap(harness.framesRun(), 120, 139);
+    ASSERT_TRUE(runUntil([&] { return s->menuState != grid; })) << "the club's squad";
+    harness.runFrames(kSettleFrames);
+    const jint page = s->menuState;
+    const jint club = s->viewedTeam;
+    ASSERT_NE(heading(), nullptr);
+    EXPECT_EQ(folded(heading()->chars), "SQUAD");
+    EXPECT_NE(textReading(testing_support::textOf(club::nameOf(club, club::kTeamName))), nullptr)
+        << "the club is named in the header";
+
+    // The action row's second button asks about the highlighted player, the first row's.
+    const TraceItem* shortlist = nullptr;
+    for (const TraceItem& item : shown.items) {
+        if (item.kind == TraceItem::Kind::Sprite && item.onScreen && item.rect.y > 560 && item.rect.y < 620 &&
+            (shortlist == nullptr || item.rect.x > shortlist->rect.x)) {
+            shortlist = &item;
+        }
+    }
+    ASSERT_NE(shortlist, nullptr) << "the action buttons";
+    tapOn(*shortlist);
+    ASSERT_TRUE(runUntil([this] { return textReading("Add him to your shortlist?") != nullptr; }));
+    const jint before = s->shortlistCount;
+    tapOn(*textReading("Yes"));
+    ASSERT_TRUE(runUntil([this] { return textReading("Add him to your shortlist?") == nullptr; }));
+    harness.runFrames(kSettleFrames);
+    EXPECT_EQ(s->shortlistCount, before + 1) << "he is on the shortlist";
+    EXPECT_EQ(s->menuState, page) << "the answer keeps the page";
+    pressKey(SDLK_F2);
+    EXPECT_TRUE(runUntil([&] { return s->menuState == grid; }, 20)) << "state " << s->menuState;
+    harness.runFrames(kSettleFrames);
+    EXPECT_EQ(s->menuState, grid) << "the grid stays";
+    // The club grid goes back to the league grid, that to the hub.
+    for (int k = 0; k < 3 && s->menuState == grid; ++k) {
+        pressKey(SDLK_F2);
+        runUntil([&] { return s->menuState == hub; }, 20);
+    }
+    EXPECT_EQ(s->menuState, hub);
     EXPECT_TRUE(backHome()) << "state " << s->menuState;
 }
 
