@@ -1,9 +1,10 @@
-// The league hub's STANDINGS and LATEST RESULTS on a career continued from its saved folder and
-// played on past the league's first matchday, opened from the home screen as a player opens them
-// (the home screen's league entry, the hub's rows chosen with the cursor keys and fire) and read
-// from the screen trace as a player reads them: the round's results list every fixture with its
-// score, the table puts beside each club the figures those results give it, whatever was opened
-// before, and the table's paging stops at its last page.
+// The league hub's STANDINGS and LATEST RESULTS on a career continued from its saved folder, as
+// the audit of the hub played it: on the national cup's day before the league's first round and
+// again after that round, opened from the home screen as a player opens them (the home screen's
+// league entry, the hub's rows chosen with the cursor keys and fire) and read from the screen
+// trace as a player reads them. The round's page lists every fixture (with its score once
+// played), the table puts beside each club the figures its results give it, whatever page was
+// opened before, and the table's down key stops at the page that shows the last club.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -66,7 +67,6 @@ bool isNumber(const std::string& text) {
 struct TableRow {
     std::string name;
     std::vector<int> figures; // won, drawn, lost, goals for, goal difference, points
-    bool operator==(const TableRow&) const = default;
 };
 
 // A result as the round's page lists it: the clubs' short names and their goals.
@@ -261,6 +261,7 @@ protected:
         driver = std::make_unique<SeasonDriver>(
             SeasonOptions{.seed = kSeed, .team = kTeam, .programsFolder = folder.path()});
         script = std::make_unique<testing::FrontEndScript>(driver->harness());
+        const testing_support::StressMode paused(false);
         ASSERT_TRUE(driver->continueCareer()) << driver->failure();
     }
     // Played on, the matches played through by the engine, to the home screen at rest once `done`.
@@ -270,6 +271,8 @@ protected:
             return s->menuState == kHome && s->noticeActive == 0 && s->popupActive == 0 &&
                    s->homeCursorMoving == 0 && done();
         };
+        // The days only lead to the screens under test: the collector's stress waits through them.
+        const testing_support::StressMode paused(false);
         const SeasonResult result = driver->play();
         ASSERT_EQ(result.stop, SeasonStop::Requested) << describeStop(result);
         script->frames(kSettleFrames);
@@ -320,7 +323,6 @@ protected:
 // On the national cup's day before the league's first round (where the audit found other clubs'
 // names beside the cup's figures, and the first round without fixtures), then after that round.
 TEST_F(LeagueHubTest, TheTableAndTheRoundsShowTheLeagueBeforeAndAfterItsFirstRound) {
-    TARNWICK_UNSTRESSED_CASE();
     continuePreparedCareer();
     ASSERT_FALSE(HasFatalFailure());
     const jint clubs = (*statics()->leagueSizes)[statics()->userLeague];
