@@ -289,7 +289,6 @@ void loadLeagueData(const jint league, const jboolean fresh, const jboolean skip
     prepareLeague(league, fresh, skipDaySetup);
     const jint n = s->scheduleTeamCount;
     s->scheduleRoundCount = static_cast<runtime::jbyte>(n - 1);
-    const jint rounds = n - 1;
     s->pageRowMarkers = runtime::newByteArray(n > 0 ? n : 0);
     if (n < 2 || n % 2 != 0) {
         // The pairing scheme needs an even number of clubs; the data set's validator rejects
@@ -298,12 +297,36 @@ void loadLeagueData(const jint league, const jboolean fresh, const jboolean skip
         s->fixtureSchedule = runtime::newByteArray(0);
         return;
     }
-    s->fixtureSchedule = runtime::newByteArray(n * rounds);
-    runtime::ByteArray* const schedule = s->fixtureSchedule;
+    s->fixtureSchedule = buildLeagueSchedule(n);
+}
+
+runtime::ByteArray* buildLeagueSchedule(const jint n) {
+    const jint rounds = n - 1;
+    runtime::ByteArray* const schedule = runtime::newByteArray(n * rounds);
     for (jint i = 0; i < n * rounds; ++i) {
         (*schedule)[i] = static_cast<runtime::jbyte>(circleOpponent(i / rounds, i % rounds, rounds));
     }
     setHomeFlags(schedule, n, rounds);
+    return schedule;
+}
+
+const runtime::ByteArray* openLeagueSchedule() {
+    GameStatics* const s = statics();
+    const jint n = s->scheduleTeamCount;
+    const jint rounds = s->scheduleRoundCount;
+    const runtime::ByteArray* const schedule = s->fixtureSchedule;
+    if (schedule != nullptr && n > 0 && schedule->length == n * rounds) {
+        return schedule;
+    }
+    // The schedule is not saved, and each league opened for the background play leaves its own:
+    // the open league's is made again from its club count, with its row markers, as opening the
+    // league makes them.
+    if (n < 2 || n % 2 != 0 || rounds != n - 1) {
+        return nullptr;
+    }
+    s->fixtureSchedule = buildLeagueSchedule(n);
+    s->pageRowMarkers = runtime::newByteArray(n);
+    return s->fixtureSchedule;
 }
 
 } // namespace game::season

@@ -8,6 +8,7 @@
 // clubs (countryPairTeams), 5 the user's friendly.
 #pragma once
 
+#include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 
 namespace game::season {
@@ -32,5 +33,12 @@ void prepareLeague(jint league, jboolean fresh, jboolean skipDaySetup);
 // with the last club fixed, and a new pageRowMarkers of n entries. A league of fewer than two or
 // of an odd number of clubs gets an empty schedule (logged).
 void loadLeagueData(jint league, jboolean fresh, jboolean skipDaySetup);
+// The round-robin schedule of a league of n clubs (n even, at least 2), as loadLeagueData lays it.
+runtime::ByteArray* buildLeagueSchedule(jint n);
+// The open league's schedule (scheduleTeamCount rows of scheduleRoundCount rounds): the one in
+// fixtureSchedule when it has that size, else made again for the club count and kept there (with
+// a new pageRowMarkers of one entry a club, as loadLeagueData makes it); null when no schedule
+// has that size (an odd club count, or rounds kept by the club chooser).
+const runtime::ByteArray* openLeagueSchedule();
 
 } // namespace game::season

@@ -7,6 +7,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/services/SeasonScreenServices.h"
+#include "game/season/CompetitionDays.h"
 #include "game/season/CompetitionFixtures.h"
 #include "game/season/LeagueTables.h"
 #include "runtime/Log.h"
@@ -120,8 +121,8 @@ jint buildLeagueDayFixtures(const jint round, const jboolean prepareOpponent) {
     clearRound(fixtures);
     const jint rounds = s->scheduleRoundCount;
     const jint clubs = s->scheduleTeamCount;
-    const runtime::ByteArray* const schedule = s->fixtureSchedule;
-    if (rounds <= 0 || clubs <= 0 || !holds(schedule, 0, clubs * rounds)) {
+    const runtime::ByteArray* const schedule = openLeagueSchedule();
+    if (schedule == nullptr) {
         runtime::log("buildLeagueDayFixtures: no schedule of %d clubs and %d rounds", clubs, rounds);
         return findUserFixture();
     }

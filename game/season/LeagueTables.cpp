@@ -6,6 +6,7 @@
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
+#include "game/season/CompetitionDays.h"
 #include "runtime/Log.h"
 
 namespace game::season {
@@ -117,8 +118,8 @@ void buildRoundPairings(const jint offset, const jboolean secondHalf) {
         s->roundPairings = runtime::newByteArray(teams);
     }
     runtime::ByteArray* const pairings = s->roundPairings;
-    const runtime::ByteArray* const schedule = s->fixtureSchedule;
-    if (rounds <= 0 || !holds(schedule, 0, teams * rounds)) {
+    const runtime::ByteArray* const schedule = openLeagueSchedule();
+    if (schedule == nullptr) {
         runtime::log("buildRoundPairings: no schedule of %d teams and %d rounds", teams, rounds);
         for (jint i = 0; i < teams; ++i) {
             (*pairings)[i] = static_cast<runtime::jbyte>(kNoPairing);

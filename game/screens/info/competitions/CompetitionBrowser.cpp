@@ -196,7 +196,9 @@ void findUserSlot(const jint slots) {
     }
 }
 
-void loadOwnLeague() {
+// The user's league into the working set: its record, or before its first round its clubs with
+// empty rows (packed as its record when packNew asks).
+void loadOwnLeague(const bool packNew) {
     GameStatics* const block = s();
     if (block->roundFlagLeague != 0) {
         season::loadCompetitionRecord(1);
@@ -204,7 +206,9 @@ void loadOwnLeague() {
         season::clearStandingsRows();
         season::copyLeagueTeams(block->competitionTeams, block->userLeague, 0);
         block->competitionSize = block->userLeagueSize;
-        core::seasonScreenServices().saveCompetitionState370(1);
+        if (packNew) {
+            core::seasonScreenServices().saveCompetitionState370(1);
+        }
     }
     season::copyLeagueTeams(block->competitionTeams, block->userLeague, 0);
     findUserSlot(kLeagueSlots);
@@ -233,7 +237,7 @@ void loadLeague(const jint league) {
     GameStatics* const block = s();
     block->chosenLeague = league;
     if (league == block->userLeague) {
-        loadOwnLeague();
+        loadOwnLeague(true);
         return;
     }
     block->viewingOwnLeague = 0;
@@ -369,6 +373,11 @@ jint browserEntryKind(const BrowserEntries& entries, const jint cursor) {
         kind = kind == 2 ? 4 : 2;
     }
     return kind;
+}
+
+void showUserLeague() {
+    s()->chosenLeague = s()->userLeague;
+    loadOwnLeague(false);
 }
 
 void updateCompetitionBrowser() {

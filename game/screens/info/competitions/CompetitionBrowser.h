@@ -29,5 +29,10 @@ jint browserTitleText(const BrowserEntries& entries, jint cursor, jint menuState
 jint browserEntryKind(const BrowserEntries& entries, jint cursor);
 // One frame of the browser page.
 void updateCompetitionBrowser();
+// The user's league loaded as the browser's own league entry loads it (its record, or before its
+// first round its clubs with empty rows; nothing packed) and named in the title: the working set
+// then holds the clubs and the rows of one table, whichever competition the day or another page
+// left in it.
+void showUserLeague();
 
 } // namespace game::info

@@ -9,6 +9,7 @@
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuStateServices.h"
+#include "game/screens/info/competitions/CompetitionBrowser.h"
 #include "game/screens/info/competitions/RoundResults.h"
 #include "game/screens/menus/toolkit/MenuHub.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
@@ -164,7 +165,14 @@ void updateStatistics() {
     }
 }
 
-// The bracket's scroll: up to row 0, down while a page of rows is left in the shown league.
+// The clubs of the table the standings painter draws: the user's league, or the league viewed.
+jint paintedTableClubs() {
+    const GameStatics* const block = s();
+    return leagueSize(block->viewingOwnLeague != 0 ? block->userLeague : block->secondLeague);
+}
+
+// The bracket's scroll, a step at a time: up to row 0, down while the next step still starts on
+// a club of the table drawn (the last page keeps the rows it has under the headings).
 void scrollBracket(const jint offset) {
     GameStatics* const block = s();
     const jint upperY = kBracketTop + offset - kScrollSquareH;
@@ -177,7 +185,7 @@ void scrollBracket(const jint offset) {
     if (up && block->tableFirstRow - kScrollStep >= 0) {
         block->tableFirstRow -= kScrollStep;
         block->redrawAll = 1;
-    } else if (down && block->tableFirstRow + kScrollStep <= leagueSize(shownLeague())) {
+    } else if (down && block->tableFirstRow + kScrollStep < paintedTableClubs()) {
         block->tableFirstRow += kScrollStep;
         block->redrawAll = 1;
     }
@@ -205,6 +213,12 @@ void updateOverview() {
     GameStatics* const block = s();
     const jint kind = shownKind();
     hint(981);
+    // Opened from the hub, the league's table is loaded afresh: the working set holds whatever the
+    // day or the last page left (another competition's rows, or clubs put in another order), and
+    // names from one table beside figures from another would be a table of nobody's.
+    if (block->leagueScreenMode == kOpenedFromHub && kind == kLeagueKind) {
+        info::showUserLeague();
+    }
     if (block->standingsRebuildPending != 0 &&
         (kind == kCupKind || (kind == kContinentalKind && stageOf(kContinentalKind) > 3))) {
         rebuildLeagueTable(kind);
