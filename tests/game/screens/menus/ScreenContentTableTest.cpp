@@ -458,6 +458,28 @@ TEST_F(ScreenContentTableTest, EveryScreenShowsItsOwnContent) {
     }
 }
 
+// Back home from any page, the home's left soft key says NEXT DAY as it did before, and runs the
+// days: the labels a page left behind (its BACK, no left label) hid it while F1 still went on.
+TEST_F(ScreenContentTableTest, TheHomesLeftKeyKeepsItsLabelAfterEveryPage) {
+    startAtHome();
+    GameStatics* const s = statics();
+    ASSERT_NE(textReading("Next day"), nullptr) << "the home offers no next day to begin with";
+    const std::vector<std::vector<const char*>> paths = {
+        {"Team", "Tactics"}, {"Team", "Team settings"}, {"Team", "Player settings"}, {"League", "Standings"}};
+    for (const std::vector<const char*>& path : paths) {
+        SCOPED_TRACE(path.back());
+        ASSERT_TRUE(openHomeEntry(path.front()));
+        ASSERT_TRUE(touch(path.back()));
+        ASSERT_TRUE(backHome()) << "state " << s->menuState;
+        EXPECT_NE(textReading("Next day"), nullptr) << "list view";
+        pressKey(SDLK_F2); // the right soft key: the placed view
+        harness.runFrames(kSettleFrames);
+        EXPECT_NE(textReading("Next day"), nullptr) << "placed view";
+    }
+    pressKey(SDLK_F1);
+    EXPECT_TRUE(runUntil([s] { return s->menuState != kHome; })) << "the labelled key did not go on";
+}
+
 // Once the first league round has been played (the user's match by its result only), the
 // statistics tables list the league's players: a row under the columns with a player, his club
 // and his figure; the round's results name the round's clubs with their scores.
