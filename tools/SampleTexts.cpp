@@ -981,11 +981,12 @@ constexpr TextEntry kTexts[] = {
     {1013, u"Chosen"},
     {1014, u"Nobody"},
     {1015, u"#SF is now working with the player."},
-    // The four angles of a match report, one for each report of the same match.
-    {1016, u"Press view"},
-    {1017, u"Radio view"},
-    {1018, u"Fans' view"},
-    {1019, u"Pundits' view"},
+    // The four angles of a match report, one for each report of the same match; each follows
+    // "Details:" on the report's detail line.
+    {1016, u"As the press saw it"},
+    {1017, u"As heard on the radio"},
+    {1018, u"As the fans saw it"},
+    {1019, u"As the pundits saw it"},
     {1020, u"Season results"},
     // Hub titles and hints, upgrade levels.
     {1021, u"Pick the starting eleven."},

@@ -45,10 +45,11 @@ constexpr jint kRollStep = 2;
 constexpr jint kRollReentry = -260;
 constexpr jint kRollEndMargin = 2;
 
-// The hint line.
-constexpr jint kHintLeft = 4;
-constexpr jint kHintRight = 452;
-constexpr jint kHintScrollRight = 478;
+// The hint line, with a margin inside the pop-up's frame (x 2 to 478): from x 4 the first letter
+// stood against the frame.
+constexpr jint kHintLeft = 12;
+constexpr jint kHintRight = 460;
+constexpr jint kHintScrollRight = 468;
 constexpr jint kHintScrollY = 704;
 constexpr jint kHintLineSpacing = 18;
 constexpr jint kHintScrollLines = 2;

@@ -358,7 +358,7 @@ TEST_F(TextBoxesTest, HintLineOneLineOrTwoScrollingLines) {
     s->hintLineYs = runtime::newIntArray(4);
     (*s->hintLineYs)[0] = 726;
     drawHintText(string("short hint"));
-    EXPECT_EQ(recorder.take(), (std::vector<DrawnLine>{{"short hint", 4, 726, 1, 0, 0}}));
+    EXPECT_EQ(recorder.take(), (std::vector<DrawnLine>{{"short hint", 12, 726, 1, 0, 0}}));
     EXPECT_EQ(s->tickerDrawn, 0);
 
     runtime::String* const hint = longText(); // wraps to 448: many lines
@@ -369,7 +369,7 @@ TEST_F(TextBoxesTest, HintLineOneLineOrTwoScrollingLines) {
     EXPECT_EQ(s->boxScrollTop, 704);
     const std::vector<DrawnLine> drawn = recorder.take();
     ASSERT_FALSE(drawn.empty());
-    EXPECT_EQ(drawn[0].x, 4);
+    EXPECT_EQ(drawn[0].x, 12);
     EXPECT_EQ(drawn[0].y, 704);
     // Frame after frame the hint is not wrapped again, though the box keys the shared cache with
     // the wrapped lines.

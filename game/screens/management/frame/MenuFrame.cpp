@@ -398,6 +398,9 @@ SoftKeys chooseSoftKeys(const jint familyIndex, const jint subScreen) {
         flags = (left != nullptr ? kLeftBit : 0) | (right != nullptr ? kRightBit : 0);
     }
     if (state == kHomeScreenState) {
+        // The home chooses both labels itself, so its keys are its own: the labels a hub left
+        // behind (its BACK, no left label) hid NEXT DAY while F1 still ran the days.
+        flags = tableEntry(s->softKeyFlagTable, familyIndex, subScreen, 0);
         left = s->resumeOfferFlags[0] && s->resumeOfferFlags[1] ? text(kResumeText) : emptyText();
         right = s->canContinueFlag ? text(kRightText) : text(kNoContinueText);
     } else {

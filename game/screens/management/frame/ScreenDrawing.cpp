@@ -90,6 +90,13 @@ runtime::String* firstWord(runtime::String* const text) {
     return space > 0 ? text->substring(0, space) : text;
 }
 
+ClubNamePair namesAlike(runtime::String* const first, runtime::String* const second, const jint room) {
+    if (fitsWidth(first, room) && fitsWidth(second, room)) {
+        return {first, second};
+    }
+    return {firstWord(first), firstWord(second)};
+}
+
 runtime::String* cutToWidth(runtime::String* const text, const jint room) {
     if (fitsWidth(text, room)) {
         return text;

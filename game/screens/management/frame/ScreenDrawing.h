@@ -50,6 +50,14 @@ bool fitsWidth(runtime::String* text, jint room);
 // text up to its first space (the whole text when it has none): a club's name where the whole does
 // not fit.
 runtime::String* firstWord(runtime::String* text);
+// Two clubs' names shown side by side.
+struct ClubNamePair {
+    runtime::String* first;
+    runtime::String* second;
+};
+// Both names whole when each fits room pixels, else both by their first word: a name cut to its
+// first word beside a whole one reads as another club.
+ClubNamePair namesAlike(runtime::String* first, runtime::String* second, jint room);
 // text whole when it fits room pixels, else cut to the letters that fit with the cut-name mark
 // (constant string 94) after them.
 runtime::String* cutToWidth(runtime::String* text, jint room);

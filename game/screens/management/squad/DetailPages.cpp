@@ -131,11 +131,6 @@ String* clubName(const jint club) {
     return club::isNoClub(club) ? nullptr : club::nameOf(club, club::kTeamName);
 }
 
-// A header name: its first word when the whole does not fit beside its badge.
-String* headerName(const jint club) {
-    String* const name = clubName(club);
-    return fitsWidth(name, kNameRoom) ? name : firstWord(name);
-}
 
 // A badge: painted live, or the cell of the fixture's badge image; then its black outline.
 void paintBadge(const jint club, const jint cell, const jint x, const jint y) {
@@ -168,10 +163,12 @@ void paintHeader() {
     // badge goes beside its own club's name, as the statistics rows below take their sides.
     const jint leftCell = s->userAtHome ? s->matchTeamIndexA : s->matchTeamIndexB;
     const jint rightCell = s->userAtHome ? s->matchTeamIndexB : s->matchTeamIndexA;
+    // Both names whole when both fit beside their badges, else both by their first word.
+    const ClubNamePair names = namesAlike(clubName(leftClub), clubName(rightClub), kNameRoom);
     paintBadge(leftClub, leftCell, kLeftBadgeX, kBadgeY);
-    drawScreenText(headerName(leftClub), kLeftNameX, y, kAnchorLeftBottom, kHighlighted);
+    drawScreenText(names.first, kLeftNameX, y, kAnchorLeftBottom, kHighlighted);
     paintBadge(rightClub, rightCell, kRightBadgeX, kBadgeY);
-    drawScreenText(headerName(rightClub), kRightNameX, y, kAnchorRightBottom, kHighlighted);
+    drawScreenText(names.second, kRightNameX, y, kAnchorRightBottom, kHighlighted);
     // The separator is drawn over the filler's gap.
     StringBuffer* const score = runtime::newStringBuffer();
     score->append(constantText(kEmptyConstant));

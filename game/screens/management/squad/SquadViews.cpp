@@ -34,12 +34,11 @@ constexpr jint kHighlighted = 1;
 constexpr jint kMarkedPalette = 3;
 constexpr jint kRowPitch = 34;
 
-// The menu states that lay the table out higher, and the match team sheets with the status column.
-constexpr jint kHigherStates[] = {518, 259, 0x800008};
+// The first row's text and icon tops, in every state: the formation editor's list, laid 32 pixels
+// higher, put its first row over the top edge of the board's framed panel (y 117).
 constexpr jint kTextTop = 132;
 constexpr jint kIconTop = 128;
-constexpr jint kHigherTextTop = 100;
-constexpr jint kHigherIconTop = 96;
+// The match team sheets, with the status column.
 constexpr jint kTeamSheetState = 0x800007;
 constexpr jint kOpponentSheetState = 0x80000a;
 constexpr jint kMarkedPlayersState = 0x100014;
@@ -179,15 +178,6 @@ void checkBenchPlaces() {
             return;
         }
     }
-}
-
-bool inHigherLayout(const jint state) {
-    for (const jint higher : kHigherStates) {
-        if (state == higher) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // The player of row i of the side and, for sides 0 and 1, his squad slot; -1 for an empty row,
@@ -465,9 +455,6 @@ void paintSquadTable(const jint side, jint rowCount, const jint mode) {
         rowCount = 1;
         s->summaryPageShown = 1;
     }
-    const bool higher = inHigherLayout(s->menuState);
-    const jint textTop = higher ? kHigherTextTop : kTextTop;
-    const jint iconTop = higher ? kHigherIconTop : kIconTop;
     if (side == 0) {
         checkBenchPlaces();
     }
@@ -486,8 +473,8 @@ void paintSquadTable(const jint side, jint rowCount, const jint mode) {
             paintFrameAt(s->interfaceSprite, kSelectionFrame, kSelectionX, kSelectionTop + kRowPitch * j);
         }
         const jint card = teamSheet && side >= 0 ? paintStatusColumn(side, i, slot, j) : 0;
-        const jint y = textTop + kRowPitch * j;
-        paintLeftColumn(side, i, slot, player, card, mode, y, iconTop + kRowPitch * j);
+        const jint y = kTextTop + kRowPitch * j;
+        paintLeftColumn(side, i, slot, player, card, mode, y, kIconTop + kRowPitch * j);
         paintName(side, i, player, y);
     }
     if (core::isKeyPressed(kUpOrDown)) {

@@ -61,9 +61,9 @@ constexpr jint kSuitedMarker = 104;
 constexpr jint kOtherMarker = 105;
 constexpr jint kPositionMaskByte = 8;
 
-// The player list.
+// The player list, its rows inside the board's framed panel as the squad table draws them.
 constexpr jint kListX = 20;
-constexpr jint kListY = 92;
+constexpr jint kListY = 124;
 constexpr jint kListWidth = 174;
 constexpr jint kListRowHeight = 34;
 constexpr jint kPickHighlight = 32;

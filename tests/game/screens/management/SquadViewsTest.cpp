@@ -268,7 +268,9 @@ TEST_F(SquadTablePainterTest, NamesAreCutScrolledOrMarkedAndUpOrDownRestartsTheS
     EXPECT_EQ(s->tickerPosition[1], sprites::kTickerUnplaced) << "the new name starts where it stands";
 }
 
-TEST_F(SquadTablePainterTest, AHighlightedPlayerViewShowsHisRowAloneInTheHigherLayout) {
+// In the formation editor's state too, the row stands where every squad list's first row does
+// (inside the board's panel).
+TEST_F(SquadTablePainterTest, AHighlightedPlayerViewShowsHisRowAloneInTheEditorsState) {
     GameStatics* const s = block();
     s->menuState = 518;
     s->contractReturnState = 5;
@@ -284,8 +286,8 @@ TEST_F(SquadTablePainterTest, AHighlightedPlayerViewShowsHisRowAloneInTheHigherL
     s->viewedTeam = kUserTeam;
     paintSquadTable(1, 11, 0);
     const Calls calls = recorder.take();
-    EXPECT_EQ(calls, (Calls{"arrow 6 @20,96", textCall(positionTextId(6), 48, 100, 2, 1),
-                            text("Player", 86, 100, 1, 1)}));
+    EXPECT_EQ(calls, (Calls{"arrow 6 @20,128", textCall(positionTextId(6), 48, 132, 2, 1),
+                            text("Player", 86, 132, 1, 1)}));
 }
 
 class ComparisonCardTest : public SquadTablePainterTest {

@@ -73,6 +73,48 @@ TEST_F(HomeGuideTest, TheHintNamesTheEntryTheGuideLeadsTo) {
     EXPECT_FALSE(drawn.shows("Follow the guide")) << drawn.listed();
 }
 
+// The hint's text stands clear of its pop-up's frame: its first letter at least 8 pixels inside
+// the frame's left edge (it stood 2 pixels from it, against the frame's gold line).
+TEST_F(HomeGuideTest, TheHintsTextHasAMarginInsideItsFrame) {
+    newCareerAtHome();
+    ASSERT_FALSE(HasFatalFailure());
+    // The last frame that drew the hint's text.
+    const auto hintIn = [](const profile::TraceFrame& f) -> const profile::TraceItem* {
+        for (const profile::TraceItem& item : f.items) {
+            if (item.kind == profile::TraceItem::Kind::Text && item.onScreen &&
+                item.chars.rfind("Follow the guide", 0) == 0) {
+                return &item;
+            }
+        }
+        return nullptr;
+    };
+    profile::TraceFrame last;
+    profile::screenTrace().start(
+        [&](const profile::TraceFrame& f) {
+            if (hintIn(f) != nullptr) {
+                last = f;
+            }
+        },
+        false);
+    frames(kHintAgainFrames);
+    profile::screenTrace().stop();
+    const profile::TraceItem* const hint = hintIn(last);
+    ASSERT_NE(hint, nullptr) << "no hint on the home";
+    // The pop-up: the smallest sprite frame that holds the hint's text.
+    const profile::TraceItem* frame = nullptr;
+    for (const profile::TraceItem& item : last.items) {
+        if (item.kind == profile::TraceItem::Kind::Sprite && item.onScreen &&
+            item.rect.contains(hint->rect) &&
+            (frame == nullptr || item.rect.w * item.rect.h < frame->rect.w * frame->rect.h)) {
+            frame = &item;
+        }
+    }
+    ASSERT_NE(frame, nullptr) << "the hint stands in no frame";
+    EXPECT_GE(hint->rect.x - frame->rect.x, 8)
+        << "text at x " << hint->rect.x << ", frame at x " << frame->rect.x;
+    EXPECT_GE(frame->rect.right() - hint->rect.right(), 8) << "the text reaches the frame's right edge";
+}
+
 // The home list marks the entry whose notice waits with the small new-item marker at the row's
 // right end, never with the home picture the marker sprite also holds (a strip of the stadium
 // over the rows' right ends).

@@ -544,6 +544,63 @@ TEST_F(ScreenContentTableTest, EveryScreenShowsItsOwnContent) {
     }
 }
 
+// Back home from any page, the home's left soft key says NEXT DAY as it did before, and runs the
+// days: the labels a page left behind (its BACK, no left label) hid it while F1 still went on.
+TEST_F(ScreenContentTableTest, TheHomesLeftKeyKeepsItsLabelAfterEveryPage) {
+    startAtHome();
+    GameStatics* const s = statics();
+    ASSERT_NE(textReading("Next day"), nullptr) << "the home offers no next day to begin with";
+    const std::vector<std::vector<const char*>> paths = {
+        {"Team", "Tactics"}, {"Team", "Team settings"}, {"Team", "Player settings"}, {"League", "Standings"}};
+    for (const std::vector<const char*>& path : paths) {
+        SCOPED_TRACE(path.back());
+        ASSERT_TRUE(openHomeEntry(path.front()));
+        ASSERT_TRUE(touch(path.back()));
+        ASSERT_TRUE(backHome()) << "state " << s->menuState;
+        EXPECT_NE(textReading("Next day"), nullptr) << "list view";
+        pressKey(SDLK_F2); // the right soft key: the placed view
+        harness.runFrames(kSettleFrames);
+        EXPECT_NE(textReading("Next day"), nullptr) << "placed view";
+    }
+    pressKey(SDLK_F1);
+    EXPECT_TRUE(runUntil([s] { return s->menuState != kHome; })) << "the labelled key did not go on";
+}
+
+// TEAM -> TACTICS: the player list stands inside the board's framed panel, its first row (the
+// goalkeeper) too, and a touch on a row's name picks that row.
+TEST_F(ScreenContentTableTest, TheTacticsListStandsInsideItsPanel) {
+    startAtHome();
+    ASSERT_TRUE(openHomeEntry("Team"));
+    ASSERT_TRUE(touch("Tactics"));
+    // The panel: the widest sprite frame narrower than the screen.
+    const TraceItem* panel = nullptr;
+    for (const TraceItem& item : shown.items) {
+        if (item.kind == TraceItem::Kind::Sprite && item.onScreen && item.rect.w < 480 && item.rect.h > 200 &&
+            (panel == nullptr || item.rect.w > panel->rect.w)) {
+            panel = &item;
+        }
+    }
+    ASSERT_NE(panel, nullptr) << "no framed panel";
+    std::vector<TraceItem> rows;
+    for (const TraceItem* text : texts()) {
+        if (text->rect.x < panel->rect.x + panel->rect.w / 2 && text->rect.y > 90 && text->rect.y < 700) {
+            rows.push_back(*text);
+        }
+    }
+    ASSERT_GE(rows.size(), 11U) << "the eleven players' rows";
+    for (const TraceItem& row : rows) {
+        EXPECT_TRUE(panel->rect.contains(row.rect))
+            << "\"" << row.chars << "\" at y " << row.rect.y << " outside the panel from y " << panel->rect.y;
+    }
+    EXPECT_EQ(rows.front().chars, "GK") << "the goalkeeper's row first";
+    // A touch on the third row's name (each row draws its position, then its name) picks it.
+    const TraceItem third = rows[5];
+    tapOn(third);
+    harness.runFrames(kSettleFrames);
+    EXPECT_EQ(statics()->selectedRow, 2) << "touched \"" << third.chars << "\"";
+    EXPECT_TRUE(backHome()) << "state " << statics()->menuState;
+}
+
 // Once the first league round has been played (the user's match by its result only), the
 // statistics tables list the league's players: a row under the columns with a player, his club
 // and his figure; the round's results name the round's clubs with their scores.
