@@ -40,8 +40,10 @@ namespace sample_match_through_menus {
 using runtime::jint;
 
 constexpr jint kUserTeam = 3;
-// A club whose first match day the season's weather makes a rainy one.
+// The club whose first match day the rain case plays.
 constexpr jint kRainyDayTeam = 0;
+// A middling shower of the day's draw (0..4).
+constexpr jint kRainStrength = 2;
 constexpr jint kPreMatch = 256;
 constexpr jint kResultScreen = 265;
 constexpr jint kInMatchMenu = 0x800000;
@@ -207,8 +209,9 @@ TEST_F(SampleMatchThroughMenusTest, TheSecondRowPlaysTheFixtureUnseenToItsResult
     EXPECT_EQ(core::readIntBE(newest, 1), gate);
 }
 
-// Team 0's first match day rains on the sample data: the fixture, watched, kicks off on the rain's
-// pitch with the drops falling over it.
+// A rainy match day: the fixture, watched, kicks off on the rain's pitch with the drops falling over
+// it. The day's weather is a draw from the game's random stream, which any change to the days before
+// moves, so the case makes the day a rainy one itself, as the draw does, rather than hoping for it.
 TEST_F(SampleMatchThroughMenusTest, TheFirstFixtureKicksOffInTheRainOfItsDay) {
     {
         // The days to the fixture run under stress in the case above.
@@ -217,7 +220,8 @@ TEST_F(SampleMatchThroughMenusTest, TheFirstFixtureKicksOffInTheRainOfItsDay) {
     }
     GameStatics* const s = statics();
     ASSERT_TRUE(inMenu(kPreMatch));
-    ASSERT_EQ(s->matchWeather, core::kRainDay) << "the day's weather";
+    s->matchWeather = core::kRainDay;
+    s->weatherStrength = kRainStrength;
     s->matchDayMode = 0;
     ASSERT_TRUE(startFixtureFromPreMatchMenu())
         << "top state " << s->topState << ", menu state " << s->menuState;
