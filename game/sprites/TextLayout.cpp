@@ -203,6 +203,22 @@ jint getStringWidth(runtime::String* const s, const jint font) {
     return measureUnits(s->chars, 0, s->length(), fontMetrics(font));
 }
 
+runtime::String* firstWord(runtime::String* const s) {
+    const jint space = s != nullptr ? s->indexOf(' ') : -1;
+    return space > 0 ? s->substring(0, space) : s;
+}
+
+ClubNamePair namesAlike(runtime::String* const first, runtime::String* const second, const jint room,
+                        const jint font) {
+    const auto fits = [&](runtime::String* const name) {
+        return name == nullptr || getStringWidth(name, font) <= room;
+    };
+    if (fits(first) && fits(second)) {
+        return {first, second};
+    }
+    return {firstWord(first), firstWord(second)};
+}
+
 jint getTextWidth(runtime::String* const s, const jint font) {
     if (s == nullptr) {
         return 0;

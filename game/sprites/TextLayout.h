@@ -36,6 +36,19 @@ jint getGlyphIndex(jchar c);
 // the empty text measures minus the font's spacing).
 jint getStringWidth(runtime::String* s, jint font);
 
+// s up to its first space (the whole of s when it has none): a club's name where the whole does not
+// fit.
+runtime::String* firstWord(runtime::String* s);
+
+// Two clubs' names shown side by side.
+struct ClubNamePair {
+    runtime::String* first;
+    runtime::String* second;
+};
+// Both names whole when each, drawn in `font`, fits room pixels (a null name fits), else both by their
+// first word: a name cut to its first word beside a whole one reads as another club.
+ClubNamePair namesAlike(runtime::String* first, runtime::String* second, jint room, jint font);
+
 // Width of the widest '^'-separated line of s (at least 0 when s holds a break).
 jint getTextWidth(runtime::String* s, jint font);
 

@@ -105,15 +105,6 @@ String* teamName(const jint team) {
     return static_cast<String*>((*names)[team]);
 }
 
-bool fitsNameRoom(String* const name) {
-    return name == nullptr || getStringWidth(name, kPanelFont) <= kNameRoom;
-}
-
-String* firstWord(String* const name) {
-    const jint space = name != nullptr ? name->indexOf(' ') : -1;
-    return space > 0 ? name->substring(0, space) : name;
-}
-
 String* valueText(const jint value, const jchar suffix) {
     // Painted every frame: one allocation.
     runtime::TextBuilder text;
@@ -177,12 +168,10 @@ void paintMatchStats() {
     const jint teamA = s->sidesSwapped != 0 ? s->matchTeamIndexA : s->matchTeamIndexB;
     const jint teamB = s->sidesSwapped != 0 ? s->matchTeamIndexB : s->matchTeamIndexA;
 
-    String* leftName = teamName(teamA);
-    String* rightName = teamName(teamB);
-    if (!fitsNameRoom(leftName) || !fitsNameRoom(rightName)) {
-        leftName = firstWord(leftName);
-        rightName = firstWord(rightName);
-    }
+    const sprites::ClubNamePair names =
+        sprites::namesAlike(teamName(teamA), teamName(teamB), kNameRoom, kPanelFont);
+    String* const leftName = names.first;
+    String* const rightName = names.second;
     paintBadge(g, s->badgeStrip, kLeftBadgeX, teamA);
     if (leftName != nullptr) {
         drawText(leftName, kLeftNameX, kNameY + offset, kAnchorLeft + kAnchorRaised, kHighlightPalette);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr jint kScreenFont = 0;
 constexpr jint kEmptyConstant = 1;
-constexpr jint kSpace = ' ';
 constexpr jint kCutMark = 94;
 // The menu states whose bar sits lower: two of the match-day menu and four of the league menus.
 constexpr jint kRaisedBarStates[] = {0x800001, 0x800002, 260, 261, 515, 516};
@@ -85,16 +84,8 @@ bool fitsWidth(runtime::String* const text, const jint room) {
     return text == nullptr || sprites::getStringWidth(text, kScreenFont) <= room;
 }
 
-runtime::String* firstWord(runtime::String* const text) {
-    const jint space = text != nullptr ? text->indexOf(kSpace) : -1;
-    return space > 0 ? text->substring(0, space) : text;
-}
-
 ClubNamePair namesAlike(runtime::String* const first, runtime::String* const second, const jint room) {
-    if (fitsWidth(first, room) && fitsWidth(second, room)) {
-        return {first, second};
-    }
-    return {firstWord(first), firstWord(second)};
+    return sprites::namesAlike(first, second, room, kScreenFont);
 }
 
 runtime::String* cutToWidth(runtime::String* const text, const jint room) {

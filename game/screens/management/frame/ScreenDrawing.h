@@ -3,6 +3,7 @@
 // record them), the six menu states whose bar sits lower, and the competition's name.
 #pragma once
 
+#include "game/sprites/TextLayout.h"
 #include "runtime/JavaTypes.h"
 
 namespace runtime {
@@ -47,16 +48,9 @@ runtime::String* leagueName(jint league);
 runtime::String* constantText(jint n);
 // Whether text, drawn in sprite font 0, is at most room pixels wide (a null text fits).
 bool fitsWidth(runtime::String* text, jint room);
-// text up to its first space (the whole text when it has none): a club's name where the whole does
-// not fit.
-runtime::String* firstWord(runtime::String* text);
-// Two clubs' names shown side by side.
-struct ClubNamePair {
-    runtime::String* first;
-    runtime::String* second;
-};
-// Both names whole when each fits room pixels, else both by their first word: a name cut to its
-// first word beside a whole one reads as another club.
+using sprites::ClubNamePair;
+using sprites::firstWord;
+// The two names as sprites::namesAlike gives them in the screens' font.
 ClubNamePair namesAlike(runtime::String* first, runtime::String* second, jint room);
 // text whole when it fits room pixels, else cut to the letters that fit with the cut-name mark
 // (constant string 94) after them.
