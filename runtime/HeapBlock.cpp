@@ -170,31 +170,43 @@ void releaseHeapBlock(HeapBlock& block) {
 #else
 
 // Without the sanitizer the system allocator keeps and reuses the memory of a heap that went
-// (and adjusts its own thresholds to blocks this large): one allocation holds the bitmap words on
-// a cache line of their own, then the heap.
+// (and adjusts its own thresholds to blocks this large). The bitmap words are an allocation of
+// their own from calloc, which leaves memory fresh from the system untouched: clearing them here
+// faulted in every page of them (an eighth of tarnwick_match's page faults), where a run touches
+// only those over the part of the heap it uses. Both start on a cache line.
+namespace {
+
+constexpr std::size_t kCacheLine = 64;
+
+char* onCacheLine(void* memory) {
+    const auto address = reinterpret_cast<std::uintptr_t>(memory);
+    return reinterpret_cast<char*>((address + kCacheLine - 1) / kCacheLine * kCacheLine);
+}
+
+} // namespace
+
 HeapBlock acquireHeapBlock(const std::size_t heapBytes, const std::size_t bitmapWords) {
-    constexpr std::size_t kCacheLine = 64;
     const std::size_t bitmapBytes = bitmapWords * sizeof(std::uint64_t);
-    void* const memory = std::malloc(kCacheLine + bitmapBytes + heapBytes);
+    void* const words = std::calloc(1, kCacheLine + bitmapBytes);
+    void* const memory = words != nullptr ? std::malloc(kCacheLine + heapBytes) : nullptr;
     if (memory == nullptr) {
+        std::free(words);
         return {};
     }
-    const auto address = reinterpret_cast<std::uintptr_t>(memory);
-    auto* const bitmap =
-        reinterpret_cast<std::uint64_t*>((address + kCacheLine - 1) / kCacheLine * kCacheLine);
-    std::memset(bitmap, 0, bitmapBytes);
     HeapBlock block;
     block.mapping = memory;
-    block.mappingBytes = kCacheLine + bitmapBytes + heapBytes;
-    block.bitmap = bitmap;
+    block.mappingBytes = kCacheLine + heapBytes;
+    block.bitmapMapping = words;
+    block.bitmap = reinterpret_cast<std::uint64_t*>(onCacheLine(words));
     block.bitmapWords = bitmapWords;
-    block.base = reinterpret_cast<char*>(bitmap) + bitmapBytes;
+    block.base = onCacheLine(memory);
     block.heapBytes = heapBytes;
     return block;
 }
 
 void releaseHeapBlock(HeapBlock& block) {
     std::free(block.mapping);
+    std::free(block.bitmapMapping);
     block = {};
 }
 

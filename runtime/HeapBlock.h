@@ -7,7 +7,8 @@
 // and kept when its heap goes; the next heap of the same size takes it, and a start-up clears
 // only what a fresh heap must find clear: its bitmap words. (The heap's own bytes are never read
 // before they are written, as with the system allocator's memory.) Without the sanitizer the
-// system allocator keeps and reuses the memory itself, and a block is one allocation.
+// system allocator keeps and reuses the memory itself, and a block is two allocations: the heap,
+// and the bitmap words, zeroed by calloc (fresh memory is left untouched).
 //
 // What the sanitizer checked stays checked: a page without access lies right after the heap's
 // bytes and one before them (an overrun faults at once), a block not in use is poisoned, and
@@ -31,6 +32,8 @@ struct HeapBlock {
     // The whole mapping, guard pages included.
     void* mapping = nullptr;
     std::size_t mappingBytes = 0;
+    // Without the sanitizer: the bitmap's own allocation (under it the words lie in the mapping).
+    void* bitmapMapping = nullptr;
 };
 
 // A block of heapBytes (a multiple of 8) with bitmapWords zeroed words, or one with a null base
