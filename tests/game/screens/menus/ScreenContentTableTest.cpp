@@ -23,6 +23,8 @@
 #include "game/club/DatabaseLookups.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
+#include "game/core/services/InformationScreenServices.h"
+#include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "profile/Image.h"
 #include "profile/ScreenLint.h"
 #include "profile/ScreenTrace.h"
@@ -380,6 +382,57 @@ TEST_F(ScreenContentTableTest, EveryHubEntryIsHeadedByItsLabel) {
     }
     // The training page's header holds the columns of its squad list, not a title.
     expectScreen({"training", {"Training", "Training"}, nullptr, {"Name", "Focus", "Value"}, {}, {}});
+}
+
+// The gold stars drawn in a band of the back buffer (x from, to; y top, bottom): runs of columns
+// holding a gold pixel, each run one star.
+int starsIn(const int fromX, const int toX, const int top, const int bottom) {
+    const profile::Image& frame = *statics()->backBufferImage;
+    int stars = 0;
+    bool inStar = false;
+    for (int x = fromX; x < toX; ++x) {
+        bool gold = false;
+        for (int y = top; y < bottom && !gold; ++y) {
+            const std::uint16_t p = frame.row16(y)[x];
+            gold = (p >> 11) >= 24 && ((p >> 5) & 63) >= 32 && (p & 31) <= 12;
+        }
+        stars += gold && !inStar ? 1 : 0;
+        inStar = gold;
+    }
+    return stars;
+}
+
+// CLUB -> RANKING: each club's stars say how strong it is in its league. They compared the wage
+// budget with thresholds every budget passed, so every club, the weakest too, had five.
+TEST_F(ScreenContentTableTest, TheRankingsStarsTellStrongClubsFromWeakOnes) {
+    startAtHome();
+    // The new career's steps the harness's career leaves out: the clubs ranked by rating, and
+    // every club's stars.
+    initTeamAttributeTable();
+    statics()->userRating = (*statics()->teamRatings)[3];
+    rankTeamsByRating();
+    core::informationScreenServices().computeAllClubStars();
+    ASSERT_TRUE(openHomeEntry("Club"));
+    ASSERT_TRUE(touch("Ranking"));
+    harness.runFrames(kSettleFrames);
+    const TraceItem* const column = textReading("Ranking");
+    ASSERT_NE(column, nullptr);
+    std::vector<int> stars;
+    std::string read;
+    // Eleven rows, 40 pixels apart under the column headings.
+    for (int r = 0; r < 11; ++r) {
+        const int top = 128 + 40 * r;
+        stars.push_back(starsIn(column->rect.x - 60, column->rect.right() + 60, top, top + 24));
+        read += " " + std::to_string(stars.back());
+    }
+    SCOPED_TRACE("stars by row:" + read);
+    EXPECT_GE(stars.front(), 4) << "the strongest club ranked first";
+    EXPECT_LT(*std::min_element(stars.begin(), stars.end()), stars.front())
+        << "a weaker club on the page shows fewer stars than the strongest";
+    for (const int n : stars) {
+        EXPECT_TRUE(n >= 1 && n <= 5);
+    }
+    EXPECT_TRUE(backHome()) << "state " << statics()->menuState;
 }
 
 // The transfer hub's lists are left by the back key to the hub, with a list or with the notice
