@@ -125,8 +125,9 @@ constexpr jint kScoutAbilities = 4;
 constexpr jint kMonths = 12;
 constexpr jint kAbilityIcons = 5;
 
-// The candidate list.
-constexpr jint kHeadingY = 92;
+// The candidate list. Its column headings stand under the header's line (y 94-95), which their
+// letters touched at y 92.
+constexpr jint kHeadingY = 98;
 constexpr jint kNameX = 88;
 constexpr jint kCodeX = 226;
 constexpr jint kWageX = 378;
@@ -396,7 +397,7 @@ void paintCandidateRows(const jint count) {
         }
         const jint palette = selected ? kHighlighted : kPlain;
         drawText(name, kNameX, y, kAnchorCentre, palette);
-        drawText(getRecord18Code(coach), kCodeX, y, kAnchorCentre, palette);
+        drawText(staffNation(getRecord18Code(coach)), kCodeX, y, kAnchorCentre, palette);
         drawText(formatMoney(coachByte(coach, kCoachWage) * kMonths), kWageX, y, kAnchorCentre, palette);
     }
 }
@@ -509,7 +510,8 @@ void paintResultRows(const jint mode, const jint count) {
 
 void paintCoachDetails(const jint coach) {
     GameStatics* const block = s();
-    drawText(joined({label(kCodeLabel), getRecord18Code(coach)}), kDetailX, 100, kAnchorLeft, kPlain);
+    drawText(joined({label(kCodeLabel), staffNation(getRecord18Code(coach))}), kDetailX, 100, kAnchorLeft,
+             kPlain);
     drawText(label(kYearlyWageLabel), kDetailX, 128, kAnchorLeft, kPlain);
     drawText(formatMoney(coachByte(coach, kCoachWage) * kMonths), kDetailRightX, 158, kAnchorRight, kPlain);
     drawText(label(kCategoriesHeading), kDetailX, 188, kAnchorLeft, kPlain);
@@ -549,7 +551,8 @@ void paintScoutTask(const jint entry) {
 }
 
 void paintScoutDetails(const jint scout) {
-    drawText(joined({label(kCodeLabel), getRecord10Code(scout)}), kDetailX, 120, kAnchorLeft, kPlain);
+    drawText(joined({label(kCodeLabel), staffNation(getRecord10Code(scout))}), kDetailX, 120, kAnchorLeft,
+             kPlain);
     drawText(label(kWageHeading), kDetailX, 160, kAnchorLeft, kPlain);
     drawText(formatMoney(scoutByte(scout, kScoutWage) * kMonths), kDetailRightX, 190, kAnchorRight, kPlain);
     drawText(label(kAbilitiesHeading), kDetailX, 220, kAnchorLeft, kPlain);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/club/DatabaseLookups.h"
+#include "game/club/ValueLabel.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/InformationScreenServices.h"
@@ -433,6 +434,104 @@ TEST_F(ScreenContentTableTest, TheRankingsStarsTellStrongClubsFromWeakOnes) {
         EXPECT_TRUE(n >= 1 && n <= 5);
     }
     EXPECT_TRUE(backHome()) << "state " << statics()->menuState;
+}
+
+// The countries a staff member may come from, as a player reads them.
+const std::vector<const char*> kCountries = {"Northmark", "Eastvale", "Southmere", "Westland",
+                                             "Highfold",  "Lowmarsh", "Redwater",  "Greycliff"};
+
+bool isCountry(const std::string& text) {
+    return std::any_of(kCountries.begin(), kCountries.end(),
+                       [&](const char* country) { return folded(country) == folded(text); });
+}
+
+// TRAINING: each entry's hint says what that entry does (they read Search by category,
+// Transfers, Scouting and Finances). HIRE A COACH lists the coaches under column headings clear
+// of the header's line (y 94-95), each with his nation's name, not two letters of it; a coach
+// hired there shows his nation's name on COACHES too.
+TEST_F(ScreenContentTableTest, TheTrainingHubAndItsCoachPagesSayWhatTheyAreFor) {
+    startAtHome();
+    GameStatics* const s = statics();
+    // The new career's draw of the coaches on offer, which the harness's career leaves out.
+    club::drawCoachCandidates();
+    ASSERT_TRUE(openHomeEntry("Training"));
+    const jint hub = s->menuState;
+    const std::vector<std::pair<const char*, const char*>> hints = {
+        {"Hire a coach", "Coaches you can hire"},
+        {"Training", "training focus"},
+        {"Coaches", "Your coaches"},
+        {"Facilities", "Upgrade the training ground"}};
+    for (jint entry = 0; entry < static_cast<jint>(hints.size()); ++entry) {
+        SCOPED_TRACE(hints[static_cast<std::size_t>(entry)].first);
+        for (int k = 0; k < 6 && s->menuSelection != entry; ++k) {
+            pressKey(SDLK_DOWN);
+            harness.runFrames(kSettleFrames);
+        }
+        ASSERT_EQ(s->menuSelection, entry);
+        ASSERT_EQ(s->menuState, hub);
+        // The hint pops up a while after the key; its lines read as one text.
+        std::string read;
+        for (int frame = 0; frame < 150; ++frame) {
+            harness.runFrames(1);
+            for (const TraceItem* item : texts()) {
+                if (read.find(item->chars) == std::string::npos) {
+                    read += " " + item->chars;
+                }
+            }
+        }
+        EXPECT_NE(folded(read).find(folded(hints[static_cast<std::size_t>(entry)].second)), std::string::npos)
+            << read;
+        for (const char* other : {"Search by category", "Scouting", "Finances"}) {
+            EXPECT_EQ(folded(read).find(folded(other)), std::string::npos) << read;
+        }
+    }
+
+    ASSERT_TRUE(touch("Hire a coach"));
+    const jint hiring = s->menuState;
+    const TraceItem* const nation = textReading("Nation");
+    ASSERT_NE(nation, nullptr) << "the Nation column";
+    for (const char* column : {"Name", "Nation", "Wage"}) {
+        const TraceItem* const heading = textReading(column);
+        ASSERT_NE(heading, nullptr) << column;
+        EXPECT_GE(heading->rect.y, 98) << column << " touches the header's line from y " << heading->rect.y;
+    }
+    int nations = 0;
+    for (const TraceItem* item : texts()) {
+        const int centre = item->rect.x + item->rect.w / 2;
+        if (item != nation && std::abs(centre - (nation->rect.x + nation->rect.w / 2)) <= 4 &&
+            item->rect.y > nation->rect.bottom() && item->rect.y < 340) {
+            EXPECT_TRUE(isCountry(item->chars)) << "the Nation column reads \"" << item->chars << "\"";
+            ++nations;
+        }
+    }
+    EXPECT_GE(nations, 2) << "the coaches on offer";
+
+    // The first coach hired, answered Yes by a touch; his notice closed.
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([this] { return textReading("Yes") != nullptr; })) << "the hire question";
+    tapOn(*textReading("Yes"));
+    harness.runFrames(kSettleFrames);
+    for (int k = 0; k < 40 && textReading("Notice") == nullptr; ++k) {
+        harness.runFrames(1);
+    }
+    for (int k = 0; k < 3 && textReading("Notice") != nullptr; ++k) {
+        pressKey(SDLK_RETURN);
+        harness.runFrames(kSettleFrames);
+    }
+    ASSERT_EQ(s->menuState, hiring);
+    pressKey(SDLK_F2);
+    ASSERT_TRUE(runUntil([&] { return s->menuState == hub; }, 20)) << "state " << s->menuState;
+    harness.runFrames(kSettleFrames);
+    ASSERT_TRUE(touch("Coaches"));
+    const TraceItem* line = nullptr;
+    for (const TraceItem* item : texts()) {
+        if (folded(item->chars).rfind("NATION ", 0) == 0) {
+            line = item;
+        }
+    }
+    ASSERT_NE(line, nullptr) << "the hired coach's nation";
+    EXPECT_TRUE(isCountry(line->chars.substr(7))) << "\"" << line->chars << "\"";
+    EXPECT_TRUE(backHome()) << "state " << s->menuState;
 }
 
 // The transfer hub's lists are left by the back key to the hub, with a list or with the notice
