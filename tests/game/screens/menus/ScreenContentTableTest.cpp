@@ -24,8 +24,6 @@
 #include "game/club/ValueLabel.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
-#include "game/core/services/InformationScreenServices.h"
-#include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "profile/Image.h"
 #include "profile/ScreenLint.h"
 #include "profile/ScreenTrace.h"
@@ -407,12 +405,7 @@ int starsIn(const int fromX, const int toX, const int top, const int bottom) {
 // budget with thresholds every budget passed, so every club, the weakest too, had five.
 TEST_F(ScreenContentTableTest, TheRankingsStarsTellStrongClubsFromWeakOnes) {
     startAtHome();
-    // The new career's steps the harness's career leaves out: the clubs ranked by rating, and
-    // every club's stars.
-    initTeamAttributeTable();
-    statics()->userRating = (*statics()->teamRatings)[3];
-    rankTeamsByRating();
-    core::informationScreenServices().computeAllClubStars();
+    testing::rankClubsAsANewCareer(3);
     ASSERT_TRUE(openHomeEntry("Club"));
     ASSERT_TRUE(touch("Ranking"));
     harness.runFrames(kSettleFrames);
