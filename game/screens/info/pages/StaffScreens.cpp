@@ -141,6 +141,10 @@ constexpr jint kIconTextX = 66;
 constexpr jint kIconTextPitch = 114;
 constexpr jint kIconTextY = 466;
 constexpr jint kIconTextWidth = 52;
+// Four categories fit across the screen; a coach's fifth and later stand in lines below (the
+// fifth was drawn past the screen's right edge).
+constexpr jint kIconsPerLine = 4;
+constexpr jint kIconLinePitch = 110;
 constexpr jint kTextLineHeight = 18;
 constexpr jint kPopupTitleY = 160;
 constexpr jint kPopupIconX = 44;
@@ -411,10 +415,12 @@ void paintCandidateCategories(const jint coach) {
         if (coachByte(coach, kCoachCategories + k) != 1) {
             continue;
         }
-        paintModule(block->categoryIconSprite, k, kIconX + kIconPitch * j, kIconY);
-        const jint x = kIconTextX + kIconTextPitch * j;
-        sprites::drawTextBox(categoryText(k), x, kIconTextY, kTextLineHeight, 0, kAnchorCentre, kPlain, -1, 0,
-                             0, x + kIconTextWidth, 0);
+        const jint column = j % kIconsPerLine;
+        const jint drop = kIconLinePitch * (j / kIconsPerLine);
+        paintModule(block->categoryIconSprite, k, kIconX + kIconPitch * column, kIconY + drop);
+        const jint x = kIconTextX + kIconTextPitch * column;
+        sprites::drawTextBox(categoryText(k), x, kIconTextY + drop, kTextLineHeight, 0, kAnchorCentre, kPlain,
+                             -1, 0, 0, x + kIconTextWidth, 0);
         ++j;
     }
 }

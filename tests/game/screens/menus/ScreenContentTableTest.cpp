@@ -440,13 +440,33 @@ bool isCountry(const std::string& text) {
 
 // TRAINING: each entry's hint says what that entry does (they read Search by category,
 // Transfers, Scouting and Finances). HIRE A COACH lists the coaches under column headings clear
-// of the header's line (y 94-95), each with his nation's name, not two letters of it; a coach
-// hired there shows his nation's name on COACHES too.
+// of the header's line (y 94-95), each with his nation's name, not two letters of it, and each
+// one's categories on the screen; a coach hired there shows his nation's name on COACHES too.
 TEST_F(ScreenContentTableTest, TheTrainingHubAndItsCoachPagesSayWhatTheyAreFor) {
     startAtHome();
     GameStatics* const s = statics();
-    // The new career's draw of the coaches on offer, which the harness's career leaves out.
+    // The new career's draw of the coaches on offer, which the harness's career leaves out; the
+    // first place goes to the coach who trains the most categories.
     club::drawCoachCandidates();
+    jint widest = 0;
+    int most = 0;
+    for (jint coach = 0; coach < 36; ++coach) {
+        int categories = 0;
+        for (jint k = 0; k < 11; ++k) {
+            categories += (*s->setUpRecords)[18 * coach + 7 + k] == 1 ? 1 : 0;
+        }
+        if (categories > most) {
+            most = categories;
+            widest = coach;
+        }
+    }
+    ASSERT_GT(most, 4) << "a coach of the sample trains five categories or more";
+    for (jint i = 1; i < 4; ++i) {
+        if ((*s->setUpChoices)[i] == widest) {
+            (*s->setUpChoices)[i] = (*s->setUpChoices)[0];
+        }
+    }
+    (*s->setUpChoices)[0] = widest;
     ASSERT_TRUE(openHomeEntry("Training"));
     const jint hub = s->menuState;
     const std::vector<std::pair<const char*, const char*>> hints = {
@@ -498,6 +518,20 @@ TEST_F(ScreenContentTableTest, TheTrainingHubAndItsCoachPagesSayWhatTheyAreFor) 
         }
     }
     EXPECT_GE(nations, 2) << "the coaches on offer";
+    // Each candidate's categories stand on the screen, however many he has (a fifth was drawn
+    // past its right edge).
+    for (int candidate = 0; candidate < nations; ++candidate) {
+        for (const TraceItem* item : texts()) {
+            EXPECT_TRUE(profile::kTraceScreen.contains(item->rect))
+                << "candidate " << candidate << ": \"" << item->chars << "\" at x " << item->rect.x;
+        }
+        pressKey(SDLK_DOWN);
+        harness.runFrames(kSettleFrames);
+    }
+    for (int k = 0; k < 6 && s->menuSelection != 0; ++k) {
+        pressKey(SDLK_DOWN);
+        harness.runFrames(kSettleFrames);
+    }
 
     // The first coach hired, answered Yes by a touch; his notice closed.
     pressKey(SDLK_RETURN);
