@@ -296,7 +296,7 @@ constexpr TextEntry kTexts[] = {
     {285, u"Your line-up is not complete. Play anyway?"},
     {286, u"Some of your starters are tired. Play anyway?"},
     {287, u"Play the match"},
-    {288, u"Make this your starting line-up?"},
+    {288, u"Dismiss this coach?"},
     {289, u"No staff can be chosen for this player."},
     {290, u"You already have four staff members."},
     {291, u"You cannot afford this wage."},

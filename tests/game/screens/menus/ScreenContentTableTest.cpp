@@ -558,6 +558,27 @@ TEST_F(ScreenContentTableTest, TheTrainingHubAndItsCoachPagesSayWhatTheyAreFor) 
     }
     ASSERT_NE(line, nullptr) << "the hired coach's nation";
     EXPECT_TRUE(isCountry(line->chars.substr(7))) << "\"" << line->chars << "\"";
+    // Chosen, he may be dismissed: the question says so (it asked about the starting line-up),
+    // and No keeps him.
+    const jint coaches = s->menuState;
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([this] { return textReading("No") != nullptr; })) << "the dismissal question";
+    EXPECT_NE(textReading("Dismiss this coach?"), nullptr);
+    tapOn(*textReading("No"));
+    ASSERT_TRUE(runUntil([this] { return textReading("No") == nullptr; }));
+    harness.runFrames(kSettleFrames);
+    EXPECT_EQ(s->squadListCount, 1) << "No keeps him";
+    // The back key's label touched leaves for the hub (a touch there counted as a touch on the
+    // highlighted row: the first did nothing, the second asked to dismiss him).
+    for (int k = 0; k < 2 && s->menuState == coaches; ++k) {
+        const TraceItem* const back = textReading("Back");
+        ASSERT_NE(back, nullptr);
+        tapOn(*back);
+        runUntil([&] { return s->menuState != coaches || textReading("No") != nullptr; }, 20);
+        EXPECT_EQ(textReading("Dismiss this coach?"), nullptr) << "touch " << k + 1 << " on Back";
+        EXPECT_EQ(k == 0 ? s->menuState : hub, hub) << "the first touch on Back";
+    }
+    EXPECT_EQ(s->menuState, hub);
     EXPECT_TRUE(backHome()) << "state " << s->menuState;
 }
 
