@@ -370,6 +370,21 @@ std::string personName(SampleRandom& random) {
     return random.pick(kGivenNames) + " " + random.pick(kSurnames);
 }
 
+// A staff member's name that no other staff member has: a name drawn twice keeps its given name
+// and takes the next free surname (no further draw, so the rest of the data stays as it was).
+std::string staffName(SampleRandom& random, std::set<std::string>& taken) {
+    const std::string drawn = personName(random);
+    const std::string given = drawn.substr(0, drawn.find(' '));
+    const auto first = std::find(kSurnames.begin(), kSurnames.end(), drawn.substr(given.size() + 1));
+    std::string name = drawn;
+    for (std::size_t k = 1; taken.contains(name) && k < kSurnames.size(); ++k) {
+        const auto at = static_cast<std::size_t>(first - kSurnames.begin());
+        name = given + " " + kSurnames[(at + k) % kSurnames.size()];
+    }
+    taken.insert(name);
+    return name;
+}
+
 // Entry 0 and the teams' names in the pool.
 Bytes teamInformation(const std::vector<SampleTeam>& teams, NamePool& names, SampleRandom& random) {
     Bytes table(place(teamInfoBytes(kMaxTeams)));
@@ -546,11 +561,11 @@ std::string nationCode(const std::int32_t i) {
             static_cast<char>(std::toupper(static_cast<unsigned char>(country[1])))};
 }
 
-Bytes coaches(SampleRandom& random) {
+Bytes coaches(SampleRandom& random, std::set<std::string>& staffNames) {
     TrailingNames table(place(kCoachCount * kCoachRecordBytes));
     for (std::int32_t i = 0; i < kCoachCount; ++i) {
         const std::size_t r = place(kCoachRecordBytes * i);
-        const std::string name = personName(random);
+        const std::string name = staffName(random, staffNames);
         table.reference(r, name);
         const std::string code = nationCode(i);
         std::copy(code.begin(), code.end(),
@@ -566,11 +581,11 @@ Bytes coaches(SampleRandom& random) {
     return table.finished();
 }
 
-Bytes scouts(SampleRandom& random) {
+Bytes scouts(SampleRandom& random, std::set<std::string>& staffNames) {
     TrailingNames table(place(kScoutCount * kScoutRecordBytes));
     for (std::int32_t i = 0; i < kScoutCount; ++i) {
         const std::size_t r = place(kScoutRecordBytes * i);
-        const std::string name = personName(random);
+        const std::string name = staffName(random, staffNames);
         table.reference(r, name);
         Bytes& records = table.records();
         records[r + place(kScoutWageOffset)] = static_cast<std::uint8_t>(random.range(kScoutWages));
@@ -697,10 +712,20 @@ SampleDatabase compile(const std::uint64_t seed) {
     Bytes formationTable;
     Bytes slotTable;
     formations(formationTable, slotTable);
+    std::set<std::string> staff;
     const std::vector<Bytes> contents = {
-        teamInfo,        playerInfo,         names.all(),     teamNameTable(database.teams),
-        coaches(random), developmentTable(), scouts(random),  matchTableBlock(),
-        formationTable,  slotTable,          newsTemplates(), Bytes(1, 0),
+        teamInfo,
+        playerInfo,
+        names.all(),
+        teamNameTable(database.teams),
+        coaches(random, staff),
+        developmentTable(),
+        scouts(random, staff),
+        matchTableBlock(),
+        formationTable,
+        slotTable,
+        newsTemplates(),
+        Bytes(1, 0),
     };
     for (const Bytes& content : contents) {
         database.entries.push_back({true, content, 0});

@@ -64,6 +64,36 @@ TEST(SampleDatabase, TheSamplePackPassesItsCheckAndHasTheGamesShape) {
     }
 }
 
+// The names of a staff table's records (name offsets counted from the end of its records).
+std::vector<std::string> staffNames(const Bytes& table, const std::int32_t count,
+                                    const std::int32_t recordBytes) {
+    std::vector<std::string> names;
+    const std::size_t end = static_cast<std::size_t>(count * recordBytes);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::size_t r = static_cast<std::size_t>(i * recordBytes);
+        const std::size_t offset = end + static_cast<std::size_t>((table[r] << 8) | table[r + 1]);
+        names.emplace_back(table.begin() + static_cast<std::ptrdiff_t>(offset),
+                           table.begin() + static_cast<std::ptrdiff_t>(offset + table[r + 2]));
+    }
+    return names;
+}
+
+// A player tells the coaches and scouts on the hiring lists apart by their names: two scouts were
+// both called Ugo Illing.
+TEST(SampleDatabase, EveryStaffMemberHasANameOfHisOwn) {
+    const SampleDatabase& database = sampleDatabase();
+    std::vector<std::string> staff =
+        staffNames(database.entries[kCoachEntry].content, kCoachCount, kCoachRecordBytes);
+    const std::vector<std::string> scouts =
+        staffNames(database.entries[kScoutEntry].content, kScoutCount, kScoutRecordBytes);
+    staff.insert(staff.end(), scouts.begin(), scouts.end());
+    std::set<std::string> seen;
+    for (const std::string& name : staff) {
+        EXPECT_FALSE(name.empty());
+        EXPECT_TRUE(seen.insert(name).second) << name << " names two staff members";
+    }
+}
+
 TEST(SampleDatabase, TheSameSeedGivesTheSameBytes) {
     const SampleDatabase again = compileSampleDatabase(kSampleDatabaseSeed);
     const SampleDatabase other = compileSampleDatabase(kSampleDatabaseSeed + 1);

@@ -5,6 +5,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
+#include "game/core/services/InformationScreenServices.h"
 #include "game/resources/DataSets.h"
 #include "game/resources/DatabaseTables.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
@@ -46,6 +47,17 @@ inline void startSampleCareerSeason(const runtime::jint team) {
     }
     core::setTopState(core::kTopStateMenus);
     menus::startSeasonPlay();
+}
+
+// The steps of a new career's start that startSampleCareerSeason leaves out, for the screens that
+// show them: every club rated (the user's club's rating its manager's), ranked by rating, and
+// given its strength stars.
+inline void rankClubsAsANewCareer(const runtime::jint team) {
+    GameStatics* const s = statics();
+    menus::initTeamAttributeTable();
+    s->userRating = (*s->teamRatings)[team];
+    menus::rankTeamsByRating();
+    core::informationScreenServices().computeAllClubStars();
 }
 
 } // namespace game::testing

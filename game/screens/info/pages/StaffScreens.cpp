@@ -125,8 +125,9 @@ constexpr jint kScoutAbilities = 4;
 constexpr jint kMonths = 12;
 constexpr jint kAbilityIcons = 5;
 
-// The candidate list.
-constexpr jint kHeadingY = 92;
+// The candidate list. Its column headings stand under the header's line (y 94-95), which their
+// letters touched at y 92.
+constexpr jint kHeadingY = 98;
 constexpr jint kNameX = 88;
 constexpr jint kCodeX = 226;
 constexpr jint kWageX = 378;
@@ -140,6 +141,10 @@ constexpr jint kIconTextX = 66;
 constexpr jint kIconTextPitch = 114;
 constexpr jint kIconTextY = 466;
 constexpr jint kIconTextWidth = 52;
+// Four categories fit across the screen; a coach's fifth and later stand in lines below (the
+// fifth was drawn past the screen's right edge).
+constexpr jint kIconsPerLine = 4;
+constexpr jint kIconLinePitch = 110;
 constexpr jint kTextLineHeight = 18;
 constexpr jint kPopupTitleY = 160;
 constexpr jint kPopupIconX = 44;
@@ -396,7 +401,7 @@ void paintCandidateRows(const jint count) {
         }
         const jint palette = selected ? kHighlighted : kPlain;
         drawText(name, kNameX, y, kAnchorCentre, palette);
-        drawText(getRecord18Code(coach), kCodeX, y, kAnchorCentre, palette);
+        drawText(staffNation(getRecord18Code(coach)), kCodeX, y, kAnchorCentre, palette);
         drawText(formatMoney(coachByte(coach, kCoachWage) * kMonths), kWageX, y, kAnchorCentre, palette);
     }
 }
@@ -410,10 +415,12 @@ void paintCandidateCategories(const jint coach) {
         if (coachByte(coach, kCoachCategories + k) != 1) {
             continue;
         }
-        paintModule(block->categoryIconSprite, k, kIconX + kIconPitch * j, kIconY);
-        const jint x = kIconTextX + kIconTextPitch * j;
-        sprites::drawTextBox(categoryText(k), x, kIconTextY, kTextLineHeight, 0, kAnchorCentre, kPlain, -1, 0,
-                             0, x + kIconTextWidth, 0);
+        const jint column = j % kIconsPerLine;
+        const jint drop = kIconLinePitch * (j / kIconsPerLine);
+        paintModule(block->categoryIconSprite, k, kIconX + kIconPitch * column, kIconY + drop);
+        const jint x = kIconTextX + kIconTextPitch * column;
+        sprites::drawTextBox(categoryText(k), x, kIconTextY + drop, kTextLineHeight, 0, kAnchorCentre, kPlain,
+                             -1, 0, 0, x + kIconTextWidth, 0);
         ++j;
     }
 }
@@ -509,7 +516,8 @@ void paintResultRows(const jint mode, const jint count) {
 
 void paintCoachDetails(const jint coach) {
     GameStatics* const block = s();
-    drawText(joined({label(kCodeLabel), getRecord18Code(coach)}), kDetailX, 100, kAnchorLeft, kPlain);
+    drawText(joined({label(kCodeLabel), staffNation(getRecord18Code(coach))}), kDetailX, 100, kAnchorLeft,
+             kPlain);
     drawText(label(kYearlyWageLabel), kDetailX, 128, kAnchorLeft, kPlain);
     drawText(formatMoney(coachByte(coach, kCoachWage) * kMonths), kDetailRightX, 158, kAnchorRight, kPlain);
     drawText(label(kCategoriesHeading), kDetailX, 188, kAnchorLeft, kPlain);
@@ -549,7 +557,8 @@ void paintScoutTask(const jint entry) {
 }
 
 void paintScoutDetails(const jint scout) {
-    drawText(joined({label(kCodeLabel), getRecord10Code(scout)}), kDetailX, 120, kAnchorLeft, kPlain);
+    drawText(joined({label(kCodeLabel), staffNation(getRecord10Code(scout))}), kDetailX, 120, kAnchorLeft,
+             kPlain);
     drawText(label(kWageHeading), kDetailX, 160, kAnchorLeft, kPlain);
     drawText(formatMoney(scoutByte(scout, kScoutWage) * kMonths), kDetailRightX, 190, kAnchorRight, kPlain);
     drawText(label(kAbilitiesHeading), kDetailX, 220, kAnchorLeft, kPlain);

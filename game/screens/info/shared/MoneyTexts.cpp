@@ -192,6 +192,21 @@ String* getRecord10Code(const jint i) {
                                      club::kScoutRecordBytes, kScoutNameBase, kScoutCodeOffset, kCodeLength));
 }
 
+String* staffNation(String* const code) {
+    const runtime::IntArray* const countries = statics()->leagueNameTexts;
+    if (code == nullptr || code->length() != kCodeLength || countries == nullptr) {
+        return code;
+    }
+    for (jint k = 0; k < countries->length; ++k) {
+        String* const country = core::getText((*countries)[k]);
+        if (country != nullptr && country->length() >= kCodeLength &&
+            country->regionMatches(1, 0, code, 0, kCodeLength) != 0) {
+            return country;
+        }
+    }
+    return code;
+}
+
 String* getStridedRecordName(const jint i) {
     const GameStatics* const block = statics();
     runtime::ByteArray* const table = block->nameTableStrided;

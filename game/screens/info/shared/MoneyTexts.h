@@ -32,6 +32,10 @@ runtime::String* getRecord18Name(jint i);
 runtime::String* getRecord18Code(jint i);
 // The two-letter code of scout record i (extraNameTable).
 runtime::String* getRecord10Code(jint i);
+// The nation a staff record's two-letter code stands for, as a player reads it: the name of the
+// country (leagueNameTexts) that starts with those two letters, in either case; the code itself
+// when no country's name does.
+runtime::String* staffNation(runtime::String* code);
 // The name of news template i (nameTableStrided, nameTableStride bytes a record, its name
 // reference at nameRefOffset).
 runtime::String* getStridedRecordName(jint i);

@@ -310,7 +310,7 @@ void paintRankingRow(const jint r) {
     drawScreenText(number(index + 1), kRankingRankX, y, kAnchorCentre, kPlain);
     paintRankingName(rankingName(club), y);
     paintBadgeCell(club, kRankingBadgeX, y - kRankingBadgeAbove, club == block->userTeam && blinkHidden());
-    const jint stars = rankingStars(club::getTeamField60(club));
+    const jint stars = rankingStars(club);
     const jint firstX = kStarsCentreX - stars * kStarPitch / 2;
     for (jint k = 0; k < stars; ++k) {
         core::spriteServices().paintModule(block->arrowSprite, block->currentGraphics, kStarModule,
@@ -436,14 +436,12 @@ void paintClubRanking() {
     }
 }
 
-jint rankingStars(const jint value) {
-    const runtime::ShortArray* const thresholds = s()->tallyThresholds;
-    for (jint k = kStarLevels - 1; k >= 0; --k) {
-        if (thresholds != nullptr && thresholds->inBounds(k) && value > (*thresholds)[k]) {
-            return k + 1;
-        }
-    }
-    return 1;
+// The stars are the club's strength stars, not its wage budget against the thresholds: every budget
+// that can pay a squad passed the highest of them, so every club showed five.
+jint rankingStars(const jint club) {
+    const runtime::ByteArray* const stars = s()->clubStars;
+    const jint kept = stars != nullptr && stars->inBounds(club) ? (*stars)[club] : 0;
+    return kept < 1 ? 1 : kept > kStarLevels ? kStarLevels : kept;
 }
 
 } // namespace game::management

@@ -51,9 +51,10 @@ void paintStatsPanel();
 void paintResultsTable();
 // The club ranking from teamRanking: headings, the top ten and, in the last row, the user's club
 // when it ranks eleventh or lower (screenCounter); names cut or scrolled, badges, and one to five
-// stars by the club's wage budget against tallyThresholds.
+// stars by the club's strength (rankingStars).
 void paintClubRanking();
-// The number of stars (1-5) of a club whose wage budget is value.
-jint rankingStars(jint value);
+// The number of stars (1-5) the ranking shows for a club: its strength stars in its league
+// (clubStars), one when it has none.
+jint rankingStars(jint club);
 
 } // namespace game::management

@@ -119,6 +119,14 @@ constexpr jint kNameMarker = 202;
 constexpr jint kCandidateMarker = 212;
 constexpr jint kMonths = 12;
 
+// The hired coaches' rows as the staff list draws them (names from y 128, 34 apart, left of the
+// chosen coach's details): only a touch on one of them acts on the list.
+constexpr jint kCoachRowsX = 12;
+constexpr jint kCoachRowsTop = 119;
+constexpr jint kCoachRowsWidth = 206;
+constexpr jint kCoachRowPitch = 34;
+constexpr jint kCoachRowsShown = 11;
+
 // The candidate list and the questions' buttons.
 constexpr jint kCandidateRowsShown = 4;
 constexpr jint kCandidateY = 124;
@@ -381,7 +389,15 @@ void updateCoachList() {
     GameStatics* const block = s();
     const jint choosable = core::informationScreenServices().updatePlayerSearchList(0);
     if (block->popupActive == 0) {
-        const bool released = block->touchReleased != 0;
+        // A touch elsewhere, on the back key say, is no touch on a row: two of them asked to
+        // dismiss the highlighted coach.
+        const jint touched = core::informationScreenServices().listRowAtPointerSimple(
+            kCoachRowsX, kCoachRowsTop, kCoachRowsWidth, kCoachRowPitch, kCoachRowPitch,
+            std::min(block->squadListCount - block->rowScroll, kCoachRowsShown), 1);
+        const bool released = block->touchReleased != 0 && touched >= 0;
+        if (released) {
+            block->menuSelection = block->rowScroll + touched;
+        }
         if (released && block->menuSelection != block->lastTouchedRow) {
             block->lastTouchedRow = block->menuSelection;
         } else if ((core::isKeyPressed(kKeyFire) || released) && block->squadListCount >= 1 &&

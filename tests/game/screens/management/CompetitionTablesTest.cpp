@@ -218,19 +218,26 @@ TEST_F(CompetitionTablesTest, TheRankingShowsTheUserBelowTheTopTenInItsLastRow) 
     EXPECT_TRUE(rankEleven) << "a user in the top ten leaves the last row to rank 11";
 }
 
-TEST_F(CompetitionTablesTest, StarsFollowTheWageBudgetAgainstTheThresholds) {
+// The stars are the club's strength stars, whatever its wage budget (every budget that pays a
+// squad passed the thresholds the stars were once counted by, so every club had five).
+TEST_F(CompetitionTablesTest, StarsAreTheClubsStrengthStars) {
+    GameStatics* const s = block();
+    s->clubStars = runtime::newByteArray(4);
+    const jint kept[] = {5, 3, 0, 9};
+    for (jint club = 0; club < 4; ++club) {
+        (*s->clubStars)[club] = static_cast<runtime::jbyte>(kept[club]);
+    }
     struct Case {
-        jint value;
+        jint club;
         jint stars;
     };
-    const Case cases[] = {{0, 1},    {250, 1},  {251, 2},  {600, 2},  {601, 3},
-                          {1001, 4}, {2000, 4}, {2001, 5}, {65000, 5}};
+    // A club without stars, or beyond the table, shows one; more than five are five.
+    const Case cases[] = {{0, 5}, {1, 3}, {2, 1}, {3, 5}, {4, 1}, {-1, 1}};
     for (const Case& c : cases) {
-        EXPECT_EQ(rankingStars(c.value), c.stars) << c.value;
+        EXPECT_EQ(rankingStars(c.club), c.stars) << c.club;
     }
-    GameStatics* const s = block();
-    (*s->teamRanking)[0] = 0;
-    club::setTeamField60(0, 700);
+    (*s->teamRanking)[0] = 1;
+    club::setTeamField60(1, 65000);
     paintClubRanking();
     Calls stars;
     for (const std::string& c : recorder.take()) {
@@ -239,7 +246,8 @@ TEST_F(CompetitionTablesTest, StarsFollowTheWageBudgetAgainstTheThresholds) {
         }
     }
     EXPECT_EQ(stars,
-              (Calls{"arrow module 76 @351,130", "arrow module 76 @377,130", "arrow module 76 @403,130"}));
+              (Calls{"arrow module 76 @351,130", "arrow module 76 @377,130", "arrow module 76 @403,130"}))
+        << "three stars, not five for a rich club";
 }
 
 TEST_F(CompetitionTablesTest, TheBadgeCellHasAShadowAndAnOutlineAndTheUserBlinks) {

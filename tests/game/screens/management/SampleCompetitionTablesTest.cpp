@@ -111,8 +111,7 @@ protected:
 
 TEST_F(SampleCompetitionTablesTest, TheClubRankingFromTheClubHub) {
     startCareer(kUserTeam);
-    // The clubs ranked by their ratings, as a new career's start ranks them.
-    menus::rankTeamsByRating();
+    testing::rankClubsAsANewCareer(kUserTeam);
     chooseHubEntry(kClubHub, kRankingEntry);
     ASSERT_EQ(statics()->menuState, 4099);
     harness.runFrames(2);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/club/DatabaseLookups.h"
+#include "game/club/ValueLabel.h"
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "profile/Image.h"
@@ -380,6 +381,205 @@ TEST_F(ScreenContentTableTest, EveryHubEntryIsHeadedByItsLabel) {
     }
     // The training page's header holds the columns of its squad list, not a title.
     expectScreen({"training", {"Training", "Training"}, nullptr, {"Name", "Focus", "Value"}, {}, {}});
+}
+
+// The gold stars drawn in a band of the back buffer (x from, to; y top, bottom): runs of columns
+// holding a gold pixel, each run one star.
+int starsIn(const int fromX, const int toX, const int top, const int bottom) {
+    const profile::Image& frame = *statics()->backBufferImage;
+    int stars = 0;
+    bool inStar = false;
+    for (int x = fromX; x < toX; ++x) {
+        bool gold = false;
+        for (int y = top; y < bottom && !gold; ++y) {
+            const std::uint16_t p = frame.row16(y)[x];
+            gold = (p >> 11) >= 24 && ((p >> 5) & 63) >= 32 && (p & 31) <= 12;
+        }
+        stars += gold && !inStar ? 1 : 0;
+        inStar = gold;
+    }
+    return stars;
+}
+
+// CLUB -> RANKING: each club's stars say how strong it is in its league. They compared the wage
+// budget with thresholds every budget passed, so every club, the weakest too, had five.
+TEST_F(ScreenContentTableTest, TheRankingsStarsTellStrongClubsFromWeakOnes) {
+    startAtHome();
+    testing::rankClubsAsANewCareer(3);
+    ASSERT_TRUE(openHomeEntry("Club"));
+    ASSERT_TRUE(touch("Ranking"));
+    harness.runFrames(kSettleFrames);
+    const TraceItem* const column = textReading("Ranking");
+    ASSERT_NE(column, nullptr);
+    std::vector<int> stars;
+    std::string read;
+    // Eleven rows, 40 pixels apart under the column headings.
+    for (int r = 0; r < 11; ++r) {
+        const int top = 128 + 40 * r;
+        stars.push_back(starsIn(column->rect.x - 60, column->rect.right() + 60, top, top + 24));
+        read += " " + std::to_string(stars.back());
+    }
+    SCOPED_TRACE("stars by row:" + read);
+    EXPECT_GE(stars.front(), 4) << "the strongest club ranked first";
+    EXPECT_LT(*std::min_element(stars.begin(), stars.end()), stars.front())
+        << "a weaker club on the page shows fewer stars than the strongest";
+    for (const int n : stars) {
+        EXPECT_TRUE(n >= 1 && n <= 5);
+    }
+    EXPECT_TRUE(backHome()) << "state " << statics()->menuState;
+}
+
+// The countries a staff member may come from, as a player reads them.
+const std::vector<const char*> kCountries = {"Northmark", "Eastvale", "Southmere", "Westland",
+                                             "Highfold",  "Lowmarsh", "Redwater",  "Greycliff"};
+
+bool isCountry(const std::string& text) {
+    return std::any_of(kCountries.begin(), kCountries.end(),
+                       [&](const char* country) { return folded(country) == folded(text); });
+}
+
+// TRAINING: each entry's hint says what that entry does (they read Search by category,
+// Transfers, Scouting and Finances). HIRE A COACH lists the coaches under column headings clear
+// of the header's line (y 94-95), each with his nation's name, not two letters of it, and each
+// one's categories on the screen; a coach hired there shows his nation's name on COACHES too.
+TEST_F(ScreenContentTableTest, TheTrainingHubAndItsCoachPagesSayWhatTheyAreFor) {
+    startAtHome();
+    GameStatics* const s = statics();
+    // The new career's draw of the coaches on offer, which the harness's career leaves out; the
+    // first place goes to the coach who trains the most categories.
+    club::drawCoachCandidates();
+    jint widest = 0;
+    int most = 0;
+    for (jint coach = 0; coach < 36; ++coach) {
+        int categories = 0;
+        for (jint k = 0; k < 11; ++k) {
+            categories += (*s->setUpRecords)[18 * coach + 7 + k] == 1 ? 1 : 0;
+        }
+        if (categories > most) {
+            most = categories;
+            widest = coach;
+        }
+    }
+    ASSERT_GT(most, 4) << "a coach of the sample trains five categories or more";
+    for (jint i = 1; i < 4; ++i) {
+        if ((*s->setUpChoices)[i] == widest) {
+            (*s->setUpChoices)[i] = (*s->setUpChoices)[0];
+        }
+    }
+    (*s->setUpChoices)[0] = widest;
+    ASSERT_TRUE(openHomeEntry("Training"));
+    const jint hub = s->menuState;
+    const std::vector<std::pair<const char*, const char*>> hints = {
+        {"Hire a coach", "Coaches you can hire"},
+        {"Training", "training focus"},
+        {"Coaches", "Your coaches"},
+        {"Facilities", "Upgrade the training ground"}};
+    for (jint entry = 0; entry < static_cast<jint>(hints.size()); ++entry) {
+        SCOPED_TRACE(hints[static_cast<std::size_t>(entry)].first);
+        for (int k = 0; k < 6 && s->menuSelection != entry; ++k) {
+            pressKey(SDLK_DOWN);
+            harness.runFrames(kSettleFrames);
+        }
+        ASSERT_EQ(s->menuSelection, entry);
+        ASSERT_EQ(s->menuState, hub);
+        // The hint pops up a while after the key; its lines read as one text.
+        std::string read;
+        for (int frame = 0; frame < 150; ++frame) {
+            harness.runFrames(1);
+            for (const TraceItem* item : texts()) {
+                if (read.find(item->chars) == std::string::npos) {
+                    read += " " + item->chars;
+                }
+            }
+        }
+        EXPECT_NE(folded(read).find(folded(hints[static_cast<std::size_t>(entry)].second)), std::string::npos)
+            << read;
+        for (const char* other : {"Search by category", "Scouting", "Finances"}) {
+            EXPECT_EQ(folded(read).find(folded(other)), std::string::npos) << read;
+        }
+    }
+
+    ASSERT_TRUE(touch("Hire a coach"));
+    const jint hiring = s->menuState;
+    const TraceItem* const nation = textReading("Nation");
+    ASSERT_NE(nation, nullptr) << "the Nation column";
+    for (const char* column : {"Name", "Nation", "Wage"}) {
+        const TraceItem* const heading = textReading(column);
+        ASSERT_NE(heading, nullptr) << column;
+        EXPECT_GE(heading->rect.y, 98) << column << " touches the header's line from y " << heading->rect.y;
+    }
+    int nations = 0;
+    for (const TraceItem* item : texts()) {
+        const int centre = item->rect.x + item->rect.w / 2;
+        if (item != nation && std::abs(centre - (nation->rect.x + nation->rect.w / 2)) <= 4 &&
+            item->rect.y > nation->rect.bottom() && item->rect.y < 340) {
+            EXPECT_TRUE(isCountry(item->chars)) << "the Nation column reads \"" << item->chars << "\"";
+            ++nations;
+        }
+    }
+    EXPECT_GE(nations, 2) << "the coaches on offer";
+    // Each candidate's categories stand on the screen, however many he has (a fifth was drawn
+    // past its right edge).
+    for (int candidate = 0; candidate < nations; ++candidate) {
+        for (const TraceItem* item : texts()) {
+            EXPECT_TRUE(profile::kTraceScreen.contains(item->rect))
+                << "candidate " << candidate << ": \"" << item->chars << "\" at x " << item->rect.x;
+        }
+        pressKey(SDLK_DOWN);
+        harness.runFrames(kSettleFrames);
+    }
+    for (int k = 0; k < 6 && s->menuSelection != 0; ++k) {
+        pressKey(SDLK_DOWN);
+        harness.runFrames(kSettleFrames);
+    }
+
+    // The first coach hired, answered Yes by a touch; his notice closed.
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([this] { return textReading("Yes") != nullptr; })) << "the hire question";
+    tapOn(*textReading("Yes"));
+    harness.runFrames(kSettleFrames);
+    for (int k = 0; k < 40 && textReading("Notice") == nullptr; ++k) {
+        harness.runFrames(1);
+    }
+    for (int k = 0; k < 3 && textReading("Notice") != nullptr; ++k) {
+        pressKey(SDLK_RETURN);
+        harness.runFrames(kSettleFrames);
+    }
+    ASSERT_EQ(s->menuState, hiring);
+    pressKey(SDLK_F2);
+    ASSERT_TRUE(runUntil([&] { return s->menuState == hub; }, 20)) << "state " << s->menuState;
+    harness.runFrames(kSettleFrames);
+    ASSERT_TRUE(touch("Coaches"));
+    const TraceItem* line = nullptr;
+    for (const TraceItem* item : texts()) {
+        if (folded(item->chars).rfind("NATION ", 0) == 0) {
+            line = item;
+        }
+    }
+    ASSERT_NE(line, nullptr) << "the hired coach's nation";
+    EXPECT_TRUE(isCountry(line->chars.substr(7))) << "\"" << line->chars << "\"";
+    // Chosen, he may be dismissed: the question says so (it asked about the starting line-up),
+    // and No keeps him.
+    const jint coaches = s->menuState;
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([this] { return textReading("No") != nullptr; })) << "the dismissal question";
+    EXPECT_NE(textReading("Dismiss this coach?"), nullptr);
+    tapOn(*textReading("No"));
+    ASSERT_TRUE(runUntil([this] { return textReading("No") == nullptr; }));
+    harness.runFrames(kSettleFrames);
+    EXPECT_EQ(s->squadListCount, 1) << "No keeps him";
+    // The back key's label touched leaves for the hub (a touch there counted as a touch on the
+    // highlighted row: the first did nothing, the second asked to dismiss him).
+    for (int k = 0; k < 2 && s->menuState == coaches; ++k) {
+        const TraceItem* const back = textReading("Back");
+        ASSERT_NE(back, nullptr);
+        tapOn(*back);
+        runUntil([&] { return s->menuState != coaches || textReading("No") != nullptr; }, 20);
+        EXPECT_EQ(textReading("Dismiss this coach?"), nullptr) << "touch " << k + 1 << " on Back";
+        EXPECT_EQ(k == 0 ? s->menuState : hub, hub) << "the first touch on Back";
+    }
+    EXPECT_EQ(s->menuState, hub);
+    EXPECT_TRUE(backHome()) << "state " << s->menuState;
 }
 
 // The transfer hub's lists are left by the back key to the hub, with a list or with the notice
