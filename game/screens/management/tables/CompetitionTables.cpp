@@ -49,8 +49,8 @@ constexpr jint kPlayerX = 183;
 constexpr jint kClubHeadingX = 311;
 constexpr jint kValueX = 417;
 // The league screens' tables draw the club names from x 318: their values stand further right,
-// clear of the longest short names ("FENSTEAD" ends at x 406).
-constexpr jint kTableValueX = 428;
+// so that the longest short names fit ("THORNWOOD" ends at x 413).
+constexpr jint kTableValueX = 440;
 constexpr jint kRankHeading = 22;
 constexpr jint kPlayerHeading = 23;
 constexpr jint kClubHeading = 76;
@@ -60,6 +60,12 @@ constexpr jint kBadgeAbove = 9;
 constexpr jint kStatsBadgeX = 272;
 constexpr jint kClubNameX = 318;
 constexpr jint kReviewClubNameX = 297;
+// A club name ends a space (6 pixels) short of the widest value ("10.0", 36 pixels, centred on
+// the value's x); a name the column cannot hold is cut at its edge.
+constexpr jint kValueHalfWidth = 18;
+constexpr jint kNameGap = 6;
+constexpr jint kTableNameRoom = kTableValueX - kValueHalfWidth - kNameGap - kClubNameX;
+constexpr jint kReviewNameRoom = kValueX - kValueHalfWidth - kNameGap - kReviewClubNameX;
 constexpr jint kShiftedRows = 4;
 constexpr jint kStatsArrowsY = 326;
 constexpr jint kStatsArrowsDistance = 108;
@@ -87,6 +93,10 @@ constexpr jint kAwayNameX = 368;
 constexpr jint kScoreX = 242;
 constexpr jint kNameBelow = 6;
 constexpr jint kScoreJoin = 122; // constant string
+// Each name ends a space short of a two-figure score ("10-10", 24 pixels each side of its centre).
+constexpr jint kScoreHalfWidth = 24;
+constexpr jint kHomeNameRoom = kScoreX - kScoreHalfWidth - kNameGap - kHomeNameX;
+constexpr jint kAwayNameRoom = kAwayNameX - (kScoreX + kScoreHalfWidth + kNameGap);
 using core::kKeyUp;
 using core::kKeyDown;
 constexpr jint kArrowX = 240;
@@ -195,7 +205,8 @@ void paintStatsRow(const jint kind, const jint r, const jint shift) {
     }
     const jint club =
         clubAt(review ? block->competitionTeamsCopy.get() : block->competitionTeams.get(), slot);
-    drawScreenText(tableClubName(club), review ? kReviewClubNameX : kClubNameX, y, kAnchorLeft, kPlain);
+    drawScreenText(sprites::cutToWidth(tableClubName(club), review ? kReviewNameRoom : kTableNameRoom, 0),
+                   review ? kReviewClubNameX : kClubNameX, y, kAnchorLeft, kPlain);
     drawScreenText(number(index + 1), kRankX, y, kAnchorCentre, kPlain);
     drawScreenText(info::getPlayerLabel((*entry)[kPlayerEntry]), kPlayerX, y, kAnchorCentre, kPlain);
     drawScreenText(statsValue(kind, (*entry)[kValueEntry]), review ? kValueX : kTableValueX, y, kAnchorCentre, kPlain);
@@ -226,12 +237,12 @@ void paintResultRow(const runtime::ByteArray& fixtures, const jint i, const jint
     const bool blinkOff = blinkHidden();
     paintOutlinedBadge(clubAt(teams, home), kHomeBadgeX, y + kBadgeBelow,
                        blinkOff && home == block->userCompetitionSlot);
-    drawScreenText(tableClubName(clubAt(teams, home)), kHomeNameX, y + kNameBelow, kAnchorLeft,
-                   homeGoals > awayGoals ? kHighlighted : kPlain);
+    drawScreenText(sprites::cutToWidth(tableClubName(clubAt(teams, home)), kHomeNameRoom, 0), kHomeNameX,
+                   y + kNameBelow, kAnchorLeft, homeGoals > awayGoals ? kHighlighted : kPlain);
     paintOutlinedBadge(clubAt(teams, away), kAwayBadgeX, y + kBadgeBelow,
                        blinkOff && away == block->userCompetitionSlot);
-    drawScreenText(tableClubName(clubAt(teams, away)), kAwayNameX, y + kNameBelow, kAnchorRight,
-                   awayGoals > homeGoals ? kHighlighted : kPlain);
+    drawScreenText(sprites::cutToWidth(tableClubName(clubAt(teams, away)), kAwayNameRoom, 0), kAwayNameX,
+                   y + kNameBelow, kAnchorRight, awayGoals > homeGoals ? kHighlighted : kPlain);
     runtime::StringBuffer* const score = runtime::newStringBuffer();
     score->appendInt(homeGoals);
     score->append(constantText(kScoreJoin));
