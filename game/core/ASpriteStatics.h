@@ -51,7 +51,8 @@ struct ASpriteStatics {
     runtime::jboolean textMarkY;
     runtime::jint tickerPosition[2];  // pen of ticker 1 and of the other
     runtime::jint tickerTextWidth[2]; // width of its text at the last step
-    runtime::jboolean tickerWrapped;  // a ticker restarted at the band's right
+    runtime::jint tickerHold[2];      // steps its text still stands before it scrolls
+    runtime::jboolean tickerWrapped;  // a ticker's text came round to its first letter again
 
     // Sprite-drawn widgets.
     runtime::StaticRef<runtime::ObjectArray> badgeSprites; // ASprite per badge sheet

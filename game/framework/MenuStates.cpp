@@ -321,6 +321,7 @@ void setMenuState(const jint state) {
     dropClosingHint();
     block->menuEntryTime = runtime::System::currentTimeMillis();
     // A list's selected name starts its marquee where it stands on every screen.
+    block->tickerPosition[0] = kTickerUnplaced;
     block->tickerPosition[1] = kTickerUnplaced;
     if (state == kResultPages && block->menuState == kResultPages) {
         return;

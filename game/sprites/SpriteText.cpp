@@ -68,7 +68,8 @@ constexpr jint kBackquoteHiddenMenuState = 4097;
 constexpr jint kTickerBand = 0xFF8800;
 constexpr jint kTickerStep = 3;
 constexpr jint kTickerUnplacedInset = 2;
-constexpr jint kTickerRestartInset = 10;
+// Steps a long text stands still, its first letter shown, before each pass: about a second.
+constexpr jint kTickerHoldSteps = 20;
 constexpr jint kTickerWindowRightInset = 2;
 
 // The font sprite of font, or null (logged) when the sprite table has none.
@@ -297,10 +298,20 @@ void drawTicker(runtime::String* text, const jint left, const jint y, const jint
                 const jint palette, const jboolean withBand, const jint ticker) {
     GameStatics* block = statics();
     const jint slot = ticker == 1 ? 0 : 1;
+    // The window drops a letter touching its left edge (left + 1): the first one stands clear.
+    const jint start = left + kTickerUnplacedInset;
+    const jint windowRight = left + width - kTickerWindowRightInset;
+    const jint measured = text != nullptr ? frameworkServices().getStringWidth(text, 0) : 0;
+    // A text the window holds is drawn whole and still at its left, as a list draws its other
+    // names; the ticker's own position is left as it is, since another text may scroll on it in
+    // the same frame.
+    const bool scrolls = left + measured >= windowRight;
     jint pos = block->tickerPosition[slot];
-    if (pos == kTickerUnplaced) {
-        // The window drops a letter touching its left edge (left + 1): the first one stands clear.
-        pos = left + kTickerUnplacedInset;
+    if (!scrolls) {
+        pos = left;
+    } else if (pos == kTickerUnplaced) {
+        pos = start;
+        block->tickerHold[slot] = kTickerHoldSteps;
     }
     profile::Graphics* g = block->currentGraphics;
     if (withBand != 0) {
@@ -312,17 +323,27 @@ void drawTicker(runtime::String* text, const jint left, const jint y, const jint
         }
     }
     block->clipWindowLeft = left + 1;
-    block->clipWindowRight = left + width - kTickerWindowRightInset;
-    block->clipWindowActive = 1;
+    block->clipWindowRight = windowRight;
+    block->clipWindowActive = scrolls ? 1 : 0;
     const jint w = text != nullptr ? ASprite::drawSubString(g, text, 0, text->length(), pos, y + height / 2,
                                                             kTickerAnchor, 0, palette)
                                    : 0;
-    pos -= kTickerStep;
+    block->clipWindowActive = 0;
+    if (!scrolls) {
+        return;
+    }
+    // A long text reads from its first letter, held there a moment, then runs through the window
+    // and starts again from its first letter: the window is never empty for longer than a step.
+    if (block->tickerHold[slot] > 0) {
+        --block->tickerHold[slot];
+    } else {
+        pos -= kTickerStep;
+    }
     if (pos + w < left) {
-        pos = left + width - kTickerRestartInset;
+        pos = start;
+        block->tickerHold[slot] = kTickerHoldSteps;
         block->tickerWrapped = 1;
     }
-    block->clipWindowActive = 0;
     block->tickerPosition[slot] = pos;
     block->tickerTextWidth[slot] = w;
 }

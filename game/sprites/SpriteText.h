@@ -21,7 +21,8 @@ inline constexpr runtime::jchar kMarkupKeyIcon = '~';    // '~' + key character:
 
 // One step of a text scrolling to the left inside the band left..left+width on currentGraphics,
 // in font 0 centred on the band; withBand paints the orange band first. ticker 1 keeps its own
-// position, any other number shares the second.
+// position, any other number shares the second. A text the band holds stands still at its left;
+// a longer one shows its first letter there for about a second before each pass.
 void drawTicker(runtime::String* text, jint left, jint y, jint width, jint height, jint palette,
                 jboolean withBand, jint ticker);
 // A ticker position not placed yet: the next step starts the text at the band's left, where the

@@ -219,6 +219,26 @@ ClubNamePair namesAlike(runtime::String* const first, runtime::String* const sec
     return {firstWord(first), firstWord(second)};
 }
 
+runtime::String* cutToWidth(runtime::String* const s, const jint room, const jint font) {
+    if (s == nullptr) {
+        return nullptr;
+    }
+    const FontMetrics metrics = fontMetrics(font);
+    jint length = s->length();
+    while (length > 0 && measureUnits(s->chars, 0, length, metrics) > room) {
+        --length;
+    }
+    return length == s->length() ? s : s->substring(0, length)->trim();
+}
+
+runtime::String* nameForColumn(runtime::String* const whole, runtime::String* const shortName,
+                               const jint room, const jint font) {
+    if (whole != nullptr && getStringWidth(whole, font) <= room) {
+        return whole;
+    }
+    return cutToWidth(shortName != nullptr ? shortName : whole, room, font);
+}
+
 jint getTextWidth(runtime::String* const s, const jint font) {
     if (s == nullptr) {
         return 0;

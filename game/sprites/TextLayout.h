@@ -49,6 +49,13 @@ struct ClubNamePair {
 // first word: a name cut to its first word beside a whole one reads as another club.
 ClubNamePair namesAlike(runtime::String* first, runtime::String* second, jint room, jint font);
 
+// s cut to its longest start that is at most room pixels wide in `font`: s itself when it fits,
+// null for a null s.
+runtime::String* cutToWidth(runtime::String* s, jint room, jint font);
+// A club's name in a table column room pixels wide: the whole name when it fits, else its short
+// name, cut at the column's edge when that is still too wide.
+runtime::String* nameForColumn(runtime::String* whole, runtime::String* shortName, jint room, jint font);
+
 // Width of the widest '^'-separated line of s (at least 0 when s holds a break).
 jint getTextWidth(runtime::String* s, jint font);
 

@@ -27,6 +27,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/LittleEndian.h"
 #include "game/core/services/MenuStateServices.h"
+#include "game/resources/DatabaseTables.h"
 #include "game/screens/info/competitions/CompetitionBrowser.h"
 #include "game/screens/info/competitions/StandingsTable.h"
 #include "game/season/LeagueTables.h"
@@ -247,6 +248,19 @@ TEST(CompetitionScreensTest, TheScreensOfACareerSomeWeeksIntoItsSeason) {
 // national cups' first round.
 constexpr jint kTableStopSlot = testing_support::kSanitizedBuild ? 13 : 27;
 
+// The names the standings show for the n clubs from first: each club by its whole name, or by
+// its short name where the column cannot hold the whole one (as painted shows it).
+std::multiset<std::string> clubNamesOf(const jint first, const jint n,
+                                       const std::multiset<std::string>& painted) {
+    std::multiset<std::string> clubs;
+    for (jint c = first; c < first + n; ++c) {
+        const std::string whole = testing_support::textOf(club::nameOf(c, club::kTeamName));
+        clubs.insert(painted.count(whole) != 0 ? whole
+                                               : testing_support::textOf(resources::getTeamNameFromTable(c)));
+    }
+    return clubs;
+}
+
 // One row of a painted table, from the texts drawn at its y.
 struct PaintedRow {
     jint position = 0;
@@ -360,11 +374,7 @@ TEST(CompetitionScreensTest, EveryLeagueTheBrowserOpensShowsItsStandingsPlayedUp
         const std::vector<PaintedRow> table = paintLeagueTable(recorder, n);
         ASSERT_EQ(static_cast<jint>(table.size()), n);
         std::multiset<std::string> names;
-        std::multiset<std::string> clubs;
         const jint first = firstClubOf(league);
-        for (jint c = first; c < first + n; ++c) {
-            clubs.insert(testing_support::textOf(club::nameOf(c, club::kTeamName)));
-        }
         jint differences = 0;
         jint wins = 0;
         jint losses = 0;
@@ -384,7 +394,7 @@ TEST(CompetitionScreensTest, EveryLeagueTheBrowserOpensShowsItsStandingsPlayedUp
             wins += won;
             losses += lost;
         }
-        EXPECT_EQ(names, clubs) << "the league's own clubs";
+        EXPECT_EQ(names, clubNamesOf(first, n, names)) << "the league's own clubs";
         EXPECT_EQ(differences, 0);
         EXPECT_EQ(wins, losses);
         const jint played = table[0].numbers[0] + table[0].numbers[1] + table[0].numbers[2];
@@ -463,11 +473,7 @@ std::vector<std::string> finalTableFaults() {
         return {"the table shows " + std::to_string(table.size()) + " of " + std::to_string(n) + " rows"};
     }
     std::multiset<std::string> names;
-    std::multiset<std::string> clubs;
     const jint first = firstClubOf(g->userLeague);
-    for (jint c = first; c < first + n; ++c) {
-        clubs.insert(testing_support::textOf(club::nameOf(c, club::kTeamName)));
-    }
     for (const PaintedRow& row : table) {
         names.insert(row.name);
         const jint played = row.numbers[0] + row.numbers[1] + row.numbers[2];
@@ -476,7 +482,7 @@ std::vector<std::string> finalTableFaults() {
                              " points");
         }
     }
-    if (names != clubs) {
+    if (names != clubNamesOf(first, n, names)) {
         faults.push_back("not the league's own clubs");
     }
     return faults;

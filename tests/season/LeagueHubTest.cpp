@@ -47,6 +47,10 @@ constexpr int kResultsTop = 190;
 constexpr int kMostPages = 6;
 constexpr jint kResultsPage = 7; // the fixtures the round's page lists at once
 constexpr jint kGuideAtClub = 3; // the first-season guide's step before the first match
+constexpr jint kFirstStatisticsRow = 1; // top scorers, most assists, best ratings
+constexpr jint kStatisticsTables = 3;
+constexpr jint kStatisticsTop = 290; // the statistics tables' rows, below their headings
+constexpr int kSpace = 6;            // pixels of a space in the screens' font
 
 std::string folded(const std::string& text) {
     std::string out;
@@ -127,17 +131,24 @@ protected:
                            [&words](const TraceItem& item) { return folded(item.chars) == folded(words); });
     }
     // The lines of the screen below y, each its texts left to right.
-    std::vector<std::vector<std::string>> linesBelow(const int top) const {
+    std::vector<std::vector<TraceItem>> itemLinesBelow(const int top) const {
         std::map<int, std::vector<TraceItem>> lines;
         for (const TraceItem& item : texts()) {
             if (item.rect.y >= top) {
                 lines[item.rect.y].push_back(item);
             }
         }
-        std::vector<std::vector<std::string>> out;
+        std::vector<std::vector<TraceItem>> out;
         for (auto& [y, items] : lines) {
             std::sort(items.begin(), items.end(),
                       [](const TraceItem& a, const TraceItem& b) { return a.rect.x < b.rect.x; });
+            out.push_back(items);
+        }
+        return out;
+    }
+    std::vector<std::vector<std::string>> linesBelow(const int top) const {
+        std::vector<std::vector<std::string>> out;
+        for (const std::vector<TraceItem>& items : itemLinesBelow(top)) {
             std::vector<std::string> line;
             for (const TraceItem& item : items) {
                 line.push_back(folded(item.chars));
@@ -145,6 +156,32 @@ protected:
             out.push_back(line);
         }
         return out;
+    }
+    // No text of the page runs into the next one on its line: a space at least between them.
+    void expectTextsApart(const int top, const std::string& page) const {
+        for (const std::vector<TraceItem>& line : itemLinesBelow(top)) {
+            for (std::size_t k = 1; k < line.size(); ++k) {
+                const TraceItem& a = line[k - 1];
+                const TraceItem& b = line[k];
+                EXPECT_GE(b.rect.x - (a.rect.x + a.rect.w), kSpace)
+                    << page << " reads \"" << a.chars << b.chars << "\"";
+            }
+        }
+    }
+    // A club's name in the table stays two spaces clear of the first figure column even once its
+    // figure has two digits (twice the width of the one shown, centred where it stands).
+    void expectNamesClearOfTheFigures() const {
+        for (const std::vector<TraceItem>& line : itemLinesBelow(kRowsTop)) {
+            if (line.size() != 8 || !isNumber(line[2].chars)) {
+                continue;
+            }
+            const TraceItem& name = line[1];
+            const TraceItem& figure = line[2];
+            const int twoFiguresLeft = figure.rect.x + (figure.rect.w + 1) / 2 -
+                                       (figure.chars.size() == 1 ? figure.rect.w : figure.rect.w / 2);
+            EXPECT_LE(name.rect.x + name.rect.w + 2 * kSpace, twoFiguresLeft)
+                << "STANDINGS reads \"" << name.chars << " " << figure.chars << "\"";
+        }
     }
 
     bool chooseHubRow(const jint row, const jint state) {
@@ -284,6 +321,8 @@ protected:
     std::map<int, TableRow> expectStandingsOf(const std::vector<Result>& played) {
         const jint clubs = (*statics()->leagueSizes)[statics()->userLeague];
         EXPECT_TRUE(chooseHubRow(kStandingsRow, kStandings));
+        expectNamesClearOfTheFigures();
+        expectTextsApart(kRowsTop, "STANDINGS");
         const std::map<int, TableRow> table = readTable();
         EXPECT_EQ(static_cast<jint>(table.size()), clubs) << describe(table);
         EXPECT_FALSE(lastPage.empty()) << "the last page shows no rows";
@@ -352,9 +391,17 @@ TEST_F(LeagueHubTest, TheTableAndTheRoundsShowTheLeagueBeforeAndAfterItsFirstRou
     ASSERT_TRUE(openLeagueHub());
     ASSERT_TRUE(chooseHubRow(kLatestResultsRow, kLatestResults));
     EXPECT_TRUE(reads("Matchday 1"));
+    expectTextsApart(kResultsTop, "LATEST RESULTS");
     const std::vector<Result> round = readResults();
     EXPECT_EQ(static_cast<jint>(round.size()), clubs / 2) << "the round's fixtures";
     backToHub();
+    // The players' tables after the round: the clubs' names stay clear of the figures.
+    for (jint table = 0; table < kStatisticsTables; ++table) {
+        ASSERT_TRUE(chooseHubRow(kFirstStatisticsRow + table, kStandings + kFirstStatisticsRow + table));
+        EXPECT_GT(linesBelow(kStatisticsTop).size(), 1u) << "the table " << table << " lists its players";
+        expectTextsApart(kStatisticsTop, "statistics table " + std::to_string(table));
+        backToHub();
+    }
     const std::map<int, TableRow> after = expectStandingsOf(round);
     ASSERT_TRUE(chooseHubRow(kLatestResultsRow, kLatestResults));
     script->pressKey(SDLK_RIGHT);

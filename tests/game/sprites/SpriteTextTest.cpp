@@ -178,39 +178,53 @@ TEST_F(SpriteTextTest, MissingFontsAndTextsDrawNothing) {
     EXPECT_TRUE(logMentions("no sprite of font 3"));
 }
 
-TEST_F(SpriteTextTest, TheTickerScrollsAndRestartsInsideTheBand) {
+// A text the band holds is drawn whole and still at the band's left, step after step, and leaves
+// the ticker's position to a long text that may share it.
+TEST_F(SpriteTextTest, ATextTheBandHoldsStandsStill) {
     runtime::String* text = runtime::newStringFromCString("AB");
-    statics()->tickerPosition[0] = 105;
-    drawTicker(text, 100, 300, 60, 20, 2, 1, 1);
+    statics()->tickerPosition[0] = 77;
+    for (jint step = 0; step < 3; ++step) {
+        drawTicker(text, 100, 300, 60, 20, 2, 1, 1);
+        EXPECT_EQ(paletteAt(100, 300 + 10 - 3), 2)
+            << "step " << step << ": the first letter at the band's left";
+        EXPECT_EQ(paletteAt(100 + kAdvance, 300 + 10 - 3), 2) << "step " << step << ": the second beside it";
+    }
     EXPECT_EQ(pixel(50, 305), rgb(0xFFFF8800)) << "the band spans the screen";
     EXPECT_EQ(pixel(50, 300), rgb(0xFF000000));
     EXPECT_EQ(pixel(50, 320), rgb(0xFF000000));
-    EXPECT_EQ(paletteAt(105, 300 + 10 - 3), 2) << "font 0, vertically centred in the band";
-    EXPECT_EQ(statics()->tickerPosition[0], 102);
-    EXPECT_EQ(statics()->tickerTextWidth[0], 2 * kAdvance);
+    EXPECT_EQ(statics()->tickerPosition[0], 77);
     EXPECT_FALSE(statics()->clipWindowActive);
+    drawTicker(nullptr, 100, 300, 60, 20, 2, 0, 2);
+    EXPECT_FALSE(statics()->tickerWrapped) << "an empty text does not scroll";
+}
+
+// A text longer than its band shows its first letter at the band's left for about a second (20
+// steps), then runs left 3 pixels a step, and once its last letter has gone starts again from its
+// first letter, held again: the band is never left empty.
+TEST_F(SpriteTextTest, ALongTextHoldsItsFirstLetterThenScrollsAndStartsAgain) {
+    runtime::String* text = runtime::newStringFromCString("ABCDEFGHIJKL"); // 72 pixels in a 60 band
+    const jint w = 12 * kAdvance;
+    statics()->tickerPosition[0] = kTickerUnplaced;
+    statics()->tickerPosition[1] = 5;
+    jint held = 0;
+    while (held < 40 && (held == 0 || statics()->tickerPosition[0] == 102)) {
+        drawTicker(text, 100, 300, 60, 20, 2, 0, 1);
+        EXPECT_EQ(paletteAt(102, 300 + 10 - 3), 2) << "the first letter whole at the band's left";
+        ++held;
+    }
+    EXPECT_EQ(held, 21) << "drawn 21 times at the start: 20 held steps and the step that moves it";
+    EXPECT_EQ(statics()->tickerPosition[0], 99);
+    EXPECT_EQ(statics()->tickerTextWidth[0], w);
     EXPECT_FALSE(statics()->tickerWrapped);
     jint steps = 0;
-    while (!statics()->tickerWrapped && steps < 20) {
+    while (!statics()->tickerWrapped && steps < 100) {
         drawTicker(text, 100, 300, 60, 20, 2, 0, 1);
         ++steps;
     }
-    EXPECT_EQ(steps, 5) << "pos + 12 < 100 first at pos 87";
-    EXPECT_EQ(statics()->tickerPosition[0], 150);
-    EXPECT_EQ(statics()->tickerPosition[1], 0) << "the other ticker keeps its own position";
-    drawTicker(nullptr, 100, 300, 60, 20, 2, 0, 2);
-    EXPECT_EQ(statics()->tickerPosition[1], 150) << "an empty ticker restarts at once";
-    EXPECT_EQ(statics()->tickerTextWidth[1], 0);
-}
-
-// A ticker not placed yet starts its text at the band's left, where the still text stood, so the
-// text shows from the first step.
-TEST_F(SpriteTextTest, AnUnplacedTickerStartsAtTheBandsLeft) {
-    runtime::String* text = runtime::newStringFromCString("AB");
-    statics()->tickerPosition[1] = kTickerUnplaced;
-    drawTicker(text, 100, 300, 60, 20, 2, 0, 2);
-    EXPECT_EQ(paletteAt(102, 300 + 10 - 3), 2) << "the text's first letter whole at the band's left";
-    EXPECT_EQ(statics()->tickerPosition[1], 99);
+    EXPECT_EQ(steps, (99 + w - 100) / 3 + 1) << "it restarts on the step its text has left the band";
+    EXPECT_EQ(statics()->tickerPosition[0], 102) << "back at its first letter";
+    EXPECT_EQ(statics()->tickerHold[0], 20) << "and held again";
+    EXPECT_EQ(statics()->tickerPosition[1], 5) << "the other ticker keeps its own position";
 }
 
 } // namespace

@@ -12,10 +12,12 @@
 #include "game/core/services/ManagementServices.h"
 #include "game/core/services/MenuServices.h"
 #include "game/core/services/SpriteServices.h"
+#include "game/resources/DatabaseTables.h"
 #include "game/screens/info/shared/KeyTouchOperations.h"
 #include "game/season/CompetitionRecords.h"
 #include "game/season/Leaderboards.h"
 #include "game/season/LeagueTables.h"
+#include "game/sprites/TextLayout.h"
 #include "game/sprites/widgets/Widgets.h"
 #include "profile/Graphics.h"
 #include "runtime/ConstantPool.h"
@@ -175,7 +177,12 @@ void paintStandingsRow(const runtime::ShortArray* const teams, const runtime::Ob
         g->setClip(0, 0, kScreenWidth, kScreenHeight);
     }
     drawText(numberText(position), kPositionX, y, kAnchorRight, 0);
-    drawText(club >= 0 ? club::nameOf(club, club::kTeamName) : nullptr, kNameX, y, kAnchorLeft, 0);
+    // A name the column cannot hold gives way to the club's short name.
+    String* const name =
+        club >= 0 ? sprites::nameForColumn(club::nameOf(club, club::kTeamName),
+                                           resources::getTeamNameFromTable(club), kStandingsNameRoom, 0)
+                  : nullptr;
+    drawText(name, kNameX, y, kAnchorLeft, 0);
     const runtime::ByteArray* const row = season::standingsRowOf(table, slot);
     if (row == nullptr) {
         return;

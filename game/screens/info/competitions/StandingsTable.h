@@ -24,6 +24,9 @@ inline constexpr jint kStandingsPositionX = 27;
 inline constexpr jint kStandingsNameX = 80;
 inline constexpr jint kStandingsNumberColumns = 6;
 inline constexpr jint kStandingsNumberX[kStandingsNumberColumns] = {266, 302, 338, 374, 410, 446};
+// The name's room: it ends two spaces (12 pixels) short of a two-figure number in the first
+// column (11 pixels each side of its centre), so a name never reads as running into the figures.
+inline constexpr jint kStandingsNameRoom = kStandingsNumberX[0] - 11 - 12 - kStandingsNameX;
 
 // The first row of a table window after a page step: down from first by page, taken back when it
 // reaches total; up by page, not below 0.

@@ -24,6 +24,7 @@
 #include "game/season/ScreenDataRoutines.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/ASpriteInstance.h"
+#include "game/sprites/SpriteText.h"
 #include "game/sprites/TextBoxes.h"
 #include "game/sprites/widgets/Widgets.h"
 #include "runtime/ConstantPool.h"
@@ -184,7 +185,6 @@ constexpr jint kTaskLineX = 270;
 constexpr jint kTaskY = 376;
 constexpr jint kTaskStateY = 400;
 constexpr jint kTaskPlayerY = 424;
-constexpr jint kMarqueeRestart = 480;
 // The scouts' row entries in the selection table: six bytes each from 592, before the dismissed
 // coaches at 789; byte 1 the task state, bytes 3-4 the watched player.
 constexpr jint kRowEntries = 592;
@@ -593,8 +593,8 @@ void moveResultSelection(const jint count) {
         moved = true;
     }
     if (moved) {
-        // The selected name's marquee (ticker 1) starts again from the right.
-        block->tickerPosition[0] = kMarqueeRestart;
+        // The selected name's marquee (ticker 1) starts again from its first letter.
+        block->tickerPosition[0] = sprites::kTickerUnplaced;
         block->redrawAll = 1;
     }
 }

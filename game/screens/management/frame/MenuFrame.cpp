@@ -58,6 +58,11 @@ constexpr jint kLeagueScreensFirst = 0x400000;
 constexpr jint kLeagueScreensLast = 0x400005;
 constexpr jint kUntitledLeagueScreen = 0x400003;
 constexpr jint kLeagueHubFirstEntry = 122;
+// The season turnover (titled End of season while it runs): from its last step it shows the new
+// season's competition and years, so it is headed Season, as the career's first page.
+constexpr jint kTurnoverState = 66;
+constexpr jint kTurnoverTitleStep = 11;
+constexpr jint kSeasonTitle = 89;
 
 // Texts and constant strings of the header.
 constexpr jint kVersusText = 676;
@@ -324,6 +329,8 @@ HeaderTexts chooseHeaderTexts(const jint familyIndex, const jint subScreen) {
         title = text(kSearchResultsTitle);
     } else if (state == kTitle81State) {
         title = text(kTitle81);
+    } else if (state == kTurnoverState && s->screenCounter >= kTurnoverTitleStep) {
+        title = text(kSeasonTitle);
     } else if (titleId != -1 && isEmptyText(title)) {
         title = text(titleId);
     }

@@ -49,8 +49,8 @@ constexpr jint kPlayerX = 183;
 constexpr jint kClubHeadingX = 311;
 constexpr jint kValueX = 417;
 // The league screens' tables draw the club names from x 318: their values stand further right,
-// clear of the longest short names ("FENSTEAD" ends at x 406).
-constexpr jint kTableValueX = 428;
+// clear of a short name of nine letters beside a value of three characters (THORNWOOD 9.0).
+constexpr jint kTableValueX = 440;
 constexpr jint kRankHeading = 22;
 constexpr jint kPlayerHeading = 23;
 constexpr jint kClubHeading = 76;
@@ -60,6 +60,9 @@ constexpr jint kBadgeAbove = 9;
 constexpr jint kStatsBadgeX = 272;
 constexpr jint kClubNameX = 318;
 constexpr jint kReviewClubNameX = 297;
+// A club name ends a space (6 pixels) short of its row's value, centred on the value's x; a name
+// the column cannot hold is cut at its edge.
+constexpr jint kNameGap = 6;
 constexpr jint kShiftedRows = 4;
 constexpr jint kStatsArrowsY = 326;
 constexpr jint kStatsArrowsDistance = 108;
@@ -195,10 +198,14 @@ void paintStatsRow(const jint kind, const jint r, const jint shift) {
     }
     const jint club =
         clubAt(review ? block->competitionTeamsCopy.get() : block->competitionTeams.get(), slot);
-    drawScreenText(tableClubName(club), review ? kReviewClubNameX : kClubNameX, y, kAnchorLeft, kPlain);
+    String* const value = statsValue(kind, (*entry)[kValueEntry]);
+    const jint valueX = review ? kValueX : kTableValueX;
+    const jint nameX = review ? kReviewClubNameX : kClubNameX;
+    const jint room = valueX - sprites::getStringWidth(value, 0) / 2 - kNameGap - nameX;
+    drawScreenText(sprites::cutToWidth(tableClubName(club), room, 0), nameX, y, kAnchorLeft, kPlain);
     drawScreenText(number(index + 1), kRankX, y, kAnchorCentre, kPlain);
     drawScreenText(info::getPlayerLabel((*entry)[kPlayerEntry]), kPlayerX, y, kAnchorCentre, kPlain);
-    drawScreenText(statsValue(kind, (*entry)[kValueEntry]), review ? kValueX : kTableValueX, y, kAnchorCentre, kPlain);
+    drawScreenText(value, valueX, y, kAnchorCentre, kPlain);
 }
 
 // Badge at (x, y) with the results list's outline drawn over it.
@@ -224,19 +231,24 @@ void paintResultRow(const runtime::ByteArray& fixtures, const jint i, const jint
     const jint awayGoals = fixtures[kFixtureBytes * i + 3];
     const runtime::ShortArray* const teams = block->competitionTeams;
     const bool blinkOff = blinkHidden();
+    runtime::StringBuffer* const scoreText = runtime::newStringBuffer();
+    scoreText->appendInt(homeGoals);
+    scoreText->append(constantText(kScoreJoin));
+    scoreText->appendInt(awayGoals);
+    String* const score = scoreText->toString();
+    // Each name ends a space short of the score between them.
+    const jint scoreHalf = sprites::getStringWidth(score, 0) / 2;
+    const jint homeRoom = kScoreX - scoreHalf - kNameGap - kHomeNameX;
+    const jint awayRoom = kAwayNameX - (kScoreX + scoreHalf + kNameGap);
     paintOutlinedBadge(clubAt(teams, home), kHomeBadgeX, y + kBadgeBelow,
                        blinkOff && home == block->userCompetitionSlot);
-    drawScreenText(tableClubName(clubAt(teams, home)), kHomeNameX, y + kNameBelow, kAnchorLeft,
-                   homeGoals > awayGoals ? kHighlighted : kPlain);
+    drawScreenText(sprites::cutToWidth(tableClubName(clubAt(teams, home)), homeRoom, 0), kHomeNameX,
+                   y + kNameBelow, kAnchorLeft, homeGoals > awayGoals ? kHighlighted : kPlain);
     paintOutlinedBadge(clubAt(teams, away), kAwayBadgeX, y + kBadgeBelow,
                        blinkOff && away == block->userCompetitionSlot);
-    drawScreenText(tableClubName(clubAt(teams, away)), kAwayNameX, y + kNameBelow, kAnchorRight,
-                   awayGoals > homeGoals ? kHighlighted : kPlain);
-    runtime::StringBuffer* const score = runtime::newStringBuffer();
-    score->appendInt(homeGoals);
-    score->append(constantText(kScoreJoin));
-    score->appendInt(awayGoals);
-    drawScreenText(score->toString(), kScoreX, y + kNameBelow, kAnchorCentre, kPlain);
+    drawScreenText(sprites::cutToWidth(tableClubName(clubAt(teams, away)), awayRoom, 0), kAwayNameX,
+                   y + kNameBelow, kAnchorRight, awayGoals > homeGoals ? kHighlighted : kPlain);
+    drawScreenText(score, kScoreX, y + kNameBelow, kAnchorCentre, kPlain);
 }
 
 // The matches of the round: leading entries before the first 255, at most half the competition.

@@ -282,6 +282,9 @@ void paintTable(GameStatics* const s) {
             core::pointStrictlyInside(x, y, kBandX, kFirstRowY - kBandAbove + kRowPitch * i, kBandWidth,
                                       kRowPitch)) {
             s->touchListHit = i;
+            if (s->menuSelection != i) {
+                s->tickerPosition[0] = sprites::kTickerUnplaced;
+            }
             s->menuSelection = i;
         }
         if (!isPlayer(s, p)) {
@@ -310,6 +313,8 @@ void moveHighlight(GameStatics* const s) {
     if (core::isKeyPressed(kAnyDirection)) {
         s->highlightSlideFrom = s->menuSelection;
         s->highlightSlideFrames = kHighlightSlideFrames;
+        // The newly highlighted name's marquee starts from its first letter.
+        s->tickerPosition[0] = sprites::kTickerUnplaced;
     }
     const jint rows = rowsOnPage(s);
     if (core::isKeyPressed(kKeyUp)) {

@@ -156,8 +156,12 @@ void drawName(const jint member, const jint row, const bool highlighted) {
         return;
     }
     const jint y = kNameY + kRowPitch * row;
-    const bool scrolls = member == block->selectedRow && name->length() > kNameLength &&
-                         block->frameCount - block->listCursorPickTime > kMarqueeDelay;
+    const bool selectedLong = member == block->selectedRow && name->length() > kNameLength;
+    const bool scrolls = selectedLong && block->frameCount - block->listCursorPickTime > kMarqueeDelay;
+    if (selectedLong && !scrolls) {
+        // The name the cursor just picked starts its marquee from its first letter.
+        block->tickerPosition[0] = sprites::kTickerUnplaced;
+    }
     if (scrolls) {
         sprites::drawTicker(name, kNameX, y, kMarqueeWidth, kMarqueeHeight, highlighted ? 1 : 0, 0, 1);
         return;

@@ -23,6 +23,7 @@
 #include "game/screens/info/shared/MoneyTexts.h"
 #include "game/screens/info/shared/NameLabels.h"
 #include "game/sprites/ASpriteInstance.h"
+#include "game/sprites/SpriteText.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/String.h"
 #include "tests/game/support/FrameworkFixture.h"
@@ -232,7 +233,7 @@ TEST_F(StaffScreensTest, TheResultListWrapsItsSelectionAndWindowBothWays) {
         EXPECT_EQ(updatePlayerSearchList(1), 1);
         EXPECT_EQ(block->menuSelection, m.cursorAfter);
         EXPECT_EQ(block->rowScroll, m.windowAfter);
-        EXPECT_EQ(block->tickerPosition[0], 480) << "the name's marquee starts again";
+        EXPECT_EQ(block->tickerPosition[0], sprites::kTickerUnplaced) << "the name's marquee starts again";
     }
     // An open overlay holds the keys.
     list(firstRecords(5, 20));

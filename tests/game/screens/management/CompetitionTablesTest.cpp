@@ -152,12 +152,12 @@ TEST_F(CompetitionTablesTest, TheStatisticsTableShowsRatingsInTenthsAndStopsAtTh
     Calls texts = recorder.takeTexts();
     ASSERT_EQ(texts.size(), 4u + 4u * 6u);
     EXPECT_EQ(texts[0], textCall(22, 66, 280, 2, 1));
-    EXPECT_EQ(texts[3], textCall(26, 428, 280, 2, 1)) << "the values clear of the club names";
+    EXPECT_EQ(texts[3], textCall(26, 440, 280, 2, 1)) << "the values clear of the club names";
     EXPECT_EQ(texts[4], call(clubName(1), 318, 315, 1, 0));
     EXPECT_EQ(texts[5], call("1", 66, 315, 2, 0));
     EXPECT_EQ(texts[6], call(testing_support::textOf(info::getPlayerLabel(0)), 183, 315, 2, 0));
-    EXPECT_EQ(texts[7], call("6.5", 428, 315, 2, 0)) << "65 tenths";
-    EXPECT_EQ(texts[11], call("6.4", 428, 367, 2, 0));
+    EXPECT_EQ(texts[7], call("6.5", 440, 315, 2, 0)) << "65 tenths";
+    EXPECT_EQ(texts[11], call("6.4", 440, 367, 2, 0));
 
     // Rows from the fourth: only the three counted entries left; none without showRows.
     s->tableFirstRow = 3;
@@ -176,7 +176,7 @@ TEST_F(CompetitionTablesTest, TheStatisticsTableShowsRatingsInTenthsAndStopsAtTh
     texts = recorder.takeTexts();
     ASSERT_EQ(texts.size(), 4u + 4u * 4u);
     EXPECT_EQ(texts[0], textCall(22, 66, 240, 2, 1));
-    EXPECT_EQ(texts[7], call("65", 428, 275, 2, 0));
+    EXPECT_EQ(texts[7], call("65", 440, 275, 2, 0));
     // The statistics page: its kind is the page's list of three.
     s->userGroup = 5;
     paintStatsPanel();

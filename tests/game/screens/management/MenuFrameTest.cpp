@@ -307,6 +307,14 @@ TEST_F(MenuHeaderTest, TitlesAndSubtitlesFollowTheStateRules) {
     (*block()->overlayFlags)[0] = 1;
     EXPECT_EQ(subtitle(0x800000), "");
     (*block()->overlayFlags)[0] = 0;
+    // The season turnover is headed End of season while it runs; from its last step it shows the
+    // new season's competition and years, headed Season.
+    block()->screenCounter = 5;
+    EXPECT_EQ(title(66), textOf(66));
+    block()->screenCounter = 11;
+    EXPECT_EQ(title(66), textOf(89));
+    block()->screenCounter = 12;
+    EXPECT_EQ(title(66), textOf(89));
     // The very first header is empty.
     block()->headerShownOnce = 0;
     EXPECT_EQ(title(0x80007), "");

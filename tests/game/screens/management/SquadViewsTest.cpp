@@ -260,7 +260,8 @@ TEST_F(SquadTablePainterTest, NamesAreCutScrolledOrMarkedAndUpOrDownRestartsTheS
     const Calls calls = recorder.take();
     EXPECT_EQ(rowCalls(calls, 132).back(), text("Player", 86, 132, 1, 0));
     EXPECT_EQ(rowCalls(calls, 166).back(), text("Player", 86, 166, 1, 3));
-    EXPECT_NE(s->tickerPosition[1], 200) << "the selected long name scrolls on ticker 2";
+    EXPECT_EQ(s->tickerPosition[1], 200)
+        << "the selected name its box holds stands still, leaving ticker 2 as it was";
     keys(1);
     paintSquadTable(0, 3, 0);
     recorder.take();

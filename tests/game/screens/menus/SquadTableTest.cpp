@@ -217,9 +217,10 @@ TEST_F(SquadTableTest, NamesOfSevenCharactersStayWholeLongerOnesAreCutUnlessHigh
         EXPECT_EQ(row0[0].palette, c.palette0);
         const std::vector<DrawnLine> row1 = linesAt(kRowY0 + 32);
         if (std::string(c.row1).empty()) {
-            // The highlighted long name runs as the marquee within 146 pixels from x 18.
+            // The highlighted long name goes to the marquee within 146 pixels from x 18, which
+            // holds it: it stands still there, and the marquee keeps its place.
             ASSERT_EQ(row1.size(), 4u);
-            EXPECT_NE(s->tickerPosition[0], 0);
+            EXPECT_EQ(s->tickerPosition[0], 0);
             EXPECT_EQ(s->clipWindowLeft, 19);
         } else {
             ASSERT_EQ(row1.size(), 5u);
