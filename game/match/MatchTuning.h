@@ -14,8 +14,7 @@
 //   50..75 %; shots 22..30 a match, 30..40 % of them on target (every goal but an own goal is one),
 //   keeper saves 4..8 a match, goals 25..40 % of the shots on target; at most one player a match
 //   to be replaced after a foul; corners 8..12, goal kicks 14..22 and throw-ins 35..55 a match
-//   (the throw-ins, the goal kicks and the replaced players not reached yet: today's figures with
-//   a margin are held). Besides: no match
+//   (the replaced players not reached yet: today's figure with a margin is held). Besides: no match
 //   above 12 goals, each side wins at least 25 %, the higher division at least 45 % of the
 //   cross-division fixtures, 6..14 shots a goal, in at least 90 % of matches each side's
 //   possession (matchStats entry 8) is 30..70 % of the total. Means per match, both teams
@@ -299,6 +298,28 @@
 //   at 1 or better for nearly every player (the sample data's skill at 92 or more, which every
 //   player page shows and which lifts every club's strength), so no lever of ours gives it without
 //   harming another band.
+// - The goal kicks and throw-ins once a lofted pass could miss, measured by scripts/match-figures.sh
+//   over fixtures 8000..8599 in both modes (1,200 matches) against the figures above (goals 2.68,
+//   goalless 6.2 %, draws 21.1 %, seven or more 1.6 %, 28.1 shots, 36.7 % on target, 7.65 saves,
+//   25.7 % of the shots on target scored, the stronger side 65.9 %, corners 8.40, goal kicks 9.65,
+//   throw-ins 34.3, own goals 3.7 %). An observer of each ball that went out found 8 of 9 goal kicks
+//   a match following a shot and a lofted ball almost never: of about 23 lofted balls a match aimed
+//   into the box (70,000 to 110,000 into the attacked half) 0.1 went out over the goal line, since
+//   the kick's rule lands a lofted ball exactly on its aim and the aims lie in the field. With a
+//   lofted pass kicked with the foot missing by the ground pass's draw (aimLoftedPass, a header
+//   exact), over 600 matches (300 fixtures, both modes): at kLoftErrorBase 16,384 + 2,048 a power
+//   goals 2.51, draws 21.2 %, 24.4 shots, corners 8.09 (kHeaderBehindChance 5: fewer crosses are
+//   met in the air, so fewer headers go behind), goal kicks 12.1, throw-ins 38.1; at 24,576 (and
+//   kBlockGlanceChance 6) goals 2.47, draws 23.5 %, corners 8.58, goal kicks 13.1, throw-ins 39.7;
+//   at 32,768, over the 1,200: goals 2.47, goalless 7.4 %, draws 24.6 %, 24.3 shots, corners 8.63,
+//   goal kicks 13.87, throw-ins 40.5, but own goals 7.7 % of the goals (a miss towards the own goal
+//   dropped into the own area; it now goes long there, as a missed ground pass does). With that,
+//   32,768 + 3,072 a power and kKeeperReadTicks 2: goals 2.53, goalless 6.5 %, draws 23.8 %,
+//   seven or more 0.7 %, 24.0 shots, 37.0 % on target, 6.40 saves, 28.0 % of the shots on target
+//   scored, the stronger side 65.7 %, corners 8.41, goal kicks 14.20, throw-ins 41.5, own goals
+//   3.8 %: kept. On the check's own fixtures 2.44 goals, 8.8 % goalless, 28.1 % draws, 22.9 shots,
+//   corners 8.11, goal kicks 13.81 and throw-ins 42.2, each within its widened band; of its goal
+//   kicks 6.3 a match follow a shot and 6.3 a ball kicked into the air.
 // Where a number has no band yet, its comment says so; the change that gives it a band cites it.
 #pragma once
 
@@ -386,6 +407,14 @@ inline constexpr runtime::jint kPassPowerStep = 15;
 inline constexpr runtime::jint kPassDirectionBonus = 10;
 inline constexpr runtime::jint kPassErrorBase = 4096;
 inline constexpr runtime::jint kPassErrorPerPower = 2048;
+// A lofted pass kicked with the foot misses by the same draw (a header goes where it is aimed),
+// by up to twice E = kLoftErrorBase + kLoftErrorPerPower x shotPower on each axis, long rather
+// than short into the passer's own area: no rule moves a lofted ball off its aim, which is this
+// engine's own departure, so that crosses and long balls are over-hit past a goal line or a
+// touchline. Moves the goal kicks (band 14..22) and throw-ins (35..55), and against them the
+// shots, goals and corners (see the head of this file).
+inline constexpr runtime::jint kLoftErrorBase = 32768;
+inline constexpr runtime::jint kLoftErrorPerPower = 3072;
 inline constexpr runtime::jint kTeamLevelWorst = 7;
 inline constexpr runtime::jint kTeamLevelDefault = 3;
 // The team level (0 best .. kTeamLevelWorst) of a team rating on the database's 0..99 scale: the
@@ -493,9 +522,11 @@ inline constexpr runtime::jint kHeaderDuelWins = 1;
 // The opponent who wins a header duel in his own penalty area heads the ball behind his goal (to
 // choosePointBehindGoal's point, a corner) when randomRange(0, kHeaderBehindDraw) is below
 // kHeaderBehindChance, else away as above. Headed away every time, 5.2 of 5.2 such headers a
-// match came to rest in play. Moves the corners (band 8..12).
+// match came to rest in play; three in eight gave 8.4 corners a match, five in eight once lofted
+// passes missed (fewer crosses met in the air, see the head of this file). Moves the corners
+// (band 8..12).
 inline constexpr runtime::jint kHeaderBehindDraw = 7;
-inline constexpr runtime::jint kHeaderBehindChance = 3;
+inline constexpr runtime::jint kHeaderBehindChance = 5;
 
 // A shot's lengths: with D the distance to the aim point, the driven shot's carrierStage is
 // randomRange(kShotStageMin, kShotStageMax) in match phases 5 and 7, else drawn from the band of
@@ -565,8 +596,9 @@ inline constexpr runtime::jint kWingPointY = 61440;
 // or more 1.2 %, 7.89 saves and 25.2 % of the shots on target scored (23.7 % on the check's own
 // fixtures, below its widened band); at 2, 2.84, 4.6 %, 19.6 %, 2.3 %, 7.49 and 27.2 %. At 1 again
 // with kRatingLevelWidth 4, where the check's own fixtures score 24.5 % of the shots on target,
-// within their widened band (see the head of this file).
-inline constexpr runtime::jint kKeeperReadTicks = 1;
+// within their widened band (see the head of this file). At 2 again once lofted passes missed
+// (fewer shots, and goals 2.47 at 1: see the head of this file).
+inline constexpr runtime::jint kKeeperReadTicks = 2;
 // The best keeper (reactionTime 1) reads a shot after kKeeperReadTicks ticks and each level of
 // reaction skill below the best adds kKeeperReadStep ticks. At one tick a level (his reading at
 // reactionTime + 1, kKeeperReadTicks 2 in this reckoning) a better keeper hardly kept more
@@ -618,10 +650,11 @@ inline constexpr runtime::jint kBlockAfterTicks = 3;
 // pace (at most kBlockGlanceSpeedCap a tick), a little in the air, towards a point
 // kBlockGlanceBeyond past the goal line and kBlockGlanceWideMin..Max wide of the post on the
 // ball's side. Otherwise it rebounds off him as the body's rebound gives it (back the way it came
-// at 48/256 of its pace), which kept every block in the field. Moves the corners (band 8..12).
+// at 48/256 of its pace), which kept every block in the field. Five in eight, six once lofted
+// passes missed (see the head of this file). Moves the corners (band 8..12).
 inline constexpr runtime::jint kBlockGlanceThirdX = 45056;
 inline constexpr runtime::jint kBlockGlanceDraw = 7;
-inline constexpr runtime::jint kBlockGlanceChance = 5;
+inline constexpr runtime::jint kBlockGlanceChance = 6;
 inline constexpr runtime::jint kBlockGlanceFactor = 128;
 inline constexpr runtime::jint kBlockGlanceSpeedCap = 2560;
 inline constexpr runtime::jint kBlockGlanceBeyond = 8192;

@@ -241,8 +241,9 @@ jint currentFrameDuration(const Actor* a) {
     return s->animFrames->inBounds(r) ? std::max(1, (*s->animFrames)[r] & kByteMask) : 1;
 }
 
-// The ground pass's target, played exactly or off by up to twice the error size.
-void aimGroundPass(const CPlayer* p, jint& tx, jint& ty) {
+// Whether a pass to (tx, ty) misses: the weaker side's and the poorer passer's more often, a
+// forward one more often than one square or back.
+bool passMisses(const CPlayer* p, const jint tx, const jint ty) {
     const CTeam* const team = p->team;
     const jint level = std::clamp(team != nullptr ? team->teamLevel : kTeamLevelDefault, 0, kTeamLevelWorst);
     const jint d = team != nullptr ? team->orientDirection(directionFromVector(tx - p->x, ty - p->y))
@@ -250,17 +251,35 @@ void aimGroundPass(const CPlayer* p, jint& tx, jint& ty) {
     const bool forward = d >= 1 && d <= 3;
     const jint threshold = (kPassLevelBase - level) * kPassLevelStep - p->shotPower * kPassPowerStep +
                            (forward ? -kPassDirectionBonus : kPassDirectionBonus);
-    if (randomRange(0, 100) <= threshold) {
-        return;
-    }
-    const jint e = kPassErrorBase + kPassErrorPerPower * p->shotPower;
+    return randomRange(0, 100) > threshold;
+}
+
+// Moves a missed pass's target by up to twice the error size e on each axis. A miss into the
+// passer's own penalty area goes long, not short towards his own goal: played short there it ran
+// on into the net past a keeper who leaves a team-mate's pass to its receiver.
+void missTarget(const CPlayer* p, const jint e, jint& tx, jint& ty) {
+    const CTeam* const team = p->team;
     const jint ex = randomRange(-2 * e, 2 * e);
     tx += ex;
     ty += randomRange(-2 * e, 2 * e);
-    // A miss into his own penalty area goes long, not short towards his own goal: played short
-    // there it ran on into the net past a keeper who leaves a team-mate's pass to its receiver.
     if (team != nullptr && team->orientX(ex) < 0 && team->isInPenaltyArea(tx, ty)) {
         tx -= 2 * ex;
+    }
+}
+
+// The ground pass's target, played exactly or off by up to twice the error size.
+void aimGroundPass(const CPlayer* p, jint& tx, jint& ty) {
+    if (passMisses(p, tx, ty)) {
+        missTarget(p, kPassErrorBase + kPassErrorPerPower * p->shotPower, tx, ty);
+    }
+}
+
+// A lofted pass's landing point: kicked with the foot it misses as a ground pass does, by its own
+// error size, so that a cross or a long ball is sometimes over-hit past the goal line or a
+// touchline. A header goes where it is aimed.
+void aimLoftedPass(const CPlayer* p, jint& tx, jint& ty) {
+    if (p->state != kHeader && p->state != kDivingHeader && passMisses(p, tx, ty)) {
+        missTarget(p, kLoftErrorBase + kLoftErrorPerPower * p->shotPower, tx, ty);
     }
 }
 
@@ -429,7 +448,7 @@ bool winsHeaderDuel(CPlayer* o) {
         randomRange(0, kHeaderDuelDraw) >= kHeaderDuelWins) {
         return false;
     }
-    // In his own area under a cross he heads it behind as often as away (kHeaderBehind...).
+    // In his own area under a cross he heads it behind now and then (kHeaderBehind...).
     const bool behind = team->isInPenaltyArea(o->x, o->y) && randomRange(0, kHeaderBehindDraw) < kHeaderBehindChance;
     if (behind) {
         team->choosePointBehindGoal(s->ball->y, o->targetX, o->targetY);
@@ -543,7 +562,10 @@ void CPlayer::kickContact() {
         kickBall(kKickGround, tx, ty, 0, -1, -1);
         namePassReceiver(this, kickMode);
     } else if (action == kLoftedPass) {
-        kickBall(kKickLofted, kickTargetX, kickTargetY, kickMode, -1, -1);
+        jint tx = kickTargetX;
+        jint ty = kickTargetY;
+        aimLoftedPass(this, tx, ty);
+        kickBall(kKickLofted, tx, ty, kickMode, -1, -1);
         namePassReceiver(this, -1);
     } else if (action == kShot) {
         kickShot(this);

@@ -417,12 +417,10 @@ constexpr jint kWatchedSpeed = 3;
 // Seven goals or more in a match; the gap in team rating at which a side counts as the stronger.
 constexpr jint kManyGoals = 7;
 constexpr jint kStrongerGap = 3;
-// Today's figures with a margin, held until football's bands are reached: the throw-ins and goal
-// kicks a match (floors) and the players to be replaced after a foul (a ceiling: no lever of the
-// engine's or the sample data's gives one a match without harming another band, MatchTuning.h).
+// Today's figure with a margin, held until football's band is reached: the players to be replaced
+// after a foul (a ceiling: no lever of the engine's or the sample data's gives one a match without
+// harming another band, MatchTuning.h).
 constexpr double kReplacedCeiling = 4;
-constexpr double kThrowInsFloor = 30;
-constexpr double kGoalKicksFloor = 8;
 // The statistics panel's entries of fouls and cards.
 constexpr jint kPanelFouls = 4;
 constexpr jint kPanelYellow = 6;
@@ -2541,14 +2539,13 @@ TEST_F(HeadlessMatchTest, MatchesAreBelievableOverManySeeds) {
         {"yellow cards a match", yellow * perMatch, 1, 6},
         {"red cards a match", red * perMatch, 0, 0.3},
         {"penalties a match", penalties * perMatch, 0, 0.6},
-        // Most follow a ball kicked into the air (14 of 22 a match, the table below), the own
-        // area's clearances to a touchline among them; a ball that its carrier stops with no
-        // longer runs out by itself.
-        {"throw-ins a match", throwInsEach.mean(), 35, 55, throwInsEach.error(), throwInsEach.error(),
-         kThrowInsFloor},
-        // Most follow a shot wide or over.
-        {"goal kicks a match", goalKicksEach.mean(), 14, 22, goalKicksEach.error(), goalKicksEach.error(),
-         kGoalKicksFloor},
+        // Half follow a ball kicked into the air (21 of 42 a match, the table below), the own
+        // area's clearances to a touchline and the lofted passes that miss wide among them; a ball
+        // that its carrier stops with no longer runs out by itself.
+        {"throw-ins a match", throwInsEach.mean(), 35, 55, throwInsEach.error(), throwInsEach.error()},
+        // Under half follow a shot wide or over (6 of 14 a match), as many a lofted pass or cross
+        // that misses long.
+        {"goal kicks a match", goalKicksEach.mean(), 14, 22, goalKicksEach.error(), goalKicksEach.error()},
         // Judged where the players stood when the ball was played, called when the offside player
         // reaches it: about four a match.
         {"offsides a match", offsides * perMatch, 1, 8},

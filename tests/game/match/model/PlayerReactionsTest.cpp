@@ -123,7 +123,7 @@ TEST_F(PlayerReactionsTest, AContestedHeaderOutsideTheZonesIsPlayedOnAheadAndCou
 
 // Over many draws the defender wins some and the attacker some. The defender's win is his ball
 // in the header pose, headed high to a touch-line point and meant for no one (a clearance), or in
-// his own area now and then behind his goal; the attacker's is his header at goal. A defender in a sliding challenge does not go up.
+// his own area more often behind his goal than away; the attacker's is his header at goal. A defender in a sliding challenge does not go up.
 TEST_F(PlayerReactionsTest, TheDefenderBesideAContestedHeaderCanWinItAndClearsIt) {
     jint defenderWins = 0;
     jint attackerWins = 0;
@@ -157,7 +157,7 @@ TEST_F(PlayerReactionsTest, TheDefenderBesideAContestedHeaderCanWinItAndClearsIt
     EXPECT_GE(defenderWins, 10);
     EXPECT_GE(attackerWins, 10);
     EXPECT_GE(headedBehind, 1);
-    EXPECT_LE(headedBehind, defenderWins / 2);
+    EXPECT_LT(headedBehind, defenderWins);
     for (jint n = 0; n < 10; ++n) {
         contestCross(900 + n, 6);
         EXPECT_NE(statics()->ballHolder.get(), player(1, 3)) << n;
