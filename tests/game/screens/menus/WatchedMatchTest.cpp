@@ -12,6 +12,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
+#include "game/match/model/Ball.h"
 #include "game/match/team/MatchSide.h"
 #include "game/screens/management/frame/SmallPanels.h"
 #include "game/screens/management/squad/LineupPanels.h"
@@ -503,6 +504,74 @@ TEST_F(WatchedMatchTest, TheStatisticsPossessionBarSplitsAsItsFiguresInTheSecond
     }
     EXPECT_NEAR(100 * leftWidth / 420, leftPercent, 1)
         << "left " << left << ", right " << right << " ticks, minute " << s->clockMinute;
+}
+
+// Around a goal the statistics view's score and the header's score line read the same figures in
+// every frame that shows both: a goal stands in both from the same frame on.
+TEST_F(WatchedMatchTest, TheStatisticsScoreAndTheHeadersScoreAgreeAroundAGoal) {
+    kickOff();
+    GameStatics* const s = statics();
+    for (int k = 0; k < 3 && s->matchViewMode != 0; ++k) {
+        pressKey(SDLK_F2);
+    }
+    ASSERT_EQ(s->matchViewMode, 0) << "the statistics";
+    // The figures of a score text, joined by a dash.
+    const auto figures = [](const std::string& text) {
+        std::string joined;
+        for (const char c : text) {
+            if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
+                joined += c;
+            } else if (!joined.empty() && joined.back() != '-') {
+                joined += '-';
+            }
+        }
+        return joined;
+    };
+    // The frame's two scores: the header's on its top line about x 296, the panel's under its
+    // names about x 240.
+    std::string header;
+    std::string panel;
+    profile::screenTrace().start(
+        [&](const profile::TraceFrame& frame) {
+            header.clear();
+            panel.clear();
+            for (const profile::TraceItem& item : frame.items) {
+                if (item.kind != profile::TraceItem::Kind::Text || !item.onScreen ||
+                    item.chars.find_first_of("0123456789") == std::string::npos) {
+                    continue;
+                }
+                const int centre = item.rect.x + item.rect.w / 2;
+                if (item.rect.y < 30 && centre > 270 && centre < 320) {
+                    header = figures(item.chars);
+                } else if (item.rect.y > 130 && item.rect.y < 170 && centre > 200 && centre < 280) {
+                    panel = figures(item.chars);
+                }
+            }
+        },
+        false);
+    // A goal for the first side in open play (a sample match may well end without one): the ball
+    // in the goal it attacks, once the kick-off was taken.
+    for (int frame = 0; frame < 2000 && !(inMatch() && s->matchPhase == 0 && s->clockMinute >= 1); ++frame) {
+        harness.runFrames(1);
+    }
+    ASSERT_TRUE(inMatch());
+    match::CTeam* const scorer = match::matchTeam(0);
+    s->lastTouchPlayer = match::teamPlayer(scorer, 9);
+    s->ballHolder = nullptr;
+    match::placeBall(scorer->sideFlag == 1 ? 137000 : -137000, 0);
+    // Until the statistics come back after the goal, and a while on.
+    int bothAfterGoal = 0;
+    for (int frame = 0; frame < 3000 && inMatch() && bothAfterGoal < 20; ++frame) {
+        harness.runFrames(1);
+        ASSERT_FALSE(runtime::exceptionPending());
+        if (s->matchViewMode != 0 || header.empty() || panel.empty()) {
+            continue;
+        }
+        ASSERT_EQ(panel, header) << "frame " << frame << ", minute " << s->clockMinute;
+        bothAfterGoal += scorer->goals > 0 && header != "0-0" ? 1 : 0;
+    }
+    profile::screenTrace().stop();
+    EXPECT_EQ(bothAfterGoal, 20) << "the goal shown in both";
 }
 
 } // namespace watched_match_test
