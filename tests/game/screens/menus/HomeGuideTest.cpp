@@ -182,5 +182,27 @@ TEST_F(HomeGuideTest, TheLeftSoftKeyHasNoLabelWhileTheGuideHoldsIt) {
     EXPECT_TRUE(drawn.shows("Next day")) << drawn.listed();
 }
 
+// The guide's notice over the home takes the keys until its OK: while it is open the home's soft
+// keys (the list view's key, the next day's) are not drawn, since they do nothing then.
+TEST_F(HomeGuideTest, TheHomesSoftKeysAreNotDrawnWhileTheGuidesNoticeIsOpen) {
+    newCareerAtHome();
+    ASSERT_FALSE(HasFatalFailure());
+    GameStatics* const s = statics();
+    testing::DrawnTexts drawn;
+    frames(kSettleFrames);
+    ASSERT_TRUE(drawn.shows("View")) << "the list view's key, before the notice:\n" << drawn.listed();
+    // Fire takes the cursor to the guide's entry, and there opens its notice.
+    for (int k = 0; k < 2 && s->noticeActive == 0; ++k) {
+        script.pressKey(SDLK_RETURN);
+        frames(kSettleFrames);
+    }
+    ASSERT_NE(s->noticeActive, 0);
+    ASSERT_EQ(s->menuState, kHome);
+    drawn.forget();
+    frames(10);
+    EXPECT_FALSE(drawn.shows("View")) << drawn.listed();
+    EXPECT_FALSE(drawn.shows("Next day")) << drawn.listed();
+}
+
 } // namespace home_guide_test
 } // namespace game::menus

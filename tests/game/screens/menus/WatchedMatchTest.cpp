@@ -574,5 +574,50 @@ TEST_F(WatchedMatchTest, TheStatisticsScoreAndTheHeadersScoreAgreeAroundAGoal) {
     EXPECT_EQ(bothAfterGoal, 20) << "the goal shown in both";
 }
 
+// The match menu's formation editor, nothing changed yet: its back key is labelled and leaves it,
+// and the left key, which keeps nothing, has no label.
+TEST_F(WatchedMatchTest, TheMatchMenusFormationEditorLabelsItsBackKey) {
+    constexpr jint kFormationEntry = 4;
+    constexpr jint kMatchFormation = 0x800008;
+    kickOff();
+    GameStatics* const s = statics();
+    harness.runFrames(100);
+    pressKey(SDLK_F1);
+    ASSERT_TRUE(inMenu(kMatchMenu));
+    // As a player goes: the formation list and the line-up first (their keys and labels stay
+    // behind them), then the editor.
+    for (const jint entry : {3, 2, kFormationEntry}) {
+        SCOPED_TRACE(entry);
+        for (int k = 0; k < 12 && s->menuSelection != entry; ++k) {
+            pressKey(s->menuSelection < entry ? SDLK_DOWN : SDLK_UP);
+        }
+        ASSERT_EQ(s->menuSelection, entry);
+        pressKey(SDLK_RETURN);
+        harness.runFrames(20);
+        ASSERT_FALSE(inMenu(kMatchMenu));
+        if (entry == kFormationEntry) {
+            break;
+        }
+        for (int k = 0; k < 3 && !inMenu(kMatchMenu); ++k) {
+            pressKey(SDLK_F2);
+            harness.runFrames(10);
+        }
+        ASSERT_TRUE(inMenu(kMatchMenu)) << "menu state " << s->menuState;
+    }
+    ASSERT_TRUE(inMenu(kMatchFormation));
+    testing::DrawnTexts drawn;
+    harness.runFrames(10);
+    EXPECT_TRUE(drawn.shows("Back")) << drawn.listed();
+    EXPECT_FALSE(drawn.shows("Save")) << drawn.listed();
+    pressKey(SDLK_F1);
+    harness.runFrames(2);
+    EXPECT_TRUE(inMenu(kMatchFormation)) << "the unlabelled left key does nothing";
+    pressKey(SDLK_F2);
+    for (int k = 0; k < 20 && inMenu(kMatchFormation); ++k) {
+        harness.runFrames(1);
+    }
+    EXPECT_TRUE(inMenu(kMatchMenu)) << "back to the match menu; menu state " << s->menuState;
+}
+
 } // namespace watched_match_test
 } // namespace game::menus
