@@ -137,6 +137,28 @@ TEST_F(WatchedMatchTest, TheSubstitutionScreenTheMatchOpensSaysWhyAndGoesBackToT
     EXPECT_TRUE(drawn.shows("Minute")) << "the speed panel:\n" << drawn.listed();
 }
 
+// With every substitution made, the player to replace is not asked for: the line-up could only
+// show him. He plays on, unfit, and the match goes on without a screen opening by itself.
+TEST_F(WatchedMatchTest, WithNoSubstitutionLeftTheMatchOpensNoLineUp) {
+    kickOff();
+    GameStatics* const s = statics();
+    match::CPlayer* const fouled = match::teamPlayer(match::matchTeam(0), kFouledPlace);
+    ASSERT_NE(fouled, nullptr);
+    ASSERT_TRUE(s->substitutionLimit->inBounds(0));
+    (*s->substitutionLimit)[0] = 0;
+    int frame = 0;
+    for (; frame < kRestartFrames && inMatch() && fouled->unfit == 0; ++frame) {
+        s->playerToReplace = fouled;
+        harness.runFrames(1);
+        ASSERT_FALSE(runtime::exceptionPending());
+    }
+    EXPECT_TRUE(inMatch()) << "top state " << s->topState << ", menu state " << s->menuState;
+    EXPECT_NE(fouled->unfit, 0) << "taken at a restart within " << frame << " frames";
+    s->playerToReplace = nullptr;
+    harness.runFrames(200);
+    EXPECT_TRUE(inMatch()) << "menu state " << s->menuState;
+}
+
 // The match menu's quit leaves for the main menu: the match is not booked, and continuing the
 // saved career reports no match that was not played.
 TEST_F(WatchedMatchTest, QuittingTheMatchReportsNoMatch) {
