@@ -204,5 +204,45 @@ TEST_F(HomeGuideTest, TheHomesSoftKeysAreNotDrawnWhileTheGuidesNoticeIsOpen) {
     EXPECT_FALSE(drawn.shows("Next day")) << drawn.listed();
 }
 
+// The hint's pop-up shows its text from the frame its opening box stands at its full size: no
+// empty box stands at the foot of the list view before the hint's words.
+TEST_F(HomeGuideTest, TheHintsTextComesWithItsFullSizedBox) {
+    newCareerAtHome();
+    ASSERT_FALSE(HasFatalFailure());
+    // Each frame: whether the pop-up's box is drawn at its full height (62), and whether a text
+    // stands in it.
+    bool fullBox = false;
+    bool text = false;
+    profile::screenTrace().start(
+        [&](const profile::TraceFrame& frame) {
+            fullBox = false;
+            text = false;
+            for (const profile::TraceItem& item : frame.items) {
+                if (!item.onScreen || item.rect.y < 690 || item.rect.bottom() > 766) {
+                    continue;
+                }
+                fullBox = fullBox || (item.kind == profile::TraceItem::Kind::Sprite && item.rect.w > 400 &&
+                                      item.rect.h >= 60);
+                text = text || item.kind == profile::TraceItem::Kind::Text;
+            }
+        },
+        false);
+    script.pressKey(SDLK_F2); // the list view, whose hint opens after a while without a key
+    // (The key closed the hint open before: a closing box shrinks without its words.)
+    constexpr jint kOpening = -2;
+    constexpr jint kOpen = 0;
+    int boxFrames = 0;
+    for (int k = 0; k < 200; ++k) {
+        frames(1);
+        const jint mode = statics()->hintMode;
+        if (fullBox && (mode == kOpening || mode == kOpen)) {
+            ++boxFrames;
+            EXPECT_TRUE(text) << "frame " << k << ": the box without its text";
+        }
+    }
+    profile::screenTrace().stop();
+    EXPECT_GT(boxFrames, 0) << "the hint opened";
+}
+
 } // namespace home_guide_test
 } // namespace game::menus
