@@ -513,6 +513,9 @@ void updateHub() {
     const jint cursorBefore = block->menuSelection;
     // The left soft key opens the highlighted entry as fire does, so it is labelled while one is.
     block->softKeyLeftLabel = cursorBefore >= 0 ? text(kSelectLabel) : constant(kEmpty);
+    // Its right key goes home: labelled here, since a question on a screen opened from the hub
+    // empties the labels it finds, and the hub's Back stayed empty after it.
+    block->softKeyRightLabel = text(kBack);
     const jint entry = runHubChoice(kHubEntries, kHubLayout, kKeySelect, block->hubEntryMarks, true);
     if (entry != kNoHubAction) {
         block->softKeyLeftLabel = nullptr; // the screen opened draws its own

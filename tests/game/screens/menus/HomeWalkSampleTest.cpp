@@ -10,6 +10,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/core/TextPackage.h"
+#include "runtime/ConstantPool.h"
 #include "tests/game/support/DrawnTexts.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/runtime/LogCapture.h"
@@ -245,6 +246,27 @@ TEST_F(HomeWalkSampleTest, TheDaysMessagesLabelOnlyTheirBackKey) {
     EXPECT_FALSE(drawn.shows("Select")) << drawn.listed();
     pressKey(SDLK_F2);
     EXPECT_EQ(s->menuState, kHome);
+}
+
+// The transfers hub labels its back key whatever labels the screen before left: a question on a
+// screen opened from it (another club's squad asks whether to shortlist a player) empties both.
+TEST_F(HomeWalkSampleTest, TheTransfersHubLabelsItsBackKey) {
+    GameStatics* const s = statics();
+    constexpr jint kTransfersEntry = 5;
+    constexpr jint kTransfers = 1037;
+    listView(true);
+    for (int k = 0; k < kExitEntry && s->menuSelection != kTransfersEntry; ++k) {
+        pressKey(SDLK_DOWN);
+    }
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([](const GameStatics* g) { return g->menuState == kTransfers; }, 20));
+    settle();
+    s->softKeyRightLabel = runtime::getConstantString(1);
+    testing::DrawnTexts drawn;
+    harness.runFrames(2);
+    EXPECT_TRUE(drawn.shows("Back")) << drawn.listed();
+    pressKey(SDLK_F2);
+    EXPECT_TRUE(runUntil([](const GameStatics* g) { return g->menuState == kHome; }, 20));
 }
 
 } // namespace
