@@ -519,11 +519,13 @@ void updateHub() {
     const jint entry = runHubChoice(kHubEntries, kHubLayout, kKeySelect, block->hubEntryMarks, true);
     if (entry != kNoHubAction) {
         block->softKeyLeftLabel = nullptr; // the screen opened draws its own
+        block->softKeyRightLabel = nullptr;
         actOnHubEntry(entry);
         return;
     }
     if (block->hubDelay < 1 && core::isKeyPressed(kKeyBack)) {
         block->softKeyLeftLabel = nullptr;
+        block->softKeyRightLabel = nullptr;
         startBackdropAnimation(kBackAnimation);
         setMenuState(kHomeState);
         block->menuSelection = kHomeEntry;

@@ -23,7 +23,6 @@
 #include "game/core/PitchCondition.h"
 #include "game/core/RecordBytes.h"
 #include "game/core/ScreenRoutines.h"
-#include "game/core/TextPackage.h"
 #include "game/core/WriteBuffer.h"
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
@@ -128,7 +127,6 @@ constexpr jint kGroupSize = 4;
 
 // Texts and constant strings.
 constexpr jint kEmpty = 1;
-constexpr jint kBackText = 171;
 constexpr jint kDigitFill = 13;
 constexpr jint kJoin = 124;
 constexpr jint kTopText = 614;
@@ -887,10 +885,11 @@ void updateMenu128() {
             startTransition(kToHome);
             setMenuState(kHomeState);
         } else {
-            // The reader's own keys: back, and no left key (fire answers a message); a label
-            // the screen before left would name a key that does nothing here.
-            block->softKeyLeftLabel = runtime::getConstantString(kEmpty);
-            block->softKeyRightLabel = core::getText(kBackText);
+            // The reader's own keys, its family's: back, and no left key (fire answers a
+            // message). A label the screen before left would name a key that does nothing here;
+            // cleared rather than emptied, the next screen finds its own default.
+            block->softKeyLeftLabel = nullptr;
+            block->softKeyRightLabel = nullptr;
             core::informationScreenServices().updateInboxScreen(0);
         }
         break;
