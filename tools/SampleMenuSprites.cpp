@@ -1079,8 +1079,10 @@ Bytes menuSprite(const MenuSpriteRole role, const int badgeSheet) {
         own.push_back(b.image(footCanvas(false)));
     } else if (role == MenuSpriteRole::kKeyIcons) {
         ownFirst = 1;
+        // The action row's icons name what their buttons do: the fourth (button 8) is the squad
+        // lists' shortlist question.
         const std::pair<const char*, int> keys[] = {{"OK", kUiGold},   {"BACK", kUiNavy}, {"MENU", kUiBlue},
-                                                    {"NEXT", kUiBlue}, {"5", kUiGrey},    {"*", kUiGrey},
+                                                    {"LIST", kUiBlue}, {"5", kUiGrey},    {"*", kUiGrey},
                                                     {"#", kUiGrey},    {"0", kUiGrey}};
         for (const auto& [text, colour] : keys) {
             own.push_back(b.image(keyIconCanvas(text, colour)));

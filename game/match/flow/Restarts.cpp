@@ -506,6 +506,12 @@ void lineUpStep(GameStatics* s) {
     }
 }
 
+// Whether the user's side has a substitution left to replace a player with.
+bool userChangeLeft(const GameStatics* s) {
+    const runtime::ByteArray* const limits = s->substitutionLimit;
+    return limits != nullptr && limits->inBounds(0) && (*limits)[0] > 0;
+}
+
 // Step 5: the replacement of a player who has to go off, the penalty camera, then the kick.
 void replaceStep(GameStatics* s) {
     CPlayer* const leaving = s->playerToReplace;
@@ -514,6 +520,10 @@ void replaceStep(GameStatics* s) {
             // The management finds him through playerToReplace: cleared first, he was never
             // replaced and played on unfit to the end.
             leaving->team->manageInMatch();
+            leaving->unfit = 1;
+            s->playerToReplace = nullptr;
+        } else if (!userChangeLeft(s)) {
+            // With no change left the line-up could only show him: he plays on unfit, unasked.
             leaving->unfit = 1;
             s->playerToReplace = nullptr;
         } else {

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/core/GameStatics.h"
 #include "game/core/TextPackage.h"
 #include "game/core/services/MatchPanelServices.h"
 #include "game/match/CPlayer.h"
+#include "game/match/FrameRecordFormat.h"
 #include "game/sprites/TextBoxes.h"
 #include "game/sprites/TextLayout.h"
 #include "profile/Graphics.h"
@@ -129,6 +131,24 @@ bool copyTeamStats(const jint team, TeamStats& values) {
     return true;
 }
 
+// The goals of the left and the right side as the header's score line reads them: from the frame
+// shown, which trails the match by the playback's delay, so that a goal changes both in the same
+// frame; the teams' own goals when no frame is shown.
+std::pair<jint, jint> shownGoals(const bool firstOnLeft) {
+    GameStatics* const s = statics();
+    const runtime::ShortArray* const record = s->frameRecord;
+    if (record != nullptr && record->inBounds(frame::kScoreWord)) {
+        const jint word = (*record)[frame::kScoreWord];
+        const jint first = frame::goals0Of(word);
+        const jint second = frame::goals1Of(word);
+        return firstOnLeft ? std::pair{first, second} : std::pair{second, first};
+    }
+    match::CTeam* const first = s->firstTeam.get();
+    match::CTeam* const second = s->secondTeam.get();
+    return {matchPanelServices().teamGoals(firstOnLeft ? first : second),
+            matchPanelServices().teamGoals(firstOnLeft ? second : first)};
+}
+
 jint rate(const short hits, const short tries) {
     return tries == 0 ? 0 : kPercent * hits / tries;
 }
@@ -181,11 +201,10 @@ void paintMatchStats() {
         drawText(rightName, kRightNameX, kNameY + offset, kAnchorRight + kAnchorRaised, kHighlightPalette);
     }
 
-    match::CTeam* const shownFirst = s->sidesSwapped != 0 ? s->firstTeam.get() : s->secondTeam.get();
-    match::CTeam* const shownSecond = s->sidesSwapped != 0 ? s->secondTeam.get() : s->firstTeam.get();
+    const auto [leftGoals, rightGoals] = shownGoals(s->sidesSwapped != 0);
     runtime::TextBuilder score;
-    score.add(getConstantString(kEmptyText)).addInt(matchPanelServices().teamGoals(shownFirst));
-    score.add(getConstantString(kGoalsGap)).addInt(matchPanelServices().teamGoals(shownSecond));
+    score.add(getConstantString(kEmptyText)).addInt(leftGoals);
+    score.add(getConstantString(kGoalsGap)).addInt(rightGoals);
     drawText(score.make(), kScoreX, kScoreY + offset, kAnchorCentre + kAnchorRaised, kHighlightPalette);
     drawText(getConstantString(kScoreSeparator), kScoreX, kScoreY + offset, kAnchorCentre + kAnchorRaised,
              kHighlightPalette);

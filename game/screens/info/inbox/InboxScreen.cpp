@@ -1242,7 +1242,8 @@ void confirmationPopup() {
     jint answer = -1;
     if (area >= 0 && block->touchReleased != 0) {
         answer = area;
-    } else if (fire()) {
+    } else if (isKeyPressedWithSound(core::kKeySelect)) {
+        // Its left key is labelled select: it answers as fire does.
         answer = block->menuChoice == 1 ? 1 : 0;
     }
     if (answer < 0) {

@@ -410,6 +410,11 @@ SoftKeys chooseSoftKeys(const jint familyIndex, const jint subScreen) {
         flags = tableEntry(s->softKeyFlagTable, familyIndex, subScreen, 0);
         left = s->resumeOfferFlags[0] && s->resumeOfferFlags[1] ? text(kResumeText) : emptyText();
         right = s->canContinueFlag ? text(kRightText) : text(kNoContinueText);
+        if (s->noticeActive != 0) {
+            // An open notice takes the keys until its OK: the home's soft keys do nothing then.
+            left = emptyText();
+            right = emptyText();
+        }
     } else {
         if (left == nullptr) {
             left = defaultLeftLabel(subScreen);

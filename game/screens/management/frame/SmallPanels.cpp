@@ -235,11 +235,15 @@ void updateHintPopup(String* const hint) {
         s->hintTime = now;
         ++s->hintChanges;
     }
+    // The text stands in the pop-up from the frame it reaches its full size, the opening's last:
+    // an empty frame held there read as a hint without words.
+    const bool fullSize = popup->anim == kHintOpen || (popup->anim == kHintOpening && popup->lastFrame >= 0 &&
+                                                       popup->aframe >= popup->lastFrame);
     if (s->hintMode != kHintModeClosed) {
         core::spriteServices().paintOn(popup, s->currentGraphics, popup->x, popup->y, 0, 0, 0, 0);
         popup->update();
     }
-    if (popup->anim == kHintOpen) {
+    if (fullSize) {
         s->hintPopupDrawingText = 1;
         sprites::drawHintText(hint);
         s->hintPopupDrawingText = 0;

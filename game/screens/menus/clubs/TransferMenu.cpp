@@ -513,14 +513,19 @@ void updateHub() {
     const jint cursorBefore = block->menuSelection;
     // The left soft key opens the highlighted entry as fire does, so it is labelled while one is.
     block->softKeyLeftLabel = cursorBefore >= 0 ? text(kSelectLabel) : constant(kEmpty);
+    // Its right key goes home: labelled here, since a question on a screen opened from the hub
+    // empties the labels it finds, and the hub's Back stayed empty after it.
+    block->softKeyRightLabel = text(kBack);
     const jint entry = runHubChoice(kHubEntries, kHubLayout, kKeySelect, block->hubEntryMarks, true);
     if (entry != kNoHubAction) {
         block->softKeyLeftLabel = nullptr; // the screen opened draws its own
+        block->softKeyRightLabel = nullptr;
         actOnHubEntry(entry);
         return;
     }
     if (block->hubDelay < 1 && core::isKeyPressed(kKeyBack)) {
         block->softKeyLeftLabel = nullptr;
+        block->softKeyRightLabel = nullptr;
         startBackdropAnimation(kBackAnimation);
         setMenuState(kHomeState);
         block->menuSelection = kHomeEntry;

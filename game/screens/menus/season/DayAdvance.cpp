@@ -885,6 +885,11 @@ void updateMenu128() {
             startTransition(kToHome);
             setMenuState(kHomeState);
         } else {
+            // The reader's own keys, its family's: back, and no left key (fire answers a
+            // message). A label the screen before left would name a key that does nothing here;
+            // cleared rather than emptied, the next screen finds its own default.
+            block->softKeyLeftLabel = nullptr;
+            block->softKeyRightLabel = nullptr;
             core::informationScreenServices().updateInboxScreen(0);
         }
         break;

@@ -341,9 +341,9 @@ jint updateFormationEditor() {
 
     painters.paintSquadTable(0, kListRows, 0);
     block->setupChanged = painters.squadSlotsUnchanged() ? 0 : 1;
-    if (block->setupChanged != 0) {
-        block->softKeyLeftLabel = core::getText(kSaveLabel);
-    }
+    // Unchanged, the left key keeps nothing and has no label of its own; a label the screen before
+    // left behind (an empty one hides both keys) must not stand for it.
+    block->softKeyLeftLabel = block->setupChanged != 0 ? core::getText(kSaveLabel) : nullptr;
     block->softKeyRightLabel = core::getText(kBackLabel);
 
     if (block->popupActive != 0) {

@@ -13,6 +13,7 @@
 #include "game/core/TextPackage.h"
 #include "game/core/services/MatchPanelServices.h"
 #include "game/match/CPlayer.h"
+#include "game/match/FrameRecordFormat.h"
 #include "game/match/view/MatchStatsPanel.h"
 #include "game/screens/info/MatchPanelScreenServices.h"
 #include "game/sprites/ASprite.h"
@@ -253,6 +254,32 @@ TEST_F(MatchStatsPanelTest, TheScreensOwnServicesScoreEachSideWithItsTeamsGoals)
         EXPECT_EQ(lines[2].text, c.score);
     }
     EXPECT_EQ(panel.headerCalls, 0);
+}
+
+// The score is the frame shown's, which the header's score line reads too: the match runs ahead
+// of what the view shows, and a goal it scored must not stand in the panel before the header's
+// score line shows it (the panel read "0 - 1" under a header still reading "0-0").
+TEST_F(MatchStatsPanelTest, TheScoreIsTheShownFramesAsTheHeaderReadsIt) {
+    info::MatchPanelScreenServices screens;
+    const runtime::ScopedService<core::MatchPanelServices> real{core::installMatchPanelServices, screens};
+    statics()->badgeStrip = core::createMutableImage(42, 56);
+    statics()->firstTeam->goals = 1;
+    statics()->secondTeam->goals = 1;
+    statics()->frameRecord = runtime::newShortArray(match::frame::kScoreWord + 1);
+    (*statics()->frameRecord)[match::frame::kScoreWord] =
+        static_cast<runtime::jshort>(match::frame::packScoreWord(1, 0, 0));
+    const struct {
+        runtime::jboolean sidesSwapped;
+        const char* score;
+    } cases[] = {{1, "1   0"}, {0, "0   1"}};
+    for (const auto& c : cases) {
+        statics()->sidesSwapped = c.sidesSwapped;
+        match::paintMatchStats();
+        const std::vector<DrawnLine> lines = recorder.take();
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[2].text, c.score);
+    }
+    statics()->frameRecord = nullptr;
 }
 
 // Team indices outside the statistics or the names draw the top texts they can and no rows.

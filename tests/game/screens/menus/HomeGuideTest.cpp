@@ -182,5 +182,67 @@ TEST_F(HomeGuideTest, TheLeftSoftKeyHasNoLabelWhileTheGuideHoldsIt) {
     EXPECT_TRUE(drawn.shows("Next day")) << drawn.listed();
 }
 
+// The guide's notice over the home takes the keys until its OK: while it is open the home's soft
+// keys (the list view's key, the next day's) are not drawn, since they do nothing then.
+TEST_F(HomeGuideTest, TheHomesSoftKeysAreNotDrawnWhileTheGuidesNoticeIsOpen) {
+    newCareerAtHome();
+    ASSERT_FALSE(HasFatalFailure());
+    GameStatics* const s = statics();
+    testing::DrawnTexts drawn;
+    frames(kSettleFrames);
+    ASSERT_TRUE(drawn.shows("View")) << "the list view's key, before the notice:\n" << drawn.listed();
+    // Fire takes the cursor to the guide's entry, and there opens its notice.
+    for (int k = 0; k < 2 && s->noticeActive == 0; ++k) {
+        script.pressKey(SDLK_RETURN);
+        frames(kSettleFrames);
+    }
+    ASSERT_NE(s->noticeActive, 0);
+    ASSERT_EQ(s->menuState, kHome);
+    drawn.forget();
+    frames(10);
+    EXPECT_FALSE(drawn.shows("View")) << drawn.listed();
+    EXPECT_FALSE(drawn.shows("Next day")) << drawn.listed();
+}
+
+// The hint's pop-up shows its text from the frame its opening box stands at its full size: no
+// empty box stands at the foot of the list view before the hint's words.
+TEST_F(HomeGuideTest, TheHintsTextComesWithItsFullSizedBox) {
+    newCareerAtHome();
+    ASSERT_FALSE(HasFatalFailure());
+    // Each frame: whether the pop-up's box is drawn at its full height (62), and whether a text
+    // stands in it.
+    bool fullBox = false;
+    bool text = false;
+    profile::screenTrace().start(
+        [&](const profile::TraceFrame& frame) {
+            fullBox = false;
+            text = false;
+            for (const profile::TraceItem& item : frame.items) {
+                if (!item.onScreen || item.rect.y < 690 || item.rect.bottom() > 766) {
+                    continue;
+                }
+                fullBox = fullBox || (item.kind == profile::TraceItem::Kind::Sprite && item.rect.w > 400 &&
+                                      item.rect.h >= 60);
+                text = text || item.kind == profile::TraceItem::Kind::Text;
+            }
+        },
+        false);
+    script.pressKey(SDLK_F2); // the list view, whose hint opens after a while without a key
+    // (The key closed the hint open before: a closing box shrinks without its words.)
+    constexpr jint kOpening = -2;
+    constexpr jint kOpen = 0;
+    int boxFrames = 0;
+    for (int k = 0; k < 200; ++k) {
+        frames(1);
+        const jint mode = statics()->hintMode;
+        if (fullBox && (mode == kOpening || mode == kOpen)) {
+            ++boxFrames;
+            EXPECT_TRUE(text) << "frame " << k << ": the box without its text";
+        }
+    }
+    profile::screenTrace().stop();
+    EXPECT_GT(boxFrames, 0) << "the hint opened";
+}
+
 } // namespace home_guide_test
 } // namespace game::menus

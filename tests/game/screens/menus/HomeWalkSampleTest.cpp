@@ -9,6 +9,9 @@
 #include <string>
 
 #include "game/core/GameStatics.h"
+#include "game/core/TextPackage.h"
+#include "runtime/ConstantPool.h"
+#include "tests/game/support/DrawnTexts.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/runtime/LogCapture.h"
 
@@ -221,6 +224,49 @@ TEST_F(HomeWalkSampleTest, TheFirstEntryRunsTheDaysOnUntilTheStopKey) {
         TearDown();
         SetUp();
     }
+}
+
+// The day's messages, where the day stops for them, label only their back key: fire answers a
+// message, the left soft key nothing, even when the screen before labelled it (it keeps the
+// labels it was given until a screen sets its own).
+TEST_F(HomeWalkSampleTest, TheDaysMessagesLabelOnlyTheirBackKey) {
+    GameStatics* const s = statics();
+    constexpr jint kSelectText = 169;
+    for (int day = 0; day < 12 && s->menuState != kMessages; ++day) {
+        ASSERT_EQ(s->menuState, kHome);
+        s->softKeyLeftLabel = core::getText(kSelectText);
+        pressKey(SDLK_F1);
+        ASSERT_TRUE(runUntil([](const GameStatics* g) { return g->menuState != kAdvance; }, 60));
+        settle();
+    }
+    ASSERT_EQ(s->menuState, kMessages) << "a day stopped for its messages";
+    testing::DrawnTexts drawn;
+    harness.runFrames(4);
+    EXPECT_TRUE(drawn.shows("Back")) << drawn.listed();
+    EXPECT_FALSE(drawn.shows("Select")) << drawn.listed();
+    pressKey(SDLK_F2);
+    EXPECT_EQ(s->menuState, kHome);
+}
+
+// The transfers hub labels its back key whatever labels the screen before left: a question on a
+// screen opened from it (another club's squad asks whether to shortlist a player) empties both.
+TEST_F(HomeWalkSampleTest, TheTransfersHubLabelsItsBackKey) {
+    GameStatics* const s = statics();
+    constexpr jint kTransfersEntry = 5;
+    constexpr jint kTransfers = 1037;
+    listView(true);
+    for (int k = 0; k < kExitEntry && s->menuSelection != kTransfersEntry; ++k) {
+        pressKey(SDLK_DOWN);
+    }
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(runUntil([](const GameStatics* g) { return g->menuState == kTransfers; }, 20));
+    settle();
+    s->softKeyRightLabel = runtime::getConstantString(1);
+    testing::DrawnTexts drawn;
+    harness.runFrames(2);
+    EXPECT_TRUE(drawn.shows("Back")) << drawn.listed();
+    pressKey(SDLK_F2);
+    EXPECT_TRUE(runUntil([](const GameStatics* g) { return g->menuState == kHome; }, 20));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
+#include "game/match/model/Ball.h"
 #include "game/match/team/MatchSide.h"
 #include "game/screens/management/frame/SmallPanels.h"
 #include "game/screens/management/squad/LineupPanels.h"
@@ -134,6 +135,28 @@ TEST_F(WatchedMatchTest, TheSubstitutionScreenTheMatchOpensSaysWhyAndGoesBackToT
     EXPECT_TRUE(drawn.shows("Menu")) << "the pitch's soft keys:\n" << drawn.listed();
     EXPECT_TRUE(drawn.shows("View")) << drawn.listed();
     EXPECT_TRUE(drawn.shows("Minute")) << "the speed panel:\n" << drawn.listed();
+}
+
+// With every substitution made, the player to replace is not asked for: the line-up could only
+// show him. He plays on, unfit, and the match goes on without a screen opening by itself.
+TEST_F(WatchedMatchTest, WithNoSubstitutionLeftTheMatchOpensNoLineUp) {
+    kickOff();
+    GameStatics* const s = statics();
+    match::CPlayer* const fouled = match::teamPlayer(match::matchTeam(0), kFouledPlace);
+    ASSERT_NE(fouled, nullptr);
+    ASSERT_TRUE(s->substitutionLimit->inBounds(0));
+    (*s->substitutionLimit)[0] = 0;
+    int frame = 0;
+    for (; frame < kRestartFrames && inMatch() && fouled->unfit == 0; ++frame) {
+        s->playerToReplace = fouled;
+        harness.runFrames(1);
+        ASSERT_FALSE(runtime::exceptionPending());
+    }
+    EXPECT_TRUE(inMatch()) << "top state " << s->topState << ", menu state " << s->menuState;
+    EXPECT_NE(fouled->unfit, 0) << "taken at a restart within " << frame << " frames";
+    s->playerToReplace = nullptr;
+    harness.runFrames(200);
+    EXPECT_TRUE(inMatch()) << "menu state " << s->menuState;
 }
 
 // The match menu's quit leaves for the main menu: the match is not booked, and continuing the
@@ -503,6 +526,119 @@ TEST_F(WatchedMatchTest, TheStatisticsPossessionBarSplitsAsItsFiguresInTheSecond
     }
     EXPECT_NEAR(100 * leftWidth / 420, leftPercent, 1)
         << "left " << left << ", right " << right << " ticks, minute " << s->clockMinute;
+}
+
+// Around a goal the statistics view's score and the header's score line read the same figures in
+// every frame that shows both: a goal stands in both from the same frame on.
+TEST_F(WatchedMatchTest, TheStatisticsScoreAndTheHeadersScoreAgreeAroundAGoal) {
+    kickOff();
+    GameStatics* const s = statics();
+    for (int k = 0; k < 3 && s->matchViewMode != 0; ++k) {
+        pressKey(SDLK_F2);
+    }
+    ASSERT_EQ(s->matchViewMode, 0) << "the statistics";
+    // The figures of a score text, joined by a dash.
+    const auto figures = [](const std::string& text) {
+        std::string joined;
+        for (const char c : text) {
+            if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
+                joined += c;
+            } else if (!joined.empty() && joined.back() != '-') {
+                joined += '-';
+            }
+        }
+        return joined;
+    };
+    // The frame's two scores: the header's on its top line about x 296, the panel's under its
+    // names about x 240.
+    std::string header;
+    std::string panel;
+    profile::screenTrace().start(
+        [&](const profile::TraceFrame& frame) {
+            header.clear();
+            panel.clear();
+            for (const profile::TraceItem& item : frame.items) {
+                if (item.kind != profile::TraceItem::Kind::Text || !item.onScreen ||
+                    item.chars.find_first_of("0123456789") == std::string::npos) {
+                    continue;
+                }
+                const int centre = item.rect.x + item.rect.w / 2;
+                if (item.rect.y < 30 && centre > 270 && centre < 320) {
+                    header = figures(item.chars);
+                } else if (item.rect.y > 130 && item.rect.y < 170 && centre > 200 && centre < 280) {
+                    panel = figures(item.chars);
+                }
+            }
+        },
+        false);
+    // A goal for the first side in open play (a sample match may well end without one): the ball
+    // in the goal it attacks, once the kick-off was taken.
+    for (int frame = 0; frame < 2000 && !(inMatch() && s->matchPhase == 0 && s->clockMinute >= 1); ++frame) {
+        harness.runFrames(1);
+    }
+    ASSERT_TRUE(inMatch());
+    match::CTeam* const scorer = match::matchTeam(0);
+    s->lastTouchPlayer = match::teamPlayer(scorer, 9);
+    s->ballHolder = nullptr;
+    match::placeBall(scorer->sideFlag == 1 ? 137000 : -137000, 0);
+    // Until the statistics come back after the goal, and a while on.
+    int bothAfterGoal = 0;
+    for (int frame = 0; frame < 3000 && inMatch() && bothAfterGoal < 20; ++frame) {
+        harness.runFrames(1);
+        ASSERT_FALSE(runtime::exceptionPending());
+        if (s->matchViewMode != 0 || header.empty() || panel.empty()) {
+            continue;
+        }
+        ASSERT_EQ(panel, header) << "frame " << frame << ", minute " << s->clockMinute;
+        bothAfterGoal += scorer->goals > 0 && header != "0-0" ? 1 : 0;
+    }
+    profile::screenTrace().stop();
+    EXPECT_EQ(bothAfterGoal, 20) << "the goal shown in both";
+}
+
+// The match menu's formation editor, nothing changed yet: its back key is labelled and leaves it,
+// and the left key, which keeps nothing, has no label.
+TEST_F(WatchedMatchTest, TheMatchMenusFormationEditorLabelsItsBackKey) {
+    constexpr jint kFormationEntry = 4;
+    constexpr jint kMatchFormation = 0x800008;
+    kickOff();
+    GameStatics* const s = statics();
+    harness.runFrames(100);
+    pressKey(SDLK_F1);
+    ASSERT_TRUE(inMenu(kMatchMenu));
+    // As a player goes: the formation list and the line-up first (their keys and labels stay
+    // behind them), then the editor.
+    for (const jint entry : {3, 2, kFormationEntry}) {
+        SCOPED_TRACE(entry);
+        for (int k = 0; k < 12 && s->menuSelection != entry; ++k) {
+            pressKey(s->menuSelection < entry ? SDLK_DOWN : SDLK_UP);
+        }
+        ASSERT_EQ(s->menuSelection, entry);
+        pressKey(SDLK_RETURN);
+        harness.runFrames(20);
+        ASSERT_FALSE(inMenu(kMatchMenu));
+        if (entry == kFormationEntry) {
+            break;
+        }
+        for (int k = 0; k < 3 && !inMenu(kMatchMenu); ++k) {
+            pressKey(SDLK_F2);
+            harness.runFrames(10);
+        }
+        ASSERT_TRUE(inMenu(kMatchMenu)) << "menu state " << s->menuState;
+    }
+    ASSERT_TRUE(inMenu(kMatchFormation));
+    testing::DrawnTexts drawn;
+    harness.runFrames(10);
+    EXPECT_TRUE(drawn.shows("Back")) << drawn.listed();
+    EXPECT_FALSE(drawn.shows("Save")) << drawn.listed();
+    pressKey(SDLK_F1);
+    harness.runFrames(2);
+    EXPECT_TRUE(inMenu(kMatchFormation)) << "the unlabelled left key does nothing";
+    pressKey(SDLK_F2);
+    for (int k = 0; k < 20 && inMenu(kMatchFormation); ++k) {
+        harness.runFrames(1);
+    }
+    EXPECT_TRUE(inMenu(kMatchMenu)) << "back to the match menu; menu state " << s->menuState;
 }
 
 } // namespace watched_match_test
