@@ -100,10 +100,12 @@ void BM_WholeSeason(benchmark::State& state, const std::string& base, const bool
     for (auto _ : state) {
         state.PauseTiming();
         ProgramsFolder folder(base);
-        std::optional<SeasonDriver> driver(
-            std::in_place,
-            game::headless::SeasonOptions{
-                .seed = kSeed, .team = kTeam, .settleByDice = settleByDice, .programsFolder = folder.path});
+        std::optional<SeasonDriver> driver(std::in_place,
+                                           game::headless::SeasonOptions{.seed = kSeed,
+                                                                         .team = kTeam,
+                                                                         .settleByDice = settleByDice,
+                                                                         .framesUnread = true,
+                                                                         .programsFolder = folder.path});
         if (!driver->startCareer()) {
             state.SkipWithError(("the career did not start: " + driver->failure()).c_str());
             break;
