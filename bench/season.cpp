@@ -15,7 +15,7 @@
 // the goal being the disk run at most 1.3 times the memory run. Two more runs (played, in memory,
 // and played_disk, on disk) have the user's matches played through unseen by the match engine, as
 // the headless command plays them: goal 8 s on one core on disk, the engine's time added to the
-// season's.
+// season's. As in the command, nobody reads the runs' frames: the game's drawing stores no pixel.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
