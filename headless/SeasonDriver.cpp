@@ -372,6 +372,9 @@ void SeasonDriver::press(const std::uint64_t frame, const SDLKey key) {
 
 void SeasonDriver::chooseInput(const std::uint64_t frame) {
     GameStatics* const s = statics();
+    if (options.framesUnread) {
+        setFramesUnread(true);
+    }
     // A match under way takes no keys but those of the one he watches: it is played through to
     // its result.
     if (s->topState != core::kTopStateMenus) {
@@ -726,6 +729,11 @@ void SeasonDriver::touchEntry(const std::uint64_t frame, const jint entry) {
 void SeasonDriver::setFramesUnread(const bool unread) {
     if (profile::Graphics* const back = statics()->backBufferGraphics) {
         back->unseen = unread;
+    }
+    // The match's pitch, painted into an image of its own that only the back buffer shows; each
+    // match makes its own.
+    if (profile::Graphics* const pitch = statics()->pitchGraphics) {
+        pitch->unseen = unread;
     }
     runtime::Application* const application = host.application();
     runtime::Object* const screen = application != nullptr ? application->m_screenGraphics : nullptr;

@@ -87,8 +87,9 @@ struct SeasonOptions {
     jint watchedMatch = -1;
     jint jumpedMatch = -1;
     // Nobody reads the run's frames (no capture, no screen trace, no window): the game's drawing
-    // into its back buffer and the screen checks its arguments as ever but stores no pixel, as
-    // the command and the benchmark play. A run whose frames a test looks at leaves it off.
+    // into its back buffer, the screen and a match's pitch checks its arguments as ever but
+    // stores no pixel, as the command and the benchmark play. A run whose frames a test looks at
+    // leaves it off.
     bool framesUnread = false;
     // The programs folder to run in; empty: a temporary one of the driver's own. A given folder
     // keeps the record stores of a run for the next.
@@ -212,7 +213,8 @@ private:
     void touchEntry(std::uint64_t frame, jint entry);
     void press(std::uint64_t frame, SDLKey key);
     void fail(std::string why);
-    // Marks the back buffer's and the screen's drawing unseen (SeasonOptions::framesUnread) or seen.
+    // Marks the drawing into the back buffer, the screen and the match's pitch unseen
+    // (SeasonOptions::framesUnread) or seen.
     void setFramesUnread(bool unread);
 
     SeasonOptions options;
