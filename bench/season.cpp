@@ -15,7 +15,7 @@
 // the goal being the disk run at most 1.3 times the memory run. Two more runs (played, in memory,
 // and played_disk, on disk) have the user's matches played through unseen by the match engine, as
 // the headless command plays them: goal 8 s on one core on disk, the engine's time added to the
-// season's.
+// season's. As in the command, nobody reads the runs' frames: the game's drawing stores no pixel.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -100,10 +100,12 @@ void BM_WholeSeason(benchmark::State& state, const std::string& base, const bool
     for (auto _ : state) {
         state.PauseTiming();
         ProgramsFolder folder(base);
-        std::optional<SeasonDriver> driver(
-            std::in_place,
-            game::headless::SeasonOptions{
-                .seed = kSeed, .team = kTeam, .settleByDice = settleByDice, .programsFolder = folder.path});
+        std::optional<SeasonDriver> driver(std::in_place,
+                                           game::headless::SeasonOptions{.seed = kSeed,
+                                                                         .team = kTeam,
+                                                                         .settleByDice = settleByDice,
+                                                                         .framesUnread = true,
+                                                                         .programsFolder = folder.path});
         if (!driver->startCareer()) {
             state.SkipWithError(("the career did not start: " + driver->failure()).c_str());
             break;

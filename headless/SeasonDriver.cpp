@@ -29,6 +29,7 @@
 #include "headless/StressMode.h"
 #include "headless/TemporaryRoot.h"
 #include "platform/Windows.h"
+#include "profile/Graphics.h"
 #include "runtime/Application.h"
 #include "runtime/Random.h"
 
@@ -371,6 +372,9 @@ void SeasonDriver::press(const std::uint64_t frame, const SDLKey key) {
 
 void SeasonDriver::chooseInput(const std::uint64_t frame) {
     GameStatics* const s = statics();
+    if (options.framesUnread) {
+        setFramesUnread(true);
+    }
     // A match under way takes no keys but those of the one he watches: it is played through to
     // its result.
     if (s->topState != core::kTopStateMenus) {
@@ -722,6 +726,22 @@ void SeasonDriver::touchEntry(const std::uint64_t frame, const jint entry) {
     }
 }
 
+void SeasonDriver::setFramesUnread(const bool unread) {
+    if (profile::Graphics* const back = statics()->backBufferGraphics) {
+        back->unseen = unread;
+    }
+    // The match's pitch, painted into an image of its own that only the back buffer shows; each
+    // match makes its own.
+    if (profile::Graphics* const pitch = statics()->pitchGraphics) {
+        pitch->unseen = unread;
+    }
+    runtime::Application* const application = host.application();
+    runtime::Object* const screen = application != nullptr ? application->m_screenGraphics : nullptr;
+    if (screen != nullptr && screen->classId == runtime::kGraphics) {
+        static_cast<profile::Graphics*>(screen)->unseen = unread;
+    }
+}
+
 SeasonResult SeasonDriver::play() {
     SeasonResult run;
     if (!startCareer()) {
@@ -740,6 +760,7 @@ SeasonResult SeasonDriver::play() {
     ledger->scoreState = options.seed;
     ledger->settleByDice = options.settleByDice;
     std::uint64_t unchangedFrames = 0;
+    setFramesUnread(options.framesUnread);
     // The next season starts in July of the year after this season's December.
     const jint nextSeasonYear = s->monthIndex < kJanuary ? s->seasonYear + 1 : s->seasonYear;
     while (!stopNow) {
@@ -804,6 +825,7 @@ SeasonResult SeasonDriver::play() {
         }
     }
     host.beforeEachFrame({});
+    setFramesUnread(false);
     ledger->bookings = nullptr;
     ledger->day = nullptr;
     run.finalState = s->menuState;

@@ -86,6 +86,11 @@ struct SeasonOptions {
     // question answered yes). -1: none. Not with settleByDice.
     jint watchedMatch = -1;
     jint jumpedMatch = -1;
+    // Nobody reads the run's frames (no capture, no screen trace, no window): the game's drawing
+    // into its back buffer, the screen and a match's pitch checks its arguments as ever but
+    // stores no pixel, as the command and the benchmark play. A run whose frames a test looks at
+    // leaves it off.
+    bool framesUnread = false;
     // The programs folder to run in; empty: a temporary one of the driver's own. A given folder
     // keeps the record stores of a run for the next.
     std::filesystem::path programsFolder = {};
@@ -208,6 +213,9 @@ private:
     void touchEntry(std::uint64_t frame, jint entry);
     void press(std::uint64_t frame, SDLKey key);
     void fail(std::string why);
+    // Marks the drawing into the back buffer, the screen and the match's pitch unseen
+    // (SeasonOptions::framesUnread) or seen.
+    void setFramesUnread(bool unread);
 
     SeasonOptions options;
     std::unique_ptr<TransferLedger> ledger;

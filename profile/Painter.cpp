@@ -239,6 +239,9 @@ void Painter::fillWide(const jlong x, const jlong y, const jlong w, const jlong 
 }
 
 void Painter::fillClipped(const Box& area) {
+    if (unseen) {
+        return;
+    }
     const jint width = area.x2 - area.x1;
     const jint alpha = (static_cast<std::uint32_t>(colour) >> 24) & 0xFF;
     if (alpha == 0xFF) {
@@ -255,6 +258,9 @@ void Painter::fillClipped(const Box& area) {
 }
 
 void Painter::plot(const jint x, const jint y) {
+    if (unseen) {
+        return;
+    }
     std::uint16_t* p = surface->row16(y) + x;
     const jint alpha = (static_cast<std::uint32_t>(colour) >> 24) & 0xFF;
     const std::uint16_t pixel = toRgb565(static_cast<std::uint32_t>(colour));
@@ -625,6 +631,9 @@ void Painter::blitRegion(const Surface* source, const jlong xSrc, const jlong yS
         logFault("m_pixelType");
         return;
     }
+    if (unseen) {
+        return;
+    }
     const TransformStep& step = kTransformSteps[transform];
     const jlong destStride = surface->stride / 2;
     const jlong startX = x + cornerOffset(step.startX, width, height);
@@ -679,6 +688,9 @@ void Painter::drawRGB(const jint* values, const jint length, const jint offset, 
     const jint width = area.x2 - area.x1;
     if (values == nullptr || std::min(first, last) < 0 || std::max(first, last) + width > length) {
         logFault("drawRGB");
+        return;
+    }
+    if (unseen) {
         return;
     }
     const bool target4444 = surface->type == kPixelArgb4444;

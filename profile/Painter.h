@@ -95,6 +95,9 @@ struct Painter {
     jint clipY2 = 0;
     jint translateX = 0;
     jint translateY = 0;
+    // Nobody reads the target's pixels (a screen played headless): every drawing call checks its
+    // arguments and logs its faults as ever, but stores no pixel.
+    bool unseen = false;
 
 protected:
     struct Box {

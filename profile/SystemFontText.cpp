@@ -77,7 +77,7 @@ void Graphics::drawSubstring(runtime::String* const string, const jint offset, c
     runtime::String* text = string->substring(offset, offset + length);
     const jint width = font->stringWidth(text, 0, text->length());
     const jint height = font->getHeight();
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0 || unseen) {
         return;
     }
     auto* buffer = static_cast<std::uint32_t*>(std::malloc(

@@ -175,11 +175,16 @@ void Application::paintFrame() {
         if (screenHooks.setColor != nullptr) {
             screenHooks.setColor(m_screenGraphics, kPaintColor);
         }
+        paintCollected = false;
         currentDisplayable->paint(m_screenGraphics);
         clearStaleException("paint");
         ++paintCounter;
         if (paintCounter > 1 && objectManager != nullptr) {
-            objectManager->gc(kGcPaint);
+            // Straight after the paint's own collection, with nothing made or stored since, a
+            // collection would free nothing and move nothing: it is left out.
+            if (!paintCollected || !objectManager->lastCollectionStands()) {
+                objectManager->gc(kGcPaint);
+            }
             paintCounter = 0;
         }
     }

@@ -82,6 +82,10 @@ public:
     void startApp();
     // One paint of the current displayable; every second one also collects.
     void paintFrame();
+    // Called by a paint whose last act on the heap was a collection of its own: since it, only
+    // plain values were stored. The collection after the paint then finds what that one left
+    // (ObjectManager::lastCollectionStands) and costs nothing.
+    void paintEndsWithCollection() { paintCollected = true; }
     // Forwarded to the current displayable, if any.
     void keyPressed(jint keyCode);
     void keyReleased(jint keyCode);
@@ -110,6 +114,7 @@ public:
     StaticClass* staticClass = nullptr;
     ObjectManager* objectManager = nullptr;
     jint paintCounter = 0;
+    bool paintCollected = false; // this paint said paintEndsWithCollection
     VirtualMemoryManager* objectHeap = nullptr;
     VirtualMemoryManager* secondaryHeap = nullptr;
     const char* nameStack[kNameStackSize] = {};

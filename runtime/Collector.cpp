@@ -468,6 +468,11 @@ public:
         stats.objectsMade += listedSince(m_listedAfterSweep);
         return stats;
     }
+    // See ObjectManager::lastCollectionStands.
+    bool lastCollectionStands() const {
+        return m_stands && m_manager.count == m_listedAfterSweep && !gcStress() &&
+               (m_manager.application == nullptr || m_manager.application->pendingException == nullptr);
+    }
 
 private:
     void prepare();
@@ -513,6 +518,12 @@ private:
     std::vector<Object*> m_released;
     CollectionStats m_stats;
     jint m_listedAfterSweep = 0; // the list's length when the last sweep ended
+    // The listed objects that the roots beyond the exact ones (the stack, the newest object)
+    // were the first to reach, in the last collection.
+    jint m_markedByStack = 0;
+    // The last collection kept exactly what its exact roots reach and gave the list back as it
+    // found it but for the dead: no release slot ran, nothing was listed, no exception pending.
+    bool m_stands = false;
     // The object heap's span, where every listed object lives, and the objects in it that this
     // collection marked: when that is every listed object, the sweep would keep the list as it
     // is and free nothing. An empty span (no object heap) counts nothing.
@@ -851,11 +862,13 @@ void Collector::markRoots(const jint flags) {
         // An exception no handler caught yet is still read by whoever checks it next.
         mark(application->pendingException);
     }
+    const jint markedByExactRoots = m_markedListed;
     clearDeadStack();
     scanNativeStack(m_manager);
     if ((flags & kGcKeepNewest) != 0 && m_manager.count > 0) {
         mark(m_manager.objects[m_manager.count - 1]);
     }
+    m_markedByStack = m_markedListed - markedByExactRoots;
 }
 
 // One pass over the list keeps the survivors in their order, reading only their headers, and
@@ -951,6 +964,11 @@ void Collector::sweep(const bool freeAll) {
     m_stats.objectsFreed += freedAtOnce + m_dead.size();
     // What release slots made is listed after the survivors.
     m_stats.objectsMade += static_cast<std::uint64_t>(manager.count - kept);
+    // Every survivor marked and counted (none outside the object heap, none unconstructed), the
+    // stack first to none of them, no release slot run and nothing listed by one.
+    m_stands = !freeAll && m_countSpan != 0 && m_markedListed == kept && m_markedByStack == 0 &&
+               m_dead.empty() && manager.count == kept &&
+               (application == nullptr || application->pendingException == nullptr);
     m_dead.clear();
 }
 
@@ -1043,6 +1061,10 @@ void ObjectManager::mark(Object* object) {
 
 void ObjectManager::scanStack(const void* from, const void* to) {
     collector().scanStack(from, to);
+}
+
+bool ObjectManager::lastCollectionStands() const {
+    return m_collector != nullptr && m_collector->lastCollectionStands();
 }
 
 CollectionStats ObjectManager::collectionStats() const {

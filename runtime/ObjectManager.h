@@ -57,6 +57,12 @@ public:
     void mark(Object* object);
     // Conservative scan of the native stack words between from and to, both ends included.
     void scanStack(const void* from, const void* to);
+    // Whether a collection now would find what the last one left: nothing to free, nothing to
+    // move. The caller knows that no reference was stored since that collection (a frame whose
+    // last act was one); true when nothing was listed since, no exception is pending, the last
+    // collection called no release slot and its stack scan kept nothing that its exact roots
+    // (the statics, the Application's fields) did not, and no stress run asks for every one.
+    bool lastCollectionStands() const;
     // Counted by the collections, which are timed; allocation itself counts nothing (the
     // objects made are read off the list's growth). Assumes the list changes only by appends
     // and sweeps.

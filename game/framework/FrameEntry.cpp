@@ -25,6 +25,7 @@
 #include "profile/Graphics.h"
 #include "profile/Image.h"
 #include "profile/ScreenTrace.h"
+#include "runtime/Application.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Log.h"
@@ -368,6 +369,12 @@ void runFramePainted(profile::Graphics* const screen) {
     }
     endFrame(block, screen);
     leaveBlankFrame(ranBlank);
+    // The collection that ends endFrame was the frame's last act on the heap: only plain values
+    // were stored after it. Not so for the blank frame, whose hand-over asks the match's actors.
+    runtime::Application* const application = runtime::Application::getInstance();
+    if (!ranBlank && application != nullptr) {
+        application->paintEndsWithCollection();
+    }
 }
 
 void runFrameWithoutPainting() {

@@ -565,6 +565,78 @@ TEST(Painter, DrawRGBRefusesReadsOutsideTheArray) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+// A target nobody reads (a screen played headless): each call checks its arguments and logs
+// its faults as a seen one does, and stores no pixel.
+TEST(Painter, AnUnseenTargetLogsAsEverAndStoresNothing) {
+    OwnedSurface source(4, 4, kPixelRgb565, kWhite);
+    const std::vector<jint> values(16, -1);
+    struct Case {
+        const char* name;
+        void (*draw)(Painter&, const Surface&, const std::vector<jint>&);
+        const char* fault; // null: none
+    };
+    const Case cases[] = {
+        {"fillRect", [](Painter& p, const Surface&, const std::vector<jint>&) { p.fillRect(0, 0, 4, 4); },
+         nullptr},
+        {"translucent fillRect",
+         [](Painter& p, const Surface&, const std::vector<jint>&) {
+             p.colour = 0x80FFFFFF;
+             p.fillRect(0, 0, 4, 4);
+         },
+         nullptr},
+        {"drawLine", [](Painter& p, const Surface&, const std::vector<jint>&) { p.drawLine(0, 0, 3, 3); },
+         nullptr},
+        {"fillArc",
+         [](Painter& p, const Surface&, const std::vector<jint>&) { p.fillArc(0, 0, 4, 4, 0, 360); },
+         nullptr},
+        {"fillTriangle",
+         [](Painter& p, const Surface&, const std::vector<jint>&) { p.fillTriangle(0, 0, 3, 0, 0, 3); },
+         nullptr},
+        {"drawImage",
+         [](Painter& p, const Surface& from, const std::vector<jint>&) { p.drawImage(&from, 0, 0, 0); },
+         nullptr},
+        {"mirrored drawRegion",
+         [](Painter& p, const Surface& from, const std::vector<jint>&) {
+             p.drawRegion(&from, 0, 0, 4, 4, kTransformMirror, 0, 0, 0);
+         },
+         nullptr},
+        {"drawRGB",
+         [](Painter& p, const Surface&, const std::vector<jint>& argb) {
+             p.drawRGB(argb.data(), 16, 0, 4, 0, 0, 4, 4, true);
+         },
+         nullptr},
+        {"drawRegion outside its source",
+         [](Painter& p, const Surface& from, const std::vector<jint>&) {
+             p.drawRegion(&from, 3, 0, 2, 2, 0, 0, 0, 0);
+         },
+         "drawRegion x_src"},
+        {"drawRGB past its array",
+         [](Painter& p, const Surface&, const std::vector<jint>& argb) {
+             p.drawRGB(argb.data(), 16, 1, 4, 0, 0, 4, 4, false);
+         },
+         "drawRGB"},
+    };
+    for (const Case& c : cases) {
+        LogCapture seenLog;
+        Drawing seen(4, 4);
+        seen.painter.setColor(0xFFFFFF);
+        c.draw(seen.painter, source, values);
+
+        LogCapture unseenLog;
+        Drawing unseen(4, 4);
+        unseen.painter.unseen = true;
+        unseen.painter.setColor(0xFFFFFF);
+        c.draw(unseen.painter, source, values);
+        EXPECT_EQ(unseen.surface.visible(), Pixels(16, 0)) << c.name;
+        EXPECT_EQ(unseenLog.lines, seenLog.lines) << c.name;
+        if (c.fault == nullptr) {
+            EXPECT_NE(seen.surface.visible(), Pixels(16, 0)) << c.name << " draws when seen";
+        } else {
+            EXPECT_TRUE(unseenLog.contains(c.fault)) << c.name;
+        }
+    }
+}
+
 TEST(Painter, NothingIsWrittenOutsideTheTarget) {
     // A 13 x 9 target inside a larger block: guard rows above and below, and guard columns
     // between its width and its (wider) stride. Random calls with wild arguments must leave

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -1063,6 +1064,87 @@ TEST_F(CollectorTest, StatsCountCollectionsAndTheObjectsMadeAndFreed) {
     EXPECT_EQ(after.collections, before.collections + 2);
     EXPECT_EQ(after.objectsFreed, before.objectsFreed + 14);
     EXPECT_EQ(after.objectsMade, before.objectsMade + 14);
+}
+
+// A Node stored in the first static, with no release counter: releasing it calls a slot all the
+// same (Node's own), but only when it dies.
+[[gnu::noinline]] void storeNodeInFirstStatic(TestStatics* statics) {
+    statics->first = newObject<Node>();
+}
+
+// Collects with a Node that only the stack holds, hidden in a word the scan cannot see until the
+// collection's own call.
+[[gnu::noinline]] void collectWithNodeOnTheStack(ObjectManager* manager) {
+    Object* volatile held = newObject<Node>();
+    manager->gc(0);
+    held = nullptr;
+}
+
+TEST_F(CollectorTest, ACollectionStandsForTheNextOnlyWhenItsExactRootsKeptAllAndNothingCameSince) {
+    struct Case {
+        const char* name;
+        std::function<void()> collectThenChange;
+        bool stands;
+    };
+    const Case cases[] = {
+        {"nothing since",
+         [this] {
+             clearDeadStack();
+             manager()->gc(0);
+         },
+         true},
+        {"an object made since",
+         [this] {
+             clearDeadStack();
+             manager()->gc(0);
+             makeHiddenNode(nullptr);
+         },
+         false},
+        {"an object the stack alone kept",
+         [this] {
+             clearDeadStack();
+             collectWithNodeOnTheStack(manager());
+         },
+         false},
+        {"a release slot run",
+         [this] {
+             makeGarbage(&releases, 1);
+             clearDeadStack();
+             manager()->gc(0);
+         },
+         false},
+        {"an exception pending",
+         [this] {
+             application.pendingException = statics()->first;
+             clearDeadStack();
+             manager()->gc(0);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        storeNodeInFirstStatic(statics());
+        clearDeadStack();
+        manager()->gc(0);
+        c.collectThenChange();
+        EXPECT_EQ(manager()->lastCollectionStands(), c.stands) << c.name;
+        if (c.stands) {
+            // What it stands for: the next collection frees nothing.
+            const CollectionStats before = manager()->collectionStats();
+            clearDeadStack();
+            manager()->gc(0);
+            EXPECT_EQ(manager()->collectionStats().objectsFreed, before.objectsFreed) << c.name;
+        }
+        application.pendingException = nullptr;
+        statics()->first = nullptr;
+        clearDeadStack();
+        manager()->gc(0);
+    }
+    // Stress runs collect everywhere: no collection stands for another.
+    clearDeadStack();
+    manager()->gc(0);
+    setGcStress(true);
+    EXPECT_FALSE(manager()->lastCollectionStands());
+    setGcStress(false);
 }
 
 // Records the order of its release, and makes a Node from it.

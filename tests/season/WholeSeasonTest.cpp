@@ -32,8 +32,8 @@ constexpr jint kTeams = 260;
 
 // What the season showed on the way, frame by frame.
 struct SeasonWatch {
-    bool matchStarted = false; // a frame ended in the match start
-    jint turnoverSteps = 0;    // the turnover's step counter at its highest
+    bool matchStarted = false;     // a frame ended in the match start
+    jint turnoverSteps = 0;        // the turnover's step counter at its highest
     std::vector<jint> fundsBefore; // every club's funds and wage budget when the season ended
     std::vector<jint> budgetsBefore;
     std::vector<jint> fundsAfter; // and when the turnover was confirmed
@@ -101,9 +101,10 @@ jint clubsChanged(const std::vector<jint>& before, const std::vector<jint>& afte
     return changed;
 }
 
-// Plays the season to the next one's first day, watching it.
-SeasonResult playSeason(SeasonWatch& watch) {
-    SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true});
+// Plays the season to the next one's first day, watching it; with framesUnread its frames store
+// no pixel.
+SeasonResult playSeason(SeasonWatch& watch, const bool framesUnread = false) {
+    SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true, .framesUnread = framesUnread});
     driver.afterFrame = [&watch](const jint stateBefore) {
         const GameStatics* const s = statics();
         if (!watch.friendliesChecked) {
@@ -241,8 +242,10 @@ TEST(WholeSeasonTest, ANewCareersSeasonReachesTheNextSeasonTheSameWayTwice) {
     EXPECT_NE(watch.potentialsAtStatistics, watch.potentialsBefore);
     EXPECT_EQ(watch.potentialsOutOfRange, std::vector<jint>{});
 
+    // Again with no pixel painted (as the command plays): the game's logic does not depend on
+    // its painting.
     SeasonWatch again;
-    const SeasonResult second = playSeason(again);
+    const SeasonResult second = playSeason(again, true);
     EXPECT_EQ(second.stop, SeasonStop::NextSeason) << describeStop(second);
     EXPECT_EQ(traceLines(second), traceLines(first));
     EXPECT_EQ(second.frames, first.frames);

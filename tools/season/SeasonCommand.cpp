@@ -171,6 +171,8 @@ namespace {
 
 int playSeasons(const Command& command) {
     game::headless::SeasonOptions options = command.options;
+    // Nobody sees the frames of a run: the game's drawing stores no pixel.
+    options.framesUnread = true;
     runtime::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     // Game data that does not fit is refused before anything is played or written.
     if (!options.sampleRoot.empty()) {

@@ -2,7 +2,9 @@
 #include "game/screens/menus/season/ComputerDevelopment.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "game/club/ClubRecords.h"
 #include "game/club/RecordLayout.h"
@@ -94,7 +96,38 @@ void injureIfTested(const jint at, const jint p) {
     }
 }
 
-void developPlayer(const jint p) {
+// The strength (getTeamStrength, whole squad) of the clubs read since the last change it counts:
+// the development reads a club's strength for each player it develops, and most developments
+// leave every skill and the fitness as they were.
+class StrengthMemo {
+public:
+    jint of(const jint team) {
+        const auto known = strengths.find(team);
+        if (known != strengths.end()) {
+            return known->second;
+        }
+        const jint strength = club::getTeamStrength(team, 0);
+        strengths.emplace(team, strength);
+        return strength;
+    }
+    void forget() { strengths.clear(); }
+
+private:
+    std::unordered_map<jint, jint> strengths;
+};
+
+// What a club's strength reads of a player: his skills and his fitness.
+std::array<jint, kSkills + 1> strengthBytes(const jint at) {
+    std::array<jint, kSkills + 1> bytes{};
+    const ByteArray* const records = s()->playerRecords;
+    for (jint k = 0; k < kSkills; ++k) {
+        bytes[static_cast<std::size_t>(k)] = (*records)[at + player::kSkills + k] & player::kSkillMask;
+    }
+    bytes[kSkills] = (*records)[at + player::kFitness];
+    return bytes;
+}
+
+void developPlayer(const jint p, StrengthMemo& strengths) {
     GameStatics* const block = s();
     const jint kind = developmentKind(p);
     const jint at = club::kPlayerRecordBytes * p;
@@ -109,7 +142,8 @@ void developPlayer(const jint p) {
     const runtime::ByteArray* const rates = block->developmentRates;
     const jint rate = rates != nullptr && rates->inBounds(g) ? (*rates)[g] : 0;
     bool growing = g > kGrowingAbove;
-    const jint strength = club::getTeamStrength(team, 0);
+    const std::array<jint, kSkills + 1> before = strengthBytes(at);
+    const jint strength = strengths.of(team);
     const jint bonus = strength > kStrengthBase ? strength - kStrengthBase : 0;
     injureIfTested(at, p);
     for (jint k = 0; k < kSkills; ++k) {
@@ -135,6 +169,9 @@ void developPlayer(const jint p) {
         const jint bit = j < kFlagsInFirstByte ? j : j - kFlagsInFirstByte;
         (*records)[index] = runtime::i2b((*records)[index] | (1 << bit));
     }
+    if (strengthBytes(at) != before) {
+        strengths.forget();
+    }
 }
 
 } // namespace
@@ -144,9 +181,10 @@ void developComputerPlayers(const jint day) {
     if (ordinary < 1) {
         return;
     }
+    StrengthMemo strengths;
     for (jint p = 0; p < ordinary; ++p) {
         if (p % kDays == day) {
-            developPlayer(p);
+            developPlayer(p, strengths);
         }
     }
 }
