@@ -1075,7 +1075,7 @@ TEST_F(CollectorTest, StatsCountCollectionsAndTheObjectsMadeAndFreed) {
 // Collects with a Node that only the stack holds, hidden in a word the scan cannot see until the
 // collection's own call.
 [[gnu::noinline]] void collectWithNodeOnTheStack(ObjectManager* manager) {
-    Object* volatile held = newObject<Node>();
+    [[maybe_unused]] Object* volatile held = newObject<Node>();
     manager->gc(0);
     held = nullptr;
 }
