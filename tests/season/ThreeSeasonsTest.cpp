@@ -669,7 +669,10 @@ TEST_P(ThreeSeasonsCareerTest, CompetitionsMoneyNewsAndTheBoardFollowTheSeason) 
                              .team = club,
                              .frameLimit = kPlayedFrames,
                              .watchedMatch = club == kClubs[0] ? kWatchedMatch : -1,
-                             .jumpedMatch = club == kClubs[0] ? kJumpedMatch : -1});
+                             .jumpedMatch = club == kClubs[0] ? kJumpedMatch : -1,
+                             // Nothing here reads a pixel: the frames go unpainted, their
+                             // drawing checked and logged as ever.
+                             .framesUnread = true});
         ASSERT_TRUE(driver.startCareer()) << driver.failure();
         league = statics()->userLeague;
         std::vector<FinalTable> last;
