@@ -325,6 +325,10 @@ jint keepChangesQuestion(GameStatics* const s, const jint side) {
     s->rowOffset = 0;
     management.checkSquadSlotChanges(0);
     s->popupActive = 0;
+    // The box emptied the labels and the screen this one goes back to keeps what it finds: the
+    // line-up's own, unchanged now.
+    s->lineupChanged = 0;
+    setSoftKeyLabels(s);
     if (s->menuState == kStateMatchDay && side == 0 && statusCheckLevel(s) > 0 &&
         s->lineupCheckOnAccept != 0 && unfitStarter(s)) {
         s->lineupUnavailableNotice = 1;

@@ -674,6 +674,24 @@ TEST_F(WatchedMatchTest, TheMatchMenusLineUpQuestionLabelsTheKeyThatAnswersIt) {
     pressKey(SDLK_F1);
     harness.runFrames(4);
     EXPECT_EQ(s->popupActive, 0) << "the labelled key answers the question";
+    EXPECT_TRUE(inMenu(kMatchLineup)) << "its No keeps the line-up";
+    // Its Yes discards the change and leaves, and the match menu shows its own keys again, not
+    // the question's.
+    pressKey(SDLK_F2);
+    harness.runFrames(4);
+    ASSERT_NE(s->popupActive, 0) << "the question again";
+    pressKey(SDLK_LEFT);
+    harness.runFrames(20);
+    ASSERT_EQ(s->menuChoice, 0) << "Yes";
+    pressKey(SDLK_F1);
+    for (int k = 0; k < 20 && !inMenu(kMatchMenu); ++k) {
+        harness.runFrames(1);
+    }
+    ASSERT_TRUE(inMenu(kMatchMenu)) << "menu state " << s->menuState;
+    drawn.forget();
+    harness.runFrames(10);
+    EXPECT_FALSE(drawn.shows("Select")) << drawn.listed();
+    EXPECT_TRUE(drawn.shows("Back")) << drawn.listed();
 }
 
 } // namespace watched_match_test
