@@ -247,12 +247,14 @@ void radarPitchFrame(SpriteBuilder& b, const int f) {
     b.frame(placed);
 }
 
-// A labelled key or soft-key icon.
+// A labelled key or soft-key icon, 40 pixels wide or as wide as its label needs (the action row's
+// buttons stand 74 apart, their touch areas 60 wide).
 SpriteCanvas keyIconCanvas(const std::string& text, const int colour) {
-    SpriteCanvas c(40, 28);
-    c.fill(2, 1, 36, 26, colour);
-    c.fill(1, 2, 38, 24, colour);
-    c.label(20 - SpriteCanvas::labelWidth(text, 2) / 2, 9, text, kUiWhite, 2);
+    const int width = std::max(40, SpriteCanvas::labelWidth(text, 2) + 8);
+    SpriteCanvas c(width, 28);
+    c.fill(2, 1, width - 4, 26, colour);
+    c.fill(1, 2, width - 2, 24, colour);
+    c.label(width / 2 - SpriteCanvas::labelWidth(text, 2) / 2, 9, text, kUiWhite, 2);
     c.outline(kUiBlack);
     return c;
 }
@@ -1079,11 +1081,11 @@ Bytes menuSprite(const MenuSpriteRole role, const int badgeSheet) {
         own.push_back(b.image(footCanvas(false)));
     } else if (role == MenuSpriteRole::kKeyIcons) {
         ownFirst = 1;
-        // The action row's icons name what their buttons do: the fourth (button 8) is the squad
-        // lists' shortlist question.
-        const std::pair<const char*, int> keys[] = {{"OK", kUiGold},   {"BACK", kUiNavy}, {"MENU", kUiBlue},
-                                                    {"LIST", kUiBlue}, {"5", kUiGrey},    {"*", kUiGrey},
-                                                    {"#", kUiGrey},    {"0", kUiGrey}};
+        // The action row's icons name what their buttons do: the first (button 1) sends a scout
+        // to the squad lists' player, the fourth (button 8) is their shortlist question.
+        const std::pair<const char*, int> keys[] = {{"SCOUT", kUiGold}, {"BACK", kUiNavy}, {"MENU", kUiBlue},
+                                                    {"LIST", kUiBlue},  {"5", kUiGrey},    {"*", kUiGrey},
+                                                    {"#", kUiGrey},     {"0", kUiGrey}};
         for (const auto& [text, colour] : keys) {
             own.push_back(b.image(keyIconCanvas(text, colour)));
         }

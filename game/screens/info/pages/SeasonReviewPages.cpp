@@ -40,9 +40,10 @@ constexpr jint kObjectivesTitle = 213;
 constexpr jint kTableTitle = 122; // the statistics titles follow it, one a kind
 constexpr jint kResultsTitle = 1020;
 
-// The league table page: a window of rows from y 180, 52 apart, ending above y 416.
+// The league table page: a window of rows from y 200, 52 apart, ending above y 416. The first
+// row's texts (6 below its badge) stand clear under the headings' line; from y 180 they touched it.
 constexpr jint kHeadingsY = 170;
-constexpr jint kFirstRowY = 180;
+constexpr jint kFirstRowY = 200;
 constexpr jint kRowPitch = 52;
 constexpr jint kRowsEnd = 416;
 constexpr jint kTextDrop = 6; // the row's texts stand this far below its badge

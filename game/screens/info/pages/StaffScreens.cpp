@@ -171,10 +171,13 @@ constexpr jint kDetailRightX = 440;
 constexpr jint kCoachIconX = 240;
 constexpr jint kCoachIconY = 210;
 constexpr jint kCoachTextX = 270;
-constexpr jint kCoachTextY = 296;
+// Each category's text stands right under its icon and the lines 88 apart, so that three lines
+// (six categories) stay inside the panel's frame: 140 apart, a fifth category's line was drawn
+// under the frame's bottom line.
+constexpr jint kCoachTextY = 272;
 constexpr jint kCoachEdgeX = 330;
 constexpr jint kCoachEdgePitch = 180;
-constexpr jint kCoachLinePitch = 140;
+constexpr jint kCoachLinePitch = 88;
 constexpr jint kCoachColumns = 2;
 constexpr jint kAbilityX = 250;
 constexpr jint kAbilityY = 260;

@@ -57,7 +57,8 @@ constexpr jint kClubHeading = 76;
 constexpr jint kFirstRowY = 315;
 constexpr jint kRowPitch = 52;
 constexpr jint kBadgeAbove = 9;
-constexpr jint kStatsBadgeX = 272;
+// The badge's box ends 7 pixels short of the club name beside it (at 272 it touched the name).
+constexpr jint kStatsBadgeX = 266;
 constexpr jint kClubNameX = 318;
 constexpr jint kReviewClubNameX = 297;
 // A club name ends a space (6 pixels) short of its row's value, centred on the value's x; a name

@@ -120,6 +120,7 @@ constexpr jint kUnavailableText = 860;
 constexpr jint kLeftLabelRelease = 169;
 constexpr jint kLeftLabelSeasonList = 433;
 constexpr jint kLeftLabelAccept = 362;
+constexpr jint kSelectLabel = 169;
 constexpr jint kRightLabel = 171;
 constexpr jint kGuideSteps = 6;
 constexpr jint kSwapHint = 963;
@@ -304,6 +305,10 @@ bool unfitStarter(const GameStatics* const s) {
 jint keepChangesQuestion(GameStatics* const s, const jint side) {
     core::ManagementServices& management = core::managementServices();
     management.paintMessageBoxSimple(text(kKeepQuestion), -1, kTwoButtons, 1);
+    // The box empties both labels; its answer keys are fire and the left soft key, so the left
+    // one is labelled as the other questions label theirs, and the right one, which does nothing
+    // here, stays blank.
+    s->softKeyLeftLabel = text(kSelectLabel);
     const jint answer = answerTwoButtonQuestion(kKeyConfirm);
     if (answer == 1) {
         s->popupActive = 0;
@@ -320,6 +325,10 @@ jint keepChangesQuestion(GameStatics* const s, const jint side) {
     s->rowOffset = 0;
     management.checkSquadSlotChanges(0);
     s->popupActive = 0;
+    // The box emptied the labels and the screen this one goes back to keeps what it finds: the
+    // line-up's own, unchanged now.
+    s->lineupChanged = 0;
+    setSoftKeyLabels(s);
     if (s->menuState == kStateMatchDay && side == 0 && statusCheckLevel(s) > 0 &&
         s->lineupCheckOnAccept != 0 && unfitStarter(s)) {
         s->lineupUnavailableNotice = 1;

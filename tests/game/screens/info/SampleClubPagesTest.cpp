@@ -8,12 +8,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/core/GameStatics.h"
 #include "game/core/services/MenuStateServices.h"
 #include "game/season/LeagueTables.h"
 #include "headless/FrontEndScript.h"
+#include "profile/ScreenTrace.h"
 #include "runtime/Exceptions.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/SampleGameHarness.h"
@@ -185,13 +188,39 @@ TEST_F(SampleClubPagesTest, TheSeasonReviewPagesOverTheDayAdvance) {
     }
     (*static_cast<runtime::ByteArray*>((*s()->competitionTableCopy)[0]))[1] = 3;
     enter(kDayAdvance);
+    std::vector<profile::TraceItem> texts;
+    profile::screenTrace().start(
+        [&texts](const profile::TraceFrame& frame) {
+            texts.clear();
+            for (const profile::TraceItem& item : frame.items) {
+                if (item.kind == profile::TraceItem::Kind::Text && item.onScreen) {
+                    texts.push_back(item);
+                }
+            }
+        },
+        false);
     for (const jint page : {0, 1, 2, 3, 12}) {
         ASSERT_EQ(s()->menuState, kDayAdvance);
         s()->weekNewsKind = page;
         frames(1);
         ASSERT_FALSE(runtime::exceptionPending());
         testing::expectBackBufferGolden("info/season_review_" + std::to_string(page) + ".png");
+        if (page != 2) {
+            continue;
+        }
+        // The standings: every row's texts stand below the column headings, clear of them.
+        const auto heading = std::find_if(texts.begin(), texts.end(), [](const profile::TraceItem& t) {
+            return t.chars == "PTS" || t.chars == "Pts";
+        });
+        ASSERT_NE(heading, texts.end());
+        const int headingsBottom = heading->rect.y + heading->rect.h;
+        for (const profile::TraceItem& t : texts) {
+            if (t.rect.y > heading->rect.y) {
+                EXPECT_GE(t.rect.y, headingsBottom + 4) << "\"" << t.chars << "\" under the headings";
+            }
+        }
     }
+    profile::screenTrace().stop();
 }
 
 } // namespace

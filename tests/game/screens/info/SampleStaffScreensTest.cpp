@@ -122,10 +122,24 @@ TEST_F(SampleStaffScreensTest, ACoachChosenAmongTheCandidatesIsNamedHiredAndList
     press(SDLK_F9);
     EXPECT_EQ(s()->categoryPopupOpen, 0);
 
+    std::vector<profile::TraceItem> drawn;
+    profile::screenTrace().start([&drawn](const profile::TraceFrame& frame) { drawn = frame.items; }, false);
     enter(522);
+    profile::screenTrace().stop();
     ASSERT_EQ(s()->squadListCount, 1);
     EXPECT_EQ((*s()->squadList)[0], coach);
     testing::expectBackBufferGolden("info/coach_list.png");
+    // Every category of the hired coach (the sample's has five) stands inside the panel's frame,
+    // which ends at y 496; the soft keys' labels stand far below it.
+    int categories = 0;
+    for (const profile::TraceItem& item : drawn) {
+        if (item.kind == profile::TraceItem::Kind::Text && item.onScreen && item.rect.y > 200 &&
+            item.rect.y < 700) {
+            ++categories;
+            EXPECT_LE(item.rect.y + item.rect.h, 494) << "\"" << item.chars << "\" inside the frame";
+        }
+    }
+    EXPECT_GE(categories, 5) << "the coach's categories";
     jint hired = 0;
     for (jint k = 0; k < kStaffSlots; ++k) {
         hired += planByte(kHiredSlots + k) != -1 ? 1 : 0;

@@ -142,9 +142,9 @@ TEST_F(SeasonReviewPagesTest, TheLeaguePageShowsAWindowOfTheSnapshotAboveY416) {
         std::vector<std::string> positions;
     };
     const Case cases[] = {
-        {"from the top", 0, kClubs, 0, {"1@186", "2@238", "3@290", "4@342", "5@394"}},
-        {"past the end", 18, kClubs, 16, {"17@186", "18@238", "19@290", "20@342"}},
-        {"a league of three", 2, 3, 0, {"1@186", "2@238", "3@290"}},
+        {"from the top", 0, kClubs, 0, {"1@206", "2@258", "3@310", "4@362", "5@414"}},
+        {"past the end", 18, kClubs, 16, {"17@206", "18@258", "19@310", "20@362"}},
+        {"a league of three", 2, 3, 0, {"1@206", "2@258", "3@310"}},
     };
     for (const Case& c : cases) {
         (*s->leagueSizes)[0] = c.clubs;
@@ -157,7 +157,7 @@ TEST_F(SeasonReviewPagesTest, TheLeaguePageShowsAWindowOfTheSnapshotAboveY416) {
     (*s->leagueSizes)[0] = kClubs;
     s->tableFirstRow = 0;
     paintSeasonReviewPage();
-    EXPECT_EQ(stringsAt(kStandingsNumberX[kStandingsNumberColumns - 1]).front(), "19@186");
+    EXPECT_EQ(stringsAt(kStandingsNumberX[kStandingsNumberColumns - 1]).front(), "19@206");
 }
 
 TEST_F(SeasonReviewPagesTest, TheMoneyAndResultsPagesMoveWithTheOffset) {

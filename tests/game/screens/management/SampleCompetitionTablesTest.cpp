@@ -16,6 +16,8 @@
 // and look at the rewritten images before committing them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/core/GameStatics.h"
 #include "game/core/LittleEndian.h"
 #include "game/core/services/MenuStateServices.h"
@@ -25,6 +27,7 @@
 #include "game/season/Leaderboards.h"
 #include "game/season/LeagueTables.h"
 #include "game/season/SeasonLookups.h"
+#include "profile/ScreenTrace.h"
 #include "tests/game/support/BackBufferGolden.h"
 #include "tests/game/support/SampleGameHarness.h"
 #include "tests/support/StressMode.h"
@@ -185,9 +188,31 @@ TEST_F(SampleCompetitionTablesTest, TheCupsFirstRoundTheFirstLeagueDaysResultsAn
     s->roundFlagLeague = 1;
     chooseHubEntry(kLeagueHub, 1);
     ASSERT_EQ(s->menuState, 0x400001);
+    std::vector<profile::TraceItem> drawn;
+    profile::screenTrace().start([&drawn](const profile::TraceFrame& frame) { drawn = frame.items; }, false);
     harness.runFrames(1);
+    profile::screenTrace().stop();
     EXPECT_GT((*s->leaderboardCounts)[0], 0);
     testing::expectBackBufferGolden("management/stats_table.png");
+    // Each row's club name stands clear of the box round the badge before it (the box reaches
+    // three pixels past the badge).
+    int rows = 0;
+    for (const profile::TraceItem& badge : drawn) {
+        if (badge.kind != profile::TraceItem::Kind::Sprite || !badge.onScreen || badge.rect.y < 290 ||
+            badge.rect.y > 600) {
+            continue;
+        }
+        for (const profile::TraceItem& name : drawn) {
+            if (name.kind == profile::TraceItem::Kind::Text && name.onScreen && name.rect.x > badge.rect.x &&
+                name.rect.x < badge.rect.right() + 20 && name.rect.y < badge.rect.y + badge.rect.h &&
+                badge.rect.y < name.rect.y + name.rect.h) {
+                ++rows;
+                EXPECT_GE(name.rect.x, badge.rect.right() + 3 + 4)
+                    << "\"" << name.chars << "\" beside its badge";
+            }
+        }
+    }
+    EXPECT_GT(rows, 0) << "the rows' badges and names";
 }
 
 TEST_F(SampleCompetitionTablesTest, TheFinalPanelOverFixtureStatics) {

@@ -641,5 +641,58 @@ TEST_F(WatchedMatchTest, TheMatchMenusFormationEditorLabelsItsBackKey) {
     EXPECT_TRUE(inMenu(kMatchMenu)) << "back to the match menu; menu state " << s->menuState;
 }
 
+// The match menu's line-up changed and backed out of: the question that opens takes the left soft
+// key as its answer, as fire, so that key is labelled while it is open; the right one does nothing
+// there and has no label.
+TEST_F(WatchedMatchTest, TheMatchMenusLineUpQuestionLabelsTheKeyThatAnswersIt) {
+    kickOff();
+    GameStatics* const s = statics();
+    harness.runFrames(100);
+    pressKey(SDLK_F1);
+    ASSERT_TRUE(inMenu(kMatchMenu));
+    for (int k = 0; k < 12 && s->menuSelection != kLineupEntry; ++k) {
+        pressKey(s->menuSelection < kLineupEntry ? SDLK_DOWN : SDLK_UP);
+    }
+    ASSERT_EQ(s->menuSelection, kLineupEntry);
+    pressKey(SDLK_RETURN);
+    harness.runFrames(20);
+    ASSERT_TRUE(inMenu(kMatchLineup)) << "menu state " << s->menuState;
+    // Two players swapped: the first row marked, the second chosen.
+    pressKey(SDLK_RETURN);
+    pressKey(SDLK_DOWN);
+    pressKey(SDLK_RETURN);
+    harness.runFrames(4);
+    ASSERT_NE(s->lineupChanged, 0);
+    pressKey(SDLK_F2);
+    harness.runFrames(4);
+    ASSERT_NE(s->popupActive, 0) << "the question";
+    testing::DrawnTexts drawn;
+    harness.runFrames(10);
+    EXPECT_TRUE(drawn.shows("Discard these changes?")) << drawn.listed();
+    EXPECT_TRUE(drawn.shows("Select")) << drawn.listed();
+    EXPECT_FALSE(drawn.shows("Back")) << drawn.listed();
+    pressKey(SDLK_F1);
+    harness.runFrames(4);
+    EXPECT_EQ(s->popupActive, 0) << "the labelled key answers the question";
+    EXPECT_TRUE(inMenu(kMatchLineup)) << "its No keeps the line-up";
+    // Its Yes discards the change and leaves, and the match menu shows its own keys again, not
+    // the question's.
+    pressKey(SDLK_F2);
+    harness.runFrames(4);
+    ASSERT_NE(s->popupActive, 0) << "the question again";
+    pressKey(SDLK_LEFT);
+    harness.runFrames(20);
+    ASSERT_EQ(s->menuChoice, 0) << "Yes";
+    pressKey(SDLK_F1);
+    for (int k = 0; k < 20 && !inMenu(kMatchMenu); ++k) {
+        harness.runFrames(1);
+    }
+    ASSERT_TRUE(inMenu(kMatchMenu)) << "menu state " << s->menuState;
+    drawn.forget();
+    harness.runFrames(10);
+    EXPECT_FALSE(drawn.shows("Select")) << drawn.listed();
+    EXPECT_TRUE(drawn.shows("Back")) << drawn.listed();
+}
+
 } // namespace watched_match_test
 } // namespace game::menus
