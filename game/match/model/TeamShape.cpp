@@ -374,14 +374,16 @@ void CTeam::placeGoalkeeper() {
 
 namespace {
 
-// Open play's refresh of the orders reads only what OrdersInputs holds and writes only what
-// OrdersOutputs holds, and it runs every tick for both teams while most ticks change none of its
-// inputs (the shape moves with the ball's cell, not with the ball). Each team's last inputs and
-// what they gave are kept; the same inputs again give the same outputs without the placing.
+// Open play's placing of the players without a task reads only what OrdersInputs holds and writes
+// only what OrdersOutputs holds, and it runs every tick for both teams while most ticks change
+// none of its inputs (the shape moves with the ball's cell, not with the ball). Each team's last
+// inputs and what they gave are kept; the same inputs again give the same cells without the
+// placing. Whether each player's orders are new is worked out afresh every time: it reads the
+// orders the players carry out, which change far more often than their places.
 constexpr jint kRowCells = 21;
 constexpr jint kBoxTableBytes = 44;
 constexpr jint kDirectionSteps = 10;
-constexpr jint kPlayerInputs = 16;
+constexpr jint kPlayerInputs = 9;
 constexpr jint kOutfielders = kLastOnPitch - kFirstOutfield + 1;
 
 struct OrdersInputs {
@@ -411,9 +413,7 @@ static_assert(sizeof(OrdersInputs) ==
 
 struct OrdersOutputs {
     jint taskCells[kOutfielders][2];
-    jboolean newOrders[kOutfielders];
-    bool ordersWritten[kOutfielders];
-    bool holdCleared[kOutfielders];
+    bool placed[kOutfielders];
     bool rowWritten;
     jbyte row[kRowCells];
     jbyte grid[CTeam::kZoneGridLength];
@@ -484,43 +484,64 @@ bool readOrdersInputs(const CTeam* const team, OrdersInputs& in) {
         f[6] = p->homeCellX;
         f[7] = p->homeCellY;
         f[8] = p->shiftInstruction;
-        f[9] = p->task;
-        f[10] = p->taskPlayer;
-        f[11] = p->currentTaskPlayer;
-        f[12] = p->currentCellX;
-        f[13] = p->currentCellY;
-        f[14] = p->taskCellX;
-        f[15] = p->taskCellY;
     }
     return true;
 }
 
-// Every outfield player without a planned task is placed afresh; each player's orders are new when
-// his task or its cell or player differs from the one he carries out.
-void placeAndRefreshOrders(CTeam* const team) {
+// Whether the refresh places player i: on the pitch, with a slot in the new-orders table and
+// without a planned task.
+bool placedByRefresh(const CTeam* const team, const jint i) {
+    const CPlayer* const p = teamPlayer(team, i);
+    return onPitch(p) && team->newOrders != nullptr && team->newOrders->inBounds(i) && p->plannedTask == 0;
+}
+
+// Every outfield player without a planned task is placed afresh. A placing writes only the
+// player's own cell, the zone grid and its row, and reads no one's orders, so the placing of all
+// may go before the orders of all.
+void placePlayers(CTeam* const team) {
     for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
-        CPlayer* const p = teamPlayer(team, i);
-        if (!onPitch(p) || team->newOrders == nullptr || !team->newOrders->inBounds(i)) {
-            continue;
-        }
-        if (p->plannedTask == 0) {
+        if (placedByRefresh(team, i)) {
             team->choosePlayerCell(i);
         }
+    }
+}
+
+// Each player's orders are new when his task or its cell or player differs from the one he
+// carries out.
+void refreshNewOrders(CTeam* const team) {
+    // The tables are read once (nothing here allocates): each byte store would reload them.
+    const runtime::ObjectArray* const squad = team->players;
+    runtime::BoolArray* const orders = team->newOrders;
+    IntArray* const holds = team->intPerPlayer;
+    if (squad == nullptr || orders == nullptr) {
+        return;
+    }
+    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
+        const CPlayer* const p = squad->inBounds(i) ? static_cast<const CPlayer*>((*squad)[i]) : nullptr;
+        if (!onPitch(p) || !orders->inBounds(i)) {
+            continue;
+        }
+        const jint task = p->task;
         jboolean fresh = 0;
-        if (p->task != p->plannedTask) {
+        if (task != p->plannedTask) {
             fresh = 1;
-        } else if (p->task == kRunTask || p->task == kTask5 || p->task == kCloseDownTask) {
+        } else if (task == kRunTask || task == kTask5 || task == kCloseDownTask) {
             fresh = 0;
-        } else if (p->task == kMarkTask) {
+        } else if (task == kMarkTask) {
             fresh = p->taskPlayer != p->currentTaskPlayer ? 1 : 0;
         } else {
             fresh = p->taskCellX != p->currentCellX || p->taskCellY != p->currentCellY ? 1 : 0;
         }
-        (*team->newOrders)[i] = fresh;
-        if (fresh != 0 && team->intPerPlayer != nullptr && team->intPerPlayer->inBounds(i)) {
-            (*team->intPerPlayer)[i] = 0;
+        (*orders)[i] = fresh;
+        if (fresh != 0 && holds != nullptr && holds->inBounds(i)) {
+            (*holds)[i] = 0;
         }
     }
+}
+
+void placeAndRefreshOrders(CTeam* const team) {
+    placePlayers(team);
+    refreshNewOrders(team);
 }
 
 } // namespace
@@ -539,38 +560,32 @@ void CTeam::refreshOrders(const jint /*first*/) {
         const OrdersOutputs& out = memo.outputs;
         for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
             const jint k = i - kFirstOutfield;
-            // Only a player on the pitch may have been placed; one off it keeps his cell.
-            if (CPlayer* const p = teamPlayer(this, i); onPitch(p)) {
+            if (out.placed[k]) {
+                CPlayer* const p = teamPlayer(this, i);
                 p->taskCellX = out.taskCells[k][0];
                 p->taskCellY = out.taskCells[k][1];
-            }
-            if (out.ordersWritten[k]) {
-                (*newOrders)[i] = out.newOrders[k];
-            }
-            if (out.holdCleared[k]) {
-                (*intPerPlayer)[i] = 0;
             }
         }
         std::memcpy(zoneGrid->data(), out.grid, kZoneGridLength);
         if (out.rowWritten) {
             std::memcpy(statics()->zoneGridRow->data(), out.row, kRowCells);
         }
+        refreshNewOrders(this);
         return;
     }
     memo.inputs = inputs;
     std::memcpy(memo.grid, zoneGrid->data(), kZoneGridLength);
     const std::uint32_t rowWrites = zoneGridRowWrites;
-    placeAndRefreshOrders(this);
     OrdersOutputs& out = memo.outputs;
+    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
+        out.placed[i - kFirstOutfield] = placedByRefresh(this, i);
+    }
+    placePlayers(this);
     for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
         const jint k = i - kFirstOutfield;
         const CPlayer* const p = teamPlayer(this, i);
-        out.taskCells[k][0] = p != nullptr ? p->taskCellX : 0;
-        out.taskCells[k][1] = p != nullptr ? p->taskCellY : 0;
-        out.ordersWritten[k] = onPitch(p) && newOrders != nullptr && newOrders->inBounds(i);
-        out.newOrders[k] = out.ordersWritten[k] ? (*newOrders)[i] : 0;
-        out.holdCleared[k] = out.ordersWritten[k] && out.newOrders[k] != 0 && intPerPlayer != nullptr &&
-                             intPerPlayer->inBounds(i);
+        out.taskCells[k][0] = out.placed[k] ? p->taskCellX : 0;
+        out.taskCells[k][1] = out.placed[k] ? p->taskCellY : 0;
     }
     std::memcpy(out.grid, zoneGrid->data(), kZoneGridLength);
     out.rowWritten = zoneGridRowWrites != rowWrites;
@@ -578,6 +593,7 @@ void CTeam::refreshOrders(const jint /*first*/) {
         std::memcpy(out.row, statics()->zoneGridRow->data(), kRowCells);
     }
     memo.valid = true;
+    refreshNewOrders(this);
 }
 
 } // namespace game::match
