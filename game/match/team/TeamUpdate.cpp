@@ -1283,6 +1283,16 @@ void dispatchTask(const Turn& t) {
     }
 }
 
+// queuedKind(i, 0) of a player whose queue is known to hold a command, without asking its length
+// again: asked of every player with a queue on every tick.
+jint firstQueuedKind(const CTeam* const team, const jint i) {
+    const runtime::IntArray* const queues = team->commandQueues;
+    if (queues == nullptr || i < 0 || (i + 1) * kQueueInts > queues->length) {
+        return -1;
+    }
+    return (*queues)[i * kQueueInts];
+}
+
 // Step 7: the finished command of each player on the pitch retired and the next one started; a
 // player with nothing queued stands (in open play and the ceremony facing his default
 // direction).
@@ -1295,7 +1305,7 @@ void retireCommands(CTeam* team) {
         }
         const jint length = team->queueLength(i);
         if (length > 0) {
-            if (!p->isReadyForOrder() && team->queuedKind(i, 0) != kNone) {
+            if (!p->isReadyForOrder() && firstQueuedKind(team, i) != kNone) {
                 continue;
             }
             if (length > 1 && p->assignment == 0) {
