@@ -236,6 +236,10 @@ public:
     bool canStrikeLooseBall() const;
     // Whether he may collect the ball now; may start his pending reaction (and answer false).
     bool canCollectBall();
+    // The two tests above once the ball is known to be loose (and, for the collection, the ball
+    // and his team present): out of line, while the inline tests answer the held ball.
+    bool canStrikeUnheldBall() const;
+    bool canCollectUnheldBall();
     // Runs: he becomes his team's ball player (and for a planned run picks its kind); he passes
     // to (x, y), leading the first attacker; he keeps the carried ball at his feet.
     void takeBall();
@@ -1001,6 +1005,28 @@ inline CPlayer* teamPlayer(const CTeam* const team, const jint index) {
         return nullptr;
     }
     return static_cast<CPlayer*>((*team->players)[index]);
+}
+// Inline, with canCollectBall: every free or moving player asks both every tick, and while the
+// ball is held both answer no at once.
+inline bool CPlayer::canStrikeLooseBall() const {
+    if (slot == kKeeperSlot || team == nullptr || statics()->ballHolder != nullptr) {
+        return false;
+    }
+    return canStrikeUnheldBall();
+}
+inline bool CPlayer::canCollectBall() {
+    GameStatics* const s = statics();
+    if (s->ball == nullptr || team == nullptr) {
+        return false;
+    }
+    if (const CPlayer* const holder = s->ballHolder; holder != nullptr) {
+        // A wall stands only while its restart's taker holds the ball.
+        if (s->wallSize != 0 && holder != s->restartActor.get()) {
+            s->wallSize = 0;
+        }
+        return false;
+    }
+    return canCollectUnheldBall();
 }
 // The one way to a match player's squad entry: the index in listRowRecords (22-byte entries)
 // of the player now standing in slot `slot` of side teamIndex, lineup[teamIndex][slot] +

@@ -246,13 +246,10 @@ bool CPlayer::canChallengeCarrier() const {
     return c->action != kTackleAction && c->action != kSaveAction && c->action != kStrikeAction;
 }
 
-bool CPlayer::canStrikeLooseBall() const {
+bool CPlayer::canStrikeUnheldBall() const {
     const GameStatics* const s = statics();
-    if (slot == kKeeperSlot || team == nullptr) {
-        return false;
-    }
     const CPlayer* const lastCarrier = s->lastOutfieldCarrier;
-    if (s->touchTicks < kTouchLockout || s->matchPhase != kOpenPlay || s->ballHolder != nullptr ||
+    if (s->touchTicks < kTouchLockout || s->matchPhase != kOpenPlay ||
         (lastCarrier != nullptr && lastCarrier->team == team)) {
         return false;
     }
