@@ -655,6 +655,8 @@ public:
     // True when (cx, cy) lies within 3 cells of player i's home cell shifted by his shift
     // instruction.
     bool isPlayerNearCell(jint i, jint cx, jint cy) const;
+    // The same for player p of this team, for a caller that holds him already.
+    bool isNearHomeCell(const CPlayer* p, jint cx, jint cy) const;
     // Empties every command queue.
     void clearCommandQueues();
     // Appends {kind, a, b, c} to player i's queue; a queue already holding three waiting entries
@@ -1053,13 +1055,14 @@ inline bool CTeam::isPointInPlayerZone(const jint i, const jint cx, const jint c
 }
 
 inline bool CTeam::isPlayerNearCell(const jint i, const jint cx, const jint cy) const {
+    const CPlayer* const p = teamPlayer(this, i);
+    return p != nullptr && isNearHomeCell(p, cx, cy);
+}
+
+inline bool CTeam::isNearHomeCell(const CPlayer* const p, const jint cx, const jint cy) const {
     // The test reaches three cells; shift instruction 3 means "as the team".
     constexpr jint kShiftAsTeam = 3;
     constexpr jint kNearCells = 3;
-    const CPlayer* const p = teamPlayer(this, i);
-    if (p == nullptr) {
-        return false;
-    }
     const jint shift = p->shiftInstruction == kShiftAsTeam ? tactic1 : p->shiftInstruction;
     return absInt(cx - (p->homeCellX + shift - 1)) <= kNearCells &&
            absInt(cy - (p->homeCellY + shift - 1)) <= kNearCells;
