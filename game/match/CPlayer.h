@@ -236,6 +236,10 @@ public:
     bool canStrikeLooseBall() const;
     // Whether he may collect the ball now; may start his pending reaction (and answer false).
     bool canCollectBall();
+    // The two tests above once the ball is known to be loose (and, for the collection, the ball
+    // and his team present): out of line, while the inline tests answer the held ball.
+    bool canStrikeUnheldBall() const;
+    bool canCollectUnheldBall();
     // Runs: he becomes his team's ball player (and for a planned run picks its kind); he passes
     // to (x, y), leading the first attacker; he keeps the carried ball at his feet.
     void takeBall();
@@ -651,6 +655,8 @@ public:
     // True when (cx, cy) lies within 3 cells of player i's home cell shifted by his shift
     // instruction.
     bool isPlayerNearCell(jint i, jint cx, jint cy) const;
+    // The same for player p of this team, for a caller that holds him already.
+    bool isNearHomeCell(const CPlayer* p, jint cx, jint cy) const;
     // Empties every command queue.
     void clearCommandQueues();
     // Appends {kind, a, b, c} to player i's queue; a queue already holding three waiting entries
@@ -1002,6 +1008,28 @@ inline CPlayer* teamPlayer(const CTeam* const team, const jint index) {
     }
     return static_cast<CPlayer*>((*team->players)[index]);
 }
+// Inline, with canCollectBall: every free or moving player asks both every tick, and while the
+// ball is held both answer no at once.
+inline bool CPlayer::canStrikeLooseBall() const {
+    if (slot == kKeeperSlot || team == nullptr || statics()->ballHolder != nullptr) {
+        return false;
+    }
+    return canStrikeUnheldBall();
+}
+inline bool CPlayer::canCollectBall() {
+    GameStatics* const s = statics();
+    if (s->ball == nullptr || team == nullptr) {
+        return false;
+    }
+    if (const CPlayer* const holder = s->ballHolder; holder != nullptr) {
+        // A wall stands only while its restart's taker holds the ball.
+        if (s->wallSize != 0 && holder != s->restartActor.get()) {
+            s->wallSize = 0;
+        }
+        return false;
+    }
+    return canCollectUnheldBall();
+}
 // The one way to a match player's squad entry: the index in listRowRecords (22-byte entries)
 // of the player now standing in slot `slot` of side teamIndex, lineup[teamIndex][slot] +
 // 30 x teamIndex; -1 without a line-up row or for an index outside the side's 30.
@@ -1027,13 +1055,14 @@ inline bool CTeam::isPointInPlayerZone(const jint i, const jint cx, const jint c
 }
 
 inline bool CTeam::isPlayerNearCell(const jint i, const jint cx, const jint cy) const {
+    const CPlayer* const p = teamPlayer(this, i);
+    return p != nullptr && isNearHomeCell(p, cx, cy);
+}
+
+inline bool CTeam::isNearHomeCell(const CPlayer* const p, const jint cx, const jint cy) const {
     // The test reaches three cells; shift instruction 3 means "as the team".
     constexpr jint kShiftAsTeam = 3;
     constexpr jint kNearCells = 3;
-    const CPlayer* const p = teamPlayer(this, i);
-    if (p == nullptr) {
-        return false;
-    }
     const jint shift = p->shiftInstruction == kShiftAsTeam ? tactic1 : p->shiftInstruction;
     return absInt(cx - (p->homeCellX + shift - 1)) <= kNearCells &&
            absInt(cy - (p->homeCellY + shift - 1)) <= kNearCells;

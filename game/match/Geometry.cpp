@@ -74,30 +74,6 @@ bool isNearDirection(const jint a, const jint b) {
     return (d >= -2 && d <= 2) || d <= 2 - kDirectionCount || d >= kDirectionCount - 2;
 }
 
-bool pointsOnOppositeSides(const jint px, const jint py, const jint ax, const jint ay, const jint bx,
-                           const jint by) {
-    // 64-bit: a long ball's segment is far longer than 32-bit dot products can hold.
-    const jlong ex = jlong{ax} - bx;
-    const jlong ey = jlong{ay} - by;
-    const jlong s1 = ex * (jlong{ax} - px) + ey * (jlong{ay} - py);
-    const jlong s2 = ex * (jlong{bx} - px) + ey * (jlong{by} - py);
-    return (s1 > 0) != (s2 > 0);
-}
-
-bool isPointNearSegment(const jint px, const jint py, const jint ax, const jint ay, const jint bx,
-                        const jint by, const jint tol) {
-    if ((px == ax && py == ay) || (px == bx && py == by)) {
-        return true;
-    }
-    if (!pointsOnOppositeSides(px, py, ax, ay, bx, by)) {
-        return false;
-    }
-    const jlong cross = (jlong{ax} - bx) * py - (jlong{ay} - by) * px - jlong{ax} * by + jlong{ay} * bx;
-    const jlong c = cross < 0 ? -cross : cross;
-    const jint length = core::approxDistance(ax - bx, ay - by);
-    return c <= jlong{length} * tol;
-}
-
 void projectToScreen(const jint x, const jint y, const jint z) {
     GameStatics* const s = statics();
     s->projectedX = screenXOfPoint(x, y);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
@@ -34,10 +35,33 @@ bool isNearDirection(jint a, jint b);
 // True when exactly one of A and B lies ahead of P along the direction B to A (the dot products
 // (A - B) . (A - P) and (A - B) . (B - P), exactly one of them positive): P projects strictly
 // inside the segment A-B. The products are 64-bit, so segments of any pitch length are exact.
-bool pointsOnOppositeSides(jint px, jint py, jint ax, jint ay, jint bx, jint by);
+// Inline, with isPointNearSegment: the ball-path scans test a segment for every entry of the path.
+inline bool pointsOnOppositeSides(const jint px, const jint py, const jint ax, const jint ay, const jint bx,
+                                  const jint by) {
+    // 64-bit: a long ball's segment is far longer than 32-bit dot products can hold.
+    using runtime::jlong;
+    const jlong ex = jlong{ax} - bx;
+    const jlong ey = jlong{ay} - by;
+    const jlong s1 = ex * (jlong{ax} - px) + ey * (jlong{ay} - py);
+    const jlong s2 = ex * (jlong{bx} - px) + ey * (jlong{by} - py);
+    return (s1 > 0) != (s2 > 0);
+}
 // True when P is A or B, or P projects strictly inside A-B and lies at most tol from the line
 // (cross product against approxDistance(A - B) x tol, 64-bit).
-bool isPointNearSegment(jint px, jint py, jint ax, jint ay, jint bx, jint by, jint tol);
+inline bool isPointNearSegment(const jint px, const jint py, const jint ax, const jint ay, const jint bx,
+                               const jint by, const jint tol) {
+    using runtime::jlong;
+    if ((px == ax && py == ay) || (px == bx && py == by)) {
+        return true;
+    }
+    if (!pointsOnOppositeSides(px, py, ax, ay, bx, by)) {
+        return false;
+    }
+    const jlong cross = (jlong{ax} - bx) * py - (jlong{ay} - by) * px - jlong{ax} * by + jlong{ay} * bx;
+    const jlong c = cross < 0 ? -cross : cross;
+    const jint length = core::approxDistance(ax - bx, ay - by);
+    return c <= jlong{length} * tol;
+}
 // projectedX, projectedY := the point of the pitch image showing pitch point (x, y) at height z
 // (the centre spot at (1392, 879); 256 units of height lift it one pixel).
 void projectToScreen(jint x, jint y, jint z);

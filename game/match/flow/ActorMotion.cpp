@@ -127,16 +127,26 @@ jint pathEntry(const runtime::IntArray* path, const jint i, const jint fallback)
     player->idle();
 }
 
-// A player who has just left the pitch is put back on its edge; one with the ball lets it go along
-// his run.
-void keepPlayerOnPitch(GameStatics* s, Actor* actor) {
-    if (s->matchPhase != kPhasePlay && s->phaseStep != kThrowInStep) {
-        return;
+// Whether players are kept on the pitch: in open play and at a throw-in.
+bool keepsPlayersOnPitch(const GameStatics* s) {
+    return s->matchPhase == kPhasePlay || s->phaseStep == kThrowInStep;
+}
+
+// The motion of an actor other than the ball and the bench figures (its previous point already
+// noted): a player who has just left the pitch, while keepOn, is put back on its edge; one with the
+// ball lets it go along his run. True when he was put back (a call that may change the match).
+bool moveBody(GameStatics* s, Actor* actor, const bool keepOn) {
+    actor->x += actor->vx;
+    actor->y += actor->vy;
+    actor->z += actor->vz;
+    if (actor->z < 0) {
+        actor->z = 0;
     }
-    if (onPitch(actor->x, actor->y) || !onPitch(actor->prevX, actor->prevY)) {
-        return;
+    if (!keepOn || onPitch(actor->x, actor->y) || !onPitch(actor->prevX, actor->prevY)) {
+        return false;
     }
     putBackOnPitch(s, actor);
+    return true;
 }
 
 void addGoalStats(GameStatics* s, const jint k) {
@@ -392,31 +402,44 @@ void updateActorMotion(Actor* const actor) {
         updateBall(s, actor);
         return;
     }
-    actor->x += actor->vx;
-    actor->y += actor->vy;
-    actor->z += actor->vz;
-    if (actor->z < 0) {
-        actor->z = 0;
-    }
-    keepPlayerOnPitch(s, actor);
+    moveBody(s, actor, keepsPlayersOnPitch(s));
 }
 
-// Beside updateActorMotion, so that the pass over every actor every tick takes it inline.
+// updateActorMotion for every actor, the motion of the players inline: what it reads of the match
+// (the ball, the phase) is read once, and again after each call that may change it.
 bool moveActors() {
     GameStatics* const s = statics();
     runtime::ObjectArray* actors = s->matchActors;
     if (actors == nullptr) {
         return true;
     }
+    const Actor* ball = s->ball;
+    bool keepOn = keepsPlayersOnPitch(s);
     // The indices past the array are left out at once (its length never changes); each actor is
     // read through the array, as a move may allocate.
     for (jint i = std::min(s->matchActorCount, actors->length) - 1; i >= 0; --i) {
         auto* actor = static_cast<Actor*>((*actors)[i]);
-        if (actor != nullptr && actor->placement == 0) {
-            updateActorMotion(actor);
-            if (runtime::exceptionPending()) {
-                return false;
-            }
+        if (actor == nullptr || actor->placement != 0) {
+            continue;
+        }
+        actor->prevX = actor->x;
+        actor->prevY = actor->y;
+        actor->prevZ = actor->z;
+        bool called = false;
+        if (actor->kind == kBenchKindA || actor->kind == kBenchKindB) {
+            // The bench figures stand.
+        } else if (actor->kind == kBallKind || actor == ball) {
+            updateBall(s, actor);
+            called = true;
+        } else {
+            called = moveBody(s, actor, keepOn);
+        }
+        if (runtime::exceptionPending()) {
+            return false;
+        }
+        if (called) {
+            ball = s->ball;
+            keepOn = keepsPlayersOnPitch(s);
         }
     }
     return true;

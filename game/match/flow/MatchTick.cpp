@@ -17,8 +17,10 @@ constexpr jint kSidelineFigures = 2;
 
 // Step 6: slot by slot from 10 down to 0, the first team's player then the second's.
 bool tickPlayers() {
+    // The two sides are made once, at start-up: looked up once a tick, not twice a slot.
+    const CTeam* const teams[kTeams] = {matchTeam(0), matchTeam(1)};
     for (jint i = CTeam::kOnPitch - 1; i >= 0; --i) {
-        CPlayer* pair[kTeams] = {teamPlayer(matchTeam(0), i), teamPlayer(matchTeam(1), i)};
+        CPlayer* pair[kTeams] = {teamPlayer(teams[0], i), teamPlayer(teams[1], i)};
         for (CPlayer* p : pair) {
             if (p != nullptr) {
                 updatePlayerTick(p);

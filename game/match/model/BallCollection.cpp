@@ -85,19 +85,9 @@ void settleArrival(CPlayer* p, const jint t) {
 
 } // namespace
 
-bool CPlayer::canCollectBall() {
+bool CPlayer::canCollectUnheldBall() {
     GameStatics* const s = statics();
     const Actor* const ball = s->ball;
-    if (ball == nullptr || team == nullptr) {
-        return false;
-    }
-    const CPlayer* const holder = s->ballHolder;
-    if (holder != nullptr) {
-        if (s->wallSize != 0 && holder != s->restartActor.get()) {
-            s->wallSize = 0;
-        }
-        return false;
-    }
     // A ball in the goal, past the line by more than the ball's margin, is a goal once it has lain
     // there its few ticks: nobody takes it out of the net in between (a defender who did was
     // credited with an own goal). One within the margin is still in play.

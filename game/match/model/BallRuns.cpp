@@ -270,9 +270,11 @@ BallInterception interceptBallPath(const CPlayer* p, const jint speed, const jin
     const runtime::IntArray* const pathZ = s->ballPathZ;
     const bool lofted = s->ballState == kBallLofted || s->ballState == kBallLoftedHigh;
     const jint first = s->ballPathIndex < 0 ? 0 : s->ballPathIndex;
+    // The scan moves nothing: the end of the flight is tested against the path as it stands.
+    const BallPathNearness end(ball->aimX, ball->aimY);
     for (jint j = first; j <= kLastScanEntry && pathX->inBounds(j) && pathY->inBounds(j); ++j) {
         const jint k = j - first;
-        if (isNearBallPath(ball->aimX, ball->aimY, k)) {
+        if (end.near(k)) {
             break;
         }
         // Under a lofted ball still overhead he would only watch it fly on.

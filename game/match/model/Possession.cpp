@@ -46,9 +46,6 @@ constexpr jint kTouchLockout = 3;
 constexpr jint kStrikeReach = 2048;
 constexpr jint kStrikeTurn = 3;
 constexpr jint kStrikeHeight = 3072;
-// The path test.
-constexpr jint kPathTolerance = 1280;
-constexpr jint kPathLast = 199;
 // Kick-off facings of the first and the second team.
 constexpr jint kFirstTeamFacing = 2;
 constexpr jint kSecondTeamFacing = 6;
@@ -249,13 +246,10 @@ bool CPlayer::canChallengeCarrier() const {
     return c->action != kTackleAction && c->action != kSaveAction && c->action != kStrikeAction;
 }
 
-bool CPlayer::canStrikeLooseBall() const {
+bool CPlayer::canStrikeUnheldBall() const {
     const GameStatics* const s = statics();
-    if (slot == kKeeperSlot || team == nullptr) {
-        return false;
-    }
     const CPlayer* const lastCarrier = s->lastOutfieldCarrier;
-    if (s->touchTicks < kTouchLockout || s->matchPhase != kOpenPlay || s->ballHolder != nullptr ||
+    if (s->touchTicks < kTouchLockout || s->matchPhase != kOpenPlay ||
         (lastCarrier != nullptr && lastCarrier->team == team)) {
         return false;
     }
@@ -266,23 +260,7 @@ bool CPlayer::canStrikeLooseBall() const {
 }
 
 bool isNearBallPath(const jint x, const jint y, const jint k) {
-    const GameStatics* const s = statics();
-    if (s->ballState == kBallPlaced || s->ballState == kBallSent) {
-        return false;
-    }
-    const runtime::IntArray* const pathX = s->ballPathX;
-    const runtime::IntArray* const pathY = s->ballPathY;
-    const Actor* const ball = s->ball;
-    const jint i = core::clamp(s->ballPathIndex, 0, kPathLast);
-    if (pathX == nullptr || pathY == nullptr || ball == nullptr || k < 0 || i + k > kPathLast ||
-        !pathX->inBounds(i + k) || !pathY->inBounds(i + k)) {
-        return false;
-    }
-    if (k == 0) {
-        return isPointNearSegment(x, y, ball->x, ball->y, (*pathX)[i], (*pathY)[i], kPathTolerance);
-    }
-    return isPointNearSegment(x, y, (*pathX)[i + k - 1], (*pathY)[i + k - 1], (*pathX)[i + k],
-                              (*pathY)[i + k], kPathTolerance);
+    return BallPathNearness(x, y).near(k);
 }
 
 void stopAllPlayers() {
