@@ -246,7 +246,9 @@ int playMatch(const Options& options) {
                      problem.c_str());
         return kLoadFailed;
     }
-    game::headless::HeadlessGame game(options.root);
+    // Nobody sees a frame of this program: its frames store no pixels (every drawing call still
+    // checks its arguments and logs its faults), from the start-up to the final whistle.
+    game::headless::HeadlessGame game(options.root, true);
     if (!game.ready()) {
         std::fprintf(stderr, "tarnwick_match: the game cannot be started on the sample data in %s\n",
                      options.root.c_str());
@@ -262,6 +264,7 @@ int playMatch(const Options& options) {
     Tally tally;
     MatchSettings settings = options.settings;
     settings.hashRecords = options.trace;
+    settings.framesUnread = true;
     if (options.tally) {
         settings.onTick = [&tally] { tally.tick(); };
     }
