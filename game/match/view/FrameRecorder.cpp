@@ -252,9 +252,13 @@ jint copyRingRecord(const runtime::ShortArray* const ring, const jint at) {
     if (!plausibleLength(length)) {
         return -1;
     }
-    for (jint i = 0; i < length; ++i) {
-        (*record)[i] = (*ring)[(at + i) % kRingLength];
-    }
+    // The record's words up to the ring's end, then those from its start: copied through the raw
+    // storage, as nothing here allocates and a plausible length fits both the record and the ring.
+    static_assert(kRecordCapacity <= kRingLength, "a record wraps the ring at most once");
+    const jint first = std::min(length, kRingLength - at);
+    const jshort* const from = ring->data();
+    std::copy_n(from + at, first, record->data());
+    std::copy_n(from, length - first, record->data() + first);
     statics()->frameLength = length;
     return length;
 }
