@@ -42,21 +42,25 @@ jint goalsOf(const jint teamIndex) {
     return team != nullptr ? team->goals : 0;
 }
 
-// Words of team t's eleven pitch players: x >> 8, y >> 8, both -1 out of play (or missing).
+// Words of team t's eleven pitch players: x >> 8, y >> 8, both -1 out of play (or missing). The
+// record holds a whole header (ensureFrameRecord) and nothing here allocates: its words are
+// written straight, each team's players read once.
 void recordPlayers(runtime::ShortArray* record) {
+    static_assert(kFirstPlayerWord + 2 * kTeams * kPitchSlots <= kRecordCapacity);
+    jshort* const words = record->data() + kFirstPlayerWord;
     const runtime::ObjectArray* const teams = statics()->matchTeams;
     for (jint t = 0; t < kTeams; ++t) {
         const auto* const team =
             teams != nullptr && teams->inBounds(t) ? static_cast<const CTeam*>((*teams)[t]) : nullptr;
+        const runtime::ObjectArray* const players = team != nullptr ? team->players : nullptr;
+        const jint present = players != nullptr ? std::min(kPitchSlots, players->length) : 0;
+        jshort* const teamWords = words + 2 * kPitchSlots * t;
         for (jint slot = 0; slot < kPitchSlots; ++slot) {
-            const jint word = kFirstPlayerWord + 2 * (kPitchSlots * t + slot);
-            const CPlayer* const player =
-                team != nullptr && team->players != nullptr && team->players->inBounds(slot)
-                    ? static_cast<const CPlayer*>((*team->players)[slot])
-                    : nullptr;
+            const auto* const player =
+                slot < present ? static_cast<const CPlayer*>((*players)[slot]) : nullptr;
             const bool absent = player == nullptr || player->outOfPlay == kOutOfPlay;
-            put(record, word, absent ? kAbsent : player->x >> kPositionShift);
-            put(record, word + 1, absent ? kAbsent : player->y >> kPositionShift);
+            teamWords[2 * slot] = static_cast<jshort>(absent ? kAbsent : player->x >> kPositionShift);
+            teamWords[2 * slot + 1] = static_cast<jshort>(absent ? kAbsent : player->y >> kPositionShift);
         }
     }
 }
