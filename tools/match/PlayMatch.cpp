@@ -254,7 +254,11 @@ int playMatch(const Options& options) {
                      options.root.c_str());
         return kLoadFailed;
     }
-    game::headless::prepareMatchSides();
+    // The start-up's loading has read the database; the match day prepares both sides itself, so
+    // they are prepared here only when that loading left the database unread.
+    if (game::statics()->teamRecords == nullptr) {
+        game::headless::prepareMatchSides();
+    }
     for (const jint club : {options.settings.home, options.settings.away}) {
         if (!game::headless::isDatabaseClub(club)) {
             std::fprintf(stderr, "tarnwick_match: club %d is not in the database\n", club);
