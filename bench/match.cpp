@@ -1,6 +1,9 @@
 // A whole match of the sample data played headless, both teams managed by the computer: the
 // match alone is timed, from its first frame to the final whistle (the match load runs outside
-// the timed region). Goal: at most 0.5 s a match on one core.
+// the timed region). Goal: at most 0.5 s a match on one core. Two cases: the match as a game in a
+// window plays it (its direct paints drawn into the back buffer), and the match as the headless
+// tarnwick_match plays it, its frames storing no pixels (Unread): the cost of painting is the
+// difference.
 //
 // Counters: ticks and frames of the match, and gc_share, the part of the match's time that the
 // per-frame collection takes, estimated as the frames times the pause of a full collection on the
@@ -35,8 +38,10 @@ double collectionSeconds() {
     return spent.count() / kCollectionSamples;
 }
 
-void BM_WholeMatchHeadless(benchmark::State& state) {
-    game::headless::HeadlessGame game(TARNWICK_SAMPLE_ROOT);
+// framesUnread: the match as tarnwick_match plays it, its frames storing no pixels; else the
+// match as a game in a window plays it, its direct paints drawn into the back buffer.
+void playWholeMatch(benchmark::State& state, const bool framesUnread) {
+    game::headless::HeadlessGame game(TARNWICK_SAMPLE_ROOT, framesUnread);
     if (!game.ready()) {
         state.SkipWithError("the game does not start on the sample data");
         return;
@@ -44,6 +49,7 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
     MatchSettings settings;
     // The trace's hash of the records is the test driver's, not the match's.
     settings.hashRecords = false;
+    settings.framesUnread = framesUnread;
     double ticks = 0;
     double frames = 0;
     double matchSeconds = 0;
@@ -80,6 +86,15 @@ void BM_WholeMatchHeadless(benchmark::State& state) {
     }
     counters.report(state, matchSeconds, n);
 }
+
+void BM_WholeMatchHeadless(benchmark::State& state) {
+    playWholeMatch(state, false);
+}
 BENCHMARK(BM_WholeMatchHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_WholeMatchUnread(benchmark::State& state) {
+    playWholeMatch(state, true);
+}
+BENCHMARK(BM_WholeMatchUnread)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "headless/HostHarness.h"
 #include "headless/TemporaryRoot.h"
 #include "profile/Files.h"
+#include "profile/Graphics.h"
 #include "runtime/Application.h"
 #include "runtime/Arrays.h"
 #include "runtime/Exceptions.h"
@@ -133,6 +134,11 @@ void prepareMatchDay(const MatchSettings& settings) {
 }
 
 void runFrame(const MatchSettings& settings, MatchResult& result) {
+    // The match load makes the pitch's image afresh: marked before each frame, it is never drawn
+    // into seen.
+    if (settings.framesUnread) {
+        setFramesUnread(true);
+    }
     if (settings.painting) {
         framework::runFramePainted(nullptr);
     } else {
@@ -391,13 +397,31 @@ std::filesystem::path scratchParent() {
 
 } // namespace
 
-HeadlessGame::HeadlessGame(const std::filesystem::path& sampleRoot)
+void setFramesUnread(const bool unread) {
+    GameStatics* const s = statics();
+    for (profile::Graphics* const graphics : {s->backBufferGraphics.get(), s->pitchGraphics.get()}) {
+        if (graphics != nullptr) {
+            graphics->unseen = unread;
+        }
+    }
+    runtime::Application* const application = runtime::Application::getInstance();
+    runtime::Object* const screen = application != nullptr ? application->m_screenGraphics : nullptr;
+    if (screen != nullptr && screen->classId == runtime::kGraphics) {
+        static_cast<profile::Graphics*>(screen)->unseen = unread;
+    }
+}
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& sampleRoot, const bool framesUnread)
     : root_(std::make_unique<testing_support::TemporaryRoot>(scratchParent())),
       harness_(std::make_unique<profile::headless::HostHarness>()) {
     // Nobody watches a headless game: its frames stay in the back buffer.
     harness_->showScreen(false);
+    if (framesUnread) {
+        harness_->beforeEachFrame([](std::uint64_t) { setFramesUnread(true); });
+    }
     ready_ = startOnLinkedSample(*harness_, root_->path(), sampleRoot) &&
              runToFirstRunQuestion(*harness_, kLoadingFrameLimit);
+    harness_->beforeEachFrame({});
 }
 
 HeadlessGame::~HeadlessGame() {

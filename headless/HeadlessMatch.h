@@ -54,6 +54,10 @@ struct MatchSettings {
     // Hash every frame record into the trace's recordHash; a run that never reads the hash (no
     // trace printed, a benchmark) leaves it off: the hash is a fifth of the recording's cost.
     bool hashRecords = true;
+    // Nobody reads the frames' pixels: the back buffer, the screen and the match's pitch store
+    // none (every drawing call still checks its arguments and logs the same faults). The results,
+    // the trace and every log line stay as they are.
+    bool framesUnread = false;
     // Called once every engine tick, after the tick's frame record: for tests that watch the play.
     // It must only read.
     std::function<void()> onTick;
@@ -144,13 +148,19 @@ bool runToFirstRunQuestion(profile::headless::HostHarness& harness, std::uint64_
 // where it was answered before, the title (within frameLimit frames in all); true when it has.
 bool runToQuestionOrTitle(profile::headless::HostHarness& harness, std::uint64_t frameLimit = 200);
 
+// Marks the drawing into the running game's back buffer, its screen and the match's pitch (when
+// one is loaded) unseen (no pixel stored) or seen; a headless run whose pixels nobody reads
+// spares their stores.
+void setFramesUnread(bool unread);
+
 // The game on a generated sample set, started headless up to the first-run question, in a
 // programs folder of its own (so nothing is written beside the sample set; on /dev/shm where that
 // can be written and TMPDIR is not set, else in the temporary folder); closed on destruction.
 class HeadlessGame {
 public:
     // sampleRoot: the programs folder of the sample set (its Brenvale/Tarnwick/data.bar is used).
-    explicit HeadlessGame(const std::filesystem::path& sampleRoot);
+    // framesUnread: the start-up's frames store no pixels (see setFramesUnread).
+    explicit HeadlessGame(const std::filesystem::path& sampleRoot, bool framesUnread = false);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;

@@ -727,19 +727,7 @@ void SeasonDriver::touchEntry(const std::uint64_t frame, const jint entry) {
 }
 
 void SeasonDriver::setFramesUnread(const bool unread) {
-    if (profile::Graphics* const back = statics()->backBufferGraphics) {
-        back->unseen = unread;
-    }
-    // The match's pitch, painted into an image of its own that only the back buffer shows; each
-    // match makes its own.
-    if (profile::Graphics* const pitch = statics()->pitchGraphics) {
-        pitch->unseen = unread;
-    }
-    runtime::Application* const application = host.application();
-    runtime::Object* const screen = application != nullptr ? application->m_screenGraphics : nullptr;
-    if (screen != nullptr && screen->classId == runtime::kGraphics) {
-        static_cast<profile::Graphics*>(screen)->unseen = unread;
-    }
+    headless::setFramesUnread(unread);
 }
 
 SeasonResult SeasonDriver::play() {

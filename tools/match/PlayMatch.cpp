@@ -246,13 +246,19 @@ int playMatch(const Options& options) {
                      problem.c_str());
         return kLoadFailed;
     }
-    game::headless::HeadlessGame game(options.root);
+    // Nobody sees a frame of this program: its frames store no pixels (every drawing call still
+    // checks its arguments and logs its faults), from the start-up to the final whistle.
+    game::headless::HeadlessGame game(options.root, true);
     if (!game.ready()) {
         std::fprintf(stderr, "tarnwick_match: the game cannot be started on the sample data in %s\n",
                      options.root.c_str());
         return kLoadFailed;
     }
-    game::headless::prepareMatchSides();
+    // The start-up's loading has read the database; the match day prepares both sides itself, so
+    // they are prepared here only when that loading left the database unread.
+    if (game::statics()->teamRecords == nullptr) {
+        game::headless::prepareMatchSides();
+    }
     for (const jint club : {options.settings.home, options.settings.away}) {
         if (!game::headless::isDatabaseClub(club)) {
             std::fprintf(stderr, "tarnwick_match: club %d is not in the database\n", club);
@@ -262,6 +268,7 @@ int playMatch(const Options& options) {
     Tally tally;
     MatchSettings settings = options.settings;
     settings.hashRecords = options.trace;
+    settings.framesUnread = true;
     if (options.tally) {
         settings.onTick = [&tally] { tally.tick(); };
     }

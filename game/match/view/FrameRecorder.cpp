@@ -42,21 +42,25 @@ jint goalsOf(const jint teamIndex) {
     return team != nullptr ? team->goals : 0;
 }
 
-// Words of team t's eleven pitch players: x >> 8, y >> 8, both -1 out of play (or missing).
+// Words of team t's eleven pitch players: x >> 8, y >> 8, both -1 out of play (or missing). The
+// record holds a whole header (ensureFrameRecord) and nothing here allocates: its words are
+// written straight, each team's players read once.
 void recordPlayers(runtime::ShortArray* record) {
+    static_assert(kFirstPlayerWord + 2 * kTeams * kPitchSlots <= kRecordCapacity);
+    jshort* const words = record->data() + kFirstPlayerWord;
     const runtime::ObjectArray* const teams = statics()->matchTeams;
     for (jint t = 0; t < kTeams; ++t) {
         const auto* const team =
             teams != nullptr && teams->inBounds(t) ? static_cast<const CTeam*>((*teams)[t]) : nullptr;
+        const runtime::ObjectArray* const players = team != nullptr ? team->players : nullptr;
+        const jint present = players != nullptr ? std::min(kPitchSlots, players->length) : 0;
+        jshort* const teamWords = words + 2 * kPitchSlots * t;
         for (jint slot = 0; slot < kPitchSlots; ++slot) {
-            const jint word = kFirstPlayerWord + 2 * (kPitchSlots * t + slot);
-            const CPlayer* const player =
-                team != nullptr && team->players != nullptr && team->players->inBounds(slot)
-                    ? static_cast<const CPlayer*>((*team->players)[slot])
-                    : nullptr;
+            const auto* const player =
+                slot < present ? static_cast<const CPlayer*>((*players)[slot]) : nullptr;
             const bool absent = player == nullptr || player->outOfPlay == kOutOfPlay;
-            put(record, word, absent ? kAbsent : player->x >> kPositionShift);
-            put(record, word + 1, absent ? kAbsent : player->y >> kPositionShift);
+            teamWords[2 * slot] = static_cast<jshort>(absent ? kAbsent : player->x >> kPositionShift);
+            teamWords[2 * slot + 1] = static_cast<jshort>(absent ? kAbsent : player->y >> kPositionShift);
         }
     }
 }
@@ -252,9 +256,13 @@ jint copyRingRecord(const runtime::ShortArray* const ring, const jint at) {
     if (!plausibleLength(length)) {
         return -1;
     }
-    for (jint i = 0; i < length; ++i) {
-        (*record)[i] = (*ring)[(at + i) % kRingLength];
-    }
+    // The record's words up to the ring's end, then those from its start: copied through the raw
+    // storage, as nothing here allocates and a plausible length fits both the record and the ring.
+    static_assert(kRecordCapacity <= kRingLength, "a record wraps the ring at most once");
+    const jint first = std::min(length, kRingLength - at);
+    const jshort* const from = ring->data();
+    std::copy_n(from + at, first, record->data());
+    std::copy_n(from, length - first, record->data() + first);
     statics()->frameLength = length;
     return length;
 }
