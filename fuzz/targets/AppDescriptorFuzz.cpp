@@ -13,6 +13,7 @@
 #include "runtime/ObjectManager.h"
 #include "runtime/String.h"
 
+namespace fuzz_app_descriptor {
 namespace {
 
 using runtime::jint;
@@ -100,3 +101,5 @@ void fuzzAppDescriptor(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runInput(data, size, &fuzzAppDescriptor);
 }
+
+} // namespace fuzz_app_descriptor

@@ -16,6 +16,7 @@
 #include "runtime/String.h"
 #include "runtime/StringBuffer.h"
 
+namespace fuzz_archive {
 namespace {
 
 using runtime::jint;
@@ -117,3 +118,5 @@ void fuzzArchive(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runInput(data, size, &fuzzArchive);
 }
+
+} // namespace fuzz_archive

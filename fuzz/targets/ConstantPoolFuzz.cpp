@@ -10,6 +10,7 @@
 #include "runtime/StaticClass.h"
 #include "runtime/String.h"
 
+namespace fuzz_constant_pool {
 namespace {
 
 using runtime::jint;
@@ -40,3 +41,5 @@ void fuzzConstantPool(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runInput(data, size, &fuzzConstantPool);
 }
+
+} // namespace fuzz_constant_pool

@@ -24,6 +24,7 @@
 #include "runtime/String.h"
 #include "runtime/Vector.h"
 
+namespace fuzz_data_sets {
 namespace {
 
 using runtime::jint;
@@ -102,3 +103,5 @@ void fuzzDataSets(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runGameInput(data, size, &fuzzDataSets);
 }
+
+} // namespace fuzz_data_sets

@@ -14,6 +14,7 @@
 #include "tests/support/RuntimeValues.h"
 #include "tools/SamplePacks.h"
 
+namespace fuzz_database_tables {
 namespace {
 
 using runtime::jint;
@@ -58,3 +59,5 @@ void fuzzDatabaseTables(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runGameInput(data, size, &fuzzDatabaseTables);
 }
+
+} // namespace fuzz_database_tables

@@ -10,6 +10,7 @@
 #include "fuzz/SoundFuzz.h"
 #include "profile/SoundPlayer.h"
 
+namespace fuzz_ogg {
 namespace {
 
 void fuzzOgg(const std::uint8_t* data, const std::size_t size) {
@@ -76,3 +77,5 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     return mutated;
 }
 #endif
+
+} // namespace fuzz_ogg

@@ -13,6 +13,7 @@
 #include "game/sprites/loading/StartupLoading.h"
 #include "runtime/Exceptions.h"
 
+namespace fuzz_paletted_image {
 namespace {
 
 using runtime::jint;
@@ -54,3 +55,5 @@ void fuzzPalettedImage(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runGameInput(data, size, &fuzzPalettedImage);
 }
+
+} // namespace fuzz_paletted_image

@@ -8,6 +8,7 @@
 #include "profile/Pixels.h"
 #include "profile/Png.h"
 
+namespace fuzz_png {
 namespace {
 
 using runtime::jint;
@@ -51,3 +52,5 @@ void fuzzPng(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runInput(data, size, &fuzzPng);
 }
+
+} // namespace fuzz_png

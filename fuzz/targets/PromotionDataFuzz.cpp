@@ -11,6 +11,7 @@
 #include "runtime/Exceptions.h"
 #include "tests/support/RuntimeValues.h"
 
+namespace fuzz_promotion_data {
 namespace {
 
 using runtime::jint;
@@ -55,3 +56,5 @@ void fuzzPromotionData(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runGameInput(data, size, &fuzzPromotionData);
 }
+
+} // namespace fuzz_promotion_data

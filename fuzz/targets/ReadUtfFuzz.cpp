@@ -11,6 +11,7 @@
 #include "runtime/StreamsData.h"
 #include "runtime/String.h"
 
+namespace fuzz_read_utf {
 namespace {
 
 using runtime::jint;
@@ -101,3 +102,5 @@ void fuzzReadUtf(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runInput(data, size, &fuzzReadUtf);
 }
+
+} // namespace fuzz_read_utf

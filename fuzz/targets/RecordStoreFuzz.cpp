@@ -36,6 +36,7 @@
 #include "runtime/Throwable.h"
 #include "runtime/Vector.h"
 
+namespace fuzz_record_store {
 namespace {
 
 using profile::RecordStore;
@@ -351,3 +352,5 @@ void fuzzRecordStore(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runInput(data, size, &fuzzRecordStore);
 }
+
+} // namespace fuzz_record_store

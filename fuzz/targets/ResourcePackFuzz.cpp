@@ -18,6 +18,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/String.h"
 
+namespace fuzz_resource_pack {
 namespace {
 
 using runtime::jint;
@@ -84,3 +85,5 @@ void fuzzResourcePack(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runGameInput(data, size, &fuzzResourcePack);
 }
+
+} // namespace fuzz_resource_pack

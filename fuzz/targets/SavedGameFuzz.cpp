@@ -30,6 +30,7 @@
 #include "tests/support/RuntimeValues.h"
 #include "tools/SampleDatabase.h"
 
+namespace fuzz_saved_game {
 namespace {
 
 using runtime::jint;
@@ -139,3 +140,5 @@ void fuzzSavedGame(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runGameInput(data, size, &fuzzSavedGame);
 }
+
+} // namespace fuzz_saved_game

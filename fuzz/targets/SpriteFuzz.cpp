@@ -14,6 +14,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/ObjectManager.h"
 
+namespace fuzz_sprite {
 namespace {
 
 using game::sprites::ASprite;
@@ -70,3 +71,5 @@ void fuzzSprite(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runGameInput(data, size, &fuzzSprite);
 }
+
+} // namespace fuzz_sprite

@@ -10,6 +10,7 @@
 #include "runtime/ObjectManager.h"
 #include "runtime/String.h"
 
+namespace fuzz_string_decoders {
 namespace {
 
 using runtime::jint;
@@ -96,3 +97,5 @@ void fuzzStringDecoders(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runInput(data, size, &fuzzStringDecoders);
 }
+
+} // namespace fuzz_string_decoders

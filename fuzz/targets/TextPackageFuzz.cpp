@@ -11,6 +11,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/String.h"
 
+namespace fuzz_text_package {
 namespace {
 
 using runtime::jint;
@@ -40,3 +41,5 @@ void fuzzTextPackage(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runGameInput(data, size, &fuzzTextPackage);
 }
+
+} // namespace fuzz_text_package

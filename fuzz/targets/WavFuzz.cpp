@@ -8,6 +8,7 @@
 #include "profile/SoundPlayer.h"
 #include "profile/SoundWavHeader.h"
 
+namespace fuzz_wav {
 namespace {
 
 void fuzzWav(const std::uint8_t* data, const std::size_t size) {
@@ -26,3 +27,5 @@ void fuzzWav(const std::uint8_t* data, const std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     return fuzzing::runInput(data, size, &fuzzWav);
 }
+
+} // namespace fuzz_wav
