@@ -191,8 +191,10 @@ protected:
     // fixture, as runToPreMatchMenu runs them.
     void runDaysToPreMatchMenu(const int frameLimit = 6000) {
         // These days only lead to the screen under test: the day advance's own test runs them to
-        // the first match day under the collector's stress, so here the stress waits.
+        // the first match day under the collector's stress, so here the stress waits. Nobody reads
+        // their frames either: they go unpainted, and the screens after them are painted again.
         const testing_support::StressMode paused(false);
+        setFramesUnread(true);
         constexpr runtime::jint kHome = 134;
         constexpr runtime::jint kMessages = 133;
         constexpr runtime::jint kInbox = 1030;
@@ -207,6 +209,7 @@ protected:
             }
             harness.runFrames(1);
         }
+        setFramesUnread(false);
     }
     // From the home screen, the inbox page (1030) as the player opens it: a tap on the home
     // screen's second entry, the guide's notice about it confirmed first. True once it shows.
