@@ -87,7 +87,8 @@ testing_support::StoreRows stores(const std::filesystem::path& programs) {
 TEST(CareerStaffTest, ANewCareerHasACoachAndCandidatesAndAHireAndTheUpgradesAndGroundFundAreSaved) {
     TARNWICK_UNSTRESSED_CASE();
     testing_support::TemporaryRoot programs;
-    const SeasonOptions options{.seed = kSeed, .team = kTeam, .dayLimit = 2, .programsFolder = programs.path()};
+    const SeasonOptions options{
+        .seed = kSeed, .team = kTeam, .dayLimit = 2, .framesUnread = true, .programsFolder = programs.path()};
     std::vector<jint> offered;
     jint second = kNoCoach;
     {

@@ -130,7 +130,7 @@ void openResultsTable(Script& script) {
 constexpr jint kLeagueStopSlot = 21;
 
 TEST(CompetitionScreensTest, TheScreensOfACareerSomeWeeksIntoItsSeason) {
-    SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true});
+    SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true, .framesUnread = true});
     profile::headless::HostHarness& harness = driver.harness();
     Script script(harness);
     ASSERT_TRUE(playToHomeAfter(driver, kLeagueKind, kLeagueStopSlot));
@@ -352,7 +352,7 @@ std::vector<jint> teamsOf(const runtime::ShortArray* const teams, const jint cou
 // own clubs that adds up and is played up to today: as many matches a club as the user's league
 // has played where the leagues share its size.
 TEST(CompetitionScreensTest, EveryLeagueTheBrowserOpensShowsItsStandingsPlayedUpToToday) {
-    SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true});
+    SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true, .framesUnread = true});
     ASSERT_TRUE(playToHomeAfter(driver, kLeagueKind, kTableStopSlot));
     GameStatics* const g = s();
     testing::ScreenRecorder recorder;
@@ -415,7 +415,7 @@ TEST(CompetitionScreensTest, EveryLeagueTheBrowserOpensShowsItsStandingsPlayedUp
 // After the national cups' first round another country's cup is played up to today and kept in
 // its state slot, and the kind-4 entry loads the first country's pair.
 TEST(CompetitionScreensTest, TheBrowserLoadsAnotherCountrysCupAndTheKindFourPair) {
-    SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true});
+    SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true, .framesUnread = true});
     ASSERT_TRUE(playToHomeAfter(driver, kLeagueKind, kFirstCupRoundSlot));
     GameStatics* const g = s();
     ASSERT_GE(slotToday(), kFirstCupRoundSlot);
@@ -497,13 +497,21 @@ TEST(CompetitionScreensTest, TheFinalTableIsShownUntilTheNewSeason) {
     testing_support::TemporaryRoot folder;
     const auto juneHome = [] { return s()->menuState == kHome && s()->monthIndex == kJune; };
     {
-        SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true, .programsFolder = folder.path()});
+        SeasonDriver driver({.seed = kSeed,
+                             .team = kTeam,
+                             .settleByDice = true,
+                             .framesUnread = true,
+                             .programsFolder = folder.path()});
         driver.stopBefore = juneHome;
         const SeasonResult result = driver.play();
         ASSERT_EQ(result.stop, SeasonStop::Requested) << describeStop(result);
         EXPECT_EQ(finalTableFaults(), std::vector<std::string>{}) << "in June";
     }
-    SeasonDriver reader({.seed = kSeed, .team = kTeam, .settleByDice = true, .programsFolder = folder.path()});
+    SeasonDriver reader({.seed = kSeed,
+                         .team = kTeam,
+                         .settleByDice = true,
+                         .framesUnread = true,
+                         .programsFolder = folder.path()});
     ASSERT_TRUE(reader.continueCareer()) << reader.failure();
     EXPECT_EQ(finalTableFaults(), std::vector<std::string>{}) << "continued";
     reader.stopBefore = juneHome;

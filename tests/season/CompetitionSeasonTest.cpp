@@ -81,7 +81,12 @@ void expectOneWinner(const std::string& cup) {
 // A season played to its statistics (or a number of days), the game kept up for the checks.
 struct PlayedSeason {
     PlayedSeason(const std::uint32_t seed, const std::uint64_t dayLimit)
-        : driver({.seed = seed, .team = kTeam, .dayLimit = dayLimit, .stopAtSeasonEnd = true, .settleByDice = true}),
+        : driver({.seed = seed,
+                  .team = kTeam,
+                  .dayLimit = dayLimit,
+                  .stopAtSeasonEnd = true,
+                  .settleByDice = true,
+                  .framesUnread = true}),
           result(driver.play()), leagueMatches(fixtures.matches) {}
 
     runtime::LogCapture log;

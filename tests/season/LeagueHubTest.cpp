@@ -283,7 +283,10 @@ protected:
     }
 
     // The career as the audit had it: prepared for kPreparedDays days with the matches settled by
-    // dice into a programs folder, then continued from that folder.
+    // dice into a programs folder, then continued from that folder. The days the driver plays
+    // (the preparation's, and those to each screen under test) are read by nobody: their frames go
+    // unpainted, their drawing checked and logged as ever; the screens read are painted by the
+    // script's frames after them.
     void continuePreparedCareer() {
         {
             const testing_support::StressMode paused(false);
@@ -291,12 +294,13 @@ protected:
                                    .team = kTeam,
                                    .dayLimit = kPreparedDays,
                                    .settleByDice = true,
+                                   .framesUnread = true,
                                    .programsFolder = folder.path()});
             const SeasonResult result = prepared.play();
             ASSERT_EQ(result.stop, SeasonStop::DayLimit) << describeStop(result);
         }
-        driver = std::make_unique<SeasonDriver>(
-            SeasonOptions{.seed = kSeed, .team = kTeam, .programsFolder = folder.path()});
+        driver = std::make_unique<SeasonDriver>(SeasonOptions{
+            .seed = kSeed, .team = kTeam, .framesUnread = true, .programsFolder = folder.path()});
         script = std::make_unique<testing::FrontEndScript>(driver->harness());
         const testing_support::StressMode paused(false);
         ASSERT_TRUE(driver->continueCareer()) << driver->failure();

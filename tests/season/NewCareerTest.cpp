@@ -42,6 +42,7 @@ PlayedCareer playNewCareer(const std::filesystem::path& programs, const std::uin
                          .team = team,
                          .dayLimit = kNewCareerDays,
                          .settleByDice = true,
+                         .framesUnread = true,
                          .programsFolder = programs});
     const SeasonResult result = driver.play();
     EXPECT_EQ(result.stop, SeasonStop::DayLimit) << describeStop(result);

@@ -41,7 +41,7 @@ jint sideGoals(const jint side) {
 TEST(PlayedMatchesTest, TheUsersMatchesArePlayedThroughByTheEngineAndBookedAsTheyEnded) {
     TARNWICK_UNSTRESSED_CASE();
     const testing_support::StressMode paused(false);
-    SeasonDriver driver({.seed = kSeed, .team = kTeam, .dayLimit = kDays});
+    SeasonDriver driver({.seed = kSeed, .team = kTeam, .dayLimit = kDays, .framesUnread = true});
     std::vector<std::pair<jint, jint>> played; // each match's score at its result pages
     std::uint64_t matchFrames = 0;
     jint lastState = -1;
@@ -84,7 +84,7 @@ TEST(PlayedMatchesTest, EveryExpiringContractIsOfferedAgainAtTheSeasonsEnd) {
         GTEST_SKIP() << "a whole season: the three seasons' test plays one under the sanitizers";
     }
     const testing_support::StressMode paused(false);
-    SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true});
+    SeasonDriver driver({.seed = kSeed, .team = kTeam, .settleByDice = true, .framesUnread = true});
     std::vector<jint> listed;
     std::vector<jint> offered;
     driver.afterFrame = [&](const jint) {

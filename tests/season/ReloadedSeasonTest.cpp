@@ -211,13 +211,18 @@ std::string firstPartingDay(const SeasonResult& a, const SeasonResult& b) {
 
 // Plays the career to the reload point, saves it there, and plays on from it twice: run A in the
 // runtime that saved, run B in a fresh runtime that continues the saved career.
+// Nothing here reads a pixel: both runs' frames go unpainted, their drawing checked and logged
+// as ever.
 void reloadAndPlayOn(const ReloadCase& c) {
     testing_support::TemporaryRoot folderA;
     testing_support::TemporaryRoot folderB;
     PlayedOn a;
     {
-        SeasonDriver driver(
-            {.seed = kCareerSeed, .team = kCareerTeam, .settleByDice = true, .programsFolder = folderA.path()});
+        SeasonDriver driver({.seed = kCareerSeed,
+                             .team = kCareerTeam,
+                             .settleByDice = true,
+                             .framesUnread = true,
+                             .programsFolder = folderA.path()});
         GameStatics* const s = statics();
         {
             // Half a season of frames to the reload point: with the collector's stress mode paused.
@@ -248,8 +253,11 @@ void reloadAndPlayOn(const ReloadCase& c) {
         }
         a = playOn(driver, c.stop);
     }
-    SeasonDriver driver(
-        {.seed = kCareerSeed, .team = kCareerTeam, .settleByDice = true, .programsFolder = folderB.path()});
+    SeasonDriver driver({.seed = kCareerSeed,
+                         .team = kCareerTeam,
+                         .settleByDice = true,
+                         .framesUnread = true,
+                         .programsFolder = folderB.path()});
     ASSERT_TRUE(driver.continueCareer()) << driver.failure();
     const PlayedOn b = playOn(driver, c.stop);
 

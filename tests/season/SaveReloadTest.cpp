@@ -103,8 +103,11 @@ TEST(SaveReloadTest, AGameSavedInTheSeasonAndContinuedByAFreshRuntimeSavesTheSam
     runtime::LogCapture log;
     TARNWICK_UNSTRESSED_CASE();
     testing_support::TemporaryRoot programs;
-    const SeasonOptions options{
-        .seed = kReloadSeed, .team = kReloadTeam, .settleByDice = true, .programsFolder = programs.path()};
+    const SeasonOptions options{.seed = kReloadSeed,
+                                .team = kReloadTeam,
+                                .settleByDice = true,
+                                .framesUnread = true,
+                                .programsFolder = programs.path()};
     Files firstSave;
     {
         SeasonDriver a(options);

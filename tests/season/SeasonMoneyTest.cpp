@@ -30,7 +30,8 @@ struct Month {
 TEST(SeasonMoneyTest, TheFundsPayEachMonthsWageBillAndOnlyThatAndStayOneFigure) {
     TARNWICK_UNSTRESSED_CASE();
     const testing_support::StressMode paused(false);
-    SeasonDriver driver({.seed = kSeed, .team = kTeam, .stopAtSeasonEnd = true, .settleByDice = true});
+    SeasonDriver driver(
+        {.seed = kSeed, .team = kTeam, .stopAtSeasonEnd = true, .settleByDice = true, .framesUnread = true});
     ASSERT_TRUE(driver.startCareer()) << driver.failure();
     GameStatics* const s = statics();
     jint month = s->monthIndex;

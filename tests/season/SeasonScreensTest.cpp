@@ -92,7 +92,7 @@ protected:
         return script.runUntilState(kHome);
     }
 
-    SeasonDriver driver{{.seed = kSeed, .team = kTeam, .settleByDice = true}};
+    SeasonDriver driver{{.seed = kSeed, .team = kTeam, .settleByDice = true, .framesUnread = true}};
     testing::FrontEndScript script{driver.harness()};
 };
 

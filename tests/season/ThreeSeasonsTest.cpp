@@ -637,7 +637,8 @@ void checkSeason(const SeasonLog& log, const jint season) {
 TEST(ThreeSeasonsTest, ADismissalWithoutAnOfferEndsTheCareer) {
     // Seasons are thousands of frames: collecting at every allocation they would take hours.
     TARNWICK_UNSTRESSED_CASE();
-    SeasonDriver driver({.seed = kRuns.seed, .team = kDismissedClub, .settleByDice = true});
+    SeasonDriver driver(
+        {.seed = kRuns.seed, .team = kDismissedClub, .settleByDice = true, .framesUnread = true});
     const SeasonResult dismissed = driver.play();
     EXPECT_EQ(dismissed.stop, SeasonStop::CareerOver) << describeStop(dismissed);
     EXPECT_EQ(statics()->boardDecision, 1);

@@ -130,7 +130,8 @@ TEST(TwoSeasonsTest, TheSettledSeasonStartsTheNextFromItsFinalTables) {
     // Two seasons are thousands of frames: collecting at every allocation they would take hours.
     TARNWICK_UNSTRESSED_CASE();
     const testing_support::StressMode paused(false);
-    SeasonDriver driver({.seed = kSeed, .team = kTeam, .frameLimit = 9000, .settleByDice = true});
+    SeasonDriver driver(
+        {.seed = kSeed, .team = kTeam, .frameLimit = 9000, .settleByDice = true, .framesUnread = true});
     Settled settled;
     driver.afterFrame = [&](const jint stateBefore) {
         GameStatics* const s = statics();
@@ -290,8 +291,11 @@ TEST(TwoSeasonsTest, TheSameSeedPlaysTheSameTwoSeasonsInAFreshProcess) {
     const std::string stretch = whole ? "--seasons 2" : "--days " + std::to_string(kSanitizedDays);
     // The fresh process plays while this one does.
     SeasonCommandRun command("--dice " + stretch + " " + std::to_string(kSeed) + " " + std::to_string(kTeam));
-    SeasonDriver driver(
-        {.seed = kSeed, .team = kTeam, .dayLimit = whole ? 0 : kSanitizedDays, .settleByDice = true});
+    SeasonDriver driver({.seed = kSeed,
+                         .team = kTeam,
+                         .dayLimit = whole ? 0 : kSanitizedDays,
+                         .settleByDice = true,
+                         .framesUnread = true});
     std::vector<std::string> lines;
     for (int season = 0; season < (whole ? 2 : 1); ++season) {
         const SeasonResult result = driver.play();

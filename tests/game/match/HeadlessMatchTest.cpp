@@ -47,9 +47,11 @@ constexpr jlong kStressedTicks = 200;
 constexpr jint kLeagueClubs = 20;
 
 // The believability check's fixture of a seed: the clubs of the first sample league paired by it.
+// Its cases read the play, never the trace's record hashes: the records go unhashed.
 MatchSettings leagueFixture(const jint seed) {
     MatchSettings settings;
     settings.seed = seed;
+    settings.hashRecords = false;
     settings.home = seed % kLeagueClubs;
     settings.away = (seed * 7 + 3) % kLeagueClubs;
     if (settings.away == settings.home) {
@@ -159,6 +161,7 @@ TEST_F(HeadlessMatchTest, TheSameSettingsGiveTheSameTraceAndStatisticsEveryTime)
         // A watched match is painted, at the slowest speed: the playback paces its ticks.
         settings.painting = c.watched;
         settings.tickBound = c.watched ? std::min(kMatchTickBound, kWatchedTickBound) : kMatchTickBound;
+        settings.hashRecords = false; // not compared (expectSamePlay)
         // In a stressed run the first case's first ticks play under stress, the rest paused.
         const jlong stressedTicks = i == 0 ? 2 * kStressedTicks : 0;
         const MatchResult first = playFresh(settings, stressedTicks);
@@ -462,6 +465,8 @@ struct Fixture {
 Fixture believabilityFixture(const jint n) {
     Fixture f;
     f.settings.seed = n;
+    // Read for their play, never for the trace's record hashes.
+    f.settings.hashRecords = false;
     if (n % kCrossEvery == 0) {
         const jint k = n / kCrossEvery;
         const jint country = k % kTwoDivisionCountries;
@@ -3082,6 +3087,7 @@ TEST_F(HeadlessMatchTest, NoHolderStandsOrShufflesOnTheSpotWithTheBall) {
         settings.seed = m.seed;
         settings.home = m.home;
         settings.away = m.away;
+        settings.hashRecords = false;
         PlayWatcher watcher;
         settings.onTick = [&watcher] { watcher.tick(); };
         const MatchResult r = playFresh(settings);

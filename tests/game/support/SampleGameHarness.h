@@ -33,6 +33,8 @@
 #include "headless/HeadlessMatch.h"
 #include "headless/HostHarness.h"
 #include "headless/TemporaryRoot.h"
+#include "profile/Graphics.h"
+#include "runtime/Application.h"
 #include "runtime/Exceptions.h"
 #include "tests/game/support/SampleCareer.h"
 #include "tests/support/StressMode.h"
@@ -149,6 +151,23 @@ protected:
         match::setUpMatchSide(0, team);
         core::setTopState(core::kTopStateMenus);
     }
+    // Whether anybody reads the frames to come. Unread, the game's drawing into its back buffer,
+    // the screen and a match's pitch checks its arguments and logs its faults as ever but stores no
+    // pixel: for cases, or stretches of them, that check states and records only. The back buffer
+    // is the loading's and each match makes its own pitch: set after them.
+    void setFramesUnread(const bool unread) {
+        if (profile::Graphics* const back = statics()->backBufferGraphics) {
+            back->unseen = unread;
+        }
+        if (profile::Graphics* const pitch = statics()->pitchGraphics) {
+            pitch->unseen = unread;
+        }
+        runtime::Application* const application = harness.application();
+        runtime::Object* const screen = application != nullptr ? application->m_screenGraphics : nullptr;
+        if (screen != nullptr && screen->classId == runtime::kGraphics) {
+            static_cast<profile::Graphics*>(screen)->unseen = unread;
+        }
+    }
     // Boots the game, makes a new career's database for `team` with the first season's guide done
     // and starts the season at the home screen of month 0, day 0.
     void startCareer(const runtime::jint team) {
@@ -172,8 +191,10 @@ protected:
     // fixture, as runToPreMatchMenu runs them.
     void runDaysToPreMatchMenu(const int frameLimit = 6000) {
         // These days only lead to the screen under test: the day advance's own test runs them to
-        // the first match day under the collector's stress, so here the stress waits.
+        // the first match day under the collector's stress, so here the stress waits. Nobody reads
+        // their frames either: they go unpainted, and the screens after them are painted again.
         const testing_support::StressMode paused(false);
+        setFramesUnread(true);
         constexpr runtime::jint kHome = 134;
         constexpr runtime::jint kMessages = 133;
         constexpr runtime::jint kInbox = 1030;
@@ -188,6 +209,7 @@ protected:
             }
             harness.runFrames(1);
         }
+        setFramesUnread(false);
     }
     // From the home screen, the inbox page (1030) as the player opens it: a tap on the home
     // screen's second entry, the guide's notice about it confirmed first. True once it shows.

@@ -117,9 +117,10 @@ protected:
         return trace;
     }
     // From the season's start until the first day that stops at the message screen for the
-    // user's match.
-    std::vector<std::string> runToFirstMatchDay() {
+    // user's match; with unread, its frames go unpainted (nothing reads a pixel of them).
+    std::vector<std::string> runToFirstMatchDay(const bool unread = false) {
         startCareer();
+        setFramesUnread(unread);
         GameStatics* const s = statics();
         return runDays([s] { return s->menuState == kMessages && s->userEventNow != 0; });
     }
@@ -162,9 +163,9 @@ TEST_F(DayAdvanceSampleTest, ASecondBootRunsTheSameDays) {
     // The case before runs these frames collecting at every allocation; that a second boot runs
     // them the same way is the optimised and sanitizer runs' to show.
     TARNWICK_UNSTRESSED_CASE();
-    const std::vector<std::string> first = runToFirstMatchDay();
+    const std::vector<std::string> first = runToFirstMatchDay(true);
     bootAgain();
-    const std::vector<std::string> second = runToFirstMatchDay();
+    const std::vector<std::string> second = runToFirstMatchDay(true);
     EXPECT_GT(first.size(), 2u);
     EXPECT_EQ(second, first);
 }
@@ -179,6 +180,8 @@ TEST_F(DayAdvanceSampleTest, ASeasonOfDaysEndsAtTheTurnoverTheSameWayTwice) {
     TARNWICK_UNSTRESSED_CASE();
     const auto runSeason = [this] {
         startCareer();
+        // Only states and records are read: the frames go unpainted.
+        setFramesUnread(true);
         GameStatics* const s = statics();
         s->autoAdvance = 1;
         bool yearTurned = true;

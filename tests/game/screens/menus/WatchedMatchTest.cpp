@@ -483,9 +483,11 @@ TEST_F(WatchedMatchTest, TheStatisticsPossessionBarSplitsAsItsFiguresInTheSecond
     // Through the interval and any substitution the match asks for, to the second half's first
     // minutes, the match left to play at its own pace: with the collector's stress paused (half a
     // match of frames takes minutes collecting at every allocation); the kick-off before and the
-    // statistics view after run in the run's own mode.
+    // statistics view after run in the run's own mode. Nothing reads the frames on the way: they
+    // go unpainted, their drawing checked as ever.
     {
         const testing_support::StressMode paused(false);
+        setFramesUnread(true);
         for (int frame = 0; frame < 40000 && !(s->matchPeriod == kSecondHalf && s->clockMinute >= 46);
              ++frame) {
             if (inMenu(kMatchLineup)) {
@@ -496,6 +498,7 @@ TEST_F(WatchedMatchTest, TheStatisticsPossessionBarSplitsAsItsFiguresInTheSecond
             harness.runFrames(1);
             ASSERT_FALSE(runtime::exceptionPending());
         }
+        setFramesUnread(false);
     }
     ASSERT_EQ(s->matchPeriod, kSecondHalf);
     ASSERT_TRUE(inMatch());
