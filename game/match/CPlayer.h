@@ -1008,6 +1008,30 @@ inline CPlayer* teamPlayer(const CTeam* const team, const jint index) {
     }
     return static_cast<CPlayer*>((*team->players)[index]);
 }
+// Inline: every free or moving player asks every tick, and nearly always the answer is no.
+inline bool CPlayer::canChallengeCarrier() const {
+    constexpr jint kOpenPlay = 0;
+    constexpr jint kChallengeReach = 4352;
+    constexpr jint kChallengeNear = 2048;
+    constexpr jint kTackleAction = 5;
+    constexpr jint kSaveAction = 7;
+    constexpr jint kStrikeAction = 8;
+    const GameStatics* const s = statics();
+    const CPlayer* const c = s->ballHolder != nullptr ? s->ballHolder.get() : s->receivingPlayer.get();
+    if (s->matchPhase != kOpenPlay || c == nullptr) {
+        return false;
+    }
+    if (distanceToBall >= kChallengeReach && core::approxDistance(c->x - x, c->y - y) > kChallengeNear) {
+        return false;
+    }
+    if (c->team == team) {
+        return false;
+    }
+    if (c->slot != kKeeperSlot) {
+        return true;
+    }
+    return c->action != kTackleAction && c->action != kSaveAction && c->action != kStrikeAction;
+}
 // Inline, with canCollectBall: every free or moving player asks both every tick, and while the
 // ball is held both answer no at once.
 inline bool CPlayer::canStrikeLooseBall() const {

@@ -37,11 +37,6 @@ constexpr jint kHandicapHigh = 5;
 constexpr jint kRunning = 1;
 constexpr jint kSprinting = 32;
 // Challenges and first-time strikes.
-constexpr jint kChallengeReach = 4352;
-constexpr jint kChallengeNear = 2048;
-constexpr jint kTackleAction = 5;
-constexpr jint kSaveAction = 7;
-constexpr jint kStrikeAction = 8;
 constexpr jint kTouchLockout = 3;
 constexpr jint kStrikeReach = 2048;
 constexpr jint kStrikeTurn = 3;
@@ -226,24 +221,6 @@ void CPlayer::dribbleStep() {
     if (hasBall != 0) {
         handToTeamLogic(this);
     }
-}
-
-bool CPlayer::canChallengeCarrier() const {
-    const GameStatics* const s = statics();
-    const CPlayer* const c = s->ballHolder != nullptr ? s->ballHolder.get() : s->receivingPlayer.get();
-    if (s->matchPhase != kOpenPlay || c == nullptr) {
-        return false;
-    }
-    if (distanceToBall >= kChallengeReach && core::approxDistance(c->x - x, c->y - y) > kChallengeNear) {
-        return false;
-    }
-    if (c->team == team) {
-        return false;
-    }
-    if (c->slot != kKeeperSlot) {
-        return true;
-    }
-    return c->action != kTackleAction && c->action != kSaveAction && c->action != kStrikeAction;
 }
 
 bool CPlayer::canStrikeUnheldBall() const {
