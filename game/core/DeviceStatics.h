@@ -189,7 +189,7 @@ struct DeviceStatics {
     StaticRef<runtime::ByteArray> deviceBytes316;    // byte[316]
     StaticRef<runtime::ByteArray> transferHistory;   // count byte, then up to 50 transfer records of 8 bytes
     StaticRef<runtime::ByteArray> deviceBytes1310;   // byte[1310]
-    StaticRef<runtime::ObjectArray> playerWorkPairs; // int[5500][2]
+    StaticRef<runtime::IntArray> playerWorkPairs;    // 5500 pairs of ints, flat: pair i at 2i, 2i + 1
     StaticRef<runtime::ByteArray> playerWorkBytes;   // byte[5500]
     StaticRef<runtime::ObjectArray> leagueNames;     // String per league (reference[13])
     StaticRef<runtime::IntArray> leagueSizes;        // teams per league (int[13])

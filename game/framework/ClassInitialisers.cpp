@@ -76,7 +76,9 @@ void deviceStaticInit(GameStatics* const s) {
     s->deviceBytes316 = runtime::newByteArray(316);
     s->transferHistory = runtime::newByteArray(401);
     s->deviceBytes1310 = runtime::newByteArray(1310);
-    s->playerWorkPairs = multiArray("[[I", {5500, 2});
+    // Five thousand five hundred pairs, stored flat (pair i at 2i and 2i + 1): as 5,500 row
+    // arrays they were more than half of the objects every collection marks, and nothing reads them.
+    s->playerWorkPairs = runtime::newIntArray(5500 * 2);
     s->playerWorkBytes = runtime::newByteArray(5500);
     s->leagueNames = runtime::newObjectArray(13);
     s->leagueSizes = runtime::newIntArray(13);

@@ -61,7 +61,7 @@ inline const TableCase kTables[] = {
     {"deviceBytes316", [](const GameStatics* s) -> Object* { return s->deviceBytes316; }, runtime::kByteArray, 316, {}, kNone, 0, 0},
     {"transferHistory", [](const GameStatics* s) -> Object* { return s->transferHistory; }, runtime::kByteArray, 401, {}, kNone, 0, 0},
     {"deviceBytes1310", [](const GameStatics* s) -> Object* { return s->deviceBytes1310; }, runtime::kByteArray, 1310, {}, kNone, 0, 0},
-    {"playerWorkPairs", [](const GameStatics* s) -> Object* { return s->playerWorkPairs; }, runtime::kObjectArray, 5500, rowsOf(5500, 2), runtime::kIntArray, 0, 0},
+    {"playerWorkPairs", [](const GameStatics* s) -> Object* { return s->playerWorkPairs; }, runtime::kIntArray, 11000, {}, kNone, 0, 0},
     {"playerWorkBytes", [](const GameStatics* s) -> Object* { return s->playerWorkBytes; }, runtime::kByteArray, 5500, {}, kNone, 0, 0},
     {"leagueNames", [](const GameStatics* s) -> Object* { return s->leagueNames; }, runtime::kObjectArray, 13, {}, kNone, kUnchecked, kUnchecked},
     {"leagueSizes", [](const GameStatics* s) -> Object* { return s->leagueSizes; }, runtime::kIntArray, 13, {}, kNone, 0, 0},
