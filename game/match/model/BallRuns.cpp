@@ -65,6 +65,9 @@ constexpr jint kArrivalMargin = 256;
 constexpr jint kJumpStepBound = 1 << 20;
 constexpr jint kJumpDistanceBound = 1 << 28;
 constexpr jint kJumpMargin = 4;
+// RunReachBound holds for these speeds only (a positive least pitch length; no product wraps).
+constexpr jint kBoundSlowest = 16;
+constexpr jint kBoundFastest = 1023;
 // The boards: trigger lines, planes, ranges along them, and the rebound.
 constexpr jint kBoardTop = 64000;
 constexpr jint kRebound = 200;
@@ -258,6 +261,32 @@ jint stepsToReach(const jint speed, const jint x0, const jint y0, const jint x1,
     }
 }
 
+RunReachBound::RunReachBound(const jint speed) {
+    // Outside these sizes nothing below is known not to wrap; every entry is then counted.
+    if (speed < kBoundSlowest || speed > kBoundFastest) {
+        return;
+    }
+    // Proof, for a target at octagonal distance n >= 4 * speed. approxDistance lies within
+    // -7/8 .. +5/4 of the true length of its norm (max + 3/8 min, convex). scaleVectorTo's move
+    // (a, b) truncates speed * (x, y) / n by under 1 a part, so its true length lies within
+    // speed - 2 .. speed + 1. The pitch frame's linear map takes every vector to one at least
+    // 1.3018 times as long in that norm (the least ratio, found at the corner (0, 1) of the
+    // frame's unit octagon, which maps back to (-0.5722, 0.5224) of length 0.7681), and its
+    // truncations and shifts cost under 7.125; so the pitch length the move is divided by is at
+    // least 5/4 * (speed - 2) - 8 =: least, positive for these speeds.
+    nearest = 4 * speed;
+    const jint step = (speed * kScreenUnit) >> kFixedShift;
+    const jint least = (5 * (speed - 2)) / 4 - 8;
+    // The rescaled step's true length is below step * (speed + 1) / least, the arrival range
+    // below step * ((speed >> 1) + 256) / least: both rounded up.
+    stride = (step * (speed + 1) + least - 1) / least;
+    // n steps of true length at most stride bring the approxDistance left down by at most
+    // n * stride + 7/8 + 5/4 (the two ends' rounding): an arrival within t - 1 steps needs an
+    // approxDistance of at most reach + (t - 1) * stride. (Its jumps test only some of the single
+    // steps' points, so stepsToReach counts no fewer; with t <= 200 it counts on to t.)
+    reach = (step * ((speed >> 1) + kArrivalMargin) + least - 1) / least + 3;
+}
+
 BallInterception interceptBallPath(const CPlayer* p, const jint speed, const jint lowest) {
     const GameStatics* const s = statics();
     const Actor* const ball = s->ball;
@@ -272,6 +301,10 @@ BallInterception interceptBallPath(const CPlayer* p, const jint speed, const jin
     const jint first = s->ballPathIndex < 0 ? 0 : s->ballPathIndex;
     // The scan moves nothing: the end of the flight is tested against the path as it stands.
     const BallPathNearness end(ball->aimX, ball->aimY);
+    // Entries too far for a run in time are turned away before any scaling.
+    const RunReachBound bound(speed);
+    jint asked = -1;
+    bool counted = false;
     for (jint j = first; j <= kLastScanEntry && pathX->inBounds(j) && pathY->inBounds(j); ++j) {
         const jint k = j - first;
         if (end.near(k)) {
@@ -283,12 +316,20 @@ BallInterception interceptBallPath(const CPlayer* p, const jint speed, const jin
             continue;
         }
         const jint t = k + 1;
-        if (stepsToReach(speed, p->x, p->y, (*pathX)[j], (*pathY)[j], t) < t) {
+        const jint x1 = (*pathX)[j];
+        const jint y1 = (*pathY)[j];
+        asked = j;
+        counted = !bound.outOfReach(x1 - p->x, y1 - p->y, t);
+        if (counted && stepsToReach(speed, p->x, p->y, x1, y1, t) < t) {
             found.t = t;
-            found.x = (*pathX)[j];
-            found.y = (*pathY)[j];
+            found.x = x1;
+            found.y = y1;
             break;
         }
+    }
+    // vectorX, vectorY as counting the last entry asked about would have left them.
+    if (asked >= 0 && !counted) {
+        core::scaleVectorTo(speed, (*pathX)[asked] - p->x, (*pathY)[asked] - p->y);
     }
     return found;
 }

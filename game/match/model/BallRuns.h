@@ -3,6 +3,7 @@
 // run takes, the carried ball and the boards around the pitch.
 #pragma once
 
+#include "game/core/GameMath.h"
 #include "runtime/JavaTypes.h"
 
 namespace game::match {
@@ -18,6 +19,26 @@ using runtime::jint;
 // limit when that is smaller: a caller that only asks whether the run takes fewer than limit
 // frames need not walk it further.
 jint stepsToReach(jint speed, jint x0, jint y0, jint x1, jint y1, jint limit = 200);
+// A test that turns away targets a run at `speed` cannot reach in fewer than t frames, without
+// working out the run: when outOfReach(x1 - x0, y1 - y0, t), stepsToReach(speed, x0, y0, x1, y1, t)
+// is t or more (proven in BallRuns.cpp). It may let through targets that are out of reach too.
+struct RunReachBound {
+    explicit RunReachBound(jint speed);
+    bool outOfReach(const jint dx, const jint dy, const jint t) const {
+        if (stride == 0 || t < 1 || t > kLongestCount || dx <= -kSizeLimit || dx >= kSizeLimit ||
+            dy <= -kSizeLimit || dy >= kSizeLimit) {
+            return false;
+        }
+        const jint n = core::approxDistance(dx, dy);
+        return n >= nearest && n > reach + (t - 1) * stride;
+    }
+    // stepsToReach counts no further than this; a target size of this or more may wrap its sums.
+    static constexpr jint kLongestCount = 200;
+    static constexpr jint kSizeLimit = 1 << 20;
+    jint nearest = 0;
+    jint stride = 0;
+    jint reach = 0;
+};
 // The first entry of the ball's planned path, from the current one up to entry 189 and no
 // further than where the ball comes down, that a runner at `speed` from p reaches in fewer ticks
 // than the ball (of a lofted ball only the entries low enough to be taken, 6,656 or lower, and

@@ -285,6 +285,29 @@ TEST_F(BallRunsTest, StepsToReachCountsAsStepByStepInEveryDirectionAndAtEveryLim
     }
 }
 
+TEST_F(BallRunsTest, TheReachBoundTurnsAwayOnlyTargetsTheRunCannotReachInTime) {
+    jint turnedAway = 0;
+    jint outOfReach = 0;
+    for (const jint speed : {-300, 0, 15, 16, 90, 400, 835, 1023, 1024, 6000}) {
+        const match::RunReachBound bound(speed);
+        for (jint dx = -300000; dx <= 300000; dx += 3700) {
+            for (jint dy = -200000; dy <= 200000; dy += 2900) {
+                for (const jint t : {1, 2, 9, 46, 120, 190, 200, 201}) {
+                    const jint steps = match::stepsToReach(speed, 100, -50, 100 + dx, dy - 50, t);
+                    // Outside 16 .. 1023 it turns nothing away.
+                    outOfReach += steps >= t && speed >= 16 && speed <= 1023 ? 1 : 0;
+                    if (bound.outOfReach(dx, dy, t)) {
+                        ++turnedAway;
+                        ASSERT_GE(steps, t) << speed << " " << dx << " " << dy << " " << t;
+                    }
+                }
+            }
+        }
+    }
+    // It is a cut only if it turns away most of what is out of reach at a player's speeds.
+    EXPECT_GT(turnedAway, outOfReach / 2);
+}
+
 TEST_F(BallRunsTest, TheCarriedBallStaysAtHisFeet) {
     GameStatics* s = statics();
     CPlayer* p = player(0, 5);
