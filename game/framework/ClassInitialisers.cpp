@@ -143,7 +143,8 @@ void deviceStaticInit(GameStatics* const s) {
     s->keyQueue = runtime::newIntArray(6);
     s->keyPressTicks = runtime::newLongArray(28);
     s->deviceInts4D = runtime::newIntArray(4);
-    s->deviceBytes22x32 = multiArray("[[B", {22, 32});
+    // Flat: as row arrays it was 22 more objects every collection marks, and nothing reads it.
+    s->deviceBytes22x32 = runtime::newByteArray(22 * 32);
     s->deviceBytes22A = runtime::newByteArray(22);
     s->deviceBytes22B = runtime::newByteArray(22);
     s->deviceBytes22C = runtime::newByteArray(22);
@@ -222,7 +223,8 @@ void deviceStaticInit(GameStatics* const s) {
     s->values886 = intTable({8, 8, 6, 7, 6, 8});
     s->values135 = intTable({1, 3, 5, 7, 9, 15});
     s->texts647 = intTable({647, 0, 2, 3, 648});
-    s->shortGrid3x10x3 = multiArray("[[[S", {3, 10, 3});
+    // Flat: as nested arrays it was 33 more objects every collection marks, and nothing reads it.
+    s->shortGrid3x10x3 = runtime::newShortArray(3 * 10 * 3);
     s->values022 = byteTable({0, 2, 2, 0, 2, 0});
     s->fontSpacing = byteTable({-1, -1, -1});
     s->textEntryLimits = intTable({5, 12, 100, 120, 1000, 1200});
