@@ -253,7 +253,7 @@ struct DeviceStatics {
     StaticRef<runtime::Long64Array> deviceLongs28B; // long[28]
     // keyQueue (int[6]) and keyPressTicks (long[28]) are created here; declared with the keys above.
     StaticRef<runtime::IntArray> deviceInts4D;        // int[4]
-    StaticRef<runtime::ObjectArray> deviceBytes22x32; // byte[22][32]
+    StaticRef<runtime::ByteArray> deviceBytes22x32;   // 22 rows of 32 bytes, flat (row r at 32r)
     StaticRef<runtime::ByteArray> deviceBytes22A;     // byte[22]
     StaticRef<runtime::ByteArray> deviceBytes22B;     // byte[22]
     StaticRef<runtime::ByteArray> deviceBytes22C;     // byte[22]
@@ -362,7 +362,7 @@ struct DeviceStatics {
     StaticRef<runtime::IntArray> values886;          // int[6]
     StaticRef<runtime::IntArray> values135;          // int[6]
     StaticRef<runtime::IntArray> texts647;           // int[5]
-    StaticRef<runtime::ObjectArray> shortGrid3x10x3; // short[3][10][3]
+    StaticRef<runtime::ShortArray> shortGrid3x10x3;  // short[3][10][3], flat ([a][b][c] at 30a + 3b + c)
     StaticRef<runtime::ByteArray> values022;         // byte[6]
     StaticRef<runtime::ByteArray> fontSpacing;       // signed extra pixels after each glyph, per font
     StaticRef<runtime::IntArray> textEntryLimits;    // limits of the text-entry routine (int[6])

@@ -37,9 +37,9 @@ struct MatchStatics {
     runtime::StaticRef<runtime::IntArray> directionSteps; // cell step per direction (int[10])
     runtime::StaticRef<runtime::IntArray> matchValues15;  // int[15]
     runtime::StaticRef<runtime::IntArray> matchValues10;  // int[10]
-    runtime::StaticRef<runtime::ObjectArray>
-        turnTable; // int[120][6]: step rows copied into a player's step table
-    runtime::StaticRef<runtime::ObjectArray> matchTriples72; // int[72][3]
+    // 120 rows of 6 ints, flat (row r at 6r .. 6r + 5): step rows copied into a player's step table
+    runtime::StaticRef<runtime::IntArray> turnTable;
+    runtime::StaticRef<runtime::IntArray> matchTriples72; // 72 rows of 3 ints, flat (row r at 3r)
     runtime::StaticRef<runtime::ObjectArray>
         defendZoneBoxes; // int[24][44]: zone boxes when defending, per formation
     runtime::StaticRef<runtime::ObjectArray>

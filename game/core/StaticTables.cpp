@@ -83,9 +83,4 @@ runtime::ObjectArray* multiArray(const char* const descriptor, const IntList cou
     return runtime::newMultiArray(descriptor, counts.begin(), lengthOf(counts));
 }
 
-void fillRow(runtime::ObjectArray* const table, const jint row, const jint value) {
-    auto* ints = static_cast<runtime::IntArray*>((*table)[row]);
-    std::fill(ints->data(), ints->data() + ints->length, value);
-}
-
 } // namespace game::core

@@ -38,7 +38,4 @@ runtime::ObjectArray* constantStringTable(IntList indices);
 // first; innermost elements are 0 or null.
 runtime::ObjectArray* multiArray(const char* descriptor, IntList counts);
 
-// Sets every element of row `row` of an int[][] to value.
-void fillRow(runtime::ObjectArray* table, runtime::jint row, runtime::jint value);
-
 } // namespace game::core

@@ -8,9 +8,10 @@
 #include "game/core/GameStatics.h"
 #include "game/core/StaticTables.h"
 #include "game/match/CPlayer.h"
+#include "game/match/MatchTuning.h"
 #include "game/match/flow/MatchClock.h"
-#include "game/screens/management/tables/FixtureCells.h"
 #include "game/screens/management/squad/TacticsPages.h"
+#include "game/screens/management/tables/FixtureCells.h"
 #include "game/screens/menus/squad/SquadTable.h"
 #include "game/season/ScreenDataRoutines.h"
 #include "runtime/ConstantPool.h"
@@ -142,7 +143,8 @@ void deviceStaticInit(GameStatics* const s) {
     s->keyQueue = runtime::newIntArray(6);
     s->keyPressTicks = runtime::newLongArray(28);
     s->deviceInts4D = runtime::newIntArray(4);
-    s->deviceBytes22x32 = multiArray("[[B", {22, 32});
+    // Flat: as row arrays it was 22 more objects every collection marks, and nothing reads it.
+    s->deviceBytes22x32 = runtime::newByteArray(22 * 32);
     s->deviceBytes22A = runtime::newByteArray(22);
     s->deviceBytes22B = runtime::newByteArray(22);
     s->deviceBytes22C = runtime::newByteArray(22);
@@ -221,7 +223,8 @@ void deviceStaticInit(GameStatics* const s) {
     s->values886 = intTable({8, 8, 6, 7, 6, 8});
     s->values135 = intTable({1, 3, 5, 7, 9, 15});
     s->texts647 = intTable({647, 0, 2, 3, 648});
-    s->shortGrid3x10x3 = multiArray("[[[S", {3, 10, 3});
+    // Flat: as nested arrays it was 33 more objects every collection marks, and nothing reads it.
+    s->shortGrid3x10x3 = runtime::newShortArray(3 * 10 * 3);
     s->values022 = byteTable({0, 2, 2, 0, 2, 0});
     s->fontSpacing = byteTable({-1, -1, -1});
     s->textEntryLimits = intTable({5, 12, 100, 120, 1000, 1200});
@@ -630,10 +633,12 @@ void initConstantTables(GameStatics* const s) {
     s->directionSteps = intTable({-1, -1, 0, 1, 1, 1, 0, -1, -1, -1});
     s->matchValues15 = intTable({-5, 0, 9, -8, -2, 6, -10, -6, 3, -13, -8, 0, -14, -10, -3});
     s->matchValues10 = intTable({16, 11, 10, 4, 3, -5, -6, -9, -10, -16});
-    s->turnTable = multiArray("[[I", {120, 6});
-    s->matchTriples72 = multiArray("[[I", {72, 3});
-    fillRow(s->matchTriples72, 10, 2);
-    fillRow(s->matchTriples72, 12, -2);
+    // Both stored flat: as row arrays they were 192 more objects every collection marks, and no row
+    // is ever used as an object of its own (the turn rows are only copied, the triples unread).
+    s->turnTable = runtime::newIntArray(kTurnTableRows * kTurnTableRowLength);
+    s->matchTriples72 = runtime::newIntArray(72 * 3);
+    std::fill_n(s->matchTriples72->data() + 10 * 3, 3, 2);
+    std::fill_n(s->matchTriples72->data() + 12 * 3, 3, -2);
     s->defendZoneBoxes = intRows({{0, 0, 0, 0, 3, 3, 3, 1, 2, 2, 3, 3, 2, 2, 3, 3, 3, 3, 1, 3, 1, 5,
                                    2, 2, 4, 3, 2, 2, 3, 1, 3, 3, 4, 3, 2, 2, 1, 5, 2, 2, 1, 1, 3, 3},
                                   {0, 0, 0, 0, 3, 3, 3, 1, 2, 2, 3, 3, 2, 2, 3, 3, 3, 3, 1, 3, 1, 5,

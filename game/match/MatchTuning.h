@@ -379,6 +379,9 @@ inline constexpr runtime::jint kMatchAccelFrames = 4;
 // The row of the turn table a ball carrier's turn copies into his stepTable: direction x
 // kTurnTableRowStride + wantedDirection. No band: nothing reads stepTable yet.
 inline constexpr runtime::jint kTurnTableRowStride = 8;
+// The turn table's rows and their length (it is stored flat: row r at r x kTurnTableRowLength).
+inline constexpr runtime::jint kTurnTableRows = 120;
+inline constexpr runtime::jint kTurnTableRowLength = 6;
 
 // Pass accuracy: a ground pass goes exactly where it is aimed when randomRange(0, 100) is at
 // most (kPassLevelBase - level) x kPassLevelStep - shotPower x kPassPowerStep, plus

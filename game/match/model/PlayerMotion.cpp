@@ -419,12 +419,12 @@ void CPlayer::turnStep() {
     }
     if (hasBall != 0 && moving != 0) {
         // The row of this turn, from the facing before the step.
-        const runtime::ObjectArray* const table = statics()->turnTable;
+        const runtime::IntArray* const table = statics()->turnTable;
         const jint row = direction * kTurnTableRowStride + wantedDirection;
-        if (table != nullptr && table->inBounds(row) && stepTable != nullptr) {
-            const auto* const values = static_cast<const runtime::IntArray*>((*table)[row]);
-            for (jint i = 0; values != nullptr && i < values->length && i < stepTable->length; ++i) {
-                (*stepTable)[i] = (*values)[i];
+        if (table != nullptr && row >= 0 && row < table->length / kTurnTableRowLength &&
+            stepTable != nullptr) {
+            for (jint i = 0; i < kTurnTableRowLength && i < stepTable->length; ++i) {
+                (*stepTable)[i] = (*table)[row * kTurnTableRowLength + i];
             }
         }
     }

@@ -124,11 +124,11 @@ TEST_F(StaticTablesTest, ChosenContentsReadAsTheirReadersExpect) {
         const jint expected = id < 6 || id == 18 ? -1 : id < 18 ? id - 6 : id - 7;
         EXPECT_EQ((*s->soundResourceIndex)[id], expected) << "sound " << id;
     }
-    // Rows 10 and 12 of the int[72][3] table, and one row of the int[24][44] table.
+    // Rows 10 and 12 of the 72 flat triples, and one row of the int[24][44] table.
     for (jint i = 0; i < 3; ++i) {
-        EXPECT_EQ(cell(s->matchTriples72, 10, i), 2);
-        EXPECT_EQ(cell(s->matchTriples72, 11, i), 0);
-        EXPECT_EQ(cell(s->matchTriples72, 12, i), -2);
+        EXPECT_EQ((*s->matchTriples72)[10 * 3 + i], 2);
+        EXPECT_EQ((*s->matchTriples72)[11 * 3 + i], 0);
+        EXPECT_EQ((*s->matchTriples72)[12 * 3 + i], -2);
     }
     const std::vector<jint> row11 = {0, 0, 0, 0, 2, 2, 5, 2, 3, 3, 3, 3, 2, 2, 2, 5, 5, 1, 3, 2, 2, 2,
                                      2, 2, 0, 2, 2, 2, 2, 2, 2, 2, 5, 1, 2, 3, 1, 1, 3, 2, 1, 1, 2, 3};

@@ -370,12 +370,10 @@ TEST_F(PlayerMotionTest, MovesAlongADirectionClosingDownAndRunningOn) {
 
 TEST_F(PlayerMotionTest, TurningStepByStep) {
     GameStatics* s = statics();
-    s->turnTable = runtime::newObjectArray(120);
+    s->turnTable = runtime::newIntArray(120 * 6);
     for (jint row = 0; row < 120; ++row) {
-        runtime::IntArray* values = runtime::newIntArray(6);
-        (*s->turnTable)[row] = values;
         for (jint i = 0; i < 6; ++i) {
-            (*values)[i] = row * 10 + i;
+            (*s->turnTable)[row * 6 + i] = row * 10 + i;
         }
     }
     CPlayer* p = runner();
