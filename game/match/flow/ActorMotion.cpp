@@ -387,22 +387,33 @@ void startGoalReplay() {
     }
 }
 
-void updateActorMotion(Actor* const actor) {
-    if (actor == nullptr) {
-        return;
-    }
+namespace {
+
+// One actor's motion for the tick, its previous point noted first: the bench figures stand, the
+// ball flies, a player moves (see moveBody). ball and keepOn are the match's as the caller last
+// read them. True after a call that may change the match (the ball's, or a player put back).
+bool moveActor(GameStatics* s, Actor* actor, const Actor* ball, const bool keepOn) {
     actor->prevX = actor->x;
     actor->prevY = actor->y;
     actor->prevZ = actor->z;
     if (actor->kind == kBenchKindA || actor->kind == kBenchKindB) {
+        return false;
+    }
+    if (actor->kind == kBallKind || actor == ball) {
+        updateBall(s, actor);
+        return true;
+    }
+    return moveBody(s, actor, keepOn);
+}
+
+} // namespace
+
+void updateActorMotion(Actor* const actor) {
+    if (actor == nullptr) {
         return;
     }
     GameStatics* const s = statics();
-    if (actor->kind == kBallKind || actor == s->ball.get()) {
-        updateBall(s, actor);
-        return;
-    }
-    moveBody(s, actor, keepsPlayersOnPitch(s));
+    moveActor(s, actor, s->ball.get(), keepsPlayersOnPitch(s));
 }
 
 // updateActorMotion for every actor, the motion of the players inline: what it reads of the match
@@ -422,18 +433,7 @@ bool moveActors() {
         if (actor == nullptr || actor->placement != 0) {
             continue;
         }
-        actor->prevX = actor->x;
-        actor->prevY = actor->y;
-        actor->prevZ = actor->z;
-        bool called = false;
-        if (actor->kind == kBenchKindA || actor->kind == kBenchKindB) {
-            // The bench figures stand.
-        } else if (actor->kind == kBallKind || actor == ball) {
-            updateBall(s, actor);
-            called = true;
-        } else {
-            called = moveBody(s, actor, keepOn);
-        }
+        const bool called = moveActor(s, actor, ball, keepOn);
         if (runtime::exceptionPending()) {
             return false;
         }

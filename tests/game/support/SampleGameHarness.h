@@ -33,8 +33,6 @@
 #include "headless/HeadlessMatch.h"
 #include "headless/HostHarness.h"
 #include "headless/TemporaryRoot.h"
-#include "profile/Graphics.h"
-#include "runtime/Application.h"
 #include "runtime/Exceptions.h"
 #include "tests/game/support/SampleCareer.h"
 #include "tests/support/StressMode.h"
@@ -156,17 +154,7 @@ protected:
     // pixel: for cases, or stretches of them, that check states and records only. The back buffer
     // is the loading's and each match makes its own pitch: set after them.
     void setFramesUnread(const bool unread) {
-        if (profile::Graphics* const back = statics()->backBufferGraphics) {
-            back->unseen = unread;
-        }
-        if (profile::Graphics* const pitch = statics()->pitchGraphics) {
-            pitch->unseen = unread;
-        }
-        runtime::Application* const application = harness.application();
-        runtime::Object* const screen = application != nullptr ? application->m_screenGraphics : nullptr;
-        if (screen != nullptr && screen->classId == runtime::kGraphics) {
-            static_cast<profile::Graphics*>(screen)->unseen = unread;
-        }
+        headless::setFramesUnread(unread);
     }
     // Boots the game, makes a new career's database for `team` with the first season's guide done
     // and starts the season at the home screen of month 0, day 0.
