@@ -37,6 +37,7 @@
 #include "runtime/ClassTable.h"
 #include "runtime/Collector.h"
 #include "runtime/Displayable.h"
+#include "runtime/FragmentBitmap.h"
 #include "runtime/Log.h"
 #include "runtime/MIDlet.h"
 #include "runtime/NoAllocationScope.h"
@@ -404,6 +405,70 @@ private:
     ReleaseWork m_otherWork = ReleaseWork::kUnknown;
 };
 
+// What DeferredFrees::Run::add does for each dead object of a stretch, with the pending bits of
+// one bitmap word gathered in a register while the objects fall in that word (a word covers 512
+// bytes of the object heap, some twenty small objects): one load and one store of the bitmap per
+// word, not per object. Written back when the objects move on to another word, and by flush,
+// which the stretch calls before anything else reads the bitmap.
+class PendingWord {
+public:
+    using Run = VirtualMemoryManager::DeferredFrees::Run;
+
+    explicit PendingWord(const Run& run) : m_run(run) {}
+    PendingWord(const PendingWord&) = delete;
+    PendingWord& operator=(const PendingWord&) = delete;
+
+    // True when the used fragment at pointer was taken (Run::add's answer).
+    [[gnu::always_inline]] bool add(const void* pointer) {
+        const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(pointer) - m_run.low;
+        if (offset >= m_run.extent || offset % VirtualMemoryManager::kAlignment != 0) {
+            return false;
+        }
+        const auto unit = static_cast<std::uint32_t>(offset / VirtualMemoryManager::kAlignment);
+        const std::uint32_t index = unit / FragmentBitmap::kWordBits;
+        if (index != m_index) {
+            flush();
+            load(index);
+        }
+        const std::uint64_t bit = std::uint64_t{1} << (unit % FragmentBitmap::kWordBits);
+        if ((m_takeable & bit) == 0) {
+            return false;
+        }
+        m_takeable &= ~bit;
+        m_gathered |= bit;
+        return true;
+    }
+
+    // Writes the gathered bits into the bitmap.
+    void flush() {
+        if (m_gathered == 0) {
+            return;
+        }
+        const std::uint64_t pending = m_words[VirtualMemoryManager::kPendingSlot];
+        m_words[VirtualMemoryManager::kPendingSlot] = pending | m_gathered;
+        if (pending == 0) {
+            m_run.pendingBits->noteFirstBit(m_index * FragmentBitmap::kWordBits);
+        }
+        m_gathered = 0;
+    }
+
+private:
+    void load(const std::uint32_t index) {
+        m_index = index;
+        m_words = m_run.bits + std::size_t{index} * FragmentBitmap::kStride;
+        // Used fragment starts not pending yet.
+        m_takeable =
+            m_words[VirtualMemoryManager::kStartsSlot] &
+            ~(m_words[VirtualMemoryManager::kFreeStartsSlot] | m_words[VirtualMemoryManager::kPendingSlot]);
+    }
+
+    const Run m_run;
+    std::uint32_t m_index = FragmentBitmap::kNone;
+    std::uint64_t* m_words = nullptr;
+    std::uint64_t m_takeable = 0;
+    std::uint64_t m_gathered = 0;
+};
+
 // The sweep's common stretch, its state in registers and no call in it: survivors move down the
 // list, and dead objects of the one type runType (whose release work is none, or an array's when
 // kArray) that give nothing back are marked freed and their fragments marked for the object
@@ -417,7 +482,7 @@ template <bool kArray>
 [[gnu::noinline]] Stretch sweepStretch(Object** next, Object** const end, Object** kept,
                                        const std::uint8_t collectionMark, const void* const runType,
                                        const VirtualMemoryManager::DeferredFrees::Run& run) {
-    const VirtualMemoryManager::DeferredFrees::Run frees = run;
+    PendingWord frees(run);
     for (; next != end; ++next) {
         Object* const object = *next;
         const void* const vtable = vtableOf(object);
@@ -435,11 +500,12 @@ template <bool kArray>
                 break;
             }
         }
-        if (!frees.add<true>(object)) {
+        if (!frees.add(object)) {
             break;
         }
         object->classId = static_cast<jshort>(kFreedClassId);
     }
+    frees.flush();
     return {next, kept};
 }
 
@@ -485,6 +551,25 @@ private:
         const auto id = static_cast<std::uint16_t>(object->classId);
         return id < kClassCount && m_layouts[id].count != 0 ? &m_layouts[id] : nullptr;
     }
+    // mark for a constructed object that this collection has not marked yet, with the layouts
+    // loaded: marks it, and when it holds references, what they reach. Inline for the roots,
+    // most of which are null, marked already or hold no references: they cost no call.
+    [[gnu::always_inline]] void markUnmarked(Object* const object) {
+        object->mark = m_collectionMark;
+        m_markedListed +=
+            static_cast<jint>(reinterpret_cast<std::uintptr_t>(object) - m_countLow < m_countSpan);
+        if (const RefLayout* const layout = layoutOf(object)) {
+            traverse(object, layout);
+        }
+    }
+    // mark inside a collection, inline.
+    [[gnu::always_inline]] void markRoot(Object* const object) {
+        if (object != nullptr && isConstructed(object) && object->mark != m_collectionMark) {
+            markUnmarked(object);
+        }
+    }
+    // Marks everything reachable from object (marked already), whose layout is layout.
+    [[gnu::noinline]] void traverse(Object* object, const RefLayout* layout);
     void markRoots(jint flags);
     void sweep(bool freeAll);
     // The objects listed since the list held count objects (all of them if it shrank).
@@ -677,6 +762,16 @@ void setGcStress(const bool on) {
     detail::gcStressMode = on ? 1 : 0;
 }
 
+void Collector::mark(Object* object) {
+    if (object == nullptr || !isConstructed(object) || object->mark == m_collectionMark) {
+        return;
+    }
+    if (!m_collecting) {
+        loadRefLayouts();
+    }
+    markUnmarked(object);
+}
+
 // Depth first, as the handset marked, with one difference in bookkeeping: an object is kept on
 // the mark stack only while some of its references may still need a descent of their own.
 // Before descending into a child, the rest of the current object's fields are looked over: the
@@ -686,27 +781,15 @@ void setGcStress(const bool on) {
 //
 // Only the roots can name an object whose construction has not begun (the stack scan and the
 // newest object): no field or element holds one before its constructor ran.
-void Collector::mark(Object* object) {
+void Collector::traverse(Object* const object, const RefLayout* layout) {
     const std::uint8_t collectionMark = m_collectionMark;
-    if (object == nullptr || !isConstructed(object) || object->mark == collectionMark) {
-        return;
-    }
-    object->mark = collectionMark;
     // Counted in a local, added when marking ends: the member would be stored at every mark.
     const std::uintptr_t countLow = m_countLow;
     const std::uintptr_t countSpan = m_countSpan;
     const auto listed = [countLow, countSpan](const Object* marked) {
         return static_cast<jint>(reinterpret_cast<std::uintptr_t>(marked) - countLow < countSpan);
     };
-    jint markedListed = listed(object);
-    if (!m_collecting) {
-        loadRefLayouts();
-    }
-    const RefLayout* layout = layoutOf(object);
-    if (layout == nullptr) {
-        m_markedListed += markedListed;
-        return;
-    }
+    jint markedListed = 0;
     if (m_stackCapacity < kMarkStackSize) {
         growMarkStack(kMarkStackSize);
     }
@@ -837,7 +920,12 @@ void Collector::mark(Object* object) {
         const std::uintptr_t word = *reinterpret_cast<const std::uintptr_t*>(address);
         Object* object =
             m_scanHeap != nullptr ? findInHeap(*m_scanHeap, word, m_views) : m_index.find(word, m_views);
-        if (object != nullptr) {
+        if (object == nullptr) {
+            continue;
+        }
+        if (m_collecting) {
+            markRoot(object);
+        } else {
             mark(object);
         }
     }
@@ -849,24 +937,24 @@ void Collector::markRoots(const jint flags) {
         const jint rootCount = std::clamp(block->rootCount, 0, kStaticRootCapacity);
         for (jint i = 0; i < rootCount; ++i) {
             if (Object** field = block->rootTable[i]) {
-                mark(*field);
+                markRoot(*field);
             }
         }
     }
     if (application != nullptr) {
-        mark(application->m_midlet);
-        mark(application->currentDisplayable);
-        mark(application->screenImage);
-        mark(application->m_screenGraphics);
-        mark(application->decodingBuffer);
+        markRoot(application->m_midlet);
+        markRoot(application->currentDisplayable);
+        markRoot(application->screenImage);
+        markRoot(application->m_screenGraphics);
+        markRoot(application->decodingBuffer);
         // An exception no handler caught yet is still read by whoever checks it next.
-        mark(application->pendingException);
+        markRoot(application->pendingException);
     }
     const jint markedByExactRoots = m_markedListed;
     clearDeadStack();
     scanNativeStack(m_manager);
     if ((flags & kGcKeepNewest) != 0 && m_manager.count > 0) {
-        mark(m_manager.objects[m_manager.count - 1]);
+        markRoot(m_manager.objects[m_manager.count - 1]);
     }
     m_markedByStack = m_markedListed - markedByExactRoots;
 }

@@ -1,6 +1,7 @@
 // The collector: roots, the conservative stack scan, deep marking, flags and the sweep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "runtime/ConstantPool.h"
 #include "runtime/Displayable.h"
 #include "runtime/MIDlet.h"
+#include "runtime/NumberWrappers.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/StaticClass.h"
 #include "runtime/StreamsByteArray.h"
@@ -229,6 +231,99 @@ TEST_F(CollectorTest, SweepKeepsTheSurvivorsInTheirOrderAndClearsTheListsTail) {
     }
     for (const std::uintptr_t hidden : kept) {
         reveal(hidden)->collectable = 1;
+    }
+}
+
+// count Integers in a row, every keepEvery-th of them (none for 0) stored in survivors, the rest
+// dropped; returns every one's hidden address.
+[[gnu::noinline]] std::vector<std::uintptr_t>
+makeIntegersKeepingEvery(ObjectArray* survivors, const jint count, const jint keepEvery) {
+    std::vector<std::uintptr_t> made;
+    jint kept = 0;
+    for (jint i = 0; i < count; ++i) {
+        auto* integer = newObject<java_lang_Integer>(i);
+        made.push_back(hide(integer));
+        if (keepEvery > 0 && i % keepEvery == 0) {
+            (*survivors)[kept++] = integer;
+        }
+    }
+    return made;
+}
+
+// The object heap's fragment whose data is at object, or null.
+const VirtualMemoryManager::FragmentInfo*
+fragmentOf(const std::vector<VirtualMemoryManager::FragmentInfo>& fragments, const VirtualMemoryManager& heap,
+           const std::uintptr_t hidden) {
+    const auto offset = static_cast<jint>(reinterpret_cast<const char*>(reveal(hidden)) -
+                                          static_cast<const char*>(heap.base()) - heap.headerSize());
+    for (const auto& fragment : fragments) {
+        if (fragment.offset == offset) {
+            return &fragment;
+        }
+    }
+    return nullptr;
+}
+
+// Makes 400 Integers, keeping every keepEvery-th (none for 0) in a static, collects, and checks
+// that exactly the dead ones went back to the heap.
+[[gnu::noinline]] void collectIntegersKeepingEvery(Application& application, TestStatics* statics,
+                                                   const jint keepEvery) {
+    constexpr jint kIntegers = 400;
+    VirtualMemoryManager& heap = *application.objectHeap;
+    auto* survivors = newObjectArray(kIntegers);
+    statics->first = survivors;
+    const std::vector<std::uintptr_t> made = makeIntegersKeepingEvery(survivors, kIntegers, keepEvery);
+    const std::vector<VirtualMemoryManager::FragmentInfo> before = heap.fragments();
+    const jint usedBefore = heap.used();
+    const jint listedBefore = application.objectManager->count;
+    jint deadBytes = 0;
+    jint dead = 0;
+    for (jint i = 0; i < kIntegers; ++i) {
+        const bool kept = keepEvery > 0 && i % keepEvery == 0;
+        const auto* fragment = fragmentOf(before, heap, made[static_cast<std::size_t>(i)]);
+        ASSERT_NE(fragment, nullptr) << "Integer " << i;
+        if (!kept) {
+            deadBytes += fragment->size;
+            ++dead;
+        }
+    }
+
+    clearDeadStack();
+    application.objectManager->gc(0);
+    EXPECT_EQ(application.objectManager->count, listedBefore - dead);
+    EXPECT_EQ(heap.used(), usedBefore - deadBytes);
+    EXPECT_TRUE(heap.checkInvariants());
+    // Survivors keep their fragments; the dead ones' memory lies in free fragments.
+    const std::vector<VirtualMemoryManager::FragmentInfo> after = heap.fragments();
+    for (jint i = 0; i < kIntegers; ++i) {
+        const bool kept = keepEvery > 0 && i % keepEvery == 0;
+        const auto* fragment = fragmentOf(after, heap, made[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(fragment != nullptr && fragment->used, kept) << "Integer " << i;
+    }
+    for (jint k = 0; k * std::max(keepEvery, 1) < kIntegers && keepEvery > 0; ++k) {
+        EXPECT_EQ(static_cast<java_lang_Integer*>((*survivors)[k])->value, k * keepEvery);
+    }
+}
+
+// Dead objects without release work go back to the object heap in stretches that gather the
+// frees of each word of the heap's bitmaps: whatever the pattern of survivors among hundreds of
+// small dead objects (a dozen words and more), exactly the dead ones are freed, and the heap
+// stays whole.
+TEST_F(CollectorTest, SmallDeadObjectsAmongSurvivorsGoBackToTheHeapExactly) {
+    struct Case {
+        const char* name;
+        jint keepEvery;
+    };
+    const Case cases[] = {
+        {"all dead", 0},        {"every other kept", 2}, {"every third kept", 3},
+        {"one in 70 kept", 70}, {"all kept", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        collectIntegersKeepingEvery(application, statics(), c.keepEvery);
+        statics()->first = nullptr;
+        clearDeadStack();
+        manager()->gc(0);
     }
 }
 
