@@ -55,9 +55,11 @@ bool loops(const jint s) {
     }
 }
 
+// A player of a team is no touchline figure (none is ever given a team): the keepers' poses
+// skip the look-up.
 bool isSidelineFigure(const CPlayer* player) {
     const runtime::ObjectArray* const figures = statics()->sidelineActors;
-    if (figures == nullptr) {
+    if (player->team != nullptr || figures == nullptr) {
         return false;
     }
     for (jint i = 0; i < figures->length; ++i) {
