@@ -33,6 +33,35 @@ constexpr jint kSetPieceStepFrom = 5;
 constexpr jint kSetPieceStepNot = 12;
 constexpr jint kCarrierStageEarly = 3;
 
+// The phase in which a standing outfield player shows the plain standing pose.
+constexpr jint kOpenPlayStand = 0;
+// The base animations of the poses a player shows tick after tick: standing in open play, and
+// the poses of a run (running, side-stepping, back-pedalling, sprinting).
+constexpr jint kStandingAnim = 0;
+constexpr jint kRunningAnim = 79;
+constexpr jint kSideStepAnim = 11;
+constexpr jint kBackPedalAnim = 84;
+constexpr jint kSprintAnim = 162;
+
+// The base animation of an outfield player's state s when it is one of those poses, -1 else:
+// looping poses of five views that set nothing else.
+jint repeatedPoseAnimation(const jint s) {
+    switch (s) {
+    case 0:
+        return statics()->matchPhase == kOpenPlayStand ? kStandingAnim : -1;
+    case 1:
+        return kRunningAnim;
+    case 23:
+        return kSideStepAnim;
+    case 24:
+        return kBackPedalAnim;
+    case 32:
+        return kSprintAnim;
+    default:
+        return -1;
+    }
+}
+
 // States whose animation loops.
 bool loops(const jint s) {
     switch (s) {
@@ -100,7 +129,7 @@ jint baseAnimation(CPlayer* p, const jint s, const bool keeper) {
         return 0;
     case 1:
     case 34:
-        return 79;
+        return kRunningAnim;
     case 4:
     case 5:
         loopRule(p);
@@ -143,9 +172,9 @@ jint baseAnimation(CPlayer* p, const jint s, const bool keeper) {
     case 22:
         return 139;
     case 23:
-        return 11;
+        return kSideStepAnim;
     case 24:
-        return 84;
+        return kBackPedalAnim;
     case 25:
     case 26:
         return 131;
@@ -158,7 +187,7 @@ jint baseAnimation(CPlayer* p, const jint s, const bool keeper) {
     case 31:
         return 148;
     case 32:
-        return 162;
+        return kSprintAnim;
     case 33:
         return 176;
     case 35:
@@ -411,47 +440,71 @@ void logMissingPose(const sprites::ASprite* sprite, const jint state, const jint
     }
 }
 
-} // namespace
+// Whether an outfield player asked for one of those poses shows it already, so that setState
+// would change nothing. Asked again on every tick of every stand and run.
+bool showsPoseAlready(CPlayer* p, const jint s) {
+    if (s != p->state || p->slot == CPlayer::kKeeperSlot || p->animForced != 0 || p->animLoops != 1) {
+        return false;
+    }
+    const jint base = repeatedPoseAnimation(s);
+    if (base < 0) {
+        return false;
+    }
+    const Pose pose = fiveView(base, (p->direction - 1) & kDirectionMask);
+    const jint anim = pose.a + pose.o;
+    return p->anim == anim && p->flipX == (pose.f ? 1 : 0) &&
+           (p->sprite == nullptr || anim < p->sprite->animationCount());
+}
 
-void CPlayer::setState(const jint s) {
-    state = s;
-    animLoops = loops(s) ? 1 : 0;
+// The general way into state s, out of line so that a pose shown already, by far the most asked,
+// costs only its test.
+[[gnu::noinline]] void showState(CPlayer* const p, const jint s) {
+    p->state = s;
+    p->animLoops = loops(s) ? 1 : 0;
     // The sideline figures are looked through only for a player in the keeper's slot.
-    const bool keeper = slot == kKeeperSlot && !isSidelineFigure(this);
+    const bool keeper = p->slot == CPlayer::kKeeperSlot && !isSidelineFigure(p);
     const bool inRange = s >= 0 && s <= kLastState;
-    const jint base = inRange ? baseAnimation(this, s, keeper) : 0;
+    const jint base = inRange ? baseAnimation(p, s, keeper) : 0;
     GameStatics* const st = statics();
     if (keeper) {
-        if (hasBall != 0 && (s == 0 || s == 1)) {
+        if (p->hasBall != 0 && (s == 0 || s == 1)) {
             st->keeperHoldsBall = 0;
         }
         const bool playerSheet =
-            (s >= 1 && s <= kLastPlayerSheetState) || s == kLastState || (s == 107 && hasBall == 0);
+            (s >= 1 && s <= kLastPlayerSheetState) || s == kLastState || (s == 107 && p->hasBall == 0);
         const jint sheet = playerSheet ? kPlayerSheet : kKeeperSheet;
         runtime::ObjectArray* const table = st->sprites;
         if (table != nullptr && table->inBounds(sheet)) {
             auto* const chosen = static_cast<sprites::ASprite*>((*table)[sheet]);
-            if (chosen != sprite) {
-                sprite = chosen;
-                animForced = 1;
+            if (chosen != p->sprite) {
+                p->sprite = chosen;
+                p->animForced = 1;
             }
         }
     }
     Pose pose{};
-    if (!inRange || !poseOf(this, s, base, pose)) {
+    if (!inRange || !poseOf(p, s, base, pose)) {
         return;
     }
     const jint anim = pose.a + pose.o;
-    if (sprite != nullptr && (anim < 0 || anim >= sprite->animationCount())) {
-        logMissingPose(sprite, s, anim);
+    if (p->sprite != nullptr && (anim < 0 || anim >= p->sprite->animationCount())) {
+        logMissingPose(p->sprite, s, anim);
         return;
     }
-    if ((pose.f ? 1 : 0) != flipX) {
-        animForced = 1;
+    if ((pose.f ? 1 : 0) != p->flipX) {
+        p->animForced = 1;
     }
-    flipX = pose.f ? 1 : 0;
-    setAnimation(anim, animForced);
-    animForced = 0;
+    p->flipX = pose.f ? 1 : 0;
+    p->setAnimation(anim, p->animForced);
+    p->animForced = 0;
+}
+
+} // namespace
+
+void CPlayer::setState(const jint s) {
+    if (!showsPoseAlready(this, s)) {
+        showState(this, s);
+    }
 }
 
 } // namespace game::match
