@@ -33,22 +33,37 @@ constexpr jint kSetPieceStepFrom = 5;
 constexpr jint kSetPieceStepNot = 12;
 constexpr jint kCarrierStageEarly = 3;
 
-// The phase in which a standing outfield player shows the plain standing pose.
-constexpr jint kOpenPlayStand = 0;
-// The base animations of the poses a player shows tick after tick: standing in open play, and
-// the poses of a run (running, side-stepping, back-pedalling, sprinting).
+// The base animations of the poses a player shows tick after tick: standing, the set-piece
+// stands of the phase's player, and the poses of a run (running, side-stepping, back-pedalling,
+// sprinting).
 constexpr jint kStandingAnim = 0;
+constexpr jint kSetPieceStandAnim = 167;
+constexpr jint kSetPieceSideStandAnim = 172;
 constexpr jint kRunningAnim = 79;
 constexpr jint kSideStepAnim = 11;
 constexpr jint kBackPedalAnim = 84;
 constexpr jint kSprintAnim = 162;
 
-// The base animation of an outfield player's state s when it is one of those poses, -1 else:
-// looping poses of five views that set nothing else.
-jint repeatedPoseAnimation(const jint s) {
+// The base animation of an outfield player's standing pose: the phase's player about to take his
+// set piece stands as it asks (phase 3's own pose, else 167).
+jint outfieldStandingAnimation(const CPlayer* p) {
+    const GameStatics* const st = statics();
+    if (st->matchPhase != 0 && p->team != nullptr && p->team->teamIndex == st->phaseTeam &&
+        p->slot == st->phasePlayerSlot && st->phaseStep >= kSetPieceStepFrom &&
+        st->phaseStep != kSetPieceStepNot) {
+        return st->matchPhase == kSetPiecePhase ? kSetPieceSideStandAnim : kSetPieceStandAnim;
+    }
+    return kStandingAnim;
+}
+
+// The base animation of an outfield player's state s when it is one of those poses and is shown
+// in one of five views, -1 else: looping poses that set nothing else.
+jint repeatedPoseAnimation(const CPlayer* p, const jint s) {
     switch (s) {
-    case 0:
-        return statics()->matchPhase == kOpenPlayStand ? kStandingAnim : -1;
+    case 0: {
+        const jint a = outfieldStandingAnimation(p);
+        return a == kSetPieceSideStandAnim ? -1 : a;
+    }
     case 1:
         return kRunningAnim;
     case 23:
@@ -121,12 +136,7 @@ jint baseAnimation(CPlayer* p, const jint s, const bool keeper) {
         if (keeper) {
             return st->matchPhase == kKeeperPenaltyPhase ? 4 : 23;
         }
-        if (st->matchPhase != 0 && p->team != nullptr && p->team->teamIndex == st->phaseTeam &&
-            p->slot == st->phasePlayerSlot && st->phaseStep >= kSetPieceStepFrom &&
-            st->phaseStep != kSetPieceStepNot) {
-            return st->matchPhase == kSetPiecePhase ? 172 : 167;
-        }
-        return 0;
+        return outfieldStandingAnimation(p);
     case 1:
     case 34:
         return kRunningAnim;
@@ -286,7 +296,7 @@ bool poseOf(const CPlayer* p, const jint s, const jint a, Pose& pose) {
     const bool m = d >= kFirstMirroredView;
     switch (s) {
     case 0:
-        if (a == 172) {
+        if (a == kSetPieceSideStandAnim) {
             pose = p->y < 1 ? Pose{173, 0, false} : Pose{a, 0, true};
             return true;
         }
@@ -446,7 +456,7 @@ bool showsPoseAlready(CPlayer* p, const jint s) {
     if (s != p->state || p->slot == CPlayer::kKeeperSlot || p->animForced != 0 || p->animLoops != 1) {
         return false;
     }
-    const jint base = repeatedPoseAnimation(s);
+    const jint base = repeatedPoseAnimation(p, s);
     if (base < 0) {
         return false;
     }
