@@ -48,14 +48,7 @@ void directionToVector(const jint speed, const jint direction) {
 
 void scaleVectorTo(const jint length, const jint x, const jint y) {
     GameStatics* const s = statics();
-    const jint n = approxDistance(x, y);
-    if (n == 0) {
-        s->vectorX = 0;
-        s->vectorY = 0;
-        return;
-    }
-    s->vectorX = runtime::idiv(length * x, n);
-    s->vectorY = runtime::idiv(length * y, n);
+    scaledVector(length, x, y, s->vectorX, s->vectorY);
 }
 
 jint randomRange(const jint a, const jint b) {

@@ -41,6 +41,18 @@ inline jint approxPitchDistance(const jint x, const jint y) {
     const jint v = idiv(x * 1584, 1056) + idiv(y * 1104, 672);
     return detail::octagonalNorm(detail::javaAbs(v), detail::javaAbs(u));
 }
+// (x, y) scaled to approximately length into sx, sy; (0, 0) for a zero vector: scaleVectorTo's
+// pair, for callers that go on computing with it. Inline: every running player asks every tick.
+inline void scaledVector(const jint length, const jint x, const jint y, jint& sx, jint& sy) {
+    const jint n = approxDistance(x, y);
+    if (n == 0) {
+        sx = 0;
+        sy = 0;
+        return;
+    }
+    sx = runtime::idiv(length * x, n);
+    sy = runtime::idiv(length * y, n);
+}
 // vectorX, vectorY := a step of length speed in direction 0..7 (0 up, clockwise); any other
 // direction leaves both unchanged.
 void directionToVector(jint speed, jint direction);

@@ -92,7 +92,12 @@ constexpr jint kGoalLineX = 135168;
 constexpr jint kOffLine = 4096;
 constexpr jint kPostY = 14336;
 
+// The touchline figures are players without a team (none is ever given one): a player of a
+// team is no figure, asked first as every player is asked every tick.
 bool isSidelineFigure(const CPlayer* p) {
+    if (p->team != nullptr) {
+        return false;
+    }
     const runtime::ObjectArray* const figures = statics()->sidelineActors;
     for (jint i = 0; figures != nullptr && i < kSidelineFigures; ++i) {
         if (figures->inBounds(i) && (*figures)[i] == p) {

@@ -87,6 +87,11 @@ void settleArrival(CPlayer* p, const jint t) {
 
 bool CPlayer::canCollectUnheldBall() {
     GameStatics* const s = statics();
+    // Most who ask are far from the ball and do not lunge: their answer is no whatever the tests
+    // below say, and they are left out at once unless the wall's draw is taken on the way.
+    if (lungeFlag == 0 && distanceToBall >= kNearRange && (s->wallSize == 0 || s->ballState != kBallShot)) {
+        return false;
+    }
     const Actor* const ball = s->ball;
     // A ball in the goal, past the line by more than the ball's margin, is a goal once it has lain
     // there its few ticks: nobody takes it out of the net in between (a defender who did was

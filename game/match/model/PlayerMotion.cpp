@@ -274,10 +274,11 @@ jint sprintSpeedOf(const CPlayer* p) {
     return carrier ? p->ballSprintSpeed : p->sprintSpeed;
 }
 
-jint rescaleToScreen(const jint speed, const jint radius) {
-    GameStatics* const s = statics();
-    const jint mx = s->vectorX;
-    const jint my = s->vectorY;
+namespace {
+
+// rescaleToScreen of the vector (mx, my).
+jint rescaleVectorToScreen(GameStatics* const s, const jint speed, const jint mx, const jint my,
+                           const jint radius) {
     // Divided by the screen-proportioned length, not the octagonal one: the octagonal length would
     // make every move s * 480 / 256 long on the pitch, nearly twice the pace stepsToReach counts
     // runs with and the pass choice aims at.
@@ -293,6 +294,13 @@ jint rescaleToScreen(const jint speed, const jint radius) {
     return static_cast<jint>(static_cast<jlong>(radius) * scale / length);
 }
 
+} // namespace
+
+jint rescaleToScreen(const jint speed, const jint radius) {
+    GameStatics* const s = statics();
+    return rescaleVectorToScreen(s, speed, s->vectorX, s->vectorY, radius);
+}
+
 void screenVectorAlong(const jint speed, const jint dir) {
     GameStatics* const s = statics();
     s->vectorX = 0;
@@ -302,8 +310,11 @@ void screenVectorAlong(const jint speed, const jint dir) {
 }
 
 jint screenVectorTowards(const jint speed, const jint dx, const jint dy, const jint radius) {
-    core::scaleVectorTo(speed, dx, dy);
-    return rescaleToScreen(speed, radius);
+    // The scaled pair stays in locals: the rescaling sets vectorX and vectorY either way.
+    jint mx = 0;
+    jint my = 0;
+    core::scaledVector(speed, dx, dy, mx, my);
+    return rescaleVectorToScreen(statics(), speed, mx, my, radius);
 }
 
 void CPlayer::applyBraking() {

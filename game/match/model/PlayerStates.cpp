@@ -33,6 +33,50 @@ constexpr jint kSetPieceStepFrom = 5;
 constexpr jint kSetPieceStepNot = 12;
 constexpr jint kCarrierStageEarly = 3;
 
+// The base animations of the poses a player shows tick after tick: standing, the set-piece
+// stands of the phase's player, and the poses of a run (running, side-stepping, back-pedalling,
+// sprinting).
+constexpr jint kStandingAnim = 0;
+constexpr jint kSetPieceStandAnim = 167;
+constexpr jint kSetPieceSideStandAnim = 172;
+constexpr jint kRunningAnim = 79;
+constexpr jint kSideStepAnim = 11;
+constexpr jint kBackPedalAnim = 84;
+constexpr jint kSprintAnim = 162;
+
+// The base animation of an outfield player's standing pose: the phase's player about to take his
+// set piece stands as it asks (phase 3's own pose, else 167).
+jint outfieldStandingAnimation(const CPlayer* p) {
+    const GameStatics* const st = statics();
+    if (st->matchPhase != 0 && p->team != nullptr && p->team->teamIndex == st->phaseTeam &&
+        p->slot == st->phasePlayerSlot && st->phaseStep >= kSetPieceStepFrom &&
+        st->phaseStep != kSetPieceStepNot) {
+        return st->matchPhase == kSetPiecePhase ? kSetPieceSideStandAnim : kSetPieceStandAnim;
+    }
+    return kStandingAnim;
+}
+
+// The base animation of an outfield player's state s when it is one of those poses and is shown
+// in one of five views, -1 else: looping poses that set nothing else.
+jint repeatedPoseAnimation(const CPlayer* p, const jint s) {
+    switch (s) {
+    case 0: {
+        const jint a = outfieldStandingAnimation(p);
+        return a == kSetPieceSideStandAnim ? -1 : a;
+    }
+    case 1:
+        return kRunningAnim;
+    case 23:
+        return kSideStepAnim;
+    case 24:
+        return kBackPedalAnim;
+    case 32:
+        return kSprintAnim;
+    default:
+        return -1;
+    }
+}
+
 // States whose animation loops.
 bool loops(const jint s) {
     switch (s) {
@@ -55,9 +99,11 @@ bool loops(const jint s) {
     }
 }
 
+// A player of a team is no touchline figure (none is ever given a team): the keepers' poses
+// skip the look-up.
 bool isSidelineFigure(const CPlayer* player) {
     const runtime::ObjectArray* const figures = statics()->sidelineActors;
-    if (figures == nullptr) {
+    if (player->team != nullptr || figures == nullptr) {
         return false;
     }
     for (jint i = 0; i < figures->length; ++i) {
@@ -90,15 +136,10 @@ jint baseAnimation(CPlayer* p, const jint s, const bool keeper) {
         if (keeper) {
             return st->matchPhase == kKeeperPenaltyPhase ? 4 : 23;
         }
-        if (st->matchPhase != 0 && p->team != nullptr && p->team->teamIndex == st->phaseTeam &&
-            p->slot == st->phasePlayerSlot && st->phaseStep >= kSetPieceStepFrom &&
-            st->phaseStep != kSetPieceStepNot) {
-            return st->matchPhase == kSetPiecePhase ? 172 : 167;
-        }
-        return 0;
+        return outfieldStandingAnimation(p);
     case 1:
     case 34:
-        return 79;
+        return kRunningAnim;
     case 4:
     case 5:
         loopRule(p);
@@ -141,9 +182,9 @@ jint baseAnimation(CPlayer* p, const jint s, const bool keeper) {
     case 22:
         return 139;
     case 23:
-        return 11;
+        return kSideStepAnim;
     case 24:
-        return 84;
+        return kBackPedalAnim;
     case 25:
     case 26:
         return 131;
@@ -156,7 +197,7 @@ jint baseAnimation(CPlayer* p, const jint s, const bool keeper) {
     case 31:
         return 148;
     case 32:
-        return 162;
+        return kSprintAnim;
     case 33:
         return 176;
     case 35:
@@ -255,7 +296,7 @@ bool poseOf(const CPlayer* p, const jint s, const jint a, Pose& pose) {
     const bool m = d >= kFirstMirroredView;
     switch (s) {
     case 0:
-        if (a == 172) {
+        if (a == kSetPieceSideStandAnim) {
             pose = p->y < 1 ? Pose{173, 0, false} : Pose{a, 0, true};
             return true;
         }
@@ -409,47 +450,71 @@ void logMissingPose(const sprites::ASprite* sprite, const jint state, const jint
     }
 }
 
-} // namespace
+// Whether an outfield player asked for one of those poses shows it already, so that setState
+// would change nothing. Asked again on every tick of every stand and run.
+bool showsPoseAlready(CPlayer* p, const jint s) {
+    if (s != p->state || p->slot == CPlayer::kKeeperSlot || p->animForced != 0 || p->animLoops != 1) {
+        return false;
+    }
+    const jint base = repeatedPoseAnimation(p, s);
+    if (base < 0) {
+        return false;
+    }
+    const Pose pose = fiveView(base, (p->direction - 1) & kDirectionMask);
+    const jint anim = pose.a + pose.o;
+    return p->anim == anim && p->flipX == (pose.f ? 1 : 0) &&
+           (p->sprite == nullptr || anim < p->sprite->animationCount());
+}
 
-void CPlayer::setState(const jint s) {
-    state = s;
-    animLoops = loops(s) ? 1 : 0;
+// The general way into state s, out of line so that a pose shown already, by far the most asked,
+// costs only its test.
+[[gnu::noinline]] void showState(CPlayer* const p, const jint s) {
+    p->state = s;
+    p->animLoops = loops(s) ? 1 : 0;
     // The sideline figures are looked through only for a player in the keeper's slot.
-    const bool keeper = slot == kKeeperSlot && !isSidelineFigure(this);
+    const bool keeper = p->slot == CPlayer::kKeeperSlot && !isSidelineFigure(p);
     const bool inRange = s >= 0 && s <= kLastState;
-    const jint base = inRange ? baseAnimation(this, s, keeper) : 0;
+    const jint base = inRange ? baseAnimation(p, s, keeper) : 0;
     GameStatics* const st = statics();
     if (keeper) {
-        if (hasBall != 0 && (s == 0 || s == 1)) {
+        if (p->hasBall != 0 && (s == 0 || s == 1)) {
             st->keeperHoldsBall = 0;
         }
         const bool playerSheet =
-            (s >= 1 && s <= kLastPlayerSheetState) || s == kLastState || (s == 107 && hasBall == 0);
+            (s >= 1 && s <= kLastPlayerSheetState) || s == kLastState || (s == 107 && p->hasBall == 0);
         const jint sheet = playerSheet ? kPlayerSheet : kKeeperSheet;
         runtime::ObjectArray* const table = st->sprites;
         if (table != nullptr && table->inBounds(sheet)) {
             auto* const chosen = static_cast<sprites::ASprite*>((*table)[sheet]);
-            if (chosen != sprite) {
-                sprite = chosen;
-                animForced = 1;
+            if (chosen != p->sprite) {
+                p->sprite = chosen;
+                p->animForced = 1;
             }
         }
     }
     Pose pose{};
-    if (!inRange || !poseOf(this, s, base, pose)) {
+    if (!inRange || !poseOf(p, s, base, pose)) {
         return;
     }
     const jint anim = pose.a + pose.o;
-    if (sprite != nullptr && (anim < 0 || anim >= sprite->animationCount())) {
-        logMissingPose(sprite, s, anim);
+    if (p->sprite != nullptr && (anim < 0 || anim >= p->sprite->animationCount())) {
+        logMissingPose(p->sprite, s, anim);
         return;
     }
-    if ((pose.f ? 1 : 0) != flipX) {
-        animForced = 1;
+    if ((pose.f ? 1 : 0) != p->flipX) {
+        p->animForced = 1;
     }
-    flipX = pose.f ? 1 : 0;
-    setAnimation(anim, animForced);
-    animForced = 0;
+    p->flipX = pose.f ? 1 : 0;
+    p->setAnimation(anim, p->animForced);
+    p->animForced = 0;
+}
+
+} // namespace
+
+void CPlayer::setState(const jint s) {
+    if (!showsPoseAlready(this, s)) {
+        showState(this, s);
+    }
 }
 
 } // namespace game::match

@@ -224,6 +224,10 @@ void CPlayer::dribbleStep() {
 }
 
 bool CPlayer::canStrikeUnheldBall() const {
+    // Nearly all who ask stand out of the strike's reach: that answers first.
+    if (distanceToBall >= kStrikeReach) {
+        return false;
+    }
     const GameStatics* const s = statics();
     const CPlayer* const lastCarrier = s->lastOutfieldCarrier;
     if (s->touchTicks < kTouchLockout || s->matchPhase != kOpenPlay ||
@@ -232,8 +236,8 @@ bool CPlayer::canStrikeUnheldBall() const {
     }
     const Actor* const ball = s->ball;
     const jint turn = turnBetween(direction, defaultDirection);
-    return team->isInPenaltyArea(x, y) && distanceToBall < kStrikeReach && turn > -kStrikeTurn &&
-           turn < kStrikeTurn && ball != nullptr && ball->z < kStrikeHeight;
+    return team->isInPenaltyArea(x, y) && turn > -kStrikeTurn && turn < kStrikeTurn && ball != nullptr &&
+           ball->z < kStrikeHeight;
 }
 
 bool isNearBallPath(const jint x, const jint y, const jint k) {

@@ -4,6 +4,9 @@
 // out. Every random draw is taken into a local before it is used, so the draws keep their order.
 #include "game/match/team/TeamUpdate.h"
 
+#include <cstdint>
+#include <initializer_list>
+
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/ScreenRoutines.h"
@@ -280,13 +283,26 @@ void copyTaskCellToOrderCell(CPlayer* p) {
     p->currentCellY = p->taskCellY;
 }
 
-bool isOneOf(const jint v, std::initializer_list<jint> values) {
-    for (const jint w : values) {
-        if (v == w) {
-            return true;
+// Whether v is one of values, each -1..62: one bit test, asked of every player every tick. The
+// set is made at compile time; a value outside the range is in no set.
+class TaskSet {
+public:
+    consteval TaskSet(std::initializer_list<jint> values) {
+        for (const jint w : values) {
+            bits |= std::uint64_t{1} << (w + 1);
         }
     }
-    return false;
+    bool has(const jint v) const {
+        const std::uint32_t bit = static_cast<std::uint32_t>(v) + 1u;
+        return bit < 64 && ((bits >> bit) & 1) != 0;
+    }
+
+private:
+    std::uint64_t bits = 0;
+};
+
+bool isOneOf(const jint v, const TaskSet values) {
+    return values.has(v);
 }
 
 // Step 2: while a keeper holds the ball or a throw-in is set up, every outfield player with an
