@@ -49,6 +49,28 @@ public:
         }
         return smallestLarge(minSize, found);
     }
+    // smallest among the small sizes, without a call: false also when the smallest fitting size
+    // lies beyond the size bitmap's word for minSize and the next one.
+    [[gnu::always_inline]] bool smallestNear(const std::uint32_t minSize, Entry& found) const {
+        const std::uint32_t size = minSize < kSmallSizes ? m_sizes.nextNear(minSize) : FragmentBitmap::kNone;
+        if (size == FragmentBitmap::kNone) {
+            return false;
+        }
+        found = {size, m_runs[size][m_heads[size]]};
+        return true;
+    }
+    // removeLowest when it needs no call (else false, and nothing is removed): it would give
+    // back the run's dead slots.
+    [[gnu::always_inline]] bool removeLowestInline(const Entry entry) {
+        std::vector<std::uint32_t>& run = m_runs[entry.size];
+        std::uint32_t& head = m_heads[entry.size];
+        const std::uint32_t next = head + 1;
+        if (next != run.size() && next >= kDeadSlotsKept && next * 2 >= run.size()) {
+            return false;
+        }
+        removeLowest(entry);
+        return true;
+    }
     // remove for the small entry smallest just found: the lowest of its size.
     void removeLowest(const Entry entry) {
         std::vector<std::uint32_t>& run = m_runs[entry.size];
