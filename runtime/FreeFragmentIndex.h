@@ -37,6 +37,23 @@ public:
     void clear();
 
     void add(Entry entry);
+    // add for an entry that ends its size's run (or starts it) where the run has room: inline,
+    // without a call. False when add must take it.
+    [[gnu::always_inline]] bool addAtEnd(const Entry entry) {
+        if (entry.size >= kSmallSizes) {
+            return false;
+        }
+        std::vector<std::uint32_t>& run = m_runs[entry.size];
+        if (run.size() == run.capacity() || (!run.empty() && entry.offset <= run.back())) {
+            return false;
+        }
+        if (run.empty()) {
+            m_sizes.set(entry.size);
+        }
+        run.push_back(entry.offset);
+        ++m_smallEntries;
+        return true;
+    }
     // Removes the entry; nothing when it is not there.
     void remove(Entry entry);
     // The smallest entry of at least minSize units; false when there is none.

@@ -509,7 +509,9 @@ void VirtualMemoryManager::addFree(const char* fragment, const jint size) {
     if (m_split != nullptr && size <= m_splitSize) {
         m_splitBound = std::max(m_splitBound, size);
     }
-    m_index.add({unitsOf(size), unitOf(fragment)});
+    if (const FreeFragmentIndex::Entry entry{unitsOf(size), unitOf(fragment)}; !m_index.addAtEnd(entry)) {
+        m_index.add(entry);
+    }
 }
 
 bool VirtualMemoryManager::forgetFree(const char* fragment, const jint size) {

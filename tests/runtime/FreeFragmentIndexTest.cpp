@@ -50,7 +50,10 @@ TEST(FreeFragmentIndexTest, AnswersAsAnOrderedSet) {
                     taken = taken || keys.count(FreeFragmentIndex::keyOf({size, entry.offset})) != 0;
                 }
                 if (!taken) {
-                    index.add(entry);
+                    // The heap tries the inline add first.
+                    if (random() % 2 == 0 || !index.addAtEnd(entry)) {
+                        index.add(entry);
+                    }
                     keys.insert(FreeFragmentIndex::keyOf(entry));
                 }
             } else if (kind < 6) {
