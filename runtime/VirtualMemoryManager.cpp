@@ -148,9 +148,9 @@ jlong VirtualMemoryManager::fragmentSizeFor(const jint n) const {
 }
 
 void* VirtualMemoryManager::allocateSlowly(const jint n) {
-    // The common case of a heap of many sizes, with no call but tail calls, so that it saves no
-    // registers: the plain state, and a best fit that is an indexed fragment of a size near the
-    // request's, taken whole. Anything else takes the long way.
+    // The common case of a heap of many sizes, with no call but tail calls, so that it needs no
+    // frame of the long way's size: the plain state, and a best fit that is an indexed fragment
+    // of a size near the request's, taken whole. Anything else takes the long way.
     if (isPlainFor(n)) {
         const jint need = plainNeed(n);
         FreeFragmentIndex::Entry found;
@@ -287,9 +287,9 @@ char* VirtualMemoryManager::compact(const jint need) {
 }
 
 jint VirtualMemoryManager::freeInside(void* pointer) {
-    // The common case without a call but the index's, so that it saves no registers: every cut
-    // marked, no bulk free, no stress mode, a used fragment between used ones whose starts lie
-    // within a word of its own. Anything else takes the long way.
+    // The common case, without a call but the index's, so that it needs no frame of the long
+    // way's size: every cut marked, no bulk free, no stress mode, a used fragment between used
+    // ones whose starts lie within a word of its own. Anything else takes the long way.
     if (m_cutFrom == m_split && m_bulkDepth <= 0 && detail::gcStressMode == 0) {
         if (char* const fragment = usedFragmentOf(pointer)) {
             const std::uint32_t unit = unitOf(fragment);
