@@ -72,8 +72,9 @@ public:
     // Clears every bit of [from, to).
     void unsetRange(std::uint32_t from, std::uint32_t to);
 
-    // The first set bit at or after unit, or kNone.
-    std::uint32_t next(const std::uint32_t unit) const {
+    // next and previous within unit's word and the one beside it, without a call: kNone also
+    // when the bit lies further away.
+    [[gnu::always_inline]] std::uint32_t nextNear(const std::uint32_t unit) const {
         if (unit >= m_units) {
             return kNone;
         }
@@ -81,13 +82,37 @@ public:
         if (const std::uint64_t word = bits(index) & (~std::uint64_t{0} << (unit % kWordBits)); word != 0) {
             return index * kWordBits + static_cast<std::uint32_t>(__builtin_ctzll(word));
         }
-        // Most neighbours are near: the next word before the summaries.
         if (index + 1 < m_wordCount) {
             if (const std::uint64_t word = bits(index + 1); word != 0) {
                 return (index + 1) * kWordBits + static_cast<std::uint32_t>(__builtin_ctzll(word));
             }
         }
-        return nextInLaterWords(index + 1);
+        return kNone;
+    }
+    [[gnu::always_inline]] std::uint32_t previousNear(const std::uint32_t unit) const {
+        if (unit >= m_units) {
+            return kNone;
+        }
+        const std::uint32_t index = unit / kWordBits;
+        if (const std::uint64_t word =
+                bits(index) & (~std::uint64_t{0} >> (kWordBits - 1 - unit % kWordBits));
+            word != 0) {
+            return index * kWordBits + kWordBits - 1 - static_cast<std::uint32_t>(__builtin_clzll(word));
+        }
+        if (index > 0) {
+            if (const std::uint64_t word = bits(index - 1); word != 0) {
+                return index * kWordBits - 1 - static_cast<std::uint32_t>(__builtin_clzll(word));
+            }
+        }
+        return kNone;
+    }
+    // The first set bit at or after unit, or kNone.
+    std::uint32_t next(const std::uint32_t unit) const {
+        // Most neighbours are near: the unit's word and the next one before the summaries.
+        if (const std::uint32_t found = nextNear(unit); found != kNone || unit >= m_units) {
+            return found;
+        }
+        return nextInLaterWords(unit / kWordBits + 1);
     }
     // The last set bit at or before unit, or kNone.
     std::uint32_t previous(std::uint32_t unit) const {
@@ -97,19 +122,11 @@ public:
             }
             unit = m_units - 1;
         }
+        if (const std::uint32_t found = previousNear(unit); found != kNone) {
+            return found;
+        }
         const std::uint32_t index = unit / kWordBits;
-        if (const std::uint64_t word =
-                bits(index) & (~std::uint64_t{0} >> (kWordBits - 1 - unit % kWordBits));
-            word != 0) {
-            return index * kWordBits + kWordBits - 1 - static_cast<std::uint32_t>(__builtin_clzll(word));
-        }
-        if (index == 0) {
-            return kNone;
-        }
-        if (const std::uint64_t word = bits(index - 1); word != 0) {
-            return index * kWordBits - 1 - static_cast<std::uint32_t>(__builtin_clzll(word));
-        }
-        return previousInEarlierWords(index - 1);
+        return index == 0 ? kNone : previousInEarlierWords(index - 1);
     }
     // Set bits in [from, to).
     std::uint32_t count(std::uint32_t from, std::uint32_t to) const;

@@ -37,6 +37,23 @@ public:
     void clear();
 
     void add(Entry entry);
+    // add for an entry that ends its size's run (or starts it) where the run has room: inline,
+    // without a call. False when add must take it.
+    [[gnu::always_inline]] bool addAtEnd(const Entry entry) {
+        if (entry.size >= kSmallSizes) {
+            return false;
+        }
+        std::vector<std::uint32_t>& run = m_runs[entry.size];
+        if (run.size() == run.capacity() || (!run.empty() && entry.offset <= run.back())) {
+            return false;
+        }
+        if (run.empty()) {
+            m_sizes.set(entry.size);
+        }
+        run.push_back(entry.offset);
+        ++m_smallEntries;
+        return true;
+    }
     // Removes the entry; nothing when it is not there.
     void remove(Entry entry);
     // The smallest entry of at least minSize units; false when there is none.
@@ -48,6 +65,28 @@ public:
             }
         }
         return smallestLarge(minSize, found);
+    }
+    // smallest among the small sizes, without a call: false also when the smallest fitting size
+    // lies beyond the size bitmap's word for minSize and the next one.
+    [[gnu::always_inline]] bool smallestNear(const std::uint32_t minSize, Entry& found) const {
+        const std::uint32_t size = minSize < kSmallSizes ? m_sizes.nextNear(minSize) : FragmentBitmap::kNone;
+        if (size == FragmentBitmap::kNone) {
+            return false;
+        }
+        found = {size, m_runs[size][m_heads[size]]};
+        return true;
+    }
+    // removeLowest when it needs no call (else false, and nothing is removed): it would give
+    // back the run's dead slots.
+    [[gnu::always_inline]] bool removeLowestInline(const Entry entry) {
+        std::vector<std::uint32_t>& run = m_runs[entry.size];
+        std::uint32_t& head = m_heads[entry.size];
+        const std::uint32_t next = head + 1;
+        if (next != run.size() && next >= kDeadSlotsKept && next * 2 >= run.size()) {
+            return false;
+        }
+        removeLowest(entry);
+        return true;
     }
     // remove for the small entry smallest just found: the lowest of its size.
     void removeLowest(const Entry entry) {

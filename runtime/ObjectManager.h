@@ -121,6 +121,9 @@ namespace detail {
     } else if (bytes <= 4 * kSmallBlock) {
         std::memset(block, 0, 2 * kSmallBlock);
         std::memset(block + bytes - 2 * kSmallBlock, 0, 2 * kSmallBlock);
+    } else if (bytes <= 8 * kSmallBlock) {
+        std::memset(block, 0, 4 * kSmallBlock);
+        std::memset(block + bytes - 4 * kSmallBlock, 0, 4 * kSmallBlock);
     } else {
         // The last store may overlap the one before it.
         for (std::size_t offset = 0; offset + 4 * kSmallBlock < bytes; offset += 4 * kSmallBlock) {

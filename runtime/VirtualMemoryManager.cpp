@@ -148,6 +148,32 @@ jlong VirtualMemoryManager::fragmentSizeFor(const jint n) const {
 }
 
 void* VirtualMemoryManager::allocateSlowly(const jint n) {
+    // The common case of a heap of many sizes, with no call but tail calls, so that it needs no
+    // frame of the long way's size: the plain state, and a best fit that is an indexed fragment
+    // of a size near the request's, taken whole. Anything else takes the long way.
+    if (isPlainFor(n)) {
+        const jint need = plainNeed(n);
+        FreeFragmentIndex::Entry found;
+        if (m_index.smallestNear(unitsOf(need), found)) {
+            if (splitFitsBetter(need, found)) {
+                return allocateTheLongWay(n);
+            }
+            const auto size = static_cast<jint>(found.size) * kAlignment;
+            if (size - need <= m_headerSize + kTakeWholeSlack && m_index.removeLowestInline(found)) {
+                char* const fragment = fragmentAt(found.offset);
+                m_freeStarts.unset(found.offset);
+                --m_freeCount;
+                markUsed(fragment, size);
+                m_lastCut = fragment;
+                return fragment + m_headerSize;
+            }
+            return takeIndexed(found, need);
+        }
+    }
+    return allocateTheLongWay(n);
+}
+
+void* VirtualMemoryManager::allocateTheLongWay(const jint n) {
     if (void* data = takeCachedBestFit(n)) {
         return data;
     }
@@ -203,29 +229,24 @@ void* VirtualMemoryManager::allocateSlowly(const jint n) {
     return fragment + m_headerSize;
 }
 
-// Inline: it is the common case of allocateSlowly, its one caller.
+// Inline: it is the common case of allocateTheLongWay, its one caller.
 [[gnu::always_inline]] inline void* VirtualMemoryManager::takeCachedBestFit(const jint n) {
-    // Only the plain state: nothing pending, every cut known to the bitmaps, no stress mode. The
-    // split fragment was tried by allocate already and did not fit best at once.
-    if (m_pendingCount != 0 || m_cutFrom != m_split || static_cast<std::uint32_t>(n) > static_cast<std::uint32_t>(m_heapSize) ||
-        detail::gcStressMode != 0) {
+    // The split fragment was tried by allocate already and did not fit best at once.
+    if (!isPlainFor(n)) {
         return nullptr;
     }
-    const jint need =
-        std::max((n + kAlignment - 1) / kAlignment * kAlignment + m_headerSize, kMinFragmentSize);
-    const std::uint32_t units = unitsOf(need);
+    const jint need = plainNeed(n);
     FreeFragmentIndex::Entry found;
-    if (!m_index.smallest(units, found)) {
+    if (!m_index.smallest(unitsOf(need), found) || splitFitsBetter(need, found)) {
         return nullptr;
     }
+    return takeIndexed(found, need);
+}
+
+void* VirtualMemoryManager::takeIndexed(const FreeFragmentIndex::Entry found, const jint need) {
+    // take's work, knowing the fragment is the lowest of its size in the index.
     const auto size = static_cast<jint>(found.size) * kAlignment;
     char* const fragment = fragmentAt(found.offset);
-    // The split fragment is the best fit when it fits and orders first by (size, address).
-    if (m_split != nullptr && m_splitSize >= need &&
-        (m_splitSize < size || (m_splitSize == size && m_split < fragment))) {
-        return nullptr;
-    }
-    // take's work, knowing the fragment is the lowest of its size in the index.
     if (found.size < FreeFragmentIndex::kSmallSizes) {
         m_index.removeLowest(found);
     } else {
@@ -266,6 +287,39 @@ char* VirtualMemoryManager::compact(const jint need) {
 }
 
 jint VirtualMemoryManager::freeInside(void* pointer) {
+    // The common case, without a call but the index's, so that it needs no frame of the long
+    // way's size: every cut marked, no bulk free, no stress mode, a used fragment between used
+    // ones whose starts lie within a word of its own. Anything else takes the long way.
+    if (m_cutFrom == m_split && m_bulkDepth <= 0 && detail::gcStressMode == 0) {
+        if (char* const fragment = usedFragmentOf(pointer)) {
+            const std::uint32_t unit = unitOf(fragment);
+            const std::uint32_t after = m_starts.nextNear(unit + 1);
+            const std::uint32_t before = unit > 0 ? m_starts.previousNear(unit - 1) : kNone;
+            if (after != kNone && !m_freeStarts.test(after) &&
+                (unit == 0 || (before != kNone && !m_freeStarts.test(before)))) {
+                // release without a merge.
+                m_lastCut = nullptr;
+                const auto size = static_cast<jint>(after - unit) * kAlignment;
+                m_heapUsed -= size;
+                ++m_freeCount;
+                m_freeStarts.set(unit);
+                setSize(fragment, size);
+                addFree(fragment, size);
+                return 1;
+            }
+            return releaseUsed(fragment, after, before);
+        }
+    }
+    return freeSlowly(pointer);
+}
+
+jint VirtualMemoryManager::releaseUsed(char* fragment, const std::uint32_t after,
+                                       const std::uint32_t before) {
+    release(fragment, after, before);
+    return 1;
+}
+
+jint VirtualMemoryManager::freeSlowly(void* pointer) {
     materializeCuts();
     m_lastCut = nullptr;
     char* fragment = usedFragmentOf(pointer);
@@ -396,7 +450,7 @@ char* VirtualMemoryManager::splitOff(char* fragment, const jint need) {
     return rest;
 }
 
-void VirtualMemoryManager::markUsed(char* fragment, const jint size) {
+[[gnu::always_inline]] inline void VirtualMemoryManager::markUsed(char* fragment, const jint size) {
     setSize(fragment, -size);
     store(fragment, kTagOffset, std::uint32_t{0});
     if (m_relocatable) {
@@ -455,7 +509,9 @@ void VirtualMemoryManager::addFree(const char* fragment, const jint size) {
     if (m_split != nullptr && size <= m_splitSize) {
         m_splitBound = std::max(m_splitBound, size);
     }
-    m_index.add({unitsOf(size), unitOf(fragment)});
+    if (const FreeFragmentIndex::Entry entry{unitsOf(size), unitOf(fragment)}; !m_index.addAtEnd(entry)) {
+        m_index.add(entry);
+    }
 }
 
 bool VirtualMemoryManager::forgetFree(const char* fragment, const jint size) {
@@ -481,10 +537,11 @@ bool VirtualMemoryManager::forgetFree(const char* fragment, const jint size) {
 }
 
 // Inline: free outside a sweep comes here.
-[[gnu::always_inline]] inline void VirtualMemoryManager::release(char* fragment) {
+[[gnu::always_inline]] inline void VirtualMemoryManager::release(char* fragment, const std::uint32_t after,
+                                                                 const std::uint32_t before) {
     m_lastCut = nullptr;
     const std::uint32_t unit = unitOf(fragment);
-    const jint size = extentFromStarts(unit);
+    const jint size = after != kNone ? static_cast<jint>(after - unit) * kAlignment : extentFromStarts(unit);
     if (gcStress()) {
         poison(fragment + m_headerSize, fragment + size);
     }
@@ -495,9 +552,9 @@ bool VirtualMemoryManager::forgetFree(const char* fragment, const jint size) {
     bool mergedSplit = false;
     // The neighbours come from the bitmaps: no header is read.
     if (unit > 0) {
-        const std::uint32_t before = m_starts.previous(unit - 1);
-        if (m_freeStarts.test(before)) {
-            start = fragmentAt(before);
+        const std::uint32_t startBefore = before != kNone ? before : m_starts.previous(unit - 1);
+        if (m_freeStarts.test(startBefore)) {
+            start = fragmentAt(startBefore);
             mergedSplit = forgetFree(start, static_cast<jint>(fragment - start));
             m_starts.unset(unit);
             --m_fragmentCount;

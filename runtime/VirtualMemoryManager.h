@@ -376,10 +376,38 @@ private:
 
     // allocate, free and setFragmentRelocPointer beyond their common cases.
     void* allocateSlowly(jint n);
+    // allocateSlowly beyond its common case (a whole indexed fragment taken without a call).
+    [[gnu::noinline]] void* allocateTheLongWay(jint n);
     // The common case of the long way: the best fit is an indexed fragment.
     // Its data address, or null when the request needs the rest of the long way.
     void* takeCachedBestFit(jint n);
+    // Takes the indexed fragment found, the lowest of its size and the best fit, for need bytes.
+    [[gnu::noinline]] void* takeIndexed(FreeFragmentIndex::Entry found, jint need);
+    // The plain state, in which the index and the split fragment alone answer a request of n
+    // bytes: nothing pending, every cut known to the bitmaps, no stress mode, n within the heap.
+    bool isPlainFor(const jint n) const {
+        return m_pendingCount == 0 && m_cutFrom == m_split &&
+               static_cast<std::uint32_t>(n) <= static_cast<std::uint32_t>(m_heapSize) &&
+               detail::gcStressMode == 0;
+    }
+    // The fragment size for n bytes in the plain state (n within the heap).
+    jint plainNeed(const jint n) const {
+        constexpr std::uint32_t kRound = kAlignment - 1;
+        return std::max(static_cast<jint>((static_cast<std::uint32_t>(n) + kRound) & ~kRound) + m_headerSize,
+                        kMinFragmentSize);
+    }
+    // Whether the split fragment is a better fit for need bytes than the indexed fragment found:
+    // it fits and orders first by (size, address).
+    bool splitFitsBetter(const jint need, const FreeFragmentIndex::Entry found) const {
+        const auto size = static_cast<jint>(found.size) * kAlignment;
+        return m_split != nullptr && m_splitSize >= need &&
+               (m_splitSize < size || (m_splitSize == size && m_split < fragmentAt(found.offset)));
+    }
     jint freeInside(void* pointer);
+    // freeInside beyond its common case: for any pointer, and for a used fragment (all cuts
+    // marked, no bulk free, no stress mode).
+    [[gnu::noinline]] jint freeSlowly(void* pointer);
+    [[gnu::noinline]] jint releaseUsed(char* fragment, std::uint32_t after, std::uint32_t before);
     void setOwnerChecked(void* pointer, void** ownerSlot);
     // Fragment size for a request of n bytes, or -1 when n is negative or beyond any heap.
     jlong fragmentSizeFor(jint n) const;
@@ -393,8 +421,10 @@ private:
     char* splitOff(char* fragment, jint need);
     // Makes fragment a used one of size bytes without an owner.
     void markUsed(char* fragment, jint size);
-    // Puts a used fragment back among the free ones, merged with its free neighbours.
-    void release(char* fragment);
+    // Puts a used fragment back among the free ones, merged with its free neighbours. The start
+    // of the fragment after it and of the one before it, when known (else kNone: looked up).
+    void release(char* fragment, std::uint32_t after = FragmentBitmap::kNone,
+                 std::uint32_t before = FragmentBitmap::kNone);
     // release's merge with the free fragment that follows: it leaves the index and the bitmaps;
     // returns where it ended. mergedSplit becomes true when it was the split fragment.
     char* absorbFollowing(char* following, bool& mergedSplit);

@@ -1,5 +1,6 @@
 // The summarised bitmap of heap units against a plain ordered set of units: random sets, clears,
-// moves and range clears, with every answer of next, previous and count compared. The sizes
+// moves and range clears, with every answer of next, previous (and their near forms) and count
+// compared. The sizes
 // reach every summary level, a heap-sized one included.
 #include "runtime/FragmentBitmap.h"
 
@@ -63,6 +64,20 @@ TEST(FragmentBitmapTest, AnswersAsAPlainSetOfUnits) {
             const auto probe = static_cast<std::uint32_t>(random() % (units + 2));
             ASSERT_EQ(bitmap.next(probe), plainNext(plain, probe)) << units << " step " << step;
             ASSERT_EQ(bitmap.previous(probe), plainPrevious(plain, probe)) << units << " step " << step;
+            // The near searches give the same answer within the probe's word and the one beside
+            // it, and nothing beyond.
+            const auto near = [&](const std::uint32_t found, const bool after) {
+                const std::uint32_t word = probe / FragmentBitmap::kWordBits;
+                const std::uint32_t foundWord = found / FragmentBitmap::kWordBits;
+                return found != FragmentBitmap::kNone && probe < units &&
+                               (after ? foundWord <= word + 1 : foundWord + 1 >= word)
+                           ? found
+                           : FragmentBitmap::kNone;
+            };
+            ASSERT_EQ(bitmap.nextNear(probe), near(plainNext(plain, probe), true))
+                << units << " step " << step;
+            ASSERT_EQ(bitmap.previousNear(probe), near(plainPrevious(plain, probe), false))
+                << units << " step " << step;
             if (probe < units) {
                 ASSERT_EQ(bitmap.test(probe), plain.count(probe) != 0) << units << " step " << step;
             }

@@ -50,7 +50,10 @@ TEST(FreeFragmentIndexTest, AnswersAsAnOrderedSet) {
                     taken = taken || keys.count(FreeFragmentIndex::keyOf({size, entry.offset})) != 0;
                 }
                 if (!taken) {
-                    index.add(entry);
+                    // The heap tries the inline add first.
+                    if (random() % 2 == 0 || !index.addAtEnd(entry)) {
+                        index.add(entry);
+                    }
                     keys.insert(FreeFragmentIndex::keyOf(entry));
                 }
             } else if (kind < 6) {
@@ -68,10 +71,24 @@ TEST(FreeFragmentIndexTest, AnswersAsAnOrderedSet) {
                     continue;
                 }
                 ASSERT_EQ(FreeFragmentIndex::keyOf(found), FreeFragmentIndex::keyOf(expected)) << "step " << step;
+                // The search without a call finds the same among the sizes of the size bitmap's
+                // word for minSize and the next one, and nothing beyond them.
+                Entry near;
+                const bool nearby =
+                    minSize < FreeFragmentIndex::kSmallSizes &&
+                    expected.size < FreeFragmentIndex::kSmallSizes &&
+                    expected.size / FragmentBitmap::kWordBits <= minSize / FragmentBitmap::kWordBits + 1;
+                ASSERT_EQ(index.smallestNear(minSize, near), nearby) << "step " << step;
+                if (nearby) {
+                    ASSERT_EQ(FreeFragmentIndex::keyOf(near), FreeFragmentIndex::keyOf(expected))
+                        << "step " << step;
+                }
                 if (random() % 2 == 0) {
-                    // Taken, the way the heap takes a best fit.
+                    // Taken, the way the heap takes a best fit (without a call when it can).
                     if (found.size < FreeFragmentIndex::kSmallSizes) {
-                        index.removeLowest(found);
+                        if (random() % 2 == 0 || !index.removeLowestInline(found)) {
+                            index.removeLowest(found);
+                        }
                     } else {
                         index.remove(found);
                     }
