@@ -19,10 +19,7 @@ constexpr jint kByteMask = 0xFF;
 constexpr jint kByteShift = 8;
 constexpr jint kDirectionMask = 7;
 // Trail mark bytes.
-constexpr jint kMarkSprite = 0;
 constexpr jint kMarkAnim = 1;
-constexpr jint kMarkFrames = 2;
-constexpr jint kMarkFrame = 3;
 constexpr jint kMarkX = 4;
 constexpr jint kMarkY = 6;
 constexpr jint kMarkAnimMask = 63;
@@ -179,8 +176,16 @@ void CPlayer::updateTrail() {
         followSlideMark(this, s);
     }
     if (visible == 0 && trail != nullptr) {
-        for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
-            (*trail)[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
+        if (trail->length >= kTrailMarks * kTrailMarkBytes) {
+            // The whole trail, through its storage: nothing here allocates.
+            runtime::jbyte* const bytes = trail->data();
+            for (jint m = 0; m < kTrailMarks; ++m) {
+                bytes[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
+            }
+        } else {
+            for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
+                (*trail)[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
+            }
         }
     }
 }

@@ -370,6 +370,28 @@ void copyBallMarks(GameStatics* s, const jint camX, const jint camY) {
     }
 }
 
+// Whether any of the player's trail marks still has frames to show (a short trail is left to
+// paintPlayerEffects' own checks). Marks run only in the snow and the rain, and seldom then: most
+// ticks no player has one.
+bool hasRunningMark(const CPlayer* player) {
+    const runtime::ByteArray* const trail = player->trail;
+    if (trail == nullptr) {
+        return false;
+    }
+    if (trail->length < kTrailMarks * kTrailMarkBytes) {
+        return true;
+    }
+    const runtime::jbyte* const bytes = trail->data();
+    for (jint m = 0; m < kTrailMarks; ++m) {
+        const runtime::jbyte* const mark = bytes + m * kTrailMarkBytes;
+        if ((mark[kMarkSprite] & kLowByte) != kTrailMarkOff &&
+            (mark[kMarkFrame] & kLowByte) < (mark[kMarkFrames] & kLowByte)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Step 10: the final scene's frames painted straight onto g around the actor.
 void paintFinalScene(Actor* actor, profile::Graphics* g, const jint sx, const jint sy, const jint palette) {
     sprites::ASprite* const sprite = actor->sprite;
@@ -433,7 +455,9 @@ void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX,
         if (!recorded) {
             return;
         }
-        player->paintPlayerEffects(g, camX, camY);
+        if (hasRunningMark(player)) {
+            player->paintPlayerEffects(g, camX, camY);
+        }
     }
     const bool marks = actor->kind == kKindBall && s->pitchCondition == core::kRainPitch;
     if (marks) {
@@ -446,7 +470,7 @@ void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX,
     if (actor->kind == kKindShowA && s->matchPhase == kPhaseFinal) {
         paintFinalScene(actor, g, sx, sy, palette);
     }
-    recordSpriteCommand(setIndex, sx, sy, actor->flipX, actor->flipY, actor->frameCode, palette);
+    recordSpriteCommandIn(s, setIndex, sx, sy, actor->flipX, actor->flipY, actor->frameCode, palette);
     if (marks) {
         copyBallMarks(s, camX, camY);
     }
