@@ -2,6 +2,7 @@
 #include "game/match/view/MatchViewRecording.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -163,6 +164,64 @@ void insertSorted(GameStatics* s, Actor* actor) {
     slots[at] = actor;
     s->sortedActorCount = count + 1;
 }
+
+// The depth order of one recording pass: the actors to sort, gathered with their screen y and
+// sorted at once into sortedActors, or inserted one by one once the gathering stopped.
+class DepthOrder {
+public:
+    explicit DepthOrder(GameStatics* const s) : s_(s) {
+        const runtime::ObjectArray* const sorted = s->sortedActors;
+        room_ = sorted == nullptr ? 0 : std::min(sorted->length, kGathered);
+        gathering_ = sorted == nullptr || sorted->length <= kGathered;
+    }
+    DepthOrder(const DepthOrder&) = delete;
+    DepthOrder& operator=(const DepthOrder&) = delete;
+
+    void add(Actor* const actor) {
+        if (!gathering_) {
+            insertSorted(s_, actor);
+            return;
+        }
+        if (count_ >= room_) {
+            return; // the list is full: insertSorted leaves out the actors that come after
+        }
+        // Screen y with its sign bit flipped orders as unsigned; below it the arrivals count down,
+        // so that of two at one y the later comes first.
+        const std::uint32_t y = static_cast<std::uint32_t>(actor->screenY) ^ 0x80000000u;
+        keys_[count_] =
+            static_cast<std::uint64_t>(y) << 32 | static_cast<std::uint32_t>(kGathered - 1 - count_);
+        gathered_[count_] = actor;
+        ++count_;
+    }
+
+    // The gathered actors into sortedActors, in order; later actors are inserted one by one.
+    void flush() {
+        if (!gathering_) {
+            return;
+        }
+        gathering_ = false;
+        runtime::ObjectArray* const sorted = s_->sortedActors;
+        if (sorted == nullptr) {
+            return;
+        }
+        std::sort(keys_, keys_ + count_);
+        // Nothing below allocates: the list's storage is written straight.
+        runtime::Object** const slots = sorted->data();
+        for (jint i = 0; i < count_; ++i) {
+            slots[i] = gathered_[kGathered - 1 - static_cast<jint>(keys_[i] & 0xFFFFFFFFu)];
+        }
+        s_->sortedActorCount = count_;
+    }
+
+private:
+    static constexpr jint kGathered = 64;
+    GameStatics* s_;
+    jint room_ = 0;
+    jint count_ = 0;
+    bool gathering_ = true;
+    std::uint64_t keys_[kGathered];
+    Actor* gathered_[kGathered];
+};
 
 // Moves the ball before or behind the goal frame when it lies beyond a goal line.
 void orderBallAndGoal(GameStatics* s) {
@@ -446,8 +505,9 @@ void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX,
         }
     }
     // A player's own class answers without the class table's walk.
-    const bool isPlayer = (actor->kind == kKindKeeper || actor->kind == kKindOutfield) &&
-                          (actor->classId == runtime::kCPlayer || runtime::instanceOf(actor, runtime::kCPlayer) != 0);
+    const bool isPlayer =
+        (actor->kind == kKindKeeper || actor->kind == kKindOutfield) &&
+        (actor->classId == runtime::kCPlayer || runtime::instanceOf(actor, runtime::kCPlayer) != 0);
     if (isPlayer) {
         auto* const player = static_cast<CPlayer*>(actor);
         const bool recorded =
@@ -491,6 +551,11 @@ void paintMatchView(profile::Graphics* const screen) {
     const runtime::ObjectArray* const actors = s->matchActors;
     jint savedX = 0;
     jint savedY = 0;
+    // The actors to sort are gathered on the stack (which the collector scans) and sorted once:
+    // inserting each in screen y order before the first at or below it gives screen y order, the
+    // later of two at one y first. Once an actor is painted at once (which could move one already
+    // gathered), those gathered go into the list and the rest are inserted one by one.
+    DepthOrder order(s);
     // Painting an actor changes neither the actors nor their count, so the bound is taken once;
     // each actor is still read through the array, as a paint may allocate.
     const jint actorCount = actors != nullptr ? std::min(s->matchActorCount, actors->length) : 0;
@@ -504,6 +569,7 @@ void paintMatchView(profile::Graphics* const screen) {
             continue;
         }
         if (actor->placement == kPlacementAtOnce) {
+            order.flush();
             paintActor(actor, g, s->cameraX, s->cameraY);
             continue;
         }
@@ -513,8 +579,9 @@ void paintMatchView(profile::Graphics* const screen) {
             actor->screenX = s->ballGroundX;
             actor->screenY = s->ballGroundY - (s->ballSortsAbove != 0 ? 1 : 0);
         }
-        insertSorted(s, actor);
+        order.add(actor);
     }
+    order.flush();
     if (Actor* const ball = s->ball; ball != nullptr) {
         ball->screenX = savedX;
         ball->screenY = savedY;
