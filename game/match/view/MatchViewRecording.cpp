@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "game/core/GameStatics.h"
 #include "game/core/PitchCondition.h"
@@ -293,30 +294,38 @@ void advanceAnimations(GameStatics* s) {
     if (actors == nullptr) {
         return;
     }
-    // Advancing changes neither the menus test nor the actors, and allocates nothing: the test
-    // holds for every actor, and the actors are read straight from their storage.
-    const bool inMenus = s->topState == animation::kMenuTopState;
+    // Advancing changes neither the menus test, the sprite tables nor the actors, and allocates
+    // nothing: the test and the tables' epoch hold for every actor (a pass is made for each
+    // answer of the test), and the actors are read straight from their storage.
+    const std::uint32_t epoch = sprites::spriteTablesEpoch;
     const jint count = std::min(s->matchActorCount, actors->length);
     runtime::Object* const* const slots = actors->data();
-    for (jint i = 0; i < count; ++i) {
-        Actor* const actor = static_cast<Actor*>(slots[i]);
-        if (actor == nullptr) {
-            continue;
-        }
-        if (actor->kind == kKindBall) {
-            const runtime::jlong sum = std::llabs(static_cast<runtime::jlong>(actor->vx)) +
-                                       std::llabs(static_cast<runtime::jlong>(actor->vy)) +
-                                       std::llabs(static_cast<runtime::jlong>(actor->vz));
-            const jint speed = sum > kSpinSpeedCap ? kSpinSpeedCap : static_cast<jint>(sum);
-            const jint r = kSpinBase - (speed >> kSpinShift);
-            const jint before = s->ballSpinCounter++;
-            if (r < kSpinNever && before >= r) {
-                actor->updateAnimation();
-                s->ballSpinCounter = 0;
+    const auto pass = [&](const auto outsideMenus) {
+        for (jint i = 0; i < count; ++i) {
+            Actor* const actor = static_cast<Actor*>(slots[i]);
+            if (actor == nullptr) {
+                continue;
             }
-        } else if (!inMenus && actor->placement != Actor::kPlacementHidden) {
-            animation::advanceOutsideMenus(actor);
+            if (actor->kind == kKindBall) {
+                const runtime::jlong sum = std::llabs(static_cast<runtime::jlong>(actor->vx)) +
+                                           std::llabs(static_cast<runtime::jlong>(actor->vy)) +
+                                           std::llabs(static_cast<runtime::jlong>(actor->vz));
+                const jint speed = sum > kSpinSpeedCap ? kSpinSpeedCap : static_cast<jint>(sum);
+                const jint r = kSpinBase - (speed >> kSpinShift);
+                const jint before = s->ballSpinCounter++;
+                if (r < kSpinNever && before >= r) {
+                    actor->updateAnimation();
+                    s->ballSpinCounter = 0;
+                }
+            } else if (outsideMenus && actor->placement != Actor::kPlacementHidden) {
+                animation::advanceOutsideMenus(actor, epoch);
+            }
         }
+    };
+    if (s->topState == animation::kMenuTopState) {
+        pass(std::false_type{});
+    } else {
+        pass(std::true_type{});
     }
 }
 
