@@ -31,7 +31,8 @@ inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
 // One tick of actor a's animation while the game does not show the menus: the frame timer runs,
 // and once it reaches the frame's duration the next frame (the first again for a looping
 // animation, else the last stays, the animation finished) takes its frame code.
-[[gnu::always_inline]] inline void advanceOutsideMenus(Actor* const a) {
+// epoch is sprites::spriteTablesEpoch, which a pass over many actors reads once.
+[[gnu::always_inline]] inline void advanceOutsideMenus(Actor* const a, const std::uint32_t epoch) {
     a->frameTimer += 1;
     const sprites::ASprite* const s = a->sprite;
     // Without a sprite or with an animation the sprite lacks there are no records to follow (the
@@ -43,8 +44,7 @@ inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
     const auto spriteKey = reinterpret_cast<std::uintptr_t>(s);
     // The animation's bounds are worked out once while the sprite, its tables and the animation
     // stay the same (they change far less often than the frames).
-    if (a->checkedSprite != spriteKey || a->checkedEpoch != sprites::spriteTablesEpoch ||
-        a->checkedAnim != anim) {
+    if (a->checkedSprite != spriteKey || a->checkedEpoch != epoch || a->checkedAnim != anim) {
         const runtime::ByteArray* const counts = s->animFrameCount;
         if (counts == nullptr || !counts->inBounds(anim)) {
             return;
@@ -65,7 +65,7 @@ inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
             return;
         }
         a->checkedSprite = spriteKey;
-        a->checkedEpoch = sprites::spriteTablesEpoch;
+        a->checkedEpoch = epoch;
         a->checkedAnim = anim;
         a->checkedBase = static_cast<jint>(start);
         a->checkedCount = count;
@@ -94,6 +94,10 @@ inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
     a->frameCode = sprites::referenceNumber((*records)[r + sprites::kAnimFrameNumberByte] & kByteMask,
                                             (*records)[r + stride - 1] & kByteMask);
     a->frameTimer = 0;
+}
+
+[[gnu::always_inline]] inline void advanceOutsideMenus(Actor* const a) {
+    advanceOutsideMenus(a, sprites::spriteTablesEpoch);
 }
 
 // One tick of actor a's animation, unless the game shows the menus.

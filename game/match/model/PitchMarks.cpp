@@ -19,10 +19,7 @@ constexpr jint kByteMask = 0xFF;
 constexpr jint kByteShift = 8;
 constexpr jint kDirectionMask = 7;
 // Trail mark bytes.
-constexpr jint kMarkSprite = 0;
 constexpr jint kMarkAnim = 1;
-constexpr jint kMarkFrames = 2;
-constexpr jint kMarkFrame = 3;
 constexpr jint kMarkX = 4;
 constexpr jint kMarkY = 6;
 constexpr jint kMarkAnimMask = 63;
@@ -162,27 +159,54 @@ jint slideMarkAt(const CPlayer* p) {
     }
 }
 
-} // namespace
-
-// Every player runs this every tick, and marks are rare: they are made out of line, so that the
-// common pass saves no registers for them.
-void CPlayer::updateTrail() {
-    GameStatics* const s = statics();
-    const jint anim = trailAnimation(this, s->pitchCondition);
-    if (anim >= 0) [[unlikely]] {
-        writeMark(this, anim);
+// While a player is not visible his marks are off.
+void clearMarksUnseen(CPlayer* p) {
+    runtime::ByteArray* const trail = p->trail;
+    if (p->visible != 0 || trail == nullptr) {
+        return;
     }
-    if (startSlide != 0) [[unlikely]] {
-        startSlideMark(this, s);
-    }
-    if (state == kSlidingState || state == kDivingState) [[unlikely]] {
-        followSlideMark(this, s);
-    }
-    if (visible == 0 && trail != nullptr) {
+    if (trail->length >= kTrailMarks * kTrailMarkBytes) {
+        // The whole trail, through its storage: nothing here allocates.
+        runtime::jbyte* const bytes = trail->data();
+        for (jint m = 0; m < kTrailMarks; ++m) {
+            bytes[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
+        }
+    } else {
         for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
             (*trail)[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
         }
     }
+}
+
+// The trail's frame where a mark may be made or followed: in the snow or the rain, or while a
+// slide starts or runs.
+[[gnu::noinline]] void updateMarks(CPlayer* p, GameStatics* s) {
+    const jint anim = trailAnimation(p, s->pitchCondition);
+    if (anim >= 0) {
+        writeMark(p, anim);
+    }
+    if (p->startSlide != 0) {
+        startSlideMark(p, s);
+    }
+    if (p->state == kSlidingState || p->state == kDivingState) {
+        followSlideMark(p, s);
+    }
+    clearMarksUnseen(p);
+}
+
+} // namespace
+
+// Every player runs this every tick, and marks are rare: they are made out of line, so that the
+// common pass, on a dry pitch with no slide, saves no registers for them.
+void CPlayer::updateTrail() {
+    GameStatics* const s = statics();
+    const jint condition = s->pitchCondition;
+    if (condition == core::kSnowPitch || condition == core::kRainPitch || startSlide != 0 ||
+        state == kSlidingState || state == kDivingState) [[unlikely]] {
+        updateMarks(this, s);
+        return;
+    }
+    clearMarksUnseen(this);
 }
 
 void CPlayer::paintPlayerEffects(profile::Graphics* const g, const jint camX, const jint camY) {

@@ -15,6 +15,9 @@ using runtime::jint;
 inline constexpr jint kTrailMarks = 4;
 inline constexpr jint kTrailMarkBytes = 8;
 inline constexpr jint kTrailMarkOff = 255;
+inline constexpr jint kMarkSprite = 0;
+inline constexpr jint kMarkFrames = 2;
+inline constexpr jint kMarkFrame = 3;
 inline constexpr jint kEffectsSprite = 7;
 
 // True when the ball, projected onto the pitch image, lies inside the net at the +x end (its box

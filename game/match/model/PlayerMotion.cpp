@@ -3,6 +3,7 @@
 // of a recovery and a step of a turn.
 #include "game/match/model/PlayerMotion.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "game/core/GameMath.h"
@@ -276,22 +277,50 @@ jint sprintSpeedOf(const CPlayer* p) {
 
 namespace {
 
+// The last rescalings, by a hash of what they were given: a running player gives the same vector,
+// speed and radius tick after tick, and rescaleToScreen reads nothing else. All zero at first,
+// which is the zero vector's own answer. Plain ints, no references.
+struct Rescaling {
+    std::uint64_t vector;  // mx, my
+    std::uint64_t lengths; // speed, radius
+    jint vx, vy, scaledRadius, unused;
+};
+constexpr std::uint32_t kRescalings = 256;
+Rescaling rescalings[kRescalings];
+
+std::uint64_t pair(const jint a, const jint b) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b);
+}
+
 // rescaleToScreen of the vector (mx, my).
 jint rescaleVectorToScreen(GameStatics* const s, const jint speed, const jint mx, const jint my,
                            const jint radius) {
+    const std::uint64_t vector = pair(mx, my);
+    const std::uint64_t lengths = pair(speed, radius);
+    const std::uint64_t h = (vector * 0x9E3779B97F4A7C15u) ^ (lengths * 0xC2B2AE3D27D4EB4Fu);
+    Rescaling& kept = rescalings[(h >> 56) & (kRescalings - 1)];
+    if (kept.vector == vector && kept.lengths == lengths) {
+        s->vectorX = kept.vx;
+        s->vectorY = kept.vy;
+        return kept.scaledRadius;
+    }
     // Divided by the screen-proportioned length, not the octagonal one: the octagonal length would
     // make every move s * 480 / 256 long on the pitch, nearly twice the pace stepsToReach counts
     // runs with and the pass choice aims at.
     const jint length = core::approxPitchDistance(mx, my);
-    if (length == 0) {
-        s->vectorX = 0;
-        s->vectorY = 0;
-        return 0;
+    jint vx = 0;
+    jint vy = 0;
+    jint scaledRadius = 0;
+    if (length != 0) {
+        const jlong scale = speed * kScreenUnit >> kFixedShift;
+        vx = static_cast<jint>(mx * scale / length);
+        vy = static_cast<jint>(my * scale / length);
+        scaledRadius = static_cast<jint>(static_cast<jlong>(radius) * scale / length);
     }
-    const jlong scale = speed * kScreenUnit >> kFixedShift;
-    s->vectorX = static_cast<jint>(mx * scale / length);
-    s->vectorY = static_cast<jint>(my * scale / length);
-    return static_cast<jint>(static_cast<jlong>(radius) * scale / length);
+    kept = {vector, lengths, vx, vy, scaledRadius, 0};
+    s->vectorX = vx;
+    s->vectorY = vy;
+    return scaledRadius;
 }
 
 } // namespace

@@ -145,29 +145,17 @@ void recordFrameHeader() {
     s->frameLength = kHeaderEnd;
 }
 
+void refuseSpriteCommand(GameStatics* const s) {
+    if (s->recordOverflowLogged == 0) {
+        s->recordOverflowLogged = 1;
+        runtime::log("match view: no room for a sprite command at %d; the rest of the frame is left out",
+                     s->frameLength);
+    }
+}
+
 void recordSpriteCommand(const jint setIndex, const jint x, const jint y, const jint flipX, const jint flipY,
                          const jint frameCode, const jint palette) {
-    if (inMenus()) {
-        return;
-    }
-    GameStatics* const s = statics();
-    runtime::ShortArray* const record = s->frameRecord;
-    // The trailer needs the last word.
-    if (record == nullptr || s->frameLength < kFirstCommandWord ||
-        s->frameLength + kCommandLength > record->length - 1) {
-        if (s->recordOverflowLogged == 0) {
-            s->recordOverflowLogged = 1;
-            runtime::log("match view: no room for a sprite command at %d; the rest of the frame is left out",
-                         s->frameLength);
-        }
-        return;
-    }
-    const jint at = s->frameLength;
-    put(record, at, (setIndex << 8) + (palette & 0xFF));
-    put(record, at + 1, (x << 1) + (flipX != 0 ? 1 : 0));
-    put(record, at + 2, (y << 1) + (flipY != 0 ? 1 : 0));
-    put(record, at + 3, (frameCode & 0x7FF) + (s->markerIndex << 11));
-    s->frameLength = at + kCommandLength;
+    recordSpriteCommandIn(statics(), setIndex, x, y, flipX, flipY, frameCode, palette);
 }
 
 void commitFrameRecord() {

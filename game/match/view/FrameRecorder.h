@@ -3,6 +3,9 @@
 // reading the oldest kept record back. All of it is game state and runs without a screen.
 #pragma once
 
+#include "game/core/GameStatics.h"
+#include "game/core/TopStates.h"
+#include "game/match/FrameRecordFormat.h"
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 
@@ -23,6 +26,32 @@ void recordFrameHeader();
 // Appends one sprite command at frameLength and advances it by 4; a command that would leave no
 // room for the trailer is refused (logged once per record). Nothing in the menus.
 void recordSpriteCommand(jint setIndex, jint x, jint y, jint flipX, jint flipY, jint frameCode, jint palette);
+// Logs a refused sprite command, once per record.
+void refuseSpriteCommand(GameStatics* s);
+// recordSpriteCommand for a caller that holds the statics, inline: the match view records a
+// command for every actor it shows, every tick.
+inline void recordSpriteCommandIn(GameStatics* const s, const jint setIndex, const jint x, const jint y,
+                                  const jint flipX, const jint flipY, const jint frameCode,
+                                  const jint palette) {
+    if (s->topState == core::kTopStateMenus) {
+        return;
+    }
+    runtime::ShortArray* const record = s->frameRecord;
+    const jint at = s->frameLength;
+    // The trailer needs the last word.
+    if (record == nullptr || at < frame::kFirstCommandWord ||
+        at + frame::kCommandLength > record->length - 1) {
+        refuseSpriteCommand(s);
+        return;
+    }
+    // Within the record (checked above), through its storage: nothing here allocates.
+    runtime::jshort* const words = record->data() + at;
+    words[0] = static_cast<runtime::jshort>((setIndex << 8) + (palette & 0xFF));
+    words[1] = static_cast<runtime::jshort>((x << 1) + (flipX != 0 ? 1 : 0));
+    words[2] = static_cast<runtime::jshort>((y << 1) + (flipY != 0 ? 1 : 0));
+    words[3] = static_cast<runtime::jshort>((frameCode & 0x7FF) + (s->markerIndex << 11));
+    s->frameLength = at + frame::kCommandLength;
+}
 // Appends the finished record (frameLength + 1 shorts with its length at both ends) to the ring,
 // dropping the oldest records it needs room for, and sets matchSpeedBase from the distance
 // between writer and reader. Nothing in the menus.

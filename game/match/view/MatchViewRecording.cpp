@@ -2,8 +2,10 @@
 #include "game/match/view/MatchViewRecording.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "game/core/GameStatics.h"
 #include "game/core/PitchCondition.h"
@@ -164,6 +166,64 @@ void insertSorted(GameStatics* s, Actor* actor) {
     s->sortedActorCount = count + 1;
 }
 
+// The depth order of one recording pass: the actors to sort, gathered with their screen y and
+// sorted at once into sortedActors, or inserted one by one once the gathering stopped.
+class DepthOrder {
+public:
+    explicit DepthOrder(GameStatics* const s) : s_(s) {
+        const runtime::ObjectArray* const sorted = s->sortedActors;
+        room_ = sorted == nullptr ? 0 : std::min(sorted->length, kGathered);
+        gathering_ = sorted == nullptr || sorted->length <= kGathered;
+    }
+    DepthOrder(const DepthOrder&) = delete;
+    DepthOrder& operator=(const DepthOrder&) = delete;
+
+    void add(Actor* const actor) {
+        if (!gathering_) {
+            insertSorted(s_, actor);
+            return;
+        }
+        if (count_ >= room_) {
+            return; // the list is full: insertSorted leaves out the actors that come after
+        }
+        // Screen y with its sign bit flipped orders as unsigned; below it the arrivals count down,
+        // so that of two at one y the later comes first.
+        const std::uint32_t y = static_cast<std::uint32_t>(actor->screenY) ^ 0x80000000u;
+        keys_[count_] =
+            static_cast<std::uint64_t>(y) << 32 | static_cast<std::uint32_t>(kGathered - 1 - count_);
+        gathered_[count_] = actor;
+        ++count_;
+    }
+
+    // The gathered actors into sortedActors, in order; later actors are inserted one by one.
+    void flush() {
+        if (!gathering_) {
+            return;
+        }
+        gathering_ = false;
+        runtime::ObjectArray* const sorted = s_->sortedActors;
+        if (sorted == nullptr) {
+            return;
+        }
+        std::sort(keys_, keys_ + count_);
+        // Nothing below allocates: the list's storage is written straight.
+        runtime::Object** const slots = sorted->data();
+        for (jint i = 0; i < count_; ++i) {
+            slots[i] = gathered_[kGathered - 1 - static_cast<jint>(keys_[i] & 0xFFFFFFFFu)];
+        }
+        s_->sortedActorCount = count_;
+    }
+
+private:
+    static constexpr jint kGathered = 64;
+    GameStatics* s_;
+    jint room_ = 0;
+    jint count_ = 0;
+    bool gathering_ = true;
+    std::uint64_t keys_[kGathered];
+    Actor* gathered_[kGathered];
+};
+
 // Moves the ball before or behind the goal frame when it lies beyond a goal line.
 void orderBallAndGoal(GameStatics* s) {
     const Actor* const ball = s->ball;
@@ -234,30 +294,38 @@ void advanceAnimations(GameStatics* s) {
     if (actors == nullptr) {
         return;
     }
-    // Advancing changes neither the menus test nor the actors, and allocates nothing: the test
-    // holds for every actor, and the actors are read straight from their storage.
-    const bool inMenus = s->topState == animation::kMenuTopState;
+    // Advancing changes neither the menus test, the sprite tables nor the actors, and allocates
+    // nothing: the test and the tables' epoch hold for every actor (a pass is made for each
+    // answer of the test), and the actors are read straight from their storage.
+    const std::uint32_t epoch = sprites::spriteTablesEpoch;
     const jint count = std::min(s->matchActorCount, actors->length);
     runtime::Object* const* const slots = actors->data();
-    for (jint i = 0; i < count; ++i) {
-        Actor* const actor = static_cast<Actor*>(slots[i]);
-        if (actor == nullptr) {
-            continue;
-        }
-        if (actor->kind == kKindBall) {
-            const runtime::jlong sum = std::llabs(static_cast<runtime::jlong>(actor->vx)) +
-                                       std::llabs(static_cast<runtime::jlong>(actor->vy)) +
-                                       std::llabs(static_cast<runtime::jlong>(actor->vz));
-            const jint speed = sum > kSpinSpeedCap ? kSpinSpeedCap : static_cast<jint>(sum);
-            const jint r = kSpinBase - (speed >> kSpinShift);
-            const jint before = s->ballSpinCounter++;
-            if (r < kSpinNever && before >= r) {
-                actor->updateAnimation();
-                s->ballSpinCounter = 0;
+    const auto pass = [&](const auto outsideMenus) {
+        for (jint i = 0; i < count; ++i) {
+            Actor* const actor = static_cast<Actor*>(slots[i]);
+            if (actor == nullptr) {
+                continue;
             }
-        } else if (!inMenus && actor->placement != Actor::kPlacementHidden) {
-            animation::advanceOutsideMenus(actor);
+            if (actor->kind == kKindBall) {
+                const runtime::jlong sum = std::llabs(static_cast<runtime::jlong>(actor->vx)) +
+                                           std::llabs(static_cast<runtime::jlong>(actor->vy)) +
+                                           std::llabs(static_cast<runtime::jlong>(actor->vz));
+                const jint speed = sum > kSpinSpeedCap ? kSpinSpeedCap : static_cast<jint>(sum);
+                const jint r = kSpinBase - (speed >> kSpinShift);
+                const jint before = s->ballSpinCounter++;
+                if (r < kSpinNever && before >= r) {
+                    actor->updateAnimation();
+                    s->ballSpinCounter = 0;
+                }
+            } else if (outsideMenus && actor->placement != Actor::kPlacementHidden) {
+                animation::advanceOutsideMenus(actor, epoch);
+            }
         }
+    };
+    if (s->topState == animation::kMenuTopState) {
+        pass(std::false_type{});
+    } else {
+        pass(std::true_type{});
     }
 }
 
@@ -370,6 +438,28 @@ void copyBallMarks(GameStatics* s, const jint camX, const jint camY) {
     }
 }
 
+// Whether any of the player's trail marks still has frames to show (a short trail is left to
+// paintPlayerEffects' own checks). Marks run only in the snow and the rain, and seldom then: most
+// ticks no player has one.
+bool hasRunningMark(const CPlayer* player) {
+    const runtime::ByteArray* const trail = player->trail;
+    if (trail == nullptr) {
+        return false;
+    }
+    if (trail->length < kTrailMarks * kTrailMarkBytes) {
+        return true;
+    }
+    const runtime::jbyte* const bytes = trail->data();
+    for (jint m = 0; m < kTrailMarks; ++m) {
+        const runtime::jbyte* const mark = bytes + m * kTrailMarkBytes;
+        if ((mark[kMarkSprite] & kLowByte) != kTrailMarkOff &&
+            (mark[kMarkFrame] & kLowByte) < (mark[kMarkFrames] & kLowByte)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Step 10: the final scene's frames painted straight onto g around the actor.
 void paintFinalScene(Actor* actor, profile::Graphics* g, const jint sx, const jint sy, const jint palette) {
     sprites::ASprite* const sprite = actor->sprite;
@@ -424,8 +514,9 @@ void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX,
         }
     }
     // A player's own class answers without the class table's walk.
-    const bool isPlayer = (actor->kind == kKindKeeper || actor->kind == kKindOutfield) &&
-                          (actor->classId == runtime::kCPlayer || runtime::instanceOf(actor, runtime::kCPlayer) != 0);
+    const bool isPlayer =
+        (actor->kind == kKindKeeper || actor->kind == kKindOutfield) &&
+        (actor->classId == runtime::kCPlayer || runtime::instanceOf(actor, runtime::kCPlayer) != 0);
     if (isPlayer) {
         auto* const player = static_cast<CPlayer*>(actor);
         const bool recorded =
@@ -433,7 +524,9 @@ void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX,
         if (!recorded) {
             return;
         }
-        player->paintPlayerEffects(g, camX, camY);
+        if (hasRunningMark(player)) {
+            player->paintPlayerEffects(g, camX, camY);
+        }
     }
     const bool marks = actor->kind == kKindBall && s->pitchCondition == core::kRainPitch;
     if (marks) {
@@ -446,7 +539,7 @@ void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX,
     if (actor->kind == kKindShowA && s->matchPhase == kPhaseFinal) {
         paintFinalScene(actor, g, sx, sy, palette);
     }
-    recordSpriteCommand(setIndex, sx, sy, actor->flipX, actor->flipY, actor->frameCode, palette);
+    recordSpriteCommandIn(s, setIndex, sx, sy, actor->flipX, actor->flipY, actor->frameCode, palette);
     if (marks) {
         copyBallMarks(s, camX, camY);
     }
@@ -467,6 +560,11 @@ void paintMatchView(profile::Graphics* const screen) {
     const runtime::ObjectArray* const actors = s->matchActors;
     jint savedX = 0;
     jint savedY = 0;
+    // The actors to sort are gathered on the stack (which the collector scans) and sorted once:
+    // inserting each in screen y order before the first at or below it gives screen y order, the
+    // later of two at one y first. Once an actor is painted at once (which could move one already
+    // gathered), those gathered go into the list and the rest are inserted one by one.
+    DepthOrder order(s);
     // Painting an actor changes neither the actors nor their count, so the bound is taken once;
     // each actor is still read through the array, as a paint may allocate.
     const jint actorCount = actors != nullptr ? std::min(s->matchActorCount, actors->length) : 0;
@@ -480,6 +578,7 @@ void paintMatchView(profile::Graphics* const screen) {
             continue;
         }
         if (actor->placement == kPlacementAtOnce) {
+            order.flush();
             paintActor(actor, g, s->cameraX, s->cameraY);
             continue;
         }
@@ -489,8 +588,9 @@ void paintMatchView(profile::Graphics* const screen) {
             actor->screenX = s->ballGroundX;
             actor->screenY = s->ballGroundY - (s->ballSortsAbove != 0 ? 1 : 0);
         }
-        insertSorted(s, actor);
+        order.add(actor);
     }
+    order.flush();
     if (Actor* const ball = s->ball; ball != nullptr) {
         ball->screenX = savedX;
         ball->screenY = savedY;

@@ -146,6 +146,22 @@ TEST_F(MatchViewRecordingTest, ActorsGoByRisingScreenYAndTheLaterOfEqualYFirst) 
     EXPECT_EQ(statics()->sortedActorCount, 5);
 }
 
+TEST_F(MatchViewRecordingTest, TheDepthOrderHoldsAcrossAnActorPaintedAtOnceAndAFullList) {
+    addActor(4, 10, 300);
+    addActor(4, 20, 100);
+    addActor(5, 30, 600)->placement = 2;
+    addActor(4, 40, 200);
+    addActor(4, 50, 100);
+    match::paintMatchView(nullptr);
+    EXPECT_EQ(xs(), (std::vector<jint>{30, 50, 20, 40, 10}));
+    EXPECT_EQ(statics()->sortedActorCount, 4);
+    // A list with room for three keeps the first three actors to be sorted, in their order.
+    statics()->sortedActors = runtime::newObjectArray(3, runtime::kActor);
+    match::paintMatchView(nullptr);
+    EXPECT_EQ(xs(), (std::vector<jint>{30, 20, 40, 10}));
+    EXPECT_EQ(statics()->sortedActorCount, 3);
+}
+
 TEST_F(MatchViewRecordingTest, HiddenInvisibleAndUnshownActorsAreLeftOutAndPlacementTwoComesFirst) {
     GameStatics* s = statics();
     addActor(4, 10, 10);
