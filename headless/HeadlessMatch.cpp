@@ -23,6 +23,7 @@
 #include "headless/Fnv1a.h"
 #include "headless/HostHarness.h"
 #include "headless/TemporaryRoot.h"
+#include "platform/SdlWaveOut.h"
 #include "profile/Files.h"
 #include "profile/Graphics.h"
 #include "runtime/Application.h"
@@ -409,6 +410,14 @@ void setFramesUnread(const bool unread) {
     if (screen != nullptr && screen->classId == runtime::kGraphics) {
         static_cast<profile::Graphics*>(screen)->unseen = unread;
     }
+}
+
+HeadlessGame::SilentWaveOut::SilentWaveOut()
+    : output(std::make_unique<platform::SdlWaveOut>(platform::SdlWaveOut::Mode::Capture)),
+      previous(platform::setWaveOut(output.get())) {}
+
+HeadlessGame::SilentWaveOut::~SilentWaveOut() {
+    platform::setWaveOut(previous);
 }
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& sampleRoot, const bool framesUnread)

@@ -24,6 +24,10 @@
 #include "headless/TestingNames.h"
 #include "runtime/JavaTypes.h"
 
+namespace platform {
+class SdlWaveOut;
+class WaveOutService;
+} // namespace platform
 namespace profile::headless {
 class HostHarness;
 }
@@ -168,6 +172,19 @@ public:
     bool ready() const { return ready_; }
 
 private:
+    // Nobody hears a headless game: its players are made, realized and prefetched as in a window,
+    // but on a wave output that opens no sound device (no audio thread, none to wait for at the
+    // end). Made first and gone last, after every player is closed.
+    struct SilentWaveOut {
+        SilentWaveOut();
+        ~SilentWaveOut();
+        SilentWaveOut(const SilentWaveOut&) = delete;
+        SilentWaveOut& operator=(const SilentWaveOut&) = delete;
+        std::unique_ptr<platform::SdlWaveOut> output;
+        platform::WaveOutService* previous = nullptr;
+    };
+
+    SilentWaveOut silence_;
     std::unique_ptr<testing_support::TemporaryRoot> root_;
     std::unique_ptr<profile::headless::HostHarness> harness_;
     bool ready_ = false;

@@ -14,6 +14,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/TopStates.h"
 #include "game/core/services/MenuStateServices.h"
+#include "game/framework/MatchFrame.h"
 #include "game/match/CPlayer.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/info/InformationScreenRoutines.h"
@@ -375,6 +376,9 @@ void SeasonDriver::chooseInput(const std::uint64_t frame) {
     if (options.framesUnread) {
         setFramesUnread(true);
     }
+    // Nobody reads the frames of a match's load when the frames go unread: the load's steps run
+    // alone, as a headless match runs them. The match he watches is loaded painted.
+    framework::setMatchLoadUnpainted(options.framesUnread && !watchingMatch());
     // A match under way takes no keys but those of the one he watches: it is played through to
     // its result.
     if (s->topState != core::kTopStateMenus) {
@@ -814,6 +818,7 @@ SeasonResult SeasonDriver::play() {
     }
     host.beforeEachFrame({});
     setFramesUnread(false);
+    framework::setMatchLoadUnpainted(false);
     ledger->bookings = nullptr;
     ledger->day = nullptr;
     run.finalState = s->menuState;

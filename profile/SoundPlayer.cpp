@@ -114,14 +114,18 @@ void javax_microedition_media_Player::realize() {
     if (state != kPlayerUnrealized) {
         return;
     }
-    if (!readSourceHeader() || !parseFormat()) {
-        return;
+    // A try after one that found no device (or could not open it) finds the samples read and the
+    // source freed: they are kept for it, so the sound plays once a device takes it.
+    if (pcm == nullptr) {
+        if (!readSourceHeader() || !parseFormat()) {
+            return;
+        }
+        if (getPcmData() != 0) {
+            runtime::log("Player: no PCM data");
+            return;
+        }
+        freeSource();
     }
-    if (getPcmData() != 0) {
-        runtime::log("Player: no PCM data");
-        return;
-    }
-    freeSource();
     platform::WaveOutService& waveOut = platform::waveOut();
     if (waveOut.getDeviceCount() == 0) {
         runtime::log("Player: no wave output device");

@@ -377,19 +377,48 @@ void runFramePainted(profile::Graphics* const screen) {
     }
 }
 
-void runFrameWithoutPainting() {
+namespace {
+
+// See setMatchLoadUnpainted.
+bool matchLoadUnpainted = false;
+
+// runFrameWithoutPainting's frame; true when its collection was its last act on the heap (it ran
+// to its end, and not blank), as runFramePainted tells the Application.
+bool runFrameLogic() {
     GameStatics* block = statics();
     if (!beginFrame(block)) {
-        return;
+        return false;
     }
     const bool ranBlank = block->topState == kTopStateBlank;
     runTopStateLogic();
     if (runtime::exceptionPending()) {
         block->inPaint = 0;
-        return;
+        return false;
     }
     endFrame(block, nullptr);
     leaveBlankFrame(ranBlank);
+    return !ranBlank;
+}
+
+} // namespace
+
+void runFrameWithoutPainting() {
+    runFrameLogic();
+}
+
+void setMatchLoadUnpainted(const bool unpainted) {
+    matchLoadUnpainted = unpainted;
+}
+
+bool runMatchLoadFrameUnpainted() {
+    if (!matchLoadUnpainted || statics()->topState != kTopStateMatchStart) {
+        return false;
+    }
+    runtime::Application* const application = runtime::Application::getInstance();
+    if (runFrameLogic() && application != nullptr) {
+        application->paintEndsWithCollection();
+    }
+    return true;
 }
 
 } // namespace game::framework
@@ -406,7 +435,9 @@ void Device::paint(runtime::Object* const graphics) {
         const profile::Image* const back = statics()->backBufferImage;
         profile::screenTrace().setGameScreen(back != nullptr ? back->pixels : nullptr);
     }
-    framework::runFramePainted(screen);
+    if (!framework::runMatchLoadFrameUnpainted()) {
+        framework::runFramePainted(screen);
+    }
     if (profile::screenTraceOn) [[unlikely]] {
         const GameStatics* const s = statics();
         profile::screenTrace().setState(s->topState, s->menuState);

@@ -36,6 +36,14 @@ void runFramePainted(profile::Graphics* screen);
 // alone, state 4 the match frame's logic alone, state 3 nothing; the other states run as painted.
 // A headless match runs its frames through this, so it plays what a watched match plays.
 void runFrameWithoutPainting();
+// While set, a frame of the match load (state 6) that the host asks Device::paint for runs as
+// runFrameWithoutPainting runs it: the load's step alone, its screen neither drawn nor presented.
+// For a headless run whose frames nobody reads; a window never sets it. Off at the start. (The
+// match's own frames stay painted: in a season, what their painting does changes what is played.)
+void setMatchLoadUnpainted(bool unpainted);
+// Device::paint's frame while setMatchLoadUnpainted holds and the state is 6: runs it unpainted
+// and returns true; false (nothing run) otherwise.
+bool runMatchLoadFrameUnpainted();
 // The number of ticks a frame runs while no match day is played through, for the given base,
 // level in use and doubling.
 jint matchTicksPerFrame(jint base, jint level, bool doubled);

@@ -16,15 +16,12 @@ class Reader {
 public:
     Reader(const std::uint8_t* bytes, const std::size_t size) : bytes(bytes), size(size) {}
 
+    // Every number read asks: the answer for a file that holds the bytes is found inline.
     bool has(const std::int64_t count, const char* what) {
-        if (!problem.empty()) {
-            return false;
+        if (problem.empty() && count >= 0 && position + count <= static_cast<std::int64_t>(size)) [[likely]] {
+            return true;
         }
-        if (count < 0 || position + count > static_cast<std::int64_t>(size)) {
-            problem = "the file ends at byte " + std::to_string(size) + ", inside " + what;
-            return false;
-        }
-        return true;
+        return refuse(what);
     }
     int u8() { return take(1) ? bytes[position - 1] : 0; }
     int u16() { return take(2) ? bytes[position - 2] | bytes[position - 1] << 8 : 0; }
@@ -45,6 +42,13 @@ public:
     std::string problem;
 
 private:
+    // A read that the file does not hold: the first such read's problem is kept.
+    [[gnu::noinline]] bool refuse(const char* what) {
+        if (problem.empty()) {
+            problem = "the file ends at byte " + std::to_string(size) + ", inside " + what;
+        }
+        return false;
+    }
     bool take(const int count) {
         if (!has(count, "a number")) {
             return false;

@@ -184,6 +184,18 @@ TEST_F(SoundPlayerTest, WithoutADeviceOrWhenOpenFailsThePlayerStaysUnrealized) {
     noDevice->start();
     EXPECT_EQ(noDevice->getState(), kPlayerUnrealized);
     EXPECT_EQ(callCount("open"), 0u);
+    EXPECT_TRUE(loggedContaining("no wave output device"));
+    // Its samples are kept: no later try takes the freed file for a damaged one, and the sound
+    // plays once a device is there.
+    noDevice->prefetch();
+    EXPECT_FALSE(loggedContaining("WAV header"));
+    waveOut.deviceCount = 1;
+    noDevice->start();
+    EXPECT_EQ(noDevice->getState(), kPlayerStarted);
+    EXPECT_EQ(noDevice->pcmLength, 200);
+    EXPECT_EQ(callCount("write"), 1u);
+    noDevice->close();
+    waveOut.calls.clear();
 
     waveOut.deviceCount = 1;
     waveOut.openResult = WaveResult::BadFormat;

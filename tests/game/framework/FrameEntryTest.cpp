@@ -10,6 +10,7 @@
 #include "game/core/KeyMasks.h"
 #include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
+#include "game/framework/MatchFrame.h"
 #include "game/sprites/ASprite.h"
 #include "runtime/Exceptions.h"
 #include "runtime/LibraryExceptions.h"
@@ -317,6 +318,30 @@ TEST_F(FrameEntryTest, TheSecondLoadingStageShowsTheLogoOnlyAfterTheStartUpLoadi
 }
 
 TEST_F(FrameEntryTest, TheMatchStartStateRunsTheStartUpStepThenPaintsTheIntro) {
+    inState(kTopStateMatchStart);
+    frame();
+    EXPECT_EQ(neighbours.log.take(), (Calls{"startMatch", "paintMatchIntro"}));
+}
+
+// A headless run whose frames nobody reads loads its matches unpainted: the step runs, the intro
+// is neither painted nor the back buffer presented; a match's frames and other states stay painted.
+TEST_F(FrameEntryTest, AnUnpaintedMatchLoadRunsItsStepAlone) {
+    setMatchLoadUnpainted(true);
+    inState(kTopStateMatchStart);
+    block()->currentGraphics = block()->backBufferGraphics;
+    block()->backBufferGraphics->setColor(0x00FF00);
+    block()->backBufferGraphics->fillRect(0, 0, 480, 800);
+    const jint framesBefore = block()->framesInState;
+    frame();
+    EXPECT_EQ(neighbours.log.take(), (Calls{"startMatch"}));
+    EXPECT_EQ(block()->framesInState, framesBefore + 1) << "the frame is counted";
+    EXPECT_NE(screenPixel(10, 10), rgb(0x00FF00)) << "the back buffer is not presented";
+
+    inState(kTopStateSecondLoading, kTopStateMatch);
+    frame();
+    EXPECT_EQ(neighbours.log.take(), (Calls{"loadMatchScreen", "paintLoadingProgress"}));
+
+    setMatchLoadUnpainted(false);
     inState(kTopStateMatchStart);
     frame();
     EXPECT_EQ(neighbours.log.take(), (Calls{"startMatch", "paintMatchIntro"}));
