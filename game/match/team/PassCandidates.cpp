@@ -2,10 +2,12 @@
 // team-mate, graded by their lanes; only the best grade survives, weighted by the passer's
 // instructions and the team's tactics, and one is drawn as the pass plan.
 #include <algorithm>
+#include <cstdint>
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
+#include "game/match/model/PassLanes.h"
 #include "game/match/model/PlanWeights.h"
 #include "game/match/model/PlayerMotion.h"
 #include "game/match/team/PlanRows.h"
@@ -125,8 +127,8 @@ struct ShortLane {
     jint vectorY = 0;
 };
 
-ShortLane testShortLane(CPlayer* const p, const jint d) {
-    const bool open = p->passLaneOpen(d, kShortLane);
+ShortLane testShortLane(CPlayer* const p, const PassLanes& lanes, const jint d) {
+    const bool open = lanes.open(d);
     const GameStatics* const s = statics();
     return {open,
             s->candidateX,
@@ -174,12 +176,27 @@ void CTeam::preparePasses(CPlayer* const p) {
     jint bestMedium = -1;
     const bool facingBack = isBack(orientDirection(p->direction));
     const jint zone = s->holderZone;
+    // The directions whose short and medium lanes are tested below, searched together.
+    auto nearTurn = [p](const jint d) {
+        const jint turn = turnBetween(p->direction, d);
+        return turn >= -2 && turn <= 2;
+    };
+    auto barsMedium = [&](const jint d) {
+        return isBack(orientDirection(d)) && (zone == kFrontOfGoalZone || zone == kCentralAttackZone);
+    };
+    std::uint32_t shortDirections = 0;
+    std::uint32_t mediumDirections = 0;
+    for (jint d = 0; d < kDirections; ++d) {
+        shortDirections |= static_cast<std::uint32_t>(nearTurn(d) || facingBack) << d;
+        mediumDirections |= static_cast<std::uint32_t>(nearTurn(d) && !barsMedium(d)) << d;
+    }
+    const PassLanes shortLanes(p, kShortLane, shortDirections);
+    const PassLanes mediumLanes(p, kMediumLane, mediumDirections);
     for (jint d = 0; d < kDirections; ++d) {
         const jint t = orientDirection(d);
-        const jint turn = turnBetween(p->direction, d);
-        const bool near = turn >= -2 && turn <= 2;
+        const bool near = nearTurn(d);
         const bool shortTested = near || facingBack;
-        const ShortLane shortLane = shortTested ? testShortLane(p, d) : ShortLane{};
+        const ShortLane shortLane = shortTested ? testShortLane(p, shortLanes, d) : ShortLane{};
         if (shortTested && shortLane.open) {
             IntArray* const entry = planRow(s->shortPassCandidates, d, kCandidateInts);
             storeLane(this, p, entry);
@@ -188,8 +205,7 @@ void CTeam::preparePasses(CPlayer* const p) {
         } else {
             (*planRow(s->shortPassCandidates, d, kCandidateInts))[kCandidateWeight] = 0;
         }
-        const bool mediumBarred = isBack(t) && (zone == kFrontOfGoalZone || zone == kCentralAttackZone);
-        if (near && !mediumBarred && p->passLaneOpen(d, kMediumLane)) {
+        if (near && !barsMedium(d) && mediumLanes.open(d)) {
             IntArray* const entry = planRow(s->mediumPassCandidates, d, kCandidateInts);
             storeLane(this, p, entry);
             best = std::max(best, (*entry)[kCandidateWeight]);
