@@ -4,6 +4,7 @@
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
+#include "game/match/model/PassLanes.h"
 #include "runtime/Log.h"
 
 namespace game::match {
@@ -100,6 +101,11 @@ struct LaneSearch {
     jint fallbackX = 0;
     jint fallbackY = 0;
     jint fallbackSlot = kNoSlot;
+    // The point taken; the single test also leaves each point taken in the statics as it goes.
+    jint x = 0;
+    jint y = 0;
+    jint slot = kNoSlot;
+    bool setsCandidate = true;
 };
 
 bool knownKind(const jint kind) {
@@ -216,8 +222,85 @@ void testPoint(LaneSearch& search, const CPlayer* passer, const CPlayer* mate, c
         }
         search.space = q;
     }
-    setCandidate(x, y, slot);
+    if (search.setsCandidate) {
+        setCandidate(x, y, slot);
+    }
+    search.x = x;
+    search.y = y;
+    search.slot = slot;
     search.best = D;
+}
+
+// The direction in which the lane test sees a team-mate where he stands, for every kind but the
+// keeper's throw: the way he faces the ball, turned round.
+jint mateDirection(const CPlayer* const mate) {
+    return (mate->defaultDirection + kHalfTurn) & kDirectionMask;
+}
+
+// Every point the lane test of `kind` weighs, in its order: each team-mate the passer may play to
+// (in slot order) where he stands, then where his run takes him when the kind leads runners;
+// test(mate, slot, x, y, direction, distance) gets each.
+template <typename Test>
+void forEachLanePoint(const CPlayer* const passer, const jint kind, const LaneKind& laneKind,
+                      const jint ballX, const jint ballY, Test test) {
+    const bool keeperWithBallInHand = passer->slot == CPlayer::kKeeperSlot && passer->task == kBallInHandTask;
+    const CPlayer* const holder = statics()->ballHolder;
+    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
+        const CPlayer* const mate = teamPlayer(passer->team, i);
+        if (mate == nullptr || i == passer->slot || mate->outOfPlay != 0) {
+            continue;
+        }
+        if (kind == kKeeperThrow && holder != nullptr && i == holder->slot) {
+            continue;
+        }
+        if (keeperWithBallInHand && !(mate->role == kDefenderRole && (mate->linePosition == kLeftBack ||
+                                                                      mate->linePosition == kRightBack))) {
+            continue;
+        }
+        jint e = 0;
+        jint D0 = 0;
+        if (kind == kKeeperThrow) {
+            e = directionFromVector(mate->x - passer->x, mate->y - passer->y);
+            D0 = core::approxDistance(mate->x - passer->x, mate->y - passer->y);
+        } else {
+            e = mateDirection(mate);
+            D0 = mate->distanceToBall;
+        }
+        test(mate, i, mate->x, mate->y, e, D0);
+        if (!laneKind.runTargets || (mate->task != kRunTaskA && mate->task != kRunTaskB) ||
+            (mate->aimX == 0 && mate->aimY == 0)) {
+            continue;
+        }
+        const jint dx = mate->aimX - ballX;
+        const jint dy = mate->aimY - ballY;
+        const jint D = core::approxDistance(dx, dy);
+        if (kind == kShortPass && absInt(D0 - D) >= kShortLeadSpread) {
+            continue;
+        }
+        test(mate, i, mate->aimX, mate->aimY, directionFromVector(dx, dy), D);
+    }
+}
+
+// The end of a lane test whose search found a point (best != 0), as CPlayer::passLaneOpen leaves
+// it: from a wide attacking cell the point moves towards the middle of the goal line.
+void pullFromWideCell(const CPlayer* const passer, const LaneSearch& search) {
+    GameStatics* const s = statics();
+    if (!passer->isWideAttackingCell()) {
+        return;
+    }
+    const CTeam* const team = passer->team;
+    const jint goalX = team->orientX(kGoalLineX);
+    core::directionToVector(search.best >> kPullShift,
+                            directionFromVector(goalX - s->candidateX, -s->candidateY));
+    s->candidateX += s->vectorX;
+    s->candidateY += s->vectorY;
+    if (team->sideFlag != 0) {
+        if (s->candidateX > kPullLimit) {
+            s->candidateX = kPullLimit;
+        }
+    } else if (s->candidateX < -kPullLimit) {
+        s->candidateX = -kPullLimit;
+    }
 }
 
 } // namespace
@@ -246,42 +329,9 @@ bool CPlayer::passLaneOpen(const jint d, const jint kind) {
     search.kind = laneKind(this, kind);
     search.kindCode = kind;
     search.direction = d;
-    const bool keeperWithBallInHand = slot == kKeeperSlot && task == kBallInHandTask;
-    const CPlayer* const holder = s->ballHolder;
-    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
-        const CPlayer* const mate = teamPlayer(team, i);
-        if (mate == nullptr || i == slot || mate->outOfPlay != 0) {
-            continue;
-        }
-        if (kind == kKeeperThrow && holder != nullptr && i == holder->slot) {
-            continue;
-        }
-        if (keeperWithBallInHand && !(mate->role == kDefenderRole && (mate->linePosition == kLeftBack ||
-                                                                      mate->linePosition == kRightBack))) {
-            continue;
-        }
-        jint e = 0;
-        jint D0 = 0;
-        if (kind == kKeeperThrow) {
-            e = directionFromVector(mate->x - x, mate->y - y);
-            D0 = core::approxDistance(mate->x - x, mate->y - y);
-        } else {
-            e = (mate->defaultDirection + kHalfTurn) & kDirectionMask;
-            D0 = mate->distanceToBall;
-        }
-        testPoint(search, this, mate, i, mate->x, mate->y, e, D0);
-        if (!search.kind.runTargets || (mate->task != kRunTaskA && mate->task != kRunTaskB) ||
-            (mate->aimX == 0 && mate->aimY == 0)) {
-            continue;
-        }
-        const jint dx = mate->aimX - ballX;
-        const jint dy = mate->aimY - ballY;
-        const jint D = core::approxDistance(dx, dy);
-        if (kind == kShortPass && absInt(D0 - D) >= kShortLeadSpread) {
-            continue;
-        }
-        testPoint(search, this, mate, i, mate->aimX, mate->aimY, directionFromVector(dx, dy), D);
-    }
+    forEachLanePoint(this, kind, search.kind, ballX, ballY,
+                     [&](const CPlayer* const mate, const jint i, const jint px, const jint py, const jint e,
+                         const jint D) { testPoint(search, this, mate, i, px, py, e, D); });
     if (search.best == 0) {
         if (kind == kGrowingWithFallback && search.hasFallback) {
             core::scaleVectorTo(search.kind.defaultLength, (search.fallbackX - ballX) >> kFallbackShift,
@@ -293,20 +343,59 @@ bool CPlayer::passLaneOpen(const jint d, const jint kind) {
         candidateFromBall(ballX, ballY, kNoSlot);
         return false;
     }
-    if (isWideAttackingCell()) {
-        const jint goalX = team->orientX(kGoalLineX);
-        core::directionToVector(search.best >> kPullShift,
-                                directionFromVector(goalX - s->candidateX, -s->candidateY));
-        s->candidateX += s->vectorX;
-        s->candidateY += s->vectorY;
-        if (team->sideFlag != 0) {
-            if (s->candidateX > kPullLimit) {
-                s->candidateX = kPullLimit;
-            }
-        } else if (s->candidateX < -kPullLimit) {
-            s->candidateX = -kPullLimit;
-        }
+    pullFromWideCell(this, search);
+    return true;
+}
+
+PassLanes::PassLanes(CPlayer* const passer, const jint kind, const std::uint32_t directions)
+    : passer_(passer), kind_(kind), directions_(directions & 0xFFu) {
+    if (passer == nullptr || passer->team == nullptr || (kind != kShortPass && kind != kMediumPass)) {
+        return;
     }
+    const GameStatics* const s = statics();
+    const Actor* const ball = s->ball;
+    const jint ballX = ball != nullptr ? ball->x : 0;
+    const jint ballY = ball != nullptr ? ball->y : 0;
+    LaneSearch searches[kDirectionMask + 1];
+    const LaneKind laneKindOf = laneKind(passer, kind);
+    for (jint d = 0; d <= kDirectionMask; ++d) {
+        searches[d].kind = laneKindOf;
+        searches[d].kindCode = kind;
+        searches[d].direction = d;
+        searches[d].setsCandidate = false;
+    }
+    // Each point goes to the search of its own direction, and only a direction asked for is
+    // searched: a direction's search sees the points in the order its own test would.
+    auto test = [&](const CPlayer* const mate, const jint i, const jint x, const jint y, const jint e,
+                    const jint D) {
+        if (((directions_ >> e) & 1u) != 0) {
+            testPoint(searches[e], passer, mate, i, x, y, e, D);
+        }
+    };
+    forEachLanePoint(passer, kind, laneKindOf, ballX, ballY, test);
+    for (jint d = 0; d <= kDirectionMask; ++d) {
+        found_[d] = {searches[d].best, searches[d].x, searches[d].y, searches[d].slot,
+                     laneKindOf.defaultLength};
+    }
+    searched_ = true;
+}
+
+bool PassLanes::open(const jint d) const {
+    if (!searched_ || d < 0 || d > kDirectionMask || ((directions_ >> d) & 1u) == 0) {
+        return passer_ != nullptr && passer_->passLaneOpen(d, kind_);
+    }
+    const Found& f = found_[d];
+    GameStatics* const s = statics();
+    if (f.best == 0) {
+        const Actor* const ball = s->ball;
+        core::directionToVector(f.defaultLength, d);
+        candidateFromBall(ball != nullptr ? ball->x : 0, ball != nullptr ? ball->y : 0, kNoSlot);
+        return false;
+    }
+    setCandidate(f.x, f.y, f.slot);
+    LaneSearch search;
+    search.best = f.best;
+    pullFromWideCell(passer_, search);
     return true;
 }
 

@@ -223,13 +223,21 @@ BoolArray* CTeam::getRowsWithCentre() const {
 }
 
 void CTeam::updatePlayerCells() {
-    for (jint i = 0; i < kOnPitch; ++i) {
-        CPlayer* const p = teamPlayer(this, i);
+    // The player array and the side are read once: the stores to each player's cell would make
+    // every player read them again. Both teams ask on every open-play tick.
+    const runtime::ObjectArray* const squad = players;
+    const jint last = squad != nullptr ? std::min(kOnPitch, squad->length) : 0;
+    const bool ahead = sideFlag != 0;
+    auto cellOf = [ahead](const jint v) {
+        return (((ahead ? v : -v) >> kFineShift) + kHalfCellFine) >> kCellFineShift;
+    };
+    for (jint i = 0; i < last; ++i) {
+        CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
         if (!onPitch(p)) {
             continue;
         }
-        p->cellX = toCell(p->x);
-        p->cellY = toCell(p->y);
+        p->cellX = cellOf(p->x);
+        p->cellY = cellOf(p->y);
     }
 }
 

@@ -612,6 +612,31 @@ void CTeam::analyseHolder(CPlayer* const holder) {
     command5Param = -1;
 }
 
+namespace {
+// The angle of an opponent seen from the passer (angleFromDelta of the vector between them). The
+// grading asks it of every opponent for each of the dozens of points it weighs for one passer,
+// who has not moved meanwhile, so the last answer for each slot is kept with its vector: once the
+// tangent table is loaded the angle depends on the vector alone.
+struct OpponentAngle {
+    jint dx = 0;
+    jint dy = 0;
+    jint angle = 0;
+    bool known = false;
+};
+std::array<OpponentAngle, kLastOnPitch + 1> opponentAngles;
+
+jint opponentAngle(const jint j, const jint dx, const jint dy) {
+    OpponentAngle& a = opponentAngles[static_cast<size_t>(j)];
+    if (statics()->tanTable == nullptr) {
+        return angleFromDelta(dx, dy);
+    }
+    if (!a.known || a.dx != dx || a.dy != dy) {
+        a = {dx, dy, angleFromDelta(dx, dy), true};
+    }
+    return a.angle;
+}
+} // namespace
+
 jint CTeam::ratePassTarget(const CPlayer* const passer, const jint x, const jint y,
                            const jboolean checkAngleOnly) const {
     if (passer == nullptr) {
@@ -645,7 +670,7 @@ jint CTeam::ratePassTarget(const CPlayer* const passer, const jint x, const jint
         const jint ox = o->x - passer->x;
         const jint oy = o->y - passer->y;
         const jint E = approxDistance(ox, oy);
-        const jint A = absInt(angleFromDelta(ox, oy) - targetAngle);
+        const jint A = absInt(opponentAngle(j, ox, oy) - targetAngle);
         if (checkAngleOnly != 0) {
             if (E <= D) {
                 if (A < kAngleBlocked) {

@@ -173,8 +173,13 @@ void CTeam::manageInMatch() {
 
     const CPlayer* const toReplace = s->playerToReplace;
     const bool watched = s->matchDayMode == 0;
-    for (jint i = kFirstOutfield; i <= kLastSlot; ++i) {
-        const CPlayer* const p = teamPlayer(this, i);
+    const bool late = minute >= kTiredMinute;
+    // Asked on every open-play tick: the player array is read once (nothing in the pass changes
+    // who stands in which slot), as each store would make every player look it up again.
+    const runtime::ObjectArray* const squad = players;
+    const jint last = squad == nullptr ? 0 : squad->length > kLastSlot ? kLastSlot : squad->length - 1;
+    for (jint i = kFirstOutfield; i <= last; ++i) {
+        const CPlayer* const p = static_cast<const CPlayer*>((*squad)[i]);
         if (!onPitch(p)) {
             continue;
         }
@@ -191,7 +196,7 @@ void CTeam::manageInMatch() {
                 available -= 1;
             }
             injured = i;
-        } else if (p->fatigue > bestFatigue && p->fatigue >= kTiredFatigue && minute >= kTiredMinute) {
+        } else if (late && p->fatigue > bestFatigue && p->fatigue >= kTiredFatigue) {
             bestFatigue = p->fatigue;
             if (tired == kNone) {
                 available -= 1;

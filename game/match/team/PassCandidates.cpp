@@ -2,10 +2,12 @@
 // team-mate, graded by their lanes; only the best grade survives, weighted by the passer's
 // instructions and the team's tactics, and one is drawn as the pass plan.
 #include <algorithm>
+#include <cstdint>
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
+#include "game/match/model/PassLanes.h"
 #include "game/match/model/PlanWeights.h"
 #include "game/match/model/PlayerMotion.h"
 #include "game/match/team/PlanRows.h"
@@ -110,6 +112,45 @@ void storeSpace(const CTeam* team, const CPlayer* p, IntArray* entry) {
     (*entry)[kCandidateWeight] = grade[j];
 }
 
+// The short lane's test in one direction as passLaneOpen left it. The pass into space asks the
+// same question of the same state after the medium lane's test (which reads and moves none of
+// what the test reads), so its answer and what the test left in the statics are put back instead
+// of searching the lane again: the point, and the vector the test moves only when it finds nobody
+// or pulls a wide attacking cell's point towards the goal.
+struct ShortLane {
+    bool open = false;
+    jint x = 0;
+    jint y = 0;
+    jint slot = 0;
+    bool movedVector = false;
+    jint vectorX = 0;
+    jint vectorY = 0;
+};
+
+ShortLane testShortLane(CPlayer* const p, const PassLanes& lanes, const jint d) {
+    const bool open = lanes.open(d);
+    const GameStatics* const s = statics();
+    return {open,
+            s->candidateX,
+            s->candidateY,
+            s->candidateSlot,
+            p->team != nullptr && (!open || p->isWideAttackingCell()),
+            s->vectorX,
+            s->vectorY};
+}
+
+bool repeatShortLane(const ShortLane& lane) {
+    GameStatics* const s = statics();
+    s->candidateX = lane.x;
+    s->candidateY = lane.y;
+    s->candidateSlot = lane.slot;
+    if (lane.movedVector) {
+        s->vectorX = lane.vectorX;
+        s->vectorY = lane.vectorY;
+    }
+    return lane.open;
+}
+
 void setUnavailable(ObjectArray* plans, const jint slot) {
     if (IntArray* const plan = planRow(plans, slot, kPlanWeight + 1); plan != nullptr) {
         (*plan)[kPlanWeight] = kUnavailable;
@@ -135,11 +176,28 @@ void CTeam::preparePasses(CPlayer* const p) {
     jint bestMedium = -1;
     const bool facingBack = isBack(orientDirection(p->direction));
     const jint zone = s->holderZone;
+    // The directions whose short and medium lanes are tested below, searched together.
+    auto nearTurn = [p](const jint d) {
+        const jint turn = turnBetween(p->direction, d);
+        return turn >= -2 && turn <= 2;
+    };
+    auto barsMedium = [&](const jint d) {
+        return isBack(orientDirection(d)) && (zone == kFrontOfGoalZone || zone == kCentralAttackZone);
+    };
+    std::uint32_t shortDirections = 0;
+    std::uint32_t mediumDirections = 0;
+    for (jint d = 0; d < kDirections; ++d) {
+        shortDirections |= static_cast<std::uint32_t>(nearTurn(d) || facingBack) << d;
+        mediumDirections |= static_cast<std::uint32_t>(nearTurn(d) && !barsMedium(d)) << d;
+    }
+    const PassLanes shortLanes(p, kShortLane, shortDirections);
+    const PassLanes mediumLanes(p, kMediumLane, mediumDirections);
     for (jint d = 0; d < kDirections; ++d) {
         const jint t = orientDirection(d);
-        const jint turn = turnBetween(p->direction, d);
-        const bool near = turn >= -2 && turn <= 2;
-        if ((near || facingBack) && p->passLaneOpen(d, kShortLane)) {
+        const bool near = nearTurn(d);
+        const bool shortTested = near || facingBack;
+        const ShortLane shortLane = shortTested ? testShortLane(p, shortLanes, d) : ShortLane{};
+        if (shortTested && shortLane.open) {
             IntArray* const entry = planRow(s->shortPassCandidates, d, kCandidateInts);
             storeLane(this, p, entry);
             best = std::max(best, (*entry)[kCandidateWeight]);
@@ -147,8 +205,7 @@ void CTeam::preparePasses(CPlayer* const p) {
         } else {
             (*planRow(s->shortPassCandidates, d, kCandidateInts))[kCandidateWeight] = 0;
         }
-        const bool mediumBarred = isBack(t) && (zone == kFrontOfGoalZone || zone == kCentralAttackZone);
-        if (near && !mediumBarred && p->passLaneOpen(d, kMediumLane)) {
+        if (near && !barsMedium(d) && mediumLanes.open(d)) {
             IntArray* const entry = planRow(s->mediumPassCandidates, d, kCandidateInts);
             storeLane(this, p, entry);
             best = std::max(best, (*entry)[kCandidateWeight]);
@@ -156,7 +213,8 @@ void CTeam::preparePasses(CPlayer* const p) {
         } else {
             (*planRow(s->mediumPassCandidates, d, kCandidateInts))[kCandidateWeight] = 0;
         }
-        if (near && t != kBackwards && p->passLaneOpen(d, kShortLane)) {
+        // Near, the short lane was tested above.
+        if (near && t != kBackwards && repeatShortLane(shortLane)) {
             IntArray* const entry = planRow(s->throughPassCandidates, d, kCandidateInts);
             storeSpace(this, p, entry);
             best = std::max(best, (*entry)[kCandidateWeight]);

@@ -1299,6 +1299,22 @@ void dispatchTask(const Turn& t) {
     }
 }
 
+// The team's players on the pitch by slot, their array looked up once for a pass over the eleven
+// (teamPlayer looks it up afresh for each, and each store to a player makes it read again).
+// Nothing in a pass changes who stands in which slot; the array object is held, not its storage.
+class TeamSquad {
+public:
+    explicit TeamSquad(const CTeam* const team) : squad_(team != nullptr ? team->players : nullptr) {}
+    // The last slot to visit: 10, or less for a shorter array (-1 for none).
+    jint last() const {
+        return squad_ == nullptr ? -1 : squad_->length > kLastSlot ? kLastSlot : squad_->length - 1;
+    }
+    CPlayer* player(const jint i) const { return static_cast<CPlayer*>((*squad_)[i]); }
+
+private:
+    const runtime::ObjectArray* squad_;
+};
+
 // queuedKind(i, 0) of a player whose queue is known to hold a command, without asking its length
 // again: asked of every player with a queue on every tick.
 jint firstQueuedKind(const CTeam* const team, const jint i) {
@@ -1314,14 +1330,17 @@ jint firstQueuedKind(const CTeam* const team, const jint i) {
 // direction).
 void retireCommands(CTeam* team) {
     const GameStatics* const s = statics();
-    for (jint i = kLastSlot; i >= 0; --i) {
-        CPlayer* const p = teamPlayer(team, i);
+    const TeamSquad squad(team);
+    for (jint i = squad.last(); i >= 0; --i) {
+        CPlayer* const p = squad.player(i);
         if (!onPitch(p) || p->task == task::kNone) {
             continue;
         }
         const jint length = team->queueLength(i);
         if (length > 0) {
-            if (!p->isReadyForOrder() && firstQueuedKind(team, i) != kNone) {
+            // The queue's own answer first: an empty current command retires without asking the
+            // player.
+            if (firstQueuedKind(team, i) != kNone && !p->isReadyForOrder()) {
                 continue;
             }
             if (length > 1 && p->assignment == 0) {
@@ -1342,8 +1361,9 @@ void retireCommands(CTeam* team) {
 
 // A player sent off with his second card leaves play on his team's next frame, his queue emptied.
 void takeOffSentOffPlayers(CTeam* team) {
-    for (jint i = 0; i <= kLastSlot; ++i) {
-        CPlayer* const p = teamPlayer(team, i);
+    const TeamSquad squad(team);
+    for (jint i = 0; i <= squad.last(); ++i) {
+        CPlayer* const p = squad.player(i);
         if (onPitch(p) && p->bookings >= kSentOffBookings) {
             p->outOfPlay = 1;
             team->emptyQueue(i);
@@ -1359,8 +1379,9 @@ void simulateMatchPlayers(CTeam* const team) {
     }
     const GameStatics* const s = statics();
     CPlayer* const ballPlayer = ballPlayerNow();
-    for (jint i = kLastSlot; i >= 0; --i) {
-        CPlayer* const p = teamPlayer(team, i);
+    const TeamSquad squad(team);
+    for (jint i = squad.last(); i >= 0; --i) {
+        CPlayer* const p = squad.player(i);
         if (!onPitch(p)) {
             continue;
         }

@@ -8,6 +8,7 @@
 
 #include "game/core/GameMath.h"
 #include "game/match/Geometry.h"
+#include "game/match/model/PassLanes.h"
 #include "tests/game/support/MatchSideFixture.h"
 
 namespace game::testing {
@@ -304,6 +305,57 @@ TEST_F(PassLaneTest, FromAWideAttackingCellThePointIsPulledTowardsGoalAndCapped)
     passer()->cellY = 4;
     ASSERT_TRUE(passer()->passLaneOpen(kLaneEast, 10));
     expectCandidate(60000, 40000, 9, "a central cell");
+}
+
+TEST_F(PassLaneTest, TheLanesOfAllDirectionsAtOnceAnswerAsEachDirectionAlone) {
+    GameStatics* s = statics();
+    // Mates in several directions and bands, a runner whose target lies in another direction, an
+    // opponent on one line of pass; directions 1 and 6 hold nobody.
+    mate(2, 34000, -40000, kLaneEast, 40000);
+    mate(3, 24000, -2048, kLaneEast, 20000);
+    mate(4, kLaneBallX, -60000, 0, 58000);
+    mate(7, -30000, 30000, 5, 45000);
+    mate(8, kLaneBallX, 70000, 4, 72000);
+    CPlayer* runner = mate(5, kLaneBallX, -40000, 0, 30000);
+    runner->task = 2;
+    runner->aimX = kLaneBallX + 30000;
+    runner->aimY = kLaneBallY;
+    opponentAt(4, 14000, -2048);
+    struct Answer {
+        bool open;
+        jint x, y, slot, vectorX, vectorY;
+    };
+    // The vector is set to a mark first, so that whether a test moves it shows.
+    auto answer = [s](auto test) {
+        s->vectorX = 777;
+        s->vectorY = -777;
+        const bool open = test();
+        return Answer{open, s->candidateX, s->candidateY, s->candidateSlot, s->vectorX, s->vectorY};
+    };
+    for (const jint cellY : {-6, 4}) {
+        passer()->cellX = 8;
+        passer()->cellY = cellY; // -6 a wide attacking cell: the point is pulled towards goal
+        for (const jint kind : {0, 10}) {
+            const match::PassLanes lanes(passer(), kind, 0x7Bu); // all but direction 2
+            jint opened = 0;
+            for (jint d = 0; d < 8; ++d) {
+                const std::string what = "cell y " + std::to_string(cellY) + " kind " + std::to_string(kind) +
+                                         " d " + std::to_string(d);
+                const Answer together = answer([&] { return lanes.open(d); });
+                const Answer alone = answer([&] { return passer()->passLaneOpen(d, kind); });
+                EXPECT_EQ(together.open, alone.open) << what;
+                EXPECT_EQ(together.x, alone.x) << what;
+                EXPECT_EQ(together.y, alone.y) << what;
+                EXPECT_EQ(together.slot, alone.slot) << what;
+                EXPECT_EQ(together.vectorX, alone.vectorX) << what;
+                EXPECT_EQ(together.vectorY, alone.vectorY) << what;
+                opened += together.open ? 1 : 0;
+            }
+            // Both answers come up: open lanes and shut ones.
+            EXPECT_GT(opened, 0) << "kind " << kind;
+            EXPECT_LT(opened, 8) << "kind " << kind;
+        }
+    }
 }
 
 TEST_F(PassLaneTest, BadDirectionsAndKindsGiveTheBallsPointAndNoSlot) {
