@@ -2,6 +2,8 @@
 // TRUE and FALSE statics) and the java_lang_Runtime singleton.
 #pragma once
 
+#include <cstddef>
+
 #include "runtime/JavaTypes.h"
 #include "runtime/Object.h"
 
@@ -23,6 +25,13 @@ struct java_lang_Integer : Object {
     jint hashCode() override { return value; }
     virtual jlong longValue() { return value; }
 };
+
+// The header (virtual table, class id, two flag bytes) and the value fill an Integer without a
+// gap, and building one allocates nothing.
+inline constexpr std::size_t kIntegerFieldBytes = sizeof(void*) + sizeof(jshort) + 2 + sizeof(jint);
+template <>
+inline constexpr bool
+    kConstructorWritesEveryByte<java_lang_Integer> = sizeof(java_lang_Integer) == kIntegerFieldBytes;
 
 struct java_lang_Boolean : Object {
     static constexpr jint kClassId = kBoolean;

@@ -173,6 +173,10 @@ protected:
 // 1 when object is an instance of the class (or implements the interface) classId; null gives 0.
 jint instanceOf(Object* object, jint classId);
 
+// Whether the constructors of T write every byte of a T and allocate nothing, so that a new T
+// needs no zeroing before it is built. A class says so by specialising this for itself.
+template <typename T> inline constexpr bool kConstructorWritesEveryByte = false;
+
 // A class whose objects a reference field or static may hold for the collector: one derived from
 // Object. An interface view is not one (its address lies inside its object), and neither is a
 // primitive.

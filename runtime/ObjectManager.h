@@ -178,10 +178,17 @@ namespace detail {
     return allocObjectSlowly(size, 0);
 }
 
-// allocateListedObject for one constant size: one copy per size, its arithmetic folded.
-template <std::size_t kBytes> [[gnu::noinline]] void* allocateObjectOfSize() {
+// allocateListedObject for one constant size: one copy per size, its arithmetic folded. The
+// first kWritten bytes are left as they are where the object is cut inline (its constructor,
+// run at once, writes them).
+template <std::size_t kBytes, std::size_t kWritten = 0> [[gnu::noinline]] void* allocateObjectOfSize() {
     static_assert(kBytes > 0 && kBytes < 0x7FFFFFFF, "an object's size is a positive jint");
-    return allocateListedObject(static_cast<jint>(kBytes));
+    static_assert(kWritten <= kBytes);
+    if (void* const memory = tryAllocateListedObject(static_cast<jint>(kBytes), kWritten);
+        __builtin_expect(memory != nullptr, 1)) {
+        return memory;
+    }
+    return allocObjectSlowly(static_cast<jint>(kBytes), 0);
 }
 } // namespace detail
 
@@ -247,7 +254,10 @@ template <typename T, typename... Args> T* constructObject(void* memory, Args&&.
 
 // Allocates a T (kind 0) and constructs it with the given arguments.
 template <typename T, typename... Args> T* newObject(Args&&... args) {
-    return constructObject<T>(detail::allocateObjectOfSize<sizeof(T)>(), std::forward<Args>(args)...);
+    // A T whose constructor writes it whole is not zeroed first.
+    constexpr std::size_t kWritten = kConstructorWritesEveryByte<T> ? sizeof(T) : 0;
+    return constructObject<T>(detail::allocateObjectOfSize<sizeof(T), kWritten>(),
+                              std::forward<Args>(args)...);
 }
 
 // Zeroed buffer from the secondary heap, else the system allocator.

@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "runtime/NumberWrappers.h"
 #include "runtime/VirtualMemoryManager.h"
 #include "tests/runtime/RuntimeFixture.h"
 
@@ -58,15 +59,19 @@ template <std::size_t kBytes> void* ofConstantSize(jint /*unused*/) {
     return detail::allocateObjectOfSize<kBytes>();
 }
 
-TEST_F(ObjectManagerTest, EveryInlineCutIsZeroedTaggedListedAndCounted) {
-    VirtualMemoryManager* heap = application.objectHeap;
-    ObjectManager* manager = application.objectManager;
-    // Dirty memory where the next cuts come from: a large object filled and given back.
+// Dirty memory where the next cuts come from: a large object filled and given back.
+void dirtyTheNextCuts(ObjectManager* manager) {
     constexpr jint kDirtyBytes = 64 * 1024;
     void* dirty = allocObject(kDirtyBytes, 0);
     std::memset(dirty, 0xAB, kDirtyBytes);
     manager->count = 0; // no longer an object
     zrl_free(dirty);
+}
+
+TEST_F(ObjectManagerTest, EveryInlineCutIsZeroedTaggedListedAndCounted) {
+    VirtualMemoryManager* heap = application.objectHeap;
+    ObjectManager* manager = application.objectManager;
+    dirtyTheNextCuts(manager);
 
     const struct {
         const char* path;
@@ -104,6 +109,28 @@ TEST_F(ObjectManagerTest, EveryInlineCutIsZeroedTaggedListedAndCounted) {
     EXPECT_EQ(heap->used(), usedBytes);
     EXPECT_EQ(usedFragments, made);
     EXPECT_EQ(heap->fragmentCount(), static_cast<jint>(heap->fragments().size()));
+    EXPECT_TRUE(heap->checkInvariants());
+}
+
+// An Integer is built whole by its constructor, so its memory is not zeroed first: cut from
+// dirty memory, each still reads its own class, flags and value, and is tagged and listed.
+TEST_F(ObjectManagerTest, AnIntegerCutFromDirtyMemoryIsItsOwnWhole) {
+    static_assert(kConstructorWritesEveryByte<java_lang_Integer>);
+    VirtualMemoryManager* heap = application.objectHeap;
+    ObjectManager* manager = application.objectManager;
+    dirtyTheNextCuts(manager);
+    for (jint i = 0; i < 1000; ++i) {
+        const jint value = i % 2 == 0 ? i : -i;
+        auto* integer = newObject<java_lang_Integer>(value);
+        ASSERT_EQ(integer->classId, kInteger);
+        ASSERT_EQ(integer->collectable, 1);
+        ASSERT_EQ(integer->mark, kNewObjectMark);
+        ASSERT_EQ(integer->value, value);
+        ASSERT_EQ(integer->hashCode(), value);
+        ASSERT_EQ(heap->objectAt(integer), integer);
+        ASSERT_EQ(manager->count, i + 1);
+        ASSERT_EQ(manager->objects[i], integer);
+    }
     EXPECT_TRUE(heap->checkInvariants());
 }
 
