@@ -760,6 +760,7 @@ bool detail::readGcStress() {
 
 void setGcStress(const bool on) {
     detail::gcStressMode = on ? 1 : 0;
+    VirtualMemoryManager::stressModeChanged();
 }
 
 void Collector::mark(Object* object) {

@@ -62,6 +62,30 @@ std::uint32_t unitsOf(const jint bytes) {
 
 } // namespace
 
+VirtualMemoryManager::VirtualMemoryManager() : m_nextHeap(s_heaps) {
+    s_heaps = this;
+}
+
+VirtualMemoryManager::~VirtualMemoryManager() {
+    destroy();
+    for (VirtualMemoryManager** link = &s_heaps; *link != nullptr; link = &(*link)->m_nextHeap) {
+        if (*link == this) {
+            *link = m_nextHeap;
+            break;
+        }
+    }
+}
+
+void VirtualMemoryManager::stressModeChanged() {
+    for (VirtualMemoryManager* heap = s_heaps; heap != nullptr; heap = heap->m_nextHeap) {
+        // Inside a bulk free the cut room stays as the bulk free keeps it (none while frees are
+        // pending); the bulk free's end works it out again.
+        if (heap->m_bulkDepth <= 0) {
+            heap->refreshCutRoom();
+        }
+    }
+}
+
 bool VirtualMemoryManager::init(const jint size, const bool relocatable) {
     destroy();
     const jint rounded = size / kAlignment * kAlignment;
@@ -689,7 +713,8 @@ void VirtualMemoryManager::clearSplit() {
 }
 
 void VirtualMemoryManager::refreshCutRoom() const {
-    if (m_split == nullptr || m_pendingCount != 0) {
+    // (Stress mode, or a mode not read yet, which gcStress reads, leaves none.)
+    if (m_split == nullptr || m_pendingCount != 0 || gcStress()) {
         m_cutRoom = 0;
         return;
     }

@@ -82,10 +82,14 @@ public:
         void** ownerSlot; // relocatable heap, used fragments only
     };
 
-    VirtualMemoryManager() = default;
+    VirtualMemoryManager();
     VirtualMemoryManager(const VirtualMemoryManager&) = delete;
     VirtualMemoryManager& operator=(const VirtualMemoryManager&) = delete;
-    ~VirtualMemoryManager() { destroy(); }
+    ~VirtualMemoryManager();
+
+    // Stress mode was switched: every heap's cut room is worked out again (none is left while
+    // it is on, so that every request takes the long way, which collects).
+    static void stressModeChanged();
 
     // Obtains the region and makes it one free fragment; false when the region cannot be had.
     bool init(jint size, bool relocatable);
@@ -105,17 +109,16 @@ public:
         // Most requests are cut from the fragment the last one was cut from: nothing in the
         // index fits them better, and enough of it is left to stay split. m_cutRoom folds the
         // rest of what allows a cut into one bound: the split fragment's size less what must stay
-        // of it, and no bulk free pending. Only the new header and the next fragment's start bit
-        // are written; the free-fragment bitmap, the counts and the used bytes learn of the cuts
-        // when something asks them. The size is worked out in 64 bits, so a negative request
-        // reads as too large.
+        // of it, no bulk free pending and no stress mode. Only the new header and the next
+        // fragment's start bit are written; the free-fragment bitmap, the counts and the used
+        // bytes learn of the cuts when something asks them. The size is worked out in 64 bits,
+        // so a negative request reads as too large.
         constexpr std::uint64_t kRound = kAlignment - 1;
         const std::uint64_t need = std::max<std::uint64_t>(
             ((std::uint64_t{static_cast<std::uint32_t>(n)} + kRound) & ~kRound) + headerSize,
             kMinFragmentSize);
         if (need >= static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_cutRoom)) ||
-            static_cast<jint>(need) <= m_splitBound || detail::gcStressMode != 0) {
-            // (Stress mode, or a mode not read yet, takes the long way, which reads it.)
+            static_cast<jint>(need) <= m_splitBound) {
             return nullptr;
         }
         const auto bytes = static_cast<jint>(need);
@@ -525,6 +528,9 @@ private:
     // once (tryCutWith); 0 while no cut may be made that way. Brought up to date wherever the
     // split fragment, m_cutFrom or the pending frees change.
     mutable jint m_cutRoom = 0;
+    // Every heap that exists, for stressModeChanged.
+    VirtualMemoryManager* m_nextHeap = nullptr;
+    static inline VirtualMemoryManager* s_heaps = nullptr;
     // The fragments cut from the split fragment since the bitmaps last knew it (their start bits
     // are set as they are cut).
     mutable jint m_cutsSince = 0;

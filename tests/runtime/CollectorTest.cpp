@@ -1242,6 +1242,28 @@ TEST_F(CollectorTest, ACollectionStandsForTheNextOnlyWhenItsExactRootsKeptAllAnd
     setGcStress(false);
 }
 
+// Switched on in a running runtime, stress mode collects at the very next allocation of each
+// kind, object or buffer, though the heaps had room to cut them at once; switched off, they are
+// cut without a collection again.
+TEST_F(CollectorTest, StressModeSwitchedInARunningRuntimeTakesEffectAtTheNextAllocation) {
+    const bool wasStressed = gcStress();
+    setGcStress(false);
+    newObject<Quiet>();
+    zrl_free(zrl_malloc(64));
+    const std::uint64_t before = manager()->collectionStats().collections;
+    setGcStress(true);
+    newObject<Quiet>();
+    EXPECT_EQ(manager()->collectionStats().collections, before + 1);
+    void* const buffer = zrl_malloc(64);
+    EXPECT_EQ(manager()->collectionStats().collections, before + 2);
+    setGcStress(false);
+    newObject<Quiet>();
+    zrl_free(buffer);
+    zrl_free(zrl_malloc(64));
+    EXPECT_EQ(manager()->collectionStats().collections, before + 2);
+    setGcStress(wasStressed);
+}
+
 // Records the order of its release, and makes a Node from it.
 struct Recorder : Object {
     std::vector<std::uintptr_t>* released = nullptr;
