@@ -100,6 +100,13 @@ void Application::setMidletFactory(const MidletFactory factory) {
     midletFactory = factory;
 }
 
+void Application::heapsChanged() {
+    Application* const current = s_current;
+    const bool cuts = current != nullptr && current->objectHeap != nullptr &&
+                      current->objectManager != nullptr && !current->objectHeap->isRelocatable();
+    s_cutter = cuts ? current : nullptr;
+}
+
 bool Application::init(const RuntimeOptions& options) {
     // Every runtime routine reaches the Application through the instance, the set-up included.
     setInstance(this);
@@ -119,6 +126,7 @@ bool Application::init(const RuntimeOptions& options) {
     log("new ObjectManager");
     objectManager = new ObjectManager();
     objectManager->application = this;
+    heapsChanged();
 
     log("new StaticClass");
     staticClass = createBlock();
@@ -231,6 +239,7 @@ void Application::close() {
         std::free(objectManager->objects);
         delete objectManager;
         objectManager = nullptr;
+        heapsChanged();
     }
     if (staticClass != nullptr) {
         freeRefFieldLists();
@@ -239,6 +248,7 @@ void Application::close() {
     }
     destroyHeap(objectHeap);
     destroyHeap(secondaryHeap);
+    heapsChanged();
 }
 
 jint javax_microedition_lcdui_Displayable::getWidth() {

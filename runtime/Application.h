@@ -64,7 +64,17 @@ public:
     // The one Application of the run (set by the host, or by a test fixture).
     // Inline: every allocation asks, so the answer is one load.
     static Application* getInstance() { return s_current; }
-    static void setInstance(Application* application) { s_current = application; }
+    static void setInstance(Application* application) {
+        s_current = application;
+        heapsChanged();
+    }
+    // The current Application when it has an object manager and a plain object heap, the two
+    // an object is cut from inline; else null, and allocation takes the long way, which says
+    // what is missing. One load and one test for what would be three of each.
+    static Application* getObjectCutter() { return s_cutter; }
+    // Works out getObjectCutter again: called wherever the current Application, its object heap
+    // or its object manager changes (init, close, and code that installs heaps of its own).
+    static void heapsChanged();
 
     // Installed once by the profile and the game, before init.
     static void setScreenHooks(const ScreenHooks& hooks);
@@ -112,6 +122,8 @@ public:
     StringBuffer* decodingBuffer = nullptr;
 
     StaticClass* staticClass = nullptr;
+    // The object manager and the heaps: made by init, gone after close. Code that sets them
+    // otherwise calls heapsChanged.
     ObjectManager* objectManager = nullptr;
     jint paintCounter = 0;
     bool paintCollected = false; // this paint said paintEndsWithCollection
@@ -124,6 +136,7 @@ public:
 
 private:
     static inline Application* s_current = nullptr;
+    static inline Application* s_cutter = nullptr;
 };
 
 // Prints the current Application's stack trace to the log (the runtime's checks call this).

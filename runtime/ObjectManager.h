@@ -141,15 +141,14 @@ namespace detail {
 // holds.
 [[gnu::always_inline]] inline void* tryAllocateListedObject(const jint size, const std::size_t written = 0) {
     NoAllocationScope::check("an allocation");
-    const Application* const application = Application::getInstance();
+    // An Application with an object manager and an object heap that keeps no owner slots.
+    const Application* const application = Application::getObjectCutter();
     if (application == nullptr) {
         return nullptr;
     }
     VirtualMemoryManager* const heap = application->objectHeap;
     ObjectManager* const manager = application->objectManager;
-    // The object heap keeps no owner slots (a relocatable one takes the long way).
-    if (heap == nullptr || manager == nullptr || manager->count >= manager->capacity ||
-        heap->isRelocatable()) {
+    if (manager->count >= manager->capacity) {
         return nullptr;
     }
     // Tagged as an object for the stack scan with the header.

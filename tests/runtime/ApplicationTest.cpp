@@ -118,6 +118,8 @@ TEST_F(ApplicationTest, InitCreatesHeapsManagerAndBlockAndRunsTheSetUpOnce) {
     ASSERT_NE(application.getObjectManager(), nullptr);
     EXPECT_EQ(application.getObjectManager()->application, &application);
     EXPECT_EQ(application.getObjectManager()->count, 0);
+    // Objects are cut inline from its heap from now on.
+    EXPECT_EQ(Application::getObjectCutter(), &application);
     EXPECT_EQ(gctest::testSetUpRuns, 1);
     EXPECT_EQ(statics()->rootCount, testing_support::kLibraryRootCount + 3);
     EXPECT_EQ(application.nameDepth, 0);
@@ -134,6 +136,8 @@ TEST(ApplicationDefaultSetUp, WithoutAGameSetUpTheClassTableIsStillFilled) {
     EXPECT_STREQ(record->name, "Quorlin");
     EXPECT_EQ(record->superClassId, kMIDlet);
     application.close();
+    // Without heaps every allocation takes the long way, which reports them missing.
+    EXPECT_EQ(Application::getObjectCutter(), nullptr);
     Application::setInstance(nullptr);
 }
 

@@ -106,6 +106,7 @@ TEST_F(ObjectModelTest, ToStringNamesTheClassAndTheAddress) {
     application.objectHeap = &objects;
     application.secondaryHeap = &buffers;
     application.objectManager = &manager;
+    Application::heapsChanged();
 
     PlainObject object(kEOFException);
     char expected[64];
@@ -118,6 +119,7 @@ TEST_F(ObjectModelTest, ToStringNamesTheClassAndTheAddress) {
     application.objectHeap = nullptr;
     application.secondaryHeap = nullptr;
     application.objectManager = nullptr;
+    Application::heapsChanged();
     std::free(manager.objects);
 }
 
