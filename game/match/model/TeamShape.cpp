@@ -118,28 +118,34 @@ bool isRestartFreeKick(const jint phase) {
     return row != nullptr && row->inBounds(at) ? (*row)[at] : 0;
 }
 
-} // namespace
-
-jint CTeam::opponentFrontCell() const {
+// The largest of a field over the opponents' outfield players, never below their goal line. The
+// squad is read and its length checked once (a full squad, the match's case, needs no check a
+// player): the shape asks for a front line each time it is worked out, several times a tick.
+template <typename Field> jint opponentsFurthest(const CTeam* const them, const Field field) {
+    const runtime::ObjectArray* const squad = them != nullptr ? them->players : nullptr;
     jint front = kFrontFloor;
+    if (squad == nullptr) {
+        return front;
+    }
+    const bool full = squad->length > kLastOnPitch;
     for (jint j = kFirstOutfield; j <= kLastOnPitch; ++j) {
-        const CPlayer* const o = teamPlayer(opponent, j);
+        const CPlayer* const o =
+            full || squad->inBounds(j) ? static_cast<const CPlayer*>((*squad)[j]) : nullptr;
         if (o != nullptr) {
-            front = std::max(front, o->cellX);
+            front = std::max(front, field(o));
         }
     }
     return front;
 }
 
+} // namespace
+
+jint CTeam::opponentFrontCell() const {
+    return opponentsFurthest(opponent, [](const CPlayer* const o) { return o->cellX; });
+}
+
 jint CTeam::opponentFrontShape() const {
-    jint front = kFrontFloor;
-    for (jint j = kFirstOutfield; j <= kLastOnPitch; ++j) {
-        const CPlayer* const o = teamPlayer(opponent, j);
-        if (o != nullptr) {
-            front = std::max(front, o->shapeCellX);
-        }
-    }
-    return front;
+    return opponentsFurthest(opponent, [](const CPlayer* const o) { return o->shapeCellX; });
 }
 
 jint CTeam::fromCellJittered(const jint c) const {
