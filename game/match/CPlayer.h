@@ -607,7 +607,11 @@ public:
     // d, or (d + 4) & 7 when the team attacks towards -x.
     jint orientDirection(jint d) const;
     // The cell of coordinate v in the team's view: v / 8192 rounded to the nearest, halves up.
-    jint toCell(const jint v) const { return ((orientX(v) >> kFineShift) + kHalfCellFine) >> kCellFineShift; }
+    jint toCell(const jint v) const { return cellOf(v, sideFlag != 0); }
+    // toCell for a team attacking towards +x (ahead) or -x, for a pass that holds the side.
+    static jint cellOf(const jint v, const bool ahead) {
+        return (((ahead ? v : -v) >> kFineShift) + kHalfCellFine) >> kCellFineShift;
+    }
     // The centre of cell c in pitch units (c << 13, negated when the team attacks towards -x).
     jint fromCell(jint c) const;
     // True for -16 <= cx <= 16 and -10 <= cy <= 10.
@@ -1008,6 +1012,23 @@ inline CPlayer* teamPlayer(const CTeam* const team, const jint index) {
     }
     return static_cast<CPlayer*>((*team->players)[index]);
 }
+// The team's players on the pitch by slot, their array looked up once for a pass over the eleven
+// (teamPlayer looks it up afresh for each, and each store to a player makes it read again).
+// Nothing in such a pass may change who stands in which slot; the array object is held, not its
+// storage.
+class TeamSquad {
+public:
+    explicit TeamSquad(const CTeam* const team) : squad_(team != nullptr ? team->players : nullptr) {}
+    // The last slot to visit: 10, or less for a shorter array (-1 for none).
+    jint last() const {
+        constexpr jint kLastSlot = CTeam::kOnPitch - 1;
+        return squad_ == nullptr ? -1 : squad_->length > kLastSlot ? kLastSlot : squad_->length - 1;
+    }
+    CPlayer* player(const jint i) const { return static_cast<CPlayer*>((*squad_)[i]); }
+
+private:
+    const runtime::ObjectArray* squad_;
+};
 // Inline: every free or moving player asks every tick, and nearly always the answer is no.
 inline bool CPlayer::canChallengeCarrier() const {
     constexpr jint kOpenPlay = 0;

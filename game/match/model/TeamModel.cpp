@@ -225,19 +225,16 @@ BoolArray* CTeam::getRowsWithCentre() const {
 void CTeam::updatePlayerCells() {
     // The player array and the side are read once: the stores to each player's cell would make
     // every player read them again. Both teams ask on every open-play tick.
-    const runtime::ObjectArray* const squad = players;
-    const jint last = squad != nullptr ? std::min(kOnPitch, squad->length) : 0;
+    const TeamSquad squad(this);
     const bool ahead = sideFlag != 0;
-    auto cellOf = [ahead](const jint v) {
-        return (((ahead ? v : -v) >> kFineShift) + kHalfCellFine) >> kCellFineShift;
-    };
-    for (jint i = 0; i < last; ++i) {
-        CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
+    const jint last = squad.last();
+    for (jint i = 0; i <= last; ++i) {
+        CPlayer* const p = squad.player(i);
         if (!onPitch(p)) {
             continue;
         }
-        p->cellX = cellOf(p->x);
-        p->cellY = cellOf(p->y);
+        p->cellX = cellOf(p->x, ahead);
+        p->cellY = cellOf(p->y, ahead);
     }
 }
 

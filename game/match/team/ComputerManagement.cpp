@@ -174,12 +174,11 @@ void CTeam::manageInMatch() {
     const CPlayer* const toReplace = s->playerToReplace;
     const bool watched = s->matchDayMode == 0;
     const bool late = minute >= kTiredMinute;
-    // Asked on every open-play tick: the player array is read once (nothing in the pass changes
-    // who stands in which slot), as each store would make every player look it up again.
-    const runtime::ObjectArray* const squad = players;
-    const jint last = squad == nullptr ? 0 : squad->length > kLastSlot ? kLastSlot : squad->length - 1;
+    // Asked on every open-play tick.
+    const TeamSquad squad(this);
+    const jint last = squad.last();
     for (jint i = kFirstOutfield; i <= last; ++i) {
-        const CPlayer* const p = static_cast<const CPlayer*>((*squad)[i]);
+        const CPlayer* const p = squad.player(i);
         if (!onPitch(p)) {
             continue;
         }

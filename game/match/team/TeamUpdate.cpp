@@ -1299,22 +1299,6 @@ void dispatchTask(const Turn& t) {
     }
 }
 
-// The team's players on the pitch by slot, their array looked up once for a pass over the eleven
-// (teamPlayer looks it up afresh for each, and each store to a player makes it read again).
-// Nothing in a pass changes who stands in which slot; the array object is held, not its storage.
-class TeamSquad {
-public:
-    explicit TeamSquad(const CTeam* const team) : squad_(team != nullptr ? team->players : nullptr) {}
-    // The last slot to visit: 10, or less for a shorter array (-1 for none).
-    jint last() const {
-        return squad_ == nullptr ? -1 : squad_->length > kLastSlot ? kLastSlot : squad_->length - 1;
-    }
-    CPlayer* player(const jint i) const { return static_cast<CPlayer*>((*squad_)[i]); }
-
-private:
-    const runtime::ObjectArray* squad_;
-};
-
 // queuedKind(i, 0) of a player whose queue is known to hold a command, without asking its length
 // again: asked of every player with a queue on every tick.
 jint firstQueuedKind(const CTeam* const team, const jint i) {
@@ -1362,7 +1346,8 @@ void retireCommands(CTeam* team) {
 // A player sent off with his second card leaves play on his team's next frame, his queue emptied.
 void takeOffSentOffPlayers(CTeam* team) {
     const TeamSquad squad(team);
-    for (jint i = 0; i <= squad.last(); ++i) {
+    const jint last = squad.last();
+    for (jint i = 0; i <= last; ++i) {
         CPlayer* const p = squad.player(i);
         if (onPitch(p) && p->bookings >= kSentOffBookings) {
             p->outOfPlay = 1;
