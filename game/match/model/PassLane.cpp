@@ -303,6 +303,13 @@ void pullFromWideCell(const CPlayer* const passer, const LaneSearch& search) {
     }
 }
 
+// The end of a lane test that found no point: the candidate lies the kind's default length from
+// the ball in direction d.
+void noLaneFound(const jint defaultLength, const jint d, const jint ballX, const jint ballY) {
+    core::directionToVector(defaultLength, d);
+    candidateFromBall(ballX, ballY, kNoSlot);
+}
+
 } // namespace
 
 bool CPlayer::passLaneOpen(const jint d, const jint kind) {
@@ -339,8 +346,7 @@ bool CPlayer::passLaneOpen(const jint d, const jint kind) {
             candidateFromBall(ballX, ballY, search.fallbackSlot);
             return true;
         }
-        core::directionToVector(search.kind.defaultLength, d);
-        candidateFromBall(ballX, ballY, kNoSlot);
+        noLaneFound(search.kind.defaultLength, d, ballX, ballY);
         return false;
     }
     pullFromWideCell(this, search);
@@ -388,8 +394,7 @@ bool PassLanes::open(const jint d) const {
     GameStatics* const s = statics();
     if (f.best == 0) {
         const Actor* const ball = s->ball;
-        core::directionToVector(f.defaultLength, d);
-        candidateFromBall(ball != nullptr ? ball->x : 0, ball != nullptr ? ball->y : 0, kNoSlot);
+        noLaneFound(f.defaultLength, d, ball != nullptr ? ball->x : 0, ball != nullptr ? ball->y : 0);
         return false;
     }
     setCandidate(f.x, f.y, f.slot);

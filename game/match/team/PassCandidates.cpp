@@ -112,45 +112,6 @@ void storeSpace(const CTeam* team, const CPlayer* p, IntArray* entry) {
     (*entry)[kCandidateWeight] = grade[j];
 }
 
-// The short lane's test in one direction as passLaneOpen left it. The pass into space asks the
-// same question of the same state after the medium lane's test (which reads and moves none of
-// what the test reads), so its answer and what the test left in the statics are put back instead
-// of searching the lane again: the point, and the vector the test moves only when it finds nobody
-// or pulls a wide attacking cell's point towards the goal.
-struct ShortLane {
-    bool open = false;
-    jint x = 0;
-    jint y = 0;
-    jint slot = 0;
-    bool movedVector = false;
-    jint vectorX = 0;
-    jint vectorY = 0;
-};
-
-ShortLane testShortLane(CPlayer* const p, const PassLanes& lanes, const jint d) {
-    const bool open = lanes.open(d);
-    const GameStatics* const s = statics();
-    return {open,
-            s->candidateX,
-            s->candidateY,
-            s->candidateSlot,
-            p->team != nullptr && (!open || p->isWideAttackingCell()),
-            s->vectorX,
-            s->vectorY};
-}
-
-bool repeatShortLane(const ShortLane& lane) {
-    GameStatics* const s = statics();
-    s->candidateX = lane.x;
-    s->candidateY = lane.y;
-    s->candidateSlot = lane.slot;
-    if (lane.movedVector) {
-        s->vectorX = lane.vectorX;
-        s->vectorY = lane.vectorY;
-    }
-    return lane.open;
-}
-
 void setUnavailable(ObjectArray* plans, const jint slot) {
     if (IntArray* const plan = planRow(plans, slot, kPlanWeight + 1); plan != nullptr) {
         (*plan)[kPlanWeight] = kUnavailable;
@@ -195,9 +156,7 @@ void CTeam::preparePasses(CPlayer* const p) {
     for (jint d = 0; d < kDirections; ++d) {
         const jint t = orientDirection(d);
         const bool near = nearTurn(d);
-        const bool shortTested = near || facingBack;
-        const ShortLane shortLane = shortTested ? testShortLane(p, shortLanes, d) : ShortLane{};
-        if (shortTested && shortLane.open) {
+        if ((near || facingBack) && shortLanes.open(d)) {
             IntArray* const entry = planRow(s->shortPassCandidates, d, kCandidateInts);
             storeLane(this, p, entry);
             best = std::max(best, (*entry)[kCandidateWeight]);
@@ -213,8 +172,9 @@ void CTeam::preparePasses(CPlayer* const p) {
         } else {
             (*planRow(s->mediumPassCandidates, d, kCandidateInts))[kCandidateWeight] = 0;
         }
-        // Near, the short lane was tested above.
-        if (near && t != kBackwards && repeatShortLane(shortLane)) {
+        // Asked again, the short lane's answer comes from its search above, and the point (and
+        // vector) are left as the first asking left them.
+        if (near && t != kBackwards && shortLanes.open(d)) {
             IntArray* const entry = planRow(s->throughPassCandidates, d, kCandidateInts);
             storeSpace(this, p, entry);
             best = std::max(best, (*entry)[kCandidateWeight]);
