@@ -3,6 +3,8 @@
 // or behind the goal frame in the depth order.
 #pragma once
 
+#include "game/match/CPlayer.h"
+#include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 
 namespace game::match {
@@ -19,6 +21,29 @@ inline constexpr jint kMarkSprite = 0;
 inline constexpr jint kMarkFrames = 2;
 inline constexpr jint kMarkFrame = 3;
 inline constexpr jint kEffectsSprite = 7;
+
+// Whether any of the player's trail marks still has frames to show, which paintPlayerEffects
+// paints (a short trail is left to its own checks). Marks run only in the snow and the rain, and
+// seldom then: the match view asks before it calls the paint for each player it records.
+inline bool hasRunningMark(const CPlayer* const player) {
+    const runtime::ByteArray* const trail = player->trail;
+    if (trail == nullptr) {
+        return false;
+    }
+    if (trail->length < kTrailMarks * kTrailMarkBytes) {
+        return true;
+    }
+    constexpr jint kByte = 0xFF;
+    const runtime::jbyte* const bytes = trail->data();
+    for (jint m = 0; m < kTrailMarks; ++m) {
+        const runtime::jbyte* const mark = bytes + m * kTrailMarkBytes;
+        if ((mark[kMarkSprite] & kByte) != kTrailMarkOff &&
+            (mark[kMarkFrame] & kByte) < (mark[kMarkFrames] & kByte)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // True when the ball, projected onto the pitch image, lies inside the net at the +x end (its box
 // and, at the front, the slanted side).

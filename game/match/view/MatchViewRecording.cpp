@@ -438,28 +438,6 @@ void copyBallMarks(GameStatics* s, const jint camX, const jint camY) {
     }
 }
 
-// Whether any of the player's trail marks still has frames to show (a short trail is left to
-// paintPlayerEffects' own checks). Marks run only in the snow and the rain, and seldom then: most
-// ticks no player has one.
-bool hasRunningMark(const CPlayer* player) {
-    const runtime::ByteArray* const trail = player->trail;
-    if (trail == nullptr) {
-        return false;
-    }
-    if (trail->length < kTrailMarks * kTrailMarkBytes) {
-        return true;
-    }
-    const runtime::jbyte* const bytes = trail->data();
-    for (jint m = 0; m < kTrailMarks; ++m) {
-        const runtime::jbyte* const mark = bytes + m * kTrailMarkBytes;
-        if ((mark[kMarkSprite] & kLowByte) != kTrailMarkOff &&
-            (mark[kMarkFrame] & kLowByte) < (mark[kMarkFrames] & kLowByte)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Step 10: the final scene's frames painted straight onto g around the actor.
 void paintFinalScene(Actor* actor, profile::Graphics* g, const jint sx, const jint sy, const jint palette) {
     sprites::ASprite* const sprite = actor->sprite;
