@@ -37,7 +37,6 @@
 #include "runtime/ClassTable.h"
 #include "runtime/Collector.h"
 #include "runtime/Displayable.h"
-#include "runtime/FragmentBitmap.h"
 #include "runtime/Log.h"
 #include "runtime/MIDlet.h"
 #include "runtime/NoAllocationScope.h"
@@ -405,70 +404,6 @@ private:
     ReleaseWork m_otherWork = ReleaseWork::kUnknown;
 };
 
-// What DeferredFrees::Run::add does for each dead object of a stretch, with the pending bits of
-// one bitmap word gathered in a register while the objects fall in that word (a word covers 512
-// bytes of the object heap, some twenty small objects): one load and one store of the bitmap per
-// word, not per object. Written back when the objects move on to another word, and by flush,
-// which the stretch calls before anything else reads the bitmap.
-class PendingWord {
-public:
-    using Run = VirtualMemoryManager::DeferredFrees::Run;
-
-    explicit PendingWord(const Run& run) : m_run(run) {}
-    PendingWord(const PendingWord&) = delete;
-    PendingWord& operator=(const PendingWord&) = delete;
-
-    // True when the used fragment at pointer was taken (Run::add's answer).
-    [[gnu::always_inline]] bool add(const void* pointer) {
-        const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(pointer) - m_run.low;
-        if (offset >= m_run.extent || offset % VirtualMemoryManager::kAlignment != 0) {
-            return false;
-        }
-        const auto unit = static_cast<std::uint32_t>(offset / VirtualMemoryManager::kAlignment);
-        const std::uint32_t index = unit / FragmentBitmap::kWordBits;
-        if (index != m_index) {
-            flush();
-            load(index);
-        }
-        const std::uint64_t bit = std::uint64_t{1} << (unit % FragmentBitmap::kWordBits);
-        if ((m_takeable & bit) == 0) {
-            return false;
-        }
-        m_takeable &= ~bit;
-        m_gathered |= bit;
-        return true;
-    }
-
-    // Writes the gathered bits into the bitmap.
-    void flush() {
-        if (m_gathered == 0) {
-            return;
-        }
-        const std::uint64_t pending = m_words[VirtualMemoryManager::kPendingSlot];
-        m_words[VirtualMemoryManager::kPendingSlot] = pending | m_gathered;
-        if (pending == 0) {
-            m_run.pendingBits->noteFirstBit(m_index * FragmentBitmap::kWordBits);
-        }
-        m_gathered = 0;
-    }
-
-private:
-    void load(const std::uint32_t index) {
-        m_index = index;
-        m_words = m_run.bits + std::size_t{index} * FragmentBitmap::kStride;
-        // Used fragment starts not pending yet.
-        m_takeable =
-            m_words[VirtualMemoryManager::kStartsSlot] &
-            ~(m_words[VirtualMemoryManager::kFreeStartsSlot] | m_words[VirtualMemoryManager::kPendingSlot]);
-    }
-
-    const Run m_run;
-    std::uint32_t m_index = FragmentBitmap::kNone;
-    std::uint64_t* m_words = nullptr;
-    std::uint64_t m_takeable = 0;
-    std::uint64_t m_gathered = 0;
-};
-
 // The sweep's common stretch, its state in registers and no call in it: survivors move down the
 // list, and dead objects of the one type runType (whose release work is none, or an array's when
 // kArray) that give nothing back are marked freed and their fragments marked for the object
@@ -482,7 +417,7 @@ template <bool kArray>
 [[gnu::noinline]] Stretch sweepStretch(Object** next, Object** const end, Object** kept,
                                        const std::uint8_t collectionMark, const void* const runType,
                                        const VirtualMemoryManager::DeferredFrees::Run& run) {
-    PendingWord frees(run);
+    VirtualMemoryManager::DeferredFrees::WordBatch frees(run);
     for (; next != end; ++next) {
         Object* const object = *next;
         const void* const vtable = vtableOf(object);

@@ -235,10 +235,6 @@ public:
             std::uint64_t* bits;
             FragmentBitmap* pendingBits;
             // True when the used fragment at pointer was marked; false when add must take it.
-            // kInlineSummary: a tight loop with registers to spare tells the pending bitmap's
-            // summaries of a word's first bit inline (a call made it save its registers around
-            // the call); a loop short of registers calls out for it.
-            template <bool kInlineSummary = false>
             [[gnu::always_inline]] bool add(const void* pointer) const {
                 const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(pointer) - low;
                 if (offset >= extent || offset % kAlignment != 0) {
@@ -254,12 +250,9 @@ public:
                 }
                 words[kPendingSlot] = pending | bit;
                 if (pending == 0) {
-                    // The first bit of a word: the bitmap's summaries learn of the word too.
-                    if constexpr (kInlineSummary) {
-                        pendingBits->noteFirstBit(unit);
-                    } else {
-                        noteFirstBit(pendingBits, unit);
-                    }
+                    // The first bit of a word: the bitmap's summaries learn of the word too (out
+                    // of line, so that the caller's loop saves no registers for it).
+                    noteFirstBit(pendingBits, unit);
                 }
                 return true;
             }
@@ -267,6 +260,68 @@ public:
                                                        const std::uint32_t unit) {
                 pendingBits->noteFirstBit(unit);
             }
+        };
+        // What Run::add does for each of many objects taken in address order (the sweep's dead
+        // objects of a stretch), with the pending bits of one bitmap word gathered in a register
+        // while the objects fall in that word (a word covers 512 bytes of the object heap, some
+        // twenty small objects): one load and one store of the bitmap per word, not per object.
+        // Written back when the objects move on to another word, and by flush, which the caller
+        // calls before anything else reads the bitmap.
+        class WordBatch {
+        public:
+            explicit WordBatch(const Run& run) : m_run(run) {}
+            WordBatch(const WordBatch&) = delete;
+            WordBatch& operator=(const WordBatch&) = delete;
+
+            // True when the used fragment at pointer was taken (Run::add's answer).
+            [[gnu::always_inline]] bool add(const void* pointer) {
+                const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(pointer) - m_run.low;
+                if (offset >= m_run.extent || offset % kAlignment != 0) {
+                    return false;
+                }
+                const auto unit = static_cast<std::uint32_t>(offset / kAlignment);
+                const std::uint32_t index = unit / FragmentBitmap::kWordBits;
+                if (index != m_index) {
+                    flush();
+                    load(index);
+                }
+                const std::uint64_t bit = std::uint64_t{1} << (unit % FragmentBitmap::kWordBits);
+                if ((m_takeable & bit) == 0) {
+                    return false;
+                }
+                m_takeable &= ~bit;
+                m_gathered |= bit;
+                return true;
+            }
+
+            // Writes the gathered bits into the bitmap.
+            void flush() {
+                if (m_gathered == 0) {
+                    return;
+                }
+                const std::uint64_t pending = m_words[kPendingSlot];
+                m_words[kPendingSlot] = pending | m_gathered;
+                if (pending == 0) {
+                    m_run.pendingBits->noteFirstBit(m_index * FragmentBitmap::kWordBits);
+                }
+                m_gathered = 0;
+            }
+
+        private:
+            void load(const std::uint32_t index) {
+                m_index = index;
+                m_words = m_run.bits + std::size_t{index} * FragmentBitmap::kStride;
+                // Used fragment starts not pending yet.
+                m_takeable =
+                    m_words[kStartsSlot] &
+                    ~(m_words[kFreeStartsSlot] | m_words[kPendingSlot]);
+            }
+
+            const Run m_run;
+            std::uint32_t m_index = FragmentBitmap::kNone;
+            std::uint64_t* m_words = nullptr;
+            std::uint64_t m_takeable = 0;
+            std::uint64_t m_gathered = 0;
         };
         Run run() const {
             return {m_low, m_extent, m_bits, m_heap != nullptr ? &m_heap->m_pending : nullptr};
