@@ -169,9 +169,10 @@ namespace detail {
     return memory;
 }
 
-// allocObject(size, 0) for size > 0: tryAllocateListedObject, else the long way.
-[[gnu::always_inline]] inline void* allocateListedObject(const jint size) {
-    if (void* const memory = tryAllocateListedObject(size); __builtin_expect(memory != nullptr, 1)) {
+// allocObject(size, 0) for size > 0: tryAllocateListedObject, else the long way (which zeroes
+// all of it).
+[[gnu::always_inline]] inline void* allocateListedObject(const jint size, const std::size_t written = 0) {
+    if (void* const memory = tryAllocateListedObject(size, written); __builtin_expect(memory != nullptr, 1)) {
         return memory;
     }
     return allocObjectSlowly(size, 0);
@@ -183,11 +184,7 @@ namespace detail {
 template <std::size_t kBytes, std::size_t kWritten = 0> [[gnu::noinline]] void* allocateObjectOfSize() {
     static_assert(kBytes > 0 && kBytes < 0x7FFFFFFF, "an object's size is a positive jint");
     static_assert(kWritten <= kBytes);
-    if (void* const memory = tryAllocateListedObject(static_cast<jint>(kBytes), kWritten);
-        __builtin_expect(memory != nullptr, 1)) {
-        return memory;
-    }
-    return allocObjectSlowly(static_cast<jint>(kBytes), 0);
+    return allocateListedObject(static_cast<jint>(kBytes), kWritten);
 }
 } // namespace detail
 

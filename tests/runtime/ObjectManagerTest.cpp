@@ -83,7 +83,7 @@ TEST_F(ObjectManagerTest, EveryInlineCutIsZeroedTaggedListedAndCounted) {
         {"constant 44", ofConstantSize<44>, 44},
         {"constant 328", ofConstantSize<328>, 328},
         {"constant 400", ofConstantSize<400>, 400},
-        {"run-time size", detail::allocateListedObject, 0},
+        {"run-time size", [](const jint n) { return detail::allocateListedObject(n); }, 0},
         {"allocObject", [](const jint n) { return allocObject(n, 0); }, 0},
     };
     jint made = 0;
