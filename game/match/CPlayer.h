@@ -1012,6 +1012,20 @@ inline CPlayer* teamPlayer(const CTeam* const team, const jint index) {
     }
     return static_cast<CPlayer*>((*team->players)[index]);
 }
+// Whether p is one of the touchline figures. They are players without a team (none is ever given
+// one), so a player of a team is none, asked first: every player is asked every tick.
+inline bool isSidelineFigure(const CPlayer* const p) {
+    const runtime::ObjectArray* const figures = statics()->sidelineActors;
+    if (p->team != nullptr || figures == nullptr) {
+        return false;
+    }
+    for (jint i = 0; i < figures->length; ++i) {
+        if ((*figures)[i] == p) {
+            return true;
+        }
+    }
+    return false;
+}
 // The team's players on the pitch by slot, their array looked up once for a pass over the eleven
 // (teamPlayer looks it up afresh for each, and each store to a player makes it read again).
 // Nothing in such a pass may change who stands in which slot; the array object is held, not its

@@ -39,7 +39,6 @@ namespace {
 using core::approxDistance;
 using core::randomRange;
 
-constexpr jint kSidelineFigures = 2;
 constexpr jint kSidelineAnimation = 258;
 constexpr jint kOpenPlay = 0;
 // The ball-watch case: how near and how low the ball must be for him to note it, and his pose
@@ -91,21 +90,6 @@ constexpr jint kLineReach = 20480;
 constexpr jint kGoalLineX = 135168;
 constexpr jint kOffLine = 4096;
 constexpr jint kPostY = 14336;
-
-// The touchline figures are players without a team (none is ever given one): a player of a
-// team is no figure, asked first as every player is asked every tick.
-bool isSidelineFigure(const CPlayer* p) {
-    if (p->team != nullptr) {
-        return false;
-    }
-    const runtime::ObjectArray* const figures = statics()->sidelineActors;
-    for (jint i = 0; figures != nullptr && i < kSidelineFigures; ++i) {
-        if (figures->inBounds(i) && (*figures)[i] == p) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The pose may be broken off: it loops, or it has run out.
 bool interruptible(const CPlayer* p) {

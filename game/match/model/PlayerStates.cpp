@@ -99,21 +99,6 @@ bool loops(const jint s) {
     }
 }
 
-// A player of a team is no touchline figure (none is ever given a team): the keepers' poses
-// skip the look-up.
-bool isSidelineFigure(const CPlayer* player) {
-    const runtime::ObjectArray* const figures = statics()->sidelineActors;
-    if (player->team != nullptr || figures == nullptr) {
-        return false;
-    }
-    for (jint i = 0; i < figures->length; ++i) {
-        if ((*figures)[i] == player) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Of three variants by kickRating.
 jint byKick(const CPlayer* player, const jint low, const jint middle, const jint high) {
     const jint rating = player->skillLevels[kKickRatingLevel];
