@@ -65,9 +65,8 @@ constexpr jint kFriendlyCompetition = 5;
 constexpr runtime::jbyte kFriendlySubstitutions = 7;
 constexpr runtime::jbyte kMatchSubstitutions = 3;
 
-// The running hash of the committed records; only the driver sets the recorder's observer.
+// The running hash of the committed records; only the driver sets the recorder's observers.
 std::uint64_t recordHash = testing_support::kFnv1aOffset;
-bool hashingRecords = true;
 // The watcher of the match being played, if any.
 const std::function<void()>* tickWatcher = nullptr;
 
@@ -85,10 +84,7 @@ void hashWords(const runtime::ShortArray* record, const jint length) {
     recordHash = hash;
 }
 
-void hashRecord(const runtime::ShortArray* record, const jint length) {
-    if (hashingRecords) {
-        hashWords(record, length);
-    }
+void watchTick() {
     if (tickWatcher != nullptr && *tickWatcher) {
         (*tickWatcher)();
     }
@@ -242,8 +238,8 @@ runtime::LogSink watchResourceLines(MatchResult& result) {
 void loadHeadlessMatch(const MatchSettings& settings, MatchResult& result) {
     prepareMatchDay(settings);
     recordHash = testing_support::kFnv1aOffset;
-    hashingRecords = settings.hashRecords;
-    match::setFrameRecordObserver(&hashRecord);
+    match::setFrameRecordObserver(settings.hashRecords ? &hashWords : nullptr);
+    match::setTickObserver(&watchTick);
     runtime::LogSink previous = watchResourceLines(result);
     statics()->gameRandom->setSeed(settings.seed);
     core::setTopState(core::kTopStateMatchStart);
@@ -263,6 +259,9 @@ void loadHeadlessMatch(const MatchSettings& settings, MatchResult& result) {
 void playLoadedMatch(const MatchSettings& settings, MatchResult& result) {
     runtime::LogSink previous = watchResourceLines(result);
     tickWatcher = &settings.onTick;
+    // Unhashed records of frames never painted go unread: the recorder leaves out what only a
+    // reader of the whole record would see.
+    match::setFramePaintingSkipped(!settings.painting);
     while (result.loaded && statics()->matchTicks < settings.tickBound && !runtime::exceptionPending()) {
         const jint state = statics()->topState;
         if (state == core::kTopStateSecondLoading) {
@@ -284,6 +283,8 @@ void playLoadedMatch(const MatchSettings& settings, MatchResult& result) {
     tickWatcher = nullptr;
     collect(result);
     match::setFrameRecordObserver(nullptr);
+    match::setTickObserver(nullptr);
+    match::setFramePaintingSkipped(false);
     runtime::setLogSink(previous);
 }
 

@@ -95,11 +95,16 @@ jint ticksPerFrame(const GameStatics* s) {
     return ahead <= kFarAhead ? 2 : 1;
 }
 
-// The commit observer; it holds no reference, only a function.
+// The commit observers; they hold no reference, only a function.
 FrameRecordObserver& recordObserver() {
     static FrameRecordObserver observer = nullptr;
     return observer;
 }
+TickObserver& tickObserver() {
+    static TickObserver observer = nullptr;
+    return observer;
+}
+bool framePaintingSkipped = false;
 
 } // namespace
 
@@ -134,6 +139,10 @@ void recordFrameHeader() {
     if (s->pendingEventDelay >= 0) {
         --s->pendingEventDelay;
     }
+    s->frameLength = kHeaderEnd;
+    if (!recordsRead(s)) {
+        return;
+    }
     put(record, kCameraXWord, s->cameraX);
     put(record, kCameraYWord, s->cameraY);
     recordPlayers(record);
@@ -142,7 +151,6 @@ void recordFrameHeader() {
     put(record, kBallWord + 1, ball != nullptr ? ball->y >> kPositionShift : 0);
     put(record, kBallWord + 2, ball != nullptr ? ball->z >> kPositionShift : 0);
     put(record, kMarkerFlagsWord, s->markerFlags);
-    s->frameLength = kHeaderEnd;
 }
 
 void refuseSpriteCommand(GameStatics* const s) {
@@ -205,10 +213,25 @@ void commitFrameRecord() {
     if (recordObserver() != nullptr) {
         recordObserver()(record, length);
     }
+    if (tickObserver() != nullptr) {
+        tickObserver()();
+    }
 }
 
 void setFrameRecordObserver(const FrameRecordObserver observer) {
     recordObserver() = observer;
+}
+
+void setTickObserver(const TickObserver observer) {
+    tickObserver() = observer;
+}
+
+void setFramePaintingSkipped(const bool skipped) {
+    framePaintingSkipped = skipped;
+}
+
+bool recordsRead(const GameStatics* const s) {
+    return !framePaintingSkipped || s->matchDayMode == 0 || recordObserver() != nullptr;
 }
 
 void setViewRefresh() {

@@ -21,7 +21,8 @@ using runtime::jint;
 // allocation failed).
 runtime::ShortArray* ensureFrameRecord();
 // Writes header words 1..54 and sets frameLength to 55; a pending event is written in the one
-// record whose delay is 0, and the delay then counts down to -1. Nothing in the menus.
+// record whose delay is 0, and the delay then counts down to -1. Nothing in the menus. While the
+// records go unread (recordsRead) words 5..54 are left as they are.
 void recordFrameHeader();
 // Appends one sprite command at frameLength and advances it by 4; a command that would leave no
 // room for the trailer is refused (logged once per record). Nothing in the menus.
@@ -52,6 +53,21 @@ inline void recordSpriteCommandIn(GameStatics* const s, const jint setIndex, con
     words[3] = static_cast<runtime::jshort>((frameCode & 0x7FF) + (s->markerIndex << 11));
     s->frameLength = at + frame::kCommandLength;
 }
+// recordSpriteCommandIn for a record nobody reads (recordsRead false): the command is counted
+// (or refused) alike, its words left unwritten.
+inline void countSpriteCommandIn(GameStatics* const s) {
+    if (s->topState == core::kTopStateMenus) {
+        return;
+    }
+    const runtime::ShortArray* const record = s->frameRecord;
+    const jint at = s->frameLength;
+    if (record == nullptr || at < frame::kFirstCommandWord ||
+        at + frame::kCommandLength > record->length - 1) {
+        refuseSpriteCommand(s);
+        return;
+    }
+    s->frameLength = at + frame::kCommandLength;
+}
 // Appends the finished record (frameLength + 1 shorts with its length at both ends) to the ring,
 // dropping the oldest records it needs room for, and sets matchSpeedBase from the distance
 // between writer and reader. Nothing in the menus.
@@ -61,6 +77,20 @@ void commitFrameRecord();
 // match record by record.
 using FrameRecordObserver = void (*)(const runtime::ShortArray* record, jint length);
 void setFrameRecordObserver(FrameRecordObserver observer);
+// Called after every record commitFrameRecord keeps, the record observer first, whether or not
+// the record was written whole: for tools and tests that follow the play tick by tick without
+// reading the records. Null (the game's setting) calls nothing.
+using TickObserver = void (*)();
+void setTickObserver(TickObserver observer);
+// Set while the frames of a match are never painted (a headless match run without its frame's
+// painting): of a record, playback then reads the length and header words 1..4 and the words
+// before the sprite commands, which it copies on into the next records.
+void setFramePaintingSkipped(bool skipped);
+// Whether a tick's record is read whole: in a watched match, with a record observer, or while
+// the frames are painted (the painter shows the record playback leaves). Otherwise only what
+// playback reads is recorded: the header's camera, positions and marker flags and the sprite
+// commands' words are left out, frameLength still counting every command.
+bool recordsRead(const GameStatics* s);
 // Asks for the whole scene to be drawn again (backgroundForceRedraw).
 void setViewRefresh();
 // Takes the redraw request into sceneRedrawRecorded, which the next header records as bit 15 of

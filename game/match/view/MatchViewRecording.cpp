@@ -258,8 +258,10 @@ void orderBallAndGoal(GameStatics* s) {
     }
 }
 
+template <bool kWhole> void paintActorAs(Actor* actor, profile::Graphics* g, jint camX, jint camY);
+
 // The trail behind the ball: one command per kept position, the ball then put back as it was.
-void recordTrail(GameStatics* s, Actor* ball, profile::Graphics* g) {
+template <bool kWhole> void recordTrail(GameStatics* s, Actor* ball, profile::Graphics* g) {
     const jint x = ball->x;
     const jint y = ball->y;
     const jint z = ball->z;
@@ -277,7 +279,7 @@ void recordTrail(GameStatics* s, Actor* ball, profile::Graphics* g) {
         ball->z = (*trail)[at + 2];
         ball->setAnimation(s->ballTrailLength - i + kTrailAnimBase, 1);
         placeOnScreen(ball, s, s->cameraX, s->cameraY);
-        paintActor(ball, g, s->cameraX, s->cameraY);
+        paintActorAs<kWhole>(ball, g, s->cameraX, s->cameraY);
     }
     ball->x = x;
     ball->y = y;
@@ -360,8 +362,9 @@ bool keeperRules(GameStatics* s, CPlayer* player, jint& palette) {
     return true;
 }
 
-// Step 6: an outfield player's palette, the active player's marker and markerFlags.
-bool outfieldRules(GameStatics* s, CPlayer* player, jint& palette) {
+// Step 6: an outfield player's palette (only for a record read whole), the active player's
+// marker and markerFlags.
+template <bool kWhole> bool outfieldRules(GameStatics* s, CPlayer* player, jint& palette) {
     const runtime::ObjectArray* const sideline = s->sidelineActors;
     for (jint side = 0; side < 2; ++side) {
         if (actorAt(sideline, side) == player) {
@@ -373,7 +376,9 @@ bool outfieldRules(GameStatics* s, CPlayer* player, jint& palette) {
         return false;
     }
     const jint team = teamIndexOf(player);
-    palette = outfieldPalette(s, player->slot, team);
+    if constexpr (kWhole) {
+        palette = outfieldPalette(s, player->slot, team);
+    }
     if (s->matchPhase != kPhaseKickOff) {
         s->lastEventPlayer = nullptr;
     }
@@ -450,13 +455,10 @@ void paintFinalScene(Actor* actor, profile::Graphics* g, const jint sx, const ji
     sprite->paintAnimFrame(g, kExtraAnim, 0, sx - kExtraDx, sy - kExtraDy, 0, 0, 0);
 }
 
-} // namespace
-
-void Actor::updateScreenPosition(const jint camX, const jint camY) {
-    placeOnScreen(this, statics(), camX, camY);
-}
-
-void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX, const jint camY) {
+// paintActor; kWhole false for a record nobody reads (recordsRead), whose sprite commands are
+// counted without their words.
+template <bool kWhole>
+void paintActorAs(Actor* const actor, profile::Graphics* const g, const jint camX, const jint camY) {
     if (actor == nullptr) {
         return;
     }
@@ -471,7 +473,7 @@ void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX,
             shadow->setAnimation(actor->z >= kHighBall ? 1 : 0, 0);
             shadow->screenX = s->ballGroundX;
             shadow->screenY = s->ballGroundY;
-            paintActor(shadow, g, camX, camY);
+            paintActorAs<kWhole>(shadow, g, camX, camY);
             s->markerIndex = 0;
         }
     }
@@ -498,7 +500,7 @@ void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX,
     if (isPlayer) {
         auto* const player = static_cast<CPlayer*>(actor);
         const bool recorded =
-            actor->kind == kKindKeeper ? keeperRules(s, player, palette) : outfieldRules(s, player, palette);
+            actor->kind == kKindKeeper ? keeperRules(s, player, palette) : outfieldRules<kWhole>(s, player, palette);
         if (!recorded) {
             return;
         }
@@ -517,17 +519,17 @@ void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX,
     if (actor->kind == kKindShowA && s->matchPhase == kPhaseFinal) {
         paintFinalScene(actor, g, sx, sy, palette);
     }
-    recordSpriteCommandIn(s, setIndex, sx, sy, actor->flipX, actor->flipY, actor->frameCode, palette);
-    if (marks) {
-        copyBallMarks(s, camX, camY);
+    if constexpr (kWhole) {
+        recordSpriteCommandIn(s, setIndex, sx, sy, actor->flipX, actor->flipY, actor->frameCode, palette);
+        if (marks) {
+            copyBallMarks(s, camX, camY);
+        }
+    } else {
+        countSpriteCommandIn(s);
     }
 }
 
-void paintMatchView(profile::Graphics* const screen) {
-    GameStatics* const s = statics();
-    // A match played unseen records without the screen: the direct paints would only be covered
-    // by the frame's own painting, and every counter they advance still advances without them.
-    profile::Graphics* const g = playedUnseen(s) ? nullptr : screen;
+template <bool kWhole> void recordMatchView(GameStatics* const s, profile::Graphics* const g) {
     recordFrameHeader();
     if (s->matchDayMode != 0) {
         s->frameLength = kFirstCommandWord;
@@ -557,7 +559,7 @@ void paintMatchView(profile::Graphics* const screen) {
         }
         if (actor->placement == kPlacementAtOnce) {
             order.flush();
-            paintActor(actor, g, s->cameraX, s->cameraY);
+            paintActorAs<kWhole>(actor, g, s->cameraX, s->cameraY);
             continue;
         }
         if (actor->kind == kKindBall) {
@@ -583,14 +585,14 @@ void paintMatchView(profile::Graphics* const screen) {
             continue;
         }
         if (actor->kind == kKindBall && s->ballEffectActive != 0) {
-            recordTrail(s, actor, g);
+            recordTrail<kWhole>(s, actor, g);
         }
-        paintActor(actor, g, s->cameraX, s->cameraY);
+        paintActorAs<kWhole>(actor, g, s->cameraX, s->cameraY);
     }
     if (s->ballEffectActive != 0) {
         Actor* const effect = s->ballEffectActor;
         if (effect != nullptr) {
-            paintActor(effect, g, s->cameraX, s->cameraY);
+            paintActorAs<kWhole>(effect, g, s->cameraX, s->cameraY);
             effect->updateAnimation();
             if (effect->animFinished != 0) {
                 s->ballEffectActive = 0;
@@ -601,6 +603,32 @@ void paintMatchView(profile::Graphics* const screen) {
         advanceAnimations(s);
     }
     commitFrameRecord();
+}
+
+} // namespace
+
+void Actor::updateScreenPosition(const jint camX, const jint camY) {
+    placeOnScreen(this, statics(), camX, camY);
+}
+
+void paintActor(Actor* const actor, profile::Graphics* const g, const jint camX, const jint camY) {
+    if (recordsRead(statics())) {
+        paintActorAs<true>(actor, g, camX, camY);
+    } else {
+        paintActorAs<false>(actor, g, camX, camY);
+    }
+}
+
+void paintMatchView(profile::Graphics* const screen) {
+    GameStatics* const s = statics();
+    // A match played unseen records without the screen: the direct paints would only be covered
+    // by the frame's own painting, and every counter they advance still advances without them.
+    profile::Graphics* const g = playedUnseen(s) ? nullptr : screen;
+    if (recordsRead(s)) {
+        recordMatchView<true>(s, g);
+    } else {
+        recordMatchView<false>(s, g);
+    }
 }
 
 } // namespace game::match
