@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
@@ -23,6 +25,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
 #include "game/match/CPlayer.h"
+#include "game/match/FrameRecordFormat.h"
 #include "game/match/flow/MatchStatistics.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/KicksHeaders.h"
@@ -199,6 +202,79 @@ TEST_F(HeadlessMatchTest, GoldenTraceOfSeedOne) {
     TARNWICK_UNSTRESSED_CASE();
     const MatchResult result = playHeadlessMatch(MatchSettings{});
     profile::test::expectTextGolden("match/headless_match_seed1.txt", result.summary() + result.traceText());
+}
+
+// What play may read of the view's recording pass, one value a tick: every actor's screen place,
+// visibility and animation, the projection and ball points left behind, the markers, the ring's
+// positions and the words playback reads of the record (its length, phase, clock, added time,
+// score and sound request).
+std::uint64_t viewStateOfTick() {
+    const GameStatics* const s = statics();
+    std::uint64_t hash = 1469598103934665603ULL;
+    const auto mix = [&hash](const jlong value) {
+        hash = (hash ^ static_cast<std::uint64_t>(value)) * 1099511628211ULL;
+    };
+    const runtime::ObjectArray* const actors = s->matchActors;
+    for (jint i = 0; actors != nullptr && i < std::min(s->matchActorCount, actors->length); ++i) {
+        const auto* const a = static_cast<const match::Actor*>((*actors)[i]);
+        if (a == nullptr) {
+            continue;
+        }
+        for (const jint value : std::initializer_list<jint>{a->screenX, a->screenY, a->visible, a->anim, a->frame, a->frameCode,
+                                 a->frameTimer, a->animFinished, a->x, a->y, a->z}) {
+            mix(value);
+        }
+    }
+    for (const jint value : std::initializer_list<jint>{s->projectedX, s->projectedY, s->ballGroundX, s->ballGroundY, s->markerFlags,
+                             s->ballSpinCounter, s->ringReadPos, s->ringWritePos, s->matchSpeedBase,
+                             s->frameLength, s->pendingEventDelay, s->ballEffectActive}) {
+        mix(value);
+    }
+    for (const jint mark : s->ballMarks) {
+        mix(mark);
+    }
+    mix(s->lastEventPlayer.get() != nullptr ? s->lastEventPlayer->slot : -1);
+    if (const runtime::ShortArray* const record = s->frameRecord; record != nullptr) {
+        for (const jint at : {match::frame::kLengthWord, match::frame::kPhaseWord, match::frame::kClockWord,
+                              match::frame::kAddedTimeWord, match::frame::kScoreWord,
+                              match::frame::kSoundRequestWord}) {
+            mix((*record)[at]);
+        }
+    }
+    return hash;
+}
+
+// A match nobody reads the records of (unhashed, its frames never painted) is recorded only as
+// far as playback reads: it plays tick for tick as the same match recorded whole, through its
+// goals, its interval and its final whistle, on a rainy pitch (the ball marks). A match starts
+// from view state the last one left (the marker flags, the redraw flag): the match is played once
+// before, so that both runs start from the same.
+TEST_F(HeadlessMatchTest, AMatchWhoseRecordsGoUnreadPlaysAsOneRecordedWhole) {
+    // Whole matches; the determinism cases cover the collector.
+    TARNWICK_UNSTRESSED_CASE();
+    MatchSettings settings;
+    settings.pitchCondition = 2;
+    ASSERT_TRUE(playHeadlessMatch(settings).finished);
+    std::vector<std::uint64_t> ticks[2];
+    MatchResult results[2];
+    jint lastPeriod = 0;
+    for (const jint run : {0, 1}) {
+        settings.hashRecords = run == 0; // the hash reads every record whole
+        std::vector<std::uint64_t>& seen = ticks[run];
+        settings.onTick = [&seen, &lastPeriod] {
+            seen.push_back(viewStateOfTick());
+            lastPeriod = std::max(lastPeriod, static_cast<jint>(statics()->matchPeriod));
+        };
+        results[run] = playHeadlessMatch(settings);
+    }
+    ASSERT_TRUE(results[0].finished);
+    EXPECT_GE(lastPeriod, 2) << "the match never passed its interval";
+    EXPECT_GT(results[0].goals[0] + results[0].goals[1], 0) << "the match had no goal";
+    ASSERT_EQ(ticks[0].size(), ticks[1].size());
+    for (std::size_t i = 0; i < ticks[0].size(); ++i) {
+        ASSERT_EQ(ticks[0][i], ticks[1][i]) << "what play may read of the view differs at tick " << i;
+    }
+    expectSamePlay(results[0], results[1]);
 }
 
 TEST_F(HeadlessMatchTest, AWatchedMatchWithoutInputReachesTheFinalWhistle) {
