@@ -120,22 +120,28 @@ bool ballHidden(const GameStatics* s) {
     return s->keeperHoldsBall != 0 || s->ballHiddenB != 0;
 }
 
-bool shown(const GameStatics* s, const Actor* actor) {
-    if (actor->kind == kKindShowA) {
-        return (s->matchPhase == kPhasePeriodOver && s->matchPeriod == kPeriodAward) ||
-               s->matchPhase == kPhaseFinal || s->phaseStep == 1 || s->phaseStep == 2 ||
-               s->phaseStep == kStepNoMarker;
-    }
-    if (actor->kind == kKindShowB) {
+// Which actors the pass shows: all but the two scenery kinds, each shown in some phases only.
+// The answers hold for the whole pass, which changes neither the phase nor the teams.
+class ShownKinds {
+public:
+    explicit ShownKinds(const GameStatics* const s) {
+        showA_ = (s->matchPhase == kPhasePeriodOver && s->matchPeriod == kPeriodAward) ||
+                 s->matchPhase == kPhaseFinal || s->phaseStep == 1 || s->phaseStep == 2 ||
+                 s->phaseStep == kStepNoMarker;
         const CTeam* const first = matchTeam(0);
         const jint firstIndex = first != nullptr ? first->teamIndex : 0;
-        return s->matchPhase == kPhaseShowA || s->matchPhase == kPhaseFinal ||
-               s->matchPhase == kPhaseKickOff || s->matchPhase == kPhasePeriodOver ||
-               s->phaseStep == kStepNoMarker ||
-               (s->phaseStep == 2 && (s->phaseTeam != firstIndex || s->playerToReplace != nullptr));
+        showB_ = s->matchPhase == kPhaseShowA || s->matchPhase == kPhaseFinal || s->matchPhase == kPhaseKickOff ||
+                 s->matchPhase == kPhasePeriodOver || s->phaseStep == kStepNoMarker ||
+                 (s->phaseStep == 2 && (s->phaseTeam != firstIndex || s->playerToReplace != nullptr));
     }
-    return true;
-}
+    bool operator()(const Actor* const actor) const {
+        return actor->kind == kKindShowA ? showA_ : actor->kind == kKindShowB ? showB_ : true;
+    }
+
+private:
+    bool showA_;
+    bool showB_;
+};
 
 // Inserts actor before the first sorted entry whose screen y is at or below its own.
 void insertSorted(GameStatics* s, Actor* actor) {
@@ -545,12 +551,13 @@ template <bool kWhole> void recordMatchView(GameStatics* const s, profile::Graph
     // later of two at one y first. Once an actor is painted at once (which could move one already
     // gathered), those gathered go into the list and the rest are inserted one by one.
     DepthOrder order(s);
+    const ShownKinds shown(s);
     // Painting an actor changes neither the actors nor their count, so the bound is taken once;
     // each actor is still read through the array, as a paint may allocate.
     const jint actorCount = actors != nullptr ? std::min(s->matchActorCount, actors->length) : 0;
     for (jint i = 0; i < actorCount; ++i) {
         Actor* const actor = static_cast<Actor*>((*actors)[i]);
-        if (actor == nullptr || actor->placement == Actor::kPlacementHidden || !shown(s, actor)) {
+        if (actor == nullptr || actor->placement == Actor::kPlacementHidden || !shown(actor)) {
             continue;
         }
         placeOnScreen(actor, s, s->cameraX, s->cameraY);
