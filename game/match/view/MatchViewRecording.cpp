@@ -201,8 +201,9 @@ public:
         ++count_;
     }
 
-    // The gathered actors into sortedActors, in order; later actors are inserted one by one.
-    void flush() {
+    // The gathered actors into sortedActors, in order (or as they came, when nothing reads the
+    // order); later actors are inserted one by one.
+    void flush(const bool inDepthOrder = true) {
         if (!gathering_) {
             return;
         }
@@ -211,11 +212,15 @@ public:
         if (sorted == nullptr) {
             return;
         }
-        std::sort(keys_, keys_ + count_);
         // Nothing below allocates: the list's storage is written straight.
         runtime::Object** const slots = sorted->data();
-        for (jint i = 0; i < count_; ++i) {
-            slots[i] = gathered_[kGathered - 1 - static_cast<jint>(keys_[i] & 0xFFFFFFFFu)];
+        if (inDepthOrder) {
+            std::sort(keys_, keys_ + count_);
+            for (jint i = 0; i < count_; ++i) {
+                slots[i] = gathered_[kGathered - 1 - static_cast<jint>(keys_[i] & 0xFFFFFFFFu)];
+            }
+        } else {
+            std::copy_n(gathered_, count_, slots);
         }
         s_->sortedActorCount = count_;
     }
@@ -230,10 +235,14 @@ private:
     Actor* gathered_[kGathered];
 };
 
+bool ballBeyondGoalLine(const Actor* const ball) {
+    return ball != nullptr && (ball->x > kGoalLineX || ball->x < -kGoalLineX);
+}
+
 // Moves the ball before or behind the goal frame when it lies beyond a goal line.
 void orderBallAndGoal(GameStatics* s) {
     const Actor* const ball = s->ball;
-    if (ball == nullptr || (ball->x <= kGoalLineX && ball->x >= -kGoalLineX)) {
+    if (!ballBeyondGoalLine(ball)) {
         return;
     }
     runtime::ObjectArray* const sorted = s->sortedActors;
@@ -412,6 +421,17 @@ template <bool kWhole> bool outfieldRules(GameStatics* s, CPlayer* player, jint&
     return true;
 }
 
+// Whether play reads the order the actors of a record nobody reads are painted in. Painting an
+// actor changes only what is its own, the shadow's, the nets', the ball marks' and the markers'
+// (the last paint's marker and the first outfield paint's clearing of lastEventPlayer alike
+// whatever the order), but for two things: with nobody holding the ball and somebody receiving
+// it, the low byte of markerFlags is the last of the keepers' and the receiver's; and the depth
+// test of a ball beyond a goal line (which projects, leaving projectedX and projectedY) is made
+// only when it changes the order of ball and goal.
+bool paintOrderRead(const GameStatics* const s) {
+    return (s->ballHolder == nullptr && s->receivingPlayer != nullptr) || ballBeyondGoalLine(s->ball);
+}
+
 sprites::ASprite* spriteAt(const GameStatics* s, const jint index) {
     const runtime::ObjectArray* const table = s->sprites;
     return table != nullptr && table->inBounds(index) ? static_cast<sprites::ASprite*>((*table)[index])
@@ -577,7 +597,7 @@ template <bool kWhole> void recordMatchView(GameStatics* const s, profile::Graph
         }
         order.add(actor);
     }
-    order.flush();
+    order.flush(kWhole || paintOrderRead(s));
     if (Actor* const ball = s->ball; ball != nullptr) {
         ball->screenX = savedX;
         ball->screenY = savedY;
