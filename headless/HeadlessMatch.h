@@ -56,7 +56,9 @@ struct MatchSettings {
     bool painting = false; // also run the match frame's painting into the back buffer
     jlong tickBound = kMatchTickBound;
     // Hash every frame record into the trace's recordHash; a run that never reads the hash (no
-    // trace printed, a benchmark) leaves it off: the hash is a fifth of the recording's cost.
+    // trace printed, a benchmark) leaves it off: the hash is a fifth of the recording's cost, and
+    // without it the records of a match played through unpainted are written only as far as
+    // playback reads them (the play stays the same).
     bool hashRecords = true;
     // Nobody reads the frames' pixels: the back buffer, the screen and the match's pitch store
     // none (every drawing call still checks its arguments and logs the same faults). The results,
