@@ -420,25 +420,31 @@ template <bool kArray>
     VirtualMemoryManager::DeferredFrees::WordBatch frees(run);
     for (; next != end; ++next) {
         Object* const object = *next;
-        const void* const vtable = vtableOf(object);
-        if (keptBySweep(object, vtable, collectionMark)) {
+        // A mark of this collection keeps any object: survivors are moved without more reads.
+        if (object->mark == collectionMark) {
             *kept++ = object;
             continue;
         }
-        if (vtable != runType) {
-            break;
-        }
-        // Storage outside the array goes back by the general way.
-        if (kArray) {
-            const auto* const array = static_cast<const Array*>(object);
-            if (array->elements != nullptr && !array->hasInlineStorage()) {
+        const void* const vtable = vtableOf(object);
+        // A dead object of the run's type (never null, so no unconstructed object comes here).
+        if (vtable == runType && object->collectable != 0) {
+            // Storage outside the array goes back by the general way.
+            if (kArray) {
+                const auto elements = reinterpret_cast<std::uintptr_t>(static_cast<const Array*>(object)->elements);
+                if (elements != 0 && elements != reinterpret_cast<std::uintptr_t>(object) + sizeof(Array)) {
+                    break;
+                }
+            }
+            if (!frees.add(object)) {
                 break;
             }
+            object->classId = static_cast<jshort>(kFreedClassId);
+            continue;
         }
-        if (!frees.add(object)) {
+        if (!keptBySweep(object, vtable, collectionMark)) {
             break;
         }
-        object->classId = static_cast<jshort>(kFreedClassId);
+        *kept++ = object;
     }
     frees.flush();
     return {next, kept};
