@@ -420,25 +420,31 @@ template <bool kArray>
     VirtualMemoryManager::DeferredFrees::WordBatch frees(run);
     for (; next != end; ++next) {
         Object* const object = *next;
-        const void* const vtable = vtableOf(object);
-        if (keptBySweep(object, vtable, collectionMark)) {
+        // A mark of this collection keeps any object: survivors are moved without more reads.
+        if (object->mark == collectionMark) {
             *kept++ = object;
             continue;
         }
-        if (vtable != runType) {
-            break;
-        }
-        // Storage outside the array goes back by the general way.
-        if (kArray) {
-            const auto* const array = static_cast<const Array*>(object);
-            if (array->elements != nullptr && !array->hasInlineStorage()) {
+        const void* const vtable = vtableOf(object);
+        // A dead object of the run's type (never null, so no unconstructed object comes here).
+        if (vtable == runType && object->collectable != 0) {
+            // Storage outside the array goes back by the general way.
+            if (kArray) {
+                const auto elements = reinterpret_cast<std::uintptr_t>(static_cast<const Array*>(object)->elements);
+                if (elements != 0 && elements != reinterpret_cast<std::uintptr_t>(object) + sizeof(Array)) {
+                    break;
+                }
+            }
+            if (!frees.add(object)) {
                 break;
             }
+            object->classId = static_cast<jshort>(kFreedClassId);
+            continue;
         }
-        if (!frees.add(object)) {
+        if (!keptBySweep(object, vtable, collectionMark)) {
             break;
         }
-        object->classId = static_cast<jshort>(kFreedClassId);
+        *kept++ = object;
     }
     frees.flush();
     return {next, kept};
@@ -741,6 +747,10 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
     // on a predicted branch instead of waiting for its class id to come back from the table.
     jshort lastId = object->classId;
     const RefLayout* lastLayout = layout;
+    // The class last found to hold no references: most of the objects marked are such objects
+    // of one class (the strings of a table, say), passed over on one compare. -1, no class,
+    // holds none either.
+    jshort leafId = -1;
     const auto layoutOfChild = [&](const Object* child) {
         if (__builtin_expect(child->classId == lastId, 1)) {
             return lastLayout;
@@ -759,18 +769,25 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
             const auto* array = static_cast<const Array*>(current);
             Object* const* elements = static_cast<Object* const*>(array->elements);
             const jint length = elements != nullptr ? array->length : 0;
-            while (next < length) {
-                Object* element = elements[next++];
+            Object* const* cursor = elements + next;
+            Object* const* const end = elements + std::max(length, next);
+            while (cursor != end) {
+                Object* element = *cursor++;
                 if (element != nullptr && element->mark != collectionMark) {
                     element->mark = collectionMark;
                     markedListed += listed(element);
+                    if (element->classId == leafId) {
+                        continue;
+                    }
                     childLayout = layoutOfChild(element);
                     if (childLayout != nullptr) {
                         child = element;
                         break;
                     }
+                    leafId = element->classId;
                 }
             }
+            next = static_cast<jint>(cursor - elements);
             resume = next < length;
         } else {
             const jint* offsets = layout->offsets;
@@ -781,11 +798,15 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
                 if (field != nullptr && field->mark != collectionMark) {
                     field->mark = collectionMark;
                     markedListed += listed(field);
+                    if (field->classId == leafId) {
+                        continue;
+                    }
                     childLayout = layoutOfChild(field);
                     if (childLayout != nullptr) {
                         child = field;
                         break;
                     }
+                    leafId = field->classId;
                 }
             }
             // Look over the rest before leaving: resume only at a field that may need a descent.
@@ -851,18 +872,36 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
     if (low > high) {
         std::swap(low, high);
     }
-    low = (low + kWordSize - 1) & ~(kWordSize - 1);
-    for (std::uintptr_t address = low; address <= high && address >= low; address += kWordSize) {
-        const std::uintptr_t word = *reinterpret_cast<const std::uintptr_t*>(address);
-        Object* object =
-            m_scanHeap != nullptr ? findInHeap(*m_scanHeap, word, m_views) : m_index.find(word, m_views);
-        if (object == nullptr) {
-            continue;
-        }
+    // Rounded up, low may pass high (nothing to read) or wrap to 0 (nothing that high either).
+    const std::uintptr_t first = (low + kWordSize - 1) & ~(kWordSize - 1);
+    const std::size_t words = first != 0 && first <= high ? (high - first) / kWordSize + 1 : 0;
+    const auto* const stack = reinterpret_cast<const std::uintptr_t*>(first);
+    const auto markFound = [this](Object* object) {
         if (m_collecting) {
             markRoot(object);
         } else {
             mark(object);
+        }
+    };
+    if (m_scanHeap == nullptr) {
+        for (std::size_t i = 0; i < words; ++i) {
+            if (Object* object = m_index.find(stack[i], m_views)) {
+                markFound(object);
+            }
+        }
+        return;
+    }
+    // Most words are no address in the object heap: one subtraction and compare each, with the
+    // heap's bounds in registers, sends them on.
+    const auto heapLow = reinterpret_cast<std::uintptr_t>(m_scanHeap->base());
+    const auto heapSize = static_cast<std::uintptr_t>(m_scanHeap->size());
+    for (std::size_t i = 0; i < words; ++i) {
+        const std::uintptr_t word = stack[i];
+        if (word - heapLow >= heapSize) {
+            continue;
+        }
+        if (Object* object = findInHeap(*m_scanHeap, word, m_views)) {
+            markFound(object);
         }
     }
 }
@@ -870,12 +909,28 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
 void Collector::markRoots(const jint flags) {
     Application* application = m_manager.application;
     if (StaticClass* block = staticBlockOf(m_manager)) {
+        // markRoot with the collection's number, the span counted and the count in locals: the
+        // members would be read again, and the count stored, at every one of the hundreds of
+        // statics, since traverse may change them.
+        const std::uint8_t collectionMark = m_collectionMark;
+        const std::uintptr_t countLow = m_countLow;
+        const std::uintptr_t countSpan = m_countSpan;
+        jint markedListed = 0;
         const jint rootCount = std::clamp(block->rootCount, 0, kStaticRootCapacity);
         for (jint i = 0; i < rootCount; ++i) {
-            if (Object** field = block->rootTable[i]) {
-                markRoot(*field);
+            Object** const field = block->rootTable[i];
+            Object* const object = field != nullptr ? *field : nullptr;
+            if (object == nullptr || !isConstructed(object) || object->mark == collectionMark) {
+                continue;
+            }
+            object->mark = collectionMark;
+            markedListed +=
+                static_cast<jint>(reinterpret_cast<std::uintptr_t>(object) - countLow < countSpan);
+            if (const RefLayout* const layout = layoutOf(object)) {
+                traverse(object, layout);
             }
         }
+        m_markedListed += markedListed;
     }
     if (application != nullptr) {
         markRoot(application->m_midlet);

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -273,55 +274,67 @@ public:
             WordBatch(const WordBatch&) = delete;
             WordBatch& operator=(const WordBatch&) = delete;
 
-            // True when the used fragment at pointer was taken (Run::add's answer).
+            // True when the used fragment at pointer was taken (Run::add's answer). Within the
+            // word loaded last, a take is a subtraction, a rotation and a bit test: rotated, an
+            // offset off the 8-byte grid or beyond the word reads as 64 or more and goes to load.
             [[gnu::always_inline]] bool add(const void* pointer) {
+                std::uint64_t unit =
+                    std::rotr(std::uint64_t{reinterpret_cast<std::uintptr_t>(pointer) - m_wordLow}, 3);
+                if (__builtin_expect(unit >= FragmentBitmap::kWordBits, 0)) {
+                    if (!load(pointer)) {
+                        return false;
+                    }
+                    unit = (reinterpret_cast<std::uintptr_t>(pointer) - m_wordLow) / kAlignment;
+                }
+                if (((m_takeable >> unit) & 1) == 0) {
+                    return false;
+                }
+                m_takeable ^= std::uint64_t{1} << unit;
+                return true;
+            }
+
+            // Writes the bits taken from the word loaded last into the bitmap.
+            void flush() {
+                const std::uint64_t taken = m_loaded & ~m_takeable;
+                if (taken == 0) {
+                    return;
+                }
+                const std::uint64_t pending = m_words[kPendingSlot];
+                m_words[kPendingSlot] = pending | taken;
+                if (pending == 0) {
+                    m_run.pendingBits->noteFirstBit(m_index * FragmentBitmap::kWordBits);
+                }
+                m_loaded = m_takeable;
+            }
+
+        private:
+            // Flushes the word loaded last and loads the one pointer falls in: false (nothing
+            // loaded) when pointer is outside the heap or off its grid.
+            [[gnu::always_inline]] bool load(const void* pointer) {
+                flush();
                 const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(pointer) - m_run.low;
                 if (offset >= m_run.extent || offset % kAlignment != 0) {
                     return false;
                 }
-                const auto unit = static_cast<std::uint32_t>(offset / kAlignment);
-                const std::uint32_t index = unit / FragmentBitmap::kWordBits;
-                if (index != m_index) {
-                    flush();
-                    load(index);
-                }
-                const std::uint64_t bit = std::uint64_t{1} << (unit % FragmentBitmap::kWordBits);
-                if ((m_takeable & bit) == 0) {
-                    return false;
-                }
-                m_takeable &= ~bit;
-                m_gathered |= bit;
+                const auto index = static_cast<std::uint32_t>(offset / kAlignment / FragmentBitmap::kWordBits);
+                m_index = index;
+                m_wordLow = m_run.low + std::uintptr_t{index} * FragmentBitmap::kWordBits * kAlignment;
+                m_words = m_run.bits + std::size_t{index} * FragmentBitmap::kStride;
+                // Used fragment starts not pending yet.
+                m_takeable = m_words[kStartsSlot] & ~(m_words[kFreeStartsSlot] | m_words[kPendingSlot]);
+                m_loaded = m_takeable;
                 return true;
             }
 
-            // Writes the gathered bits into the bitmap.
-            void flush() {
-                if (m_gathered == 0) {
-                    return;
-                }
-                const std::uint64_t pending = m_words[kPendingSlot];
-                m_words[kPendingSlot] = pending | m_gathered;
-                if (pending == 0) {
-                    m_run.pendingBits->noteFirstBit(m_index * FragmentBitmap::kWordBits);
-                }
-                m_gathered = 0;
-            }
-
-        private:
-            void load(const std::uint32_t index) {
-                m_index = index;
-                m_words = m_run.bits + std::size_t{index} * FragmentBitmap::kStride;
-                // Used fragment starts not pending yet.
-                m_takeable =
-                    m_words[kStartsSlot] &
-                    ~(m_words[kFreeStartsSlot] | m_words[kPendingSlot]);
-            }
-
             const Run m_run;
+            // The heap address of the loaded word's first unit; 0 before the first load, so that
+            // every object address reads as beyond it.
+            std::uintptr_t m_wordLow = 0;
             std::uint32_t m_index = FragmentBitmap::kNone;
             std::uint64_t* m_words = nullptr;
+            // The loaded word's takeable bits as loaded, and those not taken since.
+            std::uint64_t m_loaded = 0;
             std::uint64_t m_takeable = 0;
-            std::uint64_t m_gathered = 0;
         };
         Run run() const {
             return {m_low, m_extent, m_bits, m_heap != nullptr ? &m_heap->m_pending : nullptr};
