@@ -153,6 +153,39 @@ jint CTeam::fromCellJittered(const jint c) const {
         runtime::imul(runtime::imul(c, kFineSteps) + core::randomRange(-kJitter, kJitter), 1 << kFineShift));
 }
 
+namespace {
+
+// The shape is worked out twice a tick for the second team and once for the first, and between
+// two of them the ball's cell, the opponents' front lines and every player's own inputs mostly
+// stay. What the shape reads is kept with what it gave, a team at a time; the same inputs again
+// give the same cells without the sums. A new attack's draw is never replayed.
+constexpr jint kShapePlayerInputs = 7;
+
+struct ShapeInputs {
+    jint bx;
+    jint by;
+    jint phase;
+    jint keeperHolds;
+    jint possession;
+    jint defensiveSetting;
+    jint attackingSetting;
+    jint clearAttackers;
+    jint opponentFront;
+    jint shapeFront;
+    jint last;
+    jint players[kLastOnPitch][kShapePlayerInputs];
+};
+
+struct ShapeMemo {
+    bool valid = false;
+    ShapeInputs inputs;
+    jint cells[kLastOnPitch][2];
+};
+
+ShapeMemo shapeMemo[2];
+
+} // namespace
+
 void CTeam::computeShape(jint bx, const jint by) {
     GameStatics* const s = statics();
     const jint phase = s->matchPhase;
@@ -170,11 +203,56 @@ void CTeam::computeShape(jint bx, const jint by) {
     // phase and the opponents' front lines (the opponents stand still meanwhile) are read once,
     // as the byte stores to the players below would make each read again a player at a time.
     const jint opponentFront = opponentFrontCell();
+    const jint shapeFront = withBall ? 0 : opponentFrontShape();
+    const bool newAttack = s->newAttack != 0;
+    const runtime::ObjectArray* const squad = players;
+    const jint last = squad != nullptr ? std::min(kLastOnPitch, squad->length - 1) : 0;
+
+    // Every byte of the inputs is set: they are compared as bytes.
+    ShapeInputs in;
+    in.bx = bx;
+    in.by = by;
+    in.phase = phase;
+    in.keeperHolds = keeperHolds ? 1 : 0;
+    in.possession = possession;
+    in.defensiveSetting = defensiveSetting;
+    in.attackingSetting = attackingSetting;
+    in.clearAttackers = tactic8Clear != 0 ? 1 : 0;
+    in.opponentFront = opponentFront;
+    in.shapeFront = shapeFront;
+    in.last = last;
+    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
+        jint* const f = in.players[i - kFirstOutfield];
+        const CPlayer* const p = i <= last ? static_cast<const CPlayer*>((*squad)[i]) : nullptr;
+        if (!onPitch(p)) {
+            std::fill(f, f + kShapePlayerInputs, 0);
+            continue;
+        }
+        f[0] = 1;
+        f[1] = p->homeCellX;
+        f[2] = p->homeCellY;
+        f[3] = p->advanceNow;
+        f[4] = p->advanceSetting;
+        f[5] = p->formationSlot;
+        f[6] = p->role;
+    }
+    ShapeMemo* const memo = teamIndex == 0 || teamIndex == 1 ? &shapeMemo[teamIndex] : nullptr;
+    if (memo != nullptr && memo->valid && !newAttack && std::memcmp(&memo->inputs, &in, sizeof in) == 0) {
+        for (jint i = kFirstOutfield; i <= last; ++i) {
+            if (in.players[i - kFirstOutfield][0] != 0) {
+                CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
+                p->shapeCellX = memo->cells[i - kFirstOutfield][0];
+                p->shapeCellY = memo->cells[i - kFirstOutfield][1];
+            }
+        }
+        s->newAttack = 0;
+        return;
+    }
+
     const jint baseA = (defensiveSetting - kNeutralSetting) >> 1;
     const jint e = attackingSetting - kNeutralSetting;
     const bool clearAttackers = tactic8Clear != 0;
     const bool narrow = phase == kCornerPhase || freeKick;
-    const bool newAttack = s->newAttack != 0;
     // With the ball: the spread by the reference cell, and whether the central defenders hold
     // their line behind the opponents' front.
     const bool far = bx < -kFarBall || bx > kFarBall;
@@ -185,14 +263,11 @@ void CTeam::computeShape(jint bx, const jint by) {
     jint k = 0;
     bool restartBack = false;
     if (!withBall) {
-        const jint shapeFront = opponentFrontShape();
         front =
             bx < kDeepFront ? std::min(shapeFront, opponentFront + (e >> 1) + kFrontAhead) : opponentFront;
         k = front <= 0 ? 3 : front <= kFrontDeep ? 2 : front <= kMidFront ? 1 : 0;
         restartBack = keeperHolds || phase == kCornerPhase || (bx >= 1 && freeKick);
     }
-    const runtime::ObjectArray* const squad = players;
-    const jint last = squad != nullptr ? std::min(kLastOnPitch, squad->length - 1) : 0;
     for (jint i = kFirstOutfield; i <= last; ++i) {
         CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
         if (!onPitch(p)) {
@@ -263,6 +338,15 @@ void CTeam::computeShape(jint bx, const jint by) {
         }
         p->shapeCellX = x;
         p->shapeCellY = y;
+        if (memo != nullptr) {
+            memo->cells[i - kFirstOutfield][0] = x;
+            memo->cells[i - kFirstOutfield][1] = y;
+        }
+    }
+    if (memo != nullptr) {
+        // A new attack's draws and the advances they wrote are not what the inputs held.
+        memo->valid = !newAttack;
+        memo->inputs = in;
     }
     s->newAttack = 0;
 }
