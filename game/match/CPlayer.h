@@ -8,6 +8,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/match/Geometry.h"
+#include "game/match/ZoneGridClaims.h"
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 #include "runtime/Object.h"
@@ -886,6 +887,8 @@ public:
     jbyte runFlag = 0;
     jint offsideLineCell = 0;
     jbyte cellsRefreshed = 0;
+    // What has been written into zoneGrid since it was last cleared (kept by its writers).
+    ZoneGridClaims zoneClaims;
     runtime::IntArray* commandQueues = nullptr; // int[176]: 11 players x 4 commands {kind, a, b, c}
     runtime::IntArray* queueLengths = nullptr;  // int[11]
     jint defensiveLine = 0;

@@ -117,6 +117,7 @@ void CTeam::planPhase() {
         const bool taking = s->phaseTeam == teamIndex;
         const jint x0 = taking ? kBoxCellNear : -kBoxCellFar;
         const jint x1 = taking ? kBoxCellFar : -kBoxCellNear;
+        zoneClaims.forget();
         for (jint cx = x0; cx <= x1 && zoneGrid != nullptr; ++cx) {
             for (jint cy = -kBoxCellWidth; cy <= kBoxCellWidth; ++cy) {
                 const jint at = cx * kGridRowCells + cy + kGridCentre;

@@ -258,6 +258,7 @@ void CTeam::markZoneGrid(const jint cx, const jint cy, const jint r, const jint 
     if (rowBytes != nullptr) {
         ++zoneGridRowWrites;
     }
+    zoneClaims.add(cx, cy, r, v);
     fillColumns(grid->data() + gridIndex(x0, y0), rowBytes, value, height, x1 - x0 + 1);
 }
 
@@ -326,6 +327,7 @@ void CTeam::clearZoneGrid() {
         std::memmove(grid->data(), empty->data(), static_cast<size_t>(copied));
     }
     std::memset(grid->data() + copied, 0, static_cast<size_t>(grid->length - copied));
+    zoneClaims.clear();
 }
 
 void CTeam::clearCommandQueues() {

@@ -3,6 +3,7 @@
 // refresh of the players' orders, the opponents' front line and a jittered cell point.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "game/core/GameMath.h"
@@ -10,6 +11,7 @@
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
 #include "game/match/model/ZoneGridRow.h"
+#include "runtime/Log.h"
 
 namespace game::match {
 
@@ -153,6 +155,39 @@ jint CTeam::fromCellJittered(const jint c) const {
         runtime::imul(runtime::imul(c, kFineSteps) + core::randomRange(-kJitter, kJitter), 1 << kFineShift));
 }
 
+namespace {
+
+// The shape is worked out twice a tick for the second team and once for the first, and between
+// two of them the ball's cell, the opponents' front lines and every player's own inputs mostly
+// stay. What the shape reads is kept with what it gave, a team at a time; the same inputs again
+// give the same cells without the sums. A new attack's draw is never replayed.
+constexpr jint kShapePlayerInputs = 7;
+
+struct ShapeInputs {
+    jint bx;
+    jint by;
+    jint phase;
+    jint keeperHolds;
+    jint possession;
+    jint defensiveSetting;
+    jint attackingSetting;
+    jint clearAttackers;
+    jint opponentFront;
+    jint shapeFront;
+    jint last;
+    jint players[kLastOnPitch][kShapePlayerInputs];
+};
+
+struct ShapeMemo {
+    bool valid = false;
+    ShapeInputs inputs;
+    jint cells[kLastOnPitch][2];
+};
+
+ShapeMemo shapeMemo[2];
+
+} // namespace
+
 void CTeam::computeShape(jint bx, const jint by) {
     GameStatics* const s = statics();
     const jint phase = s->matchPhase;
@@ -170,11 +205,56 @@ void CTeam::computeShape(jint bx, const jint by) {
     // phase and the opponents' front lines (the opponents stand still meanwhile) are read once,
     // as the byte stores to the players below would make each read again a player at a time.
     const jint opponentFront = opponentFrontCell();
+    const jint shapeFront = withBall ? 0 : opponentFrontShape();
+    const bool newAttack = s->newAttack != 0;
+    const runtime::ObjectArray* const squad = players;
+    const jint last = squad != nullptr ? std::min(kLastOnPitch, squad->length - 1) : 0;
+
+    // Every byte of the inputs is set: they are compared as bytes.
+    ShapeInputs in;
+    in.bx = bx;
+    in.by = by;
+    in.phase = phase;
+    in.keeperHolds = keeperHolds ? 1 : 0;
+    in.possession = possession;
+    in.defensiveSetting = defensiveSetting;
+    in.attackingSetting = attackingSetting;
+    in.clearAttackers = tactic8Clear != 0 ? 1 : 0;
+    in.opponentFront = opponentFront;
+    in.shapeFront = shapeFront;
+    in.last = last;
+    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
+        jint* const f = in.players[i - kFirstOutfield];
+        const CPlayer* const p = i <= last ? static_cast<const CPlayer*>((*squad)[i]) : nullptr;
+        if (!onPitch(p)) {
+            std::fill(f, f + kShapePlayerInputs, 0);
+            continue;
+        }
+        f[0] = 1;
+        f[1] = p->homeCellX;
+        f[2] = p->homeCellY;
+        f[3] = p->advanceNow;
+        f[4] = p->advanceSetting;
+        f[5] = p->formationSlot;
+        f[6] = p->role;
+    }
+    ShapeMemo* const memo = teamIndex == 0 || teamIndex == 1 ? &shapeMemo[teamIndex] : nullptr;
+    if (memo != nullptr && memo->valid && !newAttack && std::memcmp(&memo->inputs, &in, sizeof in) == 0) {
+        for (jint i = kFirstOutfield; i <= last; ++i) {
+            if (in.players[i - kFirstOutfield][0] != 0) {
+                CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
+                p->shapeCellX = memo->cells[i - kFirstOutfield][0];
+                p->shapeCellY = memo->cells[i - kFirstOutfield][1];
+            }
+        }
+        s->newAttack = 0;
+        return;
+    }
+
     const jint baseA = (defensiveSetting - kNeutralSetting) >> 1;
     const jint e = attackingSetting - kNeutralSetting;
     const bool clearAttackers = tactic8Clear != 0;
     const bool narrow = phase == kCornerPhase || freeKick;
-    const bool newAttack = s->newAttack != 0;
     // With the ball: the spread by the reference cell, and whether the central defenders hold
     // their line behind the opponents' front.
     const bool far = bx < -kFarBall || bx > kFarBall;
@@ -185,14 +265,11 @@ void CTeam::computeShape(jint bx, const jint by) {
     jint k = 0;
     bool restartBack = false;
     if (!withBall) {
-        const jint shapeFront = opponentFrontShape();
         front =
             bx < kDeepFront ? std::min(shapeFront, opponentFront + (e >> 1) + kFrontAhead) : opponentFront;
         k = front <= 0 ? 3 : front <= kFrontDeep ? 2 : front <= kMidFront ? 1 : 0;
         restartBack = keeperHolds || phase == kCornerPhase || (bx >= 1 && freeKick);
     }
-    const runtime::ObjectArray* const squad = players;
-    const jint last = squad != nullptr ? std::min(kLastOnPitch, squad->length - 1) : 0;
     for (jint i = kFirstOutfield; i <= last; ++i) {
         CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
         if (!onPitch(p)) {
@@ -263,6 +340,15 @@ void CTeam::computeShape(jint bx, const jint by) {
         }
         p->shapeCellX = x;
         p->shapeCellY = y;
+        if (memo != nullptr) {
+            memo->cells[i - kFirstOutfield][0] = x;
+            memo->cells[i - kFirstOutfield][1] = y;
+        }
+    }
+    if (memo != nullptr) {
+        // A new attack's draws and the advances they wrote are not what the inputs held.
+        memo->valid = !newAttack;
+        memo->inputs = in;
     }
     s->newAttack = 0;
 }
@@ -386,6 +472,11 @@ namespace {
 // inputs and what they gave are kept; the same inputs again give the same cells without the
 // placing. Whether each player's orders are new is worked out afresh every time: it reads the
 // orders the players carry out, which change far more often than their places.
+//
+// Two inputs are known without reading them: the zone grid, whose writers record their claims
+// (the same claims since the same clearing, the same grid), and the direction steps and the
+// defending boxes, tables the start-up set-up fills and nothing writes after it. A debug build
+// reads both all the same and stops when what it reads disagrees.
 constexpr jint kRowCells = 21;
 constexpr jint kBoxTableBytes = 44;
 constexpr jint kDirectionSteps = 10;
@@ -407,15 +498,17 @@ struct OrdersInputs {
     jint rowLength;
     jint boxesLength;
     jint defendLength;
-    jint directionSteps[kDirectionSteps];
     jint players[kOutfielders][kPlayerInputs];
-    jint defendBoxes[kBoxTableBytes];
     jbyte boxes[kBoxTableBytes];
 };
 // Compared as bytes, so without padding, whose bytes nothing sets.
-static_assert(sizeof(OrdersInputs) ==
-              (14 + kDirectionSteps + kOutfielders * kPlayerInputs + kBoxTableBytes) * sizeof(jint) +
-                  kBoxTableBytes);
+static_assert(sizeof(OrdersInputs) == (14 + kOutfielders * kPlayerInputs) * sizeof(jint) + kBoxTableBytes);
+
+// The tables read without a look: the direction steps and the formation's defending boxes.
+struct OrdersTables {
+    jint directionSteps[kDirectionSteps];
+    jint defendBoxes[kBoxTableBytes];
+};
 
 struct OrdersOutputs {
     jint taskCells[kOutfielders][2];
@@ -423,21 +516,47 @@ struct OrdersOutputs {
     bool rowWritten;
     jbyte row[kRowCells];
     jbyte grid[CTeam::kZoneGridLength];
+    ZoneGridClaims claims;
 };
 
 struct OrdersMemo {
     bool valid = false;
     OrdersInputs inputs;
-    // The zone grid as the refresh found it, the largest of its inputs.
+    // The zone grid as the refresh found it, the largest of its inputs, and the claims that made it.
     jbyte grid[CTeam::kZoneGridLength];
+    ZoneGridClaims claims;
     OrdersOutputs outputs;
+#ifndef NDEBUG
+    OrdersTables tables;
+#endif
 };
 
 OrdersMemo ordersMemo[2];
 
-// The inputs of the refresh but the grid, every byte set (the memo compares them as bytes); false when the
-// refresh is not one the memo may replay: outside open play, with the keeper holding the ball, or
-// with a table missing or shaped otherwise than the game makes it.
+const IntArray* defendBoxRow(const CTeam* const team) {
+    const runtime::ObjectArray* const rows = statics()->defendZoneBoxes;
+    return rows != nullptr && rows->inBounds(team->formationIndex)
+               ? static_cast<IntArray*>((*rows)[team->formationIndex])
+               : nullptr;
+}
+
+#ifndef NDEBUG
+// Nothing here allocates: the tables are copied straight from their storage.
+void readOrdersTables(const CTeam* const team, OrdersTables& t) {
+    const IntArray* const defend = defendBoxRow(team);
+    const jint defendCopied = defend != nullptr ? std::clamp(defend->length, 0, kBoxTableBytes) : 0;
+    if (defendCopied > 0) {
+        std::memcpy(t.defendBoxes, defend->data(), static_cast<size_t>(defendCopied) * sizeof(jint));
+    }
+    std::fill(t.defendBoxes + defendCopied, t.defendBoxes + kBoxTableBytes, 0);
+    std::memcpy(t.directionSteps, statics()->directionSteps->data(), sizeof t.directionSteps);
+}
+#endif
+
+// The inputs of the refresh but the grid and the set-up's tables, every byte set (the memo
+// compares them as bytes); false when the refresh is not one the memo may replay: outside open
+// play, with the keeper holding the ball, or with a table missing or shaped otherwise than the
+// game makes it.
 bool readOrdersInputs(const CTeam* const team, OrdersInputs& in) {
     const GameStatics* const s = statics();
     const runtime::ByteArray* const grid = team->zoneGrid;
@@ -461,28 +580,20 @@ bool readOrdersInputs(const CTeam* const team, OrdersInputs& in) {
     in.intPerPlayerLength = team->intPerPlayer != nullptr ? team->intPerPlayer->length : -1;
     in.rowLength = s->zoneGridRow != nullptr ? s->zoneGridRow->length : -1;
     in.boxesLength = boxes->length;
-    const runtime::ObjectArray* const rows = s->defendZoneBoxes;
-    const IntArray* const defend = rows != nullptr && rows->inBounds(team->formationIndex)
-                                       ? static_cast<IntArray*>((*rows)[team->formationIndex])
-                                       : nullptr;
+    const IntArray* const defend = defendBoxRow(team);
     in.defendLength = defend != nullptr ? defend->length : -1;
-    // Nothing here allocates: the tables are copied straight from their storage.
-    const jint defendCopied = defend != nullptr ? std::clamp(defend->length, 0, kBoxTableBytes) : 0;
-    if (defendCopied > 0) {
-        std::memcpy(in.defendBoxes, defend->data(), static_cast<size_t>(defendCopied) * sizeof(jint));
-    }
-    std::fill(in.defendBoxes + defendCopied, in.defendBoxes + kBoxTableBytes, 0);
-    std::memcpy(in.directionSteps, steps->data(), sizeof in.directionSteps);
     std::memcpy(in.boxes, boxes->data(), kBoxTableBytes);
     for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
         const CPlayer* const p = teamPlayer(team, i);
         jint* const f = in.players[i - kFirstOutfield];
         f[0] = p == nullptr ? 0 : p->outOfPlay != 0 ? 1 : 2;
-        if (f[0] != 2) {
-            std::fill(f + 1, f + kPlayerInputs, 0);
+        // A player off the pitch or with a task is not placed: nothing else of his is read.
+        if (f[0] != 2 || p->plannedTask != 0) {
+            f[1] = f[0] == 2 ? p->plannedTask : 0;
+            std::fill(f + 2, f + kPlayerInputs, 0);
             continue;
         }
-        f[1] = p->plannedTask;
+        f[1] = 0;
         f[2] = p->shapeCellX;
         f[3] = p->shapeCellY;
         f[4] = p->linePosition;
@@ -492,6 +603,20 @@ bool readOrdersInputs(const CTeam* const team, OrdersInputs& in) {
         f[8] = p->shiftInstruction;
     }
     return true;
+}
+
+// Whether the grid is the one the memo found: by the claims that made both when they are known.
+bool sameGrid(const OrdersMemo& memo, const CTeam* const team) {
+    const bool same = team->zoneClaims.known() && memo.claims.known()
+                          ? team->zoneClaims.sameAs(memo.claims)
+                          : std::memcmp(memo.grid, team->zoneGrid->data(), CTeam::kZoneGridLength) == 0;
+#ifndef NDEBUG
+    if (same != (std::memcmp(memo.grid, team->zoneGrid->data(), CTeam::kZoneGridLength) == 0)) {
+        runtime::log("refreshOrders: the zone grid's claims say %s, its bytes disagree", same ? "same" : "changed");
+        std::abort();
+    }
+#endif
+    return same;
 }
 
 // Whether the refresh places player i: on the pitch, with a slot in the new-orders table and
@@ -522,9 +647,12 @@ void refreshNewOrders(CTeam* const team) {
     if (squad == nullptr || orders == nullptr) {
         return;
     }
-    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
-        const CPlayer* const p = squad->inBounds(i) ? static_cast<const CPlayer*>((*squad)[i]) : nullptr;
-        if (!onPitch(p) || !orders->inBounds(i)) {
+    // The slots past a shorter table are never visited, so no slot asks for its bounds.
+    const jint last = std::min({kLastOnPitch, squad->length - 1, orders->length - 1});
+    const bool holdsAll = holds != nullptr && holds->length > last;
+    for (jint i = kFirstOutfield; i <= last; ++i) {
+        const CPlayer* const p = static_cast<const CPlayer*>((*squad)[i]);
+        if (!onPitch(p)) {
             continue;
         }
         const jint task = p->task;
@@ -539,7 +667,7 @@ void refreshNewOrders(CTeam* const team) {
             fresh = p->taskCellX != p->currentCellX || p->taskCellY != p->currentCellY ? 1 : 0;
         }
         (*orders)[i] = fresh;
-        if (fresh != 0 && holds != nullptr && holds->inBounds(i)) {
+        if (fresh != 0 && (holdsAll || (holds != nullptr && holds->inBounds(i)))) {
             (*holds)[i] = 0;
         }
     }
@@ -561,8 +689,15 @@ void CTeam::refreshOrders(const jint /*first*/) {
         return;
     }
     OrdersMemo& memo = ordersMemo[inputs.teamIndex];
-    if (memo.valid && std::memcmp(&memo.inputs, &inputs, sizeof inputs) == 0 &&
-        std::memcmp(memo.grid, zoneGrid->data(), kZoneGridLength) == 0) {
+    if (memo.valid && std::memcmp(&memo.inputs, &inputs, sizeof inputs) == 0 && sameGrid(memo, this)) {
+#ifndef NDEBUG
+        OrdersTables tables;
+        readOrdersTables(this, tables);
+        if (std::memcmp(&tables, &memo.tables, sizeof tables) != 0) {
+            runtime::log("refreshOrders: the direction steps or the defending boxes changed after the set-up");
+            std::abort();
+        }
+#endif
         const OrdersOutputs& out = memo.outputs;
         for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
             const jint k = i - kFirstOutfield;
@@ -573,6 +708,7 @@ void CTeam::refreshOrders(const jint /*first*/) {
             }
         }
         std::memcpy(zoneGrid->data(), out.grid, kZoneGridLength);
+        zoneClaims = out.claims;
         if (out.rowWritten) {
             std::memcpy(statics()->zoneGridRow->data(), out.row, kRowCells);
         }
@@ -581,6 +717,10 @@ void CTeam::refreshOrders(const jint /*first*/) {
     }
     memo.inputs = inputs;
     std::memcpy(memo.grid, zoneGrid->data(), kZoneGridLength);
+    memo.claims = zoneClaims;
+#ifndef NDEBUG
+    readOrdersTables(this, memo.tables);
+#endif
     const std::uint32_t rowWrites = zoneGridRowWrites;
     OrdersOutputs& out = memo.outputs;
     for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
@@ -594,6 +734,7 @@ void CTeam::refreshOrders(const jint /*first*/) {
         out.taskCells[k][1] = out.placed[k] ? p->taskCellY : 0;
     }
     std::memcpy(out.grid, zoneGrid->data(), kZoneGridLength);
+    out.claims = zoneClaims;
     out.rowWritten = zoneGridRowWrites != rowWrites;
     if (out.rowWritten) {
         std::memcpy(out.row, statics()->zoneGridRow->data(), kRowCells);

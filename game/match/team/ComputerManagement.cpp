@@ -3,6 +3,8 @@
 // score is not level late on, and for the second team its mentality and two tactics from the score
 // and the minute. Planned pairs go into computerSubstitutions; those whose slots are unchanged
 // since kick-off are carried out at once through the line-up swap.
+#include <array>
+
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/ScreenRoutines.h"
@@ -118,6 +120,21 @@ jint benchPlayerFor(const CTeam* team, const jint c) {
     return team->pickBenchPlayerForPosition(mask);
 }
 
+// The players on the pitch by role (index 1 defenders, 2 midfielders, 3 the rest); only a change of
+// formation asks.
+using RoleCounts = std::array<jint, 4>;
+
+RoleCounts countRoles(const TeamSquad& squad) {
+    RoleCounts counts{};
+    for (jint i = kFirstOutfield; i <= squad.last(); ++i) {
+        const CPlayer* const p = squad.player(i);
+        if (onPitch(p)) {
+            counts[p->role == kDefender ? kDefender : p->role == kMidfielder ? kMidfielder : kAttacker] += 1;
+        }
+    }
+    return counts;
+}
+
 jint mentalityFor(const jint d, const jint minute) {
     if (d >= 2 && minute >= kTiredMinute) {
         return kMentalityDefensive;
@@ -152,7 +169,6 @@ void CTeam::manageInMatch() {
     jint booked = kNone;
     jint victim = kNone;
     jint bestFatigue = 0;
-    jint counts[4] = {0, 0, 0, 0};
     jint available = s->pendingSubstitution >= 0
                          ? 0
                          : byteAt(s->substitutionLimit, t, 0) - (s->teamSlotMapChanged[t] != 0 ? 1 : 0);
@@ -174,16 +190,12 @@ void CTeam::manageInMatch() {
     const CPlayer* const toReplace = s->playerToReplace;
     const bool watched = s->matchDayMode == 0;
     const bool late = minute >= kTiredMinute;
-    // Asked on every open-play tick.
+    // Asked on every open-play tick: with no change left nobody is looked at.
     const TeamSquad squad(this);
     const jint last = squad.last();
-    for (jint i = kFirstOutfield; i <= last; ++i) {
+    for (jint i = kFirstOutfield; i <= last && available > 0; ++i) {
         const CPlayer* const p = squad.player(i);
         if (!onPitch(p)) {
-            continue;
-        }
-        counts[p->role == kDefender ? kDefender : p->role == kMidfielder ? kMidfielder : kAttacker] += 1;
-        if (available <= 0) {
             continue;
         }
         // In a watched match a player marked unfit (hurt in a foul whose restart's change found
@@ -215,7 +227,7 @@ void CTeam::manageInMatch() {
         const runtime::IntArray* const steps = changeSteps(g);
         if (steps == nullptr) {
             runtime::log("CTeam::manageInMatch: no formation steps for group %d", g);
-        } else if (d < 0 || (d > 0 && counts[kAttacker] >= 2)) {
+        } else if (const RoleCounts counts = countRoles(squad); d < 0 || (d > 0 && counts[kAttacker] >= 2)) {
             // Behind: entries 0 and 1 take off a defender (k 1) or a midfielder (k 2); ahead:
             // entries 2 and 3, and an attacker goes.
             const jint base = d < 0 ? 0 : 2;

@@ -138,11 +138,16 @@ protected:
     static jbyte gridAt(const CTeam* t, const jint cx, const jint cy) {
         return (*t->zoneGrid)[cx * 21 + cy + 346];
     }
-    static void claim(CTeam* t, const jint cx, const jint cy) { (*t->zoneGrid)[cx * 21 + cy + 346] = 2; }
+    // Written past the grid's own writers: the team's record of its claims no longer tells.
+    static void claim(CTeam* t, const jint cx, const jint cy) {
+        (*t->zoneGrid)[cx * 21 + cy + 346] = 2;
+        t->zoneClaims.forget();
+    }
     static void clearGrid(CTeam* t) {
         for (jint k = 0; k < t->zoneGrid->length; ++k) {
             (*t->zoneGrid)[k] = 0;
         }
+        t->zoneClaims.forget();
     }
 };
 

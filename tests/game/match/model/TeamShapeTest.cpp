@@ -276,7 +276,7 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
         s->matchPhase = s->keeperHoldsBall = 0;
         std::tie(t->possession, t->offsideLineCell, t->ballCellX, t->ballCellY) =
             std::make_tuple(1, 10, 2, 1);
-        clearGrid(t);
+        t->clearZoneGrid();
         for (jint i = 1; i <= 10; ++i) {
             CPlayer* p = player(0, i);
             for (jint* field : {&p->outOfPlay, &p->plannedTask, &p->task, &p->taskCellX, &p->taskCellY,
@@ -314,6 +314,12 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"the same state", [] {}},
         {"a claimed cell", [&] { claim(t, takenX, takenY); }},
+        {"a claim by the grid's own writer", [&] { t->markZoneGrid(takenX, takenY, 0, 2); }},
+        {"the same claim written twice",
+         [&] {
+             t->markZoneGrid(takenX, takenY, 0, 2);
+             t->markZoneGrid(takenX, takenY, 0, 2);
+         }},
         {"the ball's cell", [&] { t->ballCellX = -6; }},
         {"a shape cell", [&] { player(0, 5)->shapeCellY += 3; }},
         {"the offside line", [&] { t->offsideLineCell = -2; }},
