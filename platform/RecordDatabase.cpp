@@ -1135,7 +1135,6 @@ bool writeStoreRow(const std::string_view handsetIndexPath, const char* const sq
     if (statement == nullptr) {
         return false;
     }
-    scope.database->touched.insert(store);
     if (number) {
         sqlite3_bind_int64(statement, 2, *number);
     }
@@ -1144,7 +1143,15 @@ bool writeStoreRow(const std::string_view handsetIndexPath, const char* const sq
         sqlite3_bind_blob64(statement, 3, blob->bytes, static_cast<sqlite3_uint64>(blob->length),
                             SQLITE_STATIC);
     }
-    return runWrite(*scope.database, statement);
+    if (!runWrite(*scope.database, statement)) {
+        return false;
+    }
+    // A write that changed no row (the same bytes again, an id already there) leaves the rows
+    // and so their checksum as they were: only a store whose rows changed is sealed afresh.
+    if (sqlite3_changes(scope.database->handle) > 0) {
+        scope.database->touched.insert(store);
+    }
+    return true;
 }
 
 // Runs the read sql with the store's name and id; take gives the result from its row. -1 when
