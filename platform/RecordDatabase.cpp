@@ -88,6 +88,8 @@ constexpr const char* kDeleteRecord = "DELETE FROM records WHERE store = ?1 AND 
 constexpr const char* kSelectRawLastId = "SELECT last_id FROM stores WHERE name = ?1";
 constexpr const char* kSelectRecords = "SELECT id, bytes FROM records WHERE store = ?1 ORDER BY id";
 constexpr const char* kSelectChecksum = "SELECT crc FROM checksums WHERE store = ?1";
+// Changes with every commit of another connection to the file, not with this connection's own.
+constexpr const char* kDataVersion = "PRAGMA data_version";
 constexpr const char* kUpsertChecksum = "INSERT INTO checksums(store, crc) VALUES(?1, ?2)"
                                         " ON CONFLICT(store) DO UPDATE SET crc = excluded.crc"
                                         " WHERE crc IS NOT excluded.crc";
@@ -106,6 +108,12 @@ struct Database {
     int changesAtBegin = 0;             // sqlite3_total_changes when it was
     std::uint64_t lastUse = 0;
     std::unordered_map<const char*, sqlite3_stmt*> statements;
+    // The stores whose rows matched their checksum (the value) while no other connection had
+    // committed since data version verifiedVersion: this connection's own commits keep them
+    // matching, as each commit seals the checksums of the stores it wrote (sealed, until then).
+    std::map<std::string, std::uint32_t, std::less<>> verified;
+    std::int64_t verifiedVersion = -1;
+    std::map<std::string, std::uint32_t, std::less<>> sealed;
 
     ~Database() {
         for (auto& [sql, statement] : statements) {
@@ -958,8 +966,26 @@ std::optional<std::uint32_t> computeChecksum(Database& database, const std::stri
     return checksum.value();
 }
 
+// The database's data version as this connection sees it; nullopt when it cannot be read.
+std::optional<std::int64_t> dataVersion(Database& database) {
+    sqlite3_stmt*& statement = database.statements[kDataVersion];
+    if (statement == nullptr &&
+        sqlite3_prepare_v3(database.handle, kDataVersion, -1, SQLITE_PREPARE_PERSISTENT, &statement,
+                           nullptr) != SQLITE_OK) {
+        statement = nullptr;
+        return std::nullopt;
+    }
+    const int code = sqlite3_step(statement);
+    const std::optional<std::int64_t> version =
+        code == SQLITE_ROW ? std::optional<std::int64_t>(sqlite3_column_int64(statement, 0)) : std::nullopt;
+    sqlite3_reset(statement);
+    return version;
+}
+
 // True when the store has no checksum (a store of an older save) or its rows match it; false
-// (problem set: damaged, or the failed read) otherwise.
+// (problem set: damaged, or the failed read) otherwise. The rows are read again only when another
+// connection has committed since they last matched, or the checksum is not the one they matched:
+// a season opens each store many times a day.
 bool checksumMatches(Database& database, const std::string& store) {
     if (database.layout < 2 || (database.inTransaction && database.touched.count(store) != 0)) {
         return true; // no checksums yet, or this transaction's rows, whose checksum it writes last
@@ -983,6 +1009,15 @@ bool checksumMatches(Database& database, const std::string& store) {
                    "its checksum is missing", store);
         return false;
     }
+    const std::optional<std::int64_t> version = dataVersion(database);
+    if (version && *version != database.verifiedVersion) {
+        database.verified.clear();
+        database.verifiedVersion = *version;
+    }
+    if (const auto known = database.verified.find(store);
+        version && known != database.verified.end() && known->second == expected) {
+        return true;
+    }
     const std::optional<std::uint32_t> actual = computeChecksum(database, store);
     if (!actual) {
         return false;
@@ -993,6 +1028,9 @@ bool checksumMatches(Database& database, const std::string& store) {
                        " does not match its checksum; it is left as it is",
                    "its bytes do not match their checksum", store);
         return false;
+    }
+    if (version) {
+        database.verified.insert_or_assign(store, *actual);
     }
     return true;
 }
@@ -1019,6 +1057,7 @@ bool sealDatabase(Database& database) {
             reportFailure(database, "write", code);
             return false;
         }
+        database.sealed.insert_or_assign(store, *checksum);
     }
     database.touched.clear();
     database.savesAfterCommit = -1;
@@ -1096,7 +1135,6 @@ bool writeStoreRow(const std::string_view handsetIndexPath, const char* const sq
     if (statement == nullptr) {
         return false;
     }
-    scope.database->touched.insert(store);
     if (number) {
         sqlite3_bind_int64(statement, 2, *number);
     }
@@ -1105,7 +1143,15 @@ bool writeStoreRow(const std::string_view handsetIndexPath, const char* const sq
         sqlite3_bind_blob64(statement, 3, blob->bytes, static_cast<sqlite3_uint64>(blob->length),
                             SQLITE_STATIC);
     }
-    return runWrite(*scope.database, statement);
+    if (!runWrite(*scope.database, statement)) {
+        return false;
+    }
+    // A write that changed no row (the same bytes again, an id already there) leaves the rows
+    // and so their checksum as they were: only a store whose rows changed is sealed afresh.
+    if (sqlite3_changes(scope.database->handle) > 0) {
+        scope.database->touched.insert(store);
+    }
+    return true;
 }
 
 // Runs the read sql with the store's name and id; take gives the result from its row. -1 when
@@ -1426,10 +1472,16 @@ bool endRecordTransaction(const bool commit) {
         }
         database->inTransaction = false;
         database->touched.clear();
+        std::map<std::string, std::uint32_t, std::less<>> sealed;
+        sealed.swap(database->sealed);
         if (!transactionFailed) {
             const int changesBefore = sqlite3_total_changes(database->handle);
             const int code = sqlite3_exec(database->handle, "COMMIT", nullptr, nullptr, nullptr);
             if (code == SQLITE_OK) {
+                // The stores it wrote match the checksums it sealed them with.
+                for (auto& [store, checksum] : sealed) {
+                    database->verified.insert_or_assign(store, checksum);
+                }
                 if (commitObserver && database->changesAtBegin != changesBefore) {
                     commitObserver(database->path);
                 }

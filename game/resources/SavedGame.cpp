@@ -2,6 +2,7 @@
 #include "game/resources/SavedGame.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -215,13 +216,45 @@ std::uint64_t hashTable(std::uint64_t hash, const runtime::ByteArray* const tabl
     return hash;
 }
 
+// The hash of the game data's tables (team and player information, names), kept with a copy of
+// the bytes it was taken of: every save asks for it, and an ask whose tables hold the bytes of the
+// last compares them, far cheaper than hashing them byte by byte. Nothing here allocates on the
+// heaps.
+std::uint64_t gameDataHash() {
+    struct Taken {
+        std::vector<runtime::jbyte> tables[3];
+        std::uint64_t hash = 0;
+        bool known = false;
+    };
+    static Taken taken;
+    const GameStatics* const block = s();
+    const runtime::ByteArray* const tables[] = {block->teamInfoRecords, block->playerInfoRecords,
+                                                block->nameBytes};
+    const auto bytesOf = [](const runtime::ByteArray* const table) {
+        return table != nullptr
+                   ? std::span<const runtime::jbyte>(table->data(), static_cast<std::size_t>(table->length))
+                   : std::span<const runtime::jbyte>();
+    };
+    bool same = taken.known;
+    for (std::size_t t = 0; same && t < std::size(tables); ++t) {
+        same = std::ranges::equal(bytesOf(tables[t]), taken.tables[t]);
+    }
+    if (!same) {
+        taken.hash = 0xCBF29CE484222325ULL;
+        for (std::size_t t = 0; t < std::size(tables); ++t) {
+            taken.hash = hashTable(taken.hash, tables[t]);
+            const std::span<const runtime::jbyte> bytes = bytesOf(tables[t]);
+            taken.tables[t].assign(bytes.begin(), bytes.end());
+        }
+        taken.known = true;
+    }
+    return taken.hash;
+}
+
 // The fit record of the game data in use.
 runtime::ByteArray* dataFitRecord() {
     GameStatics* const block = s();
-    std::uint64_t hash = 0xCBF29CE484222325ULL;
-    hash = hashTable(hash, block->teamInfoRecords);
-    hash = hashTable(hash, block->playerInfoRecords);
-    hash = hashTable(hash, block->nameBytes);
+    const std::uint64_t hash = gameDataHash();
     runtime::ByteArray* const record = runtime::newByteArray(kDataFitBytes);
     const std::uint64_t values[] = {static_cast<std::uint32_t>(block->teamCount),
                                     static_cast<std::uint32_t>(block->playerCount)};

@@ -307,6 +307,36 @@ TEST_F(RecordStoreTest, EveryChangeIsInTheDatabaseAtOnce) {
     EXPECT_EQ(rows().ids("index"), (std::vector<std::int32_t>{1, 3}));
 }
 
+// A store whose bytes matched their checksum at one open is checked again at the next when
+// another connection has changed the file since, however often this one wrote meanwhile.
+TEST_F(RecordStoreTest, AStoreChangedFromOutsideSinceItsLastOpenIsCheckedAgain) {
+    RecordStore* store = open("index");
+    add(store, {1, 2, 3});
+    add(store, {4});
+    ASSERT_NE(open("index", false), nullptr);
+    const auto flipFirstByte = [](testing_support::StoreRows::Bytes& bytes) { bytes[0] ^= 0x01; };
+    rows().damageRecord("index", 1, flipFirstByte);
+    EXPECT_EQ(open("index", false), nullptr);
+    EXPECT_EQ(takePending().first, runtime::kRecordStoreException);
+    EXPECT_EQ(lastRecordStoreProblem(), RecordStoreProblem::Damaged);
+    // The byte back: the rows match again.
+    rows().damageRecord("index", 1, flipFirstByte);
+    store = open("index", false);
+    ASSERT_NE(store, nullptr);
+    // This connection's own writes keep the store matching; a change from outside after them is
+    // found all the same.
+    set(store, 2, {7, 7});
+    ASSERT_NE(open("index", false), nullptr);
+    rows().damageRecord("index", 2, flipFirstByte);
+    EXPECT_EQ(open("index", false), nullptr);
+    EXPECT_EQ(takePending().first, runtime::kRecordStoreException);
+    // A change from outside that reseals the checksum is a store that matches.
+    rows().setRecord("index", 2, {8});
+    store = open("index", false);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(recordOf(store, 2), Bytes{8});
+}
+
 TEST_F(RecordStoreTest, ARestoredRecordIsListedFirstUnderItsOldId) {
     RecordStore* store = open("restore");
     add(store, {1});

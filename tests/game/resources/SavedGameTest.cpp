@@ -1037,6 +1037,24 @@ TEST_F(SavedGameTest, AOneByteChangeOfAnyStoreIsRefused) {
     EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
 }
 
+// A career saved on the game data's tables is refused once one byte of them differs, however often
+// it was saved and loaded on them before, and loads again with the byte back.
+TEST_F(SavedGameTest, ACareerIsRefusedOnGameDataThatDiffersByOneByte) {
+    startCareer();
+    ASSERT_TRUE(saveOrLoadGame(1));
+    ASSERT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+    for (runtime::ByteArray* const table :
+         {s->teamInfoRecords.get(), s->playerInfoRecords.get(), s->nameBytes.get()}) {
+        ASSERT_NE(table, nullptr);
+        const jint at = table->length - 1;
+        (*table)[at] ^= 0x01;
+        EXPECT_FALSE(saveOrLoadGame(0));
+        EXPECT_EQ(lastSaveProblem(), "gamedata: the career was saved with other game data");
+        (*table)[at] ^= 0x01;
+        EXPECT_TRUE(saveOrLoadGame(0)) << lastSaveProblem();
+    }
+}
+
 // A new career beside a file the record stores refuse saves: the file is set aside at the new
 // career's first step whether or not a load was tried, and kept as it was.
 TEST_F(SavedGameTest, ANewCareerBesideADamagedFileSetsItAsideAndSaves) {
