@@ -146,13 +146,10 @@ private:
         if (ex != endX || ey != endY || first < from || (nearAt >= 0 ? first >= nearAt : first > upto)) {
             return false;
         }
-        const jint end = std::min(upto, last);
-        for (jint a = first; a <= end; ++a) {
-            if (px[a] != xs[a] || py[a] != ys[a]) {
-                return false;
-            }
-        }
-        return true;
+        // Nothing here allocates: the element storage stays where it is while it is compared.
+        const jint n = std::min(upto, last) - first + 1;
+        return std::equal(px.data() + first, px.data() + first + n, xs + first) &&
+               std::equal(py.data() + first, py.data() + first + n, ys + first);
     }
 
     jint ex = 0;
