@@ -539,9 +539,7 @@ public:
     jbyte lungeFlag = 0;
     jbyte reactionReady = 0;
 
-    // Refreshed each tick by updatePossession: the player's cell lies near his home cell
-    // (CTeam::isPlayerNearCell), and the team logic's move word, cleared.
-    jbyte nearOwnCell = 0;
+    // Cleared each tick by updatePossession: the team logic's move word.
     jint moveWord = 0;
 
     // Player commands: the role code a ready flag is set for in open play, the flag itself, and

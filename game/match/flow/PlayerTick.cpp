@@ -30,6 +30,7 @@
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
 #include "game/match/TickSteps.h"
+#include "game/match/model/Ball.h"
 #include "runtime/Log.h"
 
 namespace game::match {
@@ -191,6 +192,13 @@ void checkPassTable(CPlayer* p) {
 
 // A loose ball within his reach: a first-time strike, else the collection. True when one ran.
 bool goForLooseBall(CPlayer* p) {
+    // Most who ask stand far from a loose ball and do not lunge (a shot at a wall aside): both
+    // tests turn them away at once, before any draw, so they are not asked.
+    const GameStatics* const s = statics();
+    if (s->ballHolder == nullptr && p->lungeFlag == 0 && p->distanceToBall >= kLooseBallReach &&
+        (s->wallSize == 0 || s->ballState != kBallShot)) {
+        return false;
+    }
     if (p->canStrikeLooseBall()) {
         p->strikeLooseBall();
         return true;

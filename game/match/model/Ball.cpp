@@ -2,6 +2,8 @@
 // body collisions (see Ball.h).
 #include "game/match/model/Ball.h"
 
+#include <algorithm>
+
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/PitchCondition.h"
@@ -59,6 +61,9 @@ constexpr BodyBox kBodyBoxes[] = {
     {106, 4608, 3840, 7680}, {113, 4608, 7680, 11776}, {114, 4608, 7680, 11776},
 };
 constexpr BodyBox kDefaultBody = {0, 2304, 0, 3840};
+// The states with a box of their own lie in this range; most players' states lie outside it.
+constexpr jint kFirstBoxState = std::ranges::min(kBodyBoxes, {}, &BodyBox::state).state;
+constexpr jint kLastBoxState = std::ranges::max(kBodyBoxes, {}, &BodyBox::state).state;
 constexpr jint kLongReachFlag = 128;
 constexpr jint kLongReach = 256;
 constexpr jint kFacingUp = 0;
@@ -368,9 +373,11 @@ bool ballHitsRect(Actor* const actor, const jint mode, const jint p, const jint 
 bool CPlayer::ballHitsBody() {
     GameStatics* const s = statics();
     BodyBox box = kDefaultBody;
-    for (const BodyBox& entry : kBodyBoxes) {
-        if (entry.state == state) {
-            box = entry;
+    if (state >= kFirstBoxState && state <= kLastBoxState) {
+        for (const BodyBox& entry : kBodyBoxes) {
+            if (entry.state == state) {
+                box = entry;
+            }
         }
     }
     const jint reach = (flags & kLongReachFlag) != 0 ? kLongReach : reachValue;

@@ -26,6 +26,9 @@ inline constexpr jint kBallLoftedHigh = 10; // like 1
 
 // A ball coming to a player above this height is headed, not played with the foot.
 inline constexpr jint kHeadingHeight = 4096;
+// A loose ball this far from a player (distanceToBall) or further is out of his reach unless he
+// lunges: he can neither collect it nor strike it first time (the strike reaches less far).
+inline constexpr jint kLooseBallReach = 25600;
 
 // The axes of ballRebound and the modes of ballHitsRect: the plane z, y or x.
 inline constexpr jint kPlaneZ = 1;

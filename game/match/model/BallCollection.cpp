@@ -24,7 +24,7 @@ constexpr jint kPathTolerance = 1280;
 // The near test: how far off a player goes for the ball (further with the lunge flag), where he
 // collects it at once, and the height above which he must reach for it.
 constexpr jint kLungeRange = 20480;
-constexpr jint kNearRange = 25600;
+constexpr jint kNearRange = kLooseBallReach;
 constexpr jint kCollectRange = 1793;
 constexpr jint kFootHeight = 6657;
 // The reach test: the ball's ceiling, the jump at the ball and the heights a reaction meets.

@@ -88,6 +88,82 @@ jint pathEntry(const runtime::IntArray* path, const jint i) {
     return path != nullptr && path->inBounds(i) ? (*path)[i] : 0;
 }
 
+// Where an interception scan from path entry `first` stops: the first entry up to `last` whose
+// segment (from the entry before it, or from the ball for `first` itself) the end of the flight
+// lies near (isNearBallPath's test), else last + 1. Past the first entry the answer is the same
+// for every runner asked about and, while the flight stands, on tick after tick; so it is kept
+// with the entries it was worked out from, and given again only where those entries compare
+// equal to the path as it is now: no writer of the path need say what it changed.
+class FlightEnd {
+public:
+    jint stopFrom(const runtime::IntArray& px, const runtime::IntArray& py, const jint first, const jint last,
+                  const jint endX, const jint endY, const Actor& ball) {
+        if (first > last) {
+            return last + 1;
+        }
+        if (nearEnd(endX, endY, ball.x, ball.y, px[first], py[first])) {
+            return first;
+        }
+        jint a = first + 1;
+        if (kept(px, py, first, last, endX, endY)) {
+            if (nearAt >= 0 && nearAt <= last) {
+                return nearAt;
+            }
+            if (upto >= last) {
+                return last + 1;
+            }
+            a = upto + 1;
+        } else {
+            ex = endX;
+            ey = endY;
+            from = first;
+            upto = first;
+            nearAt = -1;
+            xs[first] = px[first];
+            ys[first] = py[first];
+        }
+        for (; a <= last; ++a) {
+            xs[a] = px[a];
+            ys[a] = py[a];
+            upto = a;
+            if (nearEnd(endX, endY, xs[a - 1], ys[a - 1], xs[a], ys[a])) {
+                nearAt = a;
+                return a;
+            }
+        }
+        return last + 1;
+    }
+
+private:
+    static bool nearEnd(const jint endX, const jint endY, const jint ax, const jint ay, const jint bx, const jint by) {
+        return isPointNearSegment(endX, endY, ax, ay, bx, by, BallPathNearness::kTolerance);
+    }
+    // Whether what is kept answers for the segments after `first`: the same end, worked out from
+    // `first` or before (and short of the near segment), and entries first.. as they were (those
+    // up to `last`).
+    bool kept(const runtime::IntArray& px, const runtime::IntArray& py, const jint first, const jint last,
+              const jint endX, const jint endY) const {
+        if (ex != endX || ey != endY || first < from || (nearAt >= 0 ? first >= nearAt : first > upto)) {
+            return false;
+        }
+        // Nothing here allocates: the element storage stays where it is while it is compared.
+        const jint n = std::min(upto, last) - first + 1;
+        return std::equal(px.data() + first, px.data() + first + n, xs + first) &&
+               std::equal(py.data() + first, py.data() + first + n, ys + first);
+    }
+
+    jint ex = 0;
+    jint ey = 0;
+    // Entries from..upto as they were; the segments into from + 1..upto were tested, and none
+    // lay near but the one into nearAt (-1: none).
+    jint from = 0;
+    jint upto = -1;
+    jint nearAt = -1;
+    jint xs[kLastScanEntry + 1] = {};
+    jint ys[kLastScanEntry + 1] = {};
+};
+FlightEnd flightEnd;
+
 bool hitsBoard(Actor* ball, const Board& board) {
     if (!ballHitsRect(ball, board.mode, board.plane, board.from, board.to, kBoardTop, 0)) {
         return false;
@@ -299,17 +375,18 @@ BallInterception interceptBallPath(const CPlayer* p, const jint speed, const jin
     const runtime::IntArray* const pathZ = s->ballPathZ;
     const bool lofted = s->ballState == kBallLofted || s->ballState == kBallLoftedHigh;
     const jint first = s->ballPathIndex < 0 ? 0 : s->ballPathIndex;
-    // The scan moves nothing: the end of the flight is tested against the path as it stands.
-    const BallPathNearness end(ball->aimX, ball->aimY);
+    const jint last = std::min({kLastScanEntry, pathX->length - 1, pathY->length - 1});
+    // The scan moves nothing: it ends where the end of the flight lies near the path as it
+    // stands (a ball at rest or sent to a point has no flight to end).
+    const bool flying = s->ballState != kBallPlaced && s->ballState != kBallSent;
+    const jint stop =
+        flying ? flightEnd.stopFrom(*pathX, *pathY, first, last, ball->aimX, ball->aimY, *ball) : last + 1;
     // Entries too far for a run in time are turned away before any scaling.
     const RunReachBound bound(speed);
     jint asked = -1;
     bool counted = false;
-    for (jint j = first; j <= kLastScanEntry && pathX->inBounds(j) && pathY->inBounds(j); ++j) {
+    for (jint j = first; j < stop; ++j) {
         const jint k = j - first;
-        if (end.near(k)) {
-            break;
-        }
         // Under a lofted ball still overhead he would only watch it fly on.
         if (lofted && pathZ != nullptr && pathZ->inBounds(j) &&
             ((*pathZ)[j] > kHighestMeeting || (*pathZ)[j] < lowest)) {

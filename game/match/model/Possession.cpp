@@ -39,6 +39,8 @@ constexpr jint kSprinting = 32;
 // Challenges and first-time strikes.
 constexpr jint kTouchLockout = 3;
 constexpr jint kStrikeReach = 2048;
+// The player tick leaves out those kLooseBallReach or further from a loose ball, unasked.
+static_assert(kStrikeReach <= kLooseBallReach);
 constexpr jint kStrikeTurn = 3;
 constexpr jint kStrikeHeight = 3072;
 // Kick-off facings of the first and the second team.

@@ -146,7 +146,6 @@ void updateLines(CTeam* own, const Actor* ball) {
         const jint dy = by - p->y;
         p->defaultDirection = directionFromVector(dx, dy);
         p->distanceToBall = core::approxDistance(dx, dy);
-        p->nearOwnCell = own->isNearHomeCell(p, p->cellX, p->cellY) ? 1 : 0;
         p->moveWord = 0;
     }
     if (opponent != nullptr) {

@@ -110,6 +110,48 @@ TEST_F(BallRunsTest, ALoftedBallIsMetOnlyWhereItHasComeDownWithinReach) {
     EXPECT_EQ(match::interceptBallPath(p, 800).t, match::kNoInterception);
 }
 
+TEST_F(BallRunsTest, TheInterceptionEndsWhereTheFlightEndsOnThePathAsItIsNow) {
+    GameStatics* s = statics();
+    // Two paths from (0, 1000) with the same end, (147500, 1000): one straight on along x, 1000 a
+    // tick, passing it into entry 148; one out at 5000 a tick, passing it into entry 30, then
+    // turning off along y, 1000 a tick, away from it.
+    const auto pathX = [](const bool turns, const jint i) { return turns ? std::min(i, 30) * 5000 : i * 1000; };
+    const auto pathY = [](const bool turns, const jint i) { return turns && i > 30 ? 1000 + (i - 30) * 1000 : 1000; };
+    // A runner out on the turn's line: far from the path along x, but on the way of the turned
+    // ball, which reaches him after 59 ticks.
+    CPlayer* p = player(0, 9);
+    p->x = 150000;
+    p->y = 60000;
+    s->ball->aimX = 147500;
+    s->ball->aimY = 1000;
+    s->ballState = match::kBallRolling;
+    struct Case {
+        bool turns;
+        jint index;
+        bool met;
+    };
+    // Asked again and again, as the teams ask tick after tick: a path rewritten under the same
+    // end, and a scan from the entry where the flight ended or past it, are each scanned as they
+    // now are.
+    for (const Case c : {Case{false, 0, true}, Case{true, 0, false}, Case{true, 10, false}, Case{true, 30, true},
+                         Case{true, 35, true}, Case{true, 0, false}, Case{false, 0, true}, Case{false, 20, true}}) {
+        for (jint i = 0; i < 200; ++i) {
+            (*s->ballPathX)[i] = pathX(c.turns, i);
+            (*s->ballPathY)[i] = pathY(c.turns, i);
+        }
+        s->ballPathIndex = c.index;
+        s->ball->x = pathX(c.turns, c.index) - 500;
+        s->ball->y = pathY(c.turns, c.index);
+        const match::BallInterception meet = match::interceptBallPath(p, 800);
+        EXPECT_EQ(meet.t != match::kNoInterception, c.met) << c.turns << " from " << c.index;
+        if (c.met) {
+            // Where the ball is at the tick he gets there.
+            EXPECT_EQ(meet.x, pathX(c.turns, c.index + meet.t - 1)) << c.turns << " from " << c.index;
+            EXPECT_EQ(meet.y, pathY(c.turns, c.index + meet.t - 1)) << c.turns << " from " << c.index;
+        }
+    }
+}
+
 TEST_F(BallRunsTest, ABackwardPassBecomesADrivenRunAndAForwardOneIsMetShort) {
     GameStatics* s = statics();
     CTeam* t = team(0);
