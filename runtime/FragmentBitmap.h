@@ -48,6 +48,11 @@ public:
             unmarkWord(unit / kWordBits);
         }
     }
+    // Sets unit's bit and leaves the summaries as they are: for a run of sets in ascending order
+    // whose words noteWordsSetAlone then tells the summaries of at once.
+    [[gnu::always_inline]] void setBitOnly(const std::uint32_t unit) { bits(unit / kWordBits) |= bitOf(unit); }
+    // The summaries learn of the words holding [from, to), whose bits were set with setBitOnly.
+    void noteWordsSetAlone(std::uint32_t from, std::uint32_t to);
     // Clears from's bit and sets to's (from's is set, to's is clear).
     void move(const std::uint32_t from, const std::uint32_t to) {
         if (from / kWordBits == to / kWordBits) {
@@ -157,6 +162,7 @@ private:
     // The first (last) set bit in the words from index on (down), or kNone.
     std::uint32_t nextInLaterWords(std::uint32_t index) const;
     std::uint32_t previousInEarlierWords(std::uint32_t index) const;
+    template <typename Visit> void visitWords(std::uint32_t from, std::uint32_t to, Visit visit) const;
     // The summaries: word index became non-zero, or zero.
     void markWord(const std::uint32_t index) {
         std::uint64_t& word = m_words[index / kWordBits];

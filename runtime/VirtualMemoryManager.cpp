@@ -393,7 +393,7 @@ std::size_t VirtualMemoryManager::freeEach(void** const pointers, const std::siz
             if (marked > 0) {
                 m_lastCut = nullptr;
                 m_pendingCount += static_cast<jint>(marked);
-                m_cutRoom = 0;
+                m_cutLimit = nullptr;
             }
             if (i == count) {
                 break;
@@ -447,7 +447,7 @@ char* VirtualMemoryManager::bestFit(const jlong need, const char* skip1, const c
     for (const FreeFragmentIndex::Entry& entry : skipped) {
         m_index.add(entry);
     }
-    if (m_split != nullptr && m_split != skip1 && m_split != skip2 && m_splitSize >= need &&
+    if (m_split != nullptr && m_split != skip1 && m_split != skip2 && splitSize() >= need &&
         fitsBetter(m_split, best)) {
         best = m_split;
     }
@@ -486,7 +486,7 @@ char* VirtualMemoryManager::splitOff(char* fragment, const jint need) {
 
 jint VirtualMemoryManager::take(char* fragment, const jint need) {
     const bool split = fragment == m_split;
-    const jint size = split ? m_splitSize : sizeOf(fragment);
+    const jint size = split ? splitSize() : sizeOf(fragment);
     if (!split) {
         m_index.remove({unitsOf(size), unitOf(fragment)});
     }
@@ -515,7 +515,7 @@ jint VirtualMemoryManager::take(char* fragment, const jint need) {
 void VirtualMemoryManager::keepSplit(char* fragment, const jint size) {
     if (m_split != nullptr) {
         char* previous = m_split;
-        const jint previousSize = m_splitSize;
+        const jint previousSize = splitSize();
         clearSplit();
         setSize(previous, previousSize);
         addFree(previous, previousSize);
@@ -525,12 +525,12 @@ void VirtualMemoryManager::keepSplit(char* fragment, const jint size) {
 }
 
 jint VirtualMemoryManager::splitBound() const {
-    const auto units = m_index.largestSizeBefore({unitsOf(m_splitSize), unitOf(m_split)});
+    const auto units = m_index.largestSizeBefore({unitsOf(splitSize()), unitOf(m_split)});
     return static_cast<jint>(units) * kAlignment;
 }
 
 void VirtualMemoryManager::addFree(const char* fragment, const jint size) {
-    if (m_split != nullptr && size <= m_splitSize) {
+    if (m_split != nullptr && size <= splitSize()) {
         m_splitBound = std::max(m_splitBound, size);
     }
     if (const FreeFragmentIndex::Entry entry{unitsOf(size), unitOf(fragment)}; !m_index.addAtEnd(entry)) {
@@ -595,7 +595,7 @@ bool VirtualMemoryManager::forgetFree(const char* fragment, const jint size) {
 char* VirtualMemoryManager::absorbFollowing(char* following, bool& mergedSplit) {
     // The split fragment's size is known (it often reaches the end of a long free stretch).
     char* const after =
-        following + (following == m_split ? m_splitSize : extentFromStarts(unitOf(following)));
+        following + (following == m_split ? splitSize() : extentFromStarts(unitOf(following)));
     mergedSplit = forgetFree(following, static_cast<jint>(after - following)) || mergedSplit;
     m_freeStarts.unset(unitOf(following));
     m_starts.unset(unitOf(following));
@@ -613,7 +613,7 @@ void VirtualMemoryManager::deferRelease(char* fragment) {
     }
     m_pending.set(unit);
     ++m_pendingCount;
-    m_cutRoom = 0;
+    m_cutLimit = nullptr;
 }
 
 std::uint32_t VirtualMemoryManager::nextUsedStart(const std::uint32_t unit) const {
@@ -698,7 +698,7 @@ void VirtualMemoryManager::applyPendingFrees() {
 
 void VirtualMemoryManager::setSplit(char* fragment, const jint size) {
     m_split = fragment;
-    m_splitSize = size;
+    m_splitEnd = fragment + size;
     m_cutFrom = fragment;
     m_cutsSince = 0;
     refreshCutRoom();
@@ -706,28 +706,29 @@ void VirtualMemoryManager::setSplit(char* fragment, const jint size) {
 
 void VirtualMemoryManager::clearSplit() {
     m_split = nullptr;
-    m_splitSize = 0;
+    m_splitEnd = nullptr;
     m_cutFrom = nullptr;
-    m_cutRoom = 0;
+    m_cutLimit = nullptr;
     m_cutsSince = 0;
 }
 
 void VirtualMemoryManager::refreshCutRoom() const {
     // (Stress mode, or a mode not read yet, which gcStress reads, leaves none.)
     if (m_split == nullptr || m_pendingCount != 0 || gcStress()) {
-        m_cutRoom = 0;
+        m_cutLimit = nullptr;
         return;
     }
     // What must stay of the split fragment.
-    m_cutRoom = std::max(0, m_splitSize - (m_headerSize + kTakeWholeSlack));
+    m_cutLimit = m_split + std::max(0, splitSize() - (m_headerSize + kTakeWholeSlack));
 }
 
 void VirtualMemoryManager::materializeCuts() const {
     if (m_cutFrom == m_split) {
         return;
     }
-    // The cuts since set their start bits as they were made: the split fragment's free start
-    // moves, and the counts take them in.
+    // The cuts since set their start bits as they were made, but not the summaries, which now
+    // learn of the words; the split fragment's free start moves, and the counts take them in.
+    m_starts.noteWordsSetAlone(unitOf(m_cutFrom) + 1, unitOf(m_split) + 1);
     m_freeStarts.move(unitOf(m_cutFrom), unitOf(m_split));
     m_fragmentCount += m_cutsSince;
     m_cutsSince = 0;
@@ -738,7 +739,7 @@ void VirtualMemoryManager::materializeCuts() const {
 }
 
 jint VirtualMemoryManager::sizeAt(const char* fragment) const {
-    return fragment == m_split ? m_splitSize : sizeOf(fragment);
+    return fragment == m_split ? splitSize() : sizeOf(fragment);
 }
 
 jint VirtualMemoryManager::extentAt(const char* fragment) const {
@@ -873,7 +874,7 @@ void VirtualMemoryManager::slideEverything() {
     // Stretches of free and movable fragments, each ended by a pinned one (or the heap's end).
     // Free fragments leave the index (and the split one stops being split) as they are passed.
     for (char* fragment = m_base; fragment < stop;) {
-        jint size = m_splitSize;
+        jint size = splitSize();
         if (fragment != m_split) {
             std::memcpy(&size, fragment + kSizeOffset, sizeof size);
         }
@@ -1145,9 +1146,10 @@ bool VirtualMemoryManager::checkInvariants() const {
     }
     // A cut made at once never takes what must stay of the split fragment.
     const jint roomAllowed =
-        m_split != nullptr ? std::max(0, m_splitSize - (m_headerSize + kTakeWholeSlack)) : 0;
-    if (m_cutRoom < 0 || m_cutRoom > roomAllowed || m_cutsSince != 0) {
-        return broken("room for cuts", m_cutRoom);
+        m_split != nullptr ? std::max(0, splitSize() - (m_headerSize + kTakeWholeSlack)) : 0;
+    const jint cutRoom = m_cutLimit != nullptr ? static_cast<jint>(m_cutLimit - m_split) : 0;
+    if (cutRoom < 0 || cutRoom > roomAllowed || m_cutsSince != 0) {
+        return broken("room for cuts", cutRoom);
     }
     // Every entry is a free fragment of its size: the heap removes each one that stops being.
     std::vector<std::uint64_t> current;
