@@ -56,8 +56,9 @@ jint extentOf(const char* fragment) {
     return size < 0 ? -size : size;
 }
 
+// (Of a fragment's size or a request's: never negative, so the division is a shift.)
 std::uint32_t unitsOf(const jint bytes) {
-    return static_cast<std::uint32_t>(bytes / VirtualMemoryManager::kAlignment);
+    return static_cast<std::uint32_t>(bytes) / VirtualMemoryManager::kAlignment;
 }
 
 } // namespace
@@ -313,20 +314,57 @@ char* VirtualMemoryManager::compact(const jint need) {
 jint VirtualMemoryManager::freeInside(void* pointer) {
     // The common case, without a call but the index's, so that it needs no frame of the long
     // way's size: every cut marked, no bulk free, no stress mode, a used fragment between used
-    // ones whose starts lie within a word of its own. Anything else takes the long way.
+    // ones whose starts lie within its own bitmap word or the one beside it. The neighbours and
+    // whether they are free come from the bitmaps' words for those units, each read once.
+    // Anything else takes the long way.
     if (m_cutFrom == m_split && m_bulkDepth <= 0 && detail::gcStressMode == 0) {
         if (char* const fragment = usedFragmentOf(pointer)) {
+            constexpr std::uint32_t kBits = FragmentBitmap::kWordBits;
+            constexpr std::uint32_t kStride = FragmentBitmap::kStride;
             const std::uint32_t unit = unitOf(fragment);
-            const std::uint32_t after = m_starts.nextNear(unit + 1);
-            const std::uint32_t before = unit > 0 ? m_starts.previousNear(unit - 1) : kNone;
-            if (after != kNone && !m_freeStarts.test(after) &&
-                (unit == 0 || (before != kNone && !m_freeStarts.test(before)))) {
+            const std::uint32_t index = unit / kBits;
+            std::uint64_t* const groups = m_starts.rawBits() - kStartsSlot;
+            std::uint64_t* const words = groups + std::size_t{index} * kStride;
+            const std::uint64_t bit = std::uint64_t{1} << (unit % kBits);
+            // The next start: above the unit in its word, else the lowest of the next word.
+            std::uint32_t afterIndex = index;
+            std::uint64_t starts = words[kStartsSlot] & ~((bit << 1) - 1);
+            if (starts == 0 && (index + 1) * kBits < m_starts.units()) {
+                afterIndex = index + 1;
+                starts = words[kStride + kStartsSlot];
+            }
+            std::uint32_t after = kNone;
+            bool afterFree = false;
+            if (starts != 0) {
+                after = afterIndex * kBits + static_cast<std::uint32_t>(__builtin_ctzll(starts));
+                afterFree = (groups[std::size_t{afterIndex} * kStride + kFreeStartsSlot] & (starts & -starts)) != 0;
+            }
+            // The start before: below the unit in its word, else the highest of the word before
+            // (none before unit 0).
+            std::uint32_t beforeIndex = index;
+            starts = words[kStartsSlot] & (bit - 1);
+            if (starts == 0 && index > 0) {
+                beforeIndex = index - 1;
+                starts = groups[std::size_t{beforeIndex} * kStride + kStartsSlot];
+            }
+            std::uint32_t before = kNone;
+            bool beforeFree = false;
+            if (starts != 0) {
+                const auto highest = static_cast<std::uint32_t>(kBits - 1 - __builtin_clzll(starts));
+                before = beforeIndex * kBits + highest;
+                beforeFree = (groups[std::size_t{beforeIndex} * kStride + kFreeStartsSlot] >> highest & 1) != 0;
+            }
+            if (after != kNone && !afterFree && (unit == 0 || (before != kNone && !beforeFree))) {
                 // release without a merge.
                 m_lastCut = nullptr;
                 const auto size = static_cast<jint>(after - unit) * kAlignment;
                 m_heapUsed -= size;
                 ++m_freeCount;
-                m_freeStarts.set(unit);
+                const std::uint64_t freeStarts = words[kFreeStartsSlot];
+                words[kFreeStartsSlot] = freeStarts | bit;
+                if (freeStarts == 0) {
+                    m_freeStarts.noteFirstBit(unit);
+                }
                 setSize(fragment, size);
                 addFree(fragment, size);
                 return 1;
@@ -530,7 +568,8 @@ jint VirtualMemoryManager::splitBound() const {
 }
 
 void VirtualMemoryManager::addFree(const char* fragment, const jint size) {
-    if (m_split != nullptr && size <= splitSize()) {
+    // (Without a split fragment its size is 0, below every fragment's.)
+    if (size <= splitSize()) {
         m_splitBound = std::max(m_splitBound, size);
     }
     if (const FreeFragmentIndex::Entry entry{unitsOf(size), unitOf(fragment)}; !m_index.addAtEnd(entry)) {
