@@ -176,22 +176,6 @@ std::uint32_t FragmentBitmap::previousInEarlierWords(const std::uint32_t index) 
     return found == kNone ? kNone : found * kBits + highest(bits(found));
 }
 
-// Calls visit(index, bits) for each word index holding units of [from, to), with the word's
-// bits in the range.
-template <typename Visit>
-void FragmentBitmap::visitWords(const std::uint32_t from, const std::uint32_t to, Visit visit) const {
-    for (std::uint32_t unit = from; unit < to;) {
-        const std::uint32_t index = unit / kBits;
-        std::uint64_t word = bits(index) & fromBit(unit % kBits);
-        const std::uint32_t wordEnd = (index + 1) * kBits;
-        if (to < wordEnd) {
-            word &= throughBit((to - 1) % kBits);
-        }
-        visit(index, word);
-        unit = wordEnd;
-    }
-}
-
 void FragmentBitmap::noteWordsSetAlone(const std::uint32_t from, const std::uint32_t to) {
     if (from >= to) {
         return;
@@ -217,9 +201,16 @@ void FragmentBitmap::noteWordsSetAlone(const std::uint32_t from, const std::uint
 
 std::uint32_t FragmentBitmap::count(const std::uint32_t from, const std::uint32_t to) const {
     std::uint32_t total = 0;
-    visitWords(from, to, [&](std::uint32_t, const std::uint64_t word) {
+    for (std::uint32_t unit = from; unit < to;) {
+        const std::uint32_t index = unit / kBits;
+        std::uint64_t word = bits(index) & fromBit(unit % kBits);
+        const std::uint32_t wordEnd = (index + 1) * kBits;
+        if (to < wordEnd) {
+            word &= throughBit((to - 1) % kBits);
+        }
         total += static_cast<std::uint32_t>(__builtin_popcountll(word));
-    });
+        unit = wordEnd;
+    }
     return total;
 }
 

@@ -162,7 +162,6 @@ private:
     // The first (last) set bit in the words from index on (down), or kNone.
     std::uint32_t nextInLaterWords(std::uint32_t index) const;
     std::uint32_t previousInEarlierWords(std::uint32_t index) const;
-    template <typename Visit> void visitWords(std::uint32_t from, std::uint32_t to, Visit visit) const;
     // The summaries: word index became non-zero, or zero.
     void markWord(const std::uint32_t index) {
         std::uint64_t& word = m_words[index / kWordBits];

@@ -109,8 +109,8 @@ public:
         // Most requests are cut from the fragment the last one was cut from: nothing in the
         // index fits them better, and enough of it is left to stay split. m_cutLimit folds the
         // rest of what allows a cut into one bound: the end of what may be cut (the split
-        // fragment less what must stay of it), null while no bulk free is pending and outside
-        // stress mode. Only the split's start, the new header and the next fragment's start bit
+        // fragment less what must stay of it), null while a bulk free is pending or in stress
+        // mode. Only the split's start, the new header and the next fragment's start bit
         // are written; the bitmaps' summaries, the free-fragment bitmap, the counts and the used
         // bytes learn of the cuts when something asks them (materializeCuts). The size is worked
         // out in 64 bits, so a negative request reads as too large.
