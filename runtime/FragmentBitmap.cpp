@@ -1,6 +1,8 @@
 // The summarised bitmap of heap units (see FragmentBitmap.h).
 #include "runtime/FragmentBitmap.h"
 
+#include <algorithm>
+
 namespace runtime {
 
 namespace {
@@ -172,6 +174,29 @@ std::uint32_t FragmentBitmap::nextInLaterWords(const std::uint32_t index) const 
 std::uint32_t FragmentBitmap::previousInEarlierWords(const std::uint32_t index) const {
     const std::uint32_t found = previousWord(index);
     return found == kNone ? kNone : found * kBits + highest(bits(found));
+}
+
+void FragmentBitmap::noteWordsSetAlone(const std::uint32_t from, const std::uint32_t to) {
+    if (from >= to) {
+        return;
+    }
+    // Every non-zero word is marked (those marked already stay so), a summary word's worth of
+    // them with one store.
+    const std::uint32_t last = (to - 1) / kBits;
+    for (std::uint32_t index = from / kBits; index <= last;) {
+        const std::uint32_t summary = index / kBits;
+        const std::uint32_t stop = std::min(last, summary * kBits + kBits - 1);
+        std::uint64_t mask = 0;
+        for (; index <= stop; ++index) {
+            mask |= std::uint64_t{bits(index) != 0} << (index % kBits);
+        }
+        if (mask != 0) {
+            if (m_words[summary] == 0) {
+                m_groups[summary / kBits] |= std::uint64_t{1} << (summary % kBits);
+            }
+            m_words[summary] |= mask;
+        }
+    }
 }
 
 std::uint32_t FragmentBitmap::count(const std::uint32_t from, const std::uint32_t to) const {

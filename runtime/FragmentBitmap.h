@@ -48,6 +48,11 @@ public:
             unmarkWord(unit / kWordBits);
         }
     }
+    // Sets unit's bit and leaves the summaries as they are: for a run of sets in ascending order
+    // whose words noteWordsSetAlone then tells the summaries of at once.
+    [[gnu::always_inline]] void setBitOnly(const std::uint32_t unit) { bits(unit / kWordBits) |= bitOf(unit); }
+    // The summaries learn of the words holding [from, to), whose bits were set with setBitOnly.
+    void noteWordsSetAlone(std::uint32_t from, std::uint32_t to);
     // Clears from's bit and sets to's (from's is set, to's is clear).
     void move(const std::uint32_t from, const std::uint32_t to) {
         if (from / kWordBits == to / kWordBits) {

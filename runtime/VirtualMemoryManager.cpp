@@ -56,8 +56,9 @@ jint extentOf(const char* fragment) {
     return size < 0 ? -size : size;
 }
 
+// (Of a fragment's size or a request's: never negative, so the division is a shift.)
 std::uint32_t unitsOf(const jint bytes) {
-    return static_cast<std::uint32_t>(bytes / VirtualMemoryManager::kAlignment);
+    return static_cast<std::uint32_t>(bytes) / VirtualMemoryManager::kAlignment;
 }
 
 } // namespace
@@ -313,20 +314,57 @@ char* VirtualMemoryManager::compact(const jint need) {
 jint VirtualMemoryManager::freeInside(void* pointer) {
     // The common case, without a call but the index's, so that it needs no frame of the long
     // way's size: every cut marked, no bulk free, no stress mode, a used fragment between used
-    // ones whose starts lie within a word of its own. Anything else takes the long way.
+    // ones whose starts lie within its own bitmap word or the one beside it. The neighbours and
+    // whether they are free come from the bitmaps' words for those units, each read once.
+    // Anything else takes the long way.
     if (m_cutFrom == m_split && m_bulkDepth <= 0 && detail::gcStressMode == 0) {
         if (char* const fragment = usedFragmentOf(pointer)) {
+            constexpr std::uint32_t kBits = FragmentBitmap::kWordBits;
+            constexpr std::uint32_t kStride = FragmentBitmap::kStride;
             const std::uint32_t unit = unitOf(fragment);
-            const std::uint32_t after = m_starts.nextNear(unit + 1);
-            const std::uint32_t before = unit > 0 ? m_starts.previousNear(unit - 1) : kNone;
-            if (after != kNone && !m_freeStarts.test(after) &&
-                (unit == 0 || (before != kNone && !m_freeStarts.test(before)))) {
+            const std::uint32_t index = unit / kBits;
+            std::uint64_t* const groups = m_starts.rawBits() - kStartsSlot;
+            std::uint64_t* const words = groups + std::size_t{index} * kStride;
+            const std::uint64_t bit = std::uint64_t{1} << (unit % kBits);
+            // The next start: above the unit in its word, else the lowest of the next word.
+            std::uint32_t afterIndex = index;
+            std::uint64_t starts = words[kStartsSlot] & ~((bit << 1) - 1);
+            if (starts == 0 && (index + 1) * kBits < m_starts.units()) {
+                afterIndex = index + 1;
+                starts = words[kStride + kStartsSlot];
+            }
+            std::uint32_t after = kNone;
+            bool afterFree = false;
+            if (starts != 0) {
+                after = afterIndex * kBits + static_cast<std::uint32_t>(__builtin_ctzll(starts));
+                afterFree = (groups[std::size_t{afterIndex} * kStride + kFreeStartsSlot] & (starts & -starts)) != 0;
+            }
+            // The start before: below the unit in its word, else the highest of the word before
+            // (none before unit 0).
+            std::uint32_t beforeIndex = index;
+            starts = words[kStartsSlot] & (bit - 1);
+            if (starts == 0 && index > 0) {
+                beforeIndex = index - 1;
+                starts = groups[std::size_t{beforeIndex} * kStride + kStartsSlot];
+            }
+            std::uint32_t before = kNone;
+            bool beforeFree = false;
+            if (starts != 0) {
+                const auto highest = static_cast<std::uint32_t>(kBits - 1 - __builtin_clzll(starts));
+                before = beforeIndex * kBits + highest;
+                beforeFree = (groups[std::size_t{beforeIndex} * kStride + kFreeStartsSlot] >> highest & 1) != 0;
+            }
+            if (after != kNone && !afterFree && (unit == 0 || (before != kNone && !beforeFree))) {
                 // release without a merge.
                 m_lastCut = nullptr;
                 const auto size = static_cast<jint>(after - unit) * kAlignment;
                 m_heapUsed -= size;
                 ++m_freeCount;
-                m_freeStarts.set(unit);
+                const std::uint64_t freeStarts = words[kFreeStartsSlot];
+                words[kFreeStartsSlot] = freeStarts | bit;
+                if (freeStarts == 0) {
+                    m_freeStarts.noteFirstBit(unit);
+                }
                 setSize(fragment, size);
                 addFree(fragment, size);
                 return 1;
@@ -393,7 +431,7 @@ std::size_t VirtualMemoryManager::freeEach(void** const pointers, const std::siz
             if (marked > 0) {
                 m_lastCut = nullptr;
                 m_pendingCount += static_cast<jint>(marked);
-                m_cutRoom = 0;
+                m_cutLimit = nullptr;
             }
             if (i == count) {
                 break;
@@ -447,7 +485,7 @@ char* VirtualMemoryManager::bestFit(const jlong need, const char* skip1, const c
     for (const FreeFragmentIndex::Entry& entry : skipped) {
         m_index.add(entry);
     }
-    if (m_split != nullptr && m_split != skip1 && m_split != skip2 && m_splitSize >= need &&
+    if (m_split != nullptr && m_split != skip1 && m_split != skip2 && splitSize() >= need &&
         fitsBetter(m_split, best)) {
         best = m_split;
     }
@@ -486,7 +524,7 @@ char* VirtualMemoryManager::splitOff(char* fragment, const jint need) {
 
 jint VirtualMemoryManager::take(char* fragment, const jint need) {
     const bool split = fragment == m_split;
-    const jint size = split ? m_splitSize : sizeOf(fragment);
+    const jint size = split ? splitSize() : sizeOf(fragment);
     if (!split) {
         m_index.remove({unitsOf(size), unitOf(fragment)});
     }
@@ -515,7 +553,7 @@ jint VirtualMemoryManager::take(char* fragment, const jint need) {
 void VirtualMemoryManager::keepSplit(char* fragment, const jint size) {
     if (m_split != nullptr) {
         char* previous = m_split;
-        const jint previousSize = m_splitSize;
+        const jint previousSize = splitSize();
         clearSplit();
         setSize(previous, previousSize);
         addFree(previous, previousSize);
@@ -525,12 +563,13 @@ void VirtualMemoryManager::keepSplit(char* fragment, const jint size) {
 }
 
 jint VirtualMemoryManager::splitBound() const {
-    const auto units = m_index.largestSizeBefore({unitsOf(m_splitSize), unitOf(m_split)});
+    const auto units = m_index.largestSizeBefore({unitsOf(splitSize()), unitOf(m_split)});
     return static_cast<jint>(units) * kAlignment;
 }
 
 void VirtualMemoryManager::addFree(const char* fragment, const jint size) {
-    if (m_split != nullptr && size <= m_splitSize) {
+    // (Without a split fragment its size is 0, below every fragment's.)
+    if (size <= splitSize()) {
         m_splitBound = std::max(m_splitBound, size);
     }
     if (const FreeFragmentIndex::Entry entry{unitsOf(size), unitOf(fragment)}; !m_index.addAtEnd(entry)) {
@@ -595,7 +634,7 @@ bool VirtualMemoryManager::forgetFree(const char* fragment, const jint size) {
 char* VirtualMemoryManager::absorbFollowing(char* following, bool& mergedSplit) {
     // The split fragment's size is known (it often reaches the end of a long free stretch).
     char* const after =
-        following + (following == m_split ? m_splitSize : extentFromStarts(unitOf(following)));
+        following + (following == m_split ? splitSize() : extentFromStarts(unitOf(following)));
     mergedSplit = forgetFree(following, static_cast<jint>(after - following)) || mergedSplit;
     m_freeStarts.unset(unitOf(following));
     m_starts.unset(unitOf(following));
@@ -613,7 +652,7 @@ void VirtualMemoryManager::deferRelease(char* fragment) {
     }
     m_pending.set(unit);
     ++m_pendingCount;
-    m_cutRoom = 0;
+    m_cutLimit = nullptr;
 }
 
 std::uint32_t VirtualMemoryManager::nextUsedStart(const std::uint32_t unit) const {
@@ -698,7 +737,7 @@ void VirtualMemoryManager::applyPendingFrees() {
 
 void VirtualMemoryManager::setSplit(char* fragment, const jint size) {
     m_split = fragment;
-    m_splitSize = size;
+    m_splitEnd = fragment + size;
     m_cutFrom = fragment;
     m_cutsSince = 0;
     refreshCutRoom();
@@ -706,28 +745,29 @@ void VirtualMemoryManager::setSplit(char* fragment, const jint size) {
 
 void VirtualMemoryManager::clearSplit() {
     m_split = nullptr;
-    m_splitSize = 0;
+    m_splitEnd = nullptr;
     m_cutFrom = nullptr;
-    m_cutRoom = 0;
+    m_cutLimit = nullptr;
     m_cutsSince = 0;
 }
 
 void VirtualMemoryManager::refreshCutRoom() const {
     // (Stress mode, or a mode not read yet, which gcStress reads, leaves none.)
     if (m_split == nullptr || m_pendingCount != 0 || gcStress()) {
-        m_cutRoom = 0;
+        m_cutLimit = nullptr;
         return;
     }
     // What must stay of the split fragment.
-    m_cutRoom = std::max(0, m_splitSize - (m_headerSize + kTakeWholeSlack));
+    m_cutLimit = m_split + std::max(0, splitSize() - (m_headerSize + kTakeWholeSlack));
 }
 
 void VirtualMemoryManager::materializeCuts() const {
     if (m_cutFrom == m_split) {
         return;
     }
-    // The cuts since set their start bits as they were made: the split fragment's free start
-    // moves, and the counts take them in.
+    // The cuts since set their start bits as they were made, but not the summaries, which now
+    // learn of the words; the split fragment's free start moves, and the counts take them in.
+    m_starts.noteWordsSetAlone(unitOf(m_cutFrom) + 1, unitOf(m_split) + 1);
     m_freeStarts.move(unitOf(m_cutFrom), unitOf(m_split));
     m_fragmentCount += m_cutsSince;
     m_cutsSince = 0;
@@ -738,7 +778,7 @@ void VirtualMemoryManager::materializeCuts() const {
 }
 
 jint VirtualMemoryManager::sizeAt(const char* fragment) const {
-    return fragment == m_split ? m_splitSize : sizeOf(fragment);
+    return fragment == m_split ? splitSize() : sizeOf(fragment);
 }
 
 jint VirtualMemoryManager::extentAt(const char* fragment) const {
@@ -873,7 +913,7 @@ void VirtualMemoryManager::slideEverything() {
     // Stretches of free and movable fragments, each ended by a pinned one (or the heap's end).
     // Free fragments leave the index (and the split one stops being split) as they are passed.
     for (char* fragment = m_base; fragment < stop;) {
-        jint size = m_splitSize;
+        jint size = splitSize();
         if (fragment != m_split) {
             std::memcpy(&size, fragment + kSizeOffset, sizeof size);
         }
@@ -1145,9 +1185,10 @@ bool VirtualMemoryManager::checkInvariants() const {
     }
     // A cut made at once never takes what must stay of the split fragment.
     const jint roomAllowed =
-        m_split != nullptr ? std::max(0, m_splitSize - (m_headerSize + kTakeWholeSlack)) : 0;
-    if (m_cutRoom < 0 || m_cutRoom > roomAllowed || m_cutsSince != 0) {
-        return broken("room for cuts", m_cutRoom);
+        m_split != nullptr ? std::max(0, splitSize() - (m_headerSize + kTakeWholeSlack)) : 0;
+    const jint cutRoom = m_cutLimit != nullptr ? static_cast<jint>(m_cutLimit - m_split) : 0;
+    if (cutRoom < 0 || cutRoom > roomAllowed || m_cutsSince != 0) {
+        return broken("room for cuts", cutRoom);
     }
     // Every entry is a free fragment of its size: the heap removes each one that stops being.
     std::vector<std::uint64_t> current;

@@ -108,34 +108,33 @@ public:
     [[gnu::always_inline]] void* tryCutWith(const jint n, const std::uint32_t tag = 0) {
         constexpr jint headerSize = kRelocatable ? kRelocatableHeaderSize : kPlainHeaderSize;
         // Most requests are cut from the fragment the last one was cut from: nothing in the
-        // index fits them better, and enough of it is left to stay split. m_cutRoom folds the
-        // rest of what allows a cut into one bound: the split fragment's size less what must stay
-        // of it, no bulk free pending and no stress mode. Only the new header and the next
-        // fragment's start bit are written; the free-fragment bitmap, the counts and the used
-        // bytes learn of the cuts when something asks them. The size is worked out in 64 bits,
-        // so a negative request reads as too large.
+        // index fits them better, and enough of it is left to stay split. m_cutLimit folds the
+        // rest of what allows a cut into one bound: the end of what may be cut (the split
+        // fragment less what must stay of it), null while a bulk free is pending or in stress
+        // mode. Only the split's start, the new header and the next fragment's start bit
+        // are written; the bitmaps' summaries, the free-fragment bitmap, the counts and the used
+        // bytes learn of the cuts when something asks them (materializeCuts). The size is worked
+        // out in 64 bits, so a negative request reads as too large.
         constexpr std::uint64_t kRound = kAlignment - 1;
         const std::uint64_t need = std::max<std::uint64_t>(
             ((std::uint64_t{static_cast<std::uint32_t>(n)} + kRound) & ~kRound) + headerSize,
             kMinFragmentSize);
-        if (need >= static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_cutRoom)) ||
+        char* const fragment = m_split;
+        if (reinterpret_cast<std::uintptr_t>(fragment) + need >= reinterpret_cast<std::uintptr_t>(m_cutLimit) ||
             static_cast<jint>(need) <= m_splitBound) {
             return nullptr;
         }
         const auto bytes = static_cast<jint>(need);
         // The heap's fields first, the header last: a store through the fragment's bytes could
         // alias any of them.
-        char* const fragment = m_split;
         char* const rest = fragment + bytes;
         m_split = rest;
-        m_splitSize -= bytes;
-        m_cutRoom -= bytes;
         if (kRelocatable) {
             // Only a relocatable heap records owners, which look for the last cut.
             m_lastCut = fragment;
         }
         ++m_cutsSince;
-        m_starts.set(unitOf(rest));
+        m_starts.setBitOnly(unitOf(rest));
         // The size word and the tag.
         const std::uint64_t header = std::uint64_t{tag} << 32 | static_cast<std::uint32_t>(-bytes);
         std::memcpy(fragment, &header, sizeof header);
@@ -181,7 +180,7 @@ public:
         m_lastCut = nullptr;
         m_pending.set(unit);
         ++m_pendingCount;
-        m_cutRoom = 0;
+        m_cutLimit = nullptr;
         return true;
     }
     // deferFree for a sweep's many frees, with the heap's fields read once. Made inside a bulk
@@ -202,7 +201,7 @@ public:
             m_bits = heap->m_starts.rawBits() - kStartsSlot;
             // Nothing is cut while frees are pending, and the last cut's owner is no longer
             // known without a check.
-            heap->m_cutRoom = 0;
+            heap->m_cutLimit = nullptr;
             heap->m_lastCut = nullptr;
         }
         ~DeferredFrees() {
@@ -471,8 +470,9 @@ private:
     // it fits and orders first by (size, address).
     bool splitFitsBetter(const jint need, const FreeFragmentIndex::Entry found) const {
         const auto size = static_cast<jint>(found.size) * kAlignment;
-        return m_split != nullptr && m_splitSize >= need &&
-               (m_splitSize < size || (m_splitSize == size && m_split < fragmentAt(found.offset)));
+        const jint splitSize = this->splitSize();
+        return m_split != nullptr && splitSize >= need &&
+               (splitSize < size || (splitSize == size && m_split < fragmentAt(found.offset)));
     }
     jint freeInside(void* pointer);
     // freeInside beyond its common case: for any pointer, and for a used fragment (all cuts
@@ -517,7 +517,7 @@ private:
     void keepSplit(char* fragment, jint size);
     void setSplit(char* fragment, jint size);
     void clearSplit();
-    // Works out m_cutRoom again from the split fragment and the bulk free.
+    // Works out m_cutLimit again from the split fragment and the bulk free.
     void refreshCutRoom() const;
     // Marks the fragments cut from the split fragment since the bitmaps last knew it, and counts
     // them and their bytes.
@@ -565,6 +565,7 @@ private:
         return m_base + static_cast<std::size_t>(unit) * kAlignment;
     }
     const char* end() const { return m_base + m_heapSize; }
+    jint splitSize() const { return static_cast<jint>(m_splitEnd - m_split); }
 
     char* m_base = nullptr;
     jint m_heapSize = 0;
@@ -587,21 +588,22 @@ private:
     // The free fragment the last request was cut from; a request above m_splitBound that it
     // holds is its best fit without asking the index.
     char* m_split = nullptr;
-    jint m_splitSize = 0;
+    char* m_splitEnd = nullptr; // its end (null with it)
     jint m_splitBound = 0;
+    // The fragments cut from the split fragment since the bitmaps last knew it (their start bits
+    // are set as they are cut, their words' summaries are not). Beside the split's fields: a cut
+    // touches one line of the heap's.
+    mutable jint m_cutsSince = 0;
     // Where the split fragment was when the bitmaps last knew it: the used fragments cut from it
     // since (up to m_split) are not in the bitmaps yet.
     mutable char* m_cutFrom = nullptr;
-    // A request whose fragment needs fewer bytes than this is cut from the split fragment at
-    // once (tryCutWith); 0 while no cut may be made that way. Brought up to date wherever the
+    // A request whose fragment ends below this is cut from the split fragment at once
+    // (tryCutWith); null while no cut may be made that way. Brought up to date wherever the
     // split fragment, m_cutFrom or the pending frees change.
-    mutable jint m_cutRoom = 0;
+    mutable char* m_cutLimit = nullptr;
     // Every heap that exists, for stressModeChanged.
     VirtualMemoryManager* m_nextHeap = nullptr;
     static inline VirtualMemoryManager* s_heaps = nullptr;
-    // The fragments cut from the split fragment since the bitmaps last knew it (their start bits
-    // are set as they are cut).
-    mutable jint m_cutsSince = 0;
     // In a relocatable heap, the fragment the last allocation handed out, while nothing has been
     // freed since: its owner can be recorded without checking the pointer.
     char* m_lastCut = nullptr;
