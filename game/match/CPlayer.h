@@ -452,6 +452,14 @@ public:
     jint cruiseVx = 0;
     jint cruiseVy = 0;
     jint forcedRunFrames = 0;
+    // The move step's last rescaling of his run to the screen: the scaled vector, speed and
+    // radius it was given and what it answered. A run gives the same ones tick after tick; only
+    // the move step reads or writes them, and all zero is the zero vector's own answer.
+    struct RunScaling {
+        jint mx, my, speed, radius;
+        jint vx, vy, scaledRadius;
+    };
+    RunScaling runScaling{};
     runtime::IntArray* stepTable = nullptr; // int[6]: a row of the turn table
     jlong recoverEndTime = 0;
     jint lastFollowMode = -1;
