@@ -418,7 +418,8 @@ void CPlayer::stepTowardsTarget() {
         jint nx = 0;
         jint ny = 0;
         if (move.towards) {
-            arrivalRadius = runVectorTowards(this, s, move.speed, move.px - x, move.py - y, arrivalRadius, nx, ny);
+            arrivalRadius =
+                runVectorTowards(this, s, move.speed, move.px - x, move.py - y, arrivalRadius, nx, ny);
         } else {
             s->vectorX = 0;
             s->vectorY = 0;

@@ -445,7 +445,7 @@ jint keeperRepeatedPoseAnimation(const CPlayer* p, const jint s) {
     const bool holds = p->hasBall != 0 && st->keeperHoldsBall != 0;
     jint base = -1;
     if (s == 0) {
-        base = holds                                  ? -1
+        base = holds                                   ? -1
                : st->matchPhase == kKeeperPenaltyPhase ? kKeeperPenaltyStandAnim
                                                        : kKeeperStandAnim;
     } else if (s != 1 || !holds) {
