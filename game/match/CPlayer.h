@@ -453,6 +453,14 @@ public:
     jint cruiseVx = 0;
     jint cruiseVy = 0;
     jint forcedRunFrames = 0;
+    // The move step's last rescaling of his run to the screen: the scaled vector, speed and
+    // radius it was given and what it answered. A run gives the same ones tick after tick; only
+    // the move step reads or writes them, and all zero is the zero vector's own answer.
+    struct RunScaling {
+        jint mx, my, speed, radius;
+        jint vx, vy, scaledRadius;
+    };
+    RunScaling runScaling{};
     runtime::IntArray* stepTable = nullptr; // int[6]: a row of the turn table
     jlong recoverEndTime = 0;
     jint lastFollowMode = -1;
@@ -670,8 +678,11 @@ public:
     // Player i's command count: 0 empty, else 1 + the entries waiting (0 for a slot off the
     // queues).
     jint queueLength(const jint i) const {
+        // The counts are made kOnPitch long with the team and never replaced: one constant bound.
         const runtime::IntArray* const lengths = queueLengths;
-        return lengths != nullptr && lengths->inBounds(i) && i < kOnPitch ? (*lengths)[i] : 0;
+        return lengths != nullptr && static_cast<std::uint32_t>(i) < static_cast<std::uint32_t>(kOnPitch)
+                   ? (*lengths)[i]
+                   : 0;
     }
     // The kind of entry k (0 the current command) of player i's queue; -1 when there is none.
     jint queuedKind(jint i, jint k) const;
@@ -1006,9 +1017,12 @@ inline CTeam* matchTeam(const jint side) {
     return static_cast<CTeam*>((*teams)[side]);
 }
 // Element index of team's player array; null when the team, its array or the element is missing.
-// Inline: the planners ask for players many thousand times a tick.
+// Inline: the planners ask for players many thousand times a tick. The array is made kPlayers long
+// with the team and never replaced, so the bound is a constant: a pass over the eleven on the
+// pitch tests no index at all.
 inline CPlayer* teamPlayer(const CTeam* const team, const jint index) {
-    if (team == nullptr || team->players == nullptr || !team->players->inBounds(index)) {
+    if (team == nullptr || team->players == nullptr ||
+        static_cast<std::uint32_t>(index) >= static_cast<std::uint32_t>(CTeam::kPlayers)) {
         return nullptr;
     }
     return static_cast<CPlayer*>((*team->players)[index]);

@@ -136,6 +136,14 @@ bool keepsPlayersOnPitch(const GameStatics* s) {
 // noted): a player who has just left the pitch, while keepOn, is put back on its edge; one with the
 // ball lets it go along his run. True when he was put back (a call that may change the match).
 bool moveBody(GameStatics* s, Actor* actor, const bool keepOn) {
+    // Most bodies stand (two in three: the bench, the nets, players at their places): a standing
+    // body cannot have just left the pitch.
+    if ((actor->vx | actor->vy | actor->vz) == 0) {
+        if (actor->z < 0) {
+            actor->z = 0;
+        }
+        return false;
+    }
     actor->x += actor->vx;
     actor->y += actor->vy;
     actor->z += actor->vz;
@@ -433,11 +441,11 @@ bool moveActors() {
         if (actor == nullptr || actor->placement != 0) {
             continue;
         }
-        const bool called = moveActor(s, actor, ball, keepOn);
-        if (runtime::exceptionPending()) {
-            return false;
-        }
-        if (called) {
+        // Only a call (the ball's, a player put back) can leave an exception pending.
+        if (moveActor(s, actor, ball, keepOn)) {
+            if (runtime::exceptionPending()) {
+                return false;
+            }
             ball = s->ball;
             keepOn = keepsPlayersOnPitch(s);
         }

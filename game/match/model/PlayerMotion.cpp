@@ -323,6 +323,27 @@ jint rescaleVectorToScreen(GameStatics* const s, const jint speed, const jint mx
     return scaledRadius;
 }
 
+// screenVectorTowards for a player's run to (dx, dy) away, the rescaling looked up on the player
+// first: three steps in four scale to the vector of his last one. The answer goes to vectorX and
+// vectorY as ever, and to (vx, vy).
+jint runVectorTowards(CPlayer* p, GameStatics* const s, const jint speed, const jint dx, const jint dy,
+                      const jint radius, jint& vx, jint& vy) {
+    jint mx = 0;
+    jint my = 0;
+    core::scaledVector(speed, dx, dy, mx, my);
+    CPlayer::RunScaling& kept = p->runScaling;
+    if (mx != kept.mx || my != kept.my || speed != kept.speed || radius != kept.radius) {
+        const jint scaledRadius = rescaleVectorToScreen(s, speed, mx, my, radius);
+        kept = {mx, my, speed, radius, s->vectorX, s->vectorY, scaledRadius};
+    } else {
+        s->vectorX = kept.vx;
+        s->vectorY = kept.vy;
+    }
+    vx = kept.vx;
+    vy = kept.vy;
+    return kept.scaledRadius;
+}
+
 } // namespace
 
 jint rescaleToScreen(const jint speed, const jint radius) {
@@ -394,18 +415,23 @@ void CPlayer::stepTowardsTarget() {
     if (move.speed >= 0) {
         setState(move.pose);
         arrivalRadius = move.speed / 2 + kArrivalMargin;
+        jint nx = 0;
+        jint ny = 0;
         if (move.towards) {
-            arrivalRadius = screenVectorTowards(move.speed, move.px - x, move.py - y, arrivalRadius);
+            arrivalRadius =
+                runVectorTowards(this, s, move.speed, move.px - x, move.py - y, arrivalRadius, nx, ny);
         } else {
             s->vectorX = 0;
             s->vectorY = 0;
             core::directionToVector(move.speed, move.dir);
             arrivalRadius = rescaleToScreen(move.speed, arrivalRadius);
+            nx = s->vectorX;
+            ny = s->vectorY;
         }
-        vx = s->vectorX;
-        vy = s->vectorY;
-        cruiseVx = vx;
-        cruiseVy = vy;
+        vx = nx;
+        vy = ny;
+        cruiseVx = nx;
+        cruiseVy = ny;
     }
     applyRamp(this, standing);
     const bool facesMotion =

@@ -26,6 +26,9 @@ constexpr jint kKickRatingLevel = 3;
 constexpr jint kPlayerSheet = 0;
 constexpr jint kKeeperSheet = 1;
 constexpr jint kLastPlayerSheetState = 99;
+// The goalkeeper's stand on his sheet, and his stand while a penalty is taken.
+constexpr jint kKeeperStandAnim = 23;
+constexpr jint kKeeperPenaltyStandAnim = 4;
 // The set-piece poses of state 0 for the phase's player: phase 3's own pose, else 167.
 constexpr jint kKeeperPenaltyPhase = 4;
 constexpr jint kSetPiecePhase = 3;
@@ -119,7 +122,7 @@ jint baseAnimation(CPlayer* p, const jint s, const bool keeper) {
     switch (s) {
     case 0:
         if (keeper) {
-            return st->matchPhase == kKeeperPenaltyPhase ? 4 : 23;
+            return st->matchPhase == kKeeperPenaltyPhase ? kKeeperPenaltyStandAnim : kKeeperStandAnim;
         }
         return outfieldStandingAnimation(p);
     case 1:
@@ -435,13 +438,37 @@ void logMissingPose(const sprites::ASprite* sprite, const jint state, const jint
     }
 }
 
-// Whether an outfield player asked for one of those poses shows it already, so that setState
-// would change nothing. Asked again on every tick of every stand and run.
+// repeatedPoseAnimation for the goalkeeper: his own stand (on his own sheet) and the runs (on the
+// player sheet), -1 where showState would change his sheet or what he holds.
+jint keeperRepeatedPoseAnimation(const CPlayer* p, const jint s) {
+    const GameStatics* const st = statics();
+    const bool holds = p->hasBall != 0 && st->keeperHoldsBall != 0;
+    jint base = -1;
+    if (s == 0) {
+        base = holds                                   ? -1
+               : st->matchPhase == kKeeperPenaltyPhase ? kKeeperPenaltyStandAnim
+                                                       : kKeeperStandAnim;
+    } else if (s != 1 || !holds) {
+        base = repeatedPoseAnimation(p, s);
+    }
+    const jint sheet = s == 0 ? kKeeperSheet : kPlayerSheet;
+    const runtime::ObjectArray* const table = st->sprites;
+    if (base < 0 || p->team == nullptr ||
+        (table != nullptr && table->inBounds(sheet) && (*table)[sheet] != p->sprite)) {
+        return -1;
+    }
+    return base;
+}
+
+// Whether a player asked for one of those poses shows it already, so that setState would change
+// nothing. Asked again on every tick of every stand and run.
 bool showsPoseAlready(CPlayer* p, const jint s) {
-    if (s != p->state || p->slot == CPlayer::kKeeperSlot || p->animForced != 0 || p->animLoops != 1) {
+    if (s != p->state || p->animForced != 0 || p->animLoops != 1) {
         return false;
     }
-    const jint base = repeatedPoseAnimation(p, s);
+    // A player in the keeper's slot without a team is a sideline figure, who has no sheets.
+    const jint base =
+        p->slot == CPlayer::kKeeperSlot ? keeperRepeatedPoseAnimation(p, s) : repeatedPoseAnimation(p, s);
     if (base < 0) {
         return false;
     }

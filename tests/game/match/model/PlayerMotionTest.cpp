@@ -280,6 +280,56 @@ TEST_F(PlayerMotionTest, ScreenVectorsAndAMoveWithoutLength) {
     EXPECT_EQ(p->arrived, 1);
 }
 
+// Each step's velocity and arrival radius are screenVectorTowards's answer for that step, whatever
+// the player's own steps before it asked: the same heading at another speed (with the ball, or a
+// speed one less that scales to the same vector), the first heading again after others, a longer
+// run that scales to the same vector, two players in turn.
+TEST_F(PlayerMotionTest, EveryStepRescalesItsOwnRun) {
+    GameStatics* s = statics();
+    constexpr jint kSlower = kMotionRunSpeed - 1;
+    const struct {
+        jint player;
+        jint dx;
+        jint dy;
+        bool ball;
+        jint speed;
+    } steps[] = {
+        {5, 40000, 0, false, kMotionRunSpeed},    {5, 40000, 0, true, kMotionRunSpeed},
+        {5, 40000, 0, false, kMotionRunSpeed},    {5, 40000, 0, false, kMotionRunSpeed},
+        {5, 40010, 0, false, kMotionRunSpeed},    {5, 30000, 20000, false, kMotionRunSpeed},
+        {6, 30000, 20000, true, kMotionRunSpeed}, {5, -30000, 20000, false, kMotionRunSpeed},
+        {6, 40000, 0, false, kMotionRunSpeed},    {5, 30000, 20000, false, kMotionRunSpeed},
+        {5, 0, -50000, true, kMotionRunSpeed},    {6, 0, -50000, true, kMotionRunSpeed},
+        {5, 30051, 7000, false, kMotionRunSpeed}, {5, 30051, 7000, false, kSlower},
+    };
+    for (const auto& step : steps) {
+        CPlayer* p = player(0, step.player);
+        p->runSpeed = step.speed;
+        p->ballRunSpeed = 800;
+        p->hasBall = step.ball ? 1 : 0;
+        p->x = 1000;
+        p->y = -2000;
+        p->targetX = p->x + step.dx;
+        p->targetY = p->y + step.dy;
+        p->orderMode = 0;
+        p->action = 1;
+        p->forcedRun = 0;
+        p->arrived = 0;
+        p->rampOn = 0;
+        // Already moving his way: no ramp, no arrival.
+        p->vx = (step.dx > 0) - (step.dx < 0);
+        p->vy = (step.dy > 0) - (step.dy < 0);
+        p->stepTowardsTarget();
+        const jint speed = step.ball ? 800 : step.speed;
+        const jint radius = screenVectorTowards(speed, step.dx, step.dy, speed / 2 + 256);
+        EXPECT_EQ(p->vx, s->vectorX) << step.player << " " << step.dx << " " << step.dy << " " << step.ball;
+        EXPECT_EQ(p->vy, s->vectorY) << step.player << " " << step.dx << " " << step.dy << " " << step.ball;
+        EXPECT_EQ(p->arrivalRadius, radius)
+            << step.player << " " << step.dx << " " << step.dy << " " << speed;
+        EXPECT_EQ(p->arrived, 0);
+    }
+}
+
 TEST_F(PlayerMotionTest, OutsideOpenPlayTheFacingFollowsTheMotion) {
     GameStatics* s = statics();
     s->matchPhase = 1;

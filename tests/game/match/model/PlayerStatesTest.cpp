@@ -218,6 +218,53 @@ TEST_F(PlayerStatesTest, TheKeeperChangesSheetsAndLetsTheBallGo) {
     }
 }
 
+// The keeper asked again for the stand or run he shows runs on, unless the sheet he shows it on,
+// the ball he holds or the phase's stand has changed since.
+TEST_F(PlayerStatesTest, TheKeepersRepeatedPoseRunsOnOnlyWhileNothingChanged) {
+    GameStatics* s = statics();
+    enum Change { kNothing, kOtherSheet, kHoldsBall, kPenaltyPhase };
+    const struct {
+        jint state;
+        Change change;
+        jint sheet;
+        bool runsOn;
+        jint holdsAfter;
+    } cases[] = {
+        {0, kNothing, 1, true, 0},       {0, kOtherSheet, 1, false, 0}, {0, kHoldsBall, 1, true, 0},
+        {0, kPenaltyPhase, 1, false, 0}, {1, kNothing, 0, true, 0},     {1, kOtherSheet, 0, false, 0},
+        {1, kHoldsBall, 0, true, 0},     {23, kHoldsBall, 0, true, 1},  {32, kNothing, 0, true, 0},
+    };
+    for (const auto& c : cases) {
+        CPlayer* keeper = player(1, 0);
+        s->matchPhase = 0;
+        s->keeperHoldsBall = 0;
+        keeper->hasBall = 0;
+        keeper->direction = 3;
+        keeper->setState(c.state == 0 ? 1 : 0);
+        keeper->setState(c.state);
+        keeper->frameTimer = 2;
+        switch (c.change) {
+        case kOtherSheet:
+            keeper->sprite = sheet(1 - c.sheet);
+            break;
+        case kHoldsBall:
+            keeper->hasBall = 1;
+            s->keeperHoldsBall = 1;
+            break;
+        case kPenaltyPhase:
+            s->matchPhase = 4;
+            break;
+        case kNothing:
+            break;
+        }
+        keeper->setState(c.state);
+        EXPECT_EQ(keeper->sprite, sheet(c.sheet)) << c.state << " " << c.change;
+        EXPECT_EQ(keeper->frameTimer == 2, c.runsOn) << c.state << " " << c.change;
+        EXPECT_EQ(s->keeperHoldsBall, c.holdsAfter) << c.state << " " << c.change;
+    }
+    s->matchPhase = 0;
+}
+
 TEST_F(PlayerStatesTest, APoseTheSpriteLacksIsNotStarted) {
     runtime::LogCapture log;
     CPlayer* p = player(0, 6);
