@@ -86,6 +86,14 @@ public:
     jboolean flipY = 0;
     jint screenX = 0; // position on the view's pitch image, pixels
     jint screenY = 0;
+    // The view's note of the last pitch point it projected for this actor and the screen point it
+    // gave (always a true pair): most actors stand still on a tick, and the note spares them the
+    // projection. Only the view reads them.
+    jint projectedFromX = 0;
+    jint projectedFromY = 0;
+    jint projectedFromZ = 0;
+    jint projectedToX = screenXOfPoint(0, 0);
+    jint projectedToY = screenYOfPoint(0, 0, 0);
     jboolean visible = 0; // the box overlaps the window at the camera position
     jint x = 0;           // pitch position and height, pitch units
     jint y = 0;

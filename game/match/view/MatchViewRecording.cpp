@@ -90,20 +90,39 @@ constexpr jint kExtraDy = 4;
 // tick: the projected point (and the ball's ground point) and whether its box meets the window.
 [[gnu::always_inline]] inline void placeOnScreen(Actor* const a, GameStatics* const s, const jint camX,
                                                  const jint camY) {
+    // The screen point in locals: the stores to s would otherwise make a's fields read again.
+    jint sx = 0;
+    jint sy = 0;
     if (a->placement == kPlacementProjected) {
         // projectToScreen's arithmetic inline; projectedX and projectedY are left as it leaves them.
-        a->screenX = screenXOfPoint(a->x, a->y);
-        a->screenY = screenYOfPoint(a->x, a->y, a->z);
-        s->projectedX = a->screenX;
-        s->projectedY = a->screenY;
+        // An actor still at the point it was last projected from takes the noted answer.
+        const jint x = a->x;
+        const jint y = a->y;
+        const jint z = a->z;
+        if (x != a->projectedFromX || y != a->projectedFromY || z != a->projectedFromZ) {
+            a->projectedFromX = x;
+            a->projectedFromY = y;
+            a->projectedFromZ = z;
+            a->projectedToX = screenXOfPoint(x, y);
+            a->projectedToY = screenYOfPoint(x, y, z);
+        }
+        sx = a->projectedToX;
+        sy = a->projectedToY;
+        a->screenX = sx;
+        a->screenY = sy;
+        s->projectedX = sx;
+        s->projectedY = sy;
         if (a->kind == kKindBall) {
-            s->projectedY = screenYOfPoint(a->x, a->y, 0);
-            s->ballGroundX = s->projectedX;
+            s->projectedY = screenYOfPoint(x, y, 0);
+            s->ballGroundX = sx;
             s->ballGroundY = s->projectedY;
         }
+    } else {
+        sx = a->screenX;
+        sy = a->screenY;
     }
-    a->visible = a->screenX + a->boxRight >= camX && a->screenX + a->boxLeft <= camX + kScreenWidth &&
-                         a->screenY + a->boxBottom >= camY && a->screenY + a->boxTop <= camY + kScreenHeight
+    a->visible = sx + a->boxRight >= camX && sx + a->boxLeft <= camX + kScreenWidth && sy + a->boxBottom >= camY &&
+                         sy + a->boxTop <= camY + kScreenHeight
                      ? 1
                      : 0;
 }
