@@ -29,44 +29,39 @@ void recordFrameHeader();
 void recordSpriteCommand(jint setIndex, jint x, jint y, jint flipX, jint flipY, jint frameCode, jint palette);
 // Logs a refused sprite command, once per record.
 void refuseSpriteCommand(GameStatics* s);
-// recordSpriteCommand for a caller that holds the statics, inline: the match view records a
-// command for every actor it shows, every tick.
-inline void recordSpriteCommandIn(GameStatics* const s, const jint setIndex, const jint x, const jint y,
-                                  const jint flipX, const jint flipY, const jint frameCode,
-                                  const jint palette) {
+// The record position of the next sprite command, frameLength advanced past it; -1 when the
+// command is refused (logged once per record) or in the menus. A record nobody reads (recordsRead
+// false) counts its commands by this alone, their words left unwritten.
+inline jint claimSpriteCommand(GameStatics* const s) {
     if (s->topState == core::kTopStateMenus) {
-        return;
+        return -1;
     }
-    runtime::ShortArray* const record = s->frameRecord;
+    const runtime::ShortArray* const record = s->frameRecord;
     const jint at = s->frameLength;
     // The trailer needs the last word.
     if (record == nullptr || at < frame::kFirstCommandWord ||
         at + frame::kCommandLength > record->length - 1) {
         refuseSpriteCommand(s);
+        return -1;
+    }
+    s->frameLength = at + frame::kCommandLength;
+    return at;
+}
+// recordSpriteCommand for a caller that holds the statics, inline: the match view records a
+// command for every actor it shows, every tick.
+inline void recordSpriteCommandIn(GameStatics* const s, const jint setIndex, const jint x, const jint y,
+                                  const jint flipX, const jint flipY, const jint frameCode,
+                                  const jint palette) {
+    const jint at = claimSpriteCommand(s);
+    if (at < 0) {
         return;
     }
-    // Within the record (checked above), through its storage: nothing here allocates.
-    runtime::jshort* const words = record->data() + at;
+    // Within the record (checked by the claim), through its storage: nothing here allocates.
+    runtime::jshort* const words = s->frameRecord->data() + at;
     words[0] = static_cast<runtime::jshort>((setIndex << 8) + (palette & 0xFF));
     words[1] = static_cast<runtime::jshort>((x << 1) + (flipX != 0 ? 1 : 0));
     words[2] = static_cast<runtime::jshort>((y << 1) + (flipY != 0 ? 1 : 0));
     words[3] = static_cast<runtime::jshort>((frameCode & 0x7FF) + (s->markerIndex << 11));
-    s->frameLength = at + frame::kCommandLength;
-}
-// recordSpriteCommandIn for a record nobody reads (recordsRead false): the command is counted
-// (or refused) alike, its words left unwritten.
-inline void countSpriteCommandIn(GameStatics* const s) {
-    if (s->topState == core::kTopStateMenus) {
-        return;
-    }
-    const runtime::ShortArray* const record = s->frameRecord;
-    const jint at = s->frameLength;
-    if (record == nullptr || at < frame::kFirstCommandWord ||
-        at + frame::kCommandLength > record->length - 1) {
-        refuseSpriteCommand(s);
-        return;
-    }
-    s->frameLength = at + frame::kCommandLength;
 }
 // Appends the finished record (frameLength + 1 shorts with its length at both ends) to the ring,
 // dropping the oldest records it needs room for, and sets matchSpeedBase from the distance

@@ -570,7 +570,7 @@ void paintActorAs(Actor* const actor, profile::Graphics* const g, const jint cam
             copyBallMarks(s, camX, camY);
         }
     } else {
-        countSpriteCommandIn(s);
+        claimSpriteCommand(s);
     }
 }
 
