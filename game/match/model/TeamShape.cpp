@@ -611,8 +611,10 @@ bool sameGrid(const OrdersMemo& memo, const CTeam* const team) {
                           ? team->zoneClaims.sameAs(memo.claims)
                           : std::memcmp(memo.grid, team->zoneGrid->data(), CTeam::kZoneGridLength) == 0;
 #ifndef NDEBUG
-    if (same != (std::memcmp(memo.grid, team->zoneGrid->data(), CTeam::kZoneGridLength) == 0)) {
-        runtime::log("refreshOrders: the zone grid's claims say %s, its bytes disagree", same ? "same" : "changed");
+    // Claims that differ may still make the same bytes (a miss, which only costs the placing);
+    // claims that match must.
+    if (same && std::memcmp(memo.grid, team->zoneGrid->data(), CTeam::kZoneGridLength) != 0) {
+        runtime::log("refreshOrders: the zone grid's claims say it is the same, its bytes differ");
         std::abort();
     }
 #endif
