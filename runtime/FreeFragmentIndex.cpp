@@ -27,11 +27,11 @@ void FreeFragmentIndex::reset() {
     if (m_runs.size() != kSmallSizes) {
         m_runs.assign(kSmallSizes, {});
     } else {
-        for (std::vector<std::uint32_t>& run : m_runs) {
-            run.clear();
+        for (Run& run : m_runs) {
+            run.slots.clear();
+            run.head = 0;
         }
     }
-    m_heads.assign(kSmallSizes, 0);
     m_sizes.reset(kSmallSizes);
     m_large.clear();
     m_smallEntries = 0;
@@ -39,7 +39,6 @@ void FreeFragmentIndex::reset() {
 
 void FreeFragmentIndex::clear() {
     m_runs = {};
-    m_heads = {};
     m_sizes.clear();
     m_large = {};
     m_smallEntries = 0;
@@ -51,8 +50,8 @@ void FreeFragmentIndex::add(const Entry entry) {
         m_large.insert(std::lower_bound(m_large.begin(), m_large.end(), key), key);
         return;
     }
-    std::vector<std::uint32_t>& run = m_runs[entry.size];
-    std::uint32_t& head = m_heads[entry.size];
+    std::vector<std::uint32_t>& run = m_runs[entry.size].slots;
+    std::uint32_t& head = m_runs[entry.size].head;
     ++m_smallEntries;
     if (run.empty()) {
         m_sizes.set(entry.size);
@@ -93,8 +92,8 @@ void FreeFragmentIndex::remove(const Entry entry) {
         }
         return;
     }
-    std::vector<std::uint32_t>& run = m_runs[entry.size];
-    std::uint32_t& head = m_heads[entry.size];
+    std::vector<std::uint32_t>& run = m_runs[entry.size].slots;
+    std::uint32_t& head = m_runs[entry.size].head;
     if (run.empty()) {
         return;
     }
@@ -120,9 +119,9 @@ void FreeFragmentIndex::remove(const Entry entry) {
 }
 
 void FreeFragmentIndex::giveBackDeadSlots(const std::uint32_t size) {
-    std::vector<std::uint32_t>& run = m_runs[size];
-    run.erase(run.begin(), run.begin() + m_heads[size]);
-    m_heads[size] = 0;
+    Run& run = m_runs[size];
+    run.slots.erase(run.slots.begin(), run.slots.begin() + run.head);
+    run.head = 0;
 }
 
 bool FreeFragmentIndex::smallestLarge(const std::uint32_t minSize, Entry& found) const {
@@ -140,8 +139,7 @@ std::uint32_t FreeFragmentIndex::largestSizeBefore(const Entry entry) const {
         if (place != m_large.begin()) {
             return static_cast<std::uint32_t>(*(place - 1) >> 32);
         }
-    } else if (const std::vector<std::uint32_t>& run = m_runs[entry.size];
-               !run.empty() && run[m_heads[entry.size]] < entry.offset) {
+    } else if (const Run& run = m_runs[entry.size]; !run.slots.empty() && run.lowest() < entry.offset) {
         return entry.size;
     }
     const std::uint32_t below = std::min(entry.size, kSmallSizes);
@@ -152,19 +150,19 @@ std::uint32_t FreeFragmentIndex::largestSizeBefore(const Entry entry) const {
 }
 
 bool FreeFragmentIndex::lowest(const std::uint32_t size, Entry& found) const {
-    if (size >= m_runs.size() || m_runs[size].empty()) {
+    if (size >= m_runs.size() || m_runs[size].slots.empty()) {
         return false;
     }
-    found = {size, m_runs[size][m_heads[size]]};
+    found = {size, m_runs[size].lowest()};
     return true;
 }
 
 std::vector<FreeFragmentIndex::Entry> FreeFragmentIndex::entries() const {
     std::vector<Entry> list;
     for (std::uint32_t size = 0; size < m_runs.size(); ++size) {
-        const std::vector<std::uint32_t>& run = m_runs[size];
-        for (std::size_t i = m_heads[size]; i < run.size(); ++i) {
-            list.push_back({size, run[i]});
+        const Run& run = m_runs[size];
+        for (std::size_t i = run.head; i < run.slots.size(); ++i) {
+            list.push_back({size, run.slots[i]});
         }
     }
     for (const std::uint64_t key : m_large) {
@@ -176,8 +174,8 @@ std::vector<FreeFragmentIndex::Entry> FreeFragmentIndex::entries() const {
 bool FreeFragmentIndex::isConsistent() const {
     std::size_t small = 0;
     for (std::uint32_t size = 0; size < m_runs.size(); ++size) {
-        const std::vector<std::uint32_t>& run = m_runs[size];
-        const std::uint32_t head = m_heads[size];
+        const std::vector<std::uint32_t>& run = m_runs[size].slots;
+        const std::uint32_t head = m_runs[size].head;
         if (m_sizes.test(size) == run.empty() || (run.empty() ? head != 0 : head >= run.size()) ||
             std::adjacent_find(run.begin() + head, run.end(), std::greater_equal<>()) != run.end()) {
             return false;

@@ -43,7 +43,7 @@ public:
         if (entry.size >= kSmallSizes) {
             return false;
         }
-        std::vector<std::uint32_t>& run = m_runs[entry.size];
+        std::vector<std::uint32_t>& run = m_runs[entry.size].slots;
         if (run.size() == run.capacity() || (!run.empty() && entry.offset <= run.back())) {
             return false;
         }
@@ -60,7 +60,7 @@ public:
     bool smallest(const std::uint32_t minSize, Entry& found) const {
         if (minSize < kSmallSizes) {
             if (const std::uint32_t size = m_sizes.next(minSize); size != FragmentBitmap::kNone) {
-                found = {size, m_runs[size][m_heads[size]]};
+                found = {size, m_runs[size].lowest()};
                 return true;
             }
         }
@@ -73,16 +73,15 @@ public:
         if (size == FragmentBitmap::kNone) {
             return false;
         }
-        found = {size, m_runs[size][m_heads[size]]};
+        found = {size, m_runs[size].lowest()};
         return true;
     }
     // removeLowest when it needs no call (else false, and nothing is removed): it would give
     // back the run's dead slots.
     [[gnu::always_inline]] bool removeLowestInline(const Entry entry) {
-        std::vector<std::uint32_t>& run = m_runs[entry.size];
-        std::uint32_t& head = m_heads[entry.size];
-        const std::uint32_t next = head + 1;
-        if (next != run.size() && next >= kDeadSlotsKept && next * 2 >= run.size()) {
+        const Run& run = m_runs[entry.size];
+        const std::uint32_t next = run.head + 1;
+        if (next != run.slots.size() && next >= kDeadSlotsKept && next * 2 >= run.slots.size()) {
             return false;
         }
         removeLowest(entry);
@@ -90,14 +89,13 @@ public:
     }
     // remove for the small entry smallest just found: the lowest of its size.
     void removeLowest(const Entry entry) {
-        std::vector<std::uint32_t>& run = m_runs[entry.size];
-        std::uint32_t& head = m_heads[entry.size];
+        Run& run = m_runs[entry.size];
         --m_smallEntries;
-        if (++head == run.size()) {
-            run.clear();
-            head = 0;
+        if (++run.head == run.slots.size()) {
+            run.slots.clear();
+            run.head = 0;
             m_sizes.unset(entry.size);
-        } else if (head >= kDeadSlotsKept && head * 2 >= run.size()) {
+        } else if (run.head >= kDeadSlotsKept && run.head * 2 >= run.slots.size()) {
             giveBackDeadSlots(entry.size);
         }
     }
@@ -122,8 +120,15 @@ private:
     bool smallestLarge(std::uint32_t minSize, Entry& found) const;
     void giveBackDeadSlots(std::uint32_t size);
 
-    std::vector<std::vector<std::uint32_t>> m_runs; // ascending addresses per small size, from its head
-    std::vector<std::uint32_t> m_heads;             // where each run starts in its vector
+    // A small size's entries: ascending addresses from the head on, the head beside them (an
+    // index operation reads one line for both).
+    struct Run {
+        std::vector<std::uint32_t> slots;
+        std::uint32_t head = 0; // where the run starts in its vector
+        std::uint32_t lowest() const { return slots[head]; }
+    };
+
+    std::vector<Run> m_runs;                        // per small size
     FragmentBitmap m_sizes;                         // small sizes with entries
     std::vector<std::uint64_t> m_large;             // keys, ascending
     std::size_t m_smallEntries = 0;
