@@ -37,20 +37,29 @@ public:
     void clear();
 
     void add(Entry entry);
-    // add for an entry that ends its size's run (or starts it) where the run has room: inline,
-    // without a call. False when add must take it.
+    // add for an entry that ends its size's run (or starts it) where the run has room, or that
+    // goes below the run's lowest into a slot before its head: inline, without a call. False
+    // when add must take it.
     [[gnu::always_inline]] bool addAtEnd(const Entry entry) {
         if (entry.size >= kSmallSizes) {
             return false;
         }
-        std::vector<std::uint32_t>& run = m_runs[entry.size].slots;
-        if (run.size() == run.capacity() || (!run.empty() && entry.offset <= run.back())) {
-            return false;
+        Run& run = m_runs[entry.size];
+        std::vector<std::uint32_t>& slots = run.slots;
+        if (!slots.empty() && entry.offset <= slots.back()) {
+            if (run.head == 0 || entry.offset >= slots[run.head]) {
+                return false;
+            }
+            slots[--run.head] = entry.offset;
+        } else {
+            if (slots.size() == slots.capacity()) {
+                return false;
+            }
+            if (slots.empty()) {
+                m_sizes.set(entry.size);
+            }
+            slots.push_back(entry.offset);
         }
-        if (run.empty()) {
-            m_sizes.set(entry.size);
-        }
-        run.push_back(entry.offset);
         ++m_smallEntries;
         return true;
     }
