@@ -154,7 +154,14 @@ public:
                  (s->phaseStep == 2 && (s->phaseTeam != firstIndex || s->playerToReplace != nullptr));
     }
     bool operator()(const Actor* const actor) const {
-        return actor->kind == kKindShowA ? showA_ : actor->kind == kKindShowB ? showB_ : true;
+        const jint kind = actor->kind;
+        // The two scenery kinds come after every other kind the match shows: one test passes
+        // the rest.
+        static_assert(kKindShowB == kKindShowA + 1 && kKindShowA > kKindGoal);
+        if (kind < kKindShowA) [[likely]] {
+            return true;
+        }
+        return kind == kKindShowA ? showA_ : kind == kKindShowB ? showB_ : true;
     }
 
 private:
