@@ -154,7 +154,14 @@ public:
                  (s->phaseStep == 2 && (s->phaseTeam != firstIndex || s->playerToReplace != nullptr));
     }
     bool operator()(const Actor* const actor) const {
-        return actor->kind == kKindShowA ? showA_ : actor->kind == kKindShowB ? showB_ : true;
+        const jint kind = actor->kind;
+        // The two scenery kinds come after every other kind the match shows: one test passes
+        // the rest.
+        static_assert(kKindShowB == kKindShowA + 1 && kKindShowA > kKindGoal);
+        if (kind < kKindShowA) [[likely]] {
+            return true;
+        }
+        return kind == kKindShowA ? showA_ : kind == kKindShowB ? showB_ : true;
     }
 
 private:
@@ -293,6 +300,33 @@ void orderBallAndGoal(GameStatics* s) {
 }
 
 template <bool kWhole> void paintActorAs(Actor* actor, profile::Graphics* g, jint camX, jint camY);
+
+// A player of the match teams or a touchline figure (CPlayer of the keeper or outfield kind).
+bool isPlayerActor(const Actor* const actor) {
+    return (actor->kind == kKindKeeper || actor->kind == kKindOutfield) &&
+           (actor->classId == runtime::kCPlayer || runtime::instanceOf(const_cast<Actor*>(actor), runtime::kCPlayer) != 0);
+}
+
+// The two touchline figures, read once for a pass (which leaves them as they are).
+class SidelineFigures {
+public:
+    explicit SidelineFigures(const GameStatics* const s)
+        : first_(actorAt(s->sidelineActors, 0)), second_(actorAt(s->sidelineActors, 1)) {}
+    bool operator()(const Actor* const actor) const { return actor == first_ || actor == second_; }
+
+private:
+    const Actor* first_;
+    const Actor* second_;
+};
+
+// Whether painting the actor would record nothing and change nothing: a player out of play (the
+// keeper and outfield rules turn him away before anything is set) who is not a touchline figure
+// (an outfield figure is recorded whatever his state). Such an actor is left out of the depth
+// order, which keeps the order of the others.
+bool recordsNothing(const Actor* const actor, const SidelineFigures& sideline) {
+    return isPlayerActor(actor) && static_cast<const CPlayer*>(actor)->outOfPlay != 0 &&
+           (actor->kind == kKindKeeper || !sideline(actor));
+}
 
 // The trail behind the ball: one command per kept position, the ball then put back as it was.
 template <bool kWhole> void recordTrail(GameStatics* s, Actor* ball, profile::Graphics* g) {
@@ -538,11 +572,7 @@ void paintActorAs(Actor* const actor, profile::Graphics* const g, const jint cam
             netB->frameCode = snow ? kNetCodeBSnow : kNetCodeB;
         }
     }
-    // A player's own class answers without the class table's walk.
-    const bool isPlayer =
-        (actor->kind == kKindKeeper || actor->kind == kKindOutfield) &&
-        (actor->classId == runtime::kCPlayer || runtime::instanceOf(actor, runtime::kCPlayer) != 0);
-    if (isPlayer) {
+    if (isPlayerActor(actor)) {
         auto* const player = static_cast<CPlayer*>(actor);
         const bool recorded =
             actor->kind == kKindKeeper ? keeperRules(s, player, palette) : outfieldRules<kWhole>(s, player, palette);
@@ -591,9 +621,13 @@ template <bool kWhole> void recordMatchView(GameStatics* const s, profile::Graph
     // gathered), those gathered go into the list and the rest are inserted one by one.
     DepthOrder order(s);
     const ShownKinds shown(s);
+    const SidelineFigures sideline(s);
     // Painting an actor changes neither the actors nor their count, so the bound is taken once;
     // each actor is still read through the array, as a paint may allocate.
     const jint actorCount = actors != nullptr ? std::min(s->matchActorCount, actors->length) : 0;
+    // Actors that would record nothing are left out of the order while the list has room for
+    // every actor: a list too short keeps the first to come, and those must stay the same.
+    const bool leaveOutSilent = s->sortedActors != nullptr && s->sortedActors->length >= actorCount;
     for (jint i = 0; i < actorCount; ++i) {
         Actor* const actor = static_cast<Actor*>((*actors)[i]);
         if (actor == nullptr || actor->placement == Actor::kPlacementHidden || !shown(actor)) {
@@ -606,6 +640,9 @@ template <bool kWhole> void recordMatchView(GameStatics* const s, profile::Graph
         if (actor->placement == kPlacementAtOnce) {
             order.flush();
             paintActorAs<kWhole>(actor, g, s->cameraX, s->cameraY);
+            continue;
+        }
+        if (leaveOutSilent && recordsNothing(actor, sideline)) {
             continue;
         }
         if (actor->kind == kKindBall) {

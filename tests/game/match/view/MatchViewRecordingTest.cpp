@@ -332,6 +332,12 @@ TEST_F(MatchViewRecordingTest, KeeperOutfieldAndTouchlinePalettesAndMarkers) {
     EXPECT_EQ(c[1].marker, 0);
     EXPECT_EQ(s->lastEventPlayer.get(), nullptr);
     EXPECT_EQ(s->markerFlags, 16);
+    EXPECT_EQ(s->sortedActorCount, 4) << "the player out of play is left out of the order";
+    // A list with room for three keeps the first three to come, the one out of play among them.
+    s->sortedActors = runtime::newObjectArray(3, runtime::kActor);
+    match::paintMatchView(nullptr);
+    EXPECT_EQ(commands().size(), 2U);
+    EXPECT_EQ(s->sortedActorCount, 3);
 }
 
 TEST_F(MatchViewRecordingTest, TheBallSpinsByItsSpeedAndOtherActorsStepEveryTick) {
