@@ -1112,6 +1112,27 @@ inline bool CPlayer::canCollectBall() {
     }
     return canCollectUnheldBall();
 }
+// Inline: the team asks it of every player with a command in his queue every tick.
+inline bool CPlayer::isReadyForOrder() const {
+    constexpr jint kRecoveringAction = 10;
+    constexpr jint kEndCommand = 13;
+    constexpr jint kQueueInts = CTeam::kQueueEntries * CTeam::kCommandInts;
+    // Most players asked are still busy: the player's own fields answer first, and the queue is
+    // read only when they all hold and he has no ball.
+    if (!(action != kRecoveringAction && direction == wantedDirection && (order == 0 || arrived != 0) &&
+          statics()->matchTicks >= orderEndTime && (animFinished != 0 || animLoops != 0))) {
+        return false;
+    }
+    if (hasBall != 0) {
+        return true;
+    }
+    jint commandKind = -1;
+    if (team != nullptr && slot >= 0 && slot < CTeam::kOnPitch && team->commandQueues != nullptr &&
+        team->commandQueues->inBounds(slot * kQueueInts)) {
+        commandKind = (*team->commandQueues)[slot * kQueueInts];
+    }
+    return commandKind != kEndCommand;
+}
 // The one way to a match player's squad entry: the index in listRowRecords (22-byte entries)
 // of the player now standing in slot `slot` of side teamIndex, lineup[teamIndex][slot] +
 // 30 x teamIndex; -1 without a line-up row or for an index outside the side's 30.

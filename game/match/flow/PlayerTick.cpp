@@ -31,6 +31,7 @@
 #include "game/match/Geometry.h"
 #include "game/match/TickSteps.h"
 #include "game/match/model/Ball.h"
+#include "game/match/model/PitchMarks.h"
 #include "runtime/Log.h"
 
 namespace game::match {
@@ -399,7 +400,7 @@ void updatePlayerTick(CPlayer* player) {
     if (player == nullptr || player->outOfPlay != 0) {
         return;
     }
-    player->updateTrail();
+    updatePlayerTrail(player);
     if (isSidelineFigure(player)) {
         player->animLoops = 1;
         player->setAnimation(kSidelineAnimation, 0);

@@ -25,10 +25,6 @@ constexpr jint kShootOutKeeperFacing = 6;
 // The order, action and attack mark of a player taking the ball forward.
 constexpr jint kGoOrder = 1;
 constexpr jint kMovingAction = 1;
-constexpr jint kRecoveringAction = 10;
-// A command that only waits until the player reports done; the queue's ints per slot.
-constexpr jint kEndCommand = 13;
-constexpr jint kQueueInts = CTeam::kQueueEntries * CTeam::kCommandInts;
 // The goalkeeper's states while he holds the ball.
 constexpr jint kKeeperHoldA = 109;
 constexpr jint kKeeperHoldB = 110;
@@ -153,24 +149,6 @@ void CPlayer::updateSupportSign() {
 jint CPlayer::effectiveInstruction3() const {
     constexpr jint kAsTeam = 4;
     return instruction3 == kAsTeam && team != nullptr ? team->teamInstruction : instruction3;
-}
-
-bool CPlayer::isReadyForOrder() const {
-    // Most players asked are still busy: the player's own fields answer first, and the queue is
-    // read only when they all hold and he has no ball.
-    if (!(action != kRecoveringAction && direction == wantedDirection && (order == 0 || arrived != 0) &&
-          statics()->matchTicks >= orderEndTime && (animFinished != 0 || animLoops != 0))) {
-        return false;
-    }
-    if (hasBall != 0) {
-        return true;
-    }
-    jint commandKind = -1;
-    if (team != nullptr && slot >= 0 && slot < CTeam::kOnPitch && team->commandQueues != nullptr &&
-        team->commandQueues->inBounds(slot * kQueueInts)) {
-        commandKind = (*team->commandQueues)[slot * kQueueInts];
-    }
-    return commandKind != kEndCommand;
 }
 
 bool isBallHeldByKeeper() {

@@ -33,8 +33,6 @@ constexpr jint kSlideAnimDown = 3;
 constexpr jint kSlideAnimSide = 4;
 constexpr jint kSlideAnimOther = 2;
 constexpr jint kMudPrintAnim = 6;
-constexpr jint kSlidingState = 15;
-constexpr jint kDivingState = 90;
 // A slide mark follows its player until it is this old; its mirrored views add 64.
 constexpr jint kSlideFollowAge = 4;
 constexpr jint kSlideMirrored = 64;

@@ -3,6 +3,8 @@
 // or behind the goal frame in the depth order.
 #pragma once
 
+#include "game/core/GameStatics.h"
+#include "game/core/PitchCondition.h"
 #include "game/match/CPlayer.h"
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
@@ -21,6 +23,9 @@ inline constexpr jint kMarkSprite = 0;
 inline constexpr jint kMarkFrames = 2;
 inline constexpr jint kMarkFrame = 3;
 inline constexpr jint kEffectsSprite = 7;
+// The states whose slide mark follows the player: a slide and a dive.
+inline constexpr jint kSlidingState = 15;
+inline constexpr jint kDivingState = 90;
 
 // Whether any of the player's trail marks still has frames to show, which paintPlayerEffects
 // paints (a short trail is left to its own checks). Marks run only in the snow and the rain, and
@@ -43,6 +48,30 @@ inline bool hasRunningMark(const CPlayer* const player) {
         }
     }
     return false;
+}
+
+// CPlayer::updateTrail with its common frames inline: every player runs it every tick, and on a
+// dry pitch, without a slide or a dive, it only puts out the marks of a player out of view (the
+// four sprite bytes of a whole trail, where nothing allocates).
+inline void updatePlayerTrail(CPlayer* const player) {
+    const jint condition = statics()->pitchCondition;
+    if (condition == core::kSnowPitch || condition == core::kRainPitch || player->startSlide != 0 ||
+        player->state == kSlidingState || player->state == kDivingState) [[unlikely]] {
+        player->updateTrail();
+        return;
+    }
+    runtime::ByteArray* const trail = player->trail;
+    if (player->visible != 0 || trail == nullptr) {
+        return;
+    }
+    if (trail->length < kTrailMarks * kTrailMarkBytes) [[unlikely]] {
+        player->updateTrail();
+        return;
+    }
+    runtime::jbyte* const bytes = trail->data();
+    for (jint m = 0; m < kTrailMarks; ++m) {
+        bytes[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
+    }
 }
 
 // True when the ball, projected onto the pitch image, lies inside the net at the +x end (its box

@@ -326,11 +326,16 @@ jint rescaleVectorToScreen(GameStatics* const s, const jint speed, const jint mx
 // screenVectorTowards for a player's run to (dx, dy) away, the rescaling looked up on the player
 // first: three steps in four scale to the vector of his last one. The answer goes to vectorX and
 // vectorY as ever, and to (vx, vy).
+// The octagonal length of (dx, dy), approxDistance's, comes from the caller: the arrival test has
+// measured it already on most ticks.
 jint runVectorTowards(CPlayer* p, GameStatics* const s, const jint speed, const jint dx, const jint dy,
-                      const jint radius, jint& vx, jint& vy) {
+                      const jint length, const jint radius, jint& vx, jint& vy) {
     jint mx = 0;
     jint my = 0;
-    core::scaledVector(speed, dx, dy, mx, my);
+    if (length != 0) {
+        mx = runtime::idiv(speed * dx, length);
+        my = runtime::idiv(speed * dy, length);
+    }
     CPlayer::RunScaling& kept = p->runScaling;
     if (mx != kept.mx || my != kept.my || speed != kept.speed || radius != kept.radius) {
         const jint scaledRadius = rescaleVectorToScreen(s, speed, mx, my, radius);
@@ -389,11 +394,19 @@ void CPlayer::stepTowardsTarget() {
             forcedRunFrames = 0;
         }
     }
+    // The distance to the target the arrival test measures, kept for the run vector while the
+    // player stands where he stood and the target stays.
+    jint measuredDx = 0;
+    jint measuredDy = 0;
+    jint measured = -1;
     if (orderMode == kWalk || orderMode == kSideStep || orderMode == kBackPedal || orderMode == kSprint) {
         if (action != kMovingAction) {
             arrivalRadius = kWalkArrival;
         }
-        if (core::approxDistance(targetX - x, targetY - y) <= arrivalRadius) {
+        measuredDx = targetX - x;
+        measuredDy = targetY - y;
+        measured = core::approxDistance(measuredDx, measuredDy);
+        if (measured <= arrivalRadius) {
             x = targetX;
             y = targetY;
             arrived = 1;
@@ -413,13 +426,17 @@ void CPlayer::stepTowardsTarget() {
         return;
     }
     if (move.speed >= 0) {
-        setState(move.pose);
+        // The pose is set once the velocity is known (the pose reads neither it nor the
+        // target), so that little of the step lives across the call; the ramp reads the pose.
         arrivalRadius = move.speed / 2 + kArrivalMargin;
         jint nx = 0;
         jint ny = 0;
         if (move.towards) {
-            arrivalRadius =
-                runVectorTowards(this, s, move.speed, move.px - x, move.py - y, arrivalRadius, nx, ny);
+            const jint dx = move.px - x;
+            const jint dy = move.py - y;
+            const jint length =
+                measured >= 0 && dx == measuredDx && dy == measuredDy ? measured : core::approxDistance(dx, dy);
+            arrivalRadius = runVectorTowards(this, s, move.speed, dx, dy, length, arrivalRadius, nx, ny);
         } else {
             s->vectorX = 0;
             s->vectorY = 0;
@@ -432,6 +449,7 @@ void CPlayer::stepTowardsTarget() {
         vy = ny;
         cruiseVx = nx;
         cruiseVy = ny;
+        setState(move.pose);
     }
     applyRamp(this, standing);
     const bool facesMotion =
