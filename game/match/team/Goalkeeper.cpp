@@ -202,10 +202,13 @@ void testComeOut(CTeam* team, CPlayer* keeper) {
         s->receivingPlayer != nullptr || (last != nullptr && last->team == team)) {
         return;
     }
+    if (shotState(s->ballState) || ball->y < -kCentralBallY || ball->y > kCentralBallY ||
+        keeper->task == kComeOutTask || !team->isInShiftedPenaltyArea(keeper, ball->aimX, ball->aimY)) {
+        return;
+    }
+    // Asked last: the search over the opponents is the dearest of the tests.
     const CPlayer* const nearest = findNearestToBall(team->opponent != nullptr ? team->opponent->teamIndex : -1, 1);
-    if (shotState(s->ballState) || (nearest != nullptr && nearest->slot == CPlayer::kKeeperSlot) ||
-        ball->y < -kCentralBallY || ball->y > kCentralBallY || keeper->task == kComeOutTask ||
-        !team->isInShiftedPenaltyArea(keeper, ball->aimX, ball->aimY)) {
+    if (nearest != nullptr && nearest->slot == CPlayer::kKeeperSlot) {
         return;
     }
     bool comeOut = nearest == nullptr;
