@@ -240,18 +240,19 @@ void guard(CTeam* team, CPlayer* keeper, const jint distance, const ShotLine& li
             // The planner gives a keeper with the ball in his hands task 16.
             team->planningNeeded = 1;
         }
-        if (ballPlayer->team != team) {
-            const jint goalX = team->orientX(-kGoalLineX);
+        // The range is asked first: an opponent on the ball is mostly outside the area, and the
+        // other tests are dearer.
+        const jint goalX = team->orientX(-kGoalLineX);
+        if (ballPlayer->team != team && team->isInPenaltyArea(ballPlayer->x, ballPlayer->y) &&
+            distanceBetween(keeper, ballPlayer->x, ballPlayer->y) < kRangeRunSteps * keeper->runSpeed &&
+            distance >= kFarBall &&
+            (!ballPlayer->isBehind(keeper->x, keeper->y) ||
+             distanceBetween(keeper, goalX, 0) + kClearLead >= distanceBetween(ballPlayer, goalX, 0))) {
             const bool runsAtGoal = isNeighbourDirection(directionFromVector(goalX - ballPlayer->x, -ballPlayer->y),
                                                          ballPlayer->direction);
             const bool facing =
                 keeper->direction == directionFromVector(ballPlayer->x - keeper->x, ballPlayer->y - keeper->y);
-            const bool keeperNearer =
-                distanceBetween(keeper, goalX, 0) + kClearLead < distanceBetween(ballPlayer, goalX, 0);
-            const bool inRange = team->isInPenaltyArea(ballPlayer->x, ballPlayer->y) &&
-                                 distanceBetween(keeper, ballPlayer->x, ballPlayer->y) < kRangeRunSteps * keeper->runSpeed &&
-                                 distance >= kFarBall && (!ballPlayer->isBehind(keeper->x, keeper->y) || !keeperNearer);
-            if ((runsAtGoal || team->isInGoalArea(ballPlayer->x, ballPlayer->y)) && !facing && inRange) {
+            if ((runsAtGoal || team->isInGoalArea(ballPlayer->x, ballPlayer->y)) && !facing) {
                 keeper->task = kComeOutTask;
             }
         }
