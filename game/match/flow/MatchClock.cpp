@@ -133,7 +133,10 @@ void endPeriodByClock(GameStatics* s) {
 void updatePlayerConditions(const GameStatics* s) {
     for (jint i = CTeam::kOnPitch - 1; i >= 0; --i) {
         for (jint t = 0; t < kTeams; ++t) {
-            if (CPlayer* const p = teamPlayer(matchTeam(t), i)) {
+            CPlayer* const p = teamPlayer(matchTeam(t), i);
+            // A condition moves once a minute: on the minute's later ticks (most of those that
+            // get here) the player has nothing to ask for.
+            if (p != nullptr && p->conditionLastTime != s->clockMinute) {
                 updatePlayerCondition(p, s->clockMinute);
                 if (runtime::exceptionPending()) {
                     return;

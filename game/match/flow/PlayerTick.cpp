@@ -191,15 +191,9 @@ void checkPassTable(CPlayer* p) {
     p->kick(kPassKick, 0);
 }
 
-// A loose ball within his reach: a first-time strike, else the collection. True when one ran.
-bool goForLooseBall(CPlayer* p) {
-    // Most who ask stand far from a loose ball and do not lunge (a shot at a wall aside): both
-    // tests turn them away at once, before any draw, so they are not asked.
-    const GameStatics* const s = statics();
-    if (s->ballHolder == nullptr && p->lungeFlag == 0 && p->distanceToBall >= kLooseBallReach &&
-        (s->wallSize == 0 || s->ballState != kBallShot)) {
-        return false;
-    }
+// The strike or the collection for a player goForLooseBall did not turn away. Kept out of line:
+// few get this far, and goForLooseBall's own test then stays small enough to sit in its callers.
+[[gnu::noinline]] bool playLooseBall(CPlayer* p) {
     if (p->canStrikeLooseBall()) {
         p->strikeLooseBall();
         return true;
@@ -209,6 +203,20 @@ bool goForLooseBall(CPlayer* p) {
         return true;
     }
     return false;
+}
+
+// A loose ball within his reach: a first-time strike, else the collection. True when one ran.
+bool goForLooseBall(CPlayer* p) {
+    // Most who ask are turned away at once, before any draw: with the ball held and no wall, where
+    // neither can start and the collection's test changes nothing; or far from a loose ball and
+    // not lunging (a shot at a wall aside).
+    const GameStatics* const s = statics();
+    if (s->ballHolder != nullptr ? s->wallSize == 0
+                                 : p->lungeFlag == 0 && p->distanceToBall >= kLooseBallReach &&
+                                       (s->wallSize == 0 || s->ballState != kBallShot)) {
+        return false;
+    }
+    return playLooseBall(p);
 }
 
 // Step 9: the step of his order.

@@ -164,6 +164,45 @@ private:
 };
 FlightEnd flightEnd;
 
+// interceptBallPath's walk over the path entries first..stop - 1 for a runner at (x, y): the
+// entries it need not count are passed over here, in a loop without calls, so that only the
+// few it counts pay for a call.
+struct EntryScan {
+    const runtime::IntArray& px;
+    const runtime::IntArray& py;
+    const runtime::IntArray* pz; // a lofted ball's heights, else null
+    RunReachBound bound;         // turns away entries too far for a run in time
+    jint first, stop, lowest, x, y;
+
+    // The first entry from j on that is to be counted, stop when none. An entry of a lofted ball
+    // too high or too low to be taken (he would only watch it fly on) is not asked about; `asked`
+    // is left at the last entry that was.
+    jint next(jint j, jint& asked) const {
+        // Held in locals (the element storage too: nothing here allocates), so that the loop
+        // keeps them in registers.
+        const jint* const xs = px.data();
+        const jint* const ys = py.data();
+        const RunReachBound reach = bound;
+        const jint end = stop;
+        const jint low = lowest;
+        const jint atX = x;
+        const jint atY = y;
+        const jint base = first;
+        jint lastAsked = asked;
+        for (; j < end; ++j) {
+            if (pz != nullptr && pz->inBounds(j) && ((*pz)[j] > kHighestMeeting || (*pz)[j] < low)) {
+                continue;
+            }
+            lastAsked = j;
+            if (!reach.outOfReach(xs[j] - atX, ys[j] - atY, j - base + 1)) {
+                break;
+            }
+        }
+        asked = lastAsked;
+        return j;
+    }
+};
+
 bool hitsBoard(Actor* ball, const Board& board) {
     if (!ballHitsRect(ball, board.mode, board.plane, board.from, board.to, kBoardTop, 0)) {
         return false;
@@ -381,23 +420,17 @@ BallInterception interceptBallPath(const CPlayer* p, const jint speed, const jin
     const bool flying = s->ballState != kBallPlaced && s->ballState != kBallSent;
     const jint stop =
         flying ? flightEnd.stopFrom(*pathX, *pathY, first, last, ball->aimX, ball->aimY, *ball) : last + 1;
-    // Entries too far for a run in time are turned away before any scaling.
-    const RunReachBound bound(speed);
+    const EntryScan scan{*pathX, *pathY, lofted ? pathZ : nullptr, RunReachBound(speed),
+                         first,  stop,   lowest,                  p->x,
+                         p->y};
     jint asked = -1;
-    bool counted = false;
-    for (jint j = first; j < stop; ++j) {
-        const jint k = j - first;
-        // Under a lofted ball still overhead he would only watch it fly on.
-        if (lofted && pathZ != nullptr && pathZ->inBounds(j) &&
-            ((*pathZ)[j] > kHighestMeeting || (*pathZ)[j] < lowest)) {
-            continue;
-        }
-        const jint t = k + 1;
+    jint counted = -1; // the last entry counted
+    for (jint j = scan.next(first, asked); j < stop; j = scan.next(j + 1, asked)) {
+        const jint t = j - first + 1;
         const jint x1 = (*pathX)[j];
         const jint y1 = (*pathY)[j];
-        asked = j;
-        counted = !bound.outOfReach(x1 - p->x, y1 - p->y, t);
-        if (counted && stepsToReach(speed, p->x, p->y, x1, y1, t) < t) {
+        counted = j;
+        if (stepsToReach(speed, scan.x, scan.y, x1, y1, t) < t) {
             found.t = t;
             found.x = x1;
             found.y = y1;
@@ -405,7 +438,7 @@ BallInterception interceptBallPath(const CPlayer* p, const jint speed, const jin
         }
     }
     // vectorX, vectorY as counting the last entry asked about would have left them.
-    if (asked >= 0 && !counted) {
+    if (asked >= 0 && asked != counted) {
         core::scaleVectorTo(speed, (*pathX)[asked] - p->x, (*pathY)[asked] - p->y);
     }
     return found;

@@ -128,19 +128,19 @@ void updateLines(CTeam* own, const Actor* ball) {
     // Read once: the byte stores to each player below would make every player read them again.
     const runtime::ObjectArray* const squad = own->players;
     const jint last = squad != nullptr ? std::min(CTeam::kOnPitch, squad->length) : 0;
-    const bool lineAhead = opponent != nullptr && opponent->sideFlag != 0;
     const jint bx = ball->x;
     const jint by = ball->y;
-    jint deepest = bx;
+    // The deepest both ways, the side's direction chosen after the loop: fewer tests a player.
+    jint ahead = bx;
+    jint behind = bx;
     for (jint i = 0; i < last; ++i) {
         CPlayer* p = static_cast<CPlayer*>((*squad)[i]);
         if (p == nullptr || p->outOfPlay != 0) {
             continue;
         }
-        if (i != CPlayer::kKeeperSlot && opponent != nullptr) {
-            if (lineAhead ? p->x > deepest : p->x < deepest) {
-                deepest = p->x;
-            }
+        if (i != CPlayer::kKeeperSlot) {
+            ahead = std::max(ahead, p->x);
+            behind = std::min(behind, p->x);
         }
         const jint dx = bx - p->x;
         const jint dy = by - p->y;
@@ -149,7 +149,7 @@ void updateLines(CTeam* own, const Actor* ball) {
         p->moveWord = 0;
     }
     if (opponent != nullptr) {
-        opponent->offsideLineCell = opponent->toCell(deepest);
+        opponent->offsideLineCell = opponent->toCell(opponent->sideFlag != 0 ? ahead : behind);
     }
 }
 

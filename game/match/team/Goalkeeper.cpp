@@ -202,10 +202,13 @@ void testComeOut(CTeam* team, CPlayer* keeper) {
         s->receivingPlayer != nullptr || (last != nullptr && last->team == team)) {
         return;
     }
+    if (shotState(s->ballState) || ball->y < -kCentralBallY || ball->y > kCentralBallY ||
+        keeper->task == kComeOutTask || !team->isInShiftedPenaltyArea(keeper, ball->aimX, ball->aimY)) {
+        return;
+    }
+    // Asked last: the search over the opponents is the dearest of the tests.
     const CPlayer* const nearest = findNearestToBall(team->opponent != nullptr ? team->opponent->teamIndex : -1, 1);
-    if (shotState(s->ballState) || (nearest != nullptr && nearest->slot == CPlayer::kKeeperSlot) ||
-        ball->y < -kCentralBallY || ball->y > kCentralBallY || keeper->task == kComeOutTask ||
-        !team->isInShiftedPenaltyArea(keeper, ball->aimX, ball->aimY)) {
+    if (nearest != nullptr && nearest->slot == CPlayer::kKeeperSlot) {
         return;
     }
     bool comeOut = nearest == nullptr;
@@ -237,18 +240,19 @@ void guard(CTeam* team, CPlayer* keeper, const jint distance, const ShotLine& li
             // The planner gives a keeper with the ball in his hands task 16.
             team->planningNeeded = 1;
         }
-        if (ballPlayer->team != team) {
-            const jint goalX = team->orientX(-kGoalLineX);
+        // The range is asked first: an opponent on the ball is mostly outside the area, and the
+        // other tests are dearer.
+        const jint goalX = team->orientX(-kGoalLineX);
+        if (ballPlayer->team != team && team->isInPenaltyArea(ballPlayer->x, ballPlayer->y) &&
+            distanceBetween(keeper, ballPlayer->x, ballPlayer->y) < kRangeRunSteps * keeper->runSpeed &&
+            distance >= kFarBall &&
+            (!ballPlayer->isBehind(keeper->x, keeper->y) ||
+             distanceBetween(keeper, goalX, 0) + kClearLead >= distanceBetween(ballPlayer, goalX, 0))) {
             const bool runsAtGoal = isNeighbourDirection(directionFromVector(goalX - ballPlayer->x, -ballPlayer->y),
                                                          ballPlayer->direction);
             const bool facing =
                 keeper->direction == directionFromVector(ballPlayer->x - keeper->x, ballPlayer->y - keeper->y);
-            const bool keeperNearer =
-                distanceBetween(keeper, goalX, 0) + kClearLead < distanceBetween(ballPlayer, goalX, 0);
-            const bool inRange = team->isInPenaltyArea(ballPlayer->x, ballPlayer->y) &&
-                                 distanceBetween(keeper, ballPlayer->x, ballPlayer->y) < kRangeRunSteps * keeper->runSpeed &&
-                                 distance >= kFarBall && (!ballPlayer->isBehind(keeper->x, keeper->y) || !keeperNearer);
-            if ((runsAtGoal || team->isInGoalArea(ballPlayer->x, ballPlayer->y)) && !facing && inRange) {
+            if ((runsAtGoal || team->isInGoalArea(ballPlayer->x, ballPlayer->y)) && !facing) {
                 keeper->task = kComeOutTask;
             }
         }

@@ -253,6 +253,27 @@ TEST_F(PlayerTickTest, OrdersSevenNineTenAndTwelveShareTheCommonStep) {
     EXPECT_EQ(p->order, 9);
 }
 
+// A free player's look at a held ball starts nothing, but a wall stands only while the
+// restart's taker holds the ball.
+TEST_F(PlayerTickTest, AHeldBallEndsTheWallOnceTheTakerHasLetItGo) {
+    struct Case {
+        jint holderSlot, wallBefore, wallAfter;
+    };
+    const Case cases[] = {{4, 4, 4}, {6, 4, 0}, {6, 0, 0}};
+    for (const Case& c : cases) {
+        restart();
+        GameStatics* s = statics();
+        s->restartActor = player(1, 4);
+        s->ballHolder = player(1, c.holderSlot);
+        s->wallSize = c.wallBefore;
+        p->distanceToBall = 100;
+        match::updatePlayerTick(p);
+        EXPECT_EQ(s->wallSize, c.wallAfter) << c.holderSlot << " " << c.wallBefore;
+        EXPECT_EQ(s->ballHolder.get(), player(1, c.holderSlot));
+        EXPECT_EQ(p->hasBall, 0);
+    }
+}
+
 TEST_F(PlayerTickTest, APlayerOutOfPlayIsNotUpdated) {
     GameStatics* s = statics();
     p->outOfPlay = 1;

@@ -110,6 +110,35 @@ TEST_F(BallRunsTest, ALoftedBallIsMetOnlyWhereItHasComeDownWithinReach) {
     EXPECT_EQ(match::interceptBallPath(p, 800).t, match::kNoInterception);
 }
 
+// Met nowhere, the scan leaves the pair that scaling the run to the last entry it asked about
+// leaves: the last of the scan on the ground, the last low enough to take of a ball that goes
+// on overhead.
+TEST_F(BallRunsTest, AMissedInterceptionLeavesTheRunToTheLastEntryAskedAbout) {
+    GameStatics* s = statics();
+    struct Case {
+        jint ballState, peak, lastAsked;
+    };
+    // The aim lies off the path, so the scan runs to entry 189. Rising 100 a tick to 20000 at
+    // entry 189, the ball is low enough to be taken up to entry 55.
+    for (const Case c : {Case{match::kBallRolling, 0, 189}, Case{match::kBallLofted, 20000, 55},
+                         Case{match::kBallLoftedHigh, 20000, 55}}) {
+        fillPath(0, 1000, 189, c.peak, 100);
+        s->ballPathIndex = 0;
+        s->ballState = c.ballState;
+        s->ball->aimX = 0;
+        s->ball->aimY = 500000;
+        CPlayer* p = player(0, 9);
+        p->x = 30000;
+        p->y = 600000; // too far for any entry
+        EXPECT_EQ(match::interceptBallPath(p, 800).t, match::kNoInterception) << c.ballState;
+        const jint vx = s->vectorX;
+        const jint vy = s->vectorY;
+        core::scaleVectorTo(800, (*s->ballPathX)[c.lastAsked] - p->x, (*s->ballPathY)[c.lastAsked] - p->y);
+        EXPECT_EQ(vx, s->vectorX) << c.ballState;
+        EXPECT_EQ(vy, s->vectorY) << c.ballState;
+    }
+}
+
 TEST_F(BallRunsTest, TheInterceptionEndsWhereTheFlightEndsOnThePathAsItIsNow) {
     GameStatics* s = statics();
     // Two paths from (0, 1000) with the same end, (147500, 1000): one straight on along x, 1000 a

@@ -498,21 +498,33 @@ TEST_F(GoalkeeperTest, GuardingHeTakesUpANewAimAndFacesThePitch) {
 }
 
 TEST_F(GoalkeeperTest, AnOpponentRunningAtGoalInRangeDrawsHimOut) {
-    GameStatics* s = statics();
-    ballAt(-110000, 5000, -110000, 5000, 7);
-    s->ballHolder = shooter;
-    shooter->x = -110000;
-    shooter->y = 5000;
-    shooter->direction = 6; // at the goal
-    keeper->direction = 4;
-    keeper->runSpeed = 512;
-    team(0)->goalkeeperFrame(keeper, 20000);
-    EXPECT_EQ(keeper->task, 15);
-    // Too far for his run: he stays.
-    keeper->task = 14;
-    keeper->runSpeed = 100;
-    team(0)->goalkeeperFrame(keeper, 20000);
-    EXPECT_EQ(keeper->task, 14);
+    struct Case {
+        const char* what;
+        jint shooterDirection, runSpeed, distance;
+        bool faces, mateHolds, comesOut;
+    };
+    const Case cases[] = {
+        {"runs at goal in range", 6, 512, 20000, false, false, true},
+        {"too far for his run", 6, 100, 20000, false, false, false},
+        {"the ball too near the keeper", 6, 512, 15359, false, false, false},
+        {"the keeper faces him already", 6, 512, 20000, true, false, false},
+        {"runs away from goal", 2, 512, 20000, false, false, false},
+        {"a team-mate on the ball", 6, 512, 20000, false, true, false},
+    };
+    for (const Case& c : cases) {
+        restart();
+        GameStatics* s = statics();
+        ballAt(-110000, 5000, -110000, 5000, 7);
+        CPlayer* const holder = c.mateHolds ? player(0, 5) : shooter;
+        s->ballHolder = holder;
+        holder->x = -110000;
+        holder->y = 5000;
+        holder->direction = c.shooterDirection;
+        keeper->direction = c.faces ? match::directionFromVector(holder->x - keeper->x, holder->y - keeper->y) : 4;
+        keeper->runSpeed = c.runSpeed;
+        team(0)->goalkeeperFrame(keeper, c.distance);
+        EXPECT_EQ(keeper->task, c.comesOut ? 15 : 14) << c.what;
+    }
 }
 
 } // namespace goalkeeper_cases
