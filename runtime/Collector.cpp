@@ -657,13 +657,19 @@ void setStackBase(const void* base) {
 // Not instrumented: the sanitizer's frame layout would leave the top of this frame, right below
 // the caller, unwiped.
 [[gnu::noinline]] [[gnu::no_sanitize_address]] void clearDeadStack() {
-    constexpr std::size_t kBlock = 64;
-    alignas(kBlock) unsigned char area[4096 * sizeof(std::uintptr_t)];
-    // Cleared in blocks of a few wide stores rather than a word at a time. The barrier after each
-    // block keeps the compiler from dropping stores that nothing reads afterwards, and from
-    // turning the loop into a library call (a string store, slower to start at this size).
+    // 16-byte stores, which every x86-64 processor has.
+    using Wide = std::uint64_t __attribute__((vector_size(16), may_alias));
+    constexpr std::size_t kBlock = 256;
+    alignas(64) unsigned char area[4096 * sizeof(std::uintptr_t)];
+    // Cleared in blocks of sixteen wide stores rather than a word at a time. The barrier after
+    // each block keeps the compiler from dropping stores that nothing reads afterwards, and from
+    // turning the loop into a string store (slower to start at this size).
     for (std::size_t at = 0; at < sizeof area; at += kBlock) {
-        std::memset(area + at, 0, kBlock);
+        auto* const block = reinterpret_cast<Wide*>(area + at);
+#pragma GCC unroll 16
+        for (std::size_t word = 0; word < kBlock / sizeof(Wide); ++word) {
+            block[word] = Wide{};
+        }
         asm volatile("" : : "r"(area) : "memory");
     }
 }
