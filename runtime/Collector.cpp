@@ -404,6 +404,19 @@ private:
     ReleaseWork m_otherWork = ReleaseWork::kUnknown;
 };
 
+// The end of the list's first stretch of objects the sweep keeps. The mark is read first: it
+// keeps nearly all of them. An object whose construction has not begun has no type yet for the
+// sanitizer's check of the read (hence that check is off here); its zero mark reads as unmarked,
+// and keptBySweep asks again.
+[[gnu::no_sanitize("vptr")]] Object** keptPrefixEnd(Object** cursor, Object** const end,
+                                                    const std::uint8_t collectionMark) {
+    while (cursor != end &&
+           ((*cursor)->mark == collectionMark || keptBySweep(*cursor, vtableOf(*cursor), collectionMark))) {
+        ++cursor;
+    }
+    return cursor;
+}
+
 // The sweep's common stretch, its state in registers and no call in it: survivors move down the
 // list, and dead objects of the one type runType (whose release work is none, or an array's when
 // kArray) that give nothing back are marked freed and their fragments marked for the object
@@ -490,7 +503,7 @@ private:
     // reference fields), or null. Ids outside the table, like a freed object's, have none.
     const RefLayout* layoutOf(const Object* object) const {
         const auto id = static_cast<std::uint16_t>(object->classId);
-        return id < kClassCount && m_layouts[id].count != 0 ? &m_layouts[id] : nullptr;
+        return m_holdsRefs[id] != 0 ? &m_layouts[id] : nullptr;
     }
     // mark for a constructed object that this collection has not marked yet, with the layouts
     // loaded: marks it, and when it holds references, what they reach. Inline for the roots,
@@ -533,6 +546,9 @@ private:
     HeapIndex m_index;
     ViewCache m_views;
     RefLayout m_layouts[kClassCount];
+    // Nonzero where m_layouts has a layout, over every id a header can hold: one load tells a
+    // class that holds references from one that does not, with no bounds check first.
+    std::uint8_t m_holdsRefs[1 << 16] = {};
     // The mark stack: object, next index and depth per entry. It starts with 500 entries and
     // grows when marking goes deeper.
     Object** m_stackObjects = nullptr;
@@ -631,6 +647,7 @@ void Collector::loadRefLayouts() {
             layout.count = block->classes[id].refCount;
         }
         m_layouts[id] = layout;
+        m_holdsRefs[id] = layout.count != 0 ? 1 : 0;
     }
 }
 
@@ -732,10 +749,13 @@ void Collector::mark(Object* object) {
 void Collector::traverse(Object* const object, const RefLayout* layout) {
     const std::uint8_t collectionMark = m_collectionMark;
     // Counted in a local, added when marking ends: the member would be stored at every mark.
-    const std::uintptr_t countLow = m_countLow;
+    // The offset into the span is an addition (wrapping), one instruction that keeps the address;
+    // the compiler, left to see the negation, would turn it back into a copy and a subtraction.
+    std::uintptr_t toOffset = 0 - m_countLow;
+    asm("" : "+r"(toOffset));
     const std::uintptr_t countSpan = m_countSpan;
-    const auto listed = [countLow, countSpan](const Object* marked) {
-        return static_cast<jint>(reinterpret_cast<std::uintptr_t>(marked) - countLow < countSpan);
+    const auto listed = [toOffset, countSpan](const Object* marked) {
+        return static_cast<jint>(reinterpret_cast<std::uintptr_t>(marked) + toOffset < countSpan);
     };
     jint markedListed = 0;
     if (m_stackCapacity < kMarkStackSize) {
@@ -749,22 +769,9 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
     Object* current = object;
     jint next = 0;
     jint level = 0; // the depth of current: descents between it and object
-    // The class looked up last: along a chain of one class, the next object's fields are read
-    // on a predicted branch instead of waiting for its class id to come back from the table.
-    jshort lastId = object->classId;
-    const RefLayout* lastLayout = layout;
-    // The class last found to hold no references: most of the objects marked are such objects
-    // of one class (the strings of a table, say), passed over on one compare. -1, no class,
-    // holds none either.
-    jshort leafId = -1;
-    const auto layoutOfChild = [&](const Object* child) {
-        if (__builtin_expect(child->classId == lastId, 1)) {
-            return lastLayout;
-        }
-        lastId = child->classId;
-        lastLayout = layoutOf(child);
-        return lastLayout;
-    };
+    // Most of the objects marked hold no references (the strings of a table, say): one load
+    // and compare each passes them over.
+    const std::uint8_t* const holdsRefs = m_holdsRefs;
     for (;;) {
         Object* child = nullptr;
         const RefLayout* childLayout = nullptr;
@@ -782,15 +789,12 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
                 if (element != nullptr && element->mark != collectionMark) {
                     element->mark = collectionMark;
                     markedListed += listed(element);
-                    if (element->classId == leafId) {
-                        continue;
-                    }
-                    childLayout = layoutOfChild(element);
-                    if (childLayout != nullptr) {
+                    const auto id = static_cast<std::uint16_t>(element->classId);
+                    if (holdsRefs[id] != 0) {
                         child = element;
+                        childLayout = &m_layouts[id];
                         break;
                     }
-                    leafId = element->classId;
                 }
             }
             next = static_cast<jint>(cursor - elements);
@@ -804,15 +808,12 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
                 if (field != nullptr && field->mark != collectionMark) {
                     field->mark = collectionMark;
                     markedListed += listed(field);
-                    if (field->classId == leafId) {
-                        continue;
-                    }
-                    childLayout = layoutOfChild(field);
-                    if (childLayout != nullptr) {
+                    const auto id = static_cast<std::uint16_t>(field->classId);
+                    if (holdsRefs[id] != 0) {
                         child = field;
+                        childLayout = &m_layouts[id];
                         break;
                     }
-                    leafId = field->classId;
                 }
             }
             // Look over the rest before leaving: resume only at a field that may need a descent.
@@ -820,7 +821,7 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
                 Object* field = nullptr;
                 std::memcpy(&field, reinterpret_cast<const char*>(current) + offsets[next], sizeof field);
                 if (field != nullptr && field->mark != collectionMark) {
-                    if (layoutOf(field) != nullptr) {
+                    if (holdsRefs[static_cast<std::uint16_t>(field->classId)] != 0) {
                         resume = true;
                         break;
                     }
@@ -919,19 +920,22 @@ void Collector::markRoots(const jint flags) {
         // members would be read again, and the count stored, at every one of the hundreds of
         // statics, since traverse may change them.
         const std::uint8_t collectionMark = m_collectionMark;
-        const std::uintptr_t countLow = m_countLow;
+        std::uintptr_t toOffset = 0 - m_countLow; // as in traverse
+        asm("" : "+r"(toOffset));
         const std::uintptr_t countSpan = m_countSpan;
         jint markedListed = 0;
         const jint rootCount = std::clamp(block->rootCount, 0, kStaticRootCapacity);
         for (jint i = 0; i < rootCount; ++i) {
             Object** const field = block->rootTable[i];
             Object* const object = field != nullptr ? *field : nullptr;
-            if (object == nullptr || !isConstructed(object) || object->mark == collectionMark) {
+            // A static is stored only once its object was constructed: its header is not asked
+            // whether construction began.
+            if (object == nullptr || object->mark == collectionMark) {
                 continue;
             }
             object->mark = collectionMark;
             markedListed +=
-                static_cast<jint>(reinterpret_cast<std::uintptr_t>(object) - countLow < countSpan);
+                static_cast<jint>(reinterpret_cast<std::uintptr_t>(object) + toOffset < countSpan);
             if (const RefLayout* const layout = layoutOf(object)) {
                 traverse(object, layout);
             }
@@ -996,9 +1000,7 @@ void Collector::sweep(const bool freeAll) {
         if (m_countSpan != 0 && m_markedListed == count) {
             kept = count;
         } else {
-            while (kept < count && keptBySweep(objects[kept], vtableOf(objects[kept]), collectionMark)) {
-                ++kept;
-            }
+            kept = static_cast<jint>(keptPrefixEnd(objects, objects + count, collectionMark) - objects);
         }
         for (jint i = kept; i < count; ++i) {
             if (runType != nullptr) {
