@@ -546,9 +546,6 @@ private:
     HeapIndex m_index;
     ViewCache m_views;
     RefLayout m_layouts[kClassCount];
-    // Nonzero where m_layouts has a layout, over every id a header can hold: one load tells a
-    // class that holds references from one that does not, with no bounds check first.
-    std::uint8_t m_holdsRefs[1 << 16] = {};
     // The mark stack: object, next index and depth per entry. It starts with 500 entries and
     // grows when marking goes deeper.
     Object** m_stackObjects = nullptr;
@@ -572,6 +569,10 @@ private:
     std::uintptr_t m_countLow = 0;
     std::uintptr_t m_countSpan = 0;
     jint m_markedListed = 0;
+    // Nonzero where m_layouts has a layout, over every id a header can hold: one load tells a
+    // class that holds references from one that does not, with no bounds check first. Last, so
+    // that the members before it share their cache lines and pages as they did without it.
+    std::uint8_t m_holdsRefs[1 << 16] = {};
 };
 
 namespace {
@@ -772,6 +773,19 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
     // Most of the objects marked hold no references (the strings of a table, say): one load
     // and compare each passes them over.
     const std::uint8_t* const holdsRefs = m_holdsRefs;
+    // The layout of the class descended into last: along a chain of one class, the next
+    // object's fields are read on a predicted branch instead of waiting for its layout to come
+    // back from the table.
+    jshort lastId = object->classId;
+    const RefLayout* lastLayout = layout;
+    const auto layoutOfChild = [&](const Object* child) {
+        if (__builtin_expect(child->classId == lastId, 1)) {
+            return lastLayout;
+        }
+        lastId = child->classId;
+        lastLayout = &m_layouts[static_cast<std::uint16_t>(lastId)];
+        return lastLayout;
+    };
     for (;;) {
         Object* child = nullptr;
         const RefLayout* childLayout = nullptr;
@@ -789,10 +803,9 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
                 if (element != nullptr && element->mark != collectionMark) {
                     element->mark = collectionMark;
                     markedListed += listed(element);
-                    const auto id = static_cast<std::uint16_t>(element->classId);
-                    if (holdsRefs[id] != 0) {
+                    if (holdsRefs[static_cast<std::uint16_t>(element->classId)] != 0) {
                         child = element;
-                        childLayout = &m_layouts[id];
+                        childLayout = layoutOfChild(element);
                         break;
                     }
                 }
@@ -808,10 +821,9 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
                 if (field != nullptr && field->mark != collectionMark) {
                     field->mark = collectionMark;
                     markedListed += listed(field);
-                    const auto id = static_cast<std::uint16_t>(field->classId);
-                    if (holdsRefs[id] != 0) {
+                    if (holdsRefs[static_cast<std::uint16_t>(field->classId)] != 0) {
                         child = field;
-                        childLayout = &m_layouts[id];
+                        childLayout = layoutOfChild(field);
                         break;
                     }
                 }
@@ -900,15 +912,20 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
     }
     // Most words are no address in the object heap: one subtraction and compare each, with the
     // heap's bounds in registers, sends them on.
-    const auto heapLow = reinterpret_cast<std::uintptr_t>(m_scanHeap->base());
+    // The loop is a pointer walk whose one taken branch is its back edge: the words in the heap
+    // are left to a block out of line.
+    // The offset into the heap is an addition, kept from being turned back into a subtraction
+    // (a copy more per word).
+    std::uintptr_t toOffset = 0 - reinterpret_cast<std::uintptr_t>(m_scanHeap->base());
+    asm("" : "+r"(toOffset));
     const auto heapSize = static_cast<std::uintptr_t>(m_scanHeap->size());
-    for (std::size_t i = 0; i < words; ++i) {
-        const std::uintptr_t word = stack[i];
-        if (word - heapLow >= heapSize) {
-            continue;
-        }
-        if (Object* object = findInHeap(*m_scanHeap, word, m_views)) {
-            markFound(object);
+    const std::uintptr_t* const end = stack + words;
+    for (const std::uintptr_t* cursor = stack; cursor != end; ++cursor) {
+        const std::uintptr_t word = *cursor;
+        if (__builtin_expect(word + toOffset < heapSize, 0)) {
+            if (Object* object = findInHeap(*m_scanHeap, word, m_views)) {
+                markFound(object);
+            }
         }
     }
 }
