@@ -404,6 +404,19 @@ private:
     ReleaseWork m_otherWork = ReleaseWork::kUnknown;
 };
 
+// The end of the list's first stretch of objects the sweep keeps. The mark is read first: it
+// keeps nearly all of them. An object whose construction has not begun has no type yet for the
+// sanitizer's check of the read (hence that check is off here); its zero mark reads as unmarked,
+// and keptBySweep asks again.
+[[gnu::no_sanitize("vptr")]] Object** keptPrefixEnd(Object** cursor, Object** const end,
+                                                    const std::uint8_t collectionMark) {
+    while (cursor != end &&
+           ((*cursor)->mark == collectionMark || keptBySweep(*cursor, vtableOf(*cursor), collectionMark))) {
+        ++cursor;
+    }
+    return cursor;
+}
+
 // The sweep's common stretch, its state in registers and no call in it: survivors move down the
 // list, and dead objects of the one type runType (whose release work is none, or an array's when
 // kArray) that give nothing back are marked freed and their fragments marked for the object
@@ -490,7 +503,7 @@ private:
     // reference fields), or null. Ids outside the table, like a freed object's, have none.
     const RefLayout* layoutOf(const Object* object) const {
         const auto id = static_cast<std::uint16_t>(object->classId);
-        return id < kClassCount && m_layouts[id].count != 0 ? &m_layouts[id] : nullptr;
+        return m_holdsRefs[id] != 0 ? &m_layouts[id] : nullptr;
     }
     // mark for a constructed object that this collection has not marked yet, with the layouts
     // loaded: marks it, and when it holds references, what they reach. Inline for the roots,
@@ -556,6 +569,10 @@ private:
     std::uintptr_t m_countLow = 0;
     std::uintptr_t m_countSpan = 0;
     jint m_markedListed = 0;
+    // Nonzero where m_layouts has a layout, over every id a header can hold: one load tells a
+    // class that holds references from one that does not, with no bounds check first. Last, so
+    // that the members before it share their cache lines and pages as they did without it.
+    std::uint8_t m_holdsRefs[1 << 16] = {};
 };
 
 namespace {
@@ -631,6 +648,7 @@ void Collector::loadRefLayouts() {
             layout.count = block->classes[id].refCount;
         }
         m_layouts[id] = layout;
+        m_holdsRefs[id] = layout.count != 0 ? 1 : 0;
     }
 }
 
@@ -657,13 +675,19 @@ void setStackBase(const void* base) {
 // Not instrumented: the sanitizer's frame layout would leave the top of this frame, right below
 // the caller, unwiped.
 [[gnu::noinline]] [[gnu::no_sanitize_address]] void clearDeadStack() {
-    constexpr std::size_t kBlock = 64;
-    alignas(kBlock) unsigned char area[4096 * sizeof(std::uintptr_t)];
-    // Cleared in blocks of a few wide stores rather than a word at a time. The barrier after each
-    // block keeps the compiler from dropping stores that nothing reads afterwards, and from
-    // turning the loop into a library call (a string store, slower to start at this size).
+    // 16-byte stores, which every x86-64 processor has.
+    using Wide = std::uint64_t __attribute__((vector_size(16), may_alias));
+    constexpr std::size_t kBlock = 256;
+    alignas(64) unsigned char area[4096 * sizeof(std::uintptr_t)];
+    // Cleared in blocks of sixteen wide stores rather than a word at a time. The barrier after
+    // each block keeps the compiler from dropping stores that nothing reads afterwards, and from
+    // turning the loop into a string store (slower to start at this size).
     for (std::size_t at = 0; at < sizeof area; at += kBlock) {
-        std::memset(area + at, 0, kBlock);
+        auto* const block = reinterpret_cast<Wide*>(area + at);
+#pragma GCC unroll 16
+        for (std::size_t word = 0; word < kBlock / sizeof(Wide); ++word) {
+            block[word] = Wide{};
+        }
         asm volatile("" : : "r"(area) : "memory");
     }
 }
@@ -726,10 +750,13 @@ void Collector::mark(Object* object) {
 void Collector::traverse(Object* const object, const RefLayout* layout) {
     const std::uint8_t collectionMark = m_collectionMark;
     // Counted in a local, added when marking ends: the member would be stored at every mark.
-    const std::uintptr_t countLow = m_countLow;
+    // The offset into the span is an addition (wrapping), one instruction that keeps the address;
+    // the compiler, left to see the negation, would turn it back into a copy and a subtraction.
+    std::uintptr_t toOffset = 0 - m_countLow;
+    asm("" : "+r"(toOffset));
     const std::uintptr_t countSpan = m_countSpan;
-    const auto listed = [countLow, countSpan](const Object* marked) {
-        return static_cast<jint>(reinterpret_cast<std::uintptr_t>(marked) - countLow < countSpan);
+    const auto listed = [toOffset, countSpan](const Object* marked) {
+        return static_cast<jint>(reinterpret_cast<std::uintptr_t>(marked) + toOffset < countSpan);
     };
     jint markedListed = 0;
     if (m_stackCapacity < kMarkStackSize) {
@@ -743,20 +770,20 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
     Object* current = object;
     jint next = 0;
     jint level = 0; // the depth of current: descents between it and object
-    // The class looked up last: along a chain of one class, the next object's fields are read
-    // on a predicted branch instead of waiting for its class id to come back from the table.
+    // Most of the objects marked hold no references (the strings of a table, say): one load
+    // and compare each passes them over.
+    const std::uint8_t* const holdsRefs = m_holdsRefs;
+    // The layout of the class descended into last: along a chain of one class, the next
+    // object's fields are read on a predicted branch instead of waiting for its layout to come
+    // back from the table.
     jshort lastId = object->classId;
     const RefLayout* lastLayout = layout;
-    // The class last found to hold no references: most of the objects marked are such objects
-    // of one class (the strings of a table, say), passed over on one compare. -1, no class,
-    // holds none either.
-    jshort leafId = -1;
     const auto layoutOfChild = [&](const Object* child) {
         if (__builtin_expect(child->classId == lastId, 1)) {
             return lastLayout;
         }
         lastId = child->classId;
-        lastLayout = layoutOf(child);
+        lastLayout = &m_layouts[static_cast<std::uint16_t>(lastId)];
         return lastLayout;
     };
     for (;;) {
@@ -776,15 +803,11 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
                 if (element != nullptr && element->mark != collectionMark) {
                     element->mark = collectionMark;
                     markedListed += listed(element);
-                    if (element->classId == leafId) {
-                        continue;
-                    }
-                    childLayout = layoutOfChild(element);
-                    if (childLayout != nullptr) {
+                    if (holdsRefs[static_cast<std::uint16_t>(element->classId)] != 0) {
                         child = element;
+                        childLayout = layoutOfChild(element);
                         break;
                     }
-                    leafId = element->classId;
                 }
             }
             next = static_cast<jint>(cursor - elements);
@@ -798,15 +821,11 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
                 if (field != nullptr && field->mark != collectionMark) {
                     field->mark = collectionMark;
                     markedListed += listed(field);
-                    if (field->classId == leafId) {
-                        continue;
-                    }
-                    childLayout = layoutOfChild(field);
-                    if (childLayout != nullptr) {
+                    if (holdsRefs[static_cast<std::uint16_t>(field->classId)] != 0) {
                         child = field;
+                        childLayout = layoutOfChild(field);
                         break;
                     }
-                    leafId = field->classId;
                 }
             }
             // Look over the rest before leaving: resume only at a field that may need a descent.
@@ -814,7 +833,7 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
                 Object* field = nullptr;
                 std::memcpy(&field, reinterpret_cast<const char*>(current) + offsets[next], sizeof field);
                 if (field != nullptr && field->mark != collectionMark) {
-                    if (layoutOf(field) != nullptr) {
+                    if (holdsRefs[static_cast<std::uint16_t>(field->classId)] != 0) {
                         resume = true;
                         break;
                     }
@@ -893,15 +912,20 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
     }
     // Most words are no address in the object heap: one subtraction and compare each, with the
     // heap's bounds in registers, sends them on.
-    const auto heapLow = reinterpret_cast<std::uintptr_t>(m_scanHeap->base());
+    // The loop is a pointer walk whose one taken branch is its back edge: the words in the heap
+    // are left to a block out of line.
+    // The offset into the heap is an addition, kept from being turned back into a subtraction
+    // (a copy more per word).
+    std::uintptr_t toOffset = 0 - reinterpret_cast<std::uintptr_t>(m_scanHeap->base());
+    asm("" : "+r"(toOffset));
     const auto heapSize = static_cast<std::uintptr_t>(m_scanHeap->size());
-    for (std::size_t i = 0; i < words; ++i) {
-        const std::uintptr_t word = stack[i];
-        if (word - heapLow >= heapSize) {
-            continue;
-        }
-        if (Object* object = findInHeap(*m_scanHeap, word, m_views)) {
-            markFound(object);
+    const std::uintptr_t* const end = stack + words;
+    for (const std::uintptr_t* cursor = stack; cursor != end; ++cursor) {
+        const std::uintptr_t word = *cursor;
+        if (__builtin_expect(word + toOffset < heapSize, 0)) {
+            if (Object* object = findInHeap(*m_scanHeap, word, m_views)) {
+                markFound(object);
+            }
         }
     }
 }
@@ -913,19 +937,22 @@ void Collector::markRoots(const jint flags) {
         // members would be read again, and the count stored, at every one of the hundreds of
         // statics, since traverse may change them.
         const std::uint8_t collectionMark = m_collectionMark;
-        const std::uintptr_t countLow = m_countLow;
+        std::uintptr_t toOffset = 0 - m_countLow; // as in traverse
+        asm("" : "+r"(toOffset));
         const std::uintptr_t countSpan = m_countSpan;
         jint markedListed = 0;
         const jint rootCount = std::clamp(block->rootCount, 0, kStaticRootCapacity);
         for (jint i = 0; i < rootCount; ++i) {
             Object** const field = block->rootTable[i];
             Object* const object = field != nullptr ? *field : nullptr;
-            if (object == nullptr || !isConstructed(object) || object->mark == collectionMark) {
+            // A static is stored only once its object was constructed: its header is not asked
+            // whether construction began.
+            if (object == nullptr || object->mark == collectionMark) {
                 continue;
             }
             object->mark = collectionMark;
             markedListed +=
-                static_cast<jint>(reinterpret_cast<std::uintptr_t>(object) - countLow < countSpan);
+                static_cast<jint>(reinterpret_cast<std::uintptr_t>(object) + toOffset < countSpan);
             if (const RefLayout* const layout = layoutOf(object)) {
                 traverse(object, layout);
             }
@@ -990,9 +1017,7 @@ void Collector::sweep(const bool freeAll) {
         if (m_countSpan != 0 && m_markedListed == count) {
             kept = count;
         } else {
-            while (kept < count && keptBySweep(objects[kept], vtableOf(objects[kept]), collectionMark)) {
-                ++kept;
-            }
+            kept = static_cast<jint>(keptPrefixEnd(objects, objects + count, collectionMark) - objects);
         }
         for (jint i = kept; i < count; ++i) {
             if (runType != nullptr) {
