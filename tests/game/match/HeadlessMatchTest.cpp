@@ -218,15 +218,9 @@ TEST_F(HeadlessMatchTest, PaintingTheMatchChangesNothingItPlays) {
         settings.tickBound = kSanitizedBuild ? std::min<jlong>(c.ticks, 3000) : c.ticks;
         bool replayed = false;
         settings.onTick = [&replayed] { replayed = replayed || statics()->matchViewLock != 0; };
-        // The wind carries on from one match to the next: each run starts from the statics' start.
-        const auto playFromCalm = [&settings] {
-            statics()->snowWindTimer = 0;
-            statics()->snowWind = 0;
-            return playFresh(settings);
-        };
-        const MatchResult unpainted = playFromCalm();
+        const MatchResult unpainted = playFresh(settings);
         settings.painting = true;
-        const MatchResult painted = playFromCalm();
+        const MatchResult painted = playFresh(settings);
         expectSamePlay(unpainted, painted);
         if (c.watched && !kSanitizedBuild) {
             EXPECT_TRUE(replayed) << "no replay within the bound: the case shows the pitch once a frame";
