@@ -126,8 +126,12 @@ void prepareMatchDay(const MatchSettings& settings) {
     s->matchEndMarker = -1;
     // The loading screen after a match clears it; the driver stops where that screen begins.
     s->matchInterrupted = 0;
-    // A match's tick count starts afresh, whatever the last one left.
+    // A match's tick count starts afresh, whatever the last one left; so does the snow's wind,
+    // whose draws from the generator the frames of a snowy match take (the game carries it on
+    // from match to match).
     s->matchTicks = 0;
+    s->snowWindTimer = 0;
+    s->snowWind = 0;
 }
 
 void runFrame(const MatchSettings& settings, MatchResult& result) {

@@ -16,6 +16,7 @@
 #include "game/core/services/MenuStateServices.h"
 #include "game/framework/MatchFrame.h"
 #include "game/match/CPlayer.h"
+#include "game/match/view/FrameRecorder.h"
 #include "game/resources/SavedGame.h"
 #include "game/screens/info/InformationScreenRoutines.h"
 #include "game/screens/info/inbox/InboxScreen.h"
@@ -292,7 +293,7 @@ SeasonDriver::SeasonDriver(const SeasonOptions& runOptions)
     const testing_support::StressMode paused(false);
     const std::filesystem::path sample =
         options.sampleRoot.empty() ? std::filesystem::path(TARNWICK_SAMPLE_ROOT) : options.sampleRoot;
-    // A season is played unseen: its frames are painted, but not copied to the window.
+    // A season is played unseen: its frames are not copied to the window.
     host.showScreen(false);
     started = headless::startOnLinkedSample(host, folder, sample);
     if (!started) {
@@ -376,9 +377,12 @@ void SeasonDriver::chooseInput(const std::uint64_t frame) {
     if (options.framesUnread) {
         setFramesUnread(true);
     }
-    // Nobody reads the frames of a match's load when the frames go unread: the load's steps run
-    // alone, as a headless match runs them. The match he watches is loaded painted.
-    framework::setMatchLoadUnpainted(options.framesUnread && !watchingMatch());
+    // Nobody reads the frames of a match's load and play when the frames go unread: they run
+    // unpainted, as a headless match runs them, with the light recording (the records' words only
+    // a painter reads are left out). The match he watches is loaded and played painted.
+    const bool unpainted = options.framesUnread && !watchingMatch();
+    framework::setMatchFramesUnpainted(unpainted);
+    match::setFramePaintingSkipped(unpainted);
     // A match under way takes no keys but those of the one he watches: it is played through to
     // its result.
     if (s->topState != core::kTopStateMenus) {
@@ -818,7 +822,8 @@ SeasonResult SeasonDriver::play() {
     }
     host.beforeEachFrame({});
     setFramesUnread(false);
-    framework::setMatchLoadUnpainted(false);
+    framework::setMatchFramesUnpainted(false);
+    match::setFramePaintingSkipped(false);
     ledger->bookings = nullptr;
     ledger->day = nullptr;
     run.finalState = s->menuState;

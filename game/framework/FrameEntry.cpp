@@ -282,15 +282,15 @@ void runTopState() {
 }
 
 // The work of the current top-level state without its painting: the match load's step alone in
-// state 6, the match frame's logic alone in state 4, nothing in the blank state 3; every other
-// state runs as in a painted frame.
+// state 6, the match frame's logic (with its painting's draws from the generator) in state 4,
+// nothing in the blank state 3; every other state runs as in a painted frame.
 void runTopStateLogic() {
     switch (statics()->topState) {
     case kTopStateMatchStart:
         matchServices().startMatch();
         break;
     case kTopStateMatch:
-        updateMatchLogic();
+        updateMatchFrameUnpainted();
         break;
     case kTopStateBlank:
         break;
@@ -379,8 +379,8 @@ void runFramePainted(profile::Graphics* const screen) {
 
 namespace {
 
-// See setMatchLoadUnpainted.
-bool matchLoadUnpainted = false;
+// See setMatchFramesUnpainted.
+bool matchFramesUnpainted = false;
 
 // runFrameWithoutPainting's frame; true when its collection was its last act on the heap (it ran
 // to its end, and not blank), as runFramePainted tells the Application.
@@ -406,12 +406,14 @@ void runFrameWithoutPainting() {
     runFrameLogic();
 }
 
-void setMatchLoadUnpainted(const bool unpainted) {
-    matchLoadUnpainted = unpainted;
+void setMatchFramesUnpainted(const bool unpainted) {
+    matchFramesUnpainted = unpainted;
 }
 
-bool runMatchLoadFrameUnpainted() {
-    if (!matchLoadUnpainted || statics()->topState != kTopStateMatchStart) {
+bool runMatchFrameUnpainted() {
+    const jint state = statics()->topState;
+    if (!matchFramesUnpainted ||
+        (state != kTopStateMatchStart && state != kTopStateBlank && state != kTopStateMatch)) {
         return false;
     }
     runtime::Application* const application = runtime::Application::getInstance();
@@ -435,7 +437,7 @@ void Device::paint(runtime::Object* const graphics) {
         const profile::Image* const back = statics()->backBufferImage;
         profile::screenTrace().setGameScreen(back != nullptr ? back->pixels : nullptr);
     }
-    if (!framework::runMatchLoadFrameUnpainted()) {
+    if (!framework::runMatchFrameUnpainted()) {
         framework::runFramePainted(screen);
     }
     if (profile::screenTraceOn) [[unlikely]] {

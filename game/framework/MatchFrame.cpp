@@ -7,6 +7,7 @@
 #include "game/core/KeyMasks.h"
 #include "game/core/MatchButtons.h"
 #include "game/core/MenuStateNumbers.h"
+#include "game/core/PitchCondition.h"
 #include "game/core/Sound.h"
 #include "game/core/TextPackage.h"
 #include "game/core/TopStates.h"
@@ -16,11 +17,13 @@
 #include "game/core/services/SpriteServices.h"
 #include "game/framework/MenuStates.h"
 #include "game/framework/ResultsBoard.h"
+#include "game/match/FrameRecordFormat.h"
 #include "game/match/view/MatchCamera.h"
 #include "game/match/view/MatchPanelViews.h"
 #include "game/match/view/MatchPlayback.h"
 #include "game/match/view/MatchStatsPanel.h"
 #include "game/screens/info/shared/KeyTouchOperations.h"
+#include "game/screens/management/frame/MenuBackdrop.h"
 #include "profile/Graphics.h"
 #include "runtime/Exceptions.h"
 
@@ -221,6 +224,18 @@ void paintViewPanels(GameStatics* block) {
     }
 }
 
+// How many times paintMatchScreen shows the pitch (the live frame painted from the record, on a
+// screen, with a record to paint): once as its overlay, and once more in the panels under the event
+// panel or a replay's locked view (updateMatchExit). Each showing of a snowy pitch steps the wind.
+jint pitchShowings(const GameStatics* block) {
+    const runtime::ShortArray* const record = block->frameRecord;
+    if (block->currentGraphics == nullptr || record == nullptr || record->length < match::frame::kShortestRecord) {
+        return 0;
+    }
+    const bool panelsShowPitch = block->matchViewLock != 0 || block->matchViewMode == kEventPanelMode;
+    return panelsShowPitch ? 2 : 1;
+}
+
 } // namespace
 
 jint matchTicksPerFrame(const jint base, const jint level, const bool doubled) {
@@ -297,6 +312,20 @@ void updateMatchFrame() {
         return;
     }
     paintMatchScreen();
+}
+
+void updateMatchFrameUnpainted() {
+    updateMatchLogic();
+    if (runtime::exceptionPending()) {
+        return;
+    }
+    GameStatics* const block = statics();
+    if (block->pitchCondition != core::kSnowPitch) {
+        return;
+    }
+    for (jint showing = pitchShowings(block); showing > 0; --showing) {
+        management::stepSnowWind();
+    }
 }
 
 } // namespace game::framework

@@ -11,6 +11,7 @@
 
 #include "game/club/ClubRecords.h"
 #include "game/core/GameStatics.h"
+#include "game/core/PitchCondition.h"
 #include "game/core/TopStates.h"
 #include "game/match/CPlayer.h"
 #include "headless/SeasonDriver.h"
@@ -71,6 +72,56 @@ TEST(PlayedMatchesTest, TheUsersMatchesArePlayedThroughByTheEngineAndBookedAsThe
         ASSERT_NE(day, result.trace.end());
         EXPECT_EQ(day->result, b.result);
     }
+}
+
+// A match nobody watches runs its frames unpainted when nobody reads them: on snow, whose painting
+// draws the wind of the flakes from the generator that play reads, it plays and books what its
+// painted frames play, and the days after it save the same. The friendlies are played dry: once a
+// match's load has begun, the case makes its pitch snowy.
+TEST(PlayedMatchesTest, AMatchOnSnowPlaysTheSameWhetherItsFramesArePaintedOrNot) {
+    TARNWICK_UNSTRESSED_CASE();
+    const testing_support::StressMode paused(false);
+    struct Run {
+        SeasonResult result;
+        std::uint64_t snowyFrames = 0;
+        std::uint64_t windDraws = 0;
+    };
+    const auto play = [](const bool framesUnread) {
+        Run run;
+        SeasonDriver driver({.seed = kSeed, .team = kTeam, .dayLimit = kDays, .framesUnread = framesUnread});
+        jint lastTimer = statics()->snowWindTimer;
+        driver.afterFrame = [&run, &lastTimer](const jint) {
+            GameStatics* const s = statics();
+            if (s->topState == core::kTopStateMatchStart || s->topState == core::kTopStateBlank) {
+                s->pitchCondition = core::kSnowPitch;
+            }
+            run.snowyFrames += s->topState == core::kTopStateMatch && s->pitchCondition == core::kSnowPitch ? 1 : 0;
+            // The wind's timer only counts down between its draws.
+            run.windDraws += s->snowWindTimer > lastTimer ? 1 : 0;
+            lastTimer = s->snowWindTimer;
+        };
+        run.result = driver.play();
+        return run;
+    };
+    const Run unread = play(true);
+    const Run painted = play(false);
+    ASSERT_EQ(unread.result.stop, SeasonStop::DayLimit) << describeStop(unread.result);
+    ASSERT_EQ(painted.result.stop, SeasonStop::DayLimit) << describeStop(painted.result);
+    ASSERT_GE(unread.result.bookings.size(), kMatches);
+    EXPECT_GT(unread.snowyFrames, 0u);
+    EXPECT_GT(unread.windDraws, 0u);
+    EXPECT_EQ(unread.snowyFrames, painted.snowyFrames);
+    EXPECT_EQ(unread.windDraws, painted.windDraws);
+    EXPECT_EQ(unread.result.generatorSteps, painted.result.generatorSteps);
+    ASSERT_EQ(unread.result.bookings.size(), painted.result.bookings.size());
+    for (std::size_t i = 0; i < unread.result.bookings.size(); ++i) {
+        SCOPED_TRACE("match " + std::to_string(i));
+        const Booking& a = unread.result.bookings[i];
+        const Booking& b = painted.result.bookings[i];
+        EXPECT_EQ(std::pair(a.userGoals, a.opponentGoals), std::pair(b.userGoals, b.opponentGoals));
+        EXPECT_EQ(a.day, b.day);
+    }
+    EXPECT_EQ(unread.result.trace, painted.result.trace) << "the days' save hashes";
 }
 
 // The season's end: the contract notice opens the list of the players whose contracts run out, and

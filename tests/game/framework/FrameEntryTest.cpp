@@ -3,6 +3,7 @@
 // question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -323,10 +324,11 @@ TEST_F(FrameEntryTest, TheMatchStartStateRunsTheStartUpStepThenPaintsTheIntro) {
     EXPECT_EQ(neighbours.log.take(), (Calls{"startMatch", "paintMatchIntro"}));
 }
 
-// A headless run whose frames nobody reads loads its matches unpainted: the step runs, the intro
-// is neither painted nor the back buffer presented; a match's frames and other states stay painted.
+// A headless run whose frames nobody reads loads and plays its matches unpainted: the load's step
+// runs, the intro is neither painted nor the back buffer presented, the match runs its logic
+// alone; the other states stay painted.
 TEST_F(FrameEntryTest, AnUnpaintedMatchLoadRunsItsStepAlone) {
-    setMatchLoadUnpainted(true);
+    setMatchFramesUnpainted(true);
     inState(kTopStateMatchStart);
     block()->currentGraphics = block()->backBufferGraphics;
     block()->backBufferGraphics->setColor(0x00FF00);
@@ -337,11 +339,18 @@ TEST_F(FrameEntryTest, AnUnpaintedMatchLoadRunsItsStepAlone) {
     EXPECT_EQ(block()->framesInState, framesBefore + 1) << "the frame is counted";
     EXPECT_NE(screenPixel(10, 10), rgb(0x00FF00)) << "the back buffer is not presented";
 
+    inState(kTopStateMatch);
+    block()->matchSpeedBase = 0;
+    frame();
+    const Calls match = neighbours.log.take();
+    EXPECT_NE(std::find(match.begin(), match.end(), "updateMatchPlayback"), match.end());
+    EXPECT_EQ(std::find(match.begin(), match.end(), "paintMatchOverlay"), match.end());
+
     inState(kTopStateSecondLoading, kTopStateMatch);
     frame();
     EXPECT_EQ(neighbours.log.take(), (Calls{"loadMatchScreen", "paintLoadingProgress"}));
 
-    setMatchLoadUnpainted(false);
+    setMatchFramesUnpainted(false);
     inState(kTopStateMatchStart);
     frame();
     EXPECT_EQ(neighbours.log.take(), (Calls{"startMatch", "paintMatchIntro"}));

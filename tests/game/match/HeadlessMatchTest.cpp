@@ -188,13 +188,44 @@ TEST_F(HeadlessMatchTest, ADifferentSeedGivesADifferentTrace) {
     EXPECT_NE(one.traceText(), two.traceText());
 }
 
+// Painting a frame draws from the shared generator on snow (the wind of the flakes, a step each
+// time the pitch is shown): a frame played unpainted takes the same draws, so a match played
+// unseen plays what the painted one plays, on every pitch. The watched case reaches a replay,
+// whose locked view shows the pitch twice a frame.
 TEST_F(HeadlessMatchTest, PaintingTheMatchChangesNothingItPlays) {
-    MatchSettings settings;
-    settings.tickBound = 3000;
-    const MatchResult headless = playFresh(settings);
-    settings.painting = true;
-    const MatchResult painted = playFresh(settings);
-    expectSamePlay(headless, painted);
+    struct PaintingCase {
+        const char* name;
+        jlong seed;
+        jint pitch;
+        bool watched;
+        jlong ticks; // the optimised build's bound; the sanitizers' is shorter
+    };
+    // Long enough on snow for the wind's second draw (200 to 279 showings after the first).
+    constexpr PaintingCase kCases[] = {
+        {"dry, played through", 1, 0, false, 3000},
+        {"snowy, played through", 3, 1, false, 40000},
+        {"rainy, played through", 5, 2, false, 3000},
+        {"snowy, watched to a replay", 2, 1, true, 20000},
+    };
+    for (const PaintingCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        MatchSettings settings;
+        settings.seed = c.seed;
+        settings.pitchCondition = c.pitch;
+        settings.skipping = !c.watched;
+        settings.speedLevel = c.watched ? 3 : 0;
+        settings.hashRecords = false;
+        settings.tickBound = kSanitizedBuild ? std::min<jlong>(c.ticks, 3000) : c.ticks;
+        bool replayed = false;
+        settings.onTick = [&replayed] { replayed = replayed || statics()->matchViewLock != 0; };
+        const MatchResult unpainted = playFresh(settings);
+        settings.painting = true;
+        const MatchResult painted = playFresh(settings);
+        expectSamePlay(unpainted, painted);
+        if (c.watched && !kSanitizedBuild) {
+            EXPECT_TRUE(replayed) << "no replay within the bound: the case shows the pitch once a frame";
+        }
+    }
 }
 
 TEST_F(HeadlessMatchTest, GoldenTraceOfSeedOne) {

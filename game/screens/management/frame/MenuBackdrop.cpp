@@ -167,7 +167,7 @@ void paintRain() {
     });
 }
 
-void paintSnow() {
+void stepSnowWind() {
     GameStatics* const block = s();
     // Without the shared generator (not yet made) the drift stays as it is.
     if (block->snowWindTimer < kWindRedraw && block->gameRandom != nullptr) {
@@ -176,6 +176,11 @@ void paintSnow() {
     } else if (block->snowWindTimer >= kWindRedraw) {
         --block->snowWindTimer;
     }
+}
+
+void paintSnow() {
+    stepSnowWind();
+    GameStatics* const block = s();
     profile::Graphics* const g = block->currentGraphics;
     if (g == nullptr) {
         return;

@@ -16,8 +16,11 @@ void advanceBackdropAnimation();
 // window at the frame record's camera and draws each as a short slanted line.
 void paintRain();
 // Moves the snow flakes by half the drift sideways and one pixel down (not while the match is
-// halted), wraps them as the rain and draws each as a square of its size; the drift (0..9) is
-// drawn anew every 200..279 frames.
+// halted), wraps them as the rain and draws each as a square of its size, after stepSnowWind.
 void paintSnow();
+// The drift's step that paintSnow takes first: the drift (0..9) is drawn from the shared generator
+// anew every 200..279 steps. Play reads that generator: a frame that shows the snow unpainted
+// still takes the step (framework::updateMatchFrameUnpainted).
+void stepSnowWind();
 
 } // namespace game::management
