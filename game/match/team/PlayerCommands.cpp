@@ -1,5 +1,7 @@
 // The player commands: the command at the front of a player's queue started as a request on the
 // player, and a finished command retired so that the next one starts.
+#include <cstring>
+
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
@@ -192,9 +194,12 @@ void CTeam::retireCommand(const jint i) {
     if (length <= 0 || ((*queues)[at] != kNone && !p->isReadyForOrder())) {
         return;
     }
-    for (jint k = at; k < at + kQueueInts - kEntryInts; ++k) {
-        (*queues)[k] = (*queues)[k + kEntryInts];
-    }
+    // The entries behind move up one through a copy of fixed size (nothing here allocates), which
+    // the compiler does in registers where a loop over the array became a library call.
+    jint behind[kQueueInts - kEntryInts];
+    jint* const queue = queues->data() + at;
+    std::memcpy(behind, queue + kEntryInts, sizeof behind);
+    std::memcpy(queue, behind, sizeof behind);
     (*lengths)[i] = length - 1;
     if (length - 1 > 0) {
         startCommand(i);
