@@ -326,7 +326,9 @@ void CTeam::clearZoneGrid() {
     if (copied > 0) {
         std::memmove(grid->data(), empty->data(), static_cast<size_t>(copied));
     }
-    std::memset(grid->data() + copied, 0, static_cast<size_t>(grid->length - copied));
+    if (copied < grid->length) {
+        std::memset(grid->data() + copied, 0, static_cast<size_t>(grid->length - copied));
+    }
     zoneClaims.clear();
 }
 

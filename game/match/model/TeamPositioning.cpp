@@ -390,11 +390,13 @@ void CTeam::assignMarking() {
     GameStatics* const s = statics();
     CPlayer* const target = s->ballHolder.get() != nullptr ? s->ballHolder.get() : s->receivingPlayer.get();
     const CPlayer* const holder = s->ballHolder;
-    // The opponents, looked up once for the eleven times ten pairs: nothing here changes who
-    // stands in which slot.
+    // Both sides' players, looked up once for the eleven times ten pairs (the byte stores below
+    // would make each look-up read the squad again): nothing here changes who stands where.
     std::array<CPlayer*, kLastOnPitch + 1> opponents{};
-    for (jint j = kFirstOutfield; j <= kLastOnPitch; ++j) {
+    std::array<CPlayer*, kLastOnPitch + 1> ours{};
+    for (jint j = 0; j <= kLastOnPitch; ++j) {
         opponents[j] = teamPlayer(opponent, j);
+        ours[j] = teamPlayer(this, j);
     }
     for (jint j = kFirstOutfield; j <= kLastOnPitch; ++j) {
         CPlayer* const o = opponents[j];
@@ -402,7 +404,7 @@ void CTeam::assignMarking() {
             o->closedDown = 0;
             o->markedFlag = 0;
         }
-        CPlayer* const own = teamPlayer(this, j);
+        CPlayer* const own = ours[j];
         if (own != nullptr && own->plannedTask == kMarkTask) {
             own->plannedTask = kNoTask;
         }
@@ -439,7 +441,7 @@ void CTeam::assignMarking() {
         }
     }
     for (jint i = 0; i <= kLastOnPitch; ++i) {
-        CPlayer* const own = teamPlayer(this, i);
+        CPlayer* const own = ours[i];
         if (!onPitch(own) || (own->plannedTask == kRunTask && holder == nullptr)) {
             continue;
         }

@@ -652,8 +652,12 @@ void refreshNewOrders(CTeam* const team) {
     // The slots past a shorter table are never visited, so no slot asks for its bounds.
     const jint last = std::min({kLastOnPitch, squad->length - 1, orders->length - 1});
     const bool holdsAll = holds != nullptr && holds->length > last;
+    // The storage too: a byte store may alias anything, so an array's storage would be read
+    // again after each flag.
+    runtime::Object* const* const players = squad->data();
+    jboolean* const flags = orders->data();
     for (jint i = kFirstOutfield; i <= last; ++i) {
-        const CPlayer* const p = static_cast<const CPlayer*>((*squad)[i]);
+        const CPlayer* const p = static_cast<const CPlayer*>(players[i]);
         if (!onPitch(p)) {
             continue;
         }
@@ -668,7 +672,7 @@ void refreshNewOrders(CTeam* const team) {
         } else {
             fresh = p->taskCellX != p->currentCellX || p->taskCellY != p->currentCellY ? 1 : 0;
         }
-        (*orders)[i] = fresh;
+        flags[i] = fresh;
         if (fresh != 0 && (holdsAll || (holds != nullptr && holds->inBounds(i)))) {
             (*holds)[i] = 0;
         }

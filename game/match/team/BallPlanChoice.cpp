@@ -97,9 +97,11 @@ void clearPlanTables() {
          {s->ballPlans.get(), s->dribbleCandidates.get(), s->shortPassCandidates.get(),
           s->mediumPassCandidates.get(), s->throughPassCandidates.get(), s->longBallCandidates.get()}) {
         for (jint k = 0; table != nullptr && k < table->length; ++k) {
+            // A block store a row (nothing here allocates): int stores one by one make the row
+            // and its length be read again after each.
             auto* const row = static_cast<IntArray*>((*table)[k]);
-            for (jint j = 0; row != nullptr && j < row->length; ++j) {
-                (*row)[j] = 0;
+            if (row != nullptr && row->length > 0) {
+                std::fill_n(row->data(), row->length, 0);
             }
         }
     }

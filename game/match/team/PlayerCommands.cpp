@@ -1,9 +1,12 @@
 // The player commands: the command at the front of a player's queue started as a request on the
 // player, and a finished command retired so that the next one starts.
+#include <cstring>
+
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
 #include "game/match/team/CommandKinds.h"
+#include "game/match/team/TeamUpdate.h"
 #include "runtime/Log.h"
 
 namespace game::match {
@@ -179,25 +182,45 @@ void CTeam::startCommand(const jint i) {
     }
 }
 
-void CTeam::retireCommand(const jint i) {
-    IntArray* const lengths = queueLengths;
-    IntArray* const queues = commandQueues;
-    const CPlayer* const p = teamPlayer(this, i);
-    if (p == nullptr || lengths == nullptr || queues == nullptr || i < 0 || i >= kOnPitch ||
+namespace {
+
+// Player i's front command retired and the next one started. `askReady`: whether a player whose
+// front command is under way is first asked if he is done with it (a caller that asked already
+// does not ask again).
+void retireFront(CTeam* const team, const jint i, const bool askReady) {
+    IntArray* const lengths = team->queueLengths;
+    IntArray* const queues = team->commandQueues;
+    const CPlayer* const p = teamPlayer(team, i);
+    if (p == nullptr || lengths == nullptr || queues == nullptr || i < 0 || i >= CTeam::kOnPitch ||
         !lengths->inBounds(i) || (i + 1) * kQueueInts > queues->length) {
         return;
     }
     const jint length = (*lengths)[i];
     const jint at = i * kQueueInts;
-    if (length <= 0 || ((*queues)[at] != kNone && !p->isReadyForOrder())) {
+    if (length <= 0 || (askReady && (*queues)[at] != kNone && !p->isReadyForOrder())) {
         return;
     }
-    for (jint k = at; k < at + kQueueInts - kEntryInts; ++k) {
-        (*queues)[k] = (*queues)[k + kEntryInts];
-    }
+    // The entries behind move up one through a copy of fixed size (nothing here allocates), which
+    // the compiler does in registers where a loop over the array became a library call.
+    jint behind[kQueueInts - kEntryInts];
+    jint* const queue = queues->data() + at;
+    std::memcpy(behind, queue + kEntryInts, sizeof behind);
+    std::memcpy(queue, behind, sizeof behind);
     (*lengths)[i] = length - 1;
     if (length - 1 > 0) {
-        startCommand(i);
+        team->startCommand(i);
+    }
+}
+
+} // namespace
+
+void CTeam::retireCommand(const jint i) {
+    retireFront(this, i, true);
+}
+
+void retireReadyCommand(CTeam* const team, const jint i) {
+    if (team != nullptr) {
+        retireFront(team, i, false);
     }
 }
 

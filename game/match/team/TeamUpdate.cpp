@@ -1333,7 +1333,7 @@ void retireCommands(CTeam* team) {
                     p->updateSupportSign();
                 }
             }
-            team->retireCommand(i);
+            retireReadyCommand(team, i);
             continue;
         }
         p->stop(0);

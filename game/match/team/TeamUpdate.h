@@ -35,4 +35,8 @@ inline constexpr jint kFreeKickTaker = 33;
 // and every other player's task turned into commands.
 void simulateMatchPlayers(CTeam* team);
 
+// CTeam::retireCommand for player i once the caller has found him done with a command under way:
+// he is not asked again.
+void retireReadyCommand(CTeam* team, jint i);
+
 } // namespace game::match
