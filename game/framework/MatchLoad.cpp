@@ -15,6 +15,7 @@
 #include "game/core/services/MenuServices.h"
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/framework/MenuStates.h"
+#include "game/match/ActorAnimation.h"
 #include "game/match/CPlayer.h"
 #include "game/match/FrameRecordFormat.h"
 #include "game/match/MatchTuning.h"
@@ -566,11 +567,11 @@ void finishAfterMatch() {
             CPlayer* const own = teamPlayer(first, slot);
             if (slot < kOnPitch) {
                 if (own != nullptr) {
-                    own->outOfPlay = 0;
+                    own->setOutOfPlay(0);
                     own->hasPlayed = 1;
                 }
                 if (CPlayer* const other = teamPlayer(second, slot)) {
-                    other->outOfPlay = 0;
+                    other->setOutOfPlay(0);
                 }
             } else if (own != nullptr) {
                 own->hasPlayed = 0;
@@ -673,6 +674,7 @@ void startMatch() {
 
 void releaseScreenResources(const jint mode) {
     GameStatics* s = block();
+    match::animation::catchUpAll(s);
     if (ObjectArray* const table = s->sprites) {
         for (const jint entry : kMatchSpriteEntries) {
             if (entry < table->length) {

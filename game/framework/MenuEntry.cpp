@@ -655,7 +655,7 @@ void resetMatchLineups() {
             }
             if (match::CPlayer* const player = teamPlayer(team, slot)) {
                 player->role = 0;
-                player->outOfPlay = 0;
+                player->setOutOfPlay(0);
                 initPlayerCondition(player, 0);
             }
         }

@@ -15,6 +15,34 @@ inline constexpr jint kByteMask = 0xFF;
 // Animations stand still while the top-level state is the menus.
 inline constexpr jint kMenuTopState = 2;
 
+// The view's animation passes made outside the menus, counted over the process. An actor set
+// aside at count c has missed (count - c) passes; bringing it up to date replays them at once.
+inline std::int64_t animationPasses = 0;
+// Whether actors nobody reads (players off the pitch, unseen scenery) are set aside; off, every
+// actor is advanced each pass (a test compares the two).
+inline bool setAsideOffPitch = true;
+
+// Stops advancing a (not hidden) each pass until it is brought up to date.
+inline void setAside(Actor* const a) {
+    if (setAsideOffPitch && a->animSetAsideAt < 0 && a->placement != Actor::kPlacementHidden) {
+        a->animSetAsideAt = animationPasses;
+    }
+}
+// Replays the passes a set-aside actor has missed.
+void replayMissed(Actor* a);
+// Brings a set-aside actor up to date: exactly what advancing it once per missed pass gives
+// (frame, frame timer, animFinished, frame code). It stays set aside from now on.
+inline void catchUp(Actor* const a) {
+    if (a->animSetAsideAt >= 0 && a->animSetAsideAt != animationPasses) {
+        replayMissed(a);
+    }
+}
+// Brings a up to date and advances it each pass again.
+void bringBack(Actor* a);
+// Brings every match actor up to date: before the match sprites' tables change, as the passes
+// missed ran under the old ones.
+void catchUpAll(GameStatics* s);
+
 // Whether animation-frame record r lies wholly inside sprite s's frame records.
 inline bool recordInside(const sprites::ASprite* s, const jint r) {
     return s->animFrames != nullptr && s->animFrameStride > 0 && r >= 0 &&
@@ -26,6 +54,23 @@ inline bool recordInside(const sprites::ASprite* s, const jint r) {
 inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
     const jint last = (*s->animFrames)[r + s->animFrameStride - 1] & kByteMask;
     return sprites::referenceNumber((*s->animFrames)[r + sprites::kAnimFrameNumberByte] & kByteMask, last);
+}
+
+// Frame `frame` (a's) of the animation (count frames, records from base) has run out: the next takes
+// its place, past the last the first again for a looping animation, else the last stays with
+// animFinished set; the frame code follows and the timer starts again.
+[[gnu::always_inline]] inline void stepFrame(Actor* const a, jint frame, const runtime::ByteArray* const records,
+                                             const jint base, const jint stride, const jint count) {
+    frame += 1;
+    if (frame >= count) {
+        a->animFinished = 1;
+        frame = a->animLoops != 0 ? 0 : frame - 1;
+    }
+    a->frame = frame;
+    const jint r = base + frame * stride;
+    a->frameCode = sprites::referenceNumber((*records)[r + sprites::kAnimFrameNumberByte] & kByteMask,
+                                            (*records)[r + stride - 1] & kByteMask);
+    a->frameTimer = 0;
 }
 
 // One tick of actor a's animation while the game does not show the menus: the frame timer runs,
@@ -79,21 +124,12 @@ inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
     const jint stride = s->animFrameStride;
     // Records of this animation from here on: every index below lies inside the table.
     const jint base = a->checkedBase;
-    jint frame = a->frame;
+    const jint frame = a->frame;
     const jint duration = (*records)[base + frame * stride + sprites::kAnimFrameDurationByte] & kByteMask;
     if (a->frameTimer < duration) {
         return;
     }
-    frame += 1;
-    if (frame >= count) {
-        a->animFinished = 1;
-        frame = a->animLoops != 0 ? 0 : frame - 1;
-    }
-    a->frame = frame;
-    const jint r = base + frame * stride;
-    a->frameCode = sprites::referenceNumber((*records)[r + sprites::kAnimFrameNumberByte] & kByteMask,
-                                            (*records)[r + stride - 1] & kByteMask);
-    a->frameTimer = 0;
+    stepFrame(a, frame, records, base, stride, count);
 }
 
 [[gnu::always_inline]] inline void advanceOutsideMenus(Actor* const a) {

@@ -82,6 +82,9 @@ public:
     jint checkedAnim = 0;
     jint checkedBase = 0;
     jint checkedCount = 0;
+    // The animation passes count when the view stopped advancing this actor (set aside while
+    // nothing reads its animation), -1 while it is advanced each pass.
+    std::int64_t animSetAsideAt = -1;
     jboolean flipX = 0;
     jboolean flipY = 0;
     jint screenX = 0; // position on the view's pitch image, pixels
@@ -373,7 +376,10 @@ public:
     jbyte logicByte4 = 0;
     jbyte logicByte5 = 0;
     jint flags = 0;         // 64 stops addEffort (and fixes the condition rate); 2, 4, 16 trails
-    jint outOfPlay = 0;     // non-zero: not on the pitch (1 after leaving it)
+    jint outOfPlay = 0;     // non-zero: not on the pitch (1 after leaving it); set through setOutOfPlay
+    // Sets outOfPlay. Nothing reads the animation of a player off the pitch, so the view sets it
+    // aside until he comes on, when it is brought up to date.
+    void setOutOfPlay(jint value);
     jboolean hasPlayed = 0; // took part in the match
     jint defaultDirection = 0;
     jint distanceToBall = 0;

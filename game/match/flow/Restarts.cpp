@@ -313,7 +313,7 @@ void placeTaker(GameStatics* s) {
     const jint forward = team != nullptr && team->sideFlag == 0 ? -1 : 1;
     taker->x = s->phaseX - forward * kTakerGap;
     taker->y = s->phaseY;
-    taker->outOfPlay = 0;
+    taker->setOutOfPlay(0);
     taker->stop(1);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
+#include "game/match/ActorAnimation.h"
 #include "game/match/CPlayer.h"
 #include "game/sprites/ASprite.h"
 #include "runtime/Log.h"
@@ -481,6 +482,9 @@ bool showsPoseAlready(CPlayer* p, const jint s) {
 // The general way into state s, out of line so that a pose shown already, by far the most asked,
 // costs only its test.
 [[gnu::noinline]] void showState(CPlayer* const p, const jint s) {
+    // The animation's loop flag and sprite may change below: a player set aside is brought up to
+    // date under the ones he had.
+    animation::catchUp(p);
     p->state = s;
     p->animLoops = loops(s) ? 1 : 0;
     // The sideline figures are looked through only for a player in the keeper's slot.

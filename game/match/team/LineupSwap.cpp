@@ -314,7 +314,9 @@ void swapMatchPlayers(const jint side, const jint a, const jint b) {
     exchange(x->homeCellX, y->homeCellX);
     exchange(x->role, y->role);
     exchange(x->homeCellY, y->homeCellY);
-    exchange(x->outOfPlay, y->outOfPlay);
+    const jint xOutOfPlay = x->outOfPlay;
+    x->setOutOfPlay(y->outOfPlay);
+    y->setOutOfPlay(xOutOfPlay);
     exchange(x->linePosition, y->linePosition);
     exchange(x->forwardCellX, y->forwardCellX);
     exchange(x->deepCellX, y->deepCellX);
@@ -334,7 +336,7 @@ void swapMatchPlayers(const jint side, const jint a, const jint b) {
     if (s->topState == kMatchTopState && s->matchLiveFlag != 0 && s->benchMode != kBenchFromMenus) {
         return;
     }
-    y->outOfPlay = 0;
+    y->setOutOfPlay(0);
     team->teamRating = (team->teamRating * kOnPitch - x->playerRating + y->playerRating) / kOnPitch;
     team->teamLevel = teamLevelOf(team->teamRating);
     x->formationSlot = y->formationSlot;
@@ -342,7 +344,7 @@ void swapMatchPlayers(const jint side, const jint a, const jint b) {
     if (s->topState == kMatchTopState && !(live && s->benchMode == kBenchFromMenus)) {
         x->hasPlayed = 0;
     }
-    x->outOfPlay = kLeftPitch;
+    x->setOutOfPlay(kLeftPitch);
     initPlayerCondition(y, s->clockMinute);
     ByteArray* const limits = s->substitutionLimit;
     if (limits != nullptr && limits->inBounds(side)) {

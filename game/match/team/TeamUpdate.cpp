@@ -1350,7 +1350,7 @@ void takeOffSentOffPlayers(CTeam* team) {
     for (jint i = 0; i <= last; ++i) {
         CPlayer* const p = squad.player(i);
         if (onPitch(p) && p->bookings >= kSentOffBookings) {
-            p->outOfPlay = 1;
+            p->setOutOfPlay(1);
             team->emptyQueue(i);
         }
     }

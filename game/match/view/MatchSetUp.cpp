@@ -140,7 +140,7 @@ void placePlayers(GameStatics* s) {
         // The substitutes wait off the pitch until they come on: neither drawn nor in play.
         for (jint slot = kPitchSlots; slot < CTeam::kPlayers; ++slot) {
             if (CPlayer* const player = teamPlayer(team, slot)) {
-                player->outOfPlay = 1;
+                player->setOutOfPlay(1);
             }
         }
         // Each player keeps the place he holds at the kick-off, the place the kick-off line-up

@@ -21,6 +21,7 @@
 #include "game/sprites/ASprite.h"
 #include "game/sprites/SpritePainting.h"
 #include "runtime/Arrays.h"
+#include "runtime/Log.h"
 #include "runtime/Object.h"
 
 namespace game::match {
@@ -359,6 +360,20 @@ template <bool kWhole> void recordTrail(GameStatics* s, Actor* ball, profile::Gr
     s->paintingTrail = 0;
 }
 
+// In a checked build: of the players, only one off the pitch is set aside (every change of
+// outOfPlay goes through setOutOfPlay), so the passes he misses are ones nobody reads.
+void checkSetAside([[maybe_unused]] const Actor* const actor) {
+#ifndef NDEBUG
+    if (!isPlayerActor(actor)) {
+        return;
+    }
+    if (actor->animSetAsideAt >= 0 && static_cast<const CPlayer*>(actor)->outOfPlay == 0) {
+        runtime::log("advanceAnimations: player %d on the pitch but set aside", actor->actorIndex);
+        std::abort();
+    }
+#endif
+}
+
 void advanceAnimations(GameStatics* s) {
     const runtime::ObjectArray* const actors = s->matchActors;
     if (actors == nullptr) {
@@ -388,8 +403,15 @@ void advanceAnimations(GameStatics* s) {
                     s->ballSpinCounter = 0;
                 }
             } else if (outsideMenus && actor->placement != Actor::kPlacementHidden) {
-                animation::advanceOutsideMenus(actor, epoch);
+                checkSetAside(actor);
+                // A player off the pitch is brought up to date when he comes on or is read.
+                if (actor->animSetAsideAt < 0) {
+                    animation::advanceOutsideMenus(actor, epoch);
+                }
             }
+        }
+        if (outsideMenus) {
+            ++animation::animationPasses;
         }
     };
     if (s->topState == animation::kMenuTopState) {
@@ -604,7 +626,25 @@ void paintActorAs(Actor* const actor, profile::Graphics* const g, const jint cam
     }
 }
 
+// The corner flag, the board and the benches: only a record read whole reads their frames, and
+// the final scene painted on a screen the board's, so while neither is made their animation is
+// set aside.
+template <bool kWhole> void setSceneryAside(GameStatics* const s, const profile::Graphics* const g) {
+    const bool boardRead = kWhole || (g != nullptr && s->matchPhase == kPhaseFinal);
+    for (Actor* const actor : {s->boardActor.get(), s->flagActor.get(), s->benchActorA.get(), s->benchActorB.get()}) {
+        if (actor == nullptr) {
+            continue;
+        }
+        if (kWhole || (actor == s->boardActor.get() && boardRead)) {
+            animation::bringBack(actor);
+        } else {
+            animation::setAside(actor);
+        }
+    }
+}
+
 template <bool kWhole> void recordMatchView(GameStatics* const s, profile::Graphics* const g) {
+    setSceneryAside<kWhole>(s, g);
     recordFrameHeader();
     if (s->matchDayMode != 0) {
         s->frameLength = kFirstCommandWord;

@@ -10,6 +10,7 @@
 #include "game/core/services/InfoScreenServices.h"
 #include "game/core/services/LoadingServices.h"
 #include "game/core/services/PromotionScreenServices.h"
+#include "game/match/ActorAnimation.h"
 #include "game/match/CPlayer.h"
 #include "game/resources/DataSets.h"
 #include "game/screens/info/shared/PalettedImage.h"
@@ -364,6 +365,7 @@ void bindActorSprites() {
         if (actor == nullptr || actor->kind < 0 || actor->kind >= s->sprites->length) {
             continue;
         }
+        match::animation::catchUp(actor);
         actor->sprite = static_cast<ASprite*>((*s->sprites)[actor->kind]);
         if (startsAnimationOnBind(actor->kind)) {
             actor->setAnimation(actor->anim, 1);

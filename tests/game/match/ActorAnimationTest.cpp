@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/GameStatics.h"
+#include "game/match/ActorAnimation.h"
 #include "game/match/CPlayer.h"
 #include "game/sprites/ASprite.h"
 #include "game/sprites/SpriteFormat.h"
@@ -127,6 +128,84 @@ TEST_F(ActorAnimationTest, ASpriteWhoseTablesChangeIsReadAnew) {
         }
         EXPECT_EQ(codes(actor, 4), c.after) << c.what;
     }
+}
+
+// An actor set aside and brought up to date after n passes stands exactly where n single steps
+// leave a twin: for loops and non-loops, frames of no, one and several ticks, from the start, from
+// a frame part-way through, from a timer already past its frame's duration and from a finished
+// animation, over short stretches and whole matches of passes.
+TEST_F(ActorAnimationTest, AnActorSetAsideCatchesUpToWhatSingleStepsGive) {
+    statics()->topState = 4;
+    const std::vector<std::vector<tools::AnimFrame>> animations = {
+        {{3, 2}, {4, 0}, {5, 1}}, {{1, 7}}, {{2, 0}}, {{6, 3}, {7, 5}, {1, 1}, {2, 4}}, {{4, 255}, {5, 0}},
+    };
+    struct Start {
+        const char* what;
+        jint frame;
+        jint timer;
+        bool finished;
+    };
+    const Start starts[] = {{"fresh", 0, 0, false}, {"part-way", 0, 1, false}, {"timer past", 0, 300, false},
+                            {"finished", -1, 0, true}, {"frame out of range", 9, 0, false}};
+    const std::int64_t stretches[] = {0, 1, 2, 3, 5, 11, 97, 256, 1000, 38001, 1000003};
+    auto* const sprite = runtime::newObject<sprites::ASprite>();
+    ASSERT_TRUE(sprite->load(spriteBytes(animations), 0));
+    Actor* const twin = runtime::newObject<Actor>();
+    Actor* const aside = runtime::newObject<Actor>();
+    for (jint anim = 0; anim < static_cast<jint>(animations.size()); ++anim) {
+        const jint count = static_cast<jint>(animations[anim].size());
+        for (const bool loops : {true, false}) {
+            for (const Start& start : starts) {
+                for (const std::int64_t n : stretches) {
+                    if (n > 2000 && (start.timer != 0 || !loops)) {
+                        continue; // the long stretches once per animation and loop flag suffice
+                    }
+                    for (Actor* const a : {twin, aside}) {
+                        a->sprite = sprite;
+                        a->animLoops = loops ? 1 : 0;
+                        a->setAnimation(anim, 1);
+                        a->frame = start.frame < 0 ? count - 1 : start.frame;
+                        a->frameTimer = start.timer;
+                        a->animFinished = start.finished ? 1 : 0;
+                    }
+                    for (std::int64_t i = 0; i < n; ++i) {
+                        twin->updateAnimation();
+                    }
+                    animation::setAside(aside);
+                    animation::animationPasses += n;
+                    animation::bringBack(aside);
+                    const std::string where = "animation " + std::to_string(anim) + (loops ? " looping, " : ", ") +
+                                              start.what + ", " + std::to_string(n) + " passes";
+                    EXPECT_EQ(aside->frame, twin->frame) << where;
+                    EXPECT_EQ(aside->frameTimer, twin->frameTimer) << where;
+                    EXPECT_EQ(aside->animFinished, twin->animFinished) << where;
+                    EXPECT_EQ(aside->frameCode, twin->frameCode) << where;
+                    EXPECT_EQ(aside->animSetAsideAt, -1) << where;
+                }
+            }
+        }
+    }
+}
+
+// Passes an actor misses while set aside are replayed once: catching up twice, or starting an
+// animation after catching up, counts no pass twice; a hidden actor is never set aside.
+TEST_F(ActorAnimationTest, CatchingUpCountsEachMissedPassOnce) {
+    statics()->topState = 4;
+    Actor* const twin = actorWith(true);
+    Actor* const aside = actorWith(true);
+    animation::setAside(aside);
+    animation::animationPasses += 2;
+    animation::catchUp(aside);
+    animation::catchUp(aside);
+    animation::animationPasses += 2;
+    aside->setAnimation(0, 0); // the same animation: it runs on, brought up to date
+    animation::bringBack(aside);
+    EXPECT_EQ(codes(twin, 4).back(), aside->frameCode);
+    EXPECT_EQ(twin->frameTimer, aside->frameTimer);
+    Actor* const hidden = actorWith(true);
+    hidden->placement = Actor::kPlacementHidden;
+    animation::setAside(hidden);
+    EXPECT_EQ(hidden->animSetAsideAt, -1);
 }
 
 } // namespace

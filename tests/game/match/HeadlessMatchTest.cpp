@@ -24,6 +24,7 @@
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/RecordBytes.h"
+#include "game/match/ActorAnimation.h"
 #include "game/match/CPlayer.h"
 #include "game/match/FrameRecordFormat.h"
 #include "game/match/flow/MatchStatistics.h"
@@ -146,6 +147,21 @@ constexpr DeterminismCase kDeterminismCases[] = {
     {"league, watched, three times", 1, 0, 1, 1, 0, true, 3},
 };
 
+// The case's match, its records unhashed (expectSamePlay does not compare them).
+MatchSettings settingsOf(const DeterminismCase& c) {
+    MatchSettings settings;
+    settings.seed = c.seed;
+    settings.home = c.home;
+    settings.away = c.away;
+    settings.competitionType = c.kind;
+    settings.pitchCondition = c.pitch;
+    settings.skipping = !c.watched;
+    // A watched match is painted, at the slowest speed: the playback paces its ticks.
+    settings.painting = c.watched;
+    settings.hashRecords = false;
+    return settings;
+}
+
 TEST_F(HeadlessMatchTest, TheSameSettingsGiveTheSameTraceAndStatisticsEveryTime) {
     const jint cases = static_cast<jint>(std::size(kDeterminismCases));
     for (jint i = 0; i < cases; ++i) {
@@ -154,17 +170,8 @@ TEST_F(HeadlessMatchTest, TheSameSettingsGiveTheSameTraceAndStatisticsEveryTime)
         if (c.optimisedOnly && kSanitizedBuild) {
             continue;
         }
-        MatchSettings settings;
-        settings.seed = c.seed;
-        settings.home = c.home;
-        settings.away = c.away;
-        settings.competitionType = c.kind;
-        settings.pitchCondition = c.pitch;
-        settings.skipping = !c.watched;
-        // A watched match is painted, at the slowest speed: the playback paces its ticks.
-        settings.painting = c.watched;
+        MatchSettings settings = settingsOf(c);
         settings.tickBound = c.watched ? std::min(kMatchTickBound, kWatchedTickBound) : kMatchTickBound;
-        settings.hashRecords = false; // not compared (expectSamePlay)
         // In a stressed run the first case's first ticks play under stress, the rest paused.
         const jlong stressedTicks = i == 0 ? 2 * kStressedTicks : 0;
         const MatchResult first = playFresh(settings, stressedTicks);
@@ -176,6 +183,106 @@ TEST_F(HeadlessMatchTest, TheSameSettingsGiveTheSameTraceAndStatisticsEveryTime)
             const MatchResult again = playFresh(settings, stressedTicks);
             expectSamePlay(first, again);
         }
+    }
+}
+
+// An actor's animation as anything reading it would find it (an actor set aside brought up to
+// date): frame, frame code, frame timer and animFinished. The actor is left as it was.
+struct AnimationAsRead {
+    jint frame;
+    jint frameCode;
+    jint frameTimer;
+    jint finished;
+};
+AnimationAsRead animationAsRead(match::Actor* const a) {
+    const auto checkedSprite = a->checkedSprite;
+    const auto checkedEpoch = a->checkedEpoch;
+    const jint kept[] = {a->frame, a->frameTimer, a->animFinished, a->frameCode,
+                         a->checkedAnim, a->checkedBase, a->checkedCount};
+    const std::int64_t asideAt = a->animSetAsideAt;
+    match::animation::catchUp(a);
+    const AnimationAsRead read{a->frame, a->frameCode, a->frameTimer, a->animFinished};
+    a->frame = kept[0];
+    a->frameTimer = kept[1];
+    a->animFinished = static_cast<runtime::jboolean>(kept[2]);
+    a->frameCode = kept[3];
+    a->checkedAnim = kept[4];
+    a->checkedBase = kept[5];
+    a->checkedCount = kept[6];
+    a->checkedSprite = checkedSprite;
+    a->checkedEpoch = checkedEpoch;
+    a->animSetAsideAt = asideAt;
+    return read;
+}
+
+// Every match actor's animation as read after each tick (the look changes nothing the match
+// plays).
+struct AnimationWatch {
+    std::vector<std::uint64_t> ticks; // a hash of every actor's frame, timer, finish and code
+    jint comingsOn = 0;               // players who came onto the pitch during the match
+    std::vector<jint> wasOff;
+
+    void look() {
+        const GameStatics* s = statics();
+        const runtime::ObjectArray* const actors = s->matchActors;
+        std::uint64_t hash = 1469598103934665603ull;
+        const auto mix = [&hash](const std::int64_t v) { hash = (hash ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+        const jint count = actors != nullptr ? std::min(s->matchActorCount, actors->length) : 0;
+        wasOff.resize(static_cast<std::size_t>(count), -1);
+        for (jint i = 0; i < count; ++i) {
+            auto* const a = static_cast<match::Actor*>((*actors)[i]);
+            if (a == nullptr) {
+                mix(-1);
+                continue;
+            }
+            const AnimationAsRead read = animationAsRead(a);
+            for (const jint v : {read.frame, read.frameTimer, read.finished, read.frameCode}) {
+                mix(v);
+            }
+            if (a->kind <= 1 && runtime::instanceOf(a, runtime::kCPlayer) != 0) {
+                const jint off = static_cast<match::CPlayer*>(a)->outOfPlay != 0 ? 1 : 0;
+                comingsOn += wasOff[static_cast<std::size_t>(i)] == 1 && off == 0 ? 1 : 0;
+                wasOff[static_cast<std::size_t>(i)] = off;
+            }
+        }
+        ticks.push_back(hash);
+    }
+};
+
+// The view sets aside the animations of players off the pitch and of scenery nobody reads, and
+// brings them up to date when they come on or are read: every actor's animation, at every tick,
+// stands where advancing everybody every tick leaves it, through substitutions, a sending-off,
+// extra time and a watched stretch (whose records are read whole).
+TEST_F(HeadlessMatchTest, AnimationsSetAsideStandWhereAdvancingEveryTickLeavesThem) {
+    constexpr DeterminismCase kCases[] = {
+        {"league, dry pitch", 1, 0, 1, 1, 0},
+        {"cup tie through extra time to a shoot-out", 24, 2, 3, 2, 0},
+        {"league, rainy pitch", 5, 6, 9, 1, 2},
+        {"league, watched", 3, 4, 5, 1, 0, true},
+    };
+    jint comingsOn = 0;
+    for (const DeterminismCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        MatchSettings settings = settingsOf(c);
+        settings.tickBound = kSanitizedBuild ? 3000 : c.watched ? 20000 : kMatchTickBound;
+        AnimationWatch eager;
+        AnimationWatch lazy;
+        settings.onTick = [&eager] { eager.look(); };
+        match::animation::setAsideOffPitch = false;
+        const MatchResult everyTick = playFresh(settings);
+        match::animation::setAsideOffPitch = true;
+        settings.onTick = [&lazy] { lazy.look(); };
+        const MatchResult setAside = playFresh(settings);
+        expectSamePlay(everyTick, setAside);
+        ASSERT_EQ(eager.ticks.size(), lazy.ticks.size());
+        const auto differ = std::mismatch(eager.ticks.begin(), eager.ticks.end(), lazy.ticks.begin());
+        EXPECT_TRUE(differ.first == eager.ticks.end())
+            << "first differs after tick " << (differ.first - eager.ticks.begin()) + 1;
+        EXPECT_EQ(eager.comingsOn, lazy.comingsOn);
+        comingsOn += lazy.comingsOn;
+    }
+    if (!kSanitizedBuild) {
+        EXPECT_GT(comingsOn, 0) << "no player came on: the cases miss the catching up that matters";
     }
 }
 
@@ -236,7 +343,7 @@ TEST_F(HeadlessMatchTest, GoldenTraceOfSeedOne) {
 }
 
 // What play may read of the view's recording pass, one value a tick: every actor's screen place,
-// visibility and animation, the projection and ball points left behind, the markers, the ring's
+// visibility and animation (as read), the projection and ball points left behind, the markers, the ring's
 // positions and the words playback reads of the record (its length, phase, clock, added time,
 // score and sound request).
 std::uint64_t viewStateOfTick() {
@@ -247,12 +354,13 @@ std::uint64_t viewStateOfTick() {
     };
     const runtime::ObjectArray* const actors = s->matchActors;
     for (jint i = 0; actors != nullptr && i < std::min(s->matchActorCount, actors->length); ++i) {
-        const auto* const a = static_cast<const match::Actor*>((*actors)[i]);
+        auto* const a = static_cast<match::Actor*>((*actors)[i]);
         if (a == nullptr) {
             continue;
         }
-        for (const jint value : std::initializer_list<jint>{a->screenX, a->screenY, a->visible, a->anim, a->frame, a->frameCode,
-                                 a->frameTimer, a->animFinished, a->x, a->y, a->z}) {
+        const AnimationAsRead read = animationAsRead(a);
+        for (const jint value : std::initializer_list<jint>{a->screenX, a->screenY, a->visible, a->anim, read.frame, read.frameCode,
+                                 read.frameTimer, read.finished, a->x, a->y, a->z}) {
             mix(value);
         }
     }
