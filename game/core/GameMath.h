@@ -43,8 +43,9 @@ inline jint approxPitchDistance(const jint x, const jint y) {
 }
 // (x, y) scaled to approximately length into sx, sy; (0, 0) for a zero vector: scaleVectorTo's
 // pair, for callers that go on computing with it. Inline: every running player asks every tick.
-inline void scaledVector(const jint length, const jint x, const jint y, jint& sx, jint& sy) {
-    const jint n = approxDistance(x, y);
+// scaledVector for a caller that has measured approxDistance(x, y) already: n.
+inline void scaledVectorMeasured(const jint length, const jint x, const jint y, const jint n, jint& sx,
+                                 jint& sy) {
     if (n == 0) {
         sx = 0;
         sy = 0;
@@ -52,6 +53,9 @@ inline void scaledVector(const jint length, const jint x, const jint y, jint& sx
     }
     sx = runtime::idiv(length * x, n);
     sy = runtime::idiv(length * y, n);
+}
+inline void scaledVector(const jint length, const jint x, const jint y, jint& sx, jint& sy) {
+    scaledVectorMeasured(length, x, y, approxDistance(x, y), sx, sy);
 }
 // vectorX, vectorY := a step of length speed in direction 0..7 (0 up, clockwise); any other
 // direction leaves both unchanged.

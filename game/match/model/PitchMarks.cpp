@@ -157,28 +157,10 @@ jint slideMarkAt(const CPlayer* p) {
     }
 }
 
-// While a player is not visible his marks are off.
-void clearMarksUnseen(CPlayer* p) {
-    runtime::ByteArray* const trail = p->trail;
-    if (p->visible != 0 || trail == nullptr) {
-        return;
-    }
-    if (trail->length >= kTrailMarks * kTrailMarkBytes) {
-        // The whole trail, through its storage: nothing here allocates.
-        runtime::jbyte* const bytes = trail->data();
-        for (jint m = 0; m < kTrailMarks; ++m) {
-            bytes[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
-        }
-    } else {
-        for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
-            (*trail)[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
-        }
-    }
-}
+} // namespace
 
-// The trail's frame where a mark may be made or followed: in the snow or the rain, or while a
-// slide starts or runs.
-[[gnu::noinline]] void updateMarks(CPlayer* p, GameStatics* s) {
+[[gnu::noinline]] void updateTrailMarks(CPlayer* const p) {
+    GameStatics* const s = statics();
     const jint anim = trailAnimation(p, s->pitchCondition);
     if (anim >= 0) {
         writeMark(p, anim);
@@ -192,19 +174,8 @@ void clearMarksUnseen(CPlayer* p) {
     clearMarksUnseen(p);
 }
 
-} // namespace
-
-// Every player runs this every tick, and marks are rare: they are made out of line, so that the
-// common pass, on a dry pitch with no slide, saves no registers for them.
 void CPlayer::updateTrail() {
-    GameStatics* const s = statics();
-    const jint condition = s->pitchCondition;
-    if (condition == core::kSnowPitch || condition == core::kRainPitch || startSlide != 0 ||
-        state == kSlidingState || state == kDivingState) [[unlikely]] {
-        updateMarks(this, s);
-        return;
-    }
-    clearMarksUnseen(this);
+    updatePlayerTrail(this);
 }
 
 void CPlayer::paintPlayerEffects(profile::Graphics* const g, const jint camX, const jint camY) {

@@ -50,28 +50,45 @@ inline bool hasRunningMark(const CPlayer* const player) {
     return false;
 }
 
-// CPlayer::updateTrail with its common frames inline: every player runs it every tick, and on a
-// dry pitch, without a slide or a dive, it only puts out the marks of a player out of view (the
-// four sprite bytes of a whole trail, where nothing allocates).
-inline void updatePlayerTrail(CPlayer* const player) {
+// Whether the trail's frame may make or follow a mark: in the snow or the rain, or while a slide
+// starts or runs (a dive's too).
+inline bool trailMakesMarks(const CPlayer* const player) {
     const jint condition = statics()->pitchCondition;
-    if (condition == core::kSnowPitch || condition == core::kRainPitch || player->startSlide != 0 ||
-        player->state == kSlidingState || player->state == kDivingState) [[unlikely]] {
-        player->updateTrail();
-        return;
-    }
+    return condition == core::kSnowPitch || condition == core::kRainPitch || player->startSlide != 0 ||
+           player->state == kSlidingState || player->state == kDivingState;
+}
+
+// While a player is not visible his marks are off.
+inline void clearMarksUnseen(CPlayer* const player) {
     runtime::ByteArray* const trail = player->trail;
     if (player->visible != 0 || trail == nullptr) {
         return;
     }
-    if (trail->length < kTrailMarks * kTrailMarkBytes) [[unlikely]] {
-        player->updateTrail();
+    if (trail->length >= kTrailMarks * kTrailMarkBytes) [[likely]] {
+        // The whole trail, through its storage: nothing here allocates.
+        runtime::jbyte* const bytes = trail->data();
+        for (jint m = 0; m < kTrailMarks; ++m) {
+            bytes[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
+        }
+    } else {
+        for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
+            (*trail)[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
+        }
+    }
+}
+
+// The trail's frame where trailMakesMarks holds: marks made and followed, then clearMarksUnseen.
+// Out of line: marks are rare.
+void updateTrailMarks(CPlayer* player);
+
+// CPlayer::updateTrail, inline: every player runs it every tick, and on a dry pitch without a
+// slide or a dive it only puts out the marks of a player out of view.
+inline void updatePlayerTrail(CPlayer* const player) {
+    if (trailMakesMarks(player)) [[unlikely]] {
+        updateTrailMarks(player);
         return;
     }
-    runtime::jbyte* const bytes = trail->data();
-    for (jint m = 0; m < kTrailMarks; ++m) {
-        bytes[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
-    }
+    clearMarksUnseen(player);
 }
 
 // True when the ball, projected onto the pitch image, lies inside the net at the +x end (its box

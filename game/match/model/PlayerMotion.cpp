@@ -332,10 +332,7 @@ jint runVectorTowards(CPlayer* p, GameStatics* const s, const jint speed, const 
                       const jint length, const jint radius, jint& vx, jint& vy) {
     jint mx = 0;
     jint my = 0;
-    if (length != 0) {
-        mx = runtime::idiv(speed * dx, length);
-        my = runtime::idiv(speed * dy, length);
-    }
+    core::scaledVectorMeasured(speed, dx, dy, length, mx, my);
     CPlayer::RunScaling& kept = p->runScaling;
     if (mx != kept.mx || my != kept.my || speed != kept.speed || radius != kept.radius) {
         const jint scaledRadius = rescaleVectorToScreen(s, speed, mx, my, radius);

@@ -630,12 +630,13 @@ void paintActorAs(Actor* const actor, profile::Graphics* const g, const jint cam
 // the final scene painted on a screen the board's, so while neither is made their animation is
 // set aside.
 template <bool kWhole> void setSceneryAside(GameStatics* const s, const profile::Graphics* const g) {
+    Actor* const board = s->boardActor.get();
     const bool boardRead = kWhole || (g != nullptr && s->matchPhase == kPhaseFinal);
-    for (Actor* const actor : {s->boardActor.get(), s->flagActor.get(), s->benchActorA.get(), s->benchActorB.get()}) {
+    for (Actor* const actor : {board, s->flagActor.get(), s->benchActorA.get(), s->benchActorB.get()}) {
         if (actor == nullptr) {
             continue;
         }
-        if (kWhole || (actor == s->boardActor.get() && boardRead)) {
+        if (kWhole || (actor == board && boardRead)) {
             animation::bringBack(actor);
         } else {
             animation::setAside(actor);
