@@ -87,6 +87,32 @@ constexpr jint kExtraAnim = 1;
 constexpr jint kExtraDx = 13;
 constexpr jint kExtraDy = 4;
 
+// The screen point of an actor projected from the pitch (placement 0): an actor still at the point
+// it was last projected from takes the noted answer, which projectToScreen's arithmetic renews.
+[[gnu::always_inline]] inline void projectNoted(Actor* const a, jint& sx, jint& sy) {
+    const jint x = a->x;
+    const jint y = a->y;
+    const jint z = a->z;
+    if (x != a->projectedFromX || y != a->projectedFromY || z != a->projectedFromZ) {
+        a->projectedFromX = x;
+        a->projectedFromY = y;
+        a->projectedFromZ = z;
+        a->projectedToX = screenXOfPoint(x, y);
+        a->projectedToY = screenYOfPoint(x, y, z);
+    }
+    sx = a->projectedToX;
+    sy = a->projectedToY;
+    a->screenX = sx;
+    a->screenY = sy;
+}
+
+// Whether the actor's box at screen point (sx, sy) meets the window, edges included.
+[[gnu::always_inline]] inline bool boxMeetsWindow(const Actor* const a, const jint sx, const jint sy,
+                                                  const jint camX, const jint camY) {
+    return sx + a->boxRight >= camX && sx + a->boxLeft <= camX + kScreenWidth && sy + a->boxBottom >= camY &&
+           sy + a->boxTop <= camY + kScreenHeight;
+}
+
 // Actor::updateScreenPosition, inlined into the recording pass, which places every actor every
 // tick: the projected point (and the ball's ground point) and whether its box meets the window.
 [[gnu::always_inline]] inline void placeOnScreen(Actor* const a, GameStatics* const s, const jint camX,
@@ -95,26 +121,12 @@ constexpr jint kExtraDy = 4;
     jint sx = 0;
     jint sy = 0;
     if (a->placement == kPlacementProjected) {
-        // projectToScreen's arithmetic inline; projectedX and projectedY are left as it leaves them.
-        // An actor still at the point it was last projected from takes the noted answer.
-        const jint x = a->x;
-        const jint y = a->y;
-        const jint z = a->z;
-        if (x != a->projectedFromX || y != a->projectedFromY || z != a->projectedFromZ) {
-            a->projectedFromX = x;
-            a->projectedFromY = y;
-            a->projectedFromZ = z;
-            a->projectedToX = screenXOfPoint(x, y);
-            a->projectedToY = screenYOfPoint(x, y, z);
-        }
-        sx = a->projectedToX;
-        sy = a->projectedToY;
-        a->screenX = sx;
-        a->screenY = sy;
+        // projectedX and projectedY are left as projectToScreen leaves them.
+        projectNoted(a, sx, sy);
         s->projectedX = sx;
         s->projectedY = sy;
         if (a->kind == kKindBall) {
-            s->projectedY = screenYOfPoint(x, y, 0);
+            s->projectedY = screenYOfPoint(a->x, a->y, 0);
             s->ballGroundX = sx;
             s->ballGroundY = s->projectedY;
         }
@@ -122,10 +134,7 @@ constexpr jint kExtraDy = 4;
         sx = a->screenX;
         sy = a->screenY;
     }
-    a->visible = sx + a->boxRight >= camX && sx + a->boxLeft <= camX + kScreenWidth && sy + a->boxBottom >= camY &&
-                         sy + a->boxTop <= camY + kScreenHeight
-                     ? 1
-                     : 0;
+    a->visible = boxMeetsWindow(a, sx, sy, camX, camY) ? 1 : 0;
 }
 
 Actor* actorAt(const runtime::ObjectArray* array, const jint i) {
@@ -644,14 +653,9 @@ template <bool kWhole> void setSceneryAside(GameStatics* const s, const profile:
     }
 }
 
-template <bool kWhole> void recordMatchView(GameStatics* const s, profile::Graphics* const g) {
-    setSceneryAside<kWhole>(s, g);
-    recordFrameHeader();
-    if (s->matchDayMode != 0) {
-        s->frameLength = kFirstCommandWord;
-    } else {
-        core::infoScreenServices().paintPitchsideFigures(g);
-    }
+// The actors of one pass put in depth order and painted: placed on the screen, gathered in
+// screen y order (the ball by its ground point) and painted, the ball's trail before it.
+template <bool kWhole> void paintActorsInOrder(GameStatics* const s, profile::Graphics* const g) {
     s->sortedActorCount = 0;
     const runtime::ObjectArray* const actors = s->matchActors;
     jint savedX = 0;
@@ -712,6 +716,275 @@ template <bool kWhole> void recordMatchView(GameStatics* const s, profile::Graph
             recordTrail<kWhole>(s, actor, g);
         }
         paintActorAs<kWhole>(actor, g, s->cameraX, s->cameraY);
+    }
+}
+
+// The pass over the actors for a record nobody reads, which keeps only what play reads of it:
+// every actor's screen place and visibility, the projection and ball points left behind, the
+// marker flags, lastEventPlayer, the nets, the ball marks, the player effects and the frame
+// length (the count of sprite commands, which moves the replay ring). Of the actors shown, an
+// outfield player or touchline figure who is nobody in particular (neither holding, receiving nor
+// named by the last event, with no mark running) changes only the count and, on the pitch,
+// clears lastEventPlayer outside the kick-off; scenery changes only the count, but for a goal
+// frame whose nets are done and the final scene's board. Those are counted and left out of the
+// order (a goal frame still has the ball's depth test made against it). The rest (the keepers,
+// whose marker flags the order decides, the ball, the players in particular) go through the
+// depth order and the paint as for any record. False, with nothing changed but the actors' places
+// (which the whole pass makes again alike), where a case is left to the whole pass: an actor
+// painted at once, the ball's trail and effect, a list or record that may lack room.
+bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
+    const runtime::ObjectArray* const actors = s->matchActors;
+    const runtime::ObjectArray* const sorted = s->sortedActors;
+    const runtime::ShortArray* const record = s->frameRecord;
+    if (actors == nullptr || sorted == nullptr || record == nullptr || s->topState == core::kTopStateMenus ||
+        s->ballEffectActive != 0) {
+        return false;
+    }
+    const jint actorCount = std::min(s->matchActorCount, actors->length);
+    // Every actor has room in the list, and every command (an actor's, the shadow's) in the record.
+    if (sorted->length < actorCount || s->frameLength < kFirstCommandWord ||
+        s->frameLength + kCommandLength * (actorCount + 1) > record->length - 1) {
+        return false;
+    }
+    s->sortedActorCount = 0;
+    // Locals: stores to the actors would otherwise make every statics field read again.
+    const jint camX = s->cameraX;
+    const jint camY = s->cameraY;
+    const CPlayer* const holder = s->ballHolder.get();
+    const CPlayer* const receiver = s->receivingPlayer.get();
+    const CPlayer* const lastEvent = s->lastEventPlayer.get();
+    const ShownKinds shown(s);
+    const SidelineFigures sideline(s);
+    DepthOrder order(s);
+    // The final scene paints around the board straight onto the screen.
+    const bool finalScene = s->matchPhase == kPhaseFinal && g != nullptr;
+    jint counted = 0;
+    bool outfieldOnPitch = false;
+    bool goalShown = false;
+    bool ballSorted = false;
+    bool projected = false;
+    jint lastX = 0;
+    jint lastY = 0;
+    jint savedX = 0;
+    jint savedY = 0;
+    {
+        // Nothing in the loop allocates: the actors are read straight from their storage.
+        runtime::Object* const* const slots = actors->data();
+        for (jint i = 0; i < actorCount; ++i) {
+            Actor* const actor = static_cast<Actor*>(slots[i]);
+            if (actor == nullptr) {
+                continue;
+            }
+            const jint placement = actor->placement;
+            const jint kind = actor->kind;
+            // placeOnScreen, with the projection left behind noted in locals and stored once.
+            jint sx = 0;
+            jint sy = 0;
+            if (placement == kPlacementProjected) [[likely]] {
+                if (!shown(actor)) {
+                    continue;
+                }
+                projectNoted(actor, sx, sy);
+                projected = true;
+                lastX = sx;
+                lastY = sy;
+                if (kind == kKindBall) {
+                    lastY = screenYOfPoint(actor->x, actor->y, 0);
+                    s->ballGroundX = sx;
+                    s->ballGroundY = lastY;
+                }
+            } else {
+                if (placement == Actor::kPlacementHidden || !shown(actor)) {
+                    continue;
+                }
+                if (placement == kPlacementAtOnce) {
+                    return false;
+                }
+                sx = actor->screenX;
+                sy = actor->screenY;
+            }
+            const bool visible = boxMeetsWindow(actor, sx, sy, camX, camY);
+            actor->visible = visible ? 1 : 0;
+            if (!visible && kind != kKindBall) {
+                continue;
+            }
+            if (isPlayerActor(actor)) {
+                const auto* const player = static_cast<const CPlayer*>(actor);
+                const bool figure = kind == kKindOutfield && sideline(actor);
+                if (player->outOfPlay != 0 && !figure) {
+                    continue; // records nothing
+                }
+                if (kind == kKindOutfield && player != holder && player != receiver && player != lastEvent &&
+                    !hasRunningMark(player)) {
+                    outfieldOnPitch = outfieldOnPitch || !figure;
+                    ++counted;
+                    continue;
+                }
+            } else if (kind != kKindBall && !(kind == kKindGoal && actor->animFinished != 0) &&
+                       !(kind == kKindShowA && finalScene)) {
+                // Scenery records its command and nothing else; a goal frame is still one the
+                // ball's depth test is made against.
+                goalShown = goalShown || kind == kKindGoal;
+                ++counted;
+                continue;
+            }
+            if (kind == kKindBall) {
+                ballSorted = true;
+                savedX = actor->screenX;
+                savedY = actor->screenY;
+                actor->screenX = s->ballGroundX;
+                actor->screenY = s->ballGroundY - (s->ballSortsAbove != 0 ? 1 : 0);
+            }
+            order.add(actor);
+        }
+    }
+    if (projected) {
+        s->projectedX = lastX;
+        s->projectedY = lastY;
+    }
+    // The first outfield paint outside the kick-off clears it, before any paint reads it.
+    if (outfieldOnPitch && s->matchPhase != kPhaseKickOff) {
+        s->lastEventPlayer = nullptr;
+    }
+    s->frameLength += kCommandLength * counted;
+    order.flush(paintOrderRead(s));
+    if (Actor* const ball = s->ball; ball != nullptr) {
+        ball->screenX = savedX;
+        ball->screenY = savedY;
+    }
+    orderBallAndGoal(s);
+    if (goalShown && ballSorted && ballBeyondGoalLine(s->ball)) {
+        // The order of ball and goal frame is read only through what the test leaves behind (a
+        // projection), which a second test leaves alike.
+        ballGoalDepthTest();
+    }
+    // Painting leaves the sorted list alone; each entry is read through the array, as a paint may
+    // allocate.
+    const jint sortedCount = std::min(s->sortedActorCount, sorted->length);
+    for (jint i = 0; i < sortedCount; ++i) {
+        paintActorAs<false>(static_cast<Actor*>((*s->sortedActors)[i]), g, camX, camY);
+    }
+    return true;
+}
+
+#if TARNWICK_CHECKED
+// What play reads of the actors' pass, taken after each pass of a checked build's comparison.
+struct PlayReadView {
+    static constexpr jint kActors = 64;
+    jint projectedX = 0;
+    jint projectedY = 0;
+    jint ballGroundX = 0;
+    jint ballGroundY = 0;
+    jint markerFlags = 0;
+    jint frameLength = 0;
+    jint overflowLogged = 0;
+    const CPlayer* lastEvent = nullptr;
+    jint ballMarks[kBallMarks * kBallMarkLength] = {};
+    jint nets[4] = {};
+    jint places[3 * kActors] = {};
+
+    explicit PlayReadView(const GameStatics* const s)
+        : projectedX(s->projectedX), projectedY(s->projectedY), ballGroundX(s->ballGroundX),
+          ballGroundY(s->ballGroundY), markerFlags(s->markerFlags), frameLength(s->frameLength),
+          overflowLogged(s->recordOverflowLogged), lastEvent(s->lastEventPlayer.get()) {
+        std::copy_n(s->ballMarks, kBallMarks * kBallMarkLength, ballMarks);
+        const Actor* const netA = s->netActorA;
+        const Actor* const netB = s->netActorB;
+        if (netA != nullptr) {
+            nets[0] = netA->frame;
+            nets[1] = netA->frameCode;
+        }
+        if (netB != nullptr) {
+            nets[2] = netB->frame;
+            nets[3] = netB->frameCode;
+        }
+        const runtime::ObjectArray* const actors = s->matchActors;
+        const jint count = actors != nullptr ? std::min({s->matchActorCount, actors->length, kActors}) : 0;
+        for (jint i = 0; i < count; ++i) {
+            if (const Actor* const actor = static_cast<const Actor*>((*actors)[i]); actor != nullptr) {
+                places[3 * i] = actor->screenX;
+                places[3 * i + 1] = actor->screenY;
+                places[3 * i + 2] = actor->visible;
+            }
+        }
+    }
+    bool operator==(const PlayReadView&) const = default;
+    // Puts back what a pass changes other than the places, which the next pass makes again.
+    void restore(GameStatics* const s) const {
+        s->projectedX = projectedX;
+        s->projectedY = projectedY;
+        s->ballGroundX = ballGroundX;
+        s->ballGroundY = ballGroundY;
+        s->markerFlags = markerFlags;
+        s->frameLength = frameLength;
+        s->recordOverflowLogged = overflowLogged;
+        s->lastEventPlayer = const_cast<CPlayer*>(lastEvent);
+        std::copy_n(ballMarks, kBallMarks * kBallMarkLength, s->ballMarks);
+        if (Actor* const netA = s->netActorA; netA != nullptr) {
+            netA->frame = nets[0];
+            netA->frameCode = nets[1];
+        }
+        if (Actor* const netB = s->netActorB; netB != nullptr) {
+            netB->frame = nets[2];
+            netB->frameCode = nets[3];
+        }
+    }
+};
+
+// A player's running marks move on with each paint (and may load images): a pass with one is not
+// made twice.
+bool anyRunningMark(const GameStatics* const s) {
+    const runtime::ObjectArray* const actors = s->matchActors;
+    const jint count = actors != nullptr ? std::min(s->matchActorCount, actors->length) : 0;
+    for (jint i = 0; i < count; ++i) {
+        const Actor* const actor = static_cast<const Actor*>((*actors)[i]);
+        if (actor != nullptr && isPlayerActor(actor) && hasRunningMark(static_cast<const CPlayer*>(actor))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The unread pass, then (where it can be made twice) the whole pass from the same start without
+// the screen: what play reads of the two must agree.
+void paintActorsUnreadChecked(GameStatics* const s, profile::Graphics* const g) {
+    const bool twice = !anyRunningMark(s);
+    const PlayReadView before(s);
+    if (!paintActorsUnread(s, g)) {
+        paintActorsInOrder<false>(s, g);
+        return;
+    }
+    if (!twice) {
+        return;
+    }
+    const PlayReadView unread(s);
+    before.restore(s);
+    paintActorsInOrder<false>(s, nullptr);
+    if (!(PlayReadView(s) == unread)) {
+        runtime::log("match view: the unread pass differs from the whole pass at frame length %d", s->frameLength);
+        std::abort();
+    }
+}
+#endif
+
+template <bool kWhole> void recordMatchView(GameStatics* const s, profile::Graphics* const g) {
+    setSceneryAside<kWhole>(s, g);
+    recordFrameHeader();
+    if (s->matchDayMode != 0) {
+        s->frameLength = kFirstCommandWord;
+    } else {
+        core::infoScreenServices().paintPitchsideFigures(g);
+    }
+    if constexpr (kWhole) {
+        paintActorsInOrder<true>(s, g);
+    } else {
+#if TARNWICK_CHECKED
+        paintActorsUnreadChecked(s, g);
+#else
+        if (!paintActorsUnread(s, g)) {
+            paintActorsInOrder<false>(s, g);
+        }
+#endif
     }
     if (s->ballEffectActive != 0) {
         Actor* const effect = s->ballEffectActor;

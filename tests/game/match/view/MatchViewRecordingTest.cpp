@@ -17,6 +17,7 @@
 #include "profile/Image.h"
 #include "runtime/Arrays.h"
 #include "runtime/ObjectManager.h"
+#include "runtime/System.h"
 #include "tests/game/support/GameResourceFixture.h"
 #include "tests/game/support/MatchTeams.h"
 
@@ -44,9 +45,16 @@ class MatchViewRecordingTest : public GameResourceFixture {
 protected:
     void SetUp() override {
         GameResourceFixture::SetUp();
+        freshView();
+    }
+
+    // An empty view: a replay ring, the frame record, no actors, the camera at the origin.
+    static void freshView() {
         GameStatics* s = statics();
         s->topState = core::kTopStateMatch;
-        s->replayRing = runtime::newShortArray(kRingLength);
+        if (s->replayRing == nullptr) {
+            s->replayRing = runtime::newShortArray(kRingLength);
+        }
         s->ringReadPos = 0;
         s->ringWritePos = 0;
         s->ringHasData = 0;
@@ -424,6 +432,129 @@ TEST_F(MatchViewRecordingTest, ARecordWithAGraphicsEqualsOneWithout) {
     EXPECT_EQ(headless[kFirstBallMarkWord + 2], 2);
     EXPECT_EQ(headless[kFirstBallMarkWord + 5], 3);
     EXPECT_EQ(headless[kFirstBallMarkWord + 11], 3);
+}
+
+// A record nobody reads (its frames never painted, skipping) is made by a lighter pass that must
+// leave all that play reads as the whole pass does: every actor's screen place and visibility,
+// the projection and ball points, markerFlags (whose low byte the depth order of keepers and
+// receiver decides), lastEventPlayer, the nets, the ball marks and the record's length.
+TEST_F(MatchViewRecordingTest, ARecordNobodyReadsLeavesWhatPlayReadsAsAWholeRecordDoes) {
+    struct Case {
+        const char* what;
+        jint holder;   // team * 11 + slot, -1 nobody
+        jint receiver; // as holder
+        jint lastEvent;
+        jint receiverY;
+        jint phase;
+        jint step;
+        jint ballX;
+        bool netsDone;
+        jint cameraX;
+    };
+    const Case cases[] = {
+        {"the receiver below both keepers", -1, 5, -1, 700, 3, 0, 0, false, 0},
+        {"the receiver above both keepers", -1, 5, -1, 20, 3, 0, 0, false, 0},
+        {"the receiver between the keepers", -1, 5, -1, 150, 3, 0, 0, false, 0},
+        {"a keeper holds", 11, -1, -1, 300, 3, 0, 0, false, 0},
+        {"one holds, another receives", 4, 17, -1, 300, 3, 0, 0, false, 0},
+        {"nobody holds or receives", -1, -1, -1, 300, 3, 0, 0, false, 0},
+        {"the kick-off keeps the last event's player", -1, 5, 7, 300, 1, 0, 0, false, 0},
+        {"after the kick-off he is cleared", -1, 5, 7, 300, 3, 0, 0, false, 0},
+        {"step 12 names nobody", 4, -1, -1, 300, 3, 12, 0, false, 0},
+        {"the ball beyond a goal line", -1, 5, -1, 300, 3, 0, -140000, false, 0},
+        {"the ball beyond the other goal line", -1, 5, -1, 300, 3, 0, 141000, false, 0},
+        {"the nets' animation done", 4, -1, -1, 300, 3, 0, 0, true, 0},
+        {"the camera away from most", -1, 5, -1, 300, 3, 0, 0, false, 400},
+    };
+    const auto run = [](const Case& c, const bool unread) {
+        runtime::System::gc(); // the last run's teams go
+        freshView();
+        makeTeams();
+        GameStatics* s = statics();
+        match::setFramePaintingSkipped(unread);
+        s->matchDayMode = 1;
+        s->matchPhase = c.phase;
+        s->phaseStep = c.step;
+        s->cameraX = c.cameraX;
+        s->pitchCondition = 2;
+        for (jint m = 0; m < 4; ++m) {
+            s->ballMarks[3 * m] = 40 * m;
+            s->ballMarks[3 * m + 1] = 50;
+            s->ballMarks[3 * m + 2] = m;
+        }
+        const auto player = [](const jint code) {
+            return code < 0 ? nullptr : teamPlayer(code / 11, code % 11);
+        };
+        for (jint t = 0; t < 2; ++t) {
+            for (jint slot = 0; slot < 11; ++slot) {
+                CPlayer* p = teamPlayer(t, slot);
+                // Team 1 from its eighth player on stands off the window.
+                place(p, slot == 0 ? 1 : 0, 20 * slot + 300 * t, slot == 0 ? 100 + 100 * t : 120 + 30 * slot);
+                p->distanceToBall = 1000 + slot;
+                p->bookings = slot % 3;
+                p->unfit = slot % 2;
+            }
+        }
+        teamPlayer(0, 9)->outOfPlay = 1;
+        s->ballHolder = player(c.holder);
+        s->receivingPlayer = player(c.receiver);
+        s->lastEventPlayer = player(c.lastEvent);
+        for (CPlayer* p : {s->ballHolder.get(), s->receivingPlayer.get()}) {
+            if (p != nullptr) {
+                p->distanceToBall = 0;
+            }
+        }
+        if (CPlayer* receiver = s->receivingPlayer; receiver != nullptr) {
+            receiver->screenY = c.receiverY;
+        }
+        s->sidelineActors = runtime::newObjectArray(2, runtime::kActor);
+        for (jint side = 0; side < 2; ++side) {
+            auto* figure = runtime::newObject<CPlayer>();
+            (*s->sidelineActors)[side] = figure;
+            place(figure, 0, 200 + side, 600);
+            figure->outOfPlay = 1;
+        }
+        Actor* goal = addActor(3, 240, 90);
+        goal->animFinished = c.netsDone ? 1 : 0;
+        s->netActorA = runtime::newObject<Actor>();
+        s->netActorB = runtime::newObject<Actor>();
+        s->netActorB->frameCode = 5;
+        s->netActorA->frame = 4;
+        addActor(4, 600, 40); // off the window
+        // The ball and a bench projected from the pitch.
+        Actor* ball = addBall(0, 0);
+        ball->placement = 0;
+        ball->x = c.ballX;
+        ball->y = 3000;
+        ball->z = 900;
+        Actor* bench = addActor(10, 0, 0);
+        bench->placement = 0;
+        bench->x = 5000;
+        bench->y = -7000;
+        match::paintMatchView(nullptr);
+        match::setFramePaintingSkipped(false);
+        std::vector<jint> read;
+        for (jint i = 0; i < s->matchActorCount; ++i) {
+            const Actor* a = static_cast<const Actor*>((*s->matchActors)[i]);
+            read.insert(read.end(), {a->screenX, a->screenY, a->visible});
+        }
+        const CPlayer* lastEvent = s->lastEventPlayer;
+        read.insert(read.end(), {s->projectedX, s->projectedY, s->ballGroundX, s->ballGroundY, s->markerFlags,
+                                 lastEvent != nullptr ? lastEvent->slot : -1, (*s->frameRecord)[kLengthWord],
+                                 s->ringWritePos, s->netActorA->frame, s->netActorA->frameCode,
+                                 s->netActorB->frame, s->netActorB->frameCode});
+        read.insert(read.end(), s->ballMarks, s->ballMarks + 12);
+        return read;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<jint> whole = run(c, false);
+        EXPECT_EQ(run(c, true), whole);
+    }
+    // The cases reach what they name: the order decides the low byte.
+    const auto lowByte = [](const std::vector<jint>& read) { return read[read.size() - 20] & 0xFF; };
+    EXPECT_EQ(lowByte(run(cases[0], true)), 5);
+    EXPECT_EQ(lowByte(run(cases[1], true)), 32);
 }
 
 } // namespace
