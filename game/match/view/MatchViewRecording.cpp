@@ -762,9 +762,8 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
     bool outfieldOnPitch = false;
     bool goalShown = false;
     bool ballSorted = false;
-    bool projected = false;
-    jint lastX = 0;
-    jint lastY = 0;
+    // The last actor projected, whose point the projection is left at (the ground point of a ball).
+    const Actor* lastProjected = nullptr;
     jint savedX = 0;
     jint savedY = 0;
     {
@@ -777,7 +776,7 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
             }
             const jint placement = actor->placement;
             const jint kind = actor->kind;
-            // placeOnScreen, with the projection left behind noted in locals and stored once.
+            // placeOnScreen, the projection it leaves behind stored once after the loop.
             jint sx = 0;
             jint sy = 0;
             if (placement == kPlacementProjected) [[likely]] {
@@ -785,13 +784,10 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
                     continue;
                 }
                 projectNoted(actor, sx, sy);
-                projected = true;
-                lastX = sx;
-                lastY = sy;
+                lastProjected = actor;
                 if (kind == kKindBall) {
-                    lastY = screenYOfPoint(actor->x, actor->y, 0);
                     s->ballGroundX = sx;
-                    s->ballGroundY = lastY;
+                    s->ballGroundY = screenYOfPoint(actor->x, actor->y, 0);
                 }
             } else {
                 if (placement == Actor::kPlacementHidden || !shown(actor)) {
@@ -838,9 +834,9 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
             order.add(actor);
         }
     }
-    if (projected) {
-        s->projectedX = lastX;
-        s->projectedY = lastY;
+    if (lastProjected != nullptr) {
+        s->projectedX = lastProjected->projectedToX;
+        s->projectedY = lastProjected->kind == kKindBall ? s->ballGroundY : lastProjected->projectedToY;
     }
     // The first outfield paint outside the kick-off clears it, before any paint reads it.
     if (outfieldOnPitch && s->matchPhase != kPhaseKickOff) {
