@@ -234,9 +234,12 @@ void CTeam::computeShape(jint bx, const jint by) {
     const runtime::ObjectArray* const squad = players;
     const jint last = squad != nullptr ? std::min(kLastOnPitch, squad->length - 1) : 0;
 
-    // Every byte of the inputs is set: they are compared as bytes.
-    const ShapeInputs in{bx,
-                         by,
+    // Every byte of the inputs is set: they are compared as bytes. The reference cell is kept as
+    // the shape reads it: its y only by quarters, and without the ball its x only as below 1,
+    // below 8 or beyond (a ball moving within these gives the same shape).
+    const jint keptX = withBall ? bx : (bx >= 1 ? 1 : 0) + (bx >= kDeepFront ? 2 : 0);
+    const ShapeInputs in{keptX,
+                         by >> 2,
                          phase,
                          keeperHolds ? 1 : 0,
                          possession,
@@ -628,8 +631,11 @@ bool readOrdersInputs(const CTeam* const team, OrdersInputs& in) {
     in.possession = team->possession;
     in.ballCellX = team->ballCellX;
     in.ballCellY = team->ballCellY;
-    in.offsideLineCell = team->offsideLineCell;
-    in.lateralFlag = team->lateralFlag;
+    // Without the ball the placing reads neither the offside line nor the lateral flag (the line
+    // moves with the opponents' defence while the team waits for the ball).
+    const bool defending = team->possession == kNoBall;
+    in.offsideLineCell = defending ? 0 : team->offsideLineCell;
+    in.lateralFlag = defending ? 0 : team->lateralFlag;
     in.tactic1 = team->tactic1;
     in.formationIndex = team->formationIndex;
     in.phaseStep = s->phaseStep;
