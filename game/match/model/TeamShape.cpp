@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
@@ -160,9 +161,10 @@ namespace {
 // The shape is worked out twice a tick for the second team and once for the first, and between
 // two of them the ball's cell, the opponents' front lines and every player's own inputs mostly
 // stay. What the shape reads is kept with what it gave, a team at a time; the same inputs again
-// give the same cells without the sums. A new attack's draw is never replayed.
-constexpr jint kShapePlayerInputs = 7;
-
+// give the same cells without the sums. A new attack's draw is never replayed. The team's inputs
+// are compared first; a player's are compared where they lie, with no copy made of them, and his
+// cells are written back as he passes (a later player who differs has every cell worked out
+// afresh, so an early write-back does no harm).
 struct ShapeInputs {
     jint bx;
     jint by;
@@ -175,16 +177,38 @@ struct ShapeInputs {
     jint opponentFront;
     jint shapeFront;
     jint last;
-    jint players[kLastOnPitch][kShapePlayerInputs];
+};
+
+// What the shape reads of one player; off the pitch only that.
+struct ShapePlayer {
+    jint onPitch;
+    jint homeCellX;
+    jint homeCellY;
+    jint advanceNow;
+    jint advanceSetting;
+    jint formationSlot;
+    jint role;
+    jint cellX;
+    jint cellY;
 };
 
 struct ShapeMemo {
     bool valid = false;
     ShapeInputs inputs;
-    jint cells[kLastOnPitch][2];
+    ShapePlayer players[kLastOnPitch];
 };
 
 ShapeMemo shapeMemo[2];
+
+// Whether the player's inputs are those kept (the cells aside).
+bool sameShapeInputs(const ShapePlayer& kept, const CPlayer* const p) {
+    if (!onPitch(p)) {
+        return kept.onPitch == 0;
+    }
+    return kept.onPitch != 0 && kept.homeCellX == p->homeCellX && kept.homeCellY == p->homeCellY &&
+           kept.advanceNow == p->advanceNow && kept.advanceSetting == p->advanceSetting &&
+           kept.formationSlot == p->formationSlot && kept.role == p->role;
+}
 
 } // namespace
 
@@ -210,45 +234,44 @@ void CTeam::computeShape(jint bx, const jint by) {
     const runtime::ObjectArray* const squad = players;
     const jint last = squad != nullptr ? std::min(kLastOnPitch, squad->length - 1) : 0;
 
-    // Every byte of the inputs is set: they are compared as bytes.
-    ShapeInputs in;
-    in.bx = bx;
-    in.by = by;
-    in.phase = phase;
-    in.keeperHolds = keeperHolds ? 1 : 0;
-    in.possession = possession;
-    in.defensiveSetting = defensiveSetting;
-    in.attackingSetting = attackingSetting;
-    in.clearAttackers = tactic8Clear != 0 ? 1 : 0;
-    in.opponentFront = opponentFront;
-    in.shapeFront = shapeFront;
-    in.last = last;
-    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
-        jint* const f = in.players[i - kFirstOutfield];
-        const CPlayer* const p = i <= last ? static_cast<const CPlayer*>((*squad)[i]) : nullptr;
-        if (!onPitch(p)) {
-            std::fill(f, f + kShapePlayerInputs, 0);
-            continue;
-        }
-        f[0] = 1;
-        f[1] = p->homeCellX;
-        f[2] = p->homeCellY;
-        f[3] = p->advanceNow;
-        f[4] = p->advanceSetting;
-        f[5] = p->formationSlot;
-        f[6] = p->role;
-    }
+    // Every byte of the inputs is set: they are compared as bytes. The reference cell is kept as
+    // the shape reads it: its y only by quarters, and without the ball its x only as below 1,
+    // below 8 or beyond (a ball moving within these gives the same shape).
+    const jint keptX = withBall ? bx : (bx >= 1 ? 1 : 0) + (bx >= kDeepFront ? 2 : 0);
+    const ShapeInputs in{keptX,
+                         by >> 2,
+                         phase,
+                         keeperHolds ? 1 : 0,
+                         possession,
+                         defensiveSetting,
+                         attackingSetting,
+                         tactic8Clear != 0 ? 1 : 0,
+                         opponentFront,
+                         shapeFront,
+                         last};
+    static_assert(sizeof(ShapeInputs) == 11 * sizeof(jint));
     ShapeMemo* const memo = teamIndex == 0 || teamIndex == 1 ? &shapeMemo[teamIndex] : nullptr;
+    // A debug build works a replayed shape out all the same and stops if the cells differ.
+    [[maybe_unused]] bool replayed = false;
     if (memo != nullptr && memo->valid && !newAttack && std::memcmp(&memo->inputs, &in, sizeof in) == 0) {
-        for (jint i = kFirstOutfield; i <= last; ++i) {
-            if (in.players[i - kFirstOutfield][0] != 0) {
-                CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
-                p->shapeCellX = memo->cells[i - kFirstOutfield][0];
-                p->shapeCellY = memo->cells[i - kFirstOutfield][1];
+        bool same = true;
+        for (jint i = kFirstOutfield; i <= last && same; ++i) {
+            CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
+            const ShapePlayer& kept = memo->players[i - kFirstOutfield];
+            same = sameShapeInputs(kept, p);
+            if (same && kept.onPitch != 0) {
+                p->shapeCellX = kept.cellX;
+                p->shapeCellY = kept.cellY;
             }
         }
-        s->newAttack = 0;
-        return;
+#ifdef NDEBUG
+        if (same) {
+            s->newAttack = 0;
+            return;
+        }
+#else
+        replayed = same;
+#endif
     }
 
     const jint baseA = (defensiveSetting - kNeutralSetting) >> 1;
@@ -273,10 +296,24 @@ void CTeam::computeShape(jint bx, const jint by) {
     for (jint i = kFirstOutfield; i <= last; ++i) {
         CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
         if (!onPitch(p)) {
+            if (memo != nullptr) {
+                memo->players[i - kFirstOutfield].onPitch = 0;
+            }
             continue;
         }
         const jint hx = p->homeCellX;
         const jint hy = p->homeCellY;
+        if (memo != nullptr) {
+            // Read before a new attack's draw changes the advance; such a memo is not kept.
+            ShapePlayer& kept = memo->players[i - kFirstOutfield];
+            kept.onPitch = 1;
+            kept.homeCellX = hx;
+            kept.homeCellY = hy;
+            kept.advanceNow = p->advanceNow;
+            kept.advanceSetting = p->advanceSetting;
+            kept.formationSlot = p->formationSlot;
+            kept.role = p->role;
+        }
         jint x = 0;
         jint y = 0;
         if (withBall) {
@@ -340,9 +377,15 @@ void CTeam::computeShape(jint bx, const jint by) {
         }
         p->shapeCellX = x;
         p->shapeCellY = y;
+#ifndef NDEBUG
+        if (replayed && (memo->players[i - kFirstOutfield].cellX != x || memo->players[i - kFirstOutfield].cellY != y)) {
+            runtime::log("computeShape: player %d's replayed shape cell differs from the one worked out", i);
+            std::abort();
+        }
+#endif
         if (memo != nullptr) {
-            memo->cells[i - kFirstOutfield][0] = x;
-            memo->cells[i - kFirstOutfield][1] = y;
+            memo->players[i - kFirstOutfield].cellX = x;
+            memo->players[i - kFirstOutfield].cellY = y;
         }
     }
     if (memo != nullptr) {
@@ -466,12 +509,15 @@ void CTeam::placeGoalkeeper() {
 
 namespace {
 
-// Open play's placing of the players without a task reads only what OrdersInputs holds and writes
-// only what OrdersOutputs holds, and it runs every tick for both teams while most ticks change
-// none of its inputs (the shape moves with the ball's cell, not with the ball). Each team's last
-// inputs and what they gave are kept; the same inputs again give the same cells without the
-// placing. Whether each player's orders are new is worked out afresh every time: it reads the
-// orders the players carry out, which change far more often than their places.
+// Open play's placing of the players without a task reads only what OrdersInputs and OrdersPlayer
+// hold and writes only what OrdersOutputs and OrdersPlayer hold, and it runs every tick for both
+// teams while most ticks change none of its inputs (the shape moves with the ball's cell, not with
+// the ball). Each team's last inputs and what they gave are kept; the same inputs again give the
+// same cells without the placing. The team's inputs are compared first, then each player's where
+// they lie, his cell written back as he passes (should a later player differ, every player is
+// placed afresh, and the placing reads none of the cells written back). Whether each player's
+// orders are new is worked out afresh every time: it reads the orders the players carry out,
+// which change far more often than their places.
 //
 // Two inputs are known without reading them: the zone grid, whose writers record their claims
 // (the same claims since the same clearing, the same grid), and the direction steps and the
@@ -480,7 +526,6 @@ namespace {
 constexpr jint kRowCells = 21;
 constexpr jint kBoxTableBytes = 44;
 constexpr jint kDirectionSteps = 10;
-constexpr jint kPlayerInputs = 9;
 constexpr jint kOutfielders = kLastOnPitch - kFirstOutfield + 1;
 
 struct OrdersInputs {
@@ -498,11 +543,27 @@ struct OrdersInputs {
     jint rowLength;
     jint boxesLength;
     jint defendLength;
-    jint players[kOutfielders][kPlayerInputs];
     jbyte boxes[kBoxTableBytes];
 };
 // Compared as bytes, so without padding, whose bytes nothing sets.
-static_assert(sizeof(OrdersInputs) == (14 + kOutfielders * kPlayerInputs) * sizeof(jint) + kBoxTableBytes);
+static_assert(sizeof(OrdersInputs) == 14 * sizeof(jint) + kBoxTableBytes);
+
+// What the placing reads of one player (of one off the pitch or with a task, only that) and the
+// cell it gave him.
+struct OrdersPlayer {
+    jint state; // 0 no player, 1 off the pitch, 2 on it
+    jint plannedTask;
+    jint shapeCellX;
+    jint shapeCellY;
+    jint linePosition;
+    jint role;
+    jint homeCellX;
+    jint homeCellY;
+    jint shiftInstruction;
+    bool placed;
+    jint taskCellX;
+    jint taskCellY;
+};
 
 // The tables read without a look: the direction steps and the formation's defending boxes.
 struct OrdersTables {
@@ -511,8 +572,6 @@ struct OrdersTables {
 };
 
 struct OrdersOutputs {
-    jint taskCells[kOutfielders][2];
-    bool placed[kOutfielders];
     bool rowWritten;
     jbyte row[kRowCells];
     jbyte grid[CTeam::kZoneGridLength];
@@ -522,6 +581,7 @@ struct OrdersOutputs {
 struct OrdersMemo {
     bool valid = false;
     OrdersInputs inputs;
+    OrdersPlayer players[kOutfielders];
     // The zone grid as the refresh found it, the largest of its inputs, and the claims that made it.
     jbyte grid[CTeam::kZoneGridLength];
     ZoneGridClaims claims;
@@ -571,8 +631,11 @@ bool readOrdersInputs(const CTeam* const team, OrdersInputs& in) {
     in.possession = team->possession;
     in.ballCellX = team->ballCellX;
     in.ballCellY = team->ballCellY;
-    in.offsideLineCell = team->offsideLineCell;
-    in.lateralFlag = team->lateralFlag;
+    // Without the ball the placing reads neither the offside line nor the lateral flag (the line
+    // moves with the opponents' defence while the team waits for the ball).
+    const bool defending = team->possession == kNoBall;
+    in.offsideLineCell = defending ? 0 : team->offsideLineCell;
+    in.lateralFlag = defending ? 0 : team->lateralFlag;
     in.tactic1 = team->tactic1;
     in.formationIndex = team->formationIndex;
     in.phaseStep = s->phaseStep;
@@ -583,26 +646,43 @@ bool readOrdersInputs(const CTeam* const team, OrdersInputs& in) {
     const IntArray* const defend = defendBoxRow(team);
     in.defendLength = defend != nullptr ? defend->length : -1;
     std::memcpy(in.boxes, boxes->data(), kBoxTableBytes);
-    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
-        const CPlayer* const p = teamPlayer(team, i);
-        jint* const f = in.players[i - kFirstOutfield];
-        f[0] = p == nullptr ? 0 : p->outOfPlay != 0 ? 1 : 2;
-        // A player off the pitch or with a task is not placed: nothing else of his is read.
-        if (f[0] != 2 || p->plannedTask != 0) {
-            f[1] = f[0] == 2 ? p->plannedTask : 0;
-            std::fill(f + 2, f + kPlayerInputs, 0);
-            continue;
-        }
-        f[1] = 0;
-        f[2] = p->shapeCellX;
-        f[3] = p->shapeCellY;
-        f[4] = p->linePosition;
-        f[5] = p->role;
-        f[6] = p->homeCellX;
-        f[7] = p->homeCellY;
-        f[8] = p->shiftInstruction;
-    }
     return true;
+}
+
+jint playerState(const CPlayer* const p) {
+    return p == nullptr ? 0 : p->outOfPlay != 0 ? 1 : 2;
+}
+
+// A player off the pitch or with a task is not placed: nothing else of his is read.
+void readOrdersPlayer(const CPlayer* const p, OrdersPlayer& k) {
+    k.state = playerState(p);
+    k.plannedTask = k.state == 2 ? p->plannedTask : 0;
+    if (k.state != 2 || k.plannedTask != 0) {
+        return;
+    }
+    k.shapeCellX = p->shapeCellX;
+    k.shapeCellY = p->shapeCellY;
+    k.linePosition = p->linePosition;
+    k.role = p->role;
+    k.homeCellX = p->homeCellX;
+    k.homeCellY = p->homeCellY;
+    k.shiftInstruction = p->shiftInstruction;
+}
+
+bool sameOrdersPlayer(const OrdersPlayer& k, const CPlayer* const p) {
+    if (k.state != playerState(p)) {
+        return false;
+    }
+    if (k.state != 2) {
+        return true;
+    }
+    if (k.plannedTask != p->plannedTask) {
+        return false;
+    }
+    return k.plannedTask != 0 ||
+           (k.shapeCellX == p->shapeCellX && k.shapeCellY == p->shapeCellY && k.linePosition == p->linePosition &&
+            k.role == p->role && k.homeCellX == p->homeCellX && k.homeCellY == p->homeCellY &&
+            k.shiftInstruction == p->shiftInstruction);
 }
 
 // Whether the grid is the one the memo found: by the claims that made both when they are known.
@@ -620,6 +700,24 @@ bool sameGrid(const OrdersMemo& memo, const CTeam* const team) {
 #endif
     return same;
 }
+
+#ifndef NDEBUG
+// Whether two memos hold the same placing: the same cells, grid, claims and row.
+bool sameOrdersOutputs(const OrdersMemo& a, const OrdersMemo& b) {
+    for (jint k = 0; k < kOutfielders; ++k) {
+        const OrdersPlayer& x = a.players[k];
+        const OrdersPlayer& y = b.players[k];
+        if (x.placed != y.placed || (x.placed && (x.taskCellX != y.taskCellX || x.taskCellY != y.taskCellY))) {
+            return false;
+        }
+    }
+    const OrdersOutputs& x = a.outputs;
+    const OrdersOutputs& y = b.outputs;
+    return std::memcmp(x.grid, y.grid, CTeam::kZoneGridLength) == 0 && x.claims.known() == y.claims.known() &&
+           (!x.claims.known() || x.claims.sameAs(y.claims)) && x.rowWritten == y.rowWritten &&
+           (!x.rowWritten || std::memcmp(x.row, y.row, kRowCells) == 0);
+}
+#endif
 
 // Whether the refresh places player i: on the pitch, with a slot in the new-orders table and
 // without a planned task.
@@ -695,6 +793,11 @@ void CTeam::refreshOrders(const jint /*first*/) {
         return;
     }
     OrdersMemo& memo = ordersMemo[inputs.teamIndex];
+#ifndef NDEBUG
+    // A debug build places the players all the same instead of replaying what the memo kept, and
+    // stops if the two differ.
+    std::optional<OrdersMemo> replayed;
+#endif
     if (memo.valid && std::memcmp(&memo.inputs, &inputs, sizeof inputs) == 0 && sameGrid(memo, this)) {
 #ifndef NDEBUG
         OrdersTables tables;
@@ -704,22 +807,32 @@ void CTeam::refreshOrders(const jint /*first*/) {
             std::abort();
         }
 #endif
-        const OrdersOutputs& out = memo.outputs;
-        for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
-            const jint k = i - kFirstOutfield;
-            if (out.placed[k]) {
-                CPlayer* const p = teamPlayer(this, i);
-                p->taskCellX = out.taskCells[k][0];
-                p->taskCellY = out.taskCells[k][1];
+        bool same = true;
+        for (jint i = kFirstOutfield; i <= kLastOnPitch && same; ++i) {
+            CPlayer* const p = teamPlayer(this, i);
+            const OrdersPlayer& kept = memo.players[i - kFirstOutfield];
+            same = sameOrdersPlayer(kept, p);
+            if (same && kept.placed) {
+                p->taskCellX = kept.taskCellX;
+                p->taskCellY = kept.taskCellY;
             }
         }
-        std::memcpy(zoneGrid->data(), out.grid, kZoneGridLength);
-        zoneClaims = out.claims;
-        if (out.rowWritten) {
-            std::memcpy(statics()->zoneGridRow->data(), out.row, kRowCells);
+#ifdef NDEBUG
+        if (same) {
+            const OrdersOutputs& out = memo.outputs;
+            std::memcpy(zoneGrid->data(), out.grid, kZoneGridLength);
+            zoneClaims = out.claims;
+            if (out.rowWritten) {
+                std::memcpy(statics()->zoneGridRow->data(), out.row, kRowCells);
+            }
+            refreshNewOrders(this);
+            return;
         }
-        refreshNewOrders(this);
-        return;
+#else
+        if (same) {
+            replayed = memo;
+        }
+#endif
     }
     memo.inputs = inputs;
     std::memcpy(memo.grid, zoneGrid->data(), kZoneGridLength);
@@ -730,14 +843,18 @@ void CTeam::refreshOrders(const jint /*first*/) {
     const std::uint32_t rowWrites = zoneGridRowWrites;
     OrdersOutputs& out = memo.outputs;
     for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
-        out.placed[i - kFirstOutfield] = placedByRefresh(this, i);
+        OrdersPlayer& kept = memo.players[i - kFirstOutfield];
+        readOrdersPlayer(teamPlayer(this, i), kept);
+        kept.placed = placedByRefresh(this, i);
     }
     placePlayers(this);
     for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
-        const jint k = i - kFirstOutfield;
-        const CPlayer* const p = teamPlayer(this, i);
-        out.taskCells[k][0] = out.placed[k] ? p->taskCellX : 0;
-        out.taskCells[k][1] = out.placed[k] ? p->taskCellY : 0;
+        OrdersPlayer& kept = memo.players[i - kFirstOutfield];
+        if (kept.placed) {
+            const CPlayer* const p = teamPlayer(this, i);
+            kept.taskCellX = p->taskCellX;
+            kept.taskCellY = p->taskCellY;
+        }
     }
     std::memcpy(out.grid, zoneGrid->data(), kZoneGridLength);
     out.claims = zoneClaims;
@@ -746,6 +863,12 @@ void CTeam::refreshOrders(const jint /*first*/) {
         std::memcpy(out.row, statics()->zoneGridRow->data(), kRowCells);
     }
     memo.valid = true;
+#ifndef NDEBUG
+    if (replayed && !sameOrdersOutputs(*replayed, memo)) {
+        runtime::log("refreshOrders: the replayed placing differs from the one worked out");
+        std::abort();
+    }
+#endif
     refreshNewOrders(this);
 }
 

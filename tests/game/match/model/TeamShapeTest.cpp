@@ -174,6 +174,50 @@ TEST_F(TeamShapeTest, WithoutTheBallTheShapeSitsBackByTheOpponentsFront) {
     EXPECT_LT(shapeOf(8).first, 0);
 }
 
+TEST_F(TeamShapeTest, AShapeAfterAnotherGivesWhatAFreshShapeGives) {
+    CTeam* t = team(0);
+    GameStatics* s = statics();
+    for (jint j = 1; j <= 10; ++j) {
+        player(1, j)->shapeCellX = 3;
+        player(1, j)->cellX = 1;
+    }
+    auto cells = [] {
+        std::vector<std::pair<jint, jint>> v;
+        for (jint i = 1; i <= 10; ++i) {
+            v.push_back(shapeOf(i));
+        }
+        return v;
+    };
+    // A new attack's shape is never kept (nobody here advances, so it draws nothing).
+    auto fresh = [&](const jint bx, const jint by) {
+        s->newAttack = 1;
+        t->computeShape(bx, by);
+        return cells();
+    };
+    // With the ball every x moves the shape, y only by quarters; without it x counts only as
+    // below 1, below 8 or beyond (and at a free kick too).
+    struct Case {
+        jint possession, phase, fromX, fromY, toX, toY;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 0, 0, 3},   {1, 0, 0, 0, 0, 4},  {1, 0, 0, 1, 0, -1}, {1, 0, 3, 0, 4, 0},
+        {-1, 0, 2, 0, 7, 1},  {-1, 0, 0, 0, 1, 0}, {-1, 0, 7, 0, 8, 0}, {-1, 0, 8, 2, 15, 0},
+        {-1, 0, -9, 0, 0, 0}, {-1, 6, 2, 0, 3, 0}, {-1, 6, 0, 0, 1, 0}, {0, 0, 9, 0, 12, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.possession) + " " + std::to_string(c.phase) + ": (" +
+                     std::to_string(c.fromX) + ", " + std::to_string(c.fromY) + ") then (" +
+                     std::to_string(c.toX) + ", " + std::to_string(c.toY) + ")");
+        t->possession = c.possession;
+        s->matchPhase = c.phase;
+        const auto expected = fresh(c.toX, c.toY);
+        fresh(0, 0);
+        t->computeShape(c.fromX, c.fromY); // kept
+        t->computeShape(c.toX, c.toY);
+        EXPECT_EQ(cells(), expected);
+    }
+}
+
 TEST_F(TeamShapeTest, TheKeeperIsSentToHisLineAndBehindItAtAPenalty) {
     GameStatics* s = statics();
     struct Case {
@@ -344,6 +388,25 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
         EXPECT_EQ(expected == baseline, name == "the same state");
         fresh([] {}); // kept: the first state's inputs and what they gave
         setUp(change);
+        t->refreshOrders(1);
+        EXPECT_EQ(outcome(), expected);
+    }
+    // Without the ball neither the offside line nor the lateral flag is read: a refresh kept
+    // without the ball and given again after they moved gives what a fresh one gives.
+    for (const jint lateral : {0, 1}) {
+        SCOPED_TRACE(lateral);
+        const auto defending = [&] {
+            t->possession = -1;
+            t->lateralFlag = lateral;
+        };
+        const auto moved = [&] {
+            t->possession = -1;
+            t->offsideLineCell = -2;
+            t->lateralFlag = 1 - lateral;
+        };
+        const std::vector<jint> expected = fresh(moved);
+        fresh(defending);
+        setUp(moved);
         t->refreshOrders(1);
         EXPECT_EQ(outcome(), expected);
     }
