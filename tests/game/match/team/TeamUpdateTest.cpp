@@ -589,6 +589,64 @@ TEST_F(TeamUpdateTest, TheChaserOfTheirBallInTheAirMeetsItWhereItComesDownToHead
     }
 }
 
+TEST_F(TeamUpdateTest, QueuedCommandsStayUnlessThePhaseOrFreshOrdersAskForNewOnes) {
+    GameStatics* s = statics();
+    allOffThePitch();
+    CTeam* t = team(0);
+    CPlayer* p = player(0, 9);
+    p->outOfPlay = 0;
+    struct Case {
+        jint task;
+        jint phase;
+        bool orders;
+        std::vector<jint> after;
+    };
+    const Case cases[] = {
+        {0, 0, false, {kWait}},           // formation duty still under way
+        {0, 8, false, {}},                // a penalty empties it
+        {0, 3, true, {kMove, kFace}},     // fresh orders: to the new target
+        {12, 0, false, {kWait}},          // acts on fresh orders only
+        {22, 3, false, {kWait}},
+        {22, 3, true, {kWait, kPerform}}, // the reaction starts afresh
+        {6, 3, true, {kWait}},            // a task the frame leaves alone
+        {17, 0, false, {kWait}},
+    };
+    for (const Case& c : cases) {
+        t->clearCommandQueues();
+        t->queueCommand(9, kWait, 0, 0, 5);
+        s->matchPhase = c.phase;
+        p->task = c.task;
+        p->plannedTask = c.task;
+        (*t->newOrders)[9] = c.orders ? 1 : 0;
+        match::simulateMatchPlayers(t);
+        EXPECT_EQ(kinds(0, 9), c.after) << "task " << c.task << " phase " << c.phase << " orders " << c.orders;
+        EXPECT_EQ(p->task, c.task);
+    }
+}
+
+TEST_F(TeamUpdateTest, ATargetOffThePitchIsBroughtBackOnIt) {
+    allOffThePitch();
+    CTeam* t = team(0);
+    struct Case {
+        jint x, y, keptX, keptY;
+    };
+    const Case cases[] = {{200000, -90000, 135168, -86016},
+                          {-135169, 86017, -135168, 86016},
+                          {135168, -86016, 135168, -86016},
+                          {-1000, 2000, -1000, 2000}};
+    CPlayer* p = player(0, 4);
+    p->outOfPlay = 0;
+    p->task = 17;
+    p->plannedTask = 17;
+    for (const Case& c : cases) {
+        p->aimX = c.x;
+        p->aimY = c.y;
+        match::simulateMatchPlayers(t);
+        EXPECT_EQ(p->aimX, c.keptX) << c.x;
+        EXPECT_EQ(p->aimY, c.keptY) << c.y;
+    }
+}
+
 TEST_F(TeamUpdateTest, AFourthWaitingCommandIsRefused) {
     CTeam* t = team(0);
     t->emptyQueue(3);
