@@ -1200,10 +1200,11 @@ constexpr TaskSet kFreshOnlyTasks{9, 11, 12, 22, 24, 26, 31, 32, 33};
 constexpr TaskSet kFormationTasks{0, 2, 3, 4, 10};
 
 // Whether dispatchTask would do nothing for player i (most players on most ticks): a task it
-// leaves alone, one it acts on only with fresh orders, or formation duty with commands still
-// queued outside a penalty.
+// leaves alone, one it acts on only with fresh orders, or formation duty outside a penalty with
+// commands still queued, or with none while a player has the ball and the team either has not or
+// is off the beat of its support moves.
 bool hasNothingToDo(const GameStatics* const s, const CTeam* const team, const CPlayer* const p, const jint i,
-                    const bool fresh) {
+                    const bool fresh, const CPlayer* const ballPlayer) {
     const jint task = p->task;
     if (kQuietTasks.has(task)) {
         return true;
@@ -1211,8 +1212,14 @@ bool hasNothingToDo(const GameStatics* const s, const CTeam* const team, const C
     if (fresh) {
         return false;
     }
-    return kFreshOnlyTasks.has(task) ||
-           (kFormationTasks.has(task) && s->matchPhase != kPenaltyPhase && team->queueLength(i) != 0);
+    if (kFreshOnlyTasks.has(task)) {
+        return true;
+    }
+    if (!kFormationTasks.has(task) || s->matchPhase == kPenaltyPhase) {
+        return false;
+    }
+    return team->queueLength(i) != 0 ||
+           (ballPlayer != nullptr && (team->possession != kHasBall || (s->matchTicks & kTickBits) != 0));
 }
 
 void dispatchTask(const Turn& t) {
@@ -1419,7 +1426,8 @@ void simulateMatchPlayers(CTeam* const team) {
         if (s->passState[0] == kPassStateRun && passStateRun(Turn{team, p, i, false, ballPlayer})) {
             continue;
         }
-        if (matchSide && s->firstAttacker[side].get() == p && firstAttackerRun(Turn{team, p, i, false, ballPlayer})) {
+        if (matchSide && s->firstAttacker[side].get() == p &&
+            firstAttackerRun(Turn{team, p, i, false, ballPlayer})) {
             continue;
         }
         bool fresh = false;
@@ -1435,7 +1443,7 @@ void simulateMatchPlayers(CTeam* const team) {
             team->goalkeeperFrame(p, p->distanceToBall);
             continue;
         }
-        if (hasNothingToDo(s, team, p, i, fresh)) {
+        if (hasNothingToDo(s, team, p, i, fresh, ballPlayer)) {
             continue;
         }
         dispatchTask(Turn{team, p, i, fresh, ballPlayer});

@@ -599,27 +599,35 @@ TEST_F(TeamUpdateTest, QueuedCommandsStayUnlessThePhaseOrFreshOrdersAskForNewOne
         jint task;
         jint phase;
         bool orders;
+        bool queued;    // a WAIT in his queue beforehand
+        bool theirBall; // an opponent holds the ball, else nobody
         std::vector<jint> after;
     };
     const Case cases[] = {
-        {0, 0, false, {kWait}},           // formation duty still under way
-        {0, 8, false, {}},                // a penalty empties it
-        {0, 3, true, {kMove, kFace}},     // fresh orders: to the new target
-        {12, 0, false, {kWait}},          // acts on fresh orders only
-        {22, 3, false, {kWait}},
-        {22, 3, true, {kWait, kPerform}}, // the reaction starts afresh
-        {6, 3, true, {kWait}},            // a task the frame leaves alone
-        {17, 0, false, {kWait}},
+        {0, 0, false, true, false, {kWait}},           // formation duty still under way
+        {0, 8, false, true, false, {}},                // a penalty empties it
+        {0, 3, true, true, false, {kMove, kFace}},     // fresh orders: to the new target
+        {0, 0, false, false, false, {kFace}},          // nobody on the ball: he faces ahead
+        {0, 0, false, false, true, {}},                // their ball: he keeps his place
+        {12, 0, false, true, false, {kWait}},          // acts on fresh orders only
+        {22, 3, false, true, false, {kWait}},          // the same
+        {22, 3, true, true, false, {kWait, kPerform}}, // the reaction starts afresh
+        {6, 3, true, true, false, {kWait}},            // a task the frame leaves alone
+        {17, 0, false, true, false, {kWait}},          // the same
     };
     for (const Case& c : cases) {
         t->clearCommandQueues();
-        t->queueCommand(9, kWait, 0, 0, 5);
+        if (c.queued) {
+            t->queueCommand(9, kWait, 0, 0, 5);
+        }
+        s->ballHolder = c.theirBall ? player(1, 5) : nullptr;
         s->matchPhase = c.phase;
         p->task = c.task;
         p->plannedTask = c.task;
         (*t->newOrders)[9] = c.orders ? 1 : 0;
         match::simulateMatchPlayers(t);
-        EXPECT_EQ(kinds(0, 9), c.after) << "task " << c.task << " phase " << c.phase << " orders " << c.orders;
+        EXPECT_EQ(kinds(0, 9), c.after) << "task " << c.task << " phase " << c.phase << " orders " << c.orders
+                                        << " queued " << c.queued << " their ball " << c.theirBall;
         EXPECT_EQ(p->task, c.task);
     }
 }
