@@ -1352,22 +1352,57 @@ jint firstQueuedKind(const CTeam* const team, const jint i) {
     return (*queues)[i * kQueueInts];
 }
 
+// A team's command counts and queues are made with the team for its kOnPitch players and never
+// replaced: a pass over the players asks once whether they cover every slot (kCovered), then
+// reads them by slot (0..10) with no test of its own; a team without them is read through the
+// accessors that test every read.
+bool coversEverySlot(const CTeam* const team) {
+    const runtime::IntArray* const lengths = team->queueLengths;
+    const runtime::IntArray* const queues = team->commandQueues;
+    return lengths != nullptr && queues != nullptr && lengths->length >= CTeam::kOnPitch &&
+           queues->length >= CTeam::kOnPitch * kQueueInts;
+}
+
+template <bool kCovered> class SlotTables {
+public:
+    explicit SlotTables(const CTeam* const team) : team_(team) {}
+    jint length(const jint i) const {
+        if constexpr (kCovered) {
+            return (*team_->queueLengths)[i];
+        } else {
+            return team_->queueLength(i);
+        }
+    }
+    // The kind of the current command of a player whose queue holds one.
+    jint firstKind(const jint i) const {
+        if constexpr (kCovered) {
+            return (*team_->commandQueues)[i * kQueueInts];
+        } else {
+            return firstQueuedKind(team_, i);
+        }
+    }
+
+private:
+    const CTeam* team_;
+};
+
 // Step 7: the finished command of each player on the pitch retired and the next one started; a
 // player with nothing queued stands (in open play and the ceremony facing his default
 // direction).
-void retireCommands(CTeam* team) {
+template <bool kCovered> void retireCommandsOf(CTeam* team) {
     const GameStatics* const s = statics();
     const TeamSquad squad(team);
+    const SlotTables<kCovered> slots(team);
     for (jint i = squad.last(); i >= 0; --i) {
         CPlayer* const p = squad.player(i);
         if (!onPitch(p) || p->task == task::kNone) {
             continue;
         }
-        const jint length = team->queueLength(i);
+        const jint length = slots.length(i);
         if (length > 0) {
             // The queue's own answer first: an empty current command retires without asking the
             // player.
-            if (firstQueuedKind(team, i) != kNone && !p->isReadyForOrder()) {
+            if (slots.firstKind(i) != kNone && !p->isReadyForOrder()) {
                 continue;
             }
             if (length > 1 && p->assignment == 0) {
@@ -1383,6 +1418,14 @@ void retireCommands(CTeam* team) {
         if ((s->matchPhase == kOpenPlay || s->matchPhase == kCeremonyPhase) && p->direction != p->defaultDirection) {
             p->face(kDefaultFacing);
         }
+    }
+}
+
+void retireCommands(CTeam* team) {
+    if (coversEverySlot(team)) {
+        retireCommandsOf<true>(team);
+    } else {
+        retireCommandsOf<false>(team);
     }
 }
 

@@ -655,6 +655,21 @@ TEST_F(TeamUpdateTest, ATargetOffThePitchIsBroughtBackOnIt) {
     }
 }
 
+TEST_F(TeamUpdateTest, ACommandQueueShorterThanTheTeamIsReadWithinItsBounds) {
+    // Queues for slots 0..4 only: the frame reads no further (a checked build stops on it), and
+    // a count with no queue behind it retires nothing.
+    GameStatics* s = statics();
+    s->keeperHoldsBall = 1;
+    CTeam* t = team(0);
+    t->commandQueues = runtime::newIntArray(5 * CTeam::kQueueEntries * CTeam::kCommandInts);
+    t->queueCommand(3, kWait, 0, 0, 20);
+    t->queueCommand(3, kWait, 0, 0, 30);
+    (*t->queueLengths)[9] = 2;
+    t->update();
+    EXPECT_EQ(t->queueLength(3), 2) << "the first wait started, the second waits";
+    EXPECT_EQ(t->queueLength(9), 2);
+}
+
 TEST_F(TeamUpdateTest, AFourthWaitingCommandIsRefused) {
     CTeam* t = team(0);
     t->emptyQueue(3);
