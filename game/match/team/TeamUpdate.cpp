@@ -305,6 +305,21 @@ bool isOneOf(const jint v, const TaskSet values) {
     return values.has(v);
 }
 
+// The planned tasks whose new orders are taken up in every phase.
+constexpr TaskSet kOrderTasks{1, 2, 3, 4, 5, 7, 8, 34};
+
+// Targets stay on the pitch; one already on it (nearly every one) is not written again.
+void keepTargetOnPitch(CPlayer* const p) {
+    const jint x = p->aimX;
+    const jint y = p->aimY;
+    if (x < -kMaxTargetX || x > kMaxTargetX) {
+        p->aimX = core::clamp(x, -kMaxTargetX, kMaxTargetX);
+    }
+    if (y < -kMaxTargetY || y > kMaxTargetY) {
+        p->aimY = core::clamp(y, -kMaxTargetY, kMaxTargetY);
+    }
+}
+
 // Step 2: while a keeper holds the ball or a throw-in is set up, every outfield player with an
 // empty queue walks back to his scattered shape cell, faces his default direction and waits.
 bool stoppageWalkBack(const Turn& t) {
@@ -390,7 +405,7 @@ bool takeNewOrders(const Turn& t) {
         setNewOrders(team, i, 0);
         return true;
     }
-    if (!isOneOf(p->plannedTask, {1, 2, 3, 4, 5, 7, 8, 34}) && s->matchPhase == kOpenPlay) {
+    if (!kOrderTasks.has(p->plannedTask) && s->matchPhase == kOpenPlay) {
         if (!newOrdersFor(team, i)) {
             return false;
         }
@@ -1179,6 +1194,34 @@ void freeKickTakerTask(const Turn& t) {
     }
 }
 
+// The tasks dispatchTask leaves alone, those it acts on only with fresh orders, and formation duty.
+constexpr TaskSet kQuietTasks{-1, 6, 14, 15, 16, 17, 18, 23};
+constexpr TaskSet kFreshOnlyTasks{9, 11, 12, 22, 24, 26, 31, 32, 33};
+constexpr TaskSet kFormationTasks{0, 2, 3, 4, 10};
+
+// Whether dispatchTask would do nothing for player i (most players on most ticks): a task it
+// leaves alone, one it acts on only with fresh orders, or formation duty outside a penalty with
+// commands still queued, or with none while a player has the ball and the team either has not or
+// is off the beat of its support moves.
+bool hasNothingToDo(const GameStatics* const s, const CTeam* const team, const CPlayer* const p, const jint i,
+                    const bool fresh, const CPlayer* const ballPlayer) {
+    const jint task = p->task;
+    if (kQuietTasks.has(task)) {
+        return true;
+    }
+    if (fresh) {
+        return false;
+    }
+    if (kFreshOnlyTasks.has(task)) {
+        return true;
+    }
+    if (!kFormationTasks.has(task) || s->matchPhase == kPenaltyPhase) {
+        return false;
+    }
+    return team->queueLength(i) != 0 ||
+           (ballPlayer != nullptr && (team->possession != kHasBall || (s->matchTicks & kTickBits) != 0));
+}
+
 void dispatchTask(const Turn& t) {
     const GameStatics* const s = statics();
     CTeam* const team = t.team;
@@ -1309,22 +1352,57 @@ jint firstQueuedKind(const CTeam* const team, const jint i) {
     return (*queues)[i * kQueueInts];
 }
 
+// A team's command counts and queues are made with the team for its kOnPitch players and never
+// replaced: a pass over the players asks once whether they cover every slot (kCovered), then
+// reads them by slot (0..10) with no test of its own; a team without them is read through the
+// accessors that test every read.
+bool coversEverySlot(const CTeam* const team) {
+    const runtime::IntArray* const lengths = team->queueLengths;
+    const runtime::IntArray* const queues = team->commandQueues;
+    return lengths != nullptr && queues != nullptr && lengths->length >= CTeam::kOnPitch &&
+           queues->length >= CTeam::kOnPitch * kQueueInts;
+}
+
+template <bool kCovered> class SlotTables {
+public:
+    explicit SlotTables(const CTeam* const team) : team_(team) {}
+    jint length(const jint i) const {
+        if constexpr (kCovered) {
+            return (*team_->queueLengths)[i];
+        } else {
+            return team_->queueLength(i);
+        }
+    }
+    // The kind of the current command of a player whose queue holds one.
+    jint firstKind(const jint i) const {
+        if constexpr (kCovered) {
+            return (*team_->commandQueues)[i * kQueueInts];
+        } else {
+            return firstQueuedKind(team_, i);
+        }
+    }
+
+private:
+    const CTeam* team_;
+};
+
 // Step 7: the finished command of each player on the pitch retired and the next one started; a
 // player with nothing queued stands (in open play and the ceremony facing his default
 // direction).
-void retireCommands(CTeam* team) {
+template <bool kCovered> void retireCommandsOf(CTeam* team) {
     const GameStatics* const s = statics();
     const TeamSquad squad(team);
+    const SlotTables<kCovered> slots(team);
     for (jint i = squad.last(); i >= 0; --i) {
         CPlayer* const p = squad.player(i);
         if (!onPitch(p) || p->task == task::kNone) {
             continue;
         }
-        const jint length = team->queueLength(i);
+        const jint length = slots.length(i);
         if (length > 0) {
             // The queue's own answer first: an empty current command retires without asking the
             // player.
-            if (firstQueuedKind(team, i) != kNone && !p->isReadyForOrder()) {
+            if (slots.firstKind(i) != kNone && !p->isReadyForOrder()) {
                 continue;
             }
             if (length > 1 && p->assignment == 0) {
@@ -1340,6 +1418,14 @@ void retireCommands(CTeam* team) {
         if ((s->matchPhase == kOpenPlay || s->matchPhase == kCeremonyPhase) && p->direction != p->defaultDirection) {
             p->face(kDefaultFacing);
         }
+    }
+}
+
+void retireCommands(CTeam* team) {
+    if (coversEverySlot(team)) {
+        retireCommandsOf<true>(team);
+    } else {
+        retireCommandsOf<false>(team);
     }
 }
 
@@ -1365,24 +1451,45 @@ void simulateMatchPlayers(CTeam* const team) {
     const GameStatics* const s = statics();
     CPlayer* const ballPlayer = ballPlayerNow();
     const TeamSquad squad(team);
+    const jint side = team->teamIndex;
+    const bool matchSide = side == 0 || side == 1;
     for (jint i = squad.last(); i >= 0; --i) {
         CPlayer* const p = squad.player(i);
         if (!onPitch(p)) {
             continue;
         }
-        Turn t{team, p, i, false, ballPlayer};
-        if (stoppageWalkBack(t) || passStateRun(t) || firstAttackerRun(t)) {
+        // Most players on most ticks take none of the three runs and have no new orders: each
+        // step is entered only when the state it starts from holds (it asks again itself), and
+        // the match state is read afresh for every player, as a player's commands can change it.
+        // A turn is made only for a step that is entered, so the common path keeps it in registers.
+        if (i != kKeeperSlot && (s->keeperHoldsBall != 0 || s->matchPhase == kThrowInPhase) &&
+            stoppageWalkBack(Turn{team, p, i, false, ballPlayer})) {
             continue;
         }
-        t.fresh = takeNewOrders(t);
-        p->aimX = core::clamp(p->aimX, -kMaxTargetX, kMaxTargetX);
-        p->aimY = core::clamp(p->aimY, -kMaxTargetY, kMaxTargetY);
+        if (s->passState[0] == kPassStateRun && passStateRun(Turn{team, p, i, false, ballPlayer})) {
+            continue;
+        }
+        if (matchSide && s->firstAttacker[side].get() == p &&
+            firstAttackerRun(Turn{team, p, i, false, ballPlayer})) {
+            continue;
+        }
+        bool fresh = false;
+        if (newOrdersFor(team, i)) {
+            fresh = takeNewOrders(Turn{team, p, i, false, ballPlayer});
+        } else if (kOrderTasks.has(p->plannedTask) || s->matchPhase != kOpenPlay) {
+            // takeNewOrders without orders: the planned task taken up, nothing fresh.
+            p->task = p->plannedTask;
+        }
+        keepTargetOnPitch(p);
         if (i == kKeeperSlot &&
             (s->matchPhase == kOpenPlay || (s->phaseStep != kPlanningStep && s->phaseStep != kHeldStep))) {
             team->goalkeeperFrame(p, p->distanceToBall);
             continue;
         }
-        dispatchTask(t);
+        if (hasNothingToDo(s, team, p, i, fresh, ballPlayer)) {
+            continue;
+        }
+        dispatchTask(Turn{team, p, i, fresh, ballPlayer});
     }
 }
 

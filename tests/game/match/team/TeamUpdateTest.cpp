@@ -589,6 +589,87 @@ TEST_F(TeamUpdateTest, TheChaserOfTheirBallInTheAirMeetsItWhereItComesDownToHead
     }
 }
 
+TEST_F(TeamUpdateTest, QueuedCommandsStayUnlessThePhaseOrFreshOrdersAskForNewOnes) {
+    GameStatics* s = statics();
+    allOffThePitch();
+    CTeam* t = team(0);
+    CPlayer* p = player(0, 9);
+    p->outOfPlay = 0;
+    struct Case {
+        jint task;
+        jint phase;
+        bool orders;
+        bool queued;    // a WAIT in his queue beforehand
+        bool theirBall; // an opponent holds the ball, else nobody
+        std::vector<jint> after;
+    };
+    const Case cases[] = {
+        {0, 0, false, true, false, {kWait}},           // formation duty still under way
+        {0, 8, false, true, false, {}},                // a penalty empties it
+        {0, 3, true, true, false, {kMove, kFace}},     // fresh orders: to the new target
+        {0, 0, false, false, false, {kFace}},          // nobody on the ball: he faces ahead
+        {0, 0, false, false, true, {}},                // their ball: he keeps his place
+        {12, 0, false, true, false, {kWait}},          // acts on fresh orders only
+        {22, 3, false, true, false, {kWait}},          // the same
+        {22, 3, true, true, false, {kWait, kPerform}}, // the reaction starts afresh
+        {6, 3, true, true, false, {kWait}},            // a task the frame leaves alone
+        {17, 0, false, true, false, {kWait}},          // the same
+    };
+    for (const Case& c : cases) {
+        t->clearCommandQueues();
+        if (c.queued) {
+            t->queueCommand(9, kWait, 0, 0, 5);
+        }
+        s->ballHolder = c.theirBall ? player(1, 5) : nullptr;
+        s->matchPhase = c.phase;
+        p->task = c.task;
+        p->plannedTask = c.task;
+        (*t->newOrders)[9] = c.orders ? 1 : 0;
+        match::simulateMatchPlayers(t);
+        EXPECT_EQ(kinds(0, 9), c.after) << "task " << c.task << " phase " << c.phase << " orders " << c.orders
+                                        << " queued " << c.queued << " their ball " << c.theirBall;
+        EXPECT_EQ(p->task, c.task);
+    }
+}
+
+TEST_F(TeamUpdateTest, ATargetOffThePitchIsBroughtBackOnIt) {
+    allOffThePitch();
+    CTeam* t = team(0);
+    struct Case {
+        jint x, y, keptX, keptY;
+    };
+    const Case cases[] = {{200000, -90000, 135168, -86016},
+                          {-135169, 86017, -135168, 86016},
+                          {135168, -86016, 135168, -86016},
+                          {-1000, 2000, -1000, 2000}};
+    CPlayer* p = player(0, 4);
+    p->outOfPlay = 0;
+    p->task = 17;
+    p->plannedTask = 17;
+    for (const Case& c : cases) {
+        p->aimX = c.x;
+        p->aimY = c.y;
+        match::simulateMatchPlayers(t);
+        EXPECT_EQ(p->aimX, c.keptX) << c.x;
+        EXPECT_EQ(p->aimY, c.keptY) << c.y;
+    }
+}
+
+TEST_F(TeamUpdateTest, ACommandQueueShorterThanTheTeamIsReadWithinItsBounds) {
+    // Queues for slots 0..4 only: the frame reads no further (a checked build stops on it), and
+    // a count with no queue behind it retires nothing.
+    GameStatics* s = statics();
+    s->keeperHoldsBall = 1;
+    CTeam* t = team(0);
+    t->commandQueues = runtime::newIntArray(5 * CTeam::kQueueEntries * CTeam::kCommandInts);
+    t->queueCommand(3, kWait, 0, 0, 20);
+    t->queueCommand(3, kWait, 0, 0, 30);
+    (*t->queueLengths)[9] = 2;
+    t->update();
+    EXPECT_EQ(t->queueLength(3), 2) << "the first wait started, the second waits";
+    EXPECT_EQ(t->queueLength(9), 2);
+}
+
 TEST_F(TeamUpdateTest, AFourthWaitingCommandIsRefused) {
     CTeam* t = team(0);
     t->emptyQueue(3);
