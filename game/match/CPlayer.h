@@ -533,6 +533,9 @@ public:
     jint deepCellX = 0;
     jboolean runForward = 0;
     runtime::ByteArray* trail = nullptr; // four trail marks of eight bytes
+    // Set while all four marks are off as clearMarksUnseen left them: a mark made clears it, so an
+    // unseen player's tick need not put them off again.
+    jboolean marksOff = 0;
     jint trailNext = 0;
     jint trailTick = 0;
     jboolean startSlide = 0;
