@@ -218,8 +218,11 @@ public:
     void giveScript(jint x, jint y, jint mode);
     // Adds the braking (ax, ay) to the motion, an axis stopping at 0 rather than turning back.
     void applyBraking();
-    // Stands: motion 0, no order, and the standing pose the situation asks for.
+    // Stands: motion 0, no order, and the standing pose the situation asks for (inline, below).
     void idle();
+    // idle for a player with a turn to finish, a hold or the ball, whose pose or team logic the
+    // situation picks.
+    void idleInSituation();
     // Starts a recovery of `ticks` after a fall: a faller slides on, braked to a halt.
     void recover(jint ticks);
     // Action 12; a fallen or sitting player takes state 31.
@@ -530,6 +533,9 @@ public:
     jint deepCellX = 0;
     jboolean runForward = 0;
     runtime::ByteArray* trail = nullptr; // four trail marks of eight bytes
+    // Set while all four marks are off as clearMarksUnseen left them: a mark made clears it, so an
+    // unseen player's tick need not put them off again.
+    jboolean marksOff = 0;
     jint trailNext = 0;
     jint trailTick = 0;
     jboolean startSlide = 0;
@@ -1085,8 +1091,17 @@ inline bool CPlayer::canChallengeCarrier() const {
     if (s->matchPhase != kOpenPlay || c == nullptr) {
         return false;
     }
-    if (distanceToBall >= kChallengeReach && core::approxDistance(c->x - x, c->y - y) > kChallengeNear) {
-        return false;
+    if (distanceToBall >= kChallengeReach) {
+        // The octagonal length is never below the longer side, so a carrier further off than that
+        // along either axis, as most are, is out of reach without it.
+        const jint dx = c->x - x;
+        const jint dy = c->y - y;
+        constexpr std::uint32_t kNearSpan = 2 * kChallengeNear;
+        if (static_cast<std::uint32_t>(dx) + kChallengeNear > kNearSpan ||
+            static_cast<std::uint32_t>(dy) + kChallengeNear > kNearSpan ||
+            core::approxDistance(dx, dy) > kChallengeNear) {
+            return false;
+        }
     }
     if (c->team == team) {
         return false;
@@ -1095,6 +1110,21 @@ inline bool CPlayer::canChallengeCarrier() const {
         return true;
     }
     return c->action != kTackleAction && c->action != kSaveAction && c->action != kStrikeAction;
+}
+// Inline: a standing player asks it every tick, and nearly always he has no turn to finish, no
+// hold and no ball, and so only stands.
+inline void CPlayer::idle() {
+    if ((turnPending | holding | hasBall) != 0) {
+        idleInSituation();
+        return;
+    }
+    constexpr jint kStanding = 0;
+    wantedDirection = direction;
+    vx = 0;
+    vy = 0;
+    action = 0;
+    order = 0;
+    setState(kStanding);
 }
 // Inline, with canCollectBall: every free or moving player asks both every tick, and while the
 // ball is held both answer no at once.

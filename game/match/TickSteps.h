@@ -22,6 +22,10 @@ void resolveDuels();
 bool updatePhase();
 // One tick of a player on the pitch or at the touchline.
 void updatePlayerTick(CPlayer* player);
+// updatePlayerTick for the players on the pitch, slot by slot from 10 down to 0, the first team's
+// player then the second's, each pair's touchedBall cleared after them; false when a tick left an
+// exception pending (the pass stops there).
+bool tickPlayersOnPitch();
 // The ball's tick.
 void ballTick(Actor* ball);
 

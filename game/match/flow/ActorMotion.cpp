@@ -397,13 +397,10 @@ void startGoalReplay() {
 
 namespace {
 
-// One actor's motion for the tick, its previous point noted first: the bench figures stand, the
-// ball flies, a player moves (see moveBody). ball and keepOn are the match's as the caller last
-// read them. True after a call that may change the match (the ball's, or a player put back).
-bool moveActor(GameStatics* s, Actor* actor, const Actor* ball, const bool keepOn) {
-    actor->prevX = actor->x;
-    actor->prevY = actor->y;
-    actor->prevZ = actor->z;
+// One actor's motion for the tick after its previous point is noted: the bench figures stand,
+// the ball flies, a player moves (see moveBody). ball and keepOn are the match's as the caller
+// last read them. True after a call that may change the match (the ball's, or a player put back).
+bool moveNoted(GameStatics* s, Actor* actor, const Actor* ball, const bool keepOn) {
     if (actor->kind == kBenchKindA || actor->kind == kBenchKindB) {
         return false;
     }
@@ -414,6 +411,12 @@ bool moveActor(GameStatics* s, Actor* actor, const Actor* ball, const bool keepO
     return moveBody(s, actor, keepOn);
 }
 
+void notePreviousPoint(Actor* actor) {
+    actor->prevX = actor->x;
+    actor->prevY = actor->y;
+    actor->prevZ = actor->z;
+}
+
 } // namespace
 
 void updateActorMotion(Actor* const actor) {
@@ -421,11 +424,12 @@ void updateActorMotion(Actor* const actor) {
         return;
     }
     GameStatics* const s = statics();
-    moveActor(s, actor, s->ball.get(), keepsPlayersOnPitch(s));
+    notePreviousPoint(actor);
+    moveNoted(s, actor, s->ball.get(), keepsPlayersOnPitch(s));
 }
 
-// updateActorMotion for every actor, the motion of the players inline: what it reads of the match
-// (the ball, the phase) is read once, and again after each call that may change it.
+// updateActorMotion for every actor: what it reads of the match (the ball, the phase) is read
+// once, and again after each call that may change it.
 bool moveActors() {
     GameStatics* const s = statics();
     runtime::ObjectArray* actors = s->matchActors;
@@ -434,20 +438,29 @@ bool moveActors() {
     }
     const Actor* ball = s->ball;
     bool keepOn = keepsPlayersOnPitch(s);
-    // The indices past the array are left out at once (its length never changes); each actor is
-    // read through the array, as a move may allocate.
+    // The indices past the array are left out at once (its length never changes). The storage
+    // is read again after each call, which may allocate; nothing else in the loop does.
+    runtime::Object* const* slots = actors->data();
     for (jint i = std::min(s->matchActorCount, actors->length) - 1; i >= 0; --i) {
-        auto* actor = static_cast<Actor*>((*actors)[i]);
+        auto* const actor = static_cast<Actor*>(slots[i]);
         if (actor == nullptr || actor->placement != 0) {
             continue;
         }
+        notePreviousPoint(actor);
+        // Most actors stand above the ground (the bench, the nets, players at their places):
+        // for them the motion is the note alone, whatever their kind, the ball's aside.
+        if ((actor->vx | actor->vy | actor->vz) == 0 && actor->z >= 0 && actor != ball &&
+            actor->kind != kBallKind) {
+            continue;
+        }
         // Only a call (the ball's, a player put back) can leave an exception pending.
-        if (moveActor(s, actor, ball, keepOn)) {
+        if (moveNoted(s, actor, ball, keepOn)) {
             if (runtime::exceptionPending()) {
                 return false;
             }
             ball = s->ball;
             keepOn = keepsPlayersOnPitch(s);
+            slots = actors->data();
         }
     }
     return true;

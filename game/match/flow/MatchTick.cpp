@@ -15,29 +15,6 @@ namespace {
 constexpr jint kTeams = 2;
 constexpr jint kSidelineFigures = 2;
 
-// Step 6: slot by slot from 10 down to 0, the first team's player then the second's.
-bool tickPlayers() {
-    // The two sides are made once, at start-up: looked up once a tick, not twice a slot.
-    const CTeam* const teams[kTeams] = {matchTeam(0), matchTeam(1)};
-    for (jint i = CTeam::kOnPitch - 1; i >= 0; --i) {
-        CPlayer* pair[kTeams] = {teamPlayer(teams[0], i), teamPlayer(teams[1], i)};
-        for (CPlayer* p : pair) {
-            if (p != nullptr) {
-                updatePlayerTick(p);
-                if (runtime::exceptionPending()) {
-                    return false;
-                }
-            }
-        }
-        for (CPlayer* p : pair) {
-            if (p != nullptr) {
-                p->touchedBall = 0;
-            }
-        }
-    }
-    return true;
-}
-
 // Step 7: the two figures beside the touchline.
 bool tickSidelineFigures(GameStatics* s) {
     runtime::ObjectArray* figures = s->sidelineActors;
@@ -61,7 +38,7 @@ bool updateTeamsAndPlayers(GameStatics* s) {
             team->update();
         }
     }
-    if (runtime::exceptionPending() || !tickPlayers()) {
+    if (runtime::exceptionPending() || !tickPlayersOnPitch()) {
         return false;
     }
     carryHolderBall();

@@ -32,6 +32,7 @@
 #include "game/match/TickSteps.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/PitchMarks.h"
+#include "runtime/Exceptions.h"
 #include "runtime/Log.h"
 
 namespace game::match {
@@ -421,6 +422,31 @@ void updatePlayerTick(CPlayer* player) {
     markOpponent(player);
     checkPassTable(player);
     actionStep(player);
+}
+
+// The pass has each player's tick inline (flattened): 22 calls a tick spared, and with them the
+// registers each saved and restored.
+[[gnu::flatten]] bool tickPlayersOnPitch() {
+    constexpr jint kTeams = 2;
+    // The two sides are made once, at start-up: looked up once a tick, not twice a slot.
+    const CTeam* const teams[kTeams] = {matchTeam(0), matchTeam(1)};
+    for (jint i = CTeam::kOnPitch - 1; i >= 0; --i) {
+        CPlayer* pair[kTeams] = {teamPlayer(teams[0], i), teamPlayer(teams[1], i)};
+        for (CPlayer* p : pair) {
+            if (p != nullptr) {
+                updatePlayerTick(p);
+                if (runtime::exceptionPending()) {
+                    return false;
+                }
+            }
+        }
+        for (CPlayer* p : pair) {
+            if (p != nullptr) {
+                p->touchedBall = 0;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace game::match

@@ -116,6 +116,7 @@ jint trailAnimation(CPlayer* p, const jint condition) {
     GameStatics* const s = statics();
     projectToScreen(p->x, p->y, p->z);
     (*trail)[at + kMarkSprite] = static_cast<runtime::jbyte>(kEffectsSprite);
+    p->marksOff = 0;
     (*trail)[at + kMarkAnim] = static_cast<runtime::jbyte>(anim);
     (*trail)[at + kMarkFrames] = static_cast<runtime::jbyte>(frames);
     (*trail)[at + kMarkFrame] = 0;

@@ -3,11 +3,14 @@
 // or behind the goal frame in the depth order.
 #pragma once
 
+#include <cstdlib>
+
 #include "game/core/GameStatics.h"
 #include "game/core/PitchCondition.h"
 #include "game/match/CPlayer.h"
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
+#include "runtime/Log.h"
 
 namespace game::match {
 
@@ -58,10 +61,27 @@ inline bool trailMakesMarks(const CPlayer* const player) {
            player->state == kSlidingState || player->state == kDivingState;
 }
 
+// In a checked build: a player whose marksOff is set has every mark off.
+inline void checkMarksOff([[maybe_unused]] const CPlayer* const player) {
+#ifndef NDEBUG
+    const runtime::ByteArray* const trail = player->trail;
+    for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
+        if (((*trail)[m * kTrailMarkBytes + kMarkSprite] & 0xFF) != kTrailMarkOff) {
+            runtime::log("clearMarksUnseen: player %d's mark %d is on, but marksOff is set", player->actorIndex, m);
+            std::abort();
+        }
+    }
+#endif
+}
+
 // While a player is not visible his marks are off.
 inline void clearMarksUnseen(CPlayer* const player) {
     runtime::ByteArray* const trail = player->trail;
     if (player->visible != 0 || trail == nullptr) {
+        return;
+    }
+    if (player->marksOff != 0) {
+        checkMarksOff(player);
         return;
     }
     if (trail->length >= kTrailMarks * kTrailMarkBytes) [[likely]] {
@@ -70,6 +90,7 @@ inline void clearMarksUnseen(CPlayer* const player) {
         for (jint m = 0; m < kTrailMarks; ++m) {
             bytes[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
         }
+        player->marksOff = 1;
     } else {
         for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
             (*trail)[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);

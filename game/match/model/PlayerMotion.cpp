@@ -323,27 +323,36 @@ jint rescaleVectorToScreen(GameStatics* const s, const jint speed, const jint mx
     return scaledRadius;
 }
 
+// runVectorTowards when the player's last rescaling was of another vector: out of line, so that
+// the step keeps nothing live for it on the three ticks in four that reuse the last one.
+[[gnu::noinline]] jint rescaleRun(CPlayer* p, GameStatics* const s, const jint speed, const jint mx, const jint my,
+                                  const jint radius) {
+    const jint scaledRadius = rescaleVectorToScreen(s, speed, mx, my, radius);
+    p->runScaling = {mx, my, speed, radius, s->vectorX, s->vectorY, scaledRadius};
+    return scaledRadius;
+}
+
 // screenVectorTowards for a player's run to (dx, dy) away, the rescaling looked up on the player
 // first: three steps in four scale to the vector of his last one. The answer goes to vectorX and
-// vectorY as ever, and to (vx, vy).
+// vectorY as ever, and to the player's velocity and cruise velocity; the scaled radius is returned.
 // The octagonal length of (dx, dy), approxDistance's, comes from the caller: the arrival test has
 // measured it already on most ticks.
 jint runVectorTowards(CPlayer* p, GameStatics* const s, const jint speed, const jint dx, const jint dy,
-                      const jint length, const jint radius, jint& vx, jint& vy) {
+                      const jint length, const jint radius) {
     jint mx = 0;
     jint my = 0;
     core::scaledVectorMeasured(speed, dx, dy, length, mx, my);
-    CPlayer::RunScaling& kept = p->runScaling;
-    if (mx != kept.mx || my != kept.my || speed != kept.speed || radius != kept.radius) {
-        const jint scaledRadius = rescaleVectorToScreen(s, speed, mx, my, radius);
-        kept = {mx, my, speed, radius, s->vectorX, s->vectorY, scaledRadius};
-    } else {
-        s->vectorX = kept.vx;
-        s->vectorY = kept.vy;
-    }
-    vx = kept.vx;
-    vy = kept.vy;
-    return kept.scaledRadius;
+    const CPlayer::RunScaling& kept = p->runScaling;
+    const jint scaledRadius = mx == kept.mx && my == kept.my && speed == kept.speed && radius == kept.radius
+                                  ? kept.scaledRadius
+                                  : rescaleRun(p, s, speed, mx, my, radius);
+    s->vectorX = kept.vx;
+    s->vectorY = kept.vy;
+    p->vx = kept.vx;
+    p->vy = kept.vy;
+    p->cruiseVx = kept.vx;
+    p->cruiseVy = kept.vy;
+    return scaledRadius;
 }
 
 } // namespace
@@ -426,26 +435,22 @@ void CPlayer::stepTowardsTarget() {
         // The pose is set once the velocity is known (the pose reads neither it nor the
         // target), so that little of the step lives across the call; the ramp reads the pose.
         arrivalRadius = move.speed / 2 + kArrivalMargin;
-        jint nx = 0;
-        jint ny = 0;
         if (move.towards) {
             const jint dx = move.px - x;
             const jint dy = move.py - y;
             const jint length =
                 measured >= 0 && dx == measuredDx && dy == measuredDy ? measured : core::approxDistance(dx, dy);
-            arrivalRadius = runVectorTowards(this, s, move.speed, dx, dy, length, arrivalRadius, nx, ny);
+            arrivalRadius = runVectorTowards(this, s, move.speed, dx, dy, length, arrivalRadius);
         } else {
             s->vectorX = 0;
             s->vectorY = 0;
             core::directionToVector(move.speed, move.dir);
             arrivalRadius = rescaleToScreen(move.speed, arrivalRadius);
-            nx = s->vectorX;
-            ny = s->vectorY;
+            vx = s->vectorX;
+            vy = s->vectorY;
+            cruiseVx = vx;
+            cruiseVy = vy;
         }
-        vx = nx;
-        vy = ny;
-        cruiseVx = nx;
-        cruiseVy = ny;
         setState(move.pose);
     }
     applyRamp(this, standing);

@@ -240,7 +240,11 @@ void CPlayer::giveScript(const jint tx, const jint ty, const jint mode) {
     }
 }
 
-void CPlayer::idle() {
+// The inline idle stands a player without a turn, a hold or the ball in the plain pose: no restart
+// pose entry asks for another.
+static_assert(kRestartPoseEntry != kPresentationEntry && kRestartPoseEntry != kLineUpEntry);
+
+void CPlayer::idleInSituation() {
     GameStatics* const s = statics();
     wantedDirection = direction;
     vx = 0;

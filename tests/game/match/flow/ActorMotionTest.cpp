@@ -1,7 +1,10 @@
 // Actor motion, out of play and goals: the margin over a line, the goal box's count, each restart
 // for each side, the blame when nobody touched the ball, the near-miss replay, the shoot-out's
-// quick goal, a player running off the pitch with the ball, and the goal with its trackers.
+// quick goal, a player running off the pitch with the ball, the goal with its trackers, and the
+// pass over the actor table.
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 #include "game/match/StandIns.h"
 #include "game/match/TickSteps.h"
@@ -195,6 +198,61 @@ TEST_F(ActorMotionTest, APlayerRunningOffThePitchWithTheBallIsKeptOnAndLetsItGo)
     p->vx = 1000;
     match::updateActorMotion(p);
     EXPECT_EQ(p->x, 136000);
+}
+
+// The pass over the actor table, the last index first: every actor projected and depth-sorted
+// notes its previous point; the ball flies, a body moves and is held above the ground, and the
+// bench figures only note theirs; hidden actors and the indices past the count are passed over.
+TEST_F(ActorMotionTest, ThePassOverTheActorTableMovesEachKindItsWay) {
+    GameStatics* s = statics();
+    const struct Case {
+        const char* what;
+        jint kind, placement, x, y, z, vx, vy, vz;
+        jint endX, endY, endZ;
+        bool noted;
+    } cases[] = {
+        {"the ball", 2, 0, 1000, 2000, 0, 10, 0, 0, 1010, 2000, 0, true},
+        {"a standing body below the ground", 0, 0, 500, 600, -5, 0, 0, 0, 500, 600, 0, true},
+        {"a standing bench figure below the ground", 9, 0, 700, 800, -5, 0, 0, 0, 700, 800, -5, true},
+        {"a moving bench figure", 10, 0, 900, 100, 0, 7, 7, 0, 900, 100, 0, true},
+        {"a moving body", 1, 0, 300, 400, 0, 100, -50, 3, 400, 350, 3, true},
+        {"a body landing", 0, 0, 300, 400, 2, 0, 0, -6, 300, 400, 0, true},
+        {"a hidden body", 0, 3, 200, 200, 0, 50, 50, 0, 200, 200, 0, false},
+        {"a body past the count", 0, 0, 100, 100, 0, 50, 50, 0, 100, 100, 0, false},
+    };
+    constexpr jint kActors = static_cast<jint>(std::size(cases));
+    s->matchActors = runtime::newObjectArray(kActors + 1, runtime::kActor);
+    s->matchActorCount = kActors - 1;
+    (*s->matchActors)[0] = ball();
+    for (jint i = 1; i < kActors; ++i) {
+        (*s->matchActors)[i] = runtime::newObject<match::Actor>();
+    }
+    s->ballState = match::kBallPlaced;
+    s->matchPhase = 3; // not open play: nobody is put back on the pitch
+    for (jint i = 0; i < kActors; ++i) {
+        const Case& c = cases[i];
+        auto* const a = static_cast<match::Actor*>((*s->matchActors)[i]);
+        a->kind = c.kind;
+        a->placement = c.placement;
+        a->x = c.x;
+        a->y = c.y;
+        a->z = c.z;
+        a->vx = c.vx;
+        a->vy = c.vy;
+        a->vz = c.vz;
+        a->prevX = a->prevY = a->prevZ = -1;
+    }
+    EXPECT_TRUE(match::moveActors());
+    for (jint i = 0; i < kActors; ++i) {
+        const Case& c = cases[i];
+        const auto* const a = static_cast<const match::Actor*>((*s->matchActors)[i]);
+        EXPECT_EQ(a->x, c.endX) << c.what;
+        EXPECT_EQ(a->y, c.endY) << c.what;
+        EXPECT_EQ(a->z, c.endZ) << c.what;
+        EXPECT_EQ(a->prevX, c.noted ? c.x : -1) << c.what;
+        EXPECT_EQ(a->prevY, c.noted ? c.y : -1) << c.what;
+        EXPECT_EQ(a->prevZ, c.noted ? c.z : -1) << c.what;
+    }
 }
 
 TEST_F(ActorMotionTest, AGoalScoresForTheTeamAttackingThatEnd) {

@@ -242,6 +242,30 @@ TEST_F(PitchMarksTest, AnUnseenPlayersMarksGoOffAndPaintedMarksRunOut) {
     EXPECT_EQ(markByte(0, 3), 0); // off: not painted
 }
 
+// The marks an unseen player's frame put off stay off without being put off again, but a mark
+// made since goes off too once he is unseen.
+TEST_F(PitchMarksTest, AMarkMadeAfterTheMarksWentOffGoesOffWhenUnseen) {
+    GameStatics* s = statics();
+    CPlayer* p = walker();
+    p->visible = 0;
+    p->updateTrail();
+    p->updateTrail();
+    for (jint m = 0; m < 4; ++m) {
+        EXPECT_EQ(markByte(m, 0), 255) << m;
+    }
+    p->visible = 1;
+    s->pitchCondition = 1;
+    p->vx = 300;
+    for (jint frame = 1; frame <= 4; ++frame) {
+        p->updateTrail();
+    }
+    EXPECT_EQ(markByte(0, 0), 7);
+    p->visible = 0;
+    s->pitchCondition = 0;
+    p->updateTrail();
+    EXPECT_EQ(markByte(0, 0), 255);
+}
+
 TEST_F(PitchMarksTest, TheBallInTheNetAtItsBounds) {
     const struct {
         jint sx;
