@@ -377,9 +377,12 @@ void CPlayer::setPassTarget(const jint px, const jint py, const jint flag) {
 jint stepsToReach(const jint speed, const jint x0, const jint y0, const jint x1, const jint y1, const jint limit) {
     GameStatics* const s = statics();
     jint r = (speed >> 1) + kArrivalMargin;
-    core::scaleVectorTo(speed, x1 - x0, y1 - y0);
-    jint vx = s->vectorX;
-    jint vy = s->vectorY;
+    // scaleVectorTo's pair, worked out here (inline) and left as it leaves it.
+    jint vx = 0;
+    jint vy = 0;
+    core::scaledVector(speed, x1 - x0, y1 - y0, vx, vy);
+    s->vectorX = vx;
+    s->vectorY = vy;
     const jint length = core::approxPitchDistance(vx, vy);
     if (length != 0) {
         const jint step = (speed * kScreenUnit) >> kFixedShift;
