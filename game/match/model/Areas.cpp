@@ -185,11 +185,13 @@ bool CTeam::updateKeeperTarget() {
 }
 
 CPlayer* findNearestToBall(const jint teamIndex, const jboolean includeKeeper) {
-    const CTeam* const team = matchTeam(teamIndex);
+    // The squad read once: the view asks for every player it draws.
+    const TeamSquad squad(matchTeam(teamIndex));
+    const jint last = squad.last();
     CPlayer* nearest = nullptr;
     jint best = kNearestLimit;
-    for (jint i = includeKeeper != 0 ? CPlayer::kKeeperSlot : kFirstOutfield; i <= kLastOnPitch; ++i) {
-        CPlayer* const player = teamPlayer(team, i);
+    for (jint i = includeKeeper != 0 ? CPlayer::kKeeperSlot : kFirstOutfield; i <= last; ++i) {
+        CPlayer* const player = squad.player(i);
         if (player != nullptr && player->outOfPlay == 0 && player->distanceToBall < best) {
             best = player->distanceToBall;
             nearest = player;

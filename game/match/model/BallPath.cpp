@@ -3,6 +3,8 @@
 // choice of shot at a shooter's contact.
 #include "game/match/model/BallPath.h"
 
+#include <algorithm>
+
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/match/BallCalls.h"
@@ -63,6 +65,20 @@ void store(const PathTables& t, const jint k, const jint x, const jint y, const 
     (*t.z)[k] = z;
     (*t.bounced)[k] = s->ballBounced;
     (*t.grounded)[k] = s->ballGrounded;
+}
+
+// Entries k.. (k >= 1) repeat entry k - 1, with the current bounce and ground flags: a table at a
+// time, as one fill each (nothing here allocates, so the storage stays where it is).
+void repeatTo(const PathTables& t, const jint k) {
+    const GameStatics* const s = statics();
+    const auto fill = [k](auto* const table, const auto value) {
+        std::fill(table->data() + k, table->data() + kBallPathLength, value);
+    };
+    fill(t.x, (*t.x)[k - 1]);
+    fill(t.y, (*t.y)[k - 1]);
+    fill(t.z, (*t.z)[k - 1]);
+    fill(t.bounced, static_cast<runtime::jboolean>(s->ballBounced));
+    fill(t.grounded, static_cast<runtime::jboolean>(s->ballGrounded));
 }
 
 // One flight step of the ball: gravity, bounce and friction, then the move.
@@ -164,9 +180,7 @@ void rollOut(const PathTables& t, Actor* ball, const jint e) {
             // The ball tick places the ball on the first repeated entry, so it never goes past
             // them; the rest of the table repeats the point too, so that a reader scanning the
             // whole table finds no earlier plan's flight there.
-            for (jint j = k; j < kBallPathLength; ++j) {
-                store(t, j, (*t.x)[j - 1], (*t.y)[j - 1], (*t.z)[j - 1]);
-            }
+            repeatTo(t, k);
             return;
         }
         flightStep(ball);

@@ -178,6 +178,9 @@ struct EntryScan {
     // too high or too low to be taken (he would only watch it fly on) is not asked about; `asked`
     // is left at the last entry that was.
     jint next(jint j, jint& asked) const {
+        if (pz == nullptr) {
+            return nextOnGround(j, asked);
+        }
         // Held in locals (the element storage too: nothing here allocates), so that the loop
         // keeps them in registers.
         const jint* const xs = px.data();
@@ -190,7 +193,7 @@ struct EntryScan {
         const jint base = first;
         jint lastAsked = asked;
         for (; j < end; ++j) {
-            if (pz != nullptr && pz->inBounds(j) && ((*pz)[j] > kHighestMeeting || (*pz)[j] < low)) {
+            if (pz->inBounds(j) && ((*pz)[j] > kHighestMeeting || (*pz)[j] < low)) {
                 continue;
             }
             lastAsked = j;
@@ -199,6 +202,44 @@ struct EntryScan {
             }
         }
         asked = lastAsked;
+        return j;
+    }
+
+    // next for a ball on the ground, where every entry is asked about: the bound's test taken
+    // apart, with the distance it allows growing by a stride an entry, and the entries it cannot
+    // turn away (beyond its count, or too far off to measure safely) ending the walk.
+    jint nextOnGround(jint j, jint& asked) const {
+        const jint end = stop;
+        if (j >= end) {
+            return j;
+        }
+        const RunReachBound reach = bound;
+        if (reach.stride == 0) {
+            asked = j;
+            return j;
+        }
+        const jint* const xs = px.data();
+        const jint* const ys = py.data();
+        const jint atX = x;
+        const jint atY = y;
+        const jint nearest = reach.nearest;
+        const jint stride = reach.stride;
+        // The bound's count runs from 1 at `first`; past kLongestCount it turns nothing away.
+        const jint countEnd = std::min(end, first + RunReachBound::kLongestCount);
+        constexpr jint kSize = RunReachBound::kSizeLimit;
+        jint allowed = reach.reach + (j - first) * stride;
+        for (; j < countEnd; ++j, allowed += stride) {
+            const jint dx = xs[j] - atX;
+            const jint dy = ys[j] - atY;
+            if (dx <= -kSize || dx >= kSize || dy <= -kSize || dy >= kSize) {
+                break;
+            }
+            const jint n = core::approxDistance(dx, dy);
+            if (n < nearest || n <= allowed) {
+                break;
+            }
+        }
+        asked = j < end ? j : end - 1;
         return j;
     }
 };
@@ -336,9 +377,12 @@ void CPlayer::setPassTarget(const jint px, const jint py, const jint flag) {
 jint stepsToReach(const jint speed, const jint x0, const jint y0, const jint x1, const jint y1, const jint limit) {
     GameStatics* const s = statics();
     jint r = (speed >> 1) + kArrivalMargin;
-    core::scaleVectorTo(speed, x1 - x0, y1 - y0);
-    jint vx = s->vectorX;
-    jint vy = s->vectorY;
+    // scaleVectorTo's pair, worked out here (inline) and left as it leaves it.
+    jint vx = 0;
+    jint vy = 0;
+    core::scaledVector(speed, x1 - x0, y1 - y0, vx, vy);
+    s->vectorX = vx;
+    s->vectorY = vy;
     const jint length = core::approxPitchDistance(vx, vy);
     if (length != 0) {
         const jint step = (speed * kScreenUnit) >> kFixedShift;

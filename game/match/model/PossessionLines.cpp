@@ -130,23 +130,33 @@ void updateLines(CTeam* own, const Actor* ball) {
     const jint last = squad != nullptr ? std::min(CTeam::kOnPitch, squad->length) : 0;
     const jint bx = ball->x;
     const jint by = ball->y;
+    const auto seeBall = [bx, by](CPlayer* const p) {
+        jint direction = 0;
+        jint distance = 0;
+        directionAndDistance(bx - p->x, by - p->y, direction, distance);
+        p->defaultDirection = direction;
+        p->distanceToBall = distance;
+        p->moveWord = 0;
+    };
+    // The keeper sees the ball but draws no line: taken before the outfield, whose loop then
+    // needs no test of the slot.
+    if (last > CPlayer::kKeeperSlot) {
+        if (CPlayer* const keeper = static_cast<CPlayer*>((*squad)[CPlayer::kKeeperSlot]);
+            keeper != nullptr && keeper->outOfPlay == 0) {
+            seeBall(keeper);
+        }
+    }
     // The deepest both ways, the side's direction chosen after the loop: fewer tests a player.
     jint ahead = bx;
     jint behind = bx;
-    for (jint i = 0; i < last; ++i) {
-        CPlayer* p = static_cast<CPlayer*>((*squad)[i]);
+    for (jint i = CPlayer::kKeeperSlot + 1; i < last; ++i) {
+        CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
         if (p == nullptr || p->outOfPlay != 0) {
             continue;
         }
-        if (i != CPlayer::kKeeperSlot) {
-            ahead = std::max(ahead, p->x);
-            behind = std::min(behind, p->x);
-        }
-        const jint dx = bx - p->x;
-        const jint dy = by - p->y;
-        p->defaultDirection = directionFromVector(dx, dy);
-        p->distanceToBall = core::approxDistance(dx, dy);
-        p->moveWord = 0;
+        ahead = std::max(ahead, p->x);
+        behind = std::min(behind, p->x);
+        seeBall(p);
     }
     if (opponent != nullptr) {
         opponent->offsideLineCell = opponent->toCell(opponent->sideFlag != 0 ? ahead : behind);

@@ -298,18 +298,26 @@ namespace {
 template <typename Counts, typename Distance>
 jint nearestOnPitch(const CTeam* const team, const jboolean skipKeeper, const jint limit, const jint none,
                     Counts counts, Distance distance) {
+    // The squad is read once, and the keeper, whose distance counts half, is taken before the
+    // outfield: the searches run tens of thousands of times a match.
+    const TeamSquad squad(team);
+    const jint last = squad.last();
     jint best = none;
     jint bestDistance = limit;
-    for (jint i = skipKeeper != 0 ? kFirstOutfield : 0; i <= kLastOnPitch; ++i) {
-        const CPlayer* const p = teamPlayer(team, i);
+    if (skipKeeper == 0 && last >= CPlayer::kKeeperSlot) {
+        if (const CPlayer* const keeper = squad.player(CPlayer::kKeeperSlot); onPitch(keeper) && counts(keeper)) {
+            if (const jint d = distance(keeper) / 2; d < bestDistance) {
+                bestDistance = d;
+                best = CPlayer::kKeeperSlot;
+            }
+        }
+    }
+    for (jint i = kFirstOutfield; i <= last; ++i) {
+        const CPlayer* const p = squad.player(i);
         if (!onPitch(p) || !counts(p)) {
             continue;
         }
-        jint d = distance(p);
-        if (i == CPlayer::kKeeperSlot) {
-            d /= 2;
-        }
-        if (d < bestDistance) {
+        if (const jint d = distance(p); d < bestDistance) {
             bestDistance = d;
             best = i;
         }

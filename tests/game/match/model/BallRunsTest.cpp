@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "game/core/GameMath.h"
@@ -377,6 +378,77 @@ TEST_F(BallRunsTest, TheReachBoundTurnsAwayOnlyTargetsTheRunCannotReachInTime) {
     }
     // It is a cut only if it turns away most of what is out of reach at a player's speeds.
     EXPECT_GT(turnedAway, outOfReach / 2);
+}
+
+// The interception scan against the plain walk it stands for: every entry from the current one
+// counted with stepsToReach, the first reached in fewer ticks than the ball taken, and the pair
+// scaleVectorTo leaves for the last entry counted. Paths on the ground and in the air, near the
+// runner and far off (past the bound's size limit), from several entries, at speeds inside and
+// outside those the bound turns entries away for.
+TEST_F(BallRunsTest, TheInterceptionScanGivesWhatCountingEveryEntryGives) {
+    GameStatics* s = statics();
+    std::mt19937 random(4242);
+    const auto draw = [&](const jint lo, const jint hi) { return std::uniform_int_distribution<jint>(lo, hi)(random); };
+    CPlayer* p = player(0, 9);
+    s->ball->aimX = 0;
+    s->ball->aimY = 3000000; // off every path: the flight never ends early
+    jint met = 0;
+    for (jint round = 0; round < 400; ++round) {
+        const bool far = round % 5 == 4;
+        jint x = far ? draw(-1100000, 1100000) : draw(-130000, 130000);
+        jint y = far ? draw(-1100000, 1100000) : draw(-85000, 85000);
+        jint vx = draw(-3000, 3000);
+        jint vy = draw(-2000, 2000);
+        for (jint i = 0; i < 200; ++i) {
+            (*s->ballPathX)[i] = x;
+            (*s->ballPathY)[i] = y;
+            (*s->ballPathZ)[i] = draw(0, 9000);
+            x += vx;
+            y += vy;
+            vx = vx * 15 / 16 + draw(-60, 60);
+            vy = vy * 15 / 16 + draw(-60, 60);
+        }
+        s->ballPathIndex = draw(0, 195);
+        s->ballState = round % 3 == 0 ? match::kBallLofted : (round % 3 == 1 ? match::kBallSent : match::kBallRolling);
+        p->x = (*s->ballPathX)[draw(0, 199)] + draw(-40000, 40000);
+        p->y = (*s->ballPathY)[draw(0, 199)] + draw(-30000, 30000);
+        const jint speeds[] = {draw(16, 1023), draw(300, 900), 12, 1400};
+        const jint speed = speeds[round % 4];
+        const jint lowest = round % 7 == 0 ? 2000 : 0;
+        s->vectorX = 77;
+        s->vectorY = -77;
+        const match::BallInterception meet = match::interceptBallPath(p, speed, lowest);
+        const jint gotX = s->vectorX;
+        const jint gotY = s->vectorY;
+        // The plain walk.
+        const bool lofted = s->ballState == match::kBallLofted;
+        const jint first = s->ballPathIndex;
+        match::BallInterception want;
+        s->vectorX = 77;
+        s->vectorY = -77;
+        for (jint j = first; j <= 189; ++j) {
+            const jint z = (*s->ballPathZ)[j];
+            if (lofted && (z > 6656 || z < lowest)) {
+                continue;
+            }
+            const jint t = j - first + 1;
+            if (match::stepsToReach(speed, p->x, p->y, (*s->ballPathX)[j], (*s->ballPathY)[j], t) < t) {
+                want.t = t;
+                want.x = (*s->ballPathX)[j];
+                want.y = (*s->ballPathY)[j];
+                break;
+            }
+        }
+        ASSERT_EQ(meet.t, want.t) << round;
+        ASSERT_EQ(meet.x, want.x) << round;
+        ASSERT_EQ(meet.y, want.y) << round;
+        ASSERT_EQ(gotX, s->vectorX) << round;
+        ASSERT_EQ(gotY, s->vectorY) << round;
+        met += meet.t != match::kNoInterception ? 1 : 0;
+    }
+    // Both outcomes are tried often.
+    EXPECT_GT(met, 60);
+    EXPECT_LT(met, 340);
 }
 
 TEST_F(BallRunsTest, TheCarriedBallStaysAtHisFeet) {

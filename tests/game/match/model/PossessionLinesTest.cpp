@@ -7,6 +7,7 @@
 // line.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,43 @@ TEST_F(PossessionLinesTest, EveryPlayerOnThePitchFacesAndMeasuresTheBall) {
     EXPECT_EQ(player(1, 9)->defaultDirection, 0); // straight up the pitch at the ball
     EXPECT_EQ(player(1, 9)->distanceToBall, 60000);
     EXPECT_EQ(player(1, 10)->moveWord, 5); // off the pitch: untouched
+}
+
+// The player's view of the ball is worked out in one pass; it must give what the two separate
+// measures give for every vector: on both sides of each direction bound (|dy| * 256 against 107
+// and 618 times |dx|), along the axes, the zero move, and far off the pitch where the product
+// wraps, in all four quadrants.
+TEST(PossessionLinesViewTest, TheOnePassViewMatchesTheDirectionAndTheDistance) {
+    const jint magnitudes[][2] = {
+        {0, 0},        {1, 0},        {0, 1},        {1, 1},        {256, 106},     {256, 107},
+        {256, 108},    {256, 617},    {256, 618},    {256, 619},    {512, 214},     {512, 1236},
+        {1000, 417},   {1000, 418},   {1000, 2414},  {1000, 2415},  {3, 1},         {1, 3},
+        {24000, 39000}, {135168, 86016}, {270336, 1},  {1, 172032},   {(1 << 21) - 1, 1},
+        {1, (1 << 21) - 1}, {1 << 21, 5}, {5, 1 << 21}, {1 << 23, 1 << 23}, {3, (1 << 23) + 1},
+        {1, 1 << 24},  {INT32_MAX, 1}, {1, INT32_MAX}, {INT32_MAX, INT32_MAX},
+    };
+    for (const auto& m : magnitudes) {
+        for (const jint sx : {1, -1}) {
+            for (const jint sy : {1, -1}) {
+                const jint dx = m[0] * sx;
+                const jint dy = m[1] * sy;
+                jint direction = -1;
+                jint distance = -1;
+                match::directionAndDistance(dx, dy, direction, distance);
+                EXPECT_EQ(direction, match::directionFromVector(dx, dy)) << dx << ", " << dy;
+                EXPECT_EQ(distance, core::approxDistance(dx, dy)) << dx << ", " << dy;
+            }
+        }
+    }
+    for (const jint dx : {INT32_MIN, 0, 7}) {
+        for (const jint dy : {INT32_MIN, 0, -7}) {
+            jint direction = -1;
+            jint distance = -1;
+            match::directionAndDistance(dx, dy, direction, distance);
+            EXPECT_EQ(direction, match::directionFromVector(dx, dy)) << dx << ", " << dy;
+            EXPECT_EQ(distance, core::approxDistance(dx, dy)) << dx << ", " << dy;
+        }
+    }
 }
 
 TEST_F(PossessionLinesTest, TheHolderOrThePhaseTeamHasTheBall) {

@@ -157,6 +157,28 @@ TEST_F(TeamPositioningTest, NearestPlayersAndThePlayerForTheBall) {
     for (jint i = 0; i < 11; ++i) {
         player(0, i)->outOfPlay = 0;
     }
+    // The keeper's distance counts half, and on a tie the lower slot wins: he against an
+    // outfield player a little nearer, as near as his half, and nearer than his half; left out
+    // when the keeper is skipped, and off the pitch.
+    struct KeeperCase {
+        jint keeperX, outfieldX, skipKeeper, keeperOff, want;
+    };
+    for (const KeeperCase c : {KeeperCase{-40000, -21000, 0, 0, 0}, KeeperCase{-40000, -20000, 0, 0, 0},
+                               KeeperCase{-40000, -19000, 0, 0, 5}, KeeperCase{-40000, -21000, 1, 0, 5},
+                               KeeperCase{-40000, -21000, 0, 1, 5}}) {
+        for (jint i = 0; i < 11; ++i) {
+            player(0, i)->x = 900000;
+            player(0, i)->y = 0;
+        }
+        player(0, 0)->x = c.keeperX;
+        player(0, 0)->outOfPlay = c.keeperOff;
+        player(0, 5)->x = c.outfieldX;
+        EXPECT_EQ(t->findNearestPlayerTo(0, 0, c.skipKeeper), c.want) << c.keeperX << " " << c.outfieldX;
+        player(0, 0)->outOfPlay = 0;
+    }
+    for (jint i = 0; i < 11; ++i) {
+        placeAtCell(0, i, -16 + 3 * i, 0);
+    }
     // Beyond 983040 units nobody counts.
     EXPECT_EQ(t->findNearestPlayerTo(2000000, 0, 0), -1);
     // Two at the same distance: the one behind the ball on its side wins.
