@@ -851,20 +851,21 @@ void Collector::traverse(Object* const object, const RefLayout* layout, Object**
     // current; false when none is left. Each root is taken only once the marking from the one
     // before it has ended, in the order of the fields, as one call per root would take them:
     // markRoots' hundreds of statics share this frame instead of a call each.
-    jint rootIndex = 0;
+    Object** const* root = roots;
+    Object** const* const rootsEnd = roots + std::max(count, 0);
     const auto takeNextRoot = [&] {
-        while (rootIndex < count) {
-            Object** const field = roots[rootIndex++];
-            Object* const root = field != nullptr ? *field : nullptr;
+        while (root != rootsEnd) {
+            Object** const field = *root++;
+            Object* const found = field != nullptr ? *field : nullptr;
             // A static is stored only once its object was constructed: its header is not asked
             // whether construction began.
-            if (root == nullptr || root->mark == collectionMark) {
+            if (found == nullptr || found->mark == collectionMark) {
                 continue;
             }
-            root->mark = collectionMark;
-            markedListed += listed(root);
-            if (const RefLayout* const rootLayout = layoutOf(root)) {
-                current = root;
+            found->mark = collectionMark;
+            markedListed += listed(found);
+            if (const RefLayout* const rootLayout = layoutOf(found)) {
+                current = found;
                 layout = rootLayout;
                 next = 0;
                 level = 0;
@@ -896,28 +897,37 @@ void Collector::traverse(Object* const object, const RefLayout* layout, Object**
                     markedListed += listed(element);
                     if (holdsRefs[static_cast<std::uint16_t>(element->classId)] != 0) {
                         child = element;
-                        childLayout = layoutOfChild(element);
                         break;
                     }
                 }
+            }
+            // Its layout out of the loop, which then keeps no copy of each element's id.
+            if (child != nullptr) {
+                childLayout = layoutOfChild(child);
             }
             next = static_cast<jint>(cursor - elements);
             resume = next < length;
         } else {
             const jint* offsets = layout->offsets;
             const jint count = layout->count;
-            while (next < count) {
+            // Walked by pointer: one increment a field.
+            const jint* offset = offsets + next;
+            const jint* const offsetsEnd = offsets + std::max(count, next);
+            while (offset != offsetsEnd) {
                 Object* field = nullptr;
-                std::memcpy(&field, reinterpret_cast<const char*>(current) + offsets[next++], sizeof field);
+                std::memcpy(&field, reinterpret_cast<const char*>(current) + *offset++, sizeof field);
                 if (field != nullptr && field->mark != collectionMark) {
                     field->mark = collectionMark;
                     markedListed += listed(field);
                     if (holdsRefs[static_cast<std::uint16_t>(field->classId)] != 0) {
                         child = field;
-                        childLayout = layoutOfChild(field);
                         break;
                     }
                 }
+            }
+            next = static_cast<jint>(offset - offsets);
+            if (child != nullptr) {
+                childLayout = layoutOfChild(child);
             }
             // Look over the rest before leaving: resume only at a field that may need a descent.
             for (; child != nullptr && next < count; ++next) {
