@@ -417,25 +417,34 @@ private:
     return cursor;
 }
 
-// Where the list's unmarked objects begin, found from the newest end: the listed objects this
-// collection marked are counted (markedListed, each in the object heap's span, where every listed
-// object lives), so once count - markedListed unmarked ones were passed, every older one is
-// marked. The dead are mostly among the newest, and this reads only back to the oldest of them
-// instead of every survivor before it. The start of the list when that count is not known.
+// Where the list's unmarked objects begin: every object before the returned one was marked. The
+// listed objects this collection marked are counted (markedListed, each in the object heap's
+// span, where every listed object lives), so the first unmarked one is found from either end:
+// from the oldest, as the first unmarked; from the newest, once count - markedListed unmarked
+// ones were passed. Both ends are read in turn, and the nearer answers: the dead are mostly
+// among the newest (a frame's garbage) or the oldest (a workload's earlier round), and this
+// reads only back to them instead of every survivor before them.
 [[gnu::no_sanitize("vptr")]] Object** firstUnmarkedFrom(Object** const objects, const jint count,
                                                         const jint markedListed, const std::uint8_t collectionMark) {
     jint unmarked = count - markedListed;
+    Object** front = objects;
     if (unmarked <= 0) {
-        return objects;
+        return front;
     }
-    Object** cursor = objects + count;
-    while (cursor != objects) {
-        --cursor;
-        if ((*cursor)->mark != collectionMark && --unmarked == 0) {
-            break;
+    Object** back = objects + count;
+    for (;;) {
+        if (front == back || (*front)->mark != collectionMark) {
+            return front;
+        }
+        ++front;
+        if (front == back) {
+            return front;
+        }
+        --back;
+        if ((*back)->mark != collectionMark && --unmarked == 0) {
+            return back;
         }
     }
-    return cursor;
 }
 
 // The sweep's common stretch, its state in registers and no call in it: survivors move down the
