@@ -238,6 +238,7 @@ void initClassTable(StaticClass* block) {
         record.superClassId = kSuperClasses[id];
         name += std::strlen(name) + 1;
     }
+    ++detail::refLayoutVersion;
 }
 
 void detail::registerRefFieldAddresses(Object* object, void* const* fieldAddresses, const jint count) {
@@ -284,6 +285,7 @@ void detail::registerRefFieldAddresses(Object* object, void* const* fieldAddress
         return;
     }
     record->refOffsets = grown;
+    ++refLayoutVersion;
     for (jint i = 0; i < count; ++i) {
         const jint offset = fieldOffset(object, fieldAddresses[i]);
         if (offset >= 0 && !containsOffset(*record, offset)) {
@@ -306,6 +308,7 @@ void freeRefFieldLists() {
         record.refCount = 0;
         record.refWordMask = 0;
     }
+    ++detail::refLayoutVersion;
 }
 
 ClassRecord* getClassRecord(const jint classId) {

@@ -31,6 +31,9 @@ void initClassTable(StaticClass* block);
 namespace detail {
 // registerRefFields on addresses whose types were checked.
 void registerRefFieldAddresses(Object* object, void* const* fieldAddresses, jint count);
+// Moves on whenever any block's records change their reference fields (filled, extended or
+// freed): whoever copies the layouts out copies them again only after it moved.
+inline std::uint64_t refLayoutVersion = 0;
 // Until a block is known, the address of a byte no Application holds: no block, null included,
 // matches it.
 inline constexpr char kNoKnownBlock = 0;

@@ -417,6 +417,36 @@ private:
     return cursor;
 }
 
+// Where the list's unmarked objects begin: every object before the returned one was marked. The
+// listed objects this collection marked are counted (markedListed, each in the object heap's
+// span, where every listed object lives), so the first unmarked one is found from either end:
+// from the oldest, as the first unmarked; from the newest, once count - markedListed unmarked
+// ones were passed. Both ends are read in turn, and the nearer answers: the dead are mostly
+// among the newest (a frame's garbage) or the oldest (a workload's earlier round), and this
+// reads only back to them instead of every survivor before them.
+[[gnu::no_sanitize("vptr")]] Object** firstUnmarkedFrom(Object** const objects, const jint count,
+                                                        const jint markedListed, const std::uint8_t collectionMark) {
+    jint unmarked = count - markedListed;
+    Object** front = objects;
+    if (unmarked <= 0) {
+        return front;
+    }
+    Object** back = objects + count;
+    for (;;) {
+        if (front == back || (*front)->mark != collectionMark) {
+            return front;
+        }
+        ++front;
+        if (front == back) {
+            return front;
+        }
+        --back;
+        if ((*back)->mark != collectionMark && --unmarked == 0) {
+            return back;
+        }
+    }
+}
+
 // The sweep's common stretch, its state in registers and no call in it: survivors move down the
 // list, and dead objects of the one type runType (whose release work is none, or an array's when
 // kArray) that give nothing back are marked freed and their fragments marked for the object
@@ -522,10 +552,18 @@ private:
             markUnmarked(object);
         }
     }
-    // Marks everything reachable from object (marked already), whose layout is layout.
-    [[gnu::noinline]] void traverse(Object* object, const RefLayout* layout);
+    // Marks everything reachable from object (marked already), whose layout is layout; then,
+    // when roots is given, does for each of its count fields in turn what markRoots does for a
+    // static. object may be null when roots is given: the marking starts at the first field.
+    [[gnu::noinline]] void traverse(Object* object, const RefLayout* layout, Object** const* roots = nullptr,
+                                    jint count = 0);
     void markRoots(jint flags);
     void sweep(bool freeAll);
+    // firstUnmarkedFrom for the list as this collection marked it (its start without an object
+    // heap, where nothing is counted).
+    Object** firstUnmarked(Object** const objects, const jint count, const std::uint8_t collectionMark) const {
+        return m_countSpan != 0 ? firstUnmarkedFrom(objects, count, m_markedListed, collectionMark) : objects;
+    }
     // The objects listed since the list held count objects (all of them if it shrank).
     std::uint64_t listedSince(const jint count) const {
         return static_cast<std::uint64_t>(m_manager.count >= count ? m_manager.count - count
@@ -546,6 +584,10 @@ private:
     HeapIndex m_index;
     ViewCache m_views;
     RefLayout m_layouts[kClassCount];
+    // What m_layouts was copied from: the block, and the records' version then.
+    bool m_layoutsLoaded = false;
+    const StaticClass* m_layoutsBlock = nullptr;
+    std::uint64_t m_layoutsVersion = 0;
     // The mark stack: object, next index and depth per entry. It starts with 500 entries and
     // grows when marking goes deeper.
     Object** m_stackObjects = nullptr;
@@ -638,6 +680,14 @@ void Collector::prepareScan() {
 
 void Collector::loadRefLayouts() {
     const StaticClass* block = staticBlockOf(m_manager);
+    // The records change only as classes are first made (or the block is filled or freed): most
+    // collections find the copy they made before.
+    if (m_layoutsLoaded && block == m_layoutsBlock && detail::refLayoutVersion == m_layoutsVersion) {
+        return;
+    }
+    m_layoutsLoaded = true;
+    m_layoutsBlock = block;
+    m_layoutsVersion = detail::refLayoutVersion;
     for (jint id = 0; id < kClassCount; ++id) {
         RefLayout layout;
         if (id == kObjectArray) {
@@ -672,13 +722,16 @@ void setStackBase(const void* base) {
     recordedStackBase = base;
 }
 
-// Not instrumented: the sanitizer's frame layout would leave the top of this frame, right below
-// the caller, unwiped.
-[[gnu::noinline]] [[gnu::no_sanitize_address]] void clearDeadStack() {
+namespace {
+
+// Zeroes kBytes of the dead stack right below the function it is inlined into. Not instrumented:
+// the sanitizer's frame layout would leave the top of that frame, right below its caller, unwiped.
+template <std::size_t kBytes> [[gnu::always_inline]] [[gnu::no_sanitize_address]] inline void wipeDeadStack() {
     // 16-byte stores, which every x86-64 processor has.
     using Wide = std::uint64_t __attribute__((vector_size(16), may_alias));
     constexpr std::size_t kBlock = 256;
-    alignas(64) unsigned char area[4096 * sizeof(std::uintptr_t)];
+    static_assert(kBytes % kBlock == 0);
+    alignas(64) unsigned char area[kBytes];
     // Cleared in blocks of sixteen wide stores rather than a word at a time. The barrier after
     // each block keeps the compiler from dropping stores that nothing reads afterwards, and from
     // turning the loop into a string store (slower to start at this size).
@@ -690,6 +743,21 @@ void setStackBase(const void* base) {
         }
         asm volatile("" : : "r"(area) : "memory");
     }
+}
+
+// The collector's own wipe, before a frame of its own is laid down and scanned: the root
+// marking's frame below collect, and the stack scan's (its spilled registers and padding) below
+// markRoots. The scan reads from that frame upwards only, so nothing deeper than those frames,
+// a few hundred bytes even in a sanitizer build, is ever read; the full 32 KiB of clearDeadStack
+// cost each collection some 4,000 instructions more.
+[[gnu::noinline]] [[gnu::no_sanitize_address]] void clearCollectorFrames() {
+    wipeDeadStack<4096>();
+}
+
+} // namespace
+
+[[gnu::noinline]] [[gnu::no_sanitize_address]] void clearDeadStack() {
+    wipeDeadStack<4096 * sizeof(std::uintptr_t)>();
 }
 
 void recordStackBase() {
@@ -747,7 +815,8 @@ void Collector::mark(Object* object) {
 //
 // Only the roots can name an object whose construction has not begun (the stack scan and the
 // newest object): no field or element holds one before its constructor ran.
-void Collector::traverse(Object* const object, const RefLayout* layout) {
+void Collector::traverse(Object* const object, const RefLayout* layout, Object** const* const roots,
+                         const jint count) {
     const std::uint8_t collectionMark = m_collectionMark;
     // Counted in a local, added when marking ends: the member would be stored at every mark.
     // The offset into the span is an addition (wrapping), one instruction that keeps the address;
@@ -776,7 +845,8 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
     // The layout of the class descended into last: along a chain of one class, the next
     // object's fields are read on a predicted branch instead of waiting for its layout to come
     // back from the table.
-    jshort lastId = object->classId;
+    // (No child has the freed id: it holds no references.)
+    jshort lastId = object != nullptr ? object->classId : static_cast<jshort>(kFreedClassId);
     const RefLayout* lastLayout = layout;
     const auto layoutOfChild = [&](const Object* child) {
         if (__builtin_expect(child->classId == lastId, 1)) {
@@ -786,6 +856,37 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
         lastLayout = &m_layouts[static_cast<std::uint16_t>(lastId)];
         return lastLayout;
     };
+    // The next of the roots that holds references and was not marked yet, marked and made
+    // current; false when none is left. Each root is taken only once the marking from the one
+    // before it has ended, in the order of the fields, as one call per root would take them:
+    // markRoots' hundreds of statics share this frame instead of a call each.
+    Object** const* root = roots;
+    Object** const* const rootsEnd = roots + std::max(count, 0);
+    const auto takeNextRoot = [&] {
+        while (root != rootsEnd) {
+            Object** const field = *root++;
+            Object* const found = field != nullptr ? *field : nullptr;
+            // A static is stored only once its object was constructed: its header is not asked
+            // whether construction began.
+            if (found == nullptr || found->mark == collectionMark) {
+                continue;
+            }
+            found->mark = collectionMark;
+            markedListed += listed(found);
+            if (const RefLayout* const rootLayout = layoutOf(found)) {
+                current = found;
+                layout = rootLayout;
+                next = 0;
+                level = 0;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (current == nullptr && !takeNextRoot()) {
+        m_markedListed += markedListed;
+        return;
+    }
     for (;;) {
         Object* child = nullptr;
         const RefLayout* childLayout = nullptr;
@@ -805,28 +906,37 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
                     markedListed += listed(element);
                     if (holdsRefs[static_cast<std::uint16_t>(element->classId)] != 0) {
                         child = element;
-                        childLayout = layoutOfChild(element);
                         break;
                     }
                 }
+            }
+            // Its layout out of the loop, which then keeps no copy of each element's id.
+            if (child != nullptr) {
+                childLayout = layoutOfChild(child);
             }
             next = static_cast<jint>(cursor - elements);
             resume = next < length;
         } else {
             const jint* offsets = layout->offsets;
             const jint count = layout->count;
-            while (next < count) {
+            // Walked by pointer: one increment a field.
+            const jint* offset = offsets + next;
+            const jint* const offsetsEnd = offsets + std::max(count, next);
+            while (offset != offsetsEnd) {
                 Object* field = nullptr;
-                std::memcpy(&field, reinterpret_cast<const char*>(current) + offsets[next++], sizeof field);
+                std::memcpy(&field, reinterpret_cast<const char*>(current) + *offset++, sizeof field);
                 if (field != nullptr && field->mark != collectionMark) {
                     field->mark = collectionMark;
                     markedListed += listed(field);
                     if (holdsRefs[static_cast<std::uint16_t>(field->classId)] != 0) {
                         child = field;
-                        childLayout = layoutOfChild(field);
                         break;
                     }
                 }
+            }
+            next = static_cast<jint>(offset - offsets);
+            if (child != nullptr) {
+                childLayout = layoutOfChild(child);
             }
             // Look over the rest before leaving: resume only at a field that may need a descent.
             for (; child != nullptr && next < count; ++next) {
@@ -868,6 +978,9 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
             continue;
         }
         if (top == 0) {
+            if (takeNextRoot()) {
+                continue;
+            }
             break;
         }
         --top;
@@ -933,31 +1046,10 @@ void Collector::traverse(Object* const object, const RefLayout* layout) {
 void Collector::markRoots(const jint flags) {
     Application* application = m_manager.application;
     if (StaticClass* block = staticBlockOf(m_manager)) {
-        // markRoot with the collection's number, the span counted and the count in locals: the
-        // members would be read again, and the count stored, at every one of the hundreds of
-        // statics, since traverse may change them.
-        const std::uint8_t collectionMark = m_collectionMark;
-        std::uintptr_t toOffset = 0 - m_countLow; // as in traverse
-        asm("" : "+r"(toOffset));
-        const std::uintptr_t countSpan = m_countSpan;
-        jint markedListed = 0;
+        // Every static in one marking: the collection's number, the span counted and the count
+        // stay in its registers across the hundreds of them.
         const jint rootCount = std::clamp(block->rootCount, 0, kStaticRootCapacity);
-        for (jint i = 0; i < rootCount; ++i) {
-            Object** const field = block->rootTable[i];
-            Object* const object = field != nullptr ? *field : nullptr;
-            // A static is stored only once its object was constructed: its header is not asked
-            // whether construction began.
-            if (object == nullptr || object->mark == collectionMark) {
-                continue;
-            }
-            object->mark = collectionMark;
-            markedListed +=
-                static_cast<jint>(reinterpret_cast<std::uintptr_t>(object) + toOffset < countSpan);
-            if (const RefLayout* const layout = layoutOf(object)) {
-                traverse(object, layout);
-            }
-        }
-        m_markedListed += markedListed;
+        traverse(nullptr, nullptr, block->rootTable, rootCount);
     }
     if (application != nullptr) {
         markRoot(application->m_midlet);
@@ -969,7 +1061,7 @@ void Collector::markRoots(const jint flags) {
         markRoot(application->pendingException);
     }
     const jint markedByExactRoots = m_markedListed;
-    clearDeadStack();
+    clearCollectorFrames();
     scanNativeStack(m_manager);
     if ((flags & kGcKeepNewest) != 0 && m_manager.count > 0) {
         markRoot(m_manager.objects[m_manager.count - 1]);
@@ -1017,7 +1109,9 @@ void Collector::sweep(const bool freeAll) {
         if (m_countSpan != 0 && m_markedListed == count) {
             kept = count;
         } else {
-            kept = static_cast<jint>(keptPrefixEnd(objects, objects + count, collectionMark) - objects);
+            kept = static_cast<jint>(keptPrefixEnd(firstUnmarked(objects, count, collectionMark), objects + count,
+                                                   collectionMark) -
+                                     objects);
         }
         for (jint i = kept; i < count; ++i) {
             if (runType != nullptr) {
@@ -1095,7 +1189,7 @@ void Collector::collect(const jint flags) {
     if (!freeAll) {
         prepare();
         // The index was built just below this frame, where the root marking runs next.
-        clearDeadStack();
+        clearCollectorFrames();
         loadRefLayouts();
         markRoots(flags);
     }

@@ -234,6 +234,54 @@ TEST_F(CollectorTest, SweepKeepsTheSurvivorsInTheirOrderAndClearsTheListsTail) {
     }
 }
 
+// Makes one Node per letter of pattern, listed in that order: 'L' reached from survivors, 'P'
+// permanent and unreached, 'D' dropped. Returns the hidden addresses of the L and P ones in order.
+[[gnu::noinline]] std::vector<std::uintptr_t> makeNodesAfter(const std::string& pattern, ObjectArray* survivors,
+                                                             jint* releases) {
+    std::vector<std::uintptr_t> kept;
+    jint reached = 0;
+    for (const char kind : pattern) {
+        auto* node = newObject<Node>(releases);
+        if (kind == 'L') {
+            (*survivors)[reached++] = node;
+        } else if (kind == 'P') {
+            node->collectable = 0;
+        }
+        if (kind != 'D') {
+            kept.push_back(hide(node));
+        }
+    }
+    return kept;
+}
+
+TEST_F(CollectorTest, SweepFreesExactlyTheDeadWhereverTheyLieAmongReachedAndPermanentObjects) {
+    // Dead objects first, last, alone and in runs, with unreached permanent objects before,
+    // between and after them.
+    const std::string patterns[] = {"D", "DLLLL", "LLLLD", "LDLDL", "PDLLL", "LLPDP", "DPLPD", "PPLDDDLP", "LLLLLLLL"};
+    for (const std::string& pattern : patterns) {
+        auto* survivors = newObjectArray(static_cast<jint>(pattern.size()));
+        statics()->first = survivors;
+        // The pattern before goes first.
+        clearDeadStack();
+        manager()->gc(0);
+        const jint before = manager()->count;
+        const jint releasedBefore = releases;
+        const std::vector<std::uintptr_t> kept = makeNodesAfter(pattern, survivors, &releases);
+
+        clearDeadStack();
+        manager()->gc(0);
+        EXPECT_EQ(releases - releasedBefore, std::count(pattern.begin(), pattern.end(), 'D')) << pattern;
+        ASSERT_EQ(manager()->count, before + static_cast<jint>(kept.size())) << pattern;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(manager()->objects[before + static_cast<jint>(i)], reveal(kept[i])) << pattern << " " << i;
+        }
+        for (const std::uintptr_t hidden : kept) {
+            reveal(hidden)->collectable = 1;
+        }
+        statics()->first = nullptr;
+    }
+}
+
 // count Integers in a row, every keepEvery-th of them (none for 0) stored in survivors, the rest
 // dropped; returns every one's hidden address.
 [[gnu::noinline]] std::vector<std::uintptr_t>
@@ -752,6 +800,27 @@ struct LateHolder : Holder {
 
 Object* heldByFirst(TestStatics& statics) {
     return static_cast<Holder*>(statics.first)->held;
+}
+
+// A Holder of a class no object of which was made before, holding a new Node.
+[[gnu::noinline]] std::uintptr_t makeFirstHolderOfItsClass(TestStatics* statics, const jint classId,
+                                                           jint* releases) {
+    auto* node = newObject<Node>(releases);
+    statics->first = newObject<Holder>(classId, node);
+    return hide(node);
+}
+
+TEST_F(CollectorTest, FieldsAClassRegistersAfterACollectionAreFollowedByTheNext) {
+    clearDeadStack();
+    manager()->gc(0);
+    ASSERT_EQ(application.getStaticClass()->classes[kCPlayer].refCount, 0);
+    const std::uintptr_t held = makeFirstHolderOfItsClass(statics(), kCPlayer, &releases);
+
+    clearDeadStack();
+    manager()->gc(0);
+    EXPECT_TRUE(isListed(manager(), held));
+    EXPECT_EQ(releases, 0);
+    statics()->first = nullptr;
 }
 
 // The game's block has this many reference statics; the library's come after them.
