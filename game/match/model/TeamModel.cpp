@@ -23,7 +23,7 @@ using runtime::BoolArray;
 using runtime::ByteArray;
 using runtime::IntArray;
 
-std::uint32_t zoneGridRowWrites = 0;
+std::uint32_t zoneGridRowWritten = 0;
 
 namespace {
 constexpr jint kKeeperTask = 14;
@@ -256,7 +256,7 @@ void CTeam::markZoneGrid(const jint cx, const jint cy, const jint r, const jint 
     jbyte* const rowBytes =
         row != nullptr && row->length >= kGridColumnCells ? row->data() + y0 + CTeam::kCellMaxY : nullptr;
     if (rowBytes != nullptr) {
-        ++zoneGridRowWrites;
+        zoneGridRowWritten |= ((std::uint32_t{1} << height) - 1) << (y0 + CTeam::kCellMaxY);
     }
     zoneClaims.add(cx, cy, r, v);
     fillColumns(grid->data() + gridIndex(x0, y0), rowBytes, value, height, x1 - x0 + 1);

@@ -2,6 +2,7 @@
 // reference cell, the cell he is sent to within his zone box, the goalkeeper's place, the
 // refresh of the players' orders, the opponents' front line and a jittered cell point.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -572,8 +573,11 @@ struct OrdersTables {
 };
 
 struct OrdersOutputs {
-    bool rowWritten;
+    // The row buffer's bytes the placing wrote (bit k: byte k), the row it left, and the bytes it
+    // wrote as masks of the three words the replay writes back.
+    std::uint32_t rowWritten;
     jbyte row[kRowCells];
+    std::uint64_t rowMasks[3];
     jbyte grid[CTeam::kZoneGridLength];
     ZoneGridClaims claims;
 };
@@ -713,11 +717,59 @@ bool sameOrdersOutputs(const OrdersMemo& a, const OrdersMemo& b) {
     }
     const OrdersOutputs& x = a.outputs;
     const OrdersOutputs& y = b.outputs;
-    return std::memcmp(x.grid, y.grid, CTeam::kZoneGridLength) == 0 && x.claims.known() == y.claims.known() &&
-           (!x.claims.known() || x.claims.sameAs(y.claims)) && x.rowWritten == y.rowWritten &&
-           (!x.rowWritten || std::memcmp(x.row, y.row, kRowCells) == 0);
+    // The claims are a record of the grid, not a result: one run may know them where the other,
+    // given the same bytes, does not.
+    return std::memcmp(x.grid, y.grid, CTeam::kZoneGridLength) == 0 &&
+           (!x.claims.known() || !y.claims.known() || x.claims.sameAs(y.claims)) && x.rowWritten == y.rowWritten &&
+           std::all_of(x.row, x.row + kRowCells, [&](const jbyte& b) {
+               const auto k = static_cast<jint>(&b - x.row);
+               return (x.rowWritten >> k & 1) == 0 || b == y.row[k];
+           });
 }
 #endif
+
+// The row buffer is written back a word at a time: bytes 0, 8 and 13 on (the last word overlaps
+// the one before it, whose bytes it writes again as they now are).
+constexpr jint kRowWords[3] = {0, 8, kRowCells - 8};
+static_assert(kRowCells > 16 && kRowCells <= 24);
+
+// The word whose byte k is all ones where bit k of the eight is set, as memory holds it.
+std::uint64_t byteMask(const std::uint32_t bits) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // Each byte k keeps bit k of a copy of the eight; adding 0x7f to a byte sets its top bit
+        // when it was not 0, and no byte carries into the next.
+        const std::uint64_t picked = (bits & 0xffU) * 0x0101010101010101ULL & 0x8040201008040201ULL;
+        return ((picked + 0x7f7f7f7f7f7f7f7fULL) & 0x8080808080808080ULL) >> 7 & 0x0101010101010101ULL;
+    } else {
+        jbyte bytes[8];
+        for (jint k = 0; k < 8; ++k) {
+            bytes[k] = (bits >> k & 1) != 0 ? jbyte{1} : jbyte{0};
+        }
+        std::uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    }
+}
+
+// Keeps the row the placing left and which bytes of it the placing wrote.
+void keepRow(OrdersOutputs& out, const jbyte* const row) {
+    std::memcpy(out.row, row, kRowCells);
+    for (jint w = 0; w < 3; ++w) {
+        out.rowMasks[w] = byteMask(out.rowWritten >> kRowWords[w]) * 0xff;
+    }
+}
+
+// Writes back the row buffer's bytes the kept placing wrote; the others stay as they are.
+[[maybe_unused]] void replayRow(jbyte* const row, const OrdersOutputs& out) {
+    for (jint w = 0; w < 3; ++w) {
+        std::uint64_t now;
+        std::uint64_t kept;
+        std::memcpy(&now, row + kRowWords[w], sizeof now);
+        std::memcpy(&kept, out.row + kRowWords[w], sizeof kept);
+        now = (now & ~out.rowMasks[w]) | (kept & out.rowMasks[w]);
+        std::memcpy(row + kRowWords[w], &now, sizeof now);
+    }
+}
 
 // Whether the refresh places player i: on the pitch, with a slot in the new-orders table and
 // without a planned task.
@@ -822,8 +874,8 @@ void CTeam::refreshOrders(const jint /*first*/) {
             const OrdersOutputs& out = memo.outputs;
             std::memcpy(zoneGrid->data(), out.grid, kZoneGridLength);
             zoneClaims = out.claims;
-            if (out.rowWritten) {
-                std::memcpy(statics()->zoneGridRow->data(), out.row, kRowCells);
+            if (out.rowWritten != 0) {
+                replayRow(statics()->zoneGridRow->data(), out);
             }
             refreshNewOrders(this);
             return;
@@ -840,7 +892,7 @@ void CTeam::refreshOrders(const jint /*first*/) {
 #ifndef NDEBUG
     readOrdersTables(this, memo.tables);
 #endif
-    const std::uint32_t rowWrites = zoneGridRowWrites;
+    zoneGridRowWritten = 0;
     OrdersOutputs& out = memo.outputs;
     for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
         OrdersPlayer& kept = memo.players[i - kFirstOutfield];
@@ -858,9 +910,9 @@ void CTeam::refreshOrders(const jint /*first*/) {
     }
     std::memcpy(out.grid, zoneGrid->data(), kZoneGridLength);
     out.claims = zoneClaims;
-    out.rowWritten = zoneGridRowWrites != rowWrites;
-    if (out.rowWritten) {
-        std::memcpy(out.row, statics()->zoneGridRow->data(), kRowCells);
+    out.rowWritten = zoneGridRowWritten;
+    if (out.rowWritten != 0) {
+        keepRow(out, statics()->zoneGridRow->data());
     }
     memo.valid = true;
 #ifndef NDEBUG

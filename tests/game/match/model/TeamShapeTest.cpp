@@ -8,6 +8,7 @@
 // and read the rewritten table before committing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -331,6 +332,7 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
             (*t->intPerPlayer)[i] = 7;
         }
         t->computeShape(2, 1);
+        std::fill_n(s->zoneGridRow->data(), s->zoneGridRow->length, jbyte{0x55});
         change();
     };
     auto outcome = [&] {
@@ -341,6 +343,9 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
         }
         for (jint k = 0; k < t->zoneGrid->length; ++k) {
             v.push_back((*t->zoneGrid)[k]);
+        }
+        for (jint k = 0; k < s->zoneGridRow->length; ++k) {
+            v.push_back((*s->zoneGridRow)[k]);
         }
         return v;
     };
@@ -407,6 +412,20 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
         const std::vector<jint> expected = fresh(moved);
         fresh(defending);
         setUp(moved);
+        t->refreshOrders(1);
+        EXPECT_EQ(outcome(), expected);
+    }
+    // The shared row buffer is no input: a kept refresh given again writes back the bytes its
+    // placing wrote and leaves the others as it finds them, as a fresh one does.
+    {
+        const auto rowFound = [&] {
+            std::fill_n(s->zoneGridRow->data(), s->zoneGridRow->length, jbyte{0x33});
+            t->possession = -1;
+        };
+        const auto defending = [&] { t->possession = -1; };
+        const std::vector<jint> expected = fresh(rowFound);
+        fresh(defending);
+        setUp(rowFound);
         t->refreshOrders(1);
         EXPECT_EQ(outcome(), expected);
     }
