@@ -424,7 +424,7 @@ private:
 // ones were passed. Both ends are read in turn, and the nearer answers: the dead are mostly
 // among the newest (a frame's garbage) or the oldest (a workload's earlier round), and this
 // reads only back to them instead of every survivor before them.
-[[gnu::no_sanitize("vptr")]] Object** firstUnmarkedFrom(Object** const objects, const jint count,
+[[gnu::no_sanitize("vptr")]] [[gnu::noinline]] Object** firstUnmarkedFrom(Object** const objects, const jint count,
                                                         const jint markedListed, const std::uint8_t collectionMark) {
     jint unmarked = count - markedListed;
     Object** front = objects;
@@ -919,9 +919,9 @@ void Collector::traverse(Object* const object, const RefLayout* layout, Object**
         } else {
             const jint* offsets = layout->offsets;
             const jint count = layout->count;
-            // Walked by pointer: one increment a field.
+            // Walked by pointer: one increment a field (next is never beyond count).
             const jint* offset = offsets + next;
-            const jint* const offsetsEnd = offsets + std::max(count, next);
+            const jint* const offsetsEnd = offsets + count;
             while (offset != offsetsEnd) {
                 Object* field = nullptr;
                 std::memcpy(&field, reinterpret_cast<const char*>(current) + *offset++, sizeof field);
