@@ -19,6 +19,7 @@
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/framework/MenuStates.h"
 #include "game/match/CPlayer.h"
+#include "game/match/ShapeInputs.h"
 #include "game/match/MatchView.h"
 #include "game/match/team/LineupTables.h"
 #include "game/match/team/MatchSide.h"
@@ -655,6 +656,7 @@ void resetMatchLineups() {
             }
             if (match::CPlayer* const player = teamPlayer(team, slot)) {
                 player->role = 0;
+                noteShapeInputChange();
                 player->setOutOfPlay(0);
                 initPlayerCondition(player, 0);
             }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/match/ActorAnimation.h"
+#include "game/match/ShapeInputs.h"
 #include "runtime/ClassTable.h"
 
 namespace game::match {
@@ -60,6 +61,7 @@ void CPlayer::setOutOfPlay(const jint value) {
         animation::bringBack(this);
     }
     outOfPlay = value;
+    noteShapeInputChange();
 }
 
 namespace animation {

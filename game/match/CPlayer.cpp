@@ -1,6 +1,7 @@
 // CPlayer and CTeam construction: defaults, the objects' own arrays, the collector's view of their
 // reference fields.
 #include "game/match/CPlayer.h"
+#include "game/match/ShapeInputs.h"
 
 #include "game/sprites/ASprite.h"
 #include "runtime/ClassTable.h"
@@ -30,6 +31,7 @@ CPlayer::CPlayer() : Actor(kClassId) {
     pairA = runtime::newIntArray(kPairLength);
     pairB = runtime::newIntArray(kPairLength);
     trail = runtime::newByteArray(kTrailLength);
+    noteShapeInputChange(); // a new player's fields, in whatever squad slot he goes to
 }
 
 CTeam::CTeam() : Object(kClassId) {
@@ -39,6 +41,7 @@ CTeam::CTeam() : Object(kClassId) {
                                &keyPlayer);
     // The squad's places; the start-up loading puts the players into them.
     players = runtime::newObjectArray(kPlayers, runtime::kCPlayer);
+    noteShapeInputChange();
     table19 = runtime::newIntArray(kTable19Length);
     zoneGrid = runtime::newByteArray(kZoneGridLength);
     zoneBoxes = runtime::newByteArray(kZoneBoxesLength);

@@ -7,6 +7,7 @@
 
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
+#include "game/match/ShapeInputs.h"
 #include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
 
@@ -213,6 +214,7 @@ bool placesValid(const runtime::ByteArray& table) {
 void placePlayers(CTeam* const team) {
     runtime::BoolArray* const rows = team->getRowsWithCentre();
     runtime::IntArray* const point = runtime::newIntArray(2);
+    match::noteShapeInputChange();
     for (jint k = 0; k < kOnPitch; ++k) {
         CPlayer* const player = match::teamPlayer(team, k);
         if (player == nullptr) {

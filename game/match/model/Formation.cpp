@@ -3,6 +3,7 @@
 // line values and the formation's display name.
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
+#include "game/match/ShapeInputs.h"
 #include "runtime/Log.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/String.h"
@@ -124,6 +125,7 @@ void CTeam::setFormation(const jint index) {
         keeper->role = 0;
         keeper->formationSlot = -1;
     }
+    noteShapeInputChange();
     bool centreRows[kColumns] = {};
     for (jint k = 0; k < kOutfield; ++k) {
         const jint slot = (*s->formationSlots)[index * kOutfield + k];

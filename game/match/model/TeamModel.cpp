@@ -10,6 +10,7 @@
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
+#include "game/match/ShapeInputs.h"
 #include "game/match/MatchTuning.h"
 #include "game/match/PlanTables.h"
 #include "game/match/model/TacticTable.h"
@@ -161,6 +162,7 @@ void CTeam::applyPositionDefaults() {
         return; // not loaded yet, as above
     }
     std::string missing; // the positions without defaults, for one line a run
+    noteShapeInputChange(); // the advance settings
     for (jint i = 0; i < kOnPitch; ++i) {
         CPlayer* const p = teamPlayer(this, i);
         if (p == nullptr) {

@@ -12,6 +12,7 @@
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
+#include "game/match/ShapeInputs.h"
 #include "game/match/model/ZoneGridRow.h"
 #include "runtime/Log.h"
 
@@ -165,7 +166,9 @@ namespace {
 // give the same cells without the sums. A new attack's draw is never replayed. The team's inputs
 // are compared first; a player's are compared where they lie, with no copy made of them, and his
 // cells are written back as he passes (a later player who differs has every cell worked out
-// afresh, so an early write-back does no harm).
+// afresh, so an early write-back does no harm). When no writer of the players' inputs has bumped
+// the change count since, they are the ones kept and so are the cells the shape wrote (nothing
+// else writes them): the team's inputs alone decide.
 struct ShapeInputs {
     jint bx;
     jint by;
@@ -195,6 +198,10 @@ struct ShapePlayer {
 
 struct ShapeMemo {
     bool valid = false;
+    std::uint32_t changes = 0; // shapeInputChanges when the players' inputs were kept
+    // Which team kept them: its address as a number, only ever compared. A team made since at the
+    // same address has bumped the count in the making.
+    std::uintptr_t owner = 0;
     ShapeInputs inputs;
     ShapePlayer players[kLastOnPitch];
 };
@@ -254,7 +261,25 @@ void CTeam::computeShape(jint bx, const jint by) {
     ShapeMemo* const memo = teamIndex == 0 || teamIndex == 1 ? &shapeMemo[teamIndex] : nullptr;
     // A debug build works a replayed shape out all the same and stops if the cells differ.
     [[maybe_unused]] bool replayed = false;
+    const std::uint32_t changes = shapeInputChanges;
     if (memo != nullptr && memo->valid && !newAttack && std::memcmp(&memo->inputs, &in, sizeof in) == 0) {
+        if (memo->changes == changes && memo->owner == reinterpret_cast<std::uintptr_t>(this)) {
+#if TARNWICK_CHECKED
+            // A writer that forgot to bump the count shows here.
+            for (jint i = kFirstOutfield; i <= last; ++i) {
+                const CPlayer* const p = static_cast<const CPlayer*>((*squad)[i]);
+                const ShapePlayer& kept = memo->players[i - kFirstOutfield];
+                if (!sameShapeInputs(kept, p) ||
+                    (kept.onPitch != 0 && (p->shapeCellX != kept.cellX || p->shapeCellY != kept.cellY))) {
+                    runtime::log("computeShape: player %d's inputs changed with no change counted", i);
+                    std::abort();
+                }
+            }
+#else
+            s->newAttack = 0;
+            return;
+#endif
+        }
         bool same = true;
         for (jint i = kFirstOutfield; i <= last && same; ++i) {
             CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
@@ -326,6 +351,8 @@ void CTeam::computeShape(jint bx, const jint by) {
             if (x >= kMaxShapeX + 1) {
                 x = kMaxShapeX;
             }
+            // The draw's writes need no count: a new attack's memo is never kept, and the other
+            // team's memo reads none of these players.
             if (newAttack) {
                 if (p->advanceSetting == kAdvanceNever) {
                     p->advanceNow = 0;
@@ -393,6 +420,8 @@ void CTeam::computeShape(jint bx, const jint by) {
         // A new attack's draws and the advances they wrote are not what the inputs held.
         memo->valid = !newAttack;
         memo->inputs = in;
+        memo->changes = changes;
+        memo->owner = reinterpret_cast<std::uintptr_t>(this);
     }
     s->newAttack = 0;
 }

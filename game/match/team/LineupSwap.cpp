@@ -5,6 +5,7 @@
 
 #include "game/club/DatabaseLookups.h"
 #include "game/match/MatchView.h"
+#include "game/match/ShapeInputs.h"
 #include "game/match/MatchTuning.h"
 #include "game/match/team/LineupChoice.h"
 #include "game/match/team/LineupTables.h"
@@ -302,6 +303,7 @@ void swapMatchPlayers(const jint side, const jint a, const jint b) {
     CPlayer* const y = teamPlayer(team, hi);
     (*team->players)[lo] = y;
     (*team->players)[hi] = x;
+    noteShapeInputChange();
     y->slot = lo;
     x->slot = hi;
     const jint rx = recordOffset(side, x->matchSlot);
@@ -340,6 +342,7 @@ void swapMatchPlayers(const jint side, const jint a, const jint b) {
     team->teamRating = (team->teamRating * kOnPitch - x->playerRating + y->playerRating) / kOnPitch;
     team->teamLevel = teamLevelOf(team->teamRating);
     x->formationSlot = y->formationSlot;
+    noteShapeInputChange();
     y->hasPlayed = 1;
     if (s->topState == kMatchTopState && !(live && s->benchMode == kBenchFromMenus)) {
         x->hasPlayed = 0;

@@ -12,6 +12,7 @@
 #include "game/core/services/PromotionScreenServices.h"
 #include "game/match/ActorAnimation.h"
 #include "game/match/CPlayer.h"
+#include "game/match/ShapeInputs.h"
 #include "game/resources/DataSets.h"
 #include "game/screens/info/shared/PalettedImage.h"
 #include "game/sprites/ASprite.h"
@@ -172,6 +173,7 @@ void placePlayer(const jint team, const jint slot, Actor* const player) {
         return;
     }
     (*side->players)[slot] = player;
+    match::noteShapeInputChange();
 }
 
 // Step 20: the title screens follow.

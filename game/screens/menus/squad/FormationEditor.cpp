@@ -10,6 +10,7 @@
 #include "game/core/services/InformationScreenServices.h"
 #include "game/core/services/ManagementServices.h"
 #include "game/match/CPlayer.h"
+#include "game/match/ShapeInputs.h"
 #include "game/screens/management/frame/MessageBox.h"
 #include "game/screens/menus/toolkit/MenuToolkit.h"
 #include "game/screens/menus/squad/PlayerActionsMenu.h"
@@ -182,6 +183,7 @@ void paintMarkers(CTeam* const team, const ByteArray* const occupancy, runtime::
             chosen != nullptr) {
             block->formationSlotTouched = 1;
             chosen->formationSlot = slot;
+            match::noteShapeInputChange();
             block->entryQueueEnabled = 1;
         }
         const jint bit = core::positionGroup(slot);
@@ -226,6 +228,7 @@ void moveWithinRow(CPlayer* const p, const ByteArray* const occupancy, const jin
     for (jint c = from; c >= first && c <= last; c += step) {
         if (isFree(occupancy, c)) {
             p->formationSlot = c;
+            match::noteShapeInputChange();
             return;
         }
     }
@@ -241,6 +244,7 @@ void moveAcrossRows(CPlayer* const p, const ByteArray* const occupancy, const ji
     s()->entryQueueEnabled = 1;
     if (isFree(occupancy, one)) {
         p->formationSlot = one;
+        match::noteShapeInputChange();
         return;
     }
     if (findFreeSlotInRow(p, sign * kColumns, occupancy)) {
@@ -252,6 +256,7 @@ void moveAcrossRows(CPlayer* const p, const ByteArray* const occupancy, const ji
     }
     if (isFree(occupancy, two)) {
         p->formationSlot = two;
+        match::noteShapeInputChange();
         return;
     }
     findFreeSlotInRow(p, 2 * sign * kColumns, occupancy);
@@ -308,6 +313,7 @@ jint updateFormationEditor() {
             team->slotToFormationPoint(point, p->formationSlot, rows);
             p->homeCellX = (*point)[0];
             p->homeCellY = (*point)[1];
+            match::noteShapeInputChange();
         }
     }
     if (CPlayer* const chosen = chosenPlayer()) {
@@ -433,6 +439,7 @@ void undoFormationMove(const jint width) {
     block->selectedRow = (*queue)[0];
     if (CPlayer* const p = chosenPlayer()) {
         p->formationSlot = (*queue)[1];
+        match::noteShapeInputChange();
     }
     for (jint i = width; i < count * width; ++i) {
         (*queue)[i - width] = (*queue)[i];
@@ -460,6 +467,7 @@ jboolean findFreeSlotInRow(CPlayer* const player, const jint delta, const ByteAr
         const jint candidate = row * kColumns + ((column + steps[i]) % kColumns + kColumns) % kColumns;
         if (isFree(occupancy, candidate)) {
             player->formationSlot = candidate;
+            match::noteShapeInputChange();
             return 1;
         }
     }

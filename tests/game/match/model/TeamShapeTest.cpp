@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/match/ShapeInputs.h"
+#include "game/match/team/LineupSwap.h"
 #include "tests/game/support/FormationFixture.h"
 
 namespace game::testing {
@@ -71,6 +73,7 @@ TEST_F(TeamShapeTest, WithTheBallTheShapeFollowsTheReferenceCell) {
     }
     // A midfield home x of -4 (the example of a midfield row): 0 + (-6 x 13) / 20 = -3.
     player(0, 5)->homeCellX = -4;
+    match::noteShapeInputChange();
     t->computeShape(0, 0);
     EXPECT_EQ(shapeOf(5).first, -3);
     // The defensive setting moves everyone by (setting - 5) >> 1.
@@ -156,6 +159,7 @@ TEST_F(TeamShapeTest, WithoutTheBallTheShapeSitsBackByTheOpponentsFront) {
         player(1, j)->cellX = 12;
     }
     player(0, 2)->homeCellX = -16;
+    match::noteShapeInputChange();
     t->computeShape(8, 0);
     EXPECT_EQ(shapeOf(2), std::make_pair((-6 * 12) / 20 - 12, -3 >> 1)); // (-15, -2)
     EXPECT_EQ(shapeOf(5), std::make_pair(7 - 12, (-8 * 3) >> 2));
@@ -166,6 +170,7 @@ TEST_F(TeamShapeTest, WithoutTheBallTheShapeSitsBackByTheOpponentsFront) {
     // A player off the pitch keeps his old shape cell.
     player(0, 4)->outOfPlay = 1;
     player(0, 4)->shapeCellX = 99;
+    match::noteShapeInputChange();
     t->computeShape(0, 0);
     EXPECT_EQ(shapeOf(4).first, 99);
     // tactic8Clear holds attackers at x 0.
@@ -216,6 +221,45 @@ TEST_F(TeamShapeTest, AShapeAfterAnotherGivesWhatAFreshShapeGives) {
         t->computeShape(c.fromX, c.fromY); // kept
         t->computeShape(c.toX, c.toY);
         EXPECT_EQ(cells(), expected);
+    }
+}
+
+// A kept shape is given again only while no player's own inputs changed: every writer of them
+// counts a change, and the shape after it is the one worked out afresh.
+TEST_F(TeamShapeTest, EveryWriterOfAPlayersShapeInputsCountsAChange) {
+    CTeam* t = team(0);
+    auto cells = [] {
+        std::vector<std::pair<jint, jint>> v;
+        for (jint i = 1; i <= 10; ++i) {
+            v.push_back(shapeOf(i));
+        }
+        return v;
+    };
+    // Each writer in turn, on what the ones before it left.
+    const std::vector<std::pair<std::string, std::function<void()>>> writers = {
+        {"another formation", [&] { t->setFormation(1); }},
+        {"a player off the pitch", [] { player(0, 7)->setOutOfPlay(1); }},
+        {"two places exchanged", [] { match::swapMatchPlayers(0, 2, 9); }},
+        {"the position defaults",
+         [&] {
+             useSampleFormations(); // with the tactic table
+             t->applyPositionDefaults();
+         }},
+    };
+    for (const jint possession : {1, -1}) {
+        for (const auto& [name, write] : writers) {
+            SCOPED_TRACE(name + (possession == 1 ? " with the ball" : " without"));
+            t->possession = possession;
+            t->computeShape(3, 2); // kept
+            const auto before = match::shapeInputChanges;
+            write();
+            EXPECT_NE(match::shapeInputChanges, before);
+            t->computeShape(3, 2);
+            const auto given = cells();
+            t->computeShape(-9, -9); // another reference cell: the next is worked out afresh
+            t->computeShape(3, 2);
+            EXPECT_EQ(given, cells());
+        }
     }
 }
 
