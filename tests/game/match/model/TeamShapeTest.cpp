@@ -375,6 +375,7 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
             (*t->newOrders)[i] = 0;
             (*t->intPerPlayer)[i] = 7;
         }
+        match::noteShapeInputChange(); // everyone back on the pitch
         t->computeShape(2, 1);
         std::fill_n(s->zoneGridRow->data(), s->zoneGridRow->length, jbyte{0x55});
         change();
@@ -429,7 +430,7 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
              player(0, 5)->currentCellX = takenX;
              player(0, 5)->currentCellY = takenY;
          }},
-        {"a player off", [&] { player(0, 7)->outOfPlay = 1; }},
+        {"a player off", [&] { player(0, 7)->setOutOfPlay(1); }},
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
@@ -474,7 +475,7 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
         EXPECT_EQ(outcome(), expected);
     }
     // A player off the pitch is no input and keeps his own cell when a kept refresh is given again.
-    const auto sevenOff = [&] { player(0, 7)->outOfPlay = 1; };
+    const auto sevenOff = [&] { player(0, 7)->setOutOfPlay(1); };
     fresh(sevenOff);
     setUp(sevenOff);
     player(0, 7)->taskCellX = 9;
