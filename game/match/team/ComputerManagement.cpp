@@ -151,6 +151,95 @@ jint mentalityFor(const jint d, const jint minute) {
     return kMentalityDefensive;
 }
 
+// The change of formation once its draw came out: the new formation from the group's steps (a team
+// behind takes off a defender or a midfielder, one ahead an attacker), set at once. Returns the
+// player taken off, or kNone. Rare, so kept out of the per-tick path.
+[[gnu::noinline, gnu::cold]] jint changeFormation(CTeam* team, const TeamSquad& squad, const jint current,
+                                                  const jint d) {
+    GameStatics* const s = statics();
+    const jint g = current / kVariants;
+    jint victim = kNone;
+    jint f = current;
+    const runtime::IntArray* const steps = changeSteps(g);
+    if (steps == nullptr) {
+        runtime::log("CTeam::manageInMatch: no formation steps for group %d", g);
+    } else if (const RoleCounts counts = countRoles(squad); d < 0 || (d > 0 && counts[kAttacker] >= 2)) {
+        // Behind: entries 0 and 1 take off a defender (k 1) or a midfielder (k 2); ahead:
+        // entries 2 and 3, and an attacker goes.
+        const jint base = d < 0 ? 0 : 2;
+        const jint r = core::randomRange(1, 2);
+        const jint k = (*steps)[base + r - 1] != 0 ? r : 3 - r;
+        const jint step = (*steps)[base + k - 1];
+        if (step != 0) {
+            f = (g + step) * kVariants + core::randomRange(0, kVariants - 1);
+            team->formationChanged = 1;
+            const jint role = d < 0 ? k : kAttacker;
+            victim = drawVictim(team, role, counts[role]);
+        }
+    }
+    if (team->formationChanged != 0) {
+        team->formationChangeAllowed = 0;
+        if (team->teamIndex == 1) {
+            s->secondTeamFormation = f;
+        }
+        team->setFormation(f);
+    }
+    return victim;
+}
+
+// The planned changes (each with the bench player for the place, the formation change's own entry
+// naming nobody) written to the lists, and those whose places are unchanged since kick-off carried
+// out through the line-up swap. Only a tick with something to change comes here.
+[[gnu::noinline, gnu::cold]] void makeChanges(CTeam* team, const std::array<jint, 3> candidates, const jint victim,
+                                              const jint injured, const bool watched,
+                                              runtime::IntArray* const outList, runtime::IntArray* const inList) {
+    GameStatics* const s = statics();
+    const jint t = team->teamIndex;
+    jint n = 0;
+    for (const jint c : candidates) {
+        if (c == kNone || n >= outList->length) {
+            continue;
+        }
+        (*outList)[n] = c;
+        (*inList)[n] = benchPlayerFor(team, c);
+        n += 1;
+    }
+    if (team->formationChanged != 0 && n < outList->length) {
+        // The change's own entry: the player taken off, nobody named to come on.
+        (*outList)[n] = victim;
+        (*inList)[n] = kNone;
+    }
+
+    runtime::ByteArray* const lineup = sideRow(s->lineup, t);
+    runtime::ByteArray* const kickOff = sideRow(s->lineupAtKickOff, t);
+    bool swapped = false;
+    for (jint k = 0; k < outList->length && (*outList)[k] != kNone; ++k) {
+        const jint out = (*outList)[k];
+        const jint in = (*inList)[k];
+        if (in == kNone) {
+            break;
+        }
+        // In a watched match a hurt player goes off even when he came on himself; any other
+        // change leaves a place already changed alone.
+        const bool unchanged =
+            (byteAt(lineup, out, kNone) == byteAt(kickOff, out, kNone - 1) || (watched && out == injured)) &&
+            byteAt(lineup, in, kNone) == byteAt(kickOff, in, kNone - 1);
+        if (unchanged && swapLineupPositions(t, out, in, kBenchEnd)) {
+            swapped = true;
+        }
+    }
+    if (swapped) {
+        // The change waits for the next stoppage, where the substitution scene carries it onto
+        // the pitch, as the user's own change does.
+        recordSubstitutions();
+        jint off = kNone;
+        jint on = kNone;
+        if (s->pendingSubstitution == -1 && waitingSubstitution(t, off, on)) {
+            s->pendingSubstitution = t;
+        }
+    }
+}
+
 } // namespace
 
 void CTeam::manageInMatch() {
@@ -174,7 +263,6 @@ void CTeam::manageInMatch() {
                          : byteAt(s->substitutionLimit, t, 0) - (s->teamSlotMapChanged[t] != 0 ? 1 : 0);
     // The first team is managed only while a match is skipped: its own formation is the one changed.
     const jint current = t == 1 ? s->secondTeamFormation : formationIndex;
-    const jint g = current / kVariants;
 
     runtime::IntArray* const outList = substitutionList(0);
     runtime::IntArray* const inList = substitutionList(1);
@@ -222,76 +310,12 @@ void CTeam::manageInMatch() {
     }
 
     formationChanged = 0;
-    jint f = current;
     if (minute >= kTiredMinute && formationChangeAllowed != 0 && available >= 1 && core::randomRange(0, 1) == 0) {
-        const runtime::IntArray* const steps = changeSteps(g);
-        if (steps == nullptr) {
-            runtime::log("CTeam::manageInMatch: no formation steps for group %d", g);
-        } else if (const RoleCounts counts = countRoles(squad); d < 0 || (d > 0 && counts[kAttacker] >= 2)) {
-            // Behind: entries 0 and 1 take off a defender (k 1) or a midfielder (k 2); ahead:
-            // entries 2 and 3, and an attacker goes.
-            const jint base = d < 0 ? 0 : 2;
-            const jint r = core::randomRange(1, 2);
-            const jint k = (*steps)[base + r - 1] != 0 ? r : 3 - r;
-            const jint step = (*steps)[base + k - 1];
-            if (step != 0) {
-                f = (g + step) * kVariants + core::randomRange(0, kVariants - 1);
-                formationChanged = 1;
-                const jint role = d < 0 ? k : kAttacker;
-                victim = drawVictim(this, role, counts[role]);
-            }
-        }
+        victim = changeFormation(this, squad, current, d);
     }
-    if (formationChanged != 0) {
-        formationChangeAllowed = 0;
-        if (t == 1) {
-            s->secondTeamFormation = f;
-        }
-        setFormation(f);
-    }
-
-    jint n = 0;
-    for (const jint c : {injured, tired, booked}) {
-        if (c == kNone || n >= outList->length) {
-            continue;
-        }
-        (*outList)[n] = c;
-        (*inList)[n] = benchPlayerFor(this, c);
-        n += 1;
-    }
-    if (formationChanged != 0 && n < outList->length) {
-        // The change's own entry: the player taken off, nobody named to come on.
-        (*outList)[n] = victim;
-        (*inList)[n] = kNone;
-    }
-
-    runtime::ByteArray* const lineup = sideRow(s->lineup, t);
-    runtime::ByteArray* const kickOff = sideRow(s->lineupAtKickOff, t);
-    bool swapped = false;
-    for (jint k = 0; k < outList->length && (*outList)[k] != kNone; ++k) {
-        const jint out = (*outList)[k];
-        const jint in = (*inList)[k];
-        if (in == kNone) {
-            break;
-        }
-        // In a watched match a hurt player goes off even when he came on himself; any other
-        // change leaves a place already changed alone.
-        const bool unchanged =
-            (byteAt(lineup, out, kNone) == byteAt(kickOff, out, kNone - 1) || (watched && out == injured)) &&
-            byteAt(lineup, in, kNone) == byteAt(kickOff, in, kNone - 1);
-        if (unchanged && swapLineupPositions(t, out, in, kBenchEnd)) {
-            swapped = true;
-        }
-    }
-    if (swapped) {
-        // The change waits for the next stoppage, where the substitution scene carries it onto
-        // the pitch, as the user's own change does.
-        recordSubstitutions();
-        jint off = kNone;
-        jint on = kNone;
-        if (s->pendingSubstitution == -1 && waitingSubstitution(t, off, on)) {
-            s->pendingSubstitution = t;
-        }
+    // Most ticks plan nothing: the lists stay empty and nothing is swapped.
+    if (injured != kNone || tired != kNone || booked != kNone || formationChanged != 0) {
+        makeChanges(this, {injured, tired, booked}, victim, injured, watched, outList, inList);
     }
 
     if (t == 0) {
