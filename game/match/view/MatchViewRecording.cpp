@@ -863,13 +863,13 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
             }
             if (isPlayerActor(actor)) {
                 const auto* const player = static_cast<const CPlayer*>(actor);
-                const bool figure = kind == kKindOutfield && sideline(actor);
-                if (player->outOfPlay != 0 && !figure) {
+                if (player->outOfPlay != 0 && !(kind == kKindOutfield && sideline(actor))) {
                     continue; // records nothing
                 }
                 if (kind == kKindOutfield && player != holder && player != receiver && player != lastEvent &&
                     !hasRunningMark(player)) {
-                    outfieldOnPitch = outfieldOnPitch || !figure;
+                    // Whether he is a touchline figure matters only until one who is not is found.
+                    outfieldOnPitch = outfieldOnPitch || !sideline(actor);
                     ++counted;
                     continue;
                 }
