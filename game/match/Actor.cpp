@@ -150,6 +150,7 @@ void replayMissed(Actor* const a) {
 void bringBack(Actor* const a) {
     catchUp(a);
     a->animSetAsideAt = -1;
+    a->frameDue = Actor::kNoFrameDue;
 }
 
 void catchUpAll(GameStatics* const s) {

@@ -26,6 +26,8 @@ inline bool setAsideOffPitch = true;
 inline void setAside(Actor* const a) {
     if (setAsideOffPitch && a->animSetAsideAt < 0 && a->placement != Actor::kPlacementHidden) {
         a->animSetAsideAt = animationPasses;
+        // The pass no longer advances it: its note of the frame's end must not be taken.
+        a->frameDue = Actor::kNoFrameDue;
     }
 }
 // Replays the passes a set-aside actor has missed.
@@ -90,6 +92,8 @@ inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
     // The animation's bounds are worked out once while the sprite, its tables and the animation
     // stay the same (they change far less often than the frames).
     if (a->checkedSprite != spriteKey || a->checkedEpoch != epoch || a->checkedAnim != anim) {
+        // The pass's note of the frame's duration goes with the old bounds.
+        a->frameDue = Actor::kNoFrameDue;
         const runtime::ByteArray* const counts = s->animFrameCount;
         if (counts == nullptr || !counts->inBounds(anim)) {
             return;
@@ -130,6 +134,47 @@ inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
         return;
     }
     stepFrame(a, frame, records, base, stride, count);
+}
+
+// Notes the running frame's duration for the view's pass, where the animation's bounds are known
+// and the frame lies within them (else the note is dropped).
+inline void noteFrameDue(Actor* const a, const std::uint32_t epoch) {
+    const sprites::ASprite* const s = a->sprite;
+    const jint frame = a->frame;
+    if (s == nullptr || reinterpret_cast<std::uintptr_t>(s) != a->checkedSprite || a->checkedEpoch != epoch ||
+        a->checkedAnim != a->anim || static_cast<std::uint32_t>(frame) >= static_cast<std::uint32_t>(a->checkedCount)) {
+        a->frameDue = Actor::kNoFrameDue;
+        return;
+    }
+    a->frameDue = (*s->animFrames)[a->checkedBase + frame * s->animFrameStride + sprites::kAnimFrameDurationByte] &
+                  kByteMask;
+    a->dueFrame = frame;
+}
+
+// advanceOutsideMenus for the view's pass over an actor it advances each pass, from the note of
+// its frame's duration: while the note holds (the frame, animation, sprite and tables it was
+// taken at) the step needs no bounds worked out, and only a frame that gives way reads the
+// records. False, with nothing changed, where there is no such note: the caller makes the whole
+// step and notes the frame after it.
+[[gnu::always_inline]] inline bool advanceNoted(Actor* const a, const std::uint32_t epoch) {
+    const sprites::ASprite* const s = a->sprite;
+    if (a->frameDue == Actor::kNoFrameDue || a->frame != a->dueFrame || a->anim != a->checkedAnim ||
+        reinterpret_cast<std::uintptr_t>(s) != a->checkedSprite || a->checkedEpoch != epoch) {
+        return false;
+    }
+    const jint timer = a->frameTimer + 1;
+    if (timer < a->frameDue) {
+        a->frameTimer = timer;
+        return true;
+    }
+    const runtime::ByteArray* const records = s->animFrames;
+    const jint stride = s->animFrameStride;
+    const jint base = a->checkedBase;
+    stepFrame(a, a->frame, records, base, stride, a->checkedCount);
+    const jint frame = a->frame;
+    a->frameDue = (*records)[base + frame * stride + sprites::kAnimFrameDurationByte] & kByteMask;
+    a->dueFrame = frame;
+    return true;
 }
 
 [[gnu::always_inline]] inline void advanceOutsideMenus(Actor* const a) {

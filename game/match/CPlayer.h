@@ -82,6 +82,14 @@ public:
     jint checkedAnim = 0;
     jint checkedBase = 0;
     jint checkedCount = 0;
+    // The animation pass's note of the current frame's duration: while the note above still holds
+    // and the frame is dueFrame, a pass that leaves the frame timer below frameDue only moves the
+    // timer. Noted only by the pass for an actor it advances; kNoFrameDue when nothing is noted,
+    // kSetAsideDue while the actor (not the ball) is set aside, which the pass leaves alone.
+    static constexpr jint kNoFrameDue = INT32_MIN;
+    static constexpr jint kSetAsideDue = INT32_MIN + 1;
+    jint frameDue = kNoFrameDue;
+    jint dueFrame = 0;
     // The animation passes count when the view stopped advancing this actor (set aside while
     // nothing reads its animation), -1 while it is advanced each pass.
     std::int64_t animSetAsideAt = -1;

@@ -383,6 +383,49 @@ void checkSetAside([[maybe_unused]] const Actor* const actor) {
 #endif
 }
 
+// In a checked build: an actor marked set aside is one the pass would leave (set aside, neither
+// the ball nor hidden).
+void checkSetAsideMark([[maybe_unused]] const Actor* const actor) {
+#ifndef NDEBUG
+    checkSetAside(actor);
+    if (actor->animSetAsideAt < 0 || actor->kind == kKindBall || actor->placement == Actor::kPlacementHidden) {
+        runtime::log("advanceAnimations: actor %d is marked set aside but is advanced", actor->actorIndex);
+        std::abort();
+    }
+#endif
+}
+
+// animation::advanceNoted; in a checked build, where it advanced the actor, the whole step from
+// the same start must agree, and the actor must be one the pass advances (not the ball, hidden or
+// set aside).
+[[gnu::always_inline]] inline bool checkedAdvanceNoted(Actor* const actor, const std::uint32_t epoch) {
+#ifdef NDEBUG
+    return animation::advanceNoted(actor, epoch);
+#else
+    const jint timer = actor->frameTimer;
+    const jint frame = actor->frame;
+    const jint frameCode = actor->frameCode;
+    const jboolean finished = actor->animFinished;
+    if (!animation::advanceNoted(actor, epoch)) {
+        return false;
+    }
+    const jint noted[] = {actor->frameTimer, actor->frame, actor->frameCode, actor->animFinished};
+    actor->frameTimer = timer;
+    actor->frame = frame;
+    actor->frameCode = frameCode;
+    actor->animFinished = finished;
+    animation::advanceOutsideMenus(actor, epoch);
+    const jint whole[] = {actor->frameTimer, actor->frame, actor->frameCode, actor->animFinished};
+    if (!std::equal(noted, noted + 4, whole) || actor->kind == kKindBall ||
+        actor->placement == Actor::kPlacementHidden || actor->animSetAsideAt >= 0) {
+        runtime::log("advanceAnimations: actor %d's noted frame gives another step", actor->actorIndex);
+        std::abort();
+    }
+    animation::noteFrameDue(actor, epoch);
+    return true;
+#endif
+}
+
 void advanceAnimations(GameStatics* s) {
     const runtime::ObjectArray* const actors = s->matchActors;
     if (actors == nullptr) {
@@ -400,6 +443,17 @@ void advanceAnimations(GameStatics* s) {
             if (actor == nullptr) {
                 continue;
             }
+            // An actor the pass found set aside stays so until brought back, which drops the mark.
+            if (actor->frameDue == Actor::kSetAsideDue) {
+                checkSetAsideMark(actor);
+                continue;
+            }
+            // Most actors, most passes: the frame noted at the last pass runs on or gives way.
+            if (outsideMenus) {
+                if (checkedAdvanceNoted(actor, epoch)) [[likely]] {
+                    continue;
+                }
+            }
             if (actor->kind == kKindBall) {
                 const runtime::jlong sum = std::llabs(static_cast<runtime::jlong>(actor->vx)) +
                                            std::llabs(static_cast<runtime::jlong>(actor->vy)) +
@@ -416,6 +470,9 @@ void advanceAnimations(GameStatics* s) {
                 // A player off the pitch is brought up to date when he comes on or is read.
                 if (actor->animSetAsideAt < 0) {
                     animation::advanceOutsideMenus(actor, epoch);
+                    animation::noteFrameDue(actor, epoch);
+                } else {
+                    actor->frameDue = Actor::kSetAsideDue;
                 }
             }
         }
@@ -806,13 +863,13 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
             }
             if (isPlayerActor(actor)) {
                 const auto* const player = static_cast<const CPlayer*>(actor);
-                const bool figure = kind == kKindOutfield && sideline(actor);
-                if (player->outOfPlay != 0 && !figure) {
+                if (player->outOfPlay != 0 && !(kind == kKindOutfield && sideline(actor))) {
                     continue; // records nothing
                 }
                 if (kind == kKindOutfield && player != holder && player != receiver && player != lastEvent &&
                     !hasRunningMark(player)) {
-                    outfieldOnPitch = outfieldOnPitch || !figure;
+                    // Whether he is a touchline figure matters only until one who is not is found.
+                    outfieldOnPitch = outfieldOnPitch || !sideline(actor);
                     ++counted;
                     continue;
                 }

@@ -5,11 +5,13 @@
 // without one recording the same.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "game/core/GameStatics.h"
 #include "game/core/ObjectSetUp.h"
 #include "game/core/TopStates.h"
+#include "game/match/ActorAnimation.h"
 #include "game/match/CPlayer.h"
 #include "game/match/FrameRecordFormat.h"
 #include "game/match/view/FrameRecorder.h"
@@ -18,6 +20,7 @@
 #include "runtime/Arrays.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/System.h"
+#include "tests/game/support/AnimationSprites.h"
 #include "tests/game/support/GameResourceFixture.h"
 #include "tests/game/support/MatchTeams.h"
 
@@ -374,6 +377,71 @@ TEST_F(MatchViewRecordingTest, TheBallSpinsByItsSpeedAndOtherActorsStepEveryTick
         counters.push_back(s->ballSpinCounter);
     }
     EXPECT_EQ(counters, (std::vector<jint>{1, 2, 3, 4, 0, 1}));
+}
+
+// The pass steps an actor as single updates step a twin, whatever changes between passes: a new
+// animation, the same one started again, a frame or a sprite set straight, the sprite tables, a
+// spell set aside, a non-looping animation running out.
+TEST_F(MatchViewRecordingTest, ThePassStepsAnActorAsSingleUpdatesDoWhateverChangesBetweenPasses) {
+    GameStatics* s = statics();
+    s->animateActors = 1;
+    sprites::ASprite* const slow = spriteWithAnimations({3, 2}, 4, 3);
+    sprites::ASprite* const quick = spriteWithAnimations({4, 1}, 4, 2);
+    Actor* const viewed = addActor(4, 10, 10);
+    Actor* const twin = runtime::newObject<Actor>();
+    const auto both = [&](auto&& change) {
+        change(viewed);
+        change(twin);
+    };
+    both([&](Actor* a) {
+        a->sprite = slow;
+        a->animLoops = 1;
+        a->setAnimation(0, 1);
+    });
+    const auto state = [](const Actor* a) {
+        return std::array<jint, 4>{a->frame, a->frameTimer, a->frameCode, a->animFinished};
+    };
+    constexpr jint kAsideFrom = 27;
+    constexpr jint kBackAt = 35;
+    for (jint tick = 0; tick < 50; ++tick) {
+        switch (tick) {
+        case 4:
+            both([](Actor* a) { a->setAnimation(1, 0); });
+            break;
+        case 9:
+            both([](Actor* a) { a->setAnimation(1, 1); });
+            break;
+        case 13:
+            both([](Actor* a) { a->frame = 0; });
+            break;
+        case 17:
+            both([&](Actor* a) { a->sprite = quick; });
+            break;
+        case 23:
+            ++sprites::spriteTablesEpoch;
+            break;
+        case kAsideFrom:
+            match::animation::setAside(viewed);
+            break;
+        case kBackAt:
+            match::animation::bringBack(viewed);
+            break;
+        case 40:
+            both([](Actor* a) {
+                a->animLoops = 0;
+                a->setAnimation(0, 1);
+            });
+            break;
+        default:
+            break;
+        }
+        match::paintMatchView(nullptr);
+        twin->updateAnimation();
+        if (tick < kAsideFrom || tick >= kBackAt) {
+            EXPECT_EQ(state(viewed), state(twin)) << "tick " << tick;
+        }
+    }
+    EXPECT_EQ(viewed->animFinished, 1);
 }
 
 TEST_F(MatchViewRecordingTest, SkippingLeavesTheMarkerBlockEmptyAndEveryTickCommitsOneRecord) {
