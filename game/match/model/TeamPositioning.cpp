@@ -400,8 +400,8 @@ void CTeam::assignMarking() {
     const CPlayer* const holder = s->ballHolder;
     // Both sides' players, looked up once for the eleven times ten pairs (the byte stores below
     // would make each look-up read the squad again): nothing here changes who stands where.
-    std::array<CPlayer*, kLastOnPitch + 1> opponents{};
-    std::array<CPlayer*, kLastOnPitch + 1> ours{};
+    std::array<CPlayer*, kLastOnPitch + 1> opponents;
+    std::array<CPlayer*, kLastOnPitch + 1> ours;
     for (jint j = 0; j <= kLastOnPitch; ++j) {
         opponents[j] = teamPlayer(opponent, j);
         ours[j] = teamPlayer(this, j);
@@ -419,7 +419,11 @@ void CTeam::assignMarking() {
     }
     s->someoneClosesDown = 0;
     s->someoneMarks = 0;
-    const CPlayer* lastConsidered = nullptr;
+    // The opponent the weighing stopped at for the last player weighed (none when it went through
+    // every opponent), and whether anyone was weighed: the last opponent considered, which only
+    // matters once someone marks, follows from them at the end.
+    const CPlayer* stoppedAt = nullptr;
+    bool anyWeighed = false;
     auto mark = [&](const jint i, CPlayer* const own, CPlayer* const o, const jint j, const bool ofTarget) {
         own->plannedTask = kMarkTask;
         own->taskPlayer = j;
@@ -431,23 +435,27 @@ void CTeam::assignMarking() {
     // The opponents on the pitch in the order they are weighed, with what the weighing reads of
     // them and never changes: who is on the pitch, his cell (his team's view turned half round,
     // as this team sees it, in arrays of their own for the near test below) and his danger.
+    // Gathered when the first player who may mark is weighed: most rounds nobody may.
     struct Opponent {
         CPlayer* player;
         jint slot;
         bool dangerous;
     };
-    std::array<Opponent, kLastOnPitch> onPitchOpponents{};
-    std::array<jint, kLastOnPitch> opponentCellX{};
-    std::array<jint, kLastOnPitch> opponentCellY{};
-    jint opponentCount = 0;
-    for (jint j = kLastOnPitch; j >= kFirstOutfield; --j) {
-        CPlayer* const o = opponents[j];
-        if (onPitch(o)) {
-            opponentCellX[opponentCount] = -o->cellX;
-            opponentCellY[opponentCount] = -o->cellY;
-            onPitchOpponents[opponentCount++] = {o, j, o->dangerous != 0};
+    std::array<Opponent, kLastOnPitch> onPitchOpponents;
+    std::array<jint, kLastOnPitch> opponentCellX;
+    std::array<jint, kLastOnPitch> opponentCellY;
+    jint opponentCount = -1;
+    auto gatherOpponents = [&] {
+        opponentCount = 0;
+        for (jint j = kLastOnPitch; j >= kFirstOutfield; --j) {
+            CPlayer* const o = opponents[j];
+            if (onPitch(o)) {
+                opponentCellX[opponentCount] = -o->cellX;
+                opponentCellY[opponentCount] = -o->cellY;
+                onPitchOpponents[opponentCount++] = {o, j, o->dangerous != 0};
+            }
         }
-    }
+    };
     for (jint i = 0; i <= kLastOnPitch; ++i) {
         CPlayer* const own = ours[i];
         if (!onPitch(own) || (own->plannedTask == kRunTask && holder == nullptr)) {
@@ -456,19 +464,21 @@ void CTeam::assignMarking() {
         // The opponents in isPlayerNearCell's square for him (none when he may not mark): a pair
         // outside it is weighed without effect, so only the pairs in it are gone through. The
         // last opponent weighed is the one the weighing stopped at, else the last of all.
-        const jint shift = own->shiftInstruction == kShiftAsTeam ? tactic1 : own->shiftInstruction;
-        const jint nearX = own->homeCellX + shift - 1;
-        const jint nearY = own->homeCellY + shift - 1;
         std::uint32_t near = 0;
+        anyWeighed = true;
+        stoppedAt = nullptr;
         if (own->canMark != 0) {
+            if (opponentCount < 0) {
+                gatherOpponents();
+            }
+            const jint shift = own->shiftInstruction == kShiftAsTeam ? tactic1 : own->shiftInstruction;
+            const jint nearX = own->homeCellX + shift - 1;
+            const jint nearY = own->homeCellY + shift - 1;
             for (jint n = 0; n < opponentCount; ++n) {
                 const bool inSquare = absInt(opponentCellX[n] - nearX) <= kNearZoneCells &&
                                       absInt(opponentCellY[n] - nearY) <= kNearZoneCells;
                 near |= static_cast<std::uint32_t>(inSquare) << n;
             }
-        }
-        if (opponentCount > 0) {
-            lastConsidered = onPitchOpponents[opponentCount - 1].player;
         }
         for (; near != 0; near &= near - 1) {
             const jint n = std::countr_zero(near);
@@ -499,7 +509,7 @@ void CTeam::assignMarking() {
                 if (ball != nullptr) {
                     tryPlacePlayer(i, toCell(ball->x), toCell(ball->y), 0);
                 }
-                lastConsidered = o;
+                stoppedAt = o;
                 break;
             }
             const bool busy =
@@ -510,8 +520,17 @@ void CTeam::assignMarking() {
             mark(i, own, o, j, false);
         }
     }
-    if (s->someoneMarks != 0 && target != nullptr && lastConsidered == target) {
-        target->closedDown = s->someoneClosesDown;
+    if (s->someoneMarks != 0 && target != nullptr) {
+        // Someone marked, so the opponents were gathered; without a stop the last considered is
+        // the last opponent in the weighing's order.
+        const CPlayer* const lastConsidered =
+            !anyWeighed ? nullptr
+            : stoppedAt != nullptr ? stoppedAt
+            : opponentCount > 0    ? onPitchOpponents[opponentCount - 1].player
+                                   : nullptr;
+        if (lastConsidered == target) {
+            target->closedDown = s->someoneClosesDown;
+        }
     }
 }
 

@@ -123,21 +123,31 @@ bool isRestartFreeKick(const jint phase) {
     return row != nullptr && row->inBounds(at) ? (*row)[at] : 0;
 }
 
-// The largest of a field over the opponents' outfield players, never below their goal line. The
-// squad is read and its length checked once (a full squad, the match's case, needs no check a
-// player): the shape asks for a front line each time it is worked out, several times a tick.
-template <typename Field> jint opponentsFurthest(const CTeam* const them, const Field field) {
+// The opponents' front lines: the largest current cell x and, when asked, shape cell x of their
+// outfield players, never below their goal line. The shape asks for both each time it is worked
+// out without the ball, several times a tick, so one pass over the squad gives both; its length
+// is checked once.
+struct Fronts {
+    jint cell = kFrontFloor;
+    jint shape = kFrontFloor;
+};
+
+template <bool withShape> Fronts opponentsFronts(const CTeam* const them) {
     const runtime::ObjectArray* const squad = them != nullptr ? them->players : nullptr;
-    jint front = kFrontFloor;
+    Fronts front;
     if (squad == nullptr) {
         return front;
     }
+    // A full squad, the match's case, needs no check a player.
     const bool full = squad->length > kLastOnPitch;
     for (jint j = kFirstOutfield; j <= kLastOnPitch; ++j) {
         const CPlayer* const o =
             full || squad->inBounds(j) ? static_cast<const CPlayer*>((*squad)[j]) : nullptr;
         if (o != nullptr) {
-            front = std::max(front, field(o));
+            front.cell = std::max(front.cell, o->cellX);
+            if constexpr (withShape) {
+                front.shape = std::max(front.shape, o->shapeCellX);
+            }
         }
     }
     return front;
@@ -146,11 +156,11 @@ template <typename Field> jint opponentsFurthest(const CTeam* const them, const 
 } // namespace
 
 jint CTeam::opponentFrontCell() const {
-    return opponentsFurthest(opponent, [](const CPlayer* const o) { return o->cellX; });
+    return opponentsFronts<false>(opponent).cell;
 }
 
 jint CTeam::opponentFrontShape() const {
-    return opponentsFurthest(opponent, [](const CPlayer* const o) { return o->shapeCellX; });
+    return opponentsFronts<true>(opponent).shape;
 }
 
 jint CTeam::fromCellJittered(const jint c) const {
@@ -236,8 +246,9 @@ void CTeam::computeShape(jint bx, const jint by) {
     // Everything but the player's own fields is the same for the ten: the team's settings, the
     // phase and the opponents' front lines (the opponents stand still meanwhile) are read once,
     // as the byte stores to the players below would make each read again a player at a time.
-    const jint opponentFront = opponentFrontCell();
-    const jint shapeFront = withBall ? 0 : opponentFrontShape();
+    const Fronts fronts = withBall ? opponentsFronts<false>(opponent) : opponentsFronts<true>(opponent);
+    const jint opponentFront = fronts.cell;
+    const jint shapeFront = withBall ? 0 : fronts.shape;
     const bool newAttack = s->newAttack != 0;
     const runtime::ObjectArray* const squad = players;
     const jint last = squad != nullptr ? std::min(kLastOnPitch, squad->length - 1) : 0;

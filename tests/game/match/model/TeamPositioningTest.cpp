@@ -333,13 +333,15 @@ TEST_F(HolderMarkingTest, TheTargetCountsAsClosedDownWhenTheLastOpponentWeighedI
     player(1, 9)->dangerous = 1;
     struct Case {
         bool thirdOn;
+        bool thirdMarks;
         jint targetClosedDown;
     };
     // Defender 2 closes down the dangerous 9 and stops there; defender 3, on, weighs all three
-    // down to 8, the target.
-    for (const Case c : {Case{true, 1}, Case{false, 0}}) {
-        SCOPED_TRACE(c.thirdOn);
+    // down to 8, the target, whether or not he may mark any of them.
+    for (const Case c : {Case{true, true, 1}, Case{true, false, 1}, Case{false, true, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.thirdOn << c.thirdMarks);
         player(0, 3)->outOfPlay = c.thirdOn ? 0 : 1;
+        player(0, 3)->canMark = c.thirdMarks ? 1 : 0;
         for (const jint i : {1, 2, 3}) {
             player(0, i)->plannedTask = 0;
         }
