@@ -13,6 +13,7 @@
 #include "game/match/MatchTuning.h"
 #include "game/match/MatchView.h"
 #include "game/match/TeamLogicCalls.h"
+#include "runtime/Log.h"
 
 namespace game::match {
 
@@ -173,11 +174,20 @@ bool chooseMove(CPlayer* p, Move& move) {
     GameStatics* const s = statics();
     move.px = p->targetX;
     move.py = p->targetY;
-    switch (p->orderMode) {
-    case kWalk:
+    // The runs and sprints, most frames' moves, are told apart before the rest: a jump table over
+    // the modes mispredicts about one frame in three.
+    const jint mode = p->orderMode;
+    if (mode == kWalk) {
         move.speed = p->hasBall != 0 ? p->ballRunSpeed : p->runSpeed;
         move.pose = kRunning;
         return true;
+    }
+    if (mode == kSprint) {
+        move.speed = sprintSpeedOf(p);
+        move.pose = kSprinting;
+        return true;
+    }
+    switch (mode) {
     case kSideStep:
     case kBackPedal:
     case kSideAlong:
@@ -221,19 +231,14 @@ bool chooseMove(CPlayer* p, Move& move) {
         p->turnStep();
         p->forcedRun = 0;
         return false;
-    case kSprint:
-        move.speed = sprintSpeedOf(p);
-        move.pose = kSprinting;
-        return true;
     default:
         return true;
     }
 }
 
 // The acceleration ramp: a player getting going reaches his cruise velocity in N steps.
-void applyRamp(CPlayer* p, const bool standing) {
-    const jint phase = statics()->matchPhase;
-    if (standing && phase != kPresentationPhase && phase != kCelebrationPhase) {
+void applyRamp(CPlayer* p, const GameStatics* s, const bool standing) {
+    if (standing && s->matchPhase != kPresentationPhase && s->matchPhase != kCelebrationPhase) {
         p->rampOn = 1;
         p->rampStep = 1;
         p->rampFrame = 0;
@@ -400,8 +405,8 @@ void CPlayer::stepTowardsTarget() {
             forcedRunFrames = 0;
         }
     }
-    // The distance to the target the arrival test measures, kept for the run vector while the
-    // player stands where he stood and the target stays.
+    // The distance to the target the arrival test measures, kept for the run vector: with no
+    // arrival between, the modes it is measured in head for the target from where he stands.
     jint measuredDx = 0;
     jint measuredDy = 0;
     jint measured = -1;
@@ -424,8 +429,12 @@ void CPlayer::stepTowardsTarget() {
         // him past his target is there: else he ran past it and back, a step each way, for ever.
         arrived = 1;
     }
-    if (arrived != 0 && !arrive(this)) {
-        return;
+    if (arrived != 0) {
+        // An arrival may give a new order, target or place.
+        measured = -1;
+        if (!arrive(this)) {
+            return;
+        }
     }
     Move move;
     if (!chooseMove(this, move)) {
@@ -438,8 +447,14 @@ void CPlayer::stepTowardsTarget() {
         if (move.towards) {
             const jint dx = move.px - x;
             const jint dy = move.py - y;
-            const jint length =
-                measured >= 0 && dx == measuredDx && dy == measuredDy ? measured : core::approxDistance(dx, dy);
+#ifndef NDEBUG
+            if (measured >= 0 && (dx != measuredDx || dy != measuredDy)) {
+                runtime::log("stepTowardsTarget: player %d heads for (%d, %d) away, measured (%d, %d)", actorIndex,
+                             dx, dy, measuredDx, measuredDy);
+                std::abort();
+            }
+#endif
+            const jint length = measured >= 0 ? measured : core::approxDistance(dx, dy);
             arrivalRadius = runVectorTowards(this, s, move.speed, dx, dy, length, arrivalRadius);
         } else {
             s->vectorX = 0;
@@ -453,7 +468,7 @@ void CPlayer::stepTowardsTarget() {
         }
         setState(move.pose);
     }
-    applyRamp(this, standing);
+    applyRamp(this, s, standing);
     const bool facesMotion =
         orderMode == kWalk || orderMode == kRunOn || orderMode == kCloseDown || orderMode == kSprint;
     if (s->matchPhase != 0 && facesMotion && (vx != 0 || vy != 0)) {
