@@ -76,12 +76,15 @@ constexpr jint kAccelBandB = 4;
 constexpr jint kHardFallBrakeFrames = 9;
 constexpr jint kSoftFallBrakeFrames = 20;
 
-// Whether the next step moves the player away from the target (summed over both axes).
-bool stepsAway(const CPlayer* p) {
-    const jlong dx = static_cast<jlong>(p->targetX) - p->x;
-    const jlong dy = static_cast<jlong>(p->targetY) - p->y;
+// Whether the next step moves the player away from the target (summed over both axes), the
+// target (dx, dy) away.
+bool stepsAway(const CPlayer* p, const jlong dx, const jlong dy) {
     const jlong after = std::abs(dx - p->vx) + std::abs(dy - p->vy);
     return after > std::abs(dx) + std::abs(dy);
+}
+
+bool stepsAway(const CPlayer* p) {
+    return stepsAway(p, static_cast<jlong>(p->targetX) - p->x, static_cast<jlong>(p->targetY) - p->y);
 }
 
 // The point a controlled player runs on to: the ball's own while it is grounded, else its aim.
@@ -395,7 +398,7 @@ void CPlayer::applyBraking() {
 
 void CPlayer::stepTowardsTarget() {
     GameStatics* const s = statics();
-    const bool standing = vx == 0 && vy == 0;
+    const bool standing = (vx | vy) == 0;
     if (forcedRun != 0 && orderMode == kWalk) {
         forcedRunFrames += 1;
         if (forcedRunFrames > kForcedRunFrames) {
@@ -414,14 +417,16 @@ void CPlayer::stepTowardsTarget() {
         if (action != kMovingAction) {
             arrivalRadius = kWalkArrival;
         }
-        measuredDx = targetX - x;
-        measuredDy = targetY - y;
+        const jlong wideDx = static_cast<jlong>(targetX) - x;
+        const jlong wideDy = static_cast<jlong>(targetY) - y;
+        measuredDx = static_cast<jint>(wideDx);
+        measuredDy = static_cast<jint>(wideDy);
         measured = core::approxDistance(measuredDx, measuredDy);
         if (measured <= arrivalRadius) {
             x = targetX;
             y = targetY;
             arrived = 1;
-        } else if (stepsAway(this)) {
+        } else if (stepsAway(this, wideDx, wideDy)) {
             arrived = 1;
         }
     } else if (orderMode == kCloseDown && hasBall != 0 && stepsAway(this)) {
