@@ -300,6 +300,23 @@ std::uint64_t pair(const jint a, const jint b) {
     return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b);
 }
 
+// rescaleToScreen of the vector (mx, my) worked out: (vx, vy) and the scaled radius returned.
+jint rescaleWorkedOut(const jint speed, const jint mx, const jint my, const jint radius, jint& vx, jint& vy) {
+    // Divided by the screen-proportioned length, not the octagonal one: the octagonal length would
+    // make every move s * 480 / 256 long on the pitch, nearly twice the pace stepsToReach counts
+    // runs with and the pass choice aims at.
+    const jint length = core::approxPitchDistance(mx, my);
+    vx = 0;
+    vy = 0;
+    if (length == 0) {
+        return 0;
+    }
+    const jlong scale = speed * kScreenUnit >> kFixedShift;
+    vx = static_cast<jint>(mx * scale / length);
+    vy = static_cast<jint>(my * scale / length);
+    return static_cast<jint>(static_cast<jlong>(radius) * scale / length);
+}
+
 // rescaleToScreen of the vector (mx, my).
 jint rescaleVectorToScreen(GameStatics* const s, const jint speed, const jint mx, const jint my,
                            const jint radius) {
@@ -312,19 +329,9 @@ jint rescaleVectorToScreen(GameStatics* const s, const jint speed, const jint mx
         s->vectorY = kept.vy;
         return kept.scaledRadius;
     }
-    // Divided by the screen-proportioned length, not the octagonal one: the octagonal length would
-    // make every move s * 480 / 256 long on the pitch, nearly twice the pace stepsToReach counts
-    // runs with and the pass choice aims at.
-    const jint length = core::approxPitchDistance(mx, my);
     jint vx = 0;
     jint vy = 0;
-    jint scaledRadius = 0;
-    if (length != 0) {
-        const jlong scale = speed * kScreenUnit >> kFixedShift;
-        vx = static_cast<jint>(mx * scale / length);
-        vy = static_cast<jint>(my * scale / length);
-        scaledRadius = static_cast<jint>(static_cast<jlong>(radius) * scale / length);
-    }
+    const jint scaledRadius = rescaleWorkedOut(speed, mx, my, radius, vx, vy);
     kept = {vector, lengths, vx, vy, scaledRadius, 0};
     s->vectorX = vx;
     s->vectorY = vy;
@@ -335,8 +342,12 @@ jint rescaleVectorToScreen(GameStatics* const s, const jint speed, const jint mx
 // the step keeps nothing live for it on the three ticks in four that reuse the last one.
 [[gnu::noinline]] jint rescaleRun(CPlayer* p, GameStatics* const s, const jint speed, const jint mx, const jint my,
                                   const jint radius) {
-    const jint scaledRadius = rescaleVectorToScreen(s, speed, mx, my, radius);
-    p->runScaling = {mx, my, speed, radius, s->vectorX, s->vectorY, scaledRadius};
+    jint vx = 0;
+    jint vy = 0;
+    const jint scaledRadius = rescaleWorkedOut(speed, mx, my, radius, vx, vy);
+    s->vectorX = vx;
+    s->vectorY = vy;
+    p->runScaling = {mx, my, speed, radius, vx, vy, scaledRadius};
     return scaledRadius;
 }
 
