@@ -465,8 +465,8 @@ void CPlayer::stepTowardsTarget() {
             const jint dy = move.py - y;
 #ifndef NDEBUG
             if (measured >= 0 && (dx != measuredDx || dy != measuredDy)) {
-                runtime::log("stepTowardsTarget: player %d heads for (%d, %d) away, measured (%d, %d)", actorIndex,
-                             dx, dy, measuredDx, measuredDy);
+                runtime::log("stepTowardsTarget: player %d heads for (%d, %d) away, measured (%d, %d)",
+                             actorIndex, dx, dy, measuredDx, measuredDy);
                 std::abort();
             }
 #endif
