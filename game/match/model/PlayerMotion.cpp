@@ -13,6 +13,7 @@
 #include "game/match/MatchTuning.h"
 #include "game/match/MatchView.h"
 #include "game/match/TeamLogicCalls.h"
+#include "runtime/Log.h"
 
 namespace game::match {
 
@@ -75,12 +76,15 @@ constexpr jint kAccelBandB = 4;
 constexpr jint kHardFallBrakeFrames = 9;
 constexpr jint kSoftFallBrakeFrames = 20;
 
-// Whether the next step moves the player away from the target (summed over both axes).
-bool stepsAway(const CPlayer* p) {
-    const jlong dx = static_cast<jlong>(p->targetX) - p->x;
-    const jlong dy = static_cast<jlong>(p->targetY) - p->y;
+// Whether the next step moves the player away from the target (summed over both axes), the
+// target (dx, dy) away.
+bool stepsAway(const CPlayer* p, const jlong dx, const jlong dy) {
     const jlong after = std::abs(dx - p->vx) + std::abs(dy - p->vy);
     return after > std::abs(dx) + std::abs(dy);
+}
+
+bool stepsAway(const CPlayer* p) {
+    return stepsAway(p, static_cast<jlong>(p->targetX) - p->x, static_cast<jlong>(p->targetY) - p->y);
 }
 
 // The point a controlled player runs on to: the ball's own while it is grounded, else its aim.
@@ -173,11 +177,20 @@ bool chooseMove(CPlayer* p, Move& move) {
     GameStatics* const s = statics();
     move.px = p->targetX;
     move.py = p->targetY;
-    switch (p->orderMode) {
-    case kWalk:
+    // The runs and sprints, most frames' moves, are told apart before the rest: a jump table over
+    // the modes mispredicts about one frame in three.
+    const jint mode = p->orderMode;
+    if (mode == kWalk) {
         move.speed = p->hasBall != 0 ? p->ballRunSpeed : p->runSpeed;
         move.pose = kRunning;
         return true;
+    }
+    if (mode == kSprint) {
+        move.speed = sprintSpeedOf(p);
+        move.pose = kSprinting;
+        return true;
+    }
+    switch (mode) {
     case kSideStep:
     case kBackPedal:
     case kSideAlong:
@@ -221,19 +234,14 @@ bool chooseMove(CPlayer* p, Move& move) {
         p->turnStep();
         p->forcedRun = 0;
         return false;
-    case kSprint:
-        move.speed = sprintSpeedOf(p);
-        move.pose = kSprinting;
-        return true;
     default:
         return true;
     }
 }
 
 // The acceleration ramp: a player getting going reaches his cruise velocity in N steps.
-void applyRamp(CPlayer* p, const bool standing) {
-    const jint phase = statics()->matchPhase;
-    if (standing && phase != kPresentationPhase && phase != kCelebrationPhase) {
+void applyRamp(CPlayer* p, const GameStatics* s, const bool standing) {
+    if (standing && s->matchPhase != kPresentationPhase && s->matchPhase != kCelebrationPhase) {
         p->rampOn = 1;
         p->rampStep = 1;
         p->rampFrame = 0;
@@ -292,6 +300,23 @@ std::uint64_t pair(const jint a, const jint b) {
     return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b);
 }
 
+// rescaleToScreen of the vector (mx, my) worked out: (vx, vy) and the scaled radius returned.
+jint rescaleWorkedOut(const jint speed, const jint mx, const jint my, const jint radius, jint& vx, jint& vy) {
+    // Divided by the screen-proportioned length, not the octagonal one: the octagonal length would
+    // make every move s * 480 / 256 long on the pitch, nearly twice the pace stepsToReach counts
+    // runs with and the pass choice aims at.
+    const jint length = core::approxPitchDistance(mx, my);
+    vx = 0;
+    vy = 0;
+    if (length == 0) {
+        return 0;
+    }
+    const jlong scale = speed * kScreenUnit >> kFixedShift;
+    vx = static_cast<jint>(mx * scale / length);
+    vy = static_cast<jint>(my * scale / length);
+    return static_cast<jint>(static_cast<jlong>(radius) * scale / length);
+}
+
 // rescaleToScreen of the vector (mx, my).
 jint rescaleVectorToScreen(GameStatics* const s, const jint speed, const jint mx, const jint my,
                            const jint radius) {
@@ -304,19 +329,9 @@ jint rescaleVectorToScreen(GameStatics* const s, const jint speed, const jint mx
         s->vectorY = kept.vy;
         return kept.scaledRadius;
     }
-    // Divided by the screen-proportioned length, not the octagonal one: the octagonal length would
-    // make every move s * 480 / 256 long on the pitch, nearly twice the pace stepsToReach counts
-    // runs with and the pass choice aims at.
-    const jint length = core::approxPitchDistance(mx, my);
     jint vx = 0;
     jint vy = 0;
-    jint scaledRadius = 0;
-    if (length != 0) {
-        const jlong scale = speed * kScreenUnit >> kFixedShift;
-        vx = static_cast<jint>(mx * scale / length);
-        vy = static_cast<jint>(my * scale / length);
-        scaledRadius = static_cast<jint>(static_cast<jlong>(radius) * scale / length);
-    }
+    const jint scaledRadius = rescaleWorkedOut(speed, mx, my, radius, vx, vy);
     kept = {vector, lengths, vx, vy, scaledRadius, 0};
     s->vectorX = vx;
     s->vectorY = vy;
@@ -327,8 +342,12 @@ jint rescaleVectorToScreen(GameStatics* const s, const jint speed, const jint mx
 // the step keeps nothing live for it on the three ticks in four that reuse the last one.
 [[gnu::noinline]] jint rescaleRun(CPlayer* p, GameStatics* const s, const jint speed, const jint mx, const jint my,
                                   const jint radius) {
-    const jint scaledRadius = rescaleVectorToScreen(s, speed, mx, my, radius);
-    p->runScaling = {mx, my, speed, radius, s->vectorX, s->vectorY, scaledRadius};
+    jint vx = 0;
+    jint vy = 0;
+    const jint scaledRadius = rescaleWorkedOut(speed, mx, my, radius, vx, vy);
+    s->vectorX = vx;
+    s->vectorY = vy;
+    p->runScaling = {mx, my, speed, radius, vx, vy, scaledRadius};
     return scaledRadius;
 }
 
@@ -390,7 +409,7 @@ void CPlayer::applyBraking() {
 
 void CPlayer::stepTowardsTarget() {
     GameStatics* const s = statics();
-    const bool standing = vx == 0 && vy == 0;
+    const bool standing = (vx | vy) == 0;
     if (forcedRun != 0 && orderMode == kWalk) {
         forcedRunFrames += 1;
         if (forcedRunFrames > kForcedRunFrames) {
@@ -400,8 +419,8 @@ void CPlayer::stepTowardsTarget() {
             forcedRunFrames = 0;
         }
     }
-    // The distance to the target the arrival test measures, kept for the run vector while the
-    // player stands where he stood and the target stays.
+    // The distance to the target the arrival test measures, kept for the run vector: with no
+    // arrival between, the modes it is measured in head for the target from where he stands.
     jint measuredDx = 0;
     jint measuredDy = 0;
     jint measured = -1;
@@ -409,14 +428,16 @@ void CPlayer::stepTowardsTarget() {
         if (action != kMovingAction) {
             arrivalRadius = kWalkArrival;
         }
-        measuredDx = targetX - x;
-        measuredDy = targetY - y;
+        const jlong wideDx = static_cast<jlong>(targetX) - x;
+        const jlong wideDy = static_cast<jlong>(targetY) - y;
+        measuredDx = static_cast<jint>(wideDx);
+        measuredDy = static_cast<jint>(wideDy);
         measured = core::approxDistance(measuredDx, measuredDy);
         if (measured <= arrivalRadius) {
             x = targetX;
             y = targetY;
             arrived = 1;
-        } else if (stepsAway(this)) {
+        } else if (stepsAway(this, wideDx, wideDy)) {
             arrived = 1;
         }
     } else if (orderMode == kCloseDown && hasBall != 0 && stepsAway(this)) {
@@ -424,8 +445,12 @@ void CPlayer::stepTowardsTarget() {
         // him past his target is there: else he ran past it and back, a step each way, for ever.
         arrived = 1;
     }
-    if (arrived != 0 && !arrive(this)) {
-        return;
+    if (arrived != 0) {
+        // An arrival may give a new order, target or place.
+        measured = -1;
+        if (!arrive(this)) {
+            return;
+        }
     }
     Move move;
     if (!chooseMove(this, move)) {
@@ -438,8 +463,14 @@ void CPlayer::stepTowardsTarget() {
         if (move.towards) {
             const jint dx = move.px - x;
             const jint dy = move.py - y;
-            const jint length =
-                measured >= 0 && dx == measuredDx && dy == measuredDy ? measured : core::approxDistance(dx, dy);
+#ifndef NDEBUG
+            if (measured >= 0 && (dx != measuredDx || dy != measuredDy)) {
+                runtime::log("stepTowardsTarget: player %d heads for (%d, %d) away, measured (%d, %d)",
+                             actorIndex, dx, dy, measuredDx, measuredDy);
+                std::abort();
+            }
+#endif
+            const jint length = measured >= 0 ? measured : core::approxDistance(dx, dy);
             arrivalRadius = runVectorTowards(this, s, move.speed, dx, dy, length, arrivalRadius);
         } else {
             s->vectorX = 0;
@@ -453,7 +484,7 @@ void CPlayer::stepTowardsTarget() {
         }
         setState(move.pose);
     }
-    applyRamp(this, standing);
+    applyRamp(this, s, standing);
     const bool facesMotion =
         orderMode == kWalk || orderMode == kRunOn || orderMode == kCloseDown || orderMode == kSprint;
     if (s->matchPhase != 0 && facesMotion && (vx != 0 || vy != 0)) {

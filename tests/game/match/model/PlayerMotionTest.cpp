@@ -283,35 +283,56 @@ TEST_F(PlayerMotionTest, ScreenVectorsAndAMoveWithoutLength) {
 // Each step's velocity and arrival radius are screenVectorTowards's answer for that step, whatever
 // the player's own steps before it asked: the same heading at another speed (with the ball, or a
 // speed one less that scales to the same vector), the first heading again after others, a longer
-// run that scales to the same vector, two players in turn.
+// run that scales to the same vector, two players in turn; and so in each mode that measures the
+// way to the target before it moves (run, side-step, back-pedal, sprint).
 TEST_F(PlayerMotionTest, EveryStepRescalesItsOwnRun) {
     GameStatics* s = statics();
     constexpr jint kSlower = kMotionRunSpeed - 1;
+    constexpr jint kRun = 0;
+    constexpr jint kSideStep = 1;
+    constexpr jint kBackPedal = 2;
+    constexpr jint kSprint = 8;
     const struct {
         jint player;
         jint dx;
         jint dy;
         bool ball;
         jint speed;
+        jint mode;
     } steps[] = {
-        {5, 40000, 0, false, kMotionRunSpeed},    {5, 40000, 0, true, kMotionRunSpeed},
-        {5, 40000, 0, false, kMotionRunSpeed},    {5, 40000, 0, false, kMotionRunSpeed},
-        {5, 40010, 0, false, kMotionRunSpeed},    {5, 30000, 20000, false, kMotionRunSpeed},
-        {6, 30000, 20000, true, kMotionRunSpeed}, {5, -30000, 20000, false, kMotionRunSpeed},
-        {6, 40000, 0, false, kMotionRunSpeed},    {5, 30000, 20000, false, kMotionRunSpeed},
-        {5, 0, -50000, true, kMotionRunSpeed},    {6, 0, -50000, true, kMotionRunSpeed},
-        {5, 30051, 7000, false, kMotionRunSpeed}, {5, 30051, 7000, false, kSlower},
+        {5, 40000, 0, false, kMotionRunSpeed, kRun},
+        {5, 40000, 0, true, kMotionRunSpeed, kRun},
+        {5, 40000, 0, false, kMotionRunSpeed, kRun},
+        {5, 40000, 0, false, kMotionRunSpeed, kRun},
+        {5, 40010, 0, false, kMotionRunSpeed, kRun},
+        {5, 30000, 20000, false, kMotionRunSpeed, kRun},
+        {6, 30000, 20000, true, kMotionRunSpeed, kRun},
+        {5, -30000, 20000, false, kMotionRunSpeed, kRun},
+        {6, 40000, 0, false, kMotionRunSpeed, kRun},
+        {5, 30000, 20000, false, kMotionRunSpeed, kRun},
+        {5, 0, -50000, true, kMotionRunSpeed, kRun},
+        {6, 0, -50000, true, kMotionRunSpeed, kRun},
+        {5, 30051, 7000, false, kMotionRunSpeed, kRun},
+        {5, 30051, 7000, false, kSlower, kRun},
+        {5, 30000, 20000, false, kMotionRunSpeed, kSideStep},
+        {6, -9000, 4000, false, kMotionRunSpeed, kSideStep},
+        {5, -20000, -3000, false, kMotionRunSpeed, kBackPedal},
+        {5, 30000, 20000, false, kMotionRunSpeed, kSprint},
+        {6, -7000, 41000, true, kMotionRunSpeed, kSprint},
     };
     for (const auto& step : steps) {
         CPlayer* p = player(0, step.player);
         p->runSpeed = step.speed;
         p->ballRunSpeed = 800;
+        p->sideSpeed = 600;
+        p->sprintSpeed = 1000;
+        p->ballSprintSpeed = 950;
         p->hasBall = step.ball ? 1 : 0;
         p->x = 1000;
         p->y = -2000;
         p->targetX = p->x + step.dx;
         p->targetY = p->y + step.dy;
-        p->orderMode = 0;
+        p->orderMode = step.mode;
         p->action = 1;
         p->forcedRun = 0;
         p->arrived = 0;
@@ -320,13 +341,18 @@ TEST_F(PlayerMotionTest, EveryStepRescalesItsOwnRun) {
         p->vx = (step.dx > 0) - (step.dx < 0);
         p->vy = (step.dy > 0) - (step.dy < 0);
         p->stepTowardsTarget();
-        const jint speed = step.ball ? 800 : step.speed;
+        const jint speed = step.mode == kSideStep || step.mode == kBackPedal ? 600
+                           : step.mode == kSprint                            ? (step.ball ? 950 : 1000)
+                           : step.ball                                       ? 800
+                                                                             : step.speed;
         const jint radius = screenVectorTowards(speed, step.dx, step.dy, speed / 2 + 256);
-        EXPECT_EQ(p->vx, s->vectorX) << step.player << " " << step.dx << " " << step.dy << " " << step.ball;
-        EXPECT_EQ(p->vy, s->vectorY) << step.player << " " << step.dx << " " << step.dy << " " << step.ball;
-        EXPECT_EQ(p->arrivalRadius, radius)
-            << step.player << " " << step.dx << " " << step.dy << " " << speed;
-        EXPECT_EQ(p->arrived, 0);
+        const std::string what = std::to_string(step.player) + " " + std::to_string(step.dx) + " " +
+                                 std::to_string(step.dy) + " " + std::to_string(speed) + " mode " +
+                                 std::to_string(step.mode);
+        EXPECT_EQ(p->vx, s->vectorX) << what;
+        EXPECT_EQ(p->vy, s->vectorY) << what;
+        EXPECT_EQ(p->arrivalRadius, radius) << what;
+        EXPECT_EQ(p->arrived, 0) << what;
     }
 }
 
