@@ -53,12 +53,16 @@ inline bool hasRunningMark(const CPlayer* const player) {
     return false;
 }
 
-// Whether the trail's frame may make or follow a mark: in the snow or the rain, or while a slide
-// starts or runs (a dive's too).
-inline bool trailMakesMarks(const CPlayer* const player) {
-    const jint condition = statics()->pitchCondition;
-    return condition == core::kSnowPitch || condition == core::kRainPitch || player->startSlide != 0 ||
-           player->state == kSlidingState || player->state == kDivingState;
+// Whether a pitch of this condition takes every player's marks: the snow and the rain.
+inline bool pitchTakesMarks(const jint condition) {
+    return condition == core::kSnowPitch || condition == core::kRainPitch;
+}
+
+// Whether the trail's frame may make or follow a mark: on a pitch that takes marks, or while a
+// slide starts or runs (a dive's too).
+inline bool trailMakesMarks(const CPlayer* const player, const bool marksPitch) {
+    return marksPitch || player->startSlide != 0 || player->state == kSlidingState ||
+           player->state == kDivingState;
 }
 
 // In a checked build: a player whose marksOff is set has every mark off.
@@ -103,13 +107,17 @@ inline void clearMarksUnseen(CPlayer* const player) {
 void updateTrailMarks(CPlayer* player);
 
 // CPlayer::updateTrail, inline: every player runs it every tick, and on a dry pitch without a
-// slide or a dive it only puts out the marks of a player out of view.
-inline void updatePlayerTrail(CPlayer* const player) {
-    if (trailMakesMarks(player)) [[unlikely]] {
+// slide or a dive it only puts out the marks of a player out of view. marksPitch is
+// pitchTakesMarks of the match's pitch, which a pass over the players reads once.
+inline void updatePlayerTrail(CPlayer* const player, const bool marksPitch) {
+    if (trailMakesMarks(player, marksPitch)) [[unlikely]] {
         updateTrailMarks(player);
         return;
     }
     clearMarksUnseen(player);
+}
+inline void updatePlayerTrail(CPlayer* const player) {
+    updatePlayerTrail(player, pitchTakesMarks(statics()->pitchCondition));
 }
 
 // True when the ball, projected onto the pitch image, lies inside the net at the +x end (its box
