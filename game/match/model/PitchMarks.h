@@ -69,7 +69,7 @@ inline bool trailMakesMarks(const CPlayer* const player, const bool marksPitch) 
 inline void checkMarksOff([[maybe_unused]] const CPlayer* const player) {
 #ifndef NDEBUG
     const runtime::ByteArray* const trail = player->trail;
-    for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
+    for (jint m = 0; trail != nullptr && m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
         if (((*trail)[m * kTrailMarkBytes + kMarkSprite] & 0xFF) != kTrailMarkOff) {
             runtime::log("clearMarksUnseen: player %d's mark %d is on, but marksOff is set", player->actorIndex, m);
             std::abort();
@@ -78,14 +78,18 @@ inline void checkMarksOff([[maybe_unused]] const CPlayer* const player) {
 #endif
 }
 
-// While a player is not visible his marks are off.
+// While a player is not visible his marks are off. The trail itself, on a cache line of its
+// own, is read only when a mark may still be on.
 inline void clearMarksUnseen(CPlayer* const player) {
-    runtime::ByteArray* const trail = player->trail;
-    if (player->visible != 0 || trail == nullptr) {
+    if (player->visible != 0) {
         return;
     }
     if (player->marksOff != 0) {
         checkMarksOff(player);
+        return;
+    }
+    runtime::ByteArray* const trail = player->trail;
+    if (trail == nullptr) {
         return;
     }
     if (trail->length >= kTrailMarks * kTrailMarkBytes) [[likely]] {
