@@ -361,6 +361,30 @@ public:
     CTeam* team = nullptr;      // the player's own team
     CTeam* opponents = nullptr; // the opposing team
     jint slot = 0;              // index in the team's player array, 0 the goalkeeper
+    // What the player tick reads of every player every tick, side by side beside his team and slot
+    // (a cache line or two rather than ten): whether he is on the pitch, his distance to the
+    // ball, his state and the flags that send his tick off its common path.
+    jint outOfPlay = 0; // non-zero: not on the pitch (1 after leaving it); set through setOutOfPlay
+    // Sets outOfPlay. Nothing reads the animation of a player off the pitch, so the view sets it
+    // aside until he comes on, when it is brought up to date.
+    void setOutOfPlay(jint value);
+    jint distanceToBall = 0;
+    jint state = 0; // 0..150, picks the animation
+    jboolean touchedBall = 0;
+    jboolean turnPending = 0;
+    jboolean holding = 0;
+    jboolean hasBall = 0;
+    jboolean animForced = 0;
+    // Set while all four marks are off as clearMarksUnseen left them: a mark made clears it, so an
+    // unseen player's tick need not put them off again.
+    jboolean marksOff = 0;
+    jboolean startSlide = 0;
+    // The lunge flag (see the possession fields below), the ball-watch flag (he only watches the
+    // ball) and the pass-receive flag (his entry of the team's pass table is checked in states
+    // 158..161).
+    jbyte lungeFlag = 0;
+    jbyte watchBall = 0;
+    jbyte passReceive = 0;
     jint homeIndex = 0;         // his kick-off place, kept through changes (index into savedTeamSlotMap)
     jint role = 0;              // 0 goalkeeper, 1 defender, 2 midfielder, 3 attacker
     jint formationSlot = 0;     // formation grid slot (row s / 5, column s % 5), -1 the goalkeeper
@@ -387,14 +411,8 @@ public:
     jbyte logicByte4 = 0;
     jbyte logicByte5 = 0;
     jint flags = 0;         // 64 stops addEffort (and fixes the condition rate); 2, 4, 16 trails
-    jint outOfPlay = 0;     // non-zero: not on the pitch (1 after leaving it); set through setOutOfPlay
-    // Sets outOfPlay. Nothing reads the animation of a player off the pitch, so the view sets it
-    // aside until he comes on, when it is brought up to date.
-    void setOutOfPlay(jint value);
     jboolean hasPlayed = 0; // took part in the match
     jint defaultDirection = 0;
-    jint distanceToBall = 0;
-    jboolean touchedBall = 0;
     jint savedSkillLevels[kSkillLevels] = {};
     jint skillLevels[kSkillLevels] = {}; // 0 best .. 7 worst; the fourth is kickRating
     // Bytes 21 and 20 of the squad entry, kept within 60..100 and 160..200.
@@ -507,15 +525,10 @@ public:
     jboolean rushFlag = 0;
     jint paceKind = 0; // 0 walk, 1 sprint, 2 run without the ball
     jboolean forcedRun = 0;
-    jboolean turnPending = 0;
-    jboolean holding = 0;
-    jboolean hasBall = 0;
     jboolean controlled = 0;
     jint supportSign = 0; // 1: support the ball's next player, -1: not
     jint logicIntB = 0;
     jbyte takeCount = 0;
-    jboolean animForced = 0;
-    jint state = 0; // 0..150, picks the animation
     jint cellX = 0;
     jint cellY = 0;
     jint shapeCellX = 0;
@@ -541,12 +554,8 @@ public:
     jint deepCellX = 0;
     jboolean runForward = 0;
     runtime::ByteArray* trail = nullptr; // four trail marks of eight bytes
-    // Set while all four marks are off as clearMarksUnseen left them: a mark made clears it, so an
-    // unseen player's tick need not put them off again.
-    jboolean marksOff = 0;
     jint trailNext = 0;
     jint trailTick = 0;
-    jboolean startSlide = 0;
     jint slideMark = 0;
     // Marking (CTeam::assignMarking): on an opponent, closed down and marked this round, the
     // team logic's dangerous byte and the slot of the player closing him down; on an own player,
@@ -566,13 +575,12 @@ public:
     jint lockFlag = 0;  // non-zero keeps the player from being picked up on the formation board
 
     // Possession and runs: the ball-player flag and the five flags taking the ball clears; the
-    // lunge flag (he may go for the ball from further off) and the reaction ready flag, both set
-    // with a prepared reaction (prepareReaction); the ready flag is cleared as a reaction starts or
-    // the ball passes him. The pending reaction is the team logic's follow-up (followUp and its
-    // point).
+    // reaction ready flag, set with a prepared reaction (prepareReaction) as the lunge flag is
+    // (above: he may go for the ball from further off); the ready flag is cleared as a reaction
+    // starts or the ball passes him. The pending reaction is the team logic's follow-up (followUp
+    // and its point).
     jbyte ballFlagB = 0;
     jbyte takeFlags[5] = {};
-    jbyte lungeFlag = 0;
     jbyte reactionReady = 0;
 
     // Cleared each tick by updatePossession: the team logic's move word.
@@ -593,12 +601,8 @@ public:
     jlong shieldTimer = 0;
     jbyte shieldDone = 0;
 
-    // Reactions and the player tick: the ball's height remembered when no reaction starts, the
-    // ball-watch flag (he only watches the ball) and the pass-receive flag (his entry of the
-    // team's pass table is checked in states 158..161).
+    // Reactions: the ball's height remembered when no reaction starts.
     jint rememberedBallZ = 0;
-    jbyte watchBall = 0;
-    jbyte passReceive = 0;
 };
 
 // One side of a live match.

@@ -94,6 +94,19 @@ constexpr jint kGoalLineX = 135168;
 constexpr jint kOffLine = 4096;
 constexpr jint kPostY = 14336;
 
+// What the pass over the players reads once a tick rather than once a player: the statics (whose
+// fields are still read where they are used, as a player's step may change them), and whether
+// the pitch takes marks, which only the match's loading sets.
+struct TickScope {
+    GameStatics* statics;
+    bool marksPitch;
+};
+
+TickScope tickScope() {
+    GameStatics* const s = statics();
+    return {s, pitchTakesMarks(s->pitchCondition)};
+}
+
 // The pose may be broken off: it loops, or it has run out.
 bool interruptible(const CPlayer* p) {
     return p->animLoops != 0 || p->animFinished != 0;
@@ -106,8 +119,7 @@ void setSlotFlag(CTeam* team, const jint slot) {
 }
 
 // Step 4: a player who only watches the ball. True when he is such a player (the tick ends).
-bool watchesBall(CPlayer* p) {
-    const GameStatics* const s = statics();
+bool watchesBall(CPlayer* p, const GameStatics* const s) {
     const Actor* const ball = s->ball;
     if (p->watchBall == 0 || ball == nullptr) {
         return false;
@@ -133,8 +145,7 @@ bool watchesBall(CPlayer* p) {
 }
 
 // Step 5: the possession counters.
-void countPossession(const CPlayer* p) {
-    GameStatics* const s = statics();
+void countPossession(const CPlayer* p, GameStatics* const s) {
     if (p->hasBall != 0) {
         s->holdTicks += 1;
     } else if (s->lastTouchPlayer.get() == p) {
@@ -143,8 +154,7 @@ void countPossession(const CPlayer* p) {
 }
 
 // Step 6: the marking run onto the point the team logic computes against his opponent.
-void markOpponent(CPlayer* p) {
-    const GameStatics* const s = statics();
+void markOpponent(CPlayer* p, const GameStatics* const s) {
     if (p->assignment != 0 || p->team == nullptr) {
         return;
     }
@@ -207,11 +217,10 @@ void checkPassTable(CPlayer* p) {
 }
 
 // A loose ball within his reach: a first-time strike, else the collection. True when one ran.
-bool goForLooseBall(CPlayer* p) {
+bool goForLooseBall(CPlayer* p, const GameStatics* const s) {
     // Most who ask are turned away at once, before any draw: with the ball held and no wall, where
     // neither can start and the collection's test changes nothing; or far from a loose ball and
     // not lunging (a shot at a wall aside).
-    const GameStatics* const s = statics();
     if (s->ballHolder != nullptr ? s->wallSize == 0
                                  : p->lungeFlag == 0 && p->distanceToBall >= kLooseBallReach &&
                                        (s->wallSize == 0 || s->ballState != kBallShot)) {
@@ -220,15 +229,18 @@ bool goForLooseBall(CPlayer* p) {
     return playLooseBall(p);
 }
 
-// Step 9: the step of his order.
-void orderStep(CPlayer* p) {
-    switch (p->order) {
-    case kStandOrder:
-        p->idle();
-        break;
-    case kGoToOrder:
+// Step 9: the step of his order. The run and the stand, nearly every step, are asked first: a
+// jump through the switch's table costs more and mispredicts.
+void orderStep(CPlayer* p, const GameStatics* const s) {
+    if (p->order == kGoToOrder) {
         p->stepTowardsTarget();
-        break;
+        return;
+    }
+    if (p->order == kStandOrder) {
+        p->idle();
+        return;
+    }
+    switch (p->order) {
     case kPassKick:
     case kLoftedKick:
     case kLastKickOrder:
@@ -252,7 +264,7 @@ void orderStep(CPlayer* p) {
     default:
         // The common order step (orders 7, 9, 10 and 12): he holds his order until its time
         // runs out, then stands.
-        if (statics()->matchTicks >= p->orderEndTime) {
+        if (s->matchTicks >= p->orderEndTime) {
             p->idle();
         }
         break;
@@ -260,8 +272,7 @@ void orderStep(CPlayer* p) {
 }
 
 // The keeper's reaction that ends the handler of actions 0 and 1 (see the design note).
-void keeperReaction(CPlayer* p) {
-    const GameStatics* const s = statics();
+void keeperReaction(CPlayer* p, const GameStatics* const s) {
     const CPlayer* const holder = s->ballHolder;
     const Actor* const ball = s->ball;
     if (p->slot != CPlayer::kKeeperSlot || p->team == nullptr || p->action != kFreeAction ||
@@ -290,7 +301,7 @@ void keeperReaction(CPlayer* p) {
 }
 
 // Actions 0 and 1: a free or moving player whose pose may be broken off.
-void freeOrMovingStep(CPlayer* p) {
+void freeOrMovingStep(CPlayer* p, const GameStatics* const s) {
     if (interruptible(p)) {
         if (p->order == kSaveOrder) {
             p->save(0);
@@ -306,53 +317,53 @@ void freeOrMovingStep(CPlayer* p) {
                 p->startChallenge();
             }
         } else if (p->wantedDirection != p->direction) {
-            if (!goForLooseBall(p)) {
+            if (!goForLooseBall(p, s)) {
                 p->turnStep();
             }
         } else {
-            orderStep(p);
+            orderStep(p, s);
             if ((p->action == kFreeAction || p->action == kMovingAction) && p->hasBall == 0) {
-                goForLooseBall(p);
+                goForLooseBall(p, s);
             }
         }
     }
-    keeperReaction(p);
+    keeperReaction(p, s);
 }
 
 // The end of an action whose pose has run out: the recovery before his next order. A player who
 // came out of it with the ball (a standing challenge that won it) plays on from a stand instead;
 // left in the action he would hold the ball for ever.
-void endAction(CPlayer* p, const jint ticks) {
+void endAction(CPlayer* p, const jint ticks, const GameStatics* const s) {
     if (p->animFinished == 0) {
         return;
     }
-    if (statics()->ballHolder.get() != p) {
+    if (s->ballHolder.get() != p) {
         p->recover(ticks);
     } else if (p->action == kTackleAction) {
         p->idle();
     }
 }
 
-void actionStep(CPlayer* p) {
-    GameStatics* const s = statics();
+// The free and the moving player, nearly every step, are asked first, as in orderStep.
+void actionStep(CPlayer* p, const GameStatics* const s) {
+    if (p->action == kFreeAction || p->action == kMovingAction) {
+        freeOrMovingStep(p, s);
+        return;
+    }
     switch (p->action) {
-    case kFreeAction:
-    case kMovingAction:
-        freeOrMovingStep(p);
-        break;
     case kPassKick:
     case kLoftedKick:
     case kShotAction:
         p->kickContact();
-        endAction(p, p->reactionTime >> 1);
+        endAction(p, p->reactionTime >> 1, s);
         break;
     case kTackleAction:
         p->challenge();
-        endAction(p, p->reactionTime + 2);
+        endAction(p, p->reactionTime + 2, s);
         break;
     case kSlideAction:
         p->slideChallenge();
-        endAction(p, p->reactionTime + 2);
+        endAction(p, p->reactionTime + 2, s);
         break;
     case kSaveAction:
         p->updateSave();
@@ -363,7 +374,7 @@ void actionStep(CPlayer* p) {
             break;
         }
         p->strikeContact();
-        endAction(p, p->reactionTime >> 1);
+        endAction(p, p->reactionTime >> 1, s);
         break;
     case kRecoveringAction:
         p->applyBraking();
@@ -373,7 +384,7 @@ void actionStep(CPlayer* p) {
         break;
     case kTurnAction:
         if (p->state >= kFirstTurnState && p->state <= kLastTurnState) {
-            goForLooseBall(p);
+            goForLooseBall(p, s);
         }
         if (p->action == kTurnAction && interruptible(p)) {
             p->idle();
@@ -403,39 +414,52 @@ void actionStep(CPlayer* p) {
     }
 }
 
-} // namespace
-
-void updatePlayerTick(CPlayer* player) {
-    if (player == nullptr || player->outOfPlay != 0) {
+// One player's tick (updatePlayerTick) under the tick's scope.
+void tickPlayer(CPlayer* player, const TickScope& scope) {
+    if (player->outOfPlay != 0) {
         return;
     }
-    updatePlayerTrail(player);
-    if (isSidelineFigure(player)) {
+    GameStatics* const s = scope.statics;
+    updatePlayerTrail(player, scope.marksPitch);
+    if (player->team == nullptr && isSidelineFigure(player)) {
         player->animLoops = 1;
         player->setAnimation(kSidelineAnimation, 0);
         return;
     }
-    if (watchesBall(player)) {
+    if (watchesBall(player, s)) {
         return;
     }
-    countPossession(player);
-    markOpponent(player);
+    countPossession(player, s);
+    markOpponent(player, s);
     checkPassTable(player);
-    actionStep(player);
+    actionStep(player, s);
+}
+
+} // namespace
+
+void updatePlayerTick(CPlayer* player) {
+    if (player != nullptr) {
+        tickPlayer(player, tickScope());
+    }
 }
 
 // The pass has each player's tick inline (flattened): 22 calls a tick spared, and with them the
 // registers each saved and restored.
 [[gnu::flatten]] bool tickPlayersOnPitch() {
     constexpr jint kTeams = 2;
-    // The two sides are made once, at start-up: looked up once a tick, not twice a slot.
-    const CTeam* const teams[kTeams] = {matchTeam(0), matchTeam(1)};
+    const TickScope scope = tickScope();
+    // The two sides and their players' arrays are made once, at start-up: looked up once a tick,
+    // not twice a slot.
+    const TeamSquad squads[kTeams] = {TeamSquad(matchTeam(0)), TeamSquad(matchTeam(1))};
+    const jint last[kTeams] = {squads[0].last(), squads[1].last()};
+    const runtime::Application* const app = runtime::Application::getInstance();
     for (jint i = CTeam::kOnPitch - 1; i >= 0; --i) {
-        CPlayer* pair[kTeams] = {teamPlayer(teams[0], i), teamPlayer(teams[1], i)};
+        CPlayer* pair[kTeams] = {i <= last[0] ? squads[0].player(i) : nullptr,
+                                 i <= last[1] ? squads[1].player(i) : nullptr};
         for (CPlayer* p : pair) {
             if (p != nullptr) {
-                updatePlayerTick(p);
-                if (runtime::exceptionPending()) {
+                tickPlayer(p, scope);
+                if (app->pendingException != nullptr) {
                     return false;
                 }
             }

@@ -53,19 +53,23 @@ inline bool hasRunningMark(const CPlayer* const player) {
     return false;
 }
 
-// Whether the trail's frame may make or follow a mark: in the snow or the rain, or while a slide
-// starts or runs (a dive's too).
-inline bool trailMakesMarks(const CPlayer* const player) {
-    const jint condition = statics()->pitchCondition;
-    return condition == core::kSnowPitch || condition == core::kRainPitch || player->startSlide != 0 ||
-           player->state == kSlidingState || player->state == kDivingState;
+// Whether a pitch of this condition takes every player's marks: the snow and the rain.
+inline bool pitchTakesMarks(const jint condition) {
+    return condition == core::kSnowPitch || condition == core::kRainPitch;
+}
+
+// Whether the trail's frame may make or follow a mark: on a pitch that takes marks, or while a
+// slide starts or runs (a dive's too).
+inline bool trailMakesMarks(const CPlayer* const player, const bool marksPitch) {
+    return marksPitch || player->startSlide != 0 || player->state == kSlidingState ||
+           player->state == kDivingState;
 }
 
 // In a checked build: a player whose marksOff is set has every mark off.
 inline void checkMarksOff([[maybe_unused]] const CPlayer* const player) {
 #ifndef NDEBUG
     const runtime::ByteArray* const trail = player->trail;
-    for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
+    for (jint m = 0; trail != nullptr && m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
         if (((*trail)[m * kTrailMarkBytes + kMarkSprite] & 0xFF) != kTrailMarkOff) {
             runtime::log("clearMarksUnseen: player %d's mark %d is on, but marksOff is set", player->actorIndex, m);
             std::abort();
@@ -74,14 +78,18 @@ inline void checkMarksOff([[maybe_unused]] const CPlayer* const player) {
 #endif
 }
 
-// While a player is not visible his marks are off.
+// While a player is not visible his marks are off. The trail itself, on a cache line of its
+// own, is read only when a mark may still be on.
 inline void clearMarksUnseen(CPlayer* const player) {
-    runtime::ByteArray* const trail = player->trail;
-    if (player->visible != 0 || trail == nullptr) {
+    if (player->visible != 0) {
         return;
     }
     if (player->marksOff != 0) {
         checkMarksOff(player);
+        return;
+    }
+    runtime::ByteArray* const trail = player->trail;
+    if (trail == nullptr) {
         return;
     }
     if (trail->length >= kTrailMarks * kTrailMarkBytes) [[likely]] {
@@ -103,13 +111,17 @@ inline void clearMarksUnseen(CPlayer* const player) {
 void updateTrailMarks(CPlayer* player);
 
 // CPlayer::updateTrail, inline: every player runs it every tick, and on a dry pitch without a
-// slide or a dive it only puts out the marks of a player out of view.
-inline void updatePlayerTrail(CPlayer* const player) {
-    if (trailMakesMarks(player)) [[unlikely]] {
+// slide or a dive it only puts out the marks of a player out of view. marksPitch is
+// pitchTakesMarks of the match's pitch, which a pass over the players reads once.
+inline void updatePlayerTrail(CPlayer* const player, const bool marksPitch) {
+    if (trailMakesMarks(player, marksPitch)) [[unlikely]] {
         updateTrailMarks(player);
         return;
     }
     clearMarksUnseen(player);
+}
+inline void updatePlayerTrail(CPlayer* const player) {
+    updatePlayerTrail(player, pitchTakesMarks(statics()->pitchCondition));
 }
 
 // True when the ball, projected onto the pitch image, lies inside the net at the +x end (its box

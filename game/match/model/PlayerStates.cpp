@@ -1,5 +1,7 @@
 // A player's state and the pose it shows: CPlayer::setState turns state and facing into an
 // animation of the player sprite (or the goalkeeper's second sheet) and a mirror flag.
+#include <array>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -60,25 +62,28 @@ jint outfieldStandingAnimation(const CPlayer* p) {
     return kStandingAnim;
 }
 
+// The base animations of the running poses by state (1, 23, 24, 32), -1 for the other states up
+// to the last of them. A table, not a switch: asked on every tick of every run, a jump through a
+// switch's table mispredicts.
+constexpr jint kLastRepeatedState = 32;
+constexpr auto kRunPoses = [] {
+    std::array<std::int16_t, kLastRepeatedState + 1> poses{};
+    poses.fill(-1);
+    poses[1] = kRunningAnim;
+    poses[23] = kSideStepAnim;
+    poses[24] = kBackPedalAnim;
+    poses[32] = kSprintAnim;
+    return poses;
+}();
+
 // The base animation of an outfield player's state s when it is one of those poses and is shown
 // in one of five views, -1 else: looping poses that set nothing else.
 jint repeatedPoseAnimation(const CPlayer* p, const jint s) {
-    switch (s) {
-    case 0: {
+    if (s == 0) {
         const jint a = outfieldStandingAnimation(p);
         return a == kSetPieceSideStandAnim ? -1 : a;
     }
-    case 1:
-        return kRunningAnim;
-    case 23:
-        return kSideStepAnim;
-    case 24:
-        return kBackPedalAnim;
-    case 32:
-        return kSprintAnim;
-    default:
-        return -1;
-    }
+    return static_cast<std::uint32_t>(s) <= static_cast<std::uint32_t>(kLastRepeatedState) ? kRunPoses[s] : -1;
 }
 
 // States whose animation loops.
@@ -273,10 +278,24 @@ struct Pose {
 };
 
 // The five views of a pose: the three left-facing ones are the right-facing ones mirrored.
-Pose fiveView(const jint a, const jint d) {
+constexpr Pose fiveView(const jint a, const jint d) {
     const bool m = d >= kFirstMirroredView;
     return {a, m ? kViewPivot - d : d, m};
 }
+
+// fiveView's offset and mirror by facing, for the test of a pose shown already.
+struct View {
+    std::int8_t offset;
+    std::int8_t flip;
+};
+constexpr auto kFiveViews = [] {
+    std::array<View, kDirectionMask + 1> views{};
+    for (jint dir = 0; dir <= kDirectionMask; ++dir) {
+        const Pose pose = fiveView(0, (dir - 1) & kDirectionMask);
+        views[dir] = {static_cast<std::int8_t>(pose.o), static_cast<std::int8_t>(pose.f ? 1 : 0)};
+    }
+    return views;
+}();
 
 // The pose of state s from base a; false for a state without one (the animation stays).
 bool poseOf(const CPlayer* p, const jint s, const jint a, Pose& pose) {
@@ -473,9 +492,9 @@ bool showsPoseAlready(CPlayer* p, const jint s) {
     if (base < 0) {
         return false;
     }
-    const Pose pose = fiveView(base, (p->direction - 1) & kDirectionMask);
-    const jint anim = pose.a + pose.o;
-    return p->anim == anim && p->flipX == (pose.f ? 1 : 0) &&
+    const View view = kFiveViews[p->direction & kDirectionMask];
+    const jint anim = base + view.offset;
+    return p->anim == anim && p->flipX == view.flip &&
            (p->sprite == nullptr || anim < p->sprite->animationCount());
 }
 
