@@ -13,36 +13,28 @@ namespace game::match {
 class CPlayer;
 
 // directionFromVector(dx, dy) and approxDistance(dx, dy) from one pair of magnitudes: what every
-// player reads of the ball, 22 a tick. Which magnitude is larger, found for the distance anyway,
-// leaves one bound of the direction to test: |dy| * 256 against 107 |dx| when |dy| <= |dx| (below
-// it the move runs along x), against 618 |dx| otherwise (from it on, along y). Magnitudes of 2^21
-// or more (far off the pitch, where the product could wrap) take directionFromVector itself.
+// player reads of the ball, 22 a tick. The move runs along x when |dy| * 256 < 107 |dx|, along y
+// when |dy| * 256 >= 618 |dx| (the zero move too), diagonally otherwise; the two tests and the
+// signs pick the direction out of a packed constant instead of branching, for the players'
+// offsets fall every way and a branch on them was mispredicted about once a player. Magnitudes of
+// 2^21 or more (far off the pitch, where the products could wrap) take directionFromVector itself.
 inline void directionAndDistance(const jint dx, const jint dy, jint& direction, jint& distance) {
     using core::detail::javaAbs;
     const jint ax = javaAbs(dx);
     const jint ay = javaAbs(dy);
     distance = core::detail::octagonalNorm(ax, ay);
     constexpr std::uint32_t kSmall = 1u << 21;
-    if ((static_cast<std::uint32_t>(ax) | static_cast<std::uint32_t>(ay)) >= kSmall) {
+    if ((static_cast<std::uint32_t>(ax) | static_cast<std::uint32_t>(ay)) >= kSmall) [[unlikely]] {
         direction = directionFromVector(dx, dy);
         return;
     }
+    // Four bits a direction, by kind (diagonal, along x, along y) then (dx > 0) * 2 + (dy > 0).
+    constexpr std::uint64_t kByKind = 0x4040'2266'3157ULL;
     const jint a = ay * detail::kDirectionFixedOne;
-    if (ay <= ax) {
-        // The zero move (ay = ax = 0) counts as diagonal here and is put right below.
-        if (a < (detail::kDiagonalLow + 1) * ax) {
-            direction = dx > 0 ? 2 : 6;
-            return;
-        }
-        if (ax == 0) {
-            direction = 0;
-            return;
-        }
-    } else if (a >= detail::kDiagonalHigh * ax) {
-        direction = dy > 0 ? 4 : 0;
-        return;
-    }
-    direction = dx > 0 ? (dy > 0 ? 3 : 1) : (dy > 0 ? 5 : 7);
+    const std::uint32_t alongX = a < (detail::kDiagonalLow + 1) * ax;
+    const std::uint32_t alongY = a >= detail::kDiagonalHigh * ax;
+    const std::uint32_t entry = (alongX + 2 * alongY) * 4 + 2 * static_cast<std::uint32_t>(dx > 0) + (dy > 0);
+    direction = static_cast<jint>((kByKind >> (4 * entry)) & 7);
 }
 
 // possessionTeam (2 nobody) and its change, newAttack, the teams' possession (the phase team's

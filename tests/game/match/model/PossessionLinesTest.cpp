@@ -7,6 +7,7 @@
 // line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -129,6 +130,33 @@ TEST(PossessionLinesViewTest, TheOnePassViewMatchesTheDirectionAndTheDistance) {
             EXPECT_EQ(distance, core::approxDistance(dx, dy)) << dx << ", " << dy;
         }
     }
+    // Every offset of a small square, and every bound's neighbourhood along rays out to the
+    // pitch's size: the table's three kinds and four sign columns, each cell reached.
+    jint mismatches = 0;
+    for (jint dx = -300; dx <= 300; ++dx) {
+        for (jint dy = -300; dy <= 300; ++dy) {
+            jint direction = -1;
+            jint distance = -1;
+            match::directionAndDistance(dx, dy, direction, distance);
+            mismatches += direction != match::directionFromVector(dx, dy) ? 1 : 0;
+        }
+    }
+    for (jint ax = 1; ax < (1 << 21); ax = ax * 3 + 1) {
+        for (const jint bound : {106, 107, 618, 619}) {
+            const jint edge = static_cast<jint>(static_cast<long long>(ax) * bound / 256);
+            for (jint ay = std::max(0, edge - 2); ay <= edge + 2 && ay < (1 << 21); ++ay) {
+                for (const jint sx : {1, -1}) {
+                    for (const jint sy : {1, -1}) {
+                        jint direction = -1;
+                        jint distance = -1;
+                        match::directionAndDistance(ax * sx, ay * sy, direction, distance);
+                        mismatches += direction != match::directionFromVector(ax * sx, ay * sy) ? 1 : 0;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST_F(PossessionLinesTest, TheHolderOrThePhaseTeamHasTheBall) {
