@@ -12,30 +12,49 @@ namespace game::match {
 
 class CPlayer;
 
-// directionFromVector(dx, dy) and approxDistance(dx, dy) from one pair of magnitudes: what every
-// player reads of the ball, 22 a tick. The move runs along x when |dy| * 256 < 107 |dx|, along y
-// when |dy| * 256 >= 618 |dx| (the zero move too), diagonally otherwise; the two tests and the
-// signs pick the direction out of a packed constant instead of branching, for the players'
-// offsets fall every way and a branch on them was mispredicted about once a player. Magnitudes of
-// 2^21 or more (far off the pitch, where the products could wrap) take directionFromVector itself.
-inline void directionAndDistance(const jint dx, const jint dy, jint& direction, jint& distance) {
-    using core::detail::javaAbs;
-    const jint ax = javaAbs(dx);
-    const jint ay = javaAbs(dy);
-    distance = core::detail::octagonalNorm(ax, ay);
-    constexpr std::uint32_t kSmall = 1u << 21;
-    if ((static_cast<std::uint32_t>(ax) | static_cast<std::uint32_t>(ay)) >= kSmall) [[unlikely]] {
-        direction = directionFromVector(dx, dy);
-        return;
+// directionFromVector(dx, dy) and approxDistance(dx, dy) for a block of offsets at once: what
+// every player on the pitch reads of the ball, 22 a tick. The move runs along x when
+// |dy| * 256 < 107 |dx|, along y when |dy| * 256 >= 618 |dx| (the zero move too), diagonally
+// otherwise. measure() takes every lane the same way, without a branch (the offsets fall every
+// way: a branch on them was mispredicted about once a player), in one loop the compiler runs four
+// lanes at a time; only a block with a magnitude of 2^21 or more (far off the pitch, where the
+// products wrap) takes directionFromVector lane by lane.
+struct BallOffsets {
+    static constexpr jint kLanes = 24;
+
+    // Measures lanes 0..used - 1 (those after them are measured too, as the zero move).
+    void measure(const jint used) {
+        for (jint i = used; i < kLanes; ++i) {
+            dx[i] = 0;
+            dy[i] = 0;
+        }
+        std::uint32_t magnitudes = 0;
+        for (jint i = 0; i < kLanes; ++i) {
+            const jint ax = core::detail::javaAbs(dx[i]);
+            const jint ay = core::detail::javaAbs(dy[i]);
+            magnitudes |= static_cast<std::uint32_t>(ax | ay);
+            distance[i] = core::detail::octagonalNorm(ax, ay);
+            // Below 2^21 the products fit; above it they wrap (the lane is measured again below).
+            const jint a = ay * detail::kDirectionFixedOne;
+            const jint right = dx[i] > 0 ? 1 : 0;
+            const jint down = dy[i] > 0 ? 1 : 0;
+            const jint diagonal = right != 0 ? 1 + 2 * down : 7 - 2 * down;
+            const jint alongY = a >= detail::kDiagonalHigh * ax ? 4 * down : diagonal;
+            direction[i] = a < (detail::kDiagonalLow + 1) * ax ? 6 - 4 * right : alongY;
+        }
+        if (magnitudes >= (1u << 21)) [[unlikely]] {
+            for (jint i = 0; i < kLanes; ++i) {
+                direction[i] = directionFromVector(dx[i], dy[i]);
+            }
+        }
     }
-    // Four bits a direction, by kind (diagonal, along x, along y) then (dx > 0) * 2 + (dy > 0).
-    constexpr std::uint64_t kByKind = 0x4040'2266'3157ULL;
-    const jint a = ay * detail::kDirectionFixedOne;
-    const std::uint32_t alongX = a < (detail::kDiagonalLow + 1) * ax;
-    const std::uint32_t alongY = a >= detail::kDiagonalHigh * ax;
-    const std::uint32_t entry = (alongX + 2 * alongY) * 4 + 2 * static_cast<std::uint32_t>(dx > 0) + (dy > 0);
-    direction = static_cast<jint>((kByKind >> (4 * entry)) & 7);
-}
+
+    // Left unset: the block is filled and measured on every tick.
+    alignas(16) jint dx[kLanes];
+    alignas(16) jint dy[kLanes];
+    alignas(16) jint direction[kLanes];
+    alignas(16) jint distance[kLanes];
+};
 
 // possessionTeam (2 nobody) and its change, newAttack, the teams' possession (the phase team's
 // outside open play), both shapes (cell 0, 0 while a keeper holds the ball or in a goal kick),
