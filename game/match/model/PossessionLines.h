@@ -22,12 +22,8 @@ class CPlayer;
 struct BallOffsets {
     static constexpr jint kLanes = 24;
 
-    // Measures lanes 0..used - 1 (those after them are measured too, as the zero move).
-    void measure(const jint used) {
-        for (jint i = used; i < kLanes; ++i) {
-            dx[i] = 0;
-            dy[i] = 0;
-        }
+    // Measures every lane: those not filled hold the zero move.
+    void measure() {
         std::uint32_t magnitudes = 0;
         for (jint i = 0; i < kLanes; ++i) {
             const jint ax = core::detail::javaAbs(dx[i]);
@@ -49,9 +45,9 @@ struct BallOffsets {
         }
     }
 
-    // Left unset: the block is filled and measured on every tick.
-    alignas(16) jint dx[kLanes];
-    alignas(16) jint dy[kLanes];
+    alignas(16) jint dx[kLanes] = {};
+    alignas(16) jint dy[kLanes] = {};
+    // Left unset: measure() writes every lane.
     alignas(16) jint direction[kLanes];
     alignas(16) jint distance[kLanes];
 };
