@@ -121,45 +121,59 @@ bool rebuildWanted(GameStatics* s, const Actor* ball) {
     return wanted;
 }
 
-// Step 6 for team `own`: its players' view of the ball, and the opponent's offside line from the
-// ball and own's outfield players on the pitch.
-void updateLines(CTeam* own, const Actor* ball) {
-    CTeam* opponent = own->opponent;
-    // Read once: the byte stores to each player below would make every player read them again.
-    const runtime::ObjectArray* const squad = own->players;
-    const jint last = squad != nullptr ? std::min(CTeam::kOnPitch, squad->length) : 0;
+// Step 6: every player on the pitch's view of the ball, measured for both teams in one block, and
+// each team's offside line from the ball and the opposing outfield players on the pitch.
+void updateLines(const Actor* ball) {
     const jint bx = ball->x;
     const jint by = ball->y;
-    const auto seeBall = [bx, by](CPlayer* const p) {
-        jint direction = 0;
-        jint distance = 0;
-        directionAndDistance(bx - p->x, by - p->y, direction, distance);
-        p->defaultDirection = direction;
-        p->distanceToBall = distance;
-        p->moveWord = 0;
+    BallOffsets view;
+    CPlayer* seen[BallOffsets::kLanes];
+    jint n = 0;
+    const auto see = [&](CPlayer* const p) {
+        view.dx[n] = bx - p->x;
+        view.dy[n] = by - p->y;
+        seen[n] = p;
+        ++n;
     };
-    // The keeper sees the ball but draws no line: taken before the outfield, whose loop then
-    // needs no test of the slot.
-    if (last > CPlayer::kKeeperSlot) {
-        if (CPlayer* const keeper = static_cast<CPlayer*>((*squad)[CPlayer::kKeeperSlot]);
-            keeper != nullptr && keeper->outOfPlay == 0) {
-            seeBall(keeper);
-        }
-    }
-    // The deepest both ways, the side's direction chosen after the loop: fewer tests a player.
-    jint ahead = bx;
-    jint behind = bx;
-    for (jint i = CPlayer::kKeeperSlot + 1; i < last; ++i) {
-        CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
-        if (p == nullptr || p->outOfPlay != 0) {
+    static_assert(BallOffsets::kLanes >= kTeams * CTeam::kOnPitch);
+    for (jint t = 0; t < kTeams; ++t) {
+        CTeam* const own = matchTeam(t);
+        if (own == nullptr) {
             continue;
         }
-        ahead = std::max(ahead, p->x);
-        behind = std::min(behind, p->x);
-        seeBall(p);
+        // Read once: the stores below would make every player read them again.
+        const runtime::ObjectArray* const squad = own->players;
+        const jint last = squad != nullptr ? std::min(CTeam::kOnPitch, squad->length) : 0;
+        // The keeper sees the ball but draws no line: taken before the outfield, whose loop then
+        // needs no test of the slot.
+        if (last > CPlayer::kKeeperSlot) {
+            if (CPlayer* const keeper = static_cast<CPlayer*>((*squad)[CPlayer::kKeeperSlot]);
+                keeper != nullptr && keeper->outOfPlay == 0) {
+                see(keeper);
+            }
+        }
+        // The deepest both ways, the side's direction chosen after the loop: fewer tests a player.
+        jint ahead = bx;
+        jint behind = bx;
+        for (jint i = CPlayer::kKeeperSlot + 1; i < last; ++i) {
+            CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
+            if (p == nullptr || p->outOfPlay != 0) {
+                continue;
+            }
+            ahead = std::max(ahead, p->x);
+            behind = std::min(behind, p->x);
+            see(p);
+        }
+        if (CTeam* const opponent = own->opponent; opponent != nullptr) {
+            opponent->offsideLineCell = opponent->toCell(opponent->sideFlag != 0 ? ahead : behind);
+        }
     }
-    if (opponent != nullptr) {
-        opponent->offsideLineCell = opponent->toCell(opponent->sideFlag != 0 ? ahead : behind);
+    view.measure();
+    for (jint i = 0; i < n; ++i) {
+        CPlayer* const p = seen[i];
+        p->defaultDirection = view.direction[i];
+        p->distanceToBall = view.distance[i];
+        p->moveWord = 0;
     }
 }
 
@@ -203,11 +217,7 @@ void updatePossession() {
     const bool rebuild = rebuildWanted(s, ball);
     s->zoneGridFrozen = rebuild ? 1 : 0;
     s->rebuildTicks = rebuild ? 0 : s->rebuildTicks + 1;
-    for (jint t = 0; t < kTeams; ++t) {
-        if (CTeam* team = matchTeam(t); team != nullptr) {
-            updateLines(team, ball);
-        }
-    }
+    updateLines(ball);
 }
 
 namespace {

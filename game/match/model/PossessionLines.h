@@ -12,38 +12,45 @@ namespace game::match {
 
 class CPlayer;
 
-// directionFromVector(dx, dy) and approxDistance(dx, dy) from one pair of magnitudes: what every
-// player reads of the ball, 22 a tick. Which magnitude is larger, found for the distance anyway,
-// leaves one bound of the direction to test: |dy| * 256 against 107 |dx| when |dy| <= |dx| (below
-// it the move runs along x), against 618 |dx| otherwise (from it on, along y). Magnitudes of 2^21
-// or more (far off the pitch, where the product could wrap) take directionFromVector itself.
-inline void directionAndDistance(const jint dx, const jint dy, jint& direction, jint& distance) {
-    using core::detail::javaAbs;
-    const jint ax = javaAbs(dx);
-    const jint ay = javaAbs(dy);
-    distance = core::detail::octagonalNorm(ax, ay);
-    constexpr std::uint32_t kSmall = 1u << 21;
-    if ((static_cast<std::uint32_t>(ax) | static_cast<std::uint32_t>(ay)) >= kSmall) {
-        direction = directionFromVector(dx, dy);
-        return;
-    }
-    const jint a = ay * detail::kDirectionFixedOne;
-    if (ay <= ax) {
-        // The zero move (ay = ax = 0) counts as diagonal here and is put right below.
-        if (a < (detail::kDiagonalLow + 1) * ax) {
-            direction = dx > 0 ? 2 : 6;
-            return;
+// directionFromVector(dx, dy) and approxDistance(dx, dy) for a block of offsets at once: what
+// every player on the pitch reads of the ball, 22 a tick. The move runs along x when
+// |dy| * 256 < 107 |dx|, along y when |dy| * 256 >= 618 |dx| (the zero move too), diagonally
+// otherwise. measure() takes every lane the same way, without a branch (the offsets fall every
+// way: a branch on them was mispredicted about once a player), in one loop the compiler runs four
+// lanes at a time; only a block with a magnitude of 2^21 or more (far off the pitch, where the
+// products wrap) takes directionFromVector lane by lane.
+struct BallOffsets {
+    static constexpr jint kLanes = 24;
+
+    // Measures every lane: those not filled hold the zero move.
+    void measure() {
+        std::uint32_t magnitudes = 0;
+        for (jint i = 0; i < kLanes; ++i) {
+            const jint ax = core::detail::javaAbs(dx[i]);
+            const jint ay = core::detail::javaAbs(dy[i]);
+            magnitudes |= static_cast<std::uint32_t>(ax | ay);
+            distance[i] = core::detail::octagonalNorm(ax, ay);
+            // Below 2^21 the products fit; above it they wrap (the lane is measured again below).
+            const jint a = ay * detail::kDirectionFixedOne;
+            const jint right = dx[i] > 0 ? 1 : 0;
+            const jint down = dy[i] > 0 ? 1 : 0;
+            const jint diagonal = right != 0 ? 1 + 2 * down : 7 - 2 * down;
+            const jint alongY = a >= detail::kDiagonalHigh * ax ? 4 * down : diagonal;
+            direction[i] = a < (detail::kDiagonalLow + 1) * ax ? 6 - 4 * right : alongY;
         }
-        if (ax == 0) {
-            direction = 0;
-            return;
+        if (magnitudes >= (1u << 21)) [[unlikely]] {
+            for (jint i = 0; i < kLanes; ++i) {
+                direction[i] = directionFromVector(dx[i], dy[i]);
+            }
         }
-    } else if (a >= detail::kDiagonalHigh * ax) {
-        direction = dy > 0 ? 4 : 0;
-        return;
     }
-    direction = dx > 0 ? (dy > 0 ? 3 : 1) : (dy > 0 ? 5 : 7);
-}
+
+    alignas(16) jint dx[kLanes] = {};
+    alignas(16) jint dy[kLanes] = {};
+    // Left unset: measure() writes every lane.
+    alignas(16) jint direction[kLanes];
+    alignas(16) jint distance[kLanes];
+};
 
 // possessionTeam (2 nobody) and its change, newAttack, the teams' possession (the phase team's
 // outside open play), both shapes (cell 0, 0 while a keeper holds the ball or in a goal kick),

@@ -699,21 +699,20 @@ jint CTeam::ratePassTarget(const CPlayer* const passer, const jint x, const jint
         const jint ox = o->x - passer->x;
         const jint oy = o->y - passer->y;
         const jint E = approxDistance(ox, oy);
-        const jint A = absInt(opponentAngle(j, ox, oy) - targetAngle);
-        if (checkAngleOnly != 0) {
-            if (E <= D) {
-                if (A < kAngleBlocked) {
-                    return kBlockedGrade;
-                }
-                if (A < kAngleTight) {
-                    g = std::min(g, 1);
-                } else if (A <= kAngleNear) {
-                    g = std::min(g, 2);
-                }
-            }
+        // The angle only for those near enough to count: most stand too far off.
+        if (E > (checkAngleOnly != 0 ? D : D + m + kReach)) {
             continue;
         }
-        if (E > D + m + kReach) {
+        const jint A = absInt(opponentAngle(j, ox, oy) - targetAngle);
+        if (checkAngleOnly != 0) {
+            if (A < kAngleBlocked) {
+                return kBlockedGrade;
+            }
+            if (A < kAngleTight) {
+                g = std::min(g, 1);
+            } else if (A <= kAngleNear) {
+                g = std::min(g, 2);
+            }
             continue;
         }
         if (A <= kAngleNear || A >= kAngleNearWrap) {

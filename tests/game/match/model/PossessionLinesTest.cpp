@@ -7,8 +7,10 @@
 // line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/GameMath.h"
@@ -94,11 +96,34 @@ TEST_F(PossessionLinesTest, EveryPlayerOnThePitchFacesAndMeasuresTheBall) {
     EXPECT_EQ(player(1, 10)->moveWord, 5); // off the pitch: untouched
 }
 
-// The player's view of the ball is worked out in one pass; it must give what the two separate
-// measures give for every vector: on both sides of each direction bound (|dy| * 256 against 107
-// and 618 times |dx|), along the axes, the zero move, and far off the pitch where the product
-// wraps, in all four quadrants.
-TEST(PossessionLinesViewTest, TheOnePassViewMatchesTheDirectionAndTheDistance) {
+// The players' view of the ball is worked out a block of offsets at a time; it must give what the
+// two separate measures give for every vector: on both sides of each direction bound (|dy| * 256
+// against 107 and 618 times |dx|), along the axes, the zero move, and far off the pitch where the
+// product wraps, in all four quadrants; every small offset; and a block in which one far offset
+// sends the whole block the slow way.
+std::vector<std::string> viewMismatches(const std::vector<std::pair<jint, jint>>& offsets) {
+    std::vector<std::string> wrong;
+    for (size_t from = 0; from < offsets.size(); from += match::BallOffsets::kLanes) {
+        match::BallOffsets view;
+        const size_t n = std::min(offsets.size() - from, static_cast<size_t>(match::BallOffsets::kLanes));
+        for (size_t i = 0; i < n; ++i) {
+            view.dx[i] = offsets[from + i].first;
+            view.dy[i] = offsets[from + i].second;
+        }
+        view.measure();
+        for (size_t i = 0; i < n; ++i) {
+            const jint dx = view.dx[i];
+            const jint dy = view.dy[i];
+            if (view.direction[i] != match::directionFromVector(dx, dy) ||
+                view.distance[i] != core::approxDistance(dx, dy)) {
+                wrong.push_back(std::to_string(dx) + ", " + std::to_string(dy));
+            }
+        }
+    }
+    return wrong;
+}
+
+TEST(PossessionLinesViewTest, TheBlockViewMatchesTheDirectionAndTheDistance) {
     const jint magnitudes[][2] = {
         {0, 0},        {1, 0},        {0, 1},        {1, 1},        {256, 106},     {256, 107},
         {256, 108},    {256, 617},    {256, 618},    {256, 619},    {512, 214},     {512, 1236},
@@ -107,27 +132,45 @@ TEST(PossessionLinesViewTest, TheOnePassViewMatchesTheDirectionAndTheDistance) {
         {1, (1 << 21) - 1}, {1 << 21, 5}, {5, 1 << 21}, {1 << 23, 1 << 23}, {3, (1 << 23) + 1},
         {1, 1 << 24},  {INT32_MAX, 1}, {1, INT32_MAX}, {INT32_MAX, INT32_MAX},
     };
+    std::vector<std::pair<jint, jint>> near;
+    std::vector<std::pair<jint, jint>> far;
     for (const auto& m : magnitudes) {
         for (const jint sx : {1, -1}) {
             for (const jint sy : {1, -1}) {
-                const jint dx = m[0] * sx;
-                const jint dy = m[1] * sy;
-                jint direction = -1;
-                jint distance = -1;
-                match::directionAndDistance(dx, dy, direction, distance);
-                EXPECT_EQ(direction, match::directionFromVector(dx, dy)) << dx << ", " << dy;
-                EXPECT_EQ(distance, core::approxDistance(dx, dy)) << dx << ", " << dy;
+                const bool small = m[0] < (1 << 21) && m[1] < (1 << 21);
+                (small ? near : far).emplace_back(m[0] * sx, m[1] * sy);
             }
         }
     }
     for (const jint dx : {INT32_MIN, 0, 7}) {
         for (const jint dy : {INT32_MIN, 0, -7}) {
-            jint direction = -1;
-            jint distance = -1;
-            match::directionAndDistance(dx, dy, direction, distance);
-            EXPECT_EQ(direction, match::directionFromVector(dx, dy)) << dx << ", " << dy;
-            EXPECT_EQ(distance, core::approxDistance(dx, dy)) << dx << ", " << dy;
+            far.emplace_back(dx, dy);
         }
+    }
+    for (jint dx = -300; dx <= 300; ++dx) {
+        for (jint dy = -300; dy <= 300; ++dy) {
+            near.emplace_back(dx, dy);
+        }
+    }
+    for (jint ax = 1; ax < (1 << 21); ax = ax * 3 + 1) {
+        for (const jint bound : {106, 107, 618, 619}) {
+            const jint edge = static_cast<jint>(static_cast<long long>(ax) * bound / 256);
+            for (jint ay = std::max(0, edge - 2); ay <= edge + 2 && ay < (1 << 21); ++ay) {
+                for (const jint sx : {1, -1}) {
+                    for (const jint sy : {1, -1}) {
+                        near.emplace_back(ax * sx, ay * sy);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(viewMismatches(near), std::vector<std::string>{});
+    // The far offsets alone, and each far one in a block of near ones.
+    EXPECT_EQ(viewMismatches(far), std::vector<std::string>{});
+    for (const auto& f : far) {
+        std::vector<std::pair<jint, jint>> mixed(near.begin(), near.begin() + 23);
+        mixed.insert(mixed.begin() + 11, f);
+        EXPECT_EQ(viewMismatches(mixed), std::vector<std::string>{}) << f.first << ", " << f.second;
     }
 }
 
