@@ -274,20 +274,6 @@ StaticClass* staticBlockOf(const ObjectManager& manager) {
     return manager.application != nullptr ? manager.application->staticClass : nullptr;
 }
 
-// The release work of each dynamic type, by virtual table address (open addressing). A type
-// that finds no room is released through its slot, as an unknown one is.
-struct ReleaseWorkEntry {
-    const void* vtable = nullptr;
-    ReleaseWork work = ReleaseWork::kUnknown;
-};
-constexpr std::size_t kReleaseWorkSlots = 1024;
-constexpr std::size_t kReleaseWorkProbes = 64;
-ReleaseWorkEntry releaseWorkTable[kReleaseWorkSlots];
-
-std::size_t releaseWorkSlotOf(const void* vtable) {
-    return (reinterpret_cast<std::uintptr_t>(vtable) / kWordSize) % kReleaseWorkSlots;
-}
-
 // Frees a dead object: its release work, then its memory. Objects of types without release
 // work are not called at all, and arrays give their storage back without a call through the
 // table. bufferHeap is the running Application's secondary heap, where Array::release's free
@@ -1207,21 +1193,8 @@ void Collector::collect(const jint flags) {
     m_collecting = false;
 }
 
-void detail::recordReleaseWork(const void* vtable, const ReleaseWork work) {
-    if (vtable == nullptr) {
-        return;
-    }
-    std::size_t slot = releaseWorkSlotOf(vtable);
-    for (std::size_t probe = 0; probe < kReleaseWorkProbes; ++probe, slot = (slot + 1) % kReleaseWorkSlots) {
-        ReleaseWorkEntry& entry = releaseWorkTable[slot];
-        if (entry.vtable == nullptr || entry.vtable == vtable) {
-            entry = {vtable, work};
-            return;
-        }
-    }
-}
-
 ReleaseWork releaseWorkOf(const void* vtable) {
+    using namespace detail;
     std::size_t slot = releaseWorkSlotOf(vtable);
     for (std::size_t probe = 0; probe < kReleaseWorkProbes; ++probe, slot = (slot + 1) % kReleaseWorkSlots) {
         const ReleaseWorkEntry& entry = releaseWorkTable[slot];

@@ -210,7 +210,34 @@ enum class ReleaseWork : std::uint8_t {
 ReleaseWork releaseWorkOf(const void* vtable);
 
 namespace detail {
-void recordReleaseWork(const void* vtable, ReleaseWork work);
+// The release work of each dynamic type, by virtual table address (open addressing). A type
+// that finds no room is released through its slot, as an unknown one is.
+struct ReleaseWorkEntry {
+    const void* vtable = nullptr;
+    ReleaseWork work = ReleaseWork::kUnknown;
+};
+inline constexpr std::size_t kReleaseWorkSlots = 1024;
+inline constexpr std::size_t kReleaseWorkProbes = 64;
+inline ReleaseWorkEntry releaseWorkTable[kReleaseWorkSlots];
+inline std::size_t releaseWorkSlotOf(const void* vtable) {
+    return (reinterpret_cast<std::uintptr_t>(vtable) / sizeof(void*)) % kReleaseWorkSlots;
+}
+// Inline without a call, also where an object was just made: a call would keep the object's
+// address in a register it saves, and the copy left on the stack below would hold the object
+// for the collector's conservative scan.
+[[gnu::always_inline]] inline void recordReleaseWork(const void* const vtable, const ReleaseWork work) {
+    if (vtable == nullptr) {
+        return;
+    }
+    std::size_t slot = releaseWorkSlotOf(vtable);
+    for (std::size_t probe = 0; probe < kReleaseWorkProbes; ++probe, slot = (slot + 1) % kReleaseWorkSlots) {
+        ReleaseWorkEntry& entry = releaseWorkTable[slot];
+        if (entry.vtable == nullptr || entry.vtable == vtable) {
+            entry = {vtable, work};
+            return;
+        }
+    }
+}
 // Known from T alone: the class that declares the release() objects of T run.
 template <typename T> constexpr ReleaseWork releaseWorkOf() {
     if constexpr (requires { &T::release; }) {
@@ -229,6 +256,12 @@ template <typename T> constexpr ReleaseWork releaseWorkOf() {
 }
 } // namespace detail
 
+namespace detail {
+// Whether the release work of T was recorded. The runtime's objects are made on one thread: a
+// plain flag, not a guarded static, whose guard's calls kept registers saved in every allocator.
+template <typename T> inline bool releaseWorkRecorded = false;
+} // namespace detail
+
 // Constructs a T with the given arguments in memory that allocObject(at least sizeof(T), 0) gave.
 template <typename T, typename... Args> T* constructObject(void* memory, Args&&... args) {
     T* object = ::new (memory) T(std::forward<Args>(args)...);
@@ -238,13 +271,12 @@ template <typename T, typename... Args> T* constructObject(void* memory, Args&&.
         objectHeaderNotFirst();
     }
     // Once per type, with T's virtual table, which the object holds now that it is built.
-    static const bool recorded = [memory] {
+    if (!detail::releaseWorkRecorded<T>) [[unlikely]] {
         const void* vtable = nullptr;
         std::memcpy(&vtable, memory, sizeof vtable);
         detail::recordReleaseWork(vtable, detail::releaseWorkOf<T>());
-        return true;
-    }();
-    static_cast<void>(recorded);
+        detail::releaseWorkRecorded<T> = true;
+    }
     return object;
 }
 
