@@ -3,6 +3,7 @@
 // boost.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -241,6 +242,12 @@ void CTeam::updatePlayerCells() {
 }
 
 void CTeam::markZoneGrid(const jint cx, const jint cy, const jint r, const jint v) {
+#ifndef NDEBUG
+    if (zoneClaims.uncleared) {
+        runtime::log("CTeam::%s: the zone grid's clear was left for later", __func__);
+        std::abort();
+    }
+#endif
     ByteArray* const grid = zoneGrid;
     ByteArray* const row = statics()->zoneGridRow;
     const jint x0 = std::max(cx - r, -CTeam::kCellMaxX);

@@ -205,6 +205,8 @@ CellWindow acceptedCells(const CTeam* const team, const jint i, const bool check
 } // namespace
 
 bool CTeam::tryPlacePlayer(const jint i, const jint cx, const jint cy, const jboolean checkZone) {
+    // The search reads the grid (the open-play planner leaves its clear for later).
+    settleZoneGrid(*this);
     const CPlayer* const p = teamPlayer(this, i);
     if (p == nullptr) {
         return false;

@@ -630,6 +630,8 @@ struct OrdersMemo {
     jbyte grid[CTeam::kZoneGridLength];
     ZoneGridClaims claims;
     OrdersOutputs outputs;
+    // The grid's stamp when it held the outputs' grid (0: never).
+    std::uint64_t outputsStamp = 0;
 #ifndef NDEBUG
     OrdersTables tables;
 #endif
@@ -879,6 +881,7 @@ void placeAndRefreshOrders(CTeam* const team) {
 void CTeam::refreshOrders(const jint /*first*/) {
     OrdersInputs inputs;
     if (!readOrdersInputs(this, inputs)) {
+        settleZoneGrid(*this);
         ordersMemo[0].valid = false;
         ordersMemo[1].valid = false;
         placeAndRefreshOrders(this);
@@ -889,7 +892,20 @@ void CTeam::refreshOrders(const jint /*first*/) {
     // A debug build places the players all the same instead of replaying what the memo kept, and
     // stops if the two differ.
     std::optional<OrdersMemo> replayed;
+    if (memo.valid && zoneClaims.stamp != 0 && memo.outputsStamp == zoneClaims.stamp &&
+        std::memcmp(zoneGrid->data(), memo.outputs.grid, kZoneGridLength) != 0) {
+        runtime::log("refreshOrders: the zone grid's bytes changed while its stamp stayed");
+        std::abort();
+    }
+    settleZoneGrid(*this);
 #endif
+    if (zoneClaims.uncleared && !memo.claims.known()) {
+        clearZoneGrid(); // the grids are compared by their bytes
+    }
+    // Nothing wrote the grid since it held the kept run's grid: a replay need not copy it back,
+    // nor the clear before it have been made.
+    [[maybe_unused]] const bool holdsOutputs =
+        memo.valid && zoneClaims.stamp != 0 && memo.outputsStamp == zoneClaims.stamp;
     if (memo.valid && std::memcmp(&memo.inputs, &inputs, sizeof inputs) == 0 && sameGrid(memo, this)) {
 #ifndef NDEBUG
         OrdersTables tables;
@@ -912,8 +928,13 @@ void CTeam::refreshOrders(const jint /*first*/) {
 #ifdef NDEBUG
         if (same) {
             const OrdersOutputs& out = memo.outputs;
-            std::memcpy(zoneGrid->data(), out.grid, kZoneGridLength);
+            if (!holdsOutputs) {
+                std::memcpy(zoneGrid->data(), out.grid, kZoneGridLength);
+                zoneClaims.giveStamp();
+                memo.outputsStamp = zoneClaims.stamp;
+            }
             zoneClaims = out.claims;
+            zoneClaims.uncleared = false;
             if (out.rowWritten != 0) {
                 replayRow(statics()->zoneGridRow->data(), out);
             }
@@ -926,6 +947,7 @@ void CTeam::refreshOrders(const jint /*first*/) {
         }
 #endif
     }
+    settleZoneGrid(*this);
     memo.inputs = inputs;
     std::memcpy(memo.grid, zoneGrid->data(), kZoneGridLength);
     memo.claims = zoneClaims;
@@ -950,6 +972,8 @@ void CTeam::refreshOrders(const jint /*first*/) {
     }
     std::memcpy(out.grid, zoneGrid->data(), kZoneGridLength);
     out.claims = zoneClaims;
+    zoneClaims.giveStamp();
+    memo.outputsStamp = zoneClaims.stamp;
     out.rowWritten = zoneGridRowWritten;
     if (out.rowWritten != 0) {
         keepRow(out, statics()->zoneGridRow->data());

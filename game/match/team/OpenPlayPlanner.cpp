@@ -130,7 +130,8 @@ void CTeam::planOpenPlay() {
     CPlayer* const holder = s->ballHolder;
     ballCellX = toCell(holder != nullptr ? holder->x : ball->aimX);
     ballCellY = toCell(holder != nullptr ? holder->y : ball->aimY);
-    clearZoneGrid();
+    // Cleared by the first placing, or by the orders' refresh, whose kept run may leave it as it is.
+    zoneClaims.clearLater();
     if (newOrders != nullptr && newOrders->inBounds(CPlayer::kKeeperSlot)) {
         (*newOrders)[CPlayer::kKeeperSlot] = 1;
     }
@@ -152,6 +153,7 @@ void CTeam::planOpenPlay() {
         }
     }
     if (s->keeperHoldsBall != 0) {
+        settleZoneGrid(*this);
         return;
     }
 

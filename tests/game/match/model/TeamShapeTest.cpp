@@ -483,6 +483,71 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
     EXPECT_EQ(player(0, 7)->taskCellX, 9);
 }
 
+// The open-play planner leaves the grid's clear for later: the refresh after it gives what it
+// gives after a clear, whether the grid still holds what the last refresh left, was written
+// since, or was read by a placing first.
+TEST_F(TeamShapeTest, ARefreshAfterAClearLeftForLaterGivesWhatOneAfterAClearGives) {
+    CTeam* t = team(0);
+    GameStatics* s = statics();
+    s->matchPhase = s->keeperHoldsBall = 0;
+    std::tie(t->possession, t->offsideLineCell, t->ballCellX, t->ballCellY) = std::make_tuple(-1, 10, 2, 1);
+    auto setUp = [&] {
+        for (jint i = 1; i <= 10; ++i) {
+            CPlayer* p = player(0, i);
+            for (jint* field : {&p->outOfPlay, &p->plannedTask, &p->task, &p->taskCellX, &p->taskCellY}) {
+                *field = 0;
+            }
+        }
+        match::noteShapeInputChange();
+        t->computeShape(2, 1);
+    };
+    auto outcome = [&] {
+        std::vector<jint> v;
+        for (jint i = 1; i <= 10; ++i) {
+            v.insert(v.end(), {player(0, i)->taskCellX, player(0, i)->taskCellY});
+        }
+        v.insert(v.end(), t->zoneGrid->data(), t->zoneGrid->data() + t->zoneGrid->length);
+        return v;
+    };
+    auto refresh = [&](const bool later, const std::function<void()>& placing) {
+        if (later) {
+            t->zoneClaims.clearLater();
+        } else {
+            t->clearZoneGrid();
+        }
+        placing();
+        t->refreshOrders(1);
+        return outcome();
+    };
+    const auto none = [] {};
+    const auto marking = [&] {
+        player(0, 5)->plannedTask = 7;
+        t->tryPlacePlayer(5, 3, -2, 0);
+    };
+    const std::vector<std::tuple<std::string, std::function<void()>, std::function<void()>>> cases = {
+        {"the grid as the last refresh left it", none, none},
+        {"the grid written since", [&] { t->markZoneGrid(0, 0, 3, 2); }, none},
+        {"a placing first", none, marking},
+        {"claims the refresh cannot compare", [&] { t->zoneClaims.forget(); }, none},
+    };
+    for (const auto& [name, since, placing] : cases) {
+        SCOPED_TRACE(name);
+        setUp();
+        refresh(false, none);
+        refresh(false, none);
+        since();
+        setUp();
+        const std::vector<jint> expected = refresh(false, placing);
+        setUp();
+        refresh(false, none);
+        refresh(false, none);
+        since();
+        setUp();
+        EXPECT_EQ(refresh(true, placing), expected);
+        EXPECT_FALSE(t->zoneClaims.uncleared);
+    }
+}
+
 TEST_F(TeamShapeTest, ChoosePlayerCellPullsWithinTheBoxAndCapsAttackers) {
     CTeam* t = team(0);
     GameStatics* s = statics();
