@@ -452,14 +452,13 @@ void updatePlayerTick(CPlayer* player) {
     // not twice a slot.
     const TeamSquad squads[kTeams] = {TeamSquad(matchTeam(0)), TeamSquad(matchTeam(1))};
     const jint last[kTeams] = {squads[0].last(), squads[1].last()};
-    const runtime::Application* const app = runtime::Application::getInstance();
     for (jint i = CTeam::kOnPitch - 1; i >= 0; --i) {
         CPlayer* pair[kTeams] = {i <= last[0] ? squads[0].player(i) : nullptr,
                                  i <= last[1] ? squads[1].player(i) : nullptr};
         for (CPlayer* p : pair) {
             if (p != nullptr) {
                 tickPlayer(p, scope);
-                if (app->pendingException != nullptr) {
+                if (runtime::exceptionPending()) {
                     return false;
                 }
             }
