@@ -77,14 +77,28 @@ constexpr jint kHardFallBrakeFrames = 9;
 constexpr jint kSoftFallBrakeFrames = 20;
 
 // Whether the next step moves the player away from the target (summed over both axes), the
-// target (dx, dy) away.
-bool stepsAway(const CPlayer* p, const jlong dx, const jlong dy) {
+// target (dx, dy) away, before = |dx| + |dy|.
+bool stepsAway(const CPlayer* p, const jlong dx, const jlong dy, const jlong before) {
     const jlong after = std::abs(dx - p->vx) + std::abs(dy - p->vy);
-    return after > std::abs(dx) + std::abs(dy);
+    return after > before;
 }
 
 bool stepsAway(const CPlayer* p) {
-    return stepsAway(p, static_cast<jlong>(p->targetX) - p->x, static_cast<jlong>(p->targetY) - p->y);
+    const jlong dx = static_cast<jlong>(p->targetX) - p->x;
+    const jlong dy = static_cast<jlong>(p->targetY) - p->y;
+    return stepsAway(p, dx, dy, std::abs(dx) + std::abs(dy));
+}
+
+// approxDistance(dx, dy) of a way (dx, dy) narrowed to ints from one whose magnitudes, which the
+// arrival test takes anyway, are sizeX and sizeY: a magnitude below 2^31 is that of the narrowed
+// int, so the octagonal length is worked out from the magnitudes; only a way past the int range
+// (never one on the pitch) is measured again.
+jint approxDistanceOfWide(const jint dx, const jint dy, const jlong sizeX, const jlong sizeY) {
+    constexpr jlong kIntMagnitudes = jlong{1} << 31;
+    if ((sizeX | sizeY) < kIntMagnitudes) {
+        return core::detail::octagonalNorm(static_cast<jint>(sizeX), static_cast<jint>(sizeY));
+    }
+    return core::approxDistance(dx, dy);
 }
 
 // The point a controlled player runs on to: the ball's own while it is grounded, else its aim.
@@ -180,14 +194,14 @@ bool chooseMove(CPlayer* p, Move& move) {
     // The runs and sprints, most frames' moves, are told apart before the rest: a jump table over
     // the modes mispredicts about one frame in three.
     const jint mode = p->orderMode;
-    if (mode == kWalk) {
-        move.speed = p->hasBall != 0 ? p->ballRunSpeed : p->runSpeed;
-        move.pose = kRunning;
-        return true;
-    }
     if (mode == kSprint) {
         move.speed = sprintSpeedOf(p);
         move.pose = kSprinting;
+        return true;
+    }
+    if (mode == kWalk) {
+        move.speed = p->hasBall != 0 ? p->ballRunSpeed : p->runSpeed;
+        move.pose = kRunning;
         return true;
     }
     switch (mode) {
@@ -410,7 +424,7 @@ void CPlayer::applyBraking() {
 void CPlayer::stepTowardsTarget() {
     GameStatics* const s = statics();
     const bool standing = (vx | vy) == 0;
-    if (forcedRun != 0 && orderMode == kWalk) {
+    if (orderMode == kWalk && forcedRun != 0) {
         forcedRunFrames += 1;
         if (forcedRunFrames > kForcedRunFrames) {
             orderMode = kSprint;
@@ -430,14 +444,16 @@ void CPlayer::stepTowardsTarget() {
         }
         const jlong wideDx = static_cast<jlong>(targetX) - x;
         const jlong wideDy = static_cast<jlong>(targetY) - y;
+        const jlong sizeX = std::abs(wideDx);
+        const jlong sizeY = std::abs(wideDy);
         measuredDx = static_cast<jint>(wideDx);
         measuredDy = static_cast<jint>(wideDy);
-        measured = core::approxDistance(measuredDx, measuredDy);
+        measured = approxDistanceOfWide(measuredDx, measuredDy, sizeX, sizeY);
         if (measured <= arrivalRadius) {
             x = targetX;
             y = targetY;
             arrived = 1;
-        } else if (stepsAway(this, wideDx, wideDy)) {
+        } else if (stepsAway(this, wideDx, wideDy, sizeX + sizeY)) {
             arrived = 1;
         }
     } else if (orderMode == kCloseDown && hasBall != 0 && stepsAway(this)) {
