@@ -446,13 +446,15 @@ bool moveActors() {
         if (actor == nullptr || actor->placement != 0) {
             continue;
         }
-        notePreviousPoint(actor);
-        // Most actors stand above the ground (the bench, the nets, players at their places):
-        // for them the motion is the note alone, whatever their kind, the ball's aside.
+        // Most actors stand above the ground (the bench, the nets, the substitutes, players at
+        // their places): for them, whatever their kind, the ball's aside, the pass does nothing.
+        // Their previous point is not noted either: it is read only by the motion of an actor
+        // that moves on the tick it was noted, and by the ball's step.
         if ((actor->vx | actor->vy | actor->vz) == 0 && actor->z >= 0 && actor != ball &&
             actor->kind != kBallKind) {
             continue;
         }
+        notePreviousPoint(actor);
         // Only a call (the ball's, a player put back) can leave an exception pending.
         if (moveNoted(s, actor, ball, keepOn)) {
             if (runtime::exceptionPending()) {

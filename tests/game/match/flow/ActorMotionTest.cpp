@@ -200,9 +200,10 @@ TEST_F(ActorMotionTest, APlayerRunningOffThePitchWithTheBallIsKeptOnAndLetsItGo)
     EXPECT_EQ(p->x, 136000);
 }
 
-// The pass over the actor table, the last index first: every actor projected and depth-sorted
-// notes its previous point; the ball flies, a body moves and is held above the ground, and the
-// bench figures only note theirs; hidden actors and the indices past the count are passed over.
+// The pass over the actor table, the last index first: the ball and every actor projected and
+// depth-sorted that moves or lies below the ground notes its previous point; the ball flies, a
+// body moves and is held above the ground, and the bench figures only note theirs; standing
+// actors, hidden ones and the indices past the count are passed over.
 TEST_F(ActorMotionTest, ThePassOverTheActorTableMovesEachKindItsWay) {
     GameStatics* s = statics();
     const struct Case {
@@ -213,6 +214,8 @@ TEST_F(ActorMotionTest, ThePassOverTheActorTableMovesEachKindItsWay) {
     } cases[] = {
         {"the ball", 2, 0, 1000, 2000, 0, 10, 0, 0, 1010, 2000, 0, true},
         {"a standing body below the ground", 0, 0, 500, 600, -5, 0, 0, 0, 500, 600, 0, true},
+        {"a standing body", 0, 0, 500, 600, 0, 0, 0, 0, 500, 600, 0, false},
+        {"a standing bench figure", 10, 0, 700, 800, 0, 0, 0, 0, 700, 800, 0, false},
         {"a standing bench figure below the ground", 9, 0, 700, 800, -5, 0, 0, 0, 700, 800, -5, true},
         {"a moving bench figure", 10, 0, 900, 100, 0, 7, 7, 0, 900, 100, 0, true},
         {"a moving body", 1, 0, 300, 400, 0, 100, -50, 3, 400, 350, 3, true},
@@ -253,6 +256,14 @@ TEST_F(ActorMotionTest, ThePassOverTheActorTableMovesEachKindItsWay) {
         EXPECT_EQ(a->prevY, c.noted ? c.y : -1) << c.what;
         EXPECT_EQ(a->prevZ, c.noted ? c.z : -1) << c.what;
     }
+    // The ball notes its previous point at rest as well: its step reads it.
+    auto* const b = ball();
+    b->vx = 0;
+    b->prevX = b->prevY = b->prevZ = -1;
+    EXPECT_TRUE(match::moveActors());
+    EXPECT_EQ(b->prevX, 1010);
+    EXPECT_EQ(b->prevY, 2000);
+    EXPECT_EQ(b->prevZ, 0);
 }
 
 TEST_F(ActorMotionTest, AGoalScoresForTheTeamAttackingThatEnd) {
