@@ -109,7 +109,7 @@ public:
     jint x = 0;           // pitch position and height, pitch units
     jint y = 0;
     jint z = 0;
-    jint prevX = 0; // position at the start of the tick
+    jint prevX = 0; // position at the start of a tick it moves on (the ball: of every tick)
     jint prevY = 0;
     jint prevZ = 0;
     jint vx = 0; // motion per frame
