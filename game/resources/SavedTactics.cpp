@@ -276,6 +276,7 @@ void applySavedTactics() {
         }
         store(b, team, value);
     }
+    match::noteShapeInputChange(); // the advance and shift instructions
     if (team != nullptr && places) {
         placePlayers(team);
     }

@@ -292,14 +292,19 @@ void CTeam::computeShape(jint bx, const jint by) {
 #endif
         }
         bool same = true;
+        bool moved = false;
         for (jint i = kFirstOutfield; i <= last && same; ++i) {
             CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
             const ShapePlayer& kept = memo->players[i - kFirstOutfield];
             same = sameShapeInputs(kept, p);
             if (same && kept.onPitch != 0) {
+                moved |= (p->shapeCellX != kept.cellX) | (p->shapeCellY != kept.cellY);
                 p->shapeCellX = kept.cellX;
                 p->shapeCellY = kept.cellY;
             }
+        }
+        if (moved) {
+            noteShapeCellChange(teamIndex);
         }
 #ifdef NDEBUG
         if (same) {
@@ -330,6 +335,8 @@ void CTeam::computeShape(jint bx, const jint by) {
         k = front <= 0 ? 3 : front <= kFrontDeep ? 2 : front <= kMidFront ? 1 : 0;
         restartBack = keeperHolds || phase == kCornerPhase || (bx >= 1 && freeKick);
     }
+    // Whether a shape cell changed: the orders' memo is keyed by their count.
+    bool moved = false;
     for (jint i = kFirstOutfield; i <= last; ++i) {
         CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
         if (!onPitch(p)) {
@@ -414,6 +421,7 @@ void CTeam::computeShape(jint bx, const jint by) {
         if (clearAttackers && p->role == kAttackerRole && x < 0) {
             x = 0;
         }
+        moved |= (p->shapeCellX != x) | (p->shapeCellY != y);
         p->shapeCellX = x;
         p->shapeCellY = y;
 #ifndef NDEBUG
@@ -426,6 +434,9 @@ void CTeam::computeShape(jint bx, const jint by) {
             memo->players[i - kFirstOutfield].cellX = x;
             memo->players[i - kFirstOutfield].cellY = y;
         }
+    }
+    if (moved) {
+        noteShapeCellChange(teamIndex);
     }
     if (memo != nullptr) {
         // A new attack's draws and the advances they wrote are not what the inputs held.
@@ -624,6 +635,12 @@ struct OrdersOutputs {
 
 struct OrdersMemo {
     bool valid = false;
+    // The counts of the changes to the players' inputs and shape cells when they were kept, and
+    // the team that kept them (its address, only ever compared): while both counts stay, of each
+    // player only the planned task, which the planner writes every tick, needs a look.
+    std::uint32_t shapeInputs = 0;
+    std::uint32_t shapeCells = 0;
+    std::uintptr_t owner = 0;
     OrdersInputs inputs;
     OrdersPlayer players[kOutfielders];
     // The zone grid as the refresh found it, the largest of its inputs, and the claims that made it.
@@ -713,6 +730,11 @@ void readOrdersPlayer(const CPlayer* const p, OrdersPlayer& k) {
     k.homeCellX = p->homeCellX;
     k.homeCellY = p->homeCellY;
     k.shiftInstruction = p->shiftInstruction;
+}
+
+// Whether the player's planned task is the one kept, given that nothing else he reads changed.
+bool samePlannedTask(const OrdersPlayer& k, const CPlayer* const p) {
+    return k.state != 2 || k.plannedTask == p->plannedTask;
 }
 
 bool sameOrdersPlayer(const OrdersPlayer& k, const CPlayer* const p) {
@@ -915,11 +937,20 @@ void CTeam::refreshOrders(const jint /*first*/) {
             std::abort();
         }
 #endif
+        const bool counted = memo.shapeInputs == shapeInputChanges &&
+                             memo.shapeCells == shapeCellChanges[inputs.teamIndex] &&
+                             memo.owner == reinterpret_cast<std::uintptr_t>(this);
         bool same = true;
         for (jint i = kFirstOutfield; i <= kLastOnPitch && same; ++i) {
             CPlayer* const p = teamPlayer(this, i);
             const OrdersPlayer& kept = memo.players[i - kFirstOutfield];
-            same = sameOrdersPlayer(kept, p);
+            same = counted ? samePlannedTask(kept, p) : sameOrdersPlayer(kept, p);
+#if TARNWICK_CHECKED
+            if (same && counted && !sameOrdersPlayer(kept, p)) {
+                runtime::log("refreshOrders: player %d's inputs changed with no change counted", i);
+                std::abort();
+            }
+#endif
             if (same && kept.placed) {
                 p->taskCellX = kept.taskCellX;
                 p->taskCellY = kept.taskCellY;
@@ -948,6 +979,9 @@ void CTeam::refreshOrders(const jint /*first*/) {
 #endif
     }
     settleZoneGrid(*this);
+    memo.shapeInputs = shapeInputChanges;
+    memo.shapeCells = shapeCellChanges[inputs.teamIndex];
+    memo.owner = reinterpret_cast<std::uintptr_t>(this);
     memo.inputs = inputs;
     std::memcpy(memo.grid, zoneGrid->data(), kZoneGridLength);
     memo.claims = zoneClaims;

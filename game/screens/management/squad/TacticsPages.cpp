@@ -14,6 +14,7 @@
 #include "game/core/services/SpriteServices.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
+#include "game/match/ShapeInputs.h"
 #include "game/screens/info/shared/KeyTouchOperations.h"
 #include "game/screens/management/frame/MessageBox.h"
 #include "game/screens/management/frame/PositionTexts.h"
@@ -830,6 +831,7 @@ void setInstructionValue(const jint player, const jint row, const jint value) {
     jint CPlayer::*const field = instructionField(row - 1);
     if (p != nullptr && field != nullptr) {
         p->*field = value;
+        match::noteShapeInputChange(); // the advance and shift instructions are among them
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/services/SeasonScreenServices.h"
 #include "game/match/CPlayer.h"
+#include "game/match/ShapeInputs.h"
 #include "game/match/team/LineupSwap.h"
 #include "runtime/Log.h"
 
@@ -188,6 +189,7 @@ void restoreInstructions(const ByteArray& saved) {
             }
         }
     }
+    match::noteShapeInputChange(); // the advance and shift instructions are among them
 }
 
 } // namespace

@@ -481,6 +481,34 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
     player(0, 7)->taskCellX = 9;
     t->refreshOrders(1);
     EXPECT_EQ(player(0, 7)->taskCellX, 9);
+    // While no player's inputs were counted as changed, the kept refresh looks at their planned
+    // tasks alone: a planned task changed since, or a shape cell changed and counted, still gives
+    // what a fresh refresh gives. Only the orders, the grid and the row are set back, so that
+    // every count stays as the kept refresh left it.
+    const std::vector<std::pair<std::string, std::function<void()>>> counted = {
+        {"a planned task", [&] { player(0, 5)->plannedTask = 4; }},
+        {"a shape cell", // 5's zone box is a single cell by now
+         [&] {
+             player(0, 8)->shapeCellY += 3;
+             match::noteShapeCellChange(0);
+         }},
+    };
+    for (const auto& [name, change] : counted) {
+        SCOPED_TRACE(name);
+        const std::vector<jint> expected = fresh(change);
+        fresh([] {}); // kept
+        for (jint i = 1; i <= 10; ++i) {
+            CPlayer* p = player(0, i);
+            p->taskCellX = p->taskCellY = 0;
+            (*t->newOrders)[i] = 0;
+            (*t->intPerPlayer)[i] = 7;
+        }
+        t->clearZoneGrid();
+        std::fill_n(s->zoneGridRow->data(), s->zoneGridRow->length, jbyte{0x55});
+        change();
+        t->refreshOrders(1);
+        EXPECT_EQ(outcome(), expected);
+    }
 }
 
 // The open-play planner leaves the grid's clear for later: the refresh after it gives what it
