@@ -2,9 +2,6 @@
 #include "game/match/model/PossessionLines.h"
 
 #include <algorithm>
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
@@ -12,6 +9,7 @@
 #include "game/match/Geometry.h"
 #include "game/match/MatchTuning.h"
 #include "game/match/model/Ball.h"
+#include "game/match/model/WideLanes.h"
 #include "runtime/Log.h"
 
 namespace game::match {
@@ -214,10 +212,9 @@ using detail::kDirectionFixedOne;
 // block is measured again lane by lane.
 constexpr std::uint32_t kFarMagnitude = 1u << 21;
 
-#if defined(__x86_64__) && defined(__GNUC__)
-// The block eight lanes at a time with AVX2 (asked of the processor once, below: x86-64's
-// baseline is SSE2 only): the arithmetic of measureNarrow, wrapping alike, with selections by
-// mask. Whether a lane's magnitude reaches kFarMagnitude.
+#if TARNWICK_WIDE_LANES
+// The block eight lanes at a time with AVX2: the arithmetic of measureNarrow, wrapping alike,
+// with selections by mask. Whether a lane's magnitude reaches kFarMagnitude.
 [[gnu::target("avx2")]] bool measureWide(const jint* const dx, const jint* const dy, jint* const direction,
                                          jint* const distance) {
     static_assert(BallOffsets::kLanes % 8 == 0 && kDirectionFixedOne == 1 << 8);
@@ -235,10 +232,7 @@ constexpr std::uint32_t kFarMagnitude = 1u << 21;
         const __m256i ax = _mm256_abs_epi32(x);
         const __m256i ay = _mm256_abs_epi32(y);
         magnitudes = _mm256_or_si256(magnitudes, _mm256_or_si256(ax, ay));
-        const __m256i m = _mm256_min_epi32(ax, ay);
-        const __m256i sum = _mm256_sub_epi32(_mm256_add_epi32(ax, ay),
-                                             _mm256_add_epi32(_mm256_srai_epi32(m, 1), _mm256_srai_epi32(m, 2)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(distance + i), _mm256_add_epi32(sum, _mm256_srai_epi32(m, 3)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(distance + i), octagonalNorm8(ax, ay));
         const __m256i a = _mm256_slli_epi32(ay, 8);
         const __m256i right = _mm256_cmpgt_epi32(x, zero);
         const __m256i down = _mm256_cmpgt_epi32(y, zero);
@@ -256,20 +250,8 @@ constexpr std::uint32_t kFarMagnitude = 1u << 21;
     const __m256i far = _mm256_and_si256(magnitudes, _mm256_set1_epi32(static_cast<jint>(~(kFarMagnitude - 1))));
     return _mm256_testz_si256(far, far) == 0;
 }
-
-bool wideLanes() {
-    static const bool wide = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return wide;
-}
 #else
 bool measureWide(const jint*, const jint*, jint*, jint*) {
-    return false;
-}
-
-bool wideLanes() {
     return false;
 }
 #endif
@@ -277,7 +259,7 @@ bool wideLanes() {
 } // namespace
 
 void BallOffsets::measure() {
-    if (!wideLanes()) {
+    if (!hasWideLanes()) {
         measureNarrow();
         return;
     }
