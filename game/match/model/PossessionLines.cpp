@@ -178,6 +178,7 @@ void updateLines(const Actor* ball) {
             opponent->offsideLineCell = opponent->toCell(opponent->sideFlag != 0 ? ahead : behind);
         }
     }
+    view.clearFrom(n);
     view.measure();
     for (jint i = 0; i < n; ++i) {
         CPlayer* const p = seen[i];

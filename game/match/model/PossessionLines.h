@@ -21,14 +21,23 @@ class CPlayer;
 struct BallOffsets {
     static constexpr jint kLanes = 24;
 
-    // Measures every lane (those not filled hold the zero move): eight lanes at a time where the
-    // processor has AVX2, else as measureNarrow.
+    // The lanes from `filled` on hold the zero move.
+    void clearFrom(const jint filled) {
+        for (jint i = filled; i < kLanes; ++i) {
+            dx[i] = 0;
+            dy[i] = 0;
+        }
+    }
+    // Measures every lane: eight lanes at a time where the processor has AVX2, else as
+    // measureNarrow.
     void measure();
     // The same in one loop that the compiler runs four lanes at a time in x86-64's baseline SSE2.
     void measureNarrow();
 
-    alignas(32) jint dx[kLanes] = {};
-    alignas(32) jint dy[kLanes] = {};
+    // Left unset: the filler writes the lanes it fills and clears the rest (a block clear of
+    // both every tick cost more than the measure of a block of eight).
+    alignas(32) jint dx[kLanes];
+    alignas(32) jint dy[kLanes];
     // Left unset: measure() writes every lane.
     alignas(32) jint direction[kLanes];
     alignas(32) jint distance[kLanes];

@@ -116,6 +116,7 @@ std::vector<std::string> viewMismatches(const std::vector<std::pair<jint, jint>>
                 view.dx[i] = offsets[from + i].first;
                 view.dy[i] = offsets[from + i].second;
             }
+            view.clearFrom(static_cast<jint>(n));
             (view.*measure)();
             for (size_t i = 0; i < n; ++i) {
                 const jint dx = view.dx[i];
