@@ -8,6 +8,7 @@
 #include "game/match/Geometry.h"
 #include "game/match/MatchTuning.h"
 #include "game/match/model/Ball.h"
+#include "game/match/model/WideLanes.h"
 
 namespace game::match {
 
@@ -198,6 +199,103 @@ CPlayer* findNearestToBall(const jint teamIndex, const jboolean includeKeeper) {
         }
     }
     return nearest;
+}
+
+namespace {
+
+// nearestToPoint lane by lane.
+jint nearestNarrow(const CTeam* const team, const jint x, const jint y, const jboolean skipKeeper, const jint limit,
+                   const jint none) {
+    // The squad is read once, and the keeper, whose distance counts half, is taken first.
+    const TeamSquad squad(team);
+    const jint last = squad.last();
+    jint best = none;
+    jint bestDistance = limit;
+    for (jint i = skipKeeper != 0 ? kFirstOutfield : CPlayer::kKeeperSlot; i <= last; ++i) {
+        const CPlayer* const p = squad.player(i);
+        if (p == nullptr || p->outOfPlay != 0) {
+            continue;
+        }
+        const jint d = core::approxDistance(p->x - x, p->y - y);
+        if (const jint counted = i == CPlayer::kKeeperSlot ? d / 2 : d; counted < bestDistance) {
+            bestDistance = counted;
+            best = i;
+        }
+    }
+    return best;
+}
+
+#if TARNWICK_WIDE_LANES
+// Below this magnitude an offset's distance is at most twice it, so that a distance and its slot
+// make one key, distance * 16 + slot, whose least is the answer.
+constexpr jint kKeyedMagnitude = 1 << 21;
+constexpr jint kKeyedLimit = 1 << 23;
+constexpr jint kSlotLanes = 16;
+static_assert(kSlotLanes > kLastOnPitch);
+
+// nearestToPoint eight lanes at a time with AVX2, a lane a slot (the keeper's first); lane by
+// lane where a magnitude or the limit is too large to key.
+[[gnu::target("avx2")]] jint nearestWide(const CTeam* const team, const jint x, const jint y,
+                                         const jboolean skipKeeper, const jint limit, const jint none) {
+    // Each player on the pitch noted as his offset from the point; a lane without one is absent.
+    alignas(32) jint dx[kSlotLanes];
+    alignas(32) jint dy[kSlotLanes];
+    alignas(32) jint absent[kSlotLanes];
+    for (jint i = 0; i < kSlotLanes; i += 8) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dx + i), _mm256_setzero_si256());
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dy + i), _mm256_setzero_si256());
+        _mm256_store_si256(reinterpret_cast<__m256i*>(absent + i), _mm256_set1_epi32(-1));
+    }
+    const TeamSquad squad(team);
+    const jint last = squad.last();
+    for (jint i = skipKeeper != 0 ? kFirstOutfield : CPlayer::kKeeperSlot; i <= last; ++i) {
+        if (const CPlayer* const p = squad.player(i); p != nullptr && p->outOfPlay == 0) {
+            dx[i] = p->x - x;
+            dy[i] = p->y - y;
+            absent[i] = 0;
+        }
+    }
+    const __m256i bound = _mm256_set1_epi32(limit);
+    __m256i magnitudes = _mm256_setzero_si256();
+    __m256i least = _mm256_set1_epi32(INT32_MAX);
+    for (jint i = 0; i < kSlotLanes; i += 8) {
+        const __m256i ax = _mm256_abs_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(dx + i)));
+        const __m256i ay = _mm256_abs_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(dy + i)));
+        magnitudes = _mm256_or_si256(magnitudes, _mm256_or_si256(ax, ay));
+        __m256i d = octagonalNorm8(ax, ay);
+        if (i == 0) {
+            // The keeper's distance halved (it is not negative here).
+            d = _mm256_srlv_epi32(d, _mm256_setr_epi32(1, 0, 0, 0, 0, 0, 0, 0));
+        }
+        // An absent lane, and every distance from the limit on, counts as the limit: no answer.
+        const __m256i gone = _mm256_load_si256(reinterpret_cast<const __m256i*>(absent + i));
+        d = _mm256_blendv_epi8(_mm256_min_epi32(d, bound), bound, gone);
+        const __m256i slots = _mm256_setr_epi32(i, i + 1, i + 2, i + 3, i + 4, i + 5, i + 6, i + 7);
+        least = _mm256_min_epi32(least, _mm256_or_si256(_mm256_slli_epi32(d, 4), slots));
+    }
+    const __m256i far = _mm256_and_si256(magnitudes, _mm256_set1_epi32(~(kKeyedMagnitude - 1)));
+    if (limit > kKeyedLimit || _mm256_testz_si256(far, far) == 0) {
+        return nearestNarrow(team, x, y, skipKeeper, limit, none);
+    }
+    __m128i half = _mm_min_epi32(_mm256_castsi256_si128(least), _mm256_extracti128_si256(least, 1));
+    half = _mm_min_epi32(half, _mm_shuffle_epi32(half, 0x4E));
+    half = _mm_min_epi32(half, _mm_shuffle_epi32(half, 0xB1));
+    const jint key = _mm_cvtsi128_si32(half);
+    return (key >> 4) < limit ? (key & (kSlotLanes - 1)) : none;
+}
+#else
+jint nearestWide(const CTeam* const team, const jint x, const jint y, const jboolean skipKeeper, const jint limit,
+                 const jint none) {
+    return nearestNarrow(team, x, y, skipKeeper, limit, none);
+}
+#endif
+
+} // namespace
+
+jint nearestToPoint(const CTeam* const team, const jint x, const jint y, const jboolean skipKeeper, const jint limit,
+                    const jint none) {
+    return hasWideLanes() ? nearestWide(team, x, y, skipKeeper, limit, none)
+                          : nearestNarrow(team, x, y, skipKeeper, limit, none);
 }
 
 bool CTeam::isKeeperNearestToCentralBall() const {

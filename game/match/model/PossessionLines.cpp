@@ -9,6 +9,7 @@
 #include "game/match/Geometry.h"
 #include "game/match/MatchTuning.h"
 #include "game/match/model/Ball.h"
+#include "game/match/model/WideLanes.h"
 #include "runtime/Log.h"
 
 namespace game::match {
@@ -135,6 +136,19 @@ void updateLines(const Actor* ball) {
         seen[n] = p;
         ++n;
     };
+    // The deepest both ways of the outfield up to slot last - 1, the side's direction chosen after
+    // the loop: fewer tests a player.
+    const auto outfield = [&](const runtime::ObjectArray& squad, const jint last, jint& ahead, jint& behind) {
+        for (jint i = CPlayer::kKeeperSlot + 1; i < last; ++i) {
+            CPlayer* const p = static_cast<CPlayer*>(squad[i]);
+            if (p == nullptr || p->outOfPlay != 0) {
+                continue;
+            }
+            ahead = std::max(ahead, p->x);
+            behind = std::min(behind, p->x);
+            see(p);
+        }
+    };
     static_assert(BallOffsets::kLanes >= kTeams * CTeam::kOnPitch);
     for (jint t = 0; t < kTeams; ++t) {
         CTeam* const own = matchTeam(t);
@@ -152,22 +166,19 @@ void updateLines(const Actor* ball) {
                 see(keeper);
             }
         }
-        // The deepest both ways, the side's direction chosen after the loop: fewer tests a player.
         jint ahead = bx;
         jint behind = bx;
-        for (jint i = CPlayer::kKeeperSlot + 1; i < last; ++i) {
-            CPlayer* const p = static_cast<CPlayer*>((*squad)[i]);
-            if (p == nullptr || p->outOfPlay != 0) {
-                continue;
-            }
-            ahead = std::max(ahead, p->x);
-            behind = std::min(behind, p->x);
-            see(p);
+        // A full squad, the usual one, walks a fixed count: no test of the end a player.
+        if (last == CTeam::kOnPitch) {
+            outfield(*squad, CTeam::kOnPitch, ahead, behind);
+        } else if (last > 0) {
+            outfield(*squad, last, ahead, behind);
         }
         if (CTeam* const opponent = own->opponent; opponent != nullptr) {
             opponent->offsideLineCell = opponent->toCell(opponent->sideFlag != 0 ? ahead : behind);
         }
     }
+    view.clearFrom(n);
     view.measure();
     for (jint i = 0; i < n; ++i) {
         CPlayer* const p = seen[i];
@@ -191,6 +202,97 @@ void releaseStrayHolder(GameStatics* s, const Actor* ball) {
 }
 
 } // namespace
+
+namespace {
+
+using detail::kDiagonalHigh;
+using detail::kDiagonalLow;
+using detail::kDirectionFixedOne;
+
+// Below 2^21 the products of the direction's test fit in an int; above it they wrap, and the
+// block is measured again lane by lane.
+constexpr std::uint32_t kFarMagnitude = 1u << 21;
+
+#if TARNWICK_WIDE_LANES
+// The block eight lanes at a time with AVX2: the arithmetic of measureNarrow, wrapping alike,
+// with selections by mask. Whether a lane's magnitude reaches kFarMagnitude.
+[[gnu::target("avx2")]] bool measureWide(const jint* const dx, const jint* const dy, jint* const direction,
+                                         jint* const distance) {
+    static_assert(BallOffsets::kLanes % 8 == 0 && kDirectionFixedOne == 1 << 8);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i two = _mm256_set1_epi32(2);
+    const __m256i four = _mm256_set1_epi32(4);
+    const __m256i six = _mm256_set1_epi32(6);
+    const __m256i seven = _mm256_set1_epi32(7);
+    const __m256i lowBound = _mm256_set1_epi32(kDiagonalLow + 1);
+    const __m256i highBound = _mm256_set1_epi32(kDiagonalHigh);
+    __m256i magnitudes = zero;
+    for (jint i = 0; i < BallOffsets::kLanes; i += 8) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dx + i));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dy + i));
+        const __m256i ax = _mm256_abs_epi32(x);
+        const __m256i ay = _mm256_abs_epi32(y);
+        magnitudes = _mm256_or_si256(magnitudes, _mm256_or_si256(ax, ay));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(distance + i), octagonalNorm8(ax, ay));
+        const __m256i a = _mm256_slli_epi32(ay, 8);
+        const __m256i right = _mm256_cmpgt_epi32(x, zero);
+        const __m256i down = _mm256_cmpgt_epi32(y, zero);
+        const __m256i alongX = _mm256_sub_epi32(six, _mm256_and_si256(right, four));
+        const __m256i alongY = _mm256_and_si256(down, four);
+        // Right: 1, or 3 going down; left: 7, or 5 going down.
+        const __m256i diagonal = _mm256_add_epi32(
+            _mm256_sub_epi32(_mm256_sub_epi32(seven, _mm256_and_si256(right, six)), _mm256_and_si256(down, two)),
+            _mm256_and_si256(right, alongY));
+        const __m256i belowHigh = _mm256_cmpgt_epi32(_mm256_mullo_epi32(ax, highBound), a);
+        const __m256i belowLow = _mm256_cmpgt_epi32(_mm256_mullo_epi32(ax, lowBound), a);
+        const __m256i offX = _mm256_blendv_epi8(alongY, diagonal, belowHigh);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(direction + i), _mm256_blendv_epi8(offX, alongX, belowLow));
+    }
+    const __m256i far = _mm256_and_si256(magnitudes, _mm256_set1_epi32(static_cast<jint>(~(kFarMagnitude - 1))));
+    return _mm256_testz_si256(far, far) == 0;
+}
+#else
+bool measureWide(const jint*, const jint*, jint*, jint*) {
+    return false;
+}
+#endif
+
+} // namespace
+
+void BallOffsets::measure() {
+    if (!hasWideLanes()) {
+        measureNarrow();
+        return;
+    }
+    if (measureWide(dx, dy, direction, distance)) [[unlikely]] {
+        measureFar();
+    }
+}
+
+void BallOffsets::measureNarrow() {
+    std::uint32_t magnitudes = 0;
+    for (jint i = 0; i < kLanes; ++i) {
+        const jint ax = core::detail::javaAbs(dx[i]);
+        const jint ay = core::detail::javaAbs(dy[i]);
+        magnitudes |= static_cast<std::uint32_t>(ax | ay);
+        distance[i] = core::detail::octagonalNorm(ax, ay);
+        const jint a = ay * kDirectionFixedOne;
+        const jint right = dx[i] > 0 ? 1 : 0;
+        const jint down = dy[i] > 0 ? 1 : 0;
+        const jint diagonal = right != 0 ? 1 + 2 * down : 7 - 2 * down;
+        const jint alongY = a >= kDiagonalHigh * ax ? 4 * down : diagonal;
+        direction[i] = a < (kDiagonalLow + 1) * ax ? 6 - 4 * right : alongY;
+    }
+    if (magnitudes >= kFarMagnitude) [[unlikely]] {
+        measureFar();
+    }
+}
+
+void BallOffsets::measureFar() {
+    for (jint i = 0; i < kLanes; ++i) {
+        direction[i] = directionFromVector(dx[i], dy[i]);
+    }
+}
 
 void releaseHolder(CPlayer* holder) {
     holder->dropPossession();

@@ -15,41 +15,35 @@ class CPlayer;
 // directionFromVector(dx, dy) and approxDistance(dx, dy) for a block of offsets at once: what
 // every player on the pitch reads of the ball, 22 a tick. The move runs along x when
 // |dy| * 256 < 107 |dx|, along y when |dy| * 256 >= 618 |dx| (the zero move too), diagonally
-// otherwise. measure() takes every lane the same way, without a branch (the offsets fall every
-// way: a branch on them was mispredicted about once a player), in one loop the compiler runs four
-// lanes at a time; only a block with a magnitude of 2^21 or more (far off the pitch, where the
-// products wrap) takes directionFromVector lane by lane.
+// otherwise. Every lane is taken the same way, without a branch (the offsets fall every way: a
+// branch on them was mispredicted about once a player); only a block with a magnitude of 2^21 or
+// more (far off the pitch, where the products wrap) takes directionFromVector lane by lane.
 struct BallOffsets {
     static constexpr jint kLanes = 24;
 
-    // Measures every lane: those not filled hold the zero move.
-    void measure() {
-        std::uint32_t magnitudes = 0;
-        for (jint i = 0; i < kLanes; ++i) {
-            const jint ax = core::detail::javaAbs(dx[i]);
-            const jint ay = core::detail::javaAbs(dy[i]);
-            magnitudes |= static_cast<std::uint32_t>(ax | ay);
-            distance[i] = core::detail::octagonalNorm(ax, ay);
-            // Below 2^21 the products fit; above it they wrap (the lane is measured again below).
-            const jint a = ay * detail::kDirectionFixedOne;
-            const jint right = dx[i] > 0 ? 1 : 0;
-            const jint down = dy[i] > 0 ? 1 : 0;
-            const jint diagonal = right != 0 ? 1 + 2 * down : 7 - 2 * down;
-            const jint alongY = a >= detail::kDiagonalHigh * ax ? 4 * down : diagonal;
-            direction[i] = a < (detail::kDiagonalLow + 1) * ax ? 6 - 4 * right : alongY;
-        }
-        if (magnitudes >= (1u << 21)) [[unlikely]] {
-            for (jint i = 0; i < kLanes; ++i) {
-                direction[i] = directionFromVector(dx[i], dy[i]);
-            }
+    // The lanes from `filled` on hold the zero move.
+    void clearFrom(const jint filled) {
+        for (jint i = filled; i < kLanes; ++i) {
+            dx[i] = 0;
+            dy[i] = 0;
         }
     }
+    // Measures every lane: eight lanes at a time where the processor has AVX2, else as
+    // measureNarrow.
+    void measure();
+    // The same in one loop that the compiler runs four lanes at a time in x86-64's baseline SSE2.
+    void measureNarrow();
 
-    alignas(16) jint dx[kLanes] = {};
-    alignas(16) jint dy[kLanes] = {};
+    // Left unset: the filler writes the lanes it fills and clears the rest (a block clear of
+    // both every tick cost more than the measure of a block of eight).
+    alignas(32) jint dx[kLanes];
+    alignas(32) jint dy[kLanes];
     // Left unset: measure() writes every lane.
-    alignas(16) jint direction[kLanes];
-    alignas(16) jint distance[kLanes];
+    alignas(32) jint direction[kLanes];
+    alignas(32) jint distance[kLanes];
+
+private:
+    void measureFar();
 };
 
 // possessionTeam (2 nobody) and its change, newAttack, the teams' possession (the phase team's

@@ -11,6 +11,7 @@
 #include "game/core/GameStatics.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
+#include "game/match/model/Areas.h"
 
 namespace game::match {
 
@@ -339,9 +340,7 @@ jint CTeam::findPlayerForCell(const jint cx, const jint cy, const jboolean skipK
 }
 
 jint CTeam::findNearestPlayerTo(const jint x, const jint y, const jboolean skipKeeper) const {
-    auto any = [](const CPlayer* /*p*/) { return true; };
-    auto pitchDistance = [&](const CPlayer* const p) { return approxDistance(p->x - x, p->y - y); };
-    return nearestOnPitch(this, skipKeeper, kNearestUnits, -1, any, pitchDistance);
+    return nearestToPoint(this, x, y, skipKeeper, kNearestUnits, -1);
 }
 
 jint CTeam::findNearestOutfieldPlayer(const jint x, const jint y) const {

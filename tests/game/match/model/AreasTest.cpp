@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "game/match/model/Areas.h"
+#include "game/core/GameMath.h"
 #include "game/match/model/Ball.h"
 #include "tests/game/support/MatchSideFixture.h"
 
@@ -210,6 +212,51 @@ TEST_F(PitchAreasTest, NearestToTheBall) {
     ball()->y = 0;
     player(0, 0)->distanceToBall = 6000;
     EXPECT_FALSE(team(0)->isKeeperNearestToCentralBall());
+}
+
+// The nearest player to a point, drawn squads against a plain walk over the slots: the keeper's
+// distance halved, the lower slot on a tie (the players stand on a coarse grid, so ties are
+// common), players off the pitch left out, nobody from the limit on; now and then a player or the
+// point far off (beyond 2^21, where distances are taken one by one) and limits of every size.
+TEST_F(PitchAreasTest, TheNearestToAPointMatchesAWalkOverTheSlots) {
+    std::mt19937 random(1977);
+    const auto coordinate = [&random]() {
+        switch (random() % 8) {
+        case 0:
+            return static_cast<jint>(random()); // anywhere, wrapping offsets too
+        case 1:
+            return static_cast<jint>(random() % (1 << 23)) - (1 << 22);
+        default:
+            return static_cast<jint>(random() % 41) * 4096 - 81920;
+        }
+    };
+    constexpr jint kLimits[] = {983040, 0, 1, 8192, 1 << 23, (1 << 23) + 1, INT32_MAX, -5};
+    jint mismatches = 0;
+    for (jint round = 0; round < 20000; ++round) {
+        for (jint i = 0; i < CTeam::kOnPitch; ++i) {
+            player(0, i)->x = coordinate();
+            player(0, i)->y = coordinate();
+            player(0, i)->outOfPlay = random() % 6 == 0 ? 1 : 0;
+        }
+        const jint x = random() % 16 == 0 ? coordinate() : static_cast<jint>(random() % 41) * 4096 - 81920;
+        const jint y = random() % 16 == 0 ? coordinate() : static_cast<jint>(random() % 41) * 4096 - 81920;
+        const jboolean skipKeeper = random() % 3 == 0 ? 1 : 0;
+        const jint limit = kLimits[random() % 16 < 8 ? 0 : random() % 8];
+        jint want = -1;
+        jint wantDistance = limit;
+        for (jint i = skipKeeper != 0 ? 1 : 0; i < CTeam::kOnPitch; ++i) {
+            const CPlayer* const p = player(0, i);
+            const jint d = core::approxDistance(p->x - x, p->y - y);
+            if (p->outOfPlay == 0 && (i == 0 ? d / 2 : d) < wantDistance) {
+                wantDistance = i == 0 ? d / 2 : d;
+                want = i;
+            }
+        }
+        if (match::nearestToPoint(team(0), x, y, skipKeeper, limit, -1) != want && ++mismatches <= 5) {
+            ADD_FAILURE() << "round " << round << ": point " << x << ", " << y << ", limit " << limit;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST_F(PitchAreasTest, SpaceRating) {

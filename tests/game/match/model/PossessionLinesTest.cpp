@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,27 +97,40 @@ TEST_F(PossessionLinesTest, EveryPlayerOnThePitchFacesAndMeasuresTheBall) {
     EXPECT_EQ(player(1, 10)->moveWord, 5); // off the pitch: untouched
 }
 
-// The players' view of the ball is worked out a block of offsets at a time; it must give what the
-// two separate measures give for every vector: on both sides of each direction bound (|dy| * 256
+// The players' view of the ball is worked out a block of offsets at a time, by either form (the
+// wide lanes where the processor has them, and the narrow ones); each must give what the two
+// separate measures give for every vector: on both sides of each direction bound (|dy| * 256
 // against 107 and 618 times |dx|), along the axes, the zero move, and far off the pitch where the
-// product wraps, in all four quadrants; every small offset; and a block in which one far offset
-// sends the whole block the slow way.
+// product wraps, in all four quadrants; every small offset; a block in which one far offset sends
+// the whole block the slow way; and millions of offsets drawn at every magnitude.
+using Measure = void (match::BallOffsets::*)();
+constexpr Measure kMeasures[] = {&match::BallOffsets::measure, &match::BallOffsets::measureNarrow};
+
 std::vector<std::string> viewMismatches(const std::vector<std::pair<jint, jint>>& offsets) {
     std::vector<std::string> wrong;
     for (size_t from = 0; from < offsets.size(); from += match::BallOffsets::kLanes) {
-        match::BallOffsets view;
-        const size_t n = std::min(offsets.size() - from, static_cast<size_t>(match::BallOffsets::kLanes));
-        for (size_t i = 0; i < n; ++i) {
-            view.dx[i] = offsets[from + i].first;
-            view.dy[i] = offsets[from + i].second;
-        }
-        view.measure();
-        for (size_t i = 0; i < n; ++i) {
-            const jint dx = view.dx[i];
-            const jint dy = view.dy[i];
-            if (view.direction[i] != match::directionFromVector(dx, dy) ||
-                view.distance[i] != core::approxDistance(dx, dy)) {
-                wrong.push_back(std::to_string(dx) + ", " + std::to_string(dy));
+        for (const Measure measure : kMeasures) {
+            match::BallOffsets view;
+            const size_t n = std::min(offsets.size() - from, static_cast<size_t>(match::BallOffsets::kLanes));
+            for (size_t i = 0; i < n; ++i) {
+                view.dx[i] = offsets[from + i].first;
+                view.dy[i] = offsets[from + i].second;
+            }
+            view.clearFrom(static_cast<jint>(n));
+            (view.*measure)();
+            for (size_t i = 0; i < n; ++i) {
+                const jint dx = view.dx[i];
+                const jint dy = view.dy[i];
+                if (view.direction[i] != match::directionFromVector(dx, dy) ||
+                    view.distance[i] != core::approxDistance(dx, dy)) {
+                    wrong.push_back(std::to_string(dx) + ", " + std::to_string(dy));
+                }
+            }
+            // The lanes not filled hold the zero move.
+            for (size_t i = n; i < match::BallOffsets::kLanes; ++i) {
+                if (view.direction[i] != 0 || view.distance[i] != 0) {
+                    wrong.push_back("unfilled lane " + std::to_string(i));
+                }
             }
         }
     }
@@ -172,6 +186,29 @@ TEST(PossessionLinesViewTest, TheBlockViewMatchesTheDirectionAndTheDistance) {
         mixed.insert(mixed.begin() + 11, f);
         EXPECT_EQ(viewMismatches(mixed), std::vector<std::string>{}) << f.first << ", " << f.second;
     }
+}
+
+TEST(PossessionLinesViewTest, DrawnOffsetsOfEveryMagnitudeMatchTheDirectionAndTheDistance) {
+    // Each axis a magnitude of 0 to 31 bits and a sign; every other offset has |dy| within two of
+    // a direction bound times |dx| / 256. A far one now and then sends its block the slow way.
+    std::mt19937 random(1521);
+    const auto magnitude = [&random]() {
+        const std::uint32_t bits = random() % 32;
+        return bits == 0 ? 0u : random() >> (32 - bits);
+    };
+    const auto signed_ = [&random](const std::uint64_t m) {
+        const auto v = static_cast<std::uint32_t>(m);
+        return static_cast<jint>((random() & 1) != 0 ? 0u - v : v);
+    };
+    constexpr std::uint64_t kBounds[] = {106, 107, 618, 619};
+    std::vector<std::pair<jint, jint>> offsets;
+    for (jint k = 0; k < 1 << 21; ++k) {
+        const std::uint32_t ax = magnitude();
+        const std::uint64_t edge = std::uint64_t{ax} * kBounds[random() % 4] / 256 + random() % 5;
+        const std::uint64_t ay = (k & 1) != 0 ? magnitude() : (edge < 2 ? 0 : edge - 2);
+        offsets.emplace_back(signed_(ax), signed_(ay));
+    }
+    EXPECT_EQ(viewMismatches(offsets), std::vector<std::string>{});
 }
 
 TEST_F(PossessionLinesTest, TheHolderOrThePhaseTeamHasTheBall) {
