@@ -1368,12 +1368,20 @@ bool coversEverySlot(const CTeam* const team) {
 
 template <bool kCovered> class SlotTables {
 public:
-    explicit SlotTables(const CTeam* const team) : team_(team) {}
+    explicit SlotTables(CTeam* const team) : team_(team) {}
     jint length(const jint i) const {
         if constexpr (kCovered) {
             return (*team_->queueLengths)[i];
         } else {
             return team_->queueLength(i);
+        }
+    }
+    // Player p's front command retired, his queue `length` > 0 long.
+    void retire(CPlayer* const p, const jint i, const jint length) const {
+        if constexpr (kCovered) {
+            retireReadyCommandOf(team_, p, i, length);
+        } else {
+            retireReadyCommand(team_, i);
         }
     }
     // The kind of the current command of a player whose queue holds one.
@@ -1386,7 +1394,7 @@ public:
     }
 
 private:
-    const CTeam* team_;
+    CTeam* team_;
 };
 
 // Step 7: the finished command of each player on the pitch retired and the next one started; a
@@ -1414,7 +1422,7 @@ template <bool kCovered> void retireCommandsOf(CTeam* team) {
                     p->updateSupportSign();
                 }
             }
-            retireReadyCommand(team, i);
+            slots.retire(p, i, length);
             continue;
         }
         p->stop(0);
