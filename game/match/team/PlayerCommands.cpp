@@ -99,16 +99,8 @@ void startTackle(CPlayer* p, const jint order) {
     }
 }
 
-} // namespace
-
-void CTeam::startCommand(const jint i) {
-    CPlayer* const p = teamPlayer(this, i);
-    const IntArray* const queues = commandQueues;
-    if (p == nullptr || queues == nullptr || i < 0 || i >= kOnPitch ||
-        (i + 1) * kQueueInts > queues->length) {
-        runtime::log("CTeam::startCommand: no player or queue in slot %d", i);
-        return;
-    }
+// The front command of player p in slot i started, the player and his queue known to be there.
+void startFront(CTeam* const team, CPlayer* const p, const jint i, const IntArray* const queues) {
     const GameStatics* const s = statics();
     const jint at = i * kQueueInts;
     const jint kind = (*queues)[at];
@@ -117,12 +109,12 @@ void CTeam::startCommand(const jint i) {
     const jint c = (*queues)[at + 3];
     if (kind == kMove && s->matchPhase == kPenaltyPhase && i == CPlayer::kKeeperSlot) {
         // The keeper faces a penalty from the centre of his own goal line.
-        a = sideFlag != 0 ? -kGoalLineX : kGoalLineX;
+        a = team->sideFlag != 0 ? -kGoalLineX : kGoalLineX;
         b = 0;
     }
     switch (kind) {
     case kMove:
-        startMove(this, p, a, b, c);
+        startMove(team, p, a, b, c);
         break;
     case kPass:
         p->setPassTarget(a, b, -1);
@@ -182,7 +174,36 @@ void CTeam::startCommand(const jint i) {
     }
 }
 
+} // namespace
+
+void CTeam::startCommand(const jint i) {
+    CPlayer* const p = teamPlayer(this, i);
+    const IntArray* const queues = commandQueues;
+    if (p == nullptr || queues == nullptr || i < 0 || i >= kOnPitch ||
+        (i + 1) * kQueueInts > queues->length) {
+        runtime::log("CTeam::startCommand: no player or queue in slot %d", i);
+        return;
+    }
+    startFront(this, p, i, queues);
+}
+
 namespace {
+
+// Player p's front command (slot i, his queue `length` > 0 long) retired and the next one started;
+// the player and the team's queues are known to be there.
+void shiftQueue(CTeam* const team, CPlayer* const p, const jint i, const jint length) {
+    IntArray* const queues = team->commandQueues;
+    // The entries behind move up one through a copy of fixed size (nothing here allocates), which
+    // the compiler does in registers where a loop over the array became a library call.
+    jint behind[kQueueInts - kEntryInts];
+    jint* const queue = queues->data() + i * kQueueInts;
+    std::memcpy(behind, queue + kEntryInts, sizeof behind);
+    std::memcpy(queue, behind, sizeof behind);
+    (*team->queueLengths)[i] = length - 1;
+    if (length - 1 > 0) {
+        startFront(team, p, i, queues);
+    }
+}
 
 // Player i's front command retired and the next one started. `askReady`: whether a player whose
 // front command is under way is first asked if he is done with it (a caller that asked already
@@ -190,26 +211,16 @@ namespace {
 void retireFront(CTeam* const team, const jint i, const bool askReady) {
     IntArray* const lengths = team->queueLengths;
     IntArray* const queues = team->commandQueues;
-    const CPlayer* const p = teamPlayer(team, i);
+    CPlayer* const p = teamPlayer(team, i);
     if (p == nullptr || lengths == nullptr || queues == nullptr || i < 0 || i >= CTeam::kOnPitch ||
         !lengths->inBounds(i) || (i + 1) * kQueueInts > queues->length) {
         return;
     }
     const jint length = (*lengths)[i];
-    const jint at = i * kQueueInts;
-    if (length <= 0 || (askReady && (*queues)[at] != kNone && !p->isReadyForOrder())) {
+    if (length <= 0 || (askReady && (*queues)[i * kQueueInts] != kNone && !p->isReadyForOrder())) {
         return;
     }
-    // The entries behind move up one through a copy of fixed size (nothing here allocates), which
-    // the compiler does in registers where a loop over the array became a library call.
-    jint behind[kQueueInts - kEntryInts];
-    jint* const queue = queues->data() + at;
-    std::memcpy(behind, queue + kEntryInts, sizeof behind);
-    std::memcpy(queue, behind, sizeof behind);
-    (*lengths)[i] = length - 1;
-    if (length - 1 > 0) {
-        team->startCommand(i);
-    }
+    shiftQueue(team, p, i, length);
 }
 
 } // namespace
@@ -222,6 +233,10 @@ void retireReadyCommand(CTeam* const team, const jint i) {
     if (team != nullptr) {
         retireFront(team, i, false);
     }
+}
+
+void retireReadyCommandOf(CTeam* const team, CPlayer* const p, const jint i, const jint length) {
+    shiftQueue(team, p, i, length);
 }
 
 } // namespace game::match

@@ -5,6 +5,7 @@
 #include "game/match/team/TeamUpdate.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "game/core/GameMath.h"
@@ -12,6 +13,7 @@
 #include "game/core/ScreenRoutines.h"
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
+#include "game/match/ShapeInputs.h"
 #include "game/match/TeamLogicCalls.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/BallRuns.h"
@@ -19,6 +21,7 @@
 #include "game/match/model/PlayerMotion.h"
 #include "game/match/team/CommandKinds.h"
 #include "game/match/team/LineupSwap.h"
+#include "runtime/Log.h"
 
 namespace game::match {
 
@@ -1365,12 +1368,20 @@ bool coversEverySlot(const CTeam* const team) {
 
 template <bool kCovered> class SlotTables {
 public:
-    explicit SlotTables(const CTeam* const team) : team_(team) {}
+    explicit SlotTables(CTeam* const team) : team_(team) {}
     jint length(const jint i) const {
         if constexpr (kCovered) {
             return (*team_->queueLengths)[i];
         } else {
             return team_->queueLength(i);
+        }
+    }
+    // Player p's front command retired, his queue `length` > 0 long.
+    void retire(CPlayer* const p, const jint i, const jint length) const {
+        if constexpr (kCovered) {
+            retireReadyCommandOf(team_, p, i, length);
+        } else {
+            retireReadyCommand(team_, i);
         }
     }
     // The kind of the current command of a player whose queue holds one.
@@ -1383,7 +1394,7 @@ public:
     }
 
 private:
-    const CTeam* team_;
+    CTeam* team_;
 };
 
 // Step 7: the finished command of each player on the pitch retired and the next one started; a
@@ -1411,7 +1422,7 @@ template <bool kCovered> void retireCommandsOf(CTeam* team) {
                     p->updateSupportSign();
                 }
             }
-            retireReadyCommand(team, i);
+            slots.retire(p, i, length);
             continue;
         }
         p->stop(0);
@@ -1429,16 +1440,51 @@ void retireCommands(CTeam* team) {
     }
 }
 
+// Where each match side last looked for sent-off players: the team that looked (its address as a
+// number, never a reference) and the count of shape-input changes then.
+struct SendOffLook {
+    std::uintptr_t owner = 0;
+    std::uint32_t changes = 0;
+};
+SendOffLook sendOffLooks[2];
+
+bool onPitchSentOff(const CPlayer* const p) {
+    return onPitch(p) && p->bookings >= kSentOffBookings;
+}
+
 // A player sent off with his second card leaves play on his team's next frame, his queue emptied.
+// Only a second card (sendOffPlayer), a player coming back on or a change of who stands in a slot
+// can put such a player on the pitch, and each counts as a change of the shape's inputs: with none
+// since the team last looked, nobody is to be taken off and the squad is not walked.
 void takeOffSentOffPlayers(CTeam* team) {
     const TeamSquad squad(team);
     const jint last = squad.last();
+    const jint side = team->teamIndex;
+    SendOffLook* const look = side == 0 || side == 1 ? &sendOffLooks[side] : nullptr;
+    const auto owner = reinterpret_cast<std::uintptr_t>(team);
+    if (look != nullptr && look->owner == owner && look->changes == shapeInputChanges) {
+#if TARNWICK_CHECKED
+        // A writer that put a booked-off player back with no change counted shows here.
+        for (jint i = 0; i <= last; ++i) {
+            if (onPitchSentOff(squad.player(i))) {
+                runtime::log("takeOffSentOffPlayers: player %d was sent off with no change counted", i);
+                std::abort();
+            }
+        }
+#endif
+        return;
+    }
     for (jint i = 0; i <= last; ++i) {
         CPlayer* const p = squad.player(i);
-        if (onPitch(p) && p->bookings >= kSentOffBookings) {
+        if (onPitchSentOff(p)) {
             p->setOutOfPlay(1);
             team->emptyQueue(i);
         }
+    }
+    if (look != nullptr) {
+        // Read after the walk: taking a player off counts a change itself.
+        look->owner = owner;
+        look->changes = shapeInputChanges;
     }
 }
 
@@ -1546,7 +1592,9 @@ void handToTeamLogic(CPlayer* const player) {
 }
 
 void sendOffPlayer(CPlayer* const player) {
-    // His team takes him out of play on its next frame and plans without him.
+    // His team takes him out of play on its next frame and plans without him. Counted as a change
+    // of the shape's inputs (he is about to leave), which is what sends that frame looking for him.
+    noteShapeInputChange();
     if (player != nullptr && player->team != nullptr) {
         player->team->planningNeeded = 1;
     }

@@ -6,6 +6,7 @@
 
 namespace game::match {
 
+class CPlayer;
 class CTeam;
 
 using runtime::jint;
@@ -38,5 +39,8 @@ void simulateMatchPlayers(CTeam* team);
 // CTeam::retireCommand for player i once the caller has found him done with a command under way:
 // he is not asked again.
 void retireReadyCommand(CTeam* team, jint i);
+// The same for player p in slot i (0..10), his queue `length` > 0 long, of a team whose command
+// counts and queues cover every slot on the pitch: nothing is looked up or checked again.
+void retireReadyCommandOf(CTeam* team, CPlayer* p, jint i, jint length);
 
 } // namespace game::match

@@ -3,7 +3,8 @@
 // closing down to a tackle, a shot plan off the facing giving only a turn (forward, or to the aim
 // when he already faces forward), an END held until the player is ready, the celebration and
 // reaction tasks, the screened opponent placed again through his own team, the bound on a full
-// queue, a sent-off player leaving on the next frame, and the receiver's run to meet a pass.
+// queue, a sent-off player leaving on the next frame (also after the team has looked for one), and
+// the receiver's run to meet a pass.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -694,6 +695,27 @@ TEST_F(TeamUpdateTest, ASentOffPlayerLeavesOnHisTeamsNextFrame) {
     t->update();
     EXPECT_EQ(p->outOfPlay, 1);
     EXPECT_EQ(t->queueLength(7), 0);
+}
+
+TEST_F(TeamUpdateTest, ASendOffAfterTheTeamLookedIsStillSeen) {
+    // The frame walks the squad for sent-off players only after a change that can make one: a
+    // second card, or a player put back on the pitch.
+    statics()->keeperHoldsBall = 1;
+    CTeam* t = team(1);
+    t->update();
+    t->update();
+    CPlayer* p = player(1, 7);
+    p->bookings = 2;
+    match::sendOffPlayer(p);
+    t->update();
+    EXPECT_EQ(p->outOfPlay, 1) << "the second card";
+    t->update();
+    p->setOutOfPlay(0);
+    t->update();
+    EXPECT_EQ(p->outOfPlay, 1) << "put back on with his cards";
+    CPlayer* other = player(1, 5);
+    t->update();
+    EXPECT_EQ(other->outOfPlay, 0) << "nobody else is taken off";
 }
 
 TEST_F(TeamUpdateTest, TheFrameRunsThePlannerThePhaseAsksFor) {
