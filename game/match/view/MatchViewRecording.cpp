@@ -833,7 +833,8 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
             }
             const jint placement = actor->placement;
             const jint kind = actor->kind;
-            // placeOnScreen, the projection it leaves behind stored once after the loop.
+            // placeOnScreen, the projection it leaves behind stored once after the loop (and the
+            // ball's ground point where the ball is taken into the order below).
             jint sx = 0;
             jint sy = 0;
             if (placement == kPlacementProjected) [[likely]] {
@@ -842,10 +843,6 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
                 }
                 projectNoted(actor, sx, sy);
                 lastProjected = actor;
-                if (kind == kKindBall) {
-                    s->ballGroundX = sx;
-                    s->ballGroundY = screenYOfPoint(actor->x, actor->y, 0);
-                }
             } else {
                 if (placement == Actor::kPlacementHidden || !shown(actor)) {
                     continue;
@@ -866,8 +863,10 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
                 if (player->outOfPlay != 0 && !(kind == kKindOutfield && sideline(actor))) {
                     continue; // records nothing
                 }
+                // A player whose marks are all off (marksOff) has none running: his trail, on a
+                // line of its own, is not read.
                 if (kind == kKindOutfield && player != holder && player != receiver && player != lastEvent &&
-                    !hasRunningMark(player)) {
+                    (player->marksOff != 0 || !hasRunningMark(player))) {
                     // Whether he is a touchline figure matters only until one who is not is found.
                     outfieldOnPitch = outfieldOnPitch || !sideline(actor);
                     ++counted;
@@ -882,6 +881,10 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
                 continue;
             }
             if (kind == kKindBall) {
+                if (placement == kPlacementProjected) {
+                    s->ballGroundX = sx;
+                    s->ballGroundY = screenYOfPoint(actor->x, actor->y, 0);
+                }
                 ballSorted = true;
                 savedX = actor->screenX;
                 savedY = actor->screenY;
