@@ -37,8 +37,11 @@ void Actor::setAnimation(const jint newAnim, const jboolean force) {
     animFinished = 0;
     frameCode = 0;
     sprites::ASprite* const s = sprite;
-    if (s == nullptr || newAnim < 0 || newAnim >= s->animationCount() ||
-        ((*s->animFrameCount)[newAnim] & kByteMask) == 0) {
+    if (s == nullptr || newAnim < 0 || newAnim >= s->animationCount()) {
+        return;
+    }
+    const jint count = (*s->animFrameCount)[newAnim] & kByteMask;
+    if (count == 0) {
         return;
     }
     const jint r = (*s->animFirstFrame)[newAnim] * s->animFrameStride;
@@ -47,6 +50,7 @@ void Actor::setAnimation(const jint newAnim, const jboolean force) {
     }
     // The frame's low byte plus the record's flip bits, (last & 0xC0) << 2.
     frameCode = recordFrameCode(s, r);
+    animation::noteStarted(this, s, r, count);
 }
 
 void Actor::updateAnimation() {

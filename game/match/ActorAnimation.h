@@ -75,6 +75,38 @@ inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
     a->frameTimer = 0;
 }
 
+// Works out and notes the bounds of animation anim of a's sprite s under the tables of epoch:
+// false where the sprite lacks the animation or its records do not lie wholly inside its own.
+// The note of the frame's duration goes with the old bounds.
+inline bool checkBounds(Actor* const a, const sprites::ASprite* const s, const jint anim, const std::uint32_t epoch) {
+    a->frameDue = Actor::kNoFrameDue;
+    const runtime::ByteArray* const counts = s->animFrameCount;
+    if (counts == nullptr || !counts->inBounds(anim)) {
+        return false;
+    }
+    const jint count = (*counts)[anim] & kByteMask;
+    if (count == 0) {
+        return false;
+    }
+    // The animation's records, first .. first + count - 1, must lie wholly inside the sprite's:
+    // the first starts at or after 0 and the last ends within the table.
+    const runtime::ByteArray* const records = s->animFrames;
+    const jint stride = s->animFrameStride;
+    if (records == nullptr || stride <= 0) {
+        return false;
+    }
+    const jlong start = static_cast<jlong>((*s->animFirstFrame)[anim]) * stride;
+    if (start < 0 || start + static_cast<jlong>(count) * stride > records->length) {
+        return false;
+    }
+    a->checkedSprite = reinterpret_cast<std::uintptr_t>(s);
+    a->checkedEpoch = epoch;
+    a->checkedAnim = anim;
+    a->checkedBase = static_cast<jint>(start);
+    a->checkedCount = count;
+    return true;
+}
+
 // One tick of actor a's animation while the game does not show the menus: the frame timer runs,
 // and once it reaches the frame's duration the next frame (the first again for a looping
 // animation, else the last stays, the animation finished) takes its frame code.
@@ -91,33 +123,9 @@ inline jint recordFrameCode(const sprites::ASprite* s, const jint r) {
     const auto spriteKey = reinterpret_cast<std::uintptr_t>(s);
     // The animation's bounds are worked out once while the sprite, its tables and the animation
     // stay the same (they change far less often than the frames).
-    if (a->checkedSprite != spriteKey || a->checkedEpoch != epoch || a->checkedAnim != anim) {
-        // The pass's note of the frame's duration goes with the old bounds.
-        a->frameDue = Actor::kNoFrameDue;
-        const runtime::ByteArray* const counts = s->animFrameCount;
-        if (counts == nullptr || !counts->inBounds(anim)) {
-            return;
-        }
-        const jint count = (*counts)[anim] & kByteMask;
-        if (count == 0) {
-            return;
-        }
-        // The animation's records, first .. first + count - 1, must lie wholly inside the
-        // sprite's: the first starts at or after 0 and the last ends within the table.
-        const runtime::ByteArray* const records = s->animFrames;
-        const jint stride = s->animFrameStride;
-        if (records == nullptr || stride <= 0) {
-            return;
-        }
-        const jlong start = static_cast<jlong>((*s->animFirstFrame)[anim]) * stride;
-        if (start < 0 || start + static_cast<jlong>(count) * stride > records->length) {
-            return;
-        }
-        a->checkedSprite = spriteKey;
-        a->checkedEpoch = epoch;
-        a->checkedAnim = anim;
-        a->checkedBase = static_cast<jint>(start);
-        a->checkedCount = count;
+    if ((a->checkedSprite != spriteKey || a->checkedEpoch != epoch || a->checkedAnim != anim) &&
+        !checkBounds(a, s, anim, epoch)) {
+        return;
     }
     const jint count = a->checkedCount;
     // Frames 0 .. count - 1: one unsigned compare.
@@ -151,15 +159,51 @@ inline void noteFrameDue(Actor* const a, const std::uint32_t epoch) {
     a->dueFrame = frame;
 }
 
+// The sprite tables' epoch at the view's last animation pass outside the menus. Notes of a
+// frame's duration are taken under the tables of their time, which never go back, and the bounds
+// a note rests on are dropped with it when worked out again: while the epoch stays, every note
+// holds as to the tables, and once it moves the pass takes none of them.
+inline std::uint32_t notesEpoch = 0;
+
+// Whether the view's pass advances a from the note of its frame's duration: an actor it
+// advances each pass (not the ball, which spins, not hidden, not set aside).
+inline bool advancedEachPass(const Actor* const a) {
+    return a->kind != Actor::kKindBall && a->placement != Actor::kPlacementHidden && a->animSetAsideAt < 0;
+}
+
+// An animation a has just started, at frame 0 with its timer at 0, its first record at r of
+// sprite s (inside its records) and count frames: for an actor the view's pass advances each
+// pass, where the whole animation lies inside the records the bounds and the first frame's
+// duration are noted as that pass would note them, so that its first step runs from the note.
+inline void noteStarted(Actor* const a, const sprites::ASprite* const s, const jint r, const jint count) {
+    if (!advancedEachPass(a)) {
+        return;
+    }
+    const runtime::ByteArray* const records = s->animFrames;
+    const jint stride = s->animFrameStride;
+    // The pass works the first record out in 64 bits.
+    const jlong start = static_cast<jlong>((*s->animFirstFrame)[a->anim]) * stride;
+    if (start != r || start + static_cast<jlong>(count) * stride > records->length) {
+        return;
+    }
+    a->checkedSprite = reinterpret_cast<std::uintptr_t>(s);
+    a->checkedEpoch = sprites::spriteTablesEpoch;
+    a->checkedAnim = a->anim;
+    a->checkedBase = r;
+    a->checkedCount = count;
+    a->frameDue = (*records)[r + sprites::kAnimFrameDurationByte] & kByteMask;
+    a->dueFrame = 0;
+}
+
 // advanceOutsideMenus for the view's pass over an actor it advances each pass, from the note of
-// its frame's duration: while the note holds (the frame, animation, sprite and tables it was
-// taken at) the step needs no bounds worked out, and only a frame that gives way reads the
-// records. False, with nothing changed, where there is no such note: the caller makes the whole
-// step and notes the frame after it.
-[[gnu::always_inline]] inline bool advanceNoted(Actor* const a, const std::uint32_t epoch) {
+// its frame's duration: while the note holds (the frame, animation and sprite it was taken at;
+// the caller has found the tables those of the notes) the step needs no bounds worked out, and
+// only a frame that gives way reads the records. False, with nothing changed, where there is no
+// such note: the caller makes the whole step and notes the frame after it.
+[[gnu::always_inline]] inline bool advanceNoted(Actor* const a) {
     const sprites::ASprite* const s = a->sprite;
     if (a->frameDue == Actor::kNoFrameDue || a->frame != a->dueFrame || a->anim != a->checkedAnim ||
-        reinterpret_cast<std::uintptr_t>(s) != a->checkedSprite || a->checkedEpoch != epoch) {
+        reinterpret_cast<std::uintptr_t>(s) != a->checkedSprite) {
         return false;
     }
     const jint timer = a->frameTimer + 1;

@@ -38,6 +38,8 @@ public:
     static constexpr jint kBoxFields = 4;
     // placement: hidden, neither painted nor animated.
     static constexpr jint kPlacementHidden = 3;
+    // kind: the ball.
+    static constexpr jint kKindBall = 2;
 
     Actor() : Actor(kClassId) {}
 
@@ -84,8 +86,9 @@ public:
     jint checkedCount = 0;
     // The animation pass's note of the current frame's duration: while the note above still holds
     // and the frame is dueFrame, a pass that leaves the frame timer below frameDue only moves the
-    // timer. Noted only by the pass for an actor it advances; kNoFrameDue when nothing is noted,
-    // kSetAsideDue while the actor (not the ball) is set aside, which the pass leaves alone.
+    // timer. Noted only for an actor the pass advances each pass, by the pass and as an animation
+    // starts; kNoFrameDue when nothing is noted, kSetAsideDue while the actor (not the ball) is
+    // set aside, which the pass leaves alone.
     static constexpr jint kNoFrameDue = INT32_MIN;
     static constexpr jint kSetAsideDue = INT32_MIN + 1;
     jint frameDue = kNoFrameDue;

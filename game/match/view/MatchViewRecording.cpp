@@ -395,19 +395,24 @@ void checkSetAsideMark([[maybe_unused]] const Actor* const actor) {
 #endif
 }
 
-// animation::advanceNoted; in a checked build, where it advanced the actor, the whole step from
-// the same start must agree, and the actor must be one the pass advances (not the ball, hidden or
-// set aside).
+// animation::advanceNoted; in a checked build, where it advanced the actor, the note's tables
+// must be the pass's and the whole step from the same start must agree, and the actor must be one
+// the pass advances (not the ball, hidden or set aside).
 [[gnu::always_inline]] inline bool checkedAdvanceNoted(Actor* const actor, const std::uint32_t epoch) {
 #ifdef NDEBUG
-    return animation::advanceNoted(actor, epoch);
+    static_cast<void>(epoch);
+    return animation::advanceNoted(actor);
 #else
     const jint timer = actor->frameTimer;
     const jint frame = actor->frame;
     const jint frameCode = actor->frameCode;
     const jboolean finished = actor->animFinished;
-    if (!animation::advanceNoted(actor, epoch)) {
+    if (!animation::advanceNoted(actor)) {
         return false;
+    }
+    if (actor->checkedEpoch != epoch) {
+        runtime::log("advanceAnimations: actor %d's note was taken under other sprite tables", actor->actorIndex);
+        std::abort();
     }
     const jint noted[] = {actor->frameTimer, actor->frame, actor->frameCode, actor->animFinished};
     actor->frameTimer = timer;
@@ -437,7 +442,7 @@ void advanceAnimations(GameStatics* s) {
     const std::uint32_t epoch = sprites::spriteTablesEpoch;
     const jint count = std::min(s->matchActorCount, actors->length);
     runtime::Object* const* const slots = actors->data();
-    const auto pass = [&](const auto outsideMenus) {
+    const auto pass = [&](const auto outsideMenus, const auto notesHold) {
         for (jint i = 0; i < count; ++i) {
             Actor* const actor = static_cast<Actor*>(slots[i]);
             if (actor == nullptr) {
@@ -450,7 +455,7 @@ void advanceAnimations(GameStatics* s) {
             }
             // Most actors, most passes: the frame noted at the last pass runs on or gives way.
             if (outsideMenus) {
-                if (checkedAdvanceNoted(actor, epoch)) [[likely]] {
+                if (notesHold && checkedAdvanceNoted(actor, epoch)) [[likely]] {
                     continue;
                 }
             }
@@ -478,12 +483,16 @@ void advanceAnimations(GameStatics* s) {
         }
         if (outsideMenus) {
             ++animation::animationPasses;
+            animation::notesEpoch = epoch;
         }
     };
+    // The notes hold as to the tables while they are those of the last pass outside the menus.
     if (s->topState == animation::kMenuTopState) {
-        pass(std::false_type{});
+        pass(std::false_type{}, std::false_type{});
+    } else if (epoch == animation::notesEpoch) {
+        pass(std::true_type{}, std::true_type{});
     } else {
-        pass(std::true_type{});
+        pass(std::true_type{}, std::false_type{});
     }
 }
 
@@ -833,7 +842,8 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
             }
             const jint placement = actor->placement;
             const jint kind = actor->kind;
-            // placeOnScreen, the projection it leaves behind stored once after the loop.
+            // placeOnScreen, the projection it leaves behind stored once after the loop (and the
+            // ball's ground point where the ball is taken into the order below).
             jint sx = 0;
             jint sy = 0;
             if (placement == kPlacementProjected) [[likely]] {
@@ -842,10 +852,6 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
                 }
                 projectNoted(actor, sx, sy);
                 lastProjected = actor;
-                if (kind == kKindBall) {
-                    s->ballGroundX = sx;
-                    s->ballGroundY = screenYOfPoint(actor->x, actor->y, 0);
-                }
             } else {
                 if (placement == Actor::kPlacementHidden || !shown(actor)) {
                     continue;
@@ -866,8 +872,10 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
                 if (player->outOfPlay != 0 && !(kind == kKindOutfield && sideline(actor))) {
                     continue; // records nothing
                 }
+                // A player whose marks are all off (marksOff) has none running: his trail, on a
+                // line of its own, is not read.
                 if (kind == kKindOutfield && player != holder && player != receiver && player != lastEvent &&
-                    !hasRunningMark(player)) {
+                    (player->marksOff != 0 || !hasRunningMark(player))) {
                     // Whether he is a touchline figure matters only until one who is not is found.
                     outfieldOnPitch = outfieldOnPitch || !sideline(actor);
                     ++counted;
@@ -882,6 +890,10 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
                 continue;
             }
             if (kind == kKindBall) {
+                if (placement == kPlacementProjected) {
+                    s->ballGroundX = sx;
+                    s->ballGroundY = screenYOfPoint(actor->x, actor->y, 0);
+                }
                 ballSorted = true;
                 savedX = actor->screenX;
                 savedY = actor->screenY;

@@ -401,6 +401,14 @@ TEST_F(MatchViewRecordingTest, ThePassStepsAnActorAsSingleUpdatesDoWhateverChang
     const auto state = [](const Actor* a) {
         return std::array<jint, 4>{a->frame, a->frameTimer, a->frameCode, a->animFinished};
     };
+    // Every frame of the sprite made to last `ticks`, as a change of the tables.
+    const auto retime = [](sprites::ASprite* const sprite, const jint ticks) {
+        runtime::ByteArray* const records = sprite->animFrames;
+        for (jint r = 0; r + sprite->animFrameStride <= records->length; r += sprite->animFrameStride) {
+            (*records)[r + sprites::kAnimFrameDurationByte] = static_cast<runtime::jbyte>(ticks);
+        }
+        ++sprites::spriteTablesEpoch;
+    };
     constexpr jint kAsideFrom = 27;
     constexpr jint kBackAt = 35;
     for (jint tick = 0; tick < 50; ++tick) {
@@ -408,8 +416,17 @@ TEST_F(MatchViewRecordingTest, ThePassStepsAnActorAsSingleUpdatesDoWhateverChang
         case 4:
             both([](Actor* a) { a->setAnimation(1, 0); });
             break;
+        case 6:
+            // An animation started under tables that change before the pass.
+            both([](Actor* a) { a->setAnimation(0, 1); });
+            retime(slow, 5);
+            break;
         case 9:
             both([](Actor* a) { a->setAnimation(1, 1); });
+            break;
+        case 11:
+            retime(slow, 2);
+            both([](Actor* a) { a->setAnimation(0, 1); });
             break;
         case 13:
             both([](Actor* a) { a->frame = 0; });
