@@ -254,7 +254,8 @@ public:
     // One step of a run along his facing, with or without the ball; then the team logic.
     void dribbleStep();
     // Whether he may challenge the carrier (or the receiver): an opponent within reach in play.
-    bool canChallengeCarrier() const;
+    // The player tick passes the statics it holds.
+    bool canChallengeCarrier(const GameStatics* s = statics()) const;
     // Whether an outfield player may strike the loose ball first time in the penalty area.
     bool canStrikeLooseBall() const;
     // Whether he may collect the ball now; may start his pending reaction (and answer false).
@@ -1113,14 +1114,13 @@ inline jbyte CPlayer::currentTickNeeds() const {
                               static_cast<jint>(passReceive != 0) * kNeedsPassTable);
 }
 // Inline: every free or moving player asks every tick, and nearly always the answer is no.
-inline bool CPlayer::canChallengeCarrier() const {
+inline bool CPlayer::canChallengeCarrier(const GameStatics* const s) const {
     constexpr jint kOpenPlay = 0;
     constexpr jint kChallengeReach = 4352;
     constexpr jint kChallengeNear = 2048;
     constexpr jint kTackleAction = 5;
     constexpr jint kSaveAction = 7;
     constexpr jint kStrikeAction = 8;
-    const GameStatics* const s = statics();
     const CPlayer* const c = s->ballHolder != nullptr ? s->ballHolder.get() : s->receivingPlayer.get();
     if (s->matchPhase != kOpenPlay || c == nullptr) {
         return false;

@@ -306,7 +306,7 @@ void freeOrMovingStep(CPlayer* p, const GameStatics* const s) {
     if (interruptible(p)) {
         if (p->order == kSaveOrder) {
             p->save(0);
-        } else if (p->canChallengeCarrier() && (p->order == kTackleOrder || p->order == kSlideOrder ||
+        } else if (p->canChallengeCarrier(s) && (p->order == kTackleOrder || p->order == kSlideOrder ||
                                                 p->goesInToChallenge() || p->meetsTackleChanceInArea())) {
             // No team plan orders the keeper to tackle: his chance in his area is the tackle, a
             // save from it at the holder's feet.
