@@ -257,7 +257,8 @@ public:
     // One step of a run along his facing, with or without the ball; then the team logic.
     void dribbleStep();
     // Whether he may challenge the carrier (or the receiver): an opponent within reach in play.
-    bool canChallengeCarrier() const;
+    // The player tick passes the statics it holds.
+    bool canChallengeCarrier(const GameStatics* s = statics()) const;
     // Whether an outfield player may strike the loose ball first time in the penalty area.
     bool canStrikeLooseBall() const;
     // Whether he may collect the ball now; may start his pending reaction (and answer false).
@@ -388,6 +389,20 @@ public:
     jbyte lungeFlag = 0;
     jbyte watchBall = 0;
     jbyte passReceive = 0;
+    // The rare steps of his tick that may act: his trail (a slide starting or running, a dive, a
+    // mark still on), the ball-watch, the marking run and the pass-table check. Every writer of
+    // what those steps test notes it again, so that the pass over the players asks one byte for
+    // them, not a dozen fields. It may name a step that then does nothing, never leave one out.
+    static constexpr jbyte kNeedsTrail = 1;
+    static constexpr jbyte kNeedsWatch = 2;
+    static constexpr jbyte kNeedsMarking = 4;
+    static constexpr jbyte kNeedsPassTable = 8;
+    jbyte tickNeeds = kNeedsTrail;
+    jbyte currentTickNeeds() const;
+    void noteTickNeeds() { tickNeeds = currentTickNeeds(); }
+    // The states whose slide mark follows him: a slide and a dive.
+    static constexpr jint kSlidingState = 15;
+    static constexpr jint kDivingState = 90;
     jint homeIndex = 0;         // his kick-off place, kept through changes (index into savedTeamSlotMap)
     jint role = 0;              // 0 goalkeeper, 1 defender, 2 midfielder, 3 attacker
     jint formationSlot = 0;     // formation grid slot (row s / 5, column s % 5), -1 the goalkeeper
@@ -1093,15 +1108,22 @@ public:
 private:
     const runtime::ObjectArray* squad_;
 };
+inline jbyte CPlayer::currentTickNeeds() const {
+    // Without branches: a writer notes it on every call.
+    const jint trailActs = static_cast<jint>(startSlide != 0) | static_cast<jint>(marksOff == 0) |
+                           static_cast<jint>(state == kSlidingState) | static_cast<jint>(state == kDivingState);
+    return static_cast<jbyte>(trailActs * kNeedsTrail | static_cast<jint>(watchBall != 0) * kNeedsWatch |
+                              static_cast<jint>(assignment == 0) * kNeedsMarking |
+                              static_cast<jint>(passReceive != 0) * kNeedsPassTable);
+}
 // Inline: every free or moving player asks every tick, and nearly always the answer is no.
-inline bool CPlayer::canChallengeCarrier() const {
+inline bool CPlayer::canChallengeCarrier(const GameStatics* const s) const {
     constexpr jint kOpenPlay = 0;
     constexpr jint kChallengeReach = 4352;
     constexpr jint kChallengeNear = 2048;
     constexpr jint kTackleAction = 5;
     constexpr jint kSaveAction = 7;
     constexpr jint kStrikeAction = 8;
-    const GameStatics* const s = statics();
     const CPlayer* const c = s->ballHolder != nullptr ? s->ballHolder.get() : s->receivingPlayer.get();
     if (s->matchPhase != kOpenPlay || c == nullptr) {
         return false;

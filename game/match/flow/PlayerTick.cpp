@@ -24,6 +24,7 @@
 //      (walkTo the point 4096 off his goal line at the ball's y, held to the posts).
 //   So a tick draws two, three or four numbers, in the order above, or none outside the case.
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
@@ -305,7 +306,7 @@ void freeOrMovingStep(CPlayer* p, const GameStatics* const s) {
     if (interruptible(p)) {
         if (p->order == kSaveOrder) {
             p->save(0);
-        } else if (p->canChallengeCarrier() && (p->order == kTackleOrder || p->order == kSlideOrder ||
+        } else if (p->canChallengeCarrier(s) && (p->order == kTackleOrder || p->order == kSlideOrder ||
                                                 p->goesInToChallenge() || p->meetsTackleChanceInArea())) {
             // No team plan orders the keeper to tackle: his chance in his area is the tackle, a
             // save from it at the holder's feet.
@@ -415,7 +416,7 @@ void actionStep(CPlayer* p, const GameStatics* const s) {
 }
 
 // One player's tick (updatePlayerTick) under the tick's scope.
-void tickPlayer(CPlayer* player, const TickScope& scope) {
+[[gnu::noinline]] void tickPlayer(CPlayer* player, const TickScope& scope) {
     if (player->outOfPlay != 0) {
         return;
     }
@@ -435,6 +436,34 @@ void tickPlayer(CPlayer* player, const TickScope& scope) {
     actionStep(player, s);
 }
 
+// In a checked build: the player's noted needs name every rare step of his tick that may act.
+void checkTickNeeds([[maybe_unused]] const CPlayer* const player) {
+#if TARNWICK_CHECKED
+    const jint missed = player->currentTickNeeds() & ~player->tickNeeds;
+    if (missed != 0) {
+        runtime::log("tickPlayersOnPitch: player %d of slot %d needs steps %d his noted needs %d leave out",
+                     player->actorIndex, player->slot, missed, player->tickNeeds);
+        std::abort();
+    }
+#endif
+}
+
+// A player's tick within the pass: one whose noted needs name none of the rare steps, on a
+// pitch that takes no marks, has only the possession counters and his action's step to run.
+void tickPitchPlayer(CPlayer* player, const TickScope& scope) {
+    if (player->outOfPlay != 0) {
+        return;
+    }
+    if (player->tickNeeds != 0 || scope.marksPitch || player->team == nullptr) [[unlikely]] {
+        tickPlayer(player, scope);
+        return;
+    }
+    checkTickNeeds(player);
+    GameStatics* const s = scope.statics;
+    countPossession(player, s);
+    actionStep(player, s);
+}
+
 } // namespace
 
 void updatePlayerTick(CPlayer* player) {
@@ -443,8 +472,9 @@ void updatePlayerTick(CPlayer* player) {
     }
 }
 
-// The pass has each player's tick inline (flattened): 22 calls a tick spared, and with them the
-// registers each saved and restored.
+// The pass has the common tick inline (flattened): 22 calls a tick spared, and with them the
+// registers each saved and restored. Nothing reads touchedBall before the next tick's pass, so
+// each player's is cleared right after his own tick.
 [[gnu::flatten]] bool tickPlayersOnPitch() {
     constexpr jint kTeams = 2;
     const TickScope scope = tickScope();
@@ -453,20 +483,16 @@ void updatePlayerTick(CPlayer* player) {
     const TeamSquad squads[kTeams] = {TeamSquad(matchTeam(0)), TeamSquad(matchTeam(1))};
     const jint last[kTeams] = {squads[0].last(), squads[1].last()};
     for (jint i = CTeam::kOnPitch - 1; i >= 0; --i) {
-        CPlayer* pair[kTeams] = {i <= last[0] ? squads[0].player(i) : nullptr,
-                                 i <= last[1] ? squads[1].player(i) : nullptr};
-        for (CPlayer* p : pair) {
-            if (p != nullptr) {
-                tickPlayer(p, scope);
-                if (runtime::exceptionPending()) {
-                    return false;
-                }
+        for (jint t = 0; t < kTeams; ++t) {
+            CPlayer* const p = i <= last[t] ? squads[t].player(i) : nullptr;
+            if (p == nullptr) {
+                continue;
             }
-        }
-        for (CPlayer* p : pair) {
-            if (p != nullptr) {
-                p->touchedBall = 0;
+            tickPitchPlayer(p, scope);
+            if (runtime::exceptionPending()) {
+                return false;
             }
+            p->touchedBall = 0;
         }
     }
     return true;

@@ -117,6 +117,7 @@ jint trailAnimation(CPlayer* p, const jint condition) {
     projectToScreen(p->x, p->y, p->z);
     (*trail)[at + kMarkSprite] = static_cast<runtime::jbyte>(kEffectsSprite);
     p->marksOff = 0;
+    p->noteTickNeeds();
     (*trail)[at + kMarkAnim] = static_cast<runtime::jbyte>(anim);
     (*trail)[at + kMarkFrames] = static_cast<runtime::jbyte>(frames);
     (*trail)[at + kMarkFrame] = 0;
@@ -146,6 +147,7 @@ jint slideMarkAt(const CPlayer* p) {
         (*s->slideMarks)[at + kSlideAge] = 0;
     }
     p->startSlide = 0;
+    p->noteTickNeeds();
 }
 
 // A young slide mark follows the sliding or diving player.

@@ -26,9 +26,8 @@ inline constexpr jint kMarkSprite = 0;
 inline constexpr jint kMarkFrames = 2;
 inline constexpr jint kMarkFrame = 3;
 inline constexpr jint kEffectsSprite = 7;
-// The states whose slide mark follows the player: a slide and a dive.
-inline constexpr jint kSlidingState = 15;
-inline constexpr jint kDivingState = 90;
+inline constexpr jint kSlidingState = CPlayer::kSlidingState;
+inline constexpr jint kDivingState = CPlayer::kDivingState;
 
 // Whether any of the player's trail marks still has frames to show, which paintPlayerEffects
 // paints (a short trail is left to its own checks). Marks run only in the snow and the rain, and
@@ -99,6 +98,7 @@ inline void clearMarksUnseen(CPlayer* const player) {
             bytes[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
         }
         player->marksOff = 1;
+        player->noteTickNeeds();
     } else {
         for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
             (*trail)[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);

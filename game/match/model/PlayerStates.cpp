@@ -498,13 +498,23 @@ bool showsPoseAlready(CPlayer* p, const jint s) {
            (p->sprite == nullptr || anim < p->sprite->animationCount());
 }
 
+bool slidesOrDives(const jint s) {
+    return s == CPlayer::kSlidingState || s == CPlayer::kDivingState;
+}
+
 // The general way into state s, out of line so that a pose shown already, by far the most asked,
 // costs only its test.
 [[gnu::noinline]] void showState(CPlayer* const p, const jint s) {
     // The animation's loop flag and sprite may change below: a player set aside is brought up to
     // date under the ones he had.
     animation::catchUp(p);
+    // Of the states only a slide and a dive bear on his tick's needs (while in one he needs his
+    // trail step whatever else holds, so the slide its base animation starts below adds none).
+    const bool needsChange = slidesOrDives(p->state) || slidesOrDives(s);
     p->state = s;
+    if (needsChange) {
+        p->noteTickNeeds();
+    }
     p->animLoops = loops(s) ? 1 : 0;
     // The sideline figures are looked through only for a player in the keeper's slot.
     const bool keeper = p->slot == CPlayer::kKeeperSlot && !isSidelineFigure(p);

@@ -7,6 +7,7 @@
 
 #include "game/core/ObjectSetUp.h"
 #include "game/match/Geometry.h"
+#include "game/match/TickSteps.h"
 #include "game/match/model/MatchRecords.h"
 #include "game/match/model/PitchMarks.h"
 #include "game/sprites/ASprite.h"
@@ -43,6 +44,20 @@ protected:
     static jint markByte(const jint m, const jint b) { return (*walker()->trail)[m * 8 + b] & 0xFF; }
     static jint markShort(const jint m, const jint b) {
         return static_cast<runtime::jshort>(markByte(m, b) | markByte(m, b + 1) << 8);
+    }
+    // A move on a snowy pitch while he is seen makes mark 0 on its fourth frame; then the pitch
+    // is dry and he is out of view.
+    static void markWhileSeenThenHide(CPlayer* p) {
+        GameStatics* s = statics();
+        p->visible = 1;
+        s->pitchCondition = 1;
+        p->vx = 300;
+        for (jint frame = 1; frame <= 4; ++frame) {
+            p->updateTrail();
+        }
+        EXPECT_EQ(markByte(0, 0), 7);
+        p->visible = 0;
+        s->pitchCondition = 0;
     }
     static jint slideInt(const jint mark, const jint i) { return (*statics()->slideMarks)[mark * 4 + i]; }
     // Puts the ball where it projects to (sx, sy): x found along the row, the height lifts sy.
@@ -245,7 +260,6 @@ TEST_F(PitchMarksTest, AnUnseenPlayersMarksGoOffAndPaintedMarksRunOut) {
 // The marks an unseen player's frame put off stay off without being put off again, but a mark
 // made since goes off too once he is unseen.
 TEST_F(PitchMarksTest, AMarkMadeAfterTheMarksWentOffGoesOffWhenUnseen) {
-    GameStatics* s = statics();
     CPlayer* p = walker();
     p->visible = 0;
     p->updateTrail();
@@ -253,17 +267,43 @@ TEST_F(PitchMarksTest, AMarkMadeAfterTheMarksWentOffGoesOffWhenUnseen) {
     for (jint m = 0; m < 4; ++m) {
         EXPECT_EQ(markByte(m, 0), 255) << m;
     }
-    p->visible = 1;
-    s->pitchCondition = 1;
-    p->vx = 300;
-    for (jint frame = 1; frame <= 4; ++frame) {
-        p->updateTrail();
-    }
-    EXPECT_EQ(markByte(0, 0), 7);
-    p->visible = 0;
-    s->pitchCondition = 0;
+    markWhileSeenThenHide(p);
     p->updateTrail();
     EXPECT_EQ(markByte(0, 0), 255);
+}
+
+// The pass over the players sends a player to his trail step only while something asks for it:
+// a mark made and left on, a slide begun through his state and lasting while he is in it. Once
+// neither holds, his tick is the common one again.
+TEST_F(PitchMarksTest, ThePassRunsTheTrailStepWhileAMarkOrASlideAsksForIt) {
+    setUpBallPlay(1);
+    GameStatics* s = statics();
+    CPlayer* p = walker();
+    ASSERT_NE(p->team, nullptr);
+    p->visible = 0;
+    match::tickPlayersOnPitch();
+    EXPECT_EQ(p->tickNeeds, 0) << "unseen, his marks put off, standing";
+    markWhileSeenThenHide(p);
+    match::tickPlayersOnPitch();
+    EXPECT_EQ(markByte(0, 0), 255) << "unseen: the mark made goes off";
+    // A slide whose pose runs on: he stays in it over the passes.
+    p->setState(15);
+    p->animLoops = 0;
+    p->animFinished = 0;
+    EXPECT_EQ(p->startSlide, 1);
+    match::tickPlayersOnPitch();
+    EXPECT_EQ(p->startSlide, 0);
+    const jint mark = p->slideMark;
+    ASSERT_GE(mark, 0);
+    p->x = 30000;
+    match::tickPlayersOnPitch();
+    projectToScreen(30000, 0, 0);
+    EXPECT_EQ(slideInt(mark, 2), s->projectedX) << "the young mark follows the slide";
+    p->setState(0);
+    EXPECT_EQ(p->tickNeeds, 0);
+    p->x = 60000;
+    match::tickPlayersOnPitch();
+    EXPECT_EQ(slideInt(mark, 2), s->projectedX) << "out of the slide the mark stays";
 }
 
 TEST_F(PitchMarksTest, TheBallInTheNetAtItsBounds) {
