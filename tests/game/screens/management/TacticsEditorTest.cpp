@@ -14,6 +14,7 @@
 #include "game/framework/ClassInitialisers.h"
 #include "game/match/MatchConstants.h"
 #include "game/match/MatchStaticInit.h"
+#include "game/match/ShapeInputs.h"
 #include "game/match/model/TacticTable.h"
 #include "game/screens/management/frame/PositionTexts.h"
 #include "game/screens/management/squad/TacticsPages.h"
@@ -131,6 +132,26 @@ TEST_F(TacticsEditorTest, ARestoreOfFormationTacticsAndInstructionsGivesBackTheS
     EXPECT_EQ(squadSlotsUnchanged(), 1);
     EXPECT_EQ(bytes(s->currentSetup), saved);
     EXPECT_EQ(bytes(s->savedSetup), saved) << "a restore leaves the snapshot as it was";
+}
+
+// A player's advance and shift instructions are read by the team's shape and placing, which keep
+// their last answer while no input counts a change: changed on the page mid-match, or given back
+// by a discard, they must count one, or the players keep their old places.
+TEST_F(TacticsEditorTest, AnInstructionChangedOrGivenBackCountsAsAChangeOfTheShapesInputs) {
+    copySquadSlots(block()->savedSetup);
+    for (jint row = 1; row < kTacticsRows; ++row) {
+        SCOPED_TRACE(row);
+        const auto before = match::shapeInputChanges;
+        const jint shared = statics()->groupSetting;
+        setInstructionValue(4, row, (instructionValue(4, row) + 1) % kInstructionOptions[row]);
+        if (statics()->groupSetting != shared) {
+            continue; // the team's shared instruction, which the shape does not read
+        }
+        EXPECT_NE(match::shapeInputChanges, before);
+    }
+    const auto before = match::shapeInputChanges;
+    checkSquadSlotChanges(kInstructionsSection);
+    EXPECT_NE(match::shapeInputChanges, before) << "the discard gives the old instructions back";
 }
 
 TEST_F(TacticsEditorTest, EveryPartOfTheSetUpCountsAsAChange) {
