@@ -8,6 +8,7 @@
 #include "game/match/Geometry.h"
 #include "game/match/MatchTuning.h"
 #include "game/match/model/Ball.h"
+#include "game/match/model/NearestOnPitch.h"
 #include "game/match/model/WideLanes.h"
 
 namespace game::match {
@@ -206,23 +207,9 @@ namespace {
 // nearestToPoint lane by lane.
 jint nearestNarrow(const CTeam* const team, const jint x, const jint y, const jboolean skipKeeper, const jint limit,
                    const jint none) {
-    // The squad is read once, and the keeper, whose distance counts half, is taken first.
-    const TeamSquad squad(team);
-    const jint last = squad.last();
-    jint best = none;
-    jint bestDistance = limit;
-    for (jint i = skipKeeper != 0 ? kFirstOutfield : CPlayer::kKeeperSlot; i <= last; ++i) {
-        const CPlayer* const p = squad.player(i);
-        if (p == nullptr || p->outOfPlay != 0) {
-            continue;
-        }
-        const jint d = core::approxDistance(p->x - x, p->y - y);
-        if (const jint counted = i == CPlayer::kKeeperSlot ? d / 2 : d; counted < bestDistance) {
-            bestDistance = counted;
-            best = i;
-        }
-    }
-    return best;
+    const auto any = [](const CPlayer* /*p*/) { return true; };
+    const auto pitchDistance = [&](const CPlayer* const p) { return core::approxDistance(p->x - x, p->y - y); };
+    return nearestOnPitch(team, skipKeeper, limit, none, any, pitchDistance);
 }
 
 #if TARNWICK_WIDE_LANES

@@ -12,6 +12,7 @@
 #include "game/match/CPlayer.h"
 #include "game/match/Geometry.h"
 #include "game/match/model/Areas.h"
+#include "game/match/model/NearestOnPitch.h"
 
 namespace game::match {
 
@@ -295,39 +296,6 @@ bool CTeam::tryPlacePlayer(const jint i, const jint cx, const jint cy, const jbo
     return false;
 }
 
-namespace {
-// The index of the player (from 0, or 1 without the keeper, to 10) on the pitch that `counts`
-// and whose `distance` is smallest below limit, the keeper's halved; the lower index on a tie.
-template <typename Counts, typename Distance>
-jint nearestOnPitch(const CTeam* const team, const jboolean skipKeeper, const jint limit, const jint none,
-                    Counts counts, Distance distance) {
-    // The squad is read once, and the keeper, whose distance counts half, is taken before the
-    // outfield: the searches run tens of thousands of times a match.
-    const TeamSquad squad(team);
-    const jint last = squad.last();
-    jint best = none;
-    jint bestDistance = limit;
-    if (skipKeeper == 0 && last >= CPlayer::kKeeperSlot) {
-        if (const CPlayer* const keeper = squad.player(CPlayer::kKeeperSlot); onPitch(keeper) && counts(keeper)) {
-            if (const jint d = distance(keeper) / 2; d < bestDistance) {
-                bestDistance = d;
-                best = CPlayer::kKeeperSlot;
-            }
-        }
-    }
-    for (jint i = kFirstOutfield; i <= last; ++i) {
-        const CPlayer* const p = squad.player(i);
-        if (!onPitch(p) || !counts(p)) {
-            continue;
-        }
-        if (const jint d = distance(p); d < bestDistance) {
-            bestDistance = d;
-            best = i;
-        }
-    }
-    return best;
-}
-} // namespace
 
 jint CTeam::findPlayerForCell(const jint cx, const jint cy, const jboolean skipKeeper) const {
     const bool restart = statics()->matchPhase != kOpenPlay;
