@@ -164,7 +164,7 @@ jint slideMarkAt(const CPlayer* p) {
 
 [[gnu::noinline]] void updateTrailMarks(CPlayer* const p) {
     GameStatics* const s = statics();
-    const jint anim = trailAnimation(p, s->pitchCondition);
+    const jint anim = marksSeen(s) ? trailAnimation(p, s->pitchCondition) : -1;
     if (anim >= 0) {
         writeMark(p, anim);
     }

@@ -8,6 +8,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/PitchCondition.h"
 #include "game/match/CPlayer.h"
+#include "profile/ScreenTrace.h"
 #include "runtime/Arrays.h"
 #include "runtime/JavaTypes.h"
 #include "runtime/Log.h"
@@ -55,6 +56,20 @@ inline bool hasRunningMark(const CPlayer* const player) {
 // Whether a pitch of this condition takes every player's marks: the snow and the rain.
 inline bool pitchTakesMarks(const jint condition) {
     return condition == core::kSnowPitch || condition == core::kRainPitch;
+}
+
+// Whether a trail mark made now may ever be seen. A match played unseen stays unseen to its end
+// (a watched one may turn unseen, not back), its marks are painted with no Graphics, and the
+// next match makes its players and their trails afresh: there no mark is made, unless the screen
+// trace records the paints. Marks already running still run out.
+inline bool marksSeen(const GameStatics* const s) {
+    return !(s->matchDayMode != 0 && s->matchStartChoice == 1) || profile::screenTraceOn;
+}
+
+// pitchTakesMarks of the match's pitch where marksSeen holds, which a pass over the players
+// reads once.
+inline bool pitchTakesSeenMarks(const GameStatics* const s) {
+    return pitchTakesMarks(s->pitchCondition) && marksSeen(s);
 }
 
 // Whether the trail's frame may make or follow a mark: on a pitch that takes marks, or while a
@@ -112,7 +127,7 @@ void updateTrailMarks(CPlayer* player);
 
 // CPlayer::updateTrail, inline: every player runs it every tick, and on a dry pitch without a
 // slide or a dive it only puts out the marks of a player out of view. marksPitch is
-// pitchTakesMarks of the match's pitch, which a pass over the players reads once.
+// pitchTakesSeenMarks.
 inline void updatePlayerTrail(CPlayer* const player, const bool marksPitch) {
     if (trailMakesMarks(player, marksPitch)) [[unlikely]] {
         updateTrailMarks(player);
@@ -121,7 +136,7 @@ inline void updatePlayerTrail(CPlayer* const player, const bool marksPitch) {
     clearMarksUnseen(player);
 }
 inline void updatePlayerTrail(CPlayer* const player) {
-    updatePlayerTrail(player, pitchTakesMarks(statics()->pitchCondition));
+    updatePlayerTrail(player, pitchTakesSeenMarks(statics()));
 }
 
 // True when the ball, projected onto the pitch image, lies inside the net at the +x end (its box

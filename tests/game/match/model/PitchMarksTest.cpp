@@ -197,6 +197,54 @@ TEST_F(PitchMarksTest, TheSecondTrailMarksEverySlideFrameByFacing) {
     EXPECT_EQ(p->trailNext, (before + 1) % 4);
 }
 
+// Marks nobody can ever see are not made: a match played unseen, untraced. A watched match, or a
+// traced unseen one, marks on the fourth frame of a move and on a slide in the rain.
+TEST_F(PitchMarksTest, AMatchPlayedUnseenMakesNoTrailMarksUnlessTraced) {
+    struct Case {
+        const char* name;
+        jint dayMode;
+        jint startChoice;
+        bool traced;
+        bool marks;
+    };
+    const Case cases[] = {
+        {"watched", 0, 0, false, true},
+        {"chosen unseen, not on match day", 0, 1, false, true},
+        {"watched on match day", 1, 0, false, true},
+        {"unseen", 1, 1, false, false},
+        {"unseen, traced", 1, 1, true, true},
+    };
+    GameStatics* s = statics();
+    CPlayer* p = walker();
+    const bool traceWas = profile::screenTraceOn;
+    for (const Case& c : cases) {
+        s->matchDayMode = c.dayMode;
+        s->matchStartChoice = c.startChoice;
+        profile::screenTraceOn = c.traced;
+        for (jint m = 0; m < 4; ++m) {
+            (*p->trail)[m * 8] = static_cast<runtime::jbyte>(kTrailMarkOff);
+        }
+        p->trailNext = 0;
+        p->trailTick = 0;
+        p->state = 1;
+        p->vx = 300;
+        s->pitchCondition = 1;
+        for (jint frame = 1; frame <= 4; ++frame) {
+            p->updateTrail();
+        }
+        EXPECT_EQ(markByte(0, 0) == 7, c.marks) << c.name << ": a print in the snow";
+        s->pitchCondition = 2;
+        p->state = kSlidingState;
+        p->direction = 4;
+        p->updateTrail();
+        EXPECT_EQ(markByte(c.marks ? 1 : 0, 0) == 7, c.marks) << c.name << ": a slide in the rain";
+        EXPECT_EQ(p->trailNext, c.marks ? 2 : 0) << c.name;
+    }
+    profile::screenTraceOn = traceWas;
+    s->matchDayMode = 0;
+    s->matchStartChoice = 0;
+}
+
 TEST_F(PitchMarksTest, SlidesShareARingOfTenMarks) {
     GameStatics* s = statics();
     CPlayer* p = walker();
