@@ -105,7 +105,7 @@ struct TickScope {
 
 TickScope tickScope() {
     GameStatics* const s = statics();
-    return {s, pitchTakesMarks(s->pitchCondition)};
+    return {s, pitchTakesSeenMarks(s)};
 }
 
 // The pose may be broken off: it loops, or it has run out.
