@@ -448,22 +448,28 @@ void CTeam::computeShape(jint bx, const jint by) {
     s->newAttack = 0;
 }
 
-void CTeam::choosePlayerCell(const jint i) {
-    CPlayer* const p = teamPlayer(this, i);
+namespace {
+
+// The cell player i is sent to, before the search for a free one near it; false without him.
+// Inlined into the cell choice and into the orders' refresh, which replays the search's answer
+// when the cell and everything the search reads are those of the kept placing.
+[[gnu::always_inline]] inline bool candidateCell(const CTeam* const team, const jint i, jint& cellX, jint& cellY) {
+    const CPlayer* const p = teamPlayer(team, i);
     if (p == nullptr || i < kFirstOutfield || i > kLastOnPitch) {
-        return;
+        return false;
     }
     const GameStatics* const s = statics();
+    const jint possession = team->possession;
     jint x = p->shapeCellX;
     jint y = p->shapeCellY;
-    const jint rx = ballCellX;
-    const jint ry = ballCellY;
+    const jint rx = team->ballCellX;
+    const jint ry = team->ballCellY;
     const jint d = directionFromVector(rx - x, ry - y);
-    const bool inZone = possession == kHasBall && isCellOnPitch(rx, ry) && isPointInPlayerZone(i, rx, ry);
+    const bool inZone = possession == kHasBall && team->isCellOnPitch(rx, ry) && team->isPointInPlayerZone(i, rx, ry);
     if (!inZone) {
         const bool defending = possession == kNoBall;
-        jint ex = boxValue(this, defending, i * kBoxBytes + (d > 3 ? 0 : 1));
-        jint ey = boxValue(this, defending, i * kBoxBytes + (d < 2 || d > 6 ? 2 : 3));
+        jint ex = boxValue(team, defending, i * kBoxBytes + (d > 3 ? 0 : 1));
+        jint ey = boxValue(team, defending, i * kBoxBytes + (d < 2 || d > 6 ? 2 : 3));
         const jint sx = directionStepX(d);
         const jint sy = directionStepY(d);
         if (!defending) {
@@ -471,7 +477,7 @@ void CTeam::choosePlayerCell(const jint i) {
             y += sy * ey;
         } else {
             const jint far = approxDistance(x - rx, y - ry);
-            bool close = isPlayerNearCell(i, rx, ry);
+            bool close = team->isPlayerNearCell(i, rx, ry);
             if (!close) {
                 if (far >= kFarPull) {
                     ex -= 2;
@@ -520,22 +526,33 @@ void CTeam::choosePlayerCell(const jint i) {
         }
     }
     if (s->matchPhase == kOpenPlay && possession == kHasBall) {
-        const bool lateral = (p->shapeCellY >= kLateralY && lateralFlag == 1) ||
-                             (p->shapeCellY <= -kLateralY && lateralFlag == 0);
+        const bool lateral = (p->shapeCellY >= kLateralY && team->lateralFlag == 1) ||
+                             (p->shapeCellY <= -kLateralY && team->lateralFlag == 0);
         if (p->role != kDefenderRole && x >= rx - kBackOffBall && lateral) {
             y = p->shapeCellY;
         }
         if (p->role == kAttackerRole) {
-            x = std::min(x, offsideLineCell - 1);
+            x = std::min(x, team->offsideLineCell - 1);
         }
     }
     if (possession == kNoBall && (s->keeperHoldsBall != 0 || s->matchPhase == kGoalKickPhase)) {
-        const CPlayer* const first = teamPlayer(opponent, findNextFreePlayer(1 - teamIndex, 2, 10, 1));
+        const CPlayer* const first =
+            teamPlayer(team->opponent, findNextFreePlayer(1 - team->teamIndex, 2, 10, 1));
         if (first != nullptr && x >= -first->taskCellX) {
             x = -first->taskCellX - 1;
         }
     }
-    if (!tryPlacePlayer(i, x, y, 1) && s->matchPhase != kOpenPlay) {
+    cellX = x;
+    cellY = y;
+    return true;
+}
+
+} // namespace
+
+void CTeam::choosePlayerCell(const jint i) {
+    jint x = 0;
+    jint y = 0;
+    if (candidateCell(this, i, x, y) && !tryPlacePlayer(i, x, y, 1) && statics()->matchPhase != kOpenPlay) {
         tryPlacePlayer(i, x, y, 0);
     }
 }
@@ -613,6 +630,9 @@ struct OrdersPlayer {
     jint homeCellY;
     jint shiftInstruction;
     bool placed;
+    // The cell the placing started its search from, and the one it gave.
+    jint candidateX;
+    jint candidateY;
     jint taskCellX;
     jint taskCellY;
 };
@@ -710,6 +730,16 @@ bool readOrdersInputs(const CTeam* const team, OrdersInputs& in) {
     in.defendLength = defend != nullptr ? defend->length : -1;
     std::memcpy(in.boxes, boxes->data(), kBoxTableBytes);
     return true;
+}
+
+// Whether the inputs the search for a free cell reads (the possession, the offside line, the
+// team's boxes, the phase's step, the tables' lengths) are those kept: all but the ball's cell and
+// the lateral flag, which only the cell the search starts from reads.
+bool sameSearchInputs(OrdersInputs a, OrdersInputs b) {
+    a.ballCellX = b.ballCellX;
+    a.ballCellY = b.ballCellY;
+    a.lateralFlag = b.lateralFlag;
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 jint playerState(const CPlayer* const p) {
@@ -979,6 +1009,15 @@ void CTeam::refreshOrders(const jint /*first*/) {
 #endif
     }
     settleZoneGrid(*this);
+    // A player the kept run placed from the same cell, on the same grid and with the same inputs
+    // to the search, is given the cell it found without the search. The grid stays the one the
+    // kept run had as long as every player before him was given the cell he was given then.
+    bool sameSoFar = memo.valid && memo.owner == reinterpret_cast<std::uintptr_t>(this) &&
+                     sameSearchInputs(memo.inputs, inputs) && sameGrid(memo, this);
+    OrdersPlayer before[kOutfielders] = {};
+    if (sameSoFar) {
+        std::copy(memo.players, memo.players + kOutfielders, before);
+    }
     memo.shapeInputs = shapeInputChanges;
     memo.shapeCells = shapeCellChanges[inputs.teamIndex];
     memo.owner = reinterpret_cast<std::uintptr_t>(this);
@@ -995,14 +1034,35 @@ void CTeam::refreshOrders(const jint /*first*/) {
         readOrdersPlayer(teamPlayer(this, i), kept);
         kept.placed = placedByRefresh(this, i);
     }
-    placePlayers(this);
+    // placePlayers, in open play: each player's cell choice is his start cell and the search.
     for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
         OrdersPlayer& kept = memo.players[i - kFirstOutfield];
-        if (kept.placed) {
-            const CPlayer* const p = teamPlayer(this, i);
-            kept.taskCellX = p->taskCellX;
-            kept.taskCellY = p->taskCellY;
+        const OrdersPlayer& then = before[i - kFirstOutfield];
+        if (!kept.placed || !candidateCell(this, i, kept.candidateX, kept.candidateY)) {
+            sameSoFar = sameSoFar && !then.placed;
+            continue;
         }
+        CPlayer* const p = teamPlayer(this, i);
+        const bool replay = sameSoFar && then.placed && then.candidateX == kept.candidateX &&
+                            then.candidateY == kept.candidateY && then.homeCellX == kept.homeCellX &&
+                            then.homeCellY == kept.homeCellY;
+#ifdef NDEBUG
+        if (replay) {
+            setPlayerZoneTarget(i, then.taskCellX, then.taskCellY);
+        } else {
+            tryPlacePlayer(i, kept.candidateX, kept.candidateY, 1);
+        }
+#else
+        // A debug build searches all the same and stops if the cells differ.
+        tryPlacePlayer(i, kept.candidateX, kept.candidateY, 1);
+        if (replay && (p->taskCellX != then.taskCellX || p->taskCellY != then.taskCellY)) {
+            runtime::log("refreshOrders: player %d's replayed cell differs from the one searched for", i);
+            std::abort();
+        }
+#endif
+        kept.taskCellX = p->taskCellX;
+        kept.taskCellY = p->taskCellY;
+        sameSoFar = sameSoFar && then.placed && then.taskCellX == kept.taskCellX && then.taskCellY == kept.taskCellY;
     }
     std::memcpy(out.grid, zoneGrid->data(), kZoneGridLength);
     out.claims = zoneClaims;

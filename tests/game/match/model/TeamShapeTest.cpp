@@ -360,9 +360,17 @@ TEST_F(TeamShapeTest, FrontLinesAndTheJitteredPoint) {
 TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
     CTeam* t = team(0);
     GameStatics* s = statics();
+    std::vector<std::pair<jint, jint>> homes;
+    for (jint i = 0; i <= 10; ++i) {
+        homes.emplace_back(player(0, i)->homeCellX, player(0, i)->homeCellY);
+    }
     auto setUp = [&](const std::function<void()>& change) {
-        // Open play with the ball at cell (2, 1); everyone on the pitch, without a task, held 7.
+        // Open play with the ball at cell (2, 1); everyone on the pitch, at home, without a task,
+        // held 7.
         s->matchPhase = s->keeperHoldsBall = 0;
+        for (jint i = 1; i <= 10; ++i) {
+            std::tie(player(0, i)->homeCellX, player(0, i)->homeCellY) = homes[static_cast<size_t>(i)];
+        }
         std::tie(t->possession, t->offsideLineCell, t->ballCellX, t->ballCellY) =
             std::make_tuple(1, 10, 2, 1);
         t->clearZoneGrid();
@@ -431,6 +439,11 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
              player(0, 5)->currentCellY = takenY;
          }},
         {"a player off", [&] { player(0, 7)->setOutOfPlay(1); }},
+        {"a home cell",
+         [&] {
+             player(0, 5)->homeCellX += 2;
+             match::noteShapeInputChange();
+         }},
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
@@ -440,6 +453,24 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
         setUp(change);
         t->refreshOrders(1);
         EXPECT_EQ(outcome(), expected);
+    }
+    // One player's start cell moved, with the ball's cell as it was or moved too: the players
+    // before him start where they did, those after him may meet his claim where it was not.
+    for (jint moved = 1; moved <= 10; ++moved) {
+        for (const auto& [dx, dy, ball] : {std::tuple{1, 0, 0}, {-2, 0, 0}, {0, 2, 0}, {2, -2, 1}, {0, 0, 1}}) {
+            SCOPED_TRACE(::testing::Message() << "player " << moved << " by " << dx << ", " << dy << " ball " << ball);
+            const auto change = [&, moved = moved, dx = dx, dy = dy, ball = ball] {
+                player(0, moved)->shapeCellX += dx;
+                player(0, moved)->shapeCellY += dy;
+                t->ballCellY += ball;
+                match::noteShapeCellChange(0);
+            };
+            const std::vector<jint> expected = fresh(change);
+            fresh([] {}); // kept
+            setUp(change);
+            t->refreshOrders(1);
+            EXPECT_EQ(outcome(), expected);
+        }
     }
     // Without the ball neither the offside line nor the lateral flag is read: a refresh kept
     // without the ball and given again after they moved gives what a fresh one gives.
