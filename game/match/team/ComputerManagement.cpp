@@ -4,12 +4,15 @@
 // and the minute. Planned pairs go into computerSubstitutions; those whose slots are unchanged
 // since kick-off are carried out at once through the line-up swap.
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
 #include "game/core/ScreenRoutines.h"
 #include "game/match/CPlayer.h"
 #include "game/match/MatchConstants.h"
+#include "game/match/ShapeInputs.h"
 #include "game/match/team/LineupSwap.h"
 #include "runtime/Log.h"
 
@@ -240,6 +243,96 @@ jint mentalityFor(const jint d, const jint minute) {
     }
 }
 
+// What a scan of the players on the pitch found: the one who has to be replaced, the most tired
+// and a booked one taken off on a draw, the changes left after them, and whether any booked player
+// was seen (each asks for a draw).
+struct SquadScan {
+    jint injured = kNone;
+    jint tired = kNone;
+    jint booked = kNone;
+    jint available = 0;
+    bool sawBooked = false;
+
+    bool quiet() const { return injured == kNone && tired == kNone && booked == kNone && !sawBooked; }
+};
+
+SquadScan scanSquad(const CTeam* const team, const TeamSquad& squad, jint available, const jint minute) {
+    const GameStatics* const s = statics();
+    const CPlayer* const toReplace = s->playerToReplace;
+    const bool watched = s->matchDayMode == 0;
+    const bool late = minute >= kTiredMinute;
+    SquadScan scan;
+    jint bestFatigue = 0;
+    const jint last = squad.last();
+    for (jint i = kFirstOutfield; i <= last && available > 0; ++i) {
+        const CPlayer* const p = squad.player(i);
+        if (!onPitch(p)) {
+            continue;
+        }
+        // In a watched match a player marked unfit (hurt in a foul whose restart's change found
+        // no room then) goes off as one who has to be replaced, at the next stoppage: left on, he
+        // played out the match unfit with a change to spare. Played through, the foul leaves
+        // playerToReplace set, and no mark.
+        if ((p == toReplace && p->team == team) || (watched && p->unfit != 0 && scan.injured == kNone)) {
+            if (scan.injured == kNone) {
+                available -= 1;
+            }
+            scan.injured = i;
+        } else if (late && p->fatigue > bestFatigue && p->fatigue >= kTiredFatigue) {
+            bestFatigue = p->fatigue;
+            if (scan.tired == kNone) {
+                available -= 1;
+            }
+            scan.tired = i;
+        } else if (p->bookings == kOneBooking) {
+            scan.sawBooked = true;
+            if (core::randomRange(0, 9) == 0 && minute >= kBookedMinute) {
+                if (scan.booked == kNone) {
+                    available -= 1;
+                }
+                scan.booked = i;
+            }
+        }
+    }
+    scan.available = available;
+    return scan;
+}
+
+// Where each match side's last scan found nothing at all (nobody to replace, nobody booked, and
+// before the tired minute): the team (its address as a number, never a reference), the tick, and
+// what a change would show. On the next tick of open play with none of them changed the scan
+// finds nothing again: a player coming on or off or changing slots counts as a change of the
+// shape's inputs, a card comes with a foul, and a player is marked unfit only at a restart, which
+// breaks the run of ticks. Fatigue counts only from the tired minute, from which every tick scans.
+constexpr jlong kNoQuietTick = -2;
+
+struct QuietScan {
+    std::uintptr_t owner = 0;
+    std::uintptr_t toReplace = 0;
+    std::uint32_t changes = 0;
+    jint fouls = 0;
+    jlong tick = kNoQuietTick;
+    bool watched = false;
+};
+QuietScan quietScans[2];
+
+QuietScan quietScanNow(const CTeam* const team) {
+    const GameStatics* const s = statics();
+    QuietScan now;
+    now.owner = reinterpret_cast<std::uintptr_t>(team);
+    now.toReplace = reinterpret_cast<std::uintptr_t>(s->playerToReplace.get());
+    now.changes = shapeInputChanges;
+    now.fouls = team->foulCount;
+    now.tick = s->matchTicks;
+    now.watched = s->matchDayMode == 0;
+    return now;
+}
+
+bool followsQuietScan(const QuietScan& kept, const QuietScan& now) {
+    return kept.owner == now.owner && kept.toReplace == now.toReplace && kept.changes == now.changes &&
+           kept.fouls == now.fouls && kept.watched == now.watched && kept.tick + 1 == now.tick;
+}
+
 } // namespace
 
 void CTeam::manageInMatch() {
@@ -253,14 +346,10 @@ void CTeam::manageInMatch() {
     const jint d = goals - theirs;
     const jint minute = s->clockMinute;
 
-    jint injured = kNone;
-    jint tired = kNone;
-    jint booked = kNone;
     jint victim = kNone;
-    jint bestFatigue = 0;
-    jint available = s->pendingSubstitution >= 0
-                         ? 0
-                         : byteAt(s->substitutionLimit, t, 0) - (s->teamSlotMapChanged[t] != 0 ? 1 : 0);
+    const jint available = s->pendingSubstitution >= 0
+                               ? 0
+                               : byteAt(s->substitutionLimit, t, 0) - (s->teamSlotMapChanged[t] != 0 ? 1 : 0);
     // The first team is managed only while a match is skipped: its own formation is the one changed.
     const jint current = t == 1 ? s->secondTeamFormation : formationIndex;
 
@@ -275,42 +364,38 @@ void CTeam::manageInMatch() {
         (*inList)[k] = kNone;
     }
 
-    const CPlayer* const toReplace = s->playerToReplace;
     const bool watched = s->matchDayMode == 0;
-    const bool late = minute >= kTiredMinute;
-    // Asked on every open-play tick: with no change left nobody is looked at.
+    // Asked on every open-play tick: with no change left nobody is looked at, and a scan that
+    // found nothing on the tick before finds nothing again unless something it reads changed.
     const TeamSquad squad(this);
-    const jint last = squad.last();
-    for (jint i = kFirstOutfield; i <= last && available > 0; ++i) {
-        const CPlayer* const p = squad.player(i);
-        if (!onPitch(p)) {
-            continue;
+    QuietScan& kept = quietScans[t];
+    const QuietScan now = quietScanNow(this);
+    SquadScan scan;
+    scan.available = available;
+    if (available > 0 && minute < kTiredMinute && followsQuietScan(kept, now)) {
+        kept.tick = now.tick;
+#if TARNWICK_CHECKED
+        // A writer that changed what the scan reads with no change counted shows here (a quiet
+        // scan draws nothing, so scanning again changes nothing).
+        if (!scanSquad(this, squad, available, minute).quiet()) {
+            runtime::log("CTeam::manageInMatch: team %d's players changed with no change counted", t);
+            std::abort();
         }
-        // In a watched match a player marked unfit (hurt in a foul whose restart's change found
-        // no room then) goes off as one who has to be replaced, at the next stoppage: left on, he
-        // played out the match unfit with a change to spare. Played through, the foul leaves
-        // playerToReplace set, and no mark.
-        if ((p == toReplace && p->team == this) || (watched && p->unfit != 0 && injured == kNone)) {
-            if (injured == kNone) {
-                available -= 1;
-            }
-            injured = i;
-        } else if (late && p->fatigue > bestFatigue && p->fatigue >= kTiredFatigue) {
-            bestFatigue = p->fatigue;
-            if (tired == kNone) {
-                available -= 1;
-            }
-            tired = i;
-        } else if (p->bookings == kOneBooking && core::randomRange(0, 9) == 0 && minute >= kBookedMinute) {
-            if (booked == kNone) {
-                available -= 1;
-            }
-            booked = i;
+#endif
+    } else if (available > 0) {
+        scan = scanSquad(this, squad, available, minute);
+        kept = now;
+        if (!scan.quiet() || minute >= kTiredMinute) {
+            kept.tick = kNoQuietTick;
         }
     }
+    const jint injured = scan.injured;
+    const jint tired = scan.tired;
+    const jint booked = scan.booked;
 
     formationChanged = 0;
-    if (minute >= kTiredMinute && formationChangeAllowed != 0 && available >= 1 && core::randomRange(0, 1) == 0) {
+    if (minute >= kTiredMinute && formationChangeAllowed != 0 && scan.available >= 1 &&
+        core::randomRange(0, 1) == 0) {
         victim = changeFormation(this, squad, current, d);
     }
     // Most ticks plan nothing: the lists stay empty and nothing is swapped.

@@ -315,10 +315,13 @@ constexpr TaskSet kOrderTasks{1, 2, 3, 4, 5, 7, 8, 34};
 void keepTargetOnPitch(CPlayer* const p) {
     const jint x = p->aimX;
     const jint y = p->aimY;
-    if (x < -kMaxTargetX || x > kMaxTargetX) {
+    // -max..max in one unsigned compare each (the sum wraps for anything outside).
+    constexpr auto kSpanX = static_cast<std::uint32_t>(2 * kMaxTargetX);
+    constexpr auto kSpanY = static_cast<std::uint32_t>(2 * kMaxTargetY);
+    const bool offX = static_cast<std::uint32_t>(x) + static_cast<std::uint32_t>(kMaxTargetX) > kSpanX;
+    const bool offY = static_cast<std::uint32_t>(y) + static_cast<std::uint32_t>(kMaxTargetY) > kSpanY;
+    if (offX | offY) [[unlikely]] {
         p->aimX = core::clamp(x, -kMaxTargetX, kMaxTargetX);
-    }
-    if (y < -kMaxTargetY || y > kMaxTargetY) {
         p->aimY = core::clamp(y, -kMaxTargetY, kMaxTargetY);
     }
 }
@@ -1197,33 +1200,38 @@ void freeKickTakerTask(const Turn& t) {
     }
 }
 
-// The tasks dispatchTask leaves alone, those it acts on only with fresh orders, and formation duty.
-constexpr TaskSet kQuietTasks{-1, 6, 14, 15, 16, 17, 18, 23};
-constexpr TaskSet kFreshOnlyTasks{9, 11, 12, 22, 24, 26, 31, 32, 33};
-constexpr TaskSet kFormationTasks{0, 2, 3, 4, 10};
+// What dispatchTask makes of a task: nothing (-1, 6, 14 to 18, 23), something only with fresh
+// orders, formation duty (0, 2, 3, 4, 10), or something on every visit (the rest; a task outside
+// -1..62 reaches its default, which does nothing). One table read a visit.
+enum class TaskClass : std::uint8_t { Quiet, FreshOnly, Formation, Acts };
 
-// Whether dispatchTask would do nothing for player i (most players on most ticks): a task it
-// leaves alone, one it acts on only with fresh orders, or formation duty outside a penalty with
-// commands still queued, or with none while a player has the ball and the team either has not or
-// is off the beat of its support moves.
-bool hasNothingToDo(const GameStatics* const s, const CTeam* const team, const CPlayer* const p, const jint i,
-                    const bool fresh, const CPlayer* const ballPlayer) {
-    const jint task = p->task;
-    if (kQuietTasks.has(task)) {
-        return true;
+class TaskClasses {
+public:
+    consteval TaskClasses() {
+        for (auto& c : classes_) {
+            c = TaskClass::Acts;
+        }
+        for (const jint v : {-1, 6, 14, 15, 16, 17, 18, 23}) {
+            classes_[v + 1] = TaskClass::Quiet;
+        }
+        for (const jint v : {9, 11, 12, 22, 24, 26, 31, 32, 33}) {
+            classes_[v + 1] = TaskClass::FreshOnly;
+        }
+        for (const jint v : {0, 2, 3, 4, 10}) {
+            classes_[v + 1] = TaskClass::Formation;
+        }
     }
-    if (fresh) {
-        return false;
+    TaskClass of(const jint task) const {
+        const std::uint32_t k = static_cast<std::uint32_t>(task) + 1u;
+        return k < kCount ? classes_[k] : TaskClass::Acts;
     }
-    if (kFreshOnlyTasks.has(task)) {
-        return true;
-    }
-    if (!kFormationTasks.has(task) || s->matchPhase == kPenaltyPhase) {
-        return false;
-    }
-    return team->queueLength(i) != 0 ||
-           (ballPlayer != nullptr && (team->possession != kHasBall || (s->matchTicks & kTickBits) != 0));
-}
+
+private:
+    static constexpr std::uint32_t kCount = 64;
+    TaskClass classes_[kCount] = {};
+};
+
+constexpr TaskClasses kTaskClasses;
 
 void dispatchTask(const Turn& t) {
     const GameStatics* const s = statics();
@@ -1499,6 +1507,9 @@ void simulateMatchPlayers(CTeam* const team) {
     const TeamSquad squad(team);
     const jint side = team->teamIndex;
     const bool matchSide = side == 0 || side == 1;
+    // The orders flags are made kOnPitch long with the team: one test for the pass.
+    const runtime::BoolArray* const orders = team->newOrders;
+    const bool ordersCover = orders != nullptr && orders->length >= CTeam::kOnPitch;
     for (jint i = squad.last(); i >= 0; --i) {
         CPlayer* const p = squad.player(i);
         if (!onPitch(p)) {
@@ -1520,7 +1531,7 @@ void simulateMatchPlayers(CTeam* const team) {
             continue;
         }
         bool fresh = false;
-        if (newOrdersFor(team, i)) {
+        if (ordersCover ? (*orders)[i] != 0 : newOrdersFor(team, i)) {
             fresh = takeNewOrders(Turn{team, p, i, false, ballPlayer});
         } else if (kOrderTasks.has(p->plannedTask) || s->matchPhase != kOpenPlay) {
             // takeNewOrders without orders: the planned task taken up, nothing fresh.
@@ -1532,8 +1543,26 @@ void simulateMatchPlayers(CTeam* const team) {
             team->goalkeeperFrame(p, p->distanceToBall);
             continue;
         }
-        if (hasNothingToDo(s, team, p, i, fresh, ballPlayer)) {
+        switch (kTaskClasses.of(p->task)) {
+        case TaskClass::Quiet:
             continue;
+        case TaskClass::FreshOnly:
+            if (!fresh) {
+                continue;
+            }
+            break;
+        case TaskClass::Formation:
+            // Formation duty outside a penalty does nothing with commands still queued, or with
+            // none while a player has the ball and the team either has not or is off the beat
+            // of its support moves.
+            if (!fresh && s->matchPhase != kPenaltyPhase &&
+                (team->queueLength(i) != 0 ||
+                 (ballPlayer != nullptr && (team->possession != kHasBall || (s->matchTicks & kTickBits) != 0)))) {
+                continue;
+            }
+            break;
+        case TaskClass::Acts:
+            break;
         }
         dispatchTask(Turn{team, p, i, fresh, ballPlayer});
     }

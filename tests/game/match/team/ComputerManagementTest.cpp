@@ -11,6 +11,7 @@
 
 #include "game/core/GameMath.h"
 #include "game/core/TopStates.h"
+#include "game/match/ShapeInputs.h"
 #include "game/match/flow/MatchStatistics.h"
 #include "game/match/team/LineupSwap.h"
 #include "tests/game/match/team/TeamLogicFixture.h"
@@ -369,6 +370,51 @@ TEST_F(ComputerManagementTest, APlayerLeftOnUnfitIsReplacedWhileAChangeIsLeft) {
         ASSERT_GE(in, 11);
         EXPECT_NE(in, 16) << "the hurt substitute does not come back on";
         EXPECT_EQ((*row(s->lineup, 1))[6], in) << "the change is made";
+    }
+}
+
+// A tick on which nobody was to be taken off says nothing of the next when something the look
+// reads changed between them: a booking (it comes with a foul counted), a player who has to be
+// replaced, a player marked unfit at a restart (the ticks between), a substitute coming on booked.
+TEST_F(ComputerManagementTest, WhatChangesAfterAQuietTickIsSeenOnTheNext) {
+    GameStatics* s = statics();
+    struct Case {
+        const char* change;
+        jlong ticks; // from the quiet tick to the next look
+        std::function<void()> make;
+        jint off;
+    };
+    const Case cases[] = {
+        {"a booking", 1,
+         [] {
+             player(1, 8)->bookings = 1;
+             team(1)->foulCount += 1;
+         },
+         8},
+        {"a player to replace", 1, [] { statics()->playerToReplace = player(1, 4); }, 4},
+        {"unfit after a restart", 40, [] { player(1, 6)->unfit = 1; }, 6},
+        {"a booked player put in a slot", 1,
+         [] {
+             player(1, 3)->bookings = 1;
+             match::noteShapeInputChange();
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        prepare();
+        s->matchDayMode = 0;
+        s->clockMinute = 65;
+        team(1)->formationChangeAllowed = 0;
+        s->matchTicks = 1000;
+        const jlong seed = s->gameRandom->seed;
+        team(1)->manageInMatch();
+        ASSERT_EQ(takenOff()[0], kNone) << c.change;
+        ASSERT_EQ(s->gameRandom->seed, seed) << c.change << ": a quiet look draws nothing";
+        c.make();
+        s->matchTicks += c.ticks;
+        seedWhere([] { return core::randomRange(0, 9) == 0; });
+        team(1)->manageInMatch();
+        EXPECT_EQ(takenOff()[0], c.off) << c.change;
     }
 }
 
