@@ -17,6 +17,7 @@ using animation::recordInside;
 
 Actor::Actor(const jint id) : Object(id) {
     runtime::registerRefFields(this, &sprite);
+    ++made;
 }
 
 void Actor::setBox(const jint* const box) {

@@ -43,6 +43,10 @@ public:
 
     Actor() : Actor(kClassId) {}
 
+    // Actors made in the process so far: what was worked out for a table of actors holds only for
+    // the actors there were then. A plain integer, never going back.
+    static inline std::uint32_t made = 0;
+
     // Starts animation anim unless force is false and anim already runs: frame, frame timer and
     // animFinished cleared, frameCode taken from the animation's first frame record (frame id
     // plus the record's flip bits, its last byte's bits 6-7, as bits 8-9). Without a sprite or

@@ -2,6 +2,8 @@
 // by its velocity, keeps players on the pitch, and for the ball decides between play, a throw-in,
 // a goal kick, a corner and a goal, with the score trackers and the goal or near-miss replay.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
@@ -428,41 +430,163 @@ void updateActorMotion(Actor* const actor) {
     moveNoted(s, actor, s->ball.get(), keepsPlayersOnPitch(s));
 }
 
-// updateActorMotion for every actor: what it reads of the match (the ball, the phase) is read
-// once, and again after each call that may change it.
-bool moveActors() {
-    GameStatics* const s = statics();
-    runtime::ObjectArray* actors = s->matchActors;
-    if (actors == nullptr) {
-        return true;
+namespace {
+
+// Whether the pass would do something for this actor, not the ball: it moves, or lies below the
+// ground.
+bool hasMotion(const Actor* actor) {
+    return (actor->vx | actor->vy | actor->vz) != 0 || actor->z < 0;
+}
+
+// The pass's visit to one actor (as moveNoted, whose answer it gives), hidden and empty slots
+// passed over. Most actors stand above the ground (the bench, the nets, the substitutes, players
+// at their places): for them, whatever their kind, the ball's aside, the pass does nothing. Their
+// previous point is not noted either: it is read only by the motion of an actor that moves on the
+// tick it was noted, and by the ball's step.
+bool visit(GameStatics* s, Actor* actor, const Actor* ball, const bool keepOn) {
+    if (actor == nullptr || actor->placement != 0 ||
+        (!hasMotion(actor) && actor != ball && actor->kind != kBallKind)) {
+        return false;
     }
-    const Actor* ball = s->ball;
-    bool keepOn = keepsPlayersOnPitch(s);
-    // The indices past the array are left out at once (its length never changes). The storage
-    // is read again after each call, which may allocate; nothing else in the loop does.
+    notePreviousPoint(actor);
+    return moveNoted(s, actor, ball, keepOn);
+}
+
+// updateActorMotion for actors from index `from` down to 0: what it reads of the match (the ball,
+// the phase) is read once, and again after each call that may change it.
+bool moveFrom(GameStatics* s, runtime::ObjectArray* actors, const jint from, const Actor* ball, bool keepOn) {
+    // The storage is read again after each call, which may allocate; nothing else in the loop does.
     runtime::Object* const* slots = actors->data();
-    for (jint i = std::min(s->matchActorCount, actors->length) - 1; i >= 0; --i) {
-        auto* const actor = static_cast<Actor*>(slots[i]);
-        if (actor == nullptr || actor->placement != 0) {
-            continue;
-        }
-        // Most actors stand above the ground (the bench, the nets, the substitutes, players at
-        // their places): for them, whatever their kind, the ball's aside, the pass does nothing.
-        // Their previous point is not noted either: it is read only by the motion of an actor
-        // that moves on the tick it was noted, and by the ball's step.
-        if ((actor->vx | actor->vy | actor->vz) == 0 && actor->z >= 0 && actor != ball &&
-            actor->kind != kBallKind) {
-            continue;
-        }
-        notePreviousPoint(actor);
+    for (jint i = from; i >= 0; --i) {
         // Only a call (the ball's, a player put back) can leave an exception pending.
-        if (moveNoted(s, actor, ball, keepOn)) {
+        if (visit(s, static_cast<Actor*>(slots[i]), ball, keepOn)) {
             if (runtime::exceptionPending()) {
                 return false;
             }
             ball = s->ball;
             keepOn = keepsPlayersOnPitch(s);
             slots = actors->data();
+        }
+    }
+    return true;
+}
+
+// The pass's division of the actor table, made for one table, ball and length and the actors
+// there were, each part's indices from the last down. Movers: the ball, the players on the pitch,
+// the touchline figures and whatever had motion when it was made; the pass visits them as ever.
+// Watched: the other players (the substitutes, anyone sent off), whom the pass only looks at, all
+// at once, before it starts: while none of them has motion (nor is the ball) the pass would do
+// nothing for them; when one has, the division is made again. Still: the scenery (nets, flags,
+// boards, benches, banner), which nothing in the match sets moving (only the ball and the players
+// are ever given motion); checked builds look at them each pass all the same. Plain ints: the
+// table and the ball are only compared by address.
+constexpr jint kListed = 64;
+struct MotionLists {
+    std::uintptr_t actors = 0;
+    std::uintptr_t ball = 0;
+    std::uint32_t made = 0;
+    jint count = -1;
+    jint movers = 0;
+    jint watched = 0;
+    jint still = 0;
+    std::uint8_t mover[kListed] = {};
+    std::uint8_t watch[kListed] = {};
+    std::uint8_t stillOne[kListed] = {};
+};
+MotionLists lists;
+
+bool onPitchOrFigure(const CPlayer* p) {
+    if (p->team != nullptr) {
+        return p->slot >= 0 && p->slot < CTeam::kOnPitch && teamPlayer(p->team, p->slot) == p;
+    }
+    return isSidelineFigure(p);
+}
+
+bool mayMove(const Actor* actor, const Actor* ball) {
+    return hasMotion(actor) || actor == ball || actor->kind == kBallKind;
+}
+
+void divideActors(runtime::ObjectArray* actors, const jint count, const Actor* ball) {
+    lists.actors = reinterpret_cast<std::uintptr_t>(actors);
+    lists.ball = reinterpret_cast<std::uintptr_t>(ball);
+    lists.made = Actor::made;
+    lists.count = count;
+    lists.movers = 0;
+    lists.watched = 0;
+    lists.still = 0;
+    for (jint i = count - 1; i >= 0; --i) {
+        auto* const actor = static_cast<Actor*>((*actors)[i]);
+        const auto index = static_cast<std::uint8_t>(i);
+        if (actor != nullptr && mayMove(actor, ball)) {
+            lists.mover[lists.movers++] = index;
+        } else if (actor != nullptr && runtime::instanceOf(actor, runtime::kCPlayer) == 0) {
+            lists.stillOne[lists.still++] = index;
+        } else if (actor != nullptr && onPitchOrFigure(static_cast<CPlayer*>(actor))) {
+            lists.mover[lists.movers++] = index;
+        } else {
+            // An empty slot is watched too, in case an actor is stored there.
+            lists.watch[lists.watched++] = index;
+        }
+    }
+}
+
+// Whether no watched actor may move.
+bool watchedStand(runtime::Object* const* slots, const Actor* ball) {
+    for (jint k = 0; k < lists.watched; ++k) {
+        const auto* const actor = static_cast<const Actor*>(slots[lists.watch[k]]);
+        if (actor != nullptr && mayMove(actor, ball)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+#if TARNWICK_CHECKED
+void checkStill(runtime::Object* const* slots, const Actor* ball) {
+    for (jint k = 0; k < lists.still; ++k) {
+        const auto* const actor = static_cast<const Actor*>(slots[lists.stillOne[k]]);
+        if (actor != nullptr && mayMove(actor, ball)) {
+            runtime::log("moveActors: actor %d, scenery, has motion (%d, %d, %d) at height %d", lists.stillOne[k],
+                         actor->vx, actor->vy, actor->vz, actor->z);
+            std::abort();
+        }
+    }
+}
+#endif
+
+} // namespace
+
+// updateActorMotion for every actor, the last index first.
+bool moveActors() {
+    GameStatics* const s = statics();
+    runtime::ObjectArray* const actors = s->matchActors;
+    if (actors == nullptr) {
+        return true;
+    }
+    const Actor* ball = s->ball;
+    bool keepOn = keepsPlayersOnPitch(s);
+    // The indices past the array are left out at once (its length never changes).
+    const jint count = std::min(s->matchActorCount, actors->length);
+    if (count > kListed) {
+        return moveFrom(s, actors, count - 1, ball, keepOn);
+    }
+    runtime::Object* const* slots = actors->data();
+    if (lists.count != count || lists.made != Actor::made || lists.actors != reinterpret_cast<std::uintptr_t>(actors) ||
+        lists.ball != reinterpret_cast<std::uintptr_t>(ball) || !watchedStand(slots, ball)) {
+        divideActors(actors, count, ball);
+    }
+#if TARNWICK_CHECKED
+    checkStill(slots, ball);
+#endif
+    // The watched and the still have no motion now: of the table only the movers need the pass,
+    // until a call (which may change anything) hands the rest of the table to the whole pass.
+    for (jint k = 0; k < lists.movers; ++k) {
+        const jint i = lists.mover[k];
+        if (visit(s, static_cast<Actor*>(slots[i]), ball, keepOn)) {
+            if (runtime::exceptionPending()) {
+                return false;
+            }
+            return moveFrom(s, actors, i - 1, s->ball, keepsPlayersOnPitch(s));
         }
     }
     return true;

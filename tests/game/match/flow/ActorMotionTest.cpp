@@ -266,6 +266,58 @@ TEST_F(ActorMotionTest, ThePassOverTheActorTableMovesEachKindItsWay) {
     EXPECT_EQ(b->prevZ, 0);
 }
 
+// The pass keeps to the actors that may move (the ball, the players on the pitch, the touchline
+// figures) while the others stand: a substitute or a figure set moving between passes is moved
+// on the next, and so is one below a player the pass has had to put back on the pitch.
+TEST_F(ActorMotionTest, ThePassMovesEveryActorSetMovingBetweenPasses) {
+    GameStatics* s = statics();
+    CPlayer* const substitute = player(0, 12);
+    CPlayer* const onPitch = player(0, 3);
+    CPlayer* const figure = static_cast<CPlayer*>((*s->sidelineActors)[0]);
+    auto* const net = runtime::newObject<match::Actor>();
+    net->kind = 3;
+    substitute->team = team(0);
+    onPitch->team = team(0);
+    match::Actor* const table[] = {ball(), substitute, onPitch, figure, net};
+    s->matchActors = runtime::newObjectArray(static_cast<jint>(std::size(table)), runtime::kActor);
+    s->matchActorCount = static_cast<jint>(std::size(table));
+    for (jint i = 0; i < s->matchActorCount; ++i) {
+        (*s->matchActors)[i] = table[i];
+        table[i]->x = 1000 * i;
+        table[i]->y = 0;
+        table[i]->placement = 0;
+    }
+    s->ballState = match::kBallPlaced;
+    s->matchPhase = 3; // not open play: nobody is put back on the pitch
+    EXPECT_TRUE(match::moveActors());
+    const struct Case {
+        const char* what;
+        match::Actor* actor;
+    } cases[] = {{"a substitute", substitute}, {"a player on the pitch", onPitch}, {"a touchline figure", figure}};
+    for (const Case& c : cases) {
+        const jint x = c.actor->x;
+        c.actor->vx = 40;
+        EXPECT_TRUE(match::moveActors());
+        EXPECT_TRUE(match::moveActors());
+        EXPECT_EQ(c.actor->x, x + 80) << c.what;
+        EXPECT_EQ(c.actor->prevX, x + 40) << c.what;
+        c.actor->vx = 0;
+        EXPECT_TRUE(match::moveActors());
+        EXPECT_EQ(c.actor->x, x + 80) << c.what << " stands again";
+    }
+    // Open play: the player on the pitch runs over the touchline and is put back; the substitute,
+    // set moving on that tick and listed after him, still moves.
+    s->matchPhase = 0;
+    onPitch->x = 0;
+    onPitch->y = 86000;
+    onPitch->vy = 100;
+    substitute->vy = 30;
+    const jint substituteY = substitute->y;
+    EXPECT_TRUE(match::moveActors());
+    EXPECT_EQ(onPitch->y, 86016);
+    EXPECT_EQ(substitute->y, substituteY + 30);
+}
+
 TEST_F(ActorMotionTest, AGoalScoresForTheTeamAttackingThatEnd) {
     GameStatics* s = statics();
     s->kickOffTeam = 1; // the kick-off team attacks +x
