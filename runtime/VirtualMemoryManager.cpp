@@ -576,7 +576,7 @@ void VirtualMemoryManager::addFree(const char* fragment, const jint size) {
     if (size <= splitSize()) {
         m_splitBound = std::max(m_splitBound, size);
     }
-    if (const FreeFragmentIndex::Entry entry{unitsOf(size), unitOf(fragment)}; !m_index.addAtEnd(entry)) {
+    if (const FreeFragmentIndex::Entry entry{unitsOf(size), unitOf(fragment)}; !m_index.addInline(entry)) {
         m_index.add(entry);
     }
 }
