@@ -572,10 +572,10 @@ jint VirtualMemoryManager::splitBound() const {
 }
 
 void VirtualMemoryManager::addFree(const char* fragment, const jint size) {
-    // (Without a split fragment its size is 0, below every fragment's.)
-    if (size <= splitSize()) {
-        m_splitBound = std::max(m_splitBound, size);
-    }
+    // (Without a split fragment its size is 0, below every fragment's.) Chosen without a
+    // branch: in a heap of many sizes either way is as likely.
+    const jint raised = std::max(m_splitBound, size);
+    m_splitBound = size <= splitSize() ? raised : m_splitBound;
     if (const FreeFragmentIndex::Entry entry{unitsOf(size), unitOf(fragment)}; !m_index.addInline(entry)) {
         m_index.add(entry);
     }
