@@ -48,6 +48,14 @@ public:
             unmarkWord(unit / kWordBits);
         }
     }
+    // unset when clear is true, without a branch on it.
+    [[gnu::always_inline]] void unsetIf(const std::uint32_t unit, const bool clear) {
+        std::uint64_t& word = bits(unit / kWordBits);
+        word &= ~(bitOf(unit) & (std::uint64_t{0} - std::uint64_t{clear}));
+        if (word == 0) {
+            unmarkWord(unit / kWordBits);
+        }
+    }
     // Sets unit's bit and leaves the summaries as they are: for a run of sets in ascending order
     // whose words noteWordsSetAlone then tells the summaries of at once.
     [[gnu::always_inline]] void setBitOnly(const std::uint32_t unit) { bits(unit / kWordBits) |= bitOf(unit); }

@@ -53,33 +53,28 @@ void FreeFragmentIndex::add(const Entry entry) {
     std::vector<std::uint32_t>& run = m_runs[entry.size].slots;
     std::uint32_t& head = m_runs[entry.size].head;
     ++m_smallEntries;
-    if (run.empty()) {
+    // Room for the next entry too, which can then take the inline way.
+    if (run.size() + 1 >= run.capacity()) {
+        run.reserve(std::max<std::size_t>(2 * run.size(), 2 * kWindow));
+    }
+    if (m_runs[entry.size].empty()) {
         m_sizes.set(entry.size);
-        run.push_back(entry.offset);
-        return;
-    }
-    // Above every entry (a run of frees in address order), or below every one.
-    if (entry.offset > run.back()) {
-        run.push_back(entry.offset);
-        return;
-    }
-    if (entry.offset < run[head]) {
-        if (head > 0) {
-            run[--head] = entry.offset;
-        } else {
-            run.insert(run.begin(), entry.offset);
-        }
+        run.assign(1 + kWindow, kAbove);
+        run.front() = entry.offset;
+        head = 0;
         return;
     }
     const auto first = run.begin() + head;
-    const auto place = lowerBound(first, run.end(), entry.offset);
-    if (head > 0 && place - first < run.end() - place) {
+    const auto last = run.end() - kWindow;
+    const auto place = lowerBound(first, last, entry.offset);
+    if (head > 0 && place - first < last - place) {
         // The entries below move down into the slot before the head.
         std::move(first, place, first - 1);
         *(place - 1) = entry.offset;
         --head;
         return;
     }
+    // The entries above move up, and the kAbove slots after them.
     run.insert(place, entry.offset);
 }
 
@@ -94,12 +89,13 @@ void FreeFragmentIndex::remove(const Entry entry) {
     }
     std::vector<std::uint32_t>& run = m_runs[entry.size].slots;
     std::uint32_t& head = m_runs[entry.size].head;
-    if (run.empty()) {
+    if (m_runs[entry.size].empty()) {
         return;
     }
     const auto first = run.begin() + head;
-    const auto place = lowerBound(first, run.end(), entry.offset);
-    if (place == run.end() || *place != entry.offset) {
+    const auto last = run.end() - kWindow;
+    const auto place = lowerBound(first, last, entry.offset);
+    if (place == last || *place != entry.offset) {
         return;
     }
     if (place == first) {
@@ -107,10 +103,10 @@ void FreeFragmentIndex::remove(const Entry entry) {
         return;
     }
     --m_smallEntries;
-    if (place - first < run.end() - place) {
+    if (place - first < last - place) {
         // The entries below move up over it, and the head with them.
         std::move_backward(first, place, place + 1);
-        if (++head >= kDeadSlotsKept && head * 2 >= run.size()) {
+        if (++head >= kDeadSlotsKept && head * 2 >= run.size() - kWindow) {
             giveBackDeadSlots(entry.size);
         }
         return;
@@ -139,7 +135,7 @@ std::uint32_t FreeFragmentIndex::largestSizeBefore(const Entry entry) const {
         if (place != m_large.begin()) {
             return static_cast<std::uint32_t>(*(place - 1) >> 32);
         }
-    } else if (const Run& run = m_runs[entry.size]; !run.slots.empty() && run.lowest() < entry.offset) {
+    } else if (const Run& run = m_runs[entry.size]; !run.empty() && run.lowest() < entry.offset) {
         return entry.size;
     }
     const std::uint32_t below = std::min(entry.size, kSmallSizes);
@@ -150,7 +146,7 @@ std::uint32_t FreeFragmentIndex::largestSizeBefore(const Entry entry) const {
 }
 
 bool FreeFragmentIndex::lowest(const std::uint32_t size, Entry& found) const {
-    if (size >= m_runs.size() || m_runs[size].slots.empty()) {
+    if (size >= m_runs.size() || m_runs[size].empty()) {
         return false;
     }
     found = {size, m_runs[size].lowest()};
@@ -161,7 +157,7 @@ std::vector<FreeFragmentIndex::Entry> FreeFragmentIndex::entries() const {
     std::vector<Entry> list;
     for (std::uint32_t size = 0; size < m_runs.size(); ++size) {
         const Run& run = m_runs[size];
-        for (std::size_t i = run.head; i < run.slots.size(); ++i) {
+        for (std::size_t i = run.head; i < run.stop(); ++i) {
             list.push_back({size, run.slots[i]});
         }
     }
@@ -174,13 +170,15 @@ std::vector<FreeFragmentIndex::Entry> FreeFragmentIndex::entries() const {
 bool FreeFragmentIndex::isConsistent() const {
     std::size_t small = 0;
     for (std::uint32_t size = 0; size < m_runs.size(); ++size) {
-        const std::vector<std::uint32_t>& run = m_runs[size].slots;
-        const std::uint32_t head = m_runs[size].head;
-        if (m_sizes.test(size) == run.empty() || (run.empty() ? head != 0 : head >= run.size()) ||
-            std::adjacent_find(run.begin() + head, run.end(), std::greater_equal<>()) != run.end()) {
+        const Run& run = m_runs[size];
+        const auto stop = static_cast<std::ptrdiff_t>(run.stop());
+        if (m_sizes.test(size) == run.empty() || run.head > stop ||
+            std::adjacent_find(run.slots.begin() + run.head, run.slots.begin() + stop, std::greater_equal<>()) !=
+                run.slots.begin() + stop ||
+            std::any_of(run.slots.begin() + stop, run.slots.end(), [](const std::uint32_t slot) { return slot != kAbove; })) {
             return false;
         }
-        small += run.size() - head;
+        small += static_cast<std::size_t>(stop) - run.head;
     }
     return small == m_smallEntries && m_sizes.summariesHold() &&
            std::adjacent_find(m_large.begin(), m_large.end(), std::greater_equal<>()) == m_large.end();

@@ -6,7 +6,8 @@
 // ascending order, with a bitmap of the sizes that have entries. A run lives in a vector from its
 // head on: the lowest entry is at the head, so taking it moves the head, and an entry added below
 // it takes the slot before the head when there is one. An entry inside a run shifts the shorter
-// side of it by one. Larger sizes (a heap can hold only a few fragments that large) share one
+// side of it by one; in a short run, whose slots after its last entry read as above every
+// address, a fixed window of slots moves instead, so that where the entry goes costs no branch. Larger sizes (a heap can hold only a few fragments that large) share one
 // sorted array. Every entry is current: the heap removes each fragment from the index when it
 // stops being free at that size.
 #pragma once
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "runtime/FragmentBitmap.h"
@@ -37,29 +39,36 @@ public:
     void clear();
 
     void add(Entry entry);
-    // add for an entry that ends its size's run (or starts it) where the run has room, or that
-    // goes below the run's lowest into a slot before its head: inline, without a call. False
+    // add for an entry of a small size whose run is short (at most kWindow entries, none too) and
+    // has room for one more slot: inline, without a call and without a branch on where it goes. False
     // when add must take it.
-    [[gnu::always_inline]] bool addAtEnd(const Entry entry) {
+    [[gnu::always_inline]] bool addInline(const Entry entry) {
         if (entry.size >= kSmallSizes) {
             return false;
         }
         Run& run = m_runs[entry.size];
         std::vector<std::uint32_t>& slots = run.slots;
-        if (!slots.empty() && entry.offset <= slots.back()) {
-            if (run.head == 0 || entry.offset >= slots[run.head]) {
-                return false;
-            }
-            slots[--run.head] = entry.offset;
-        } else {
-            if (slots.size() == slots.capacity()) {
-                return false;
-            }
-            if (slots.empty()) {
-                m_sizes.set(entry.size);
-            }
-            slots.push_back(entry.offset);
+        const std::size_t used = slots.size();
+        if (used == 0 || used - run.head > 2 * kWindow || used == slots.capacity()) {
+            return false;
         }
+        // (An empty run, kWindow slots of kAbove, takes its first entry the same way.)
+        m_sizes.set(entry.size);
+        // The run's entries below it, counted over the whole window (the slots after the last
+        // entry hold kAbove, above every address).
+        const std::uint32_t* const first = slots.data() + run.head;
+        std::uint32_t below = 0;
+        for (std::uint32_t i = 0; i < kWindow; ++i) {
+            below += first[i] < entry.offset ? 1 : 0;
+        }
+        // Within the capacity: nothing moves. The window from the new entry's place on moves up
+        // a slot, the last entry and the kAbove slots with it.
+        slots.push_back(kAbove);
+        std::uint32_t* const place = slots.data() + run.head + below;
+        std::uint32_t moved[kWindow];
+        std::memcpy(moved, place, sizeof moved);
+        std::memcpy(place + 1, moved, sizeof moved);
+        *place = entry.offset;
         ++m_smallEntries;
         return true;
     }
@@ -90,7 +99,8 @@ public:
     [[gnu::always_inline]] bool removeLowestInline(const Entry entry) {
         const Run& run = m_runs[entry.size];
         const std::uint32_t next = run.head + 1;
-        if (next != run.slots.size() && next >= kDeadSlotsKept && next * 2 >= run.slots.size()) {
+        const std::size_t stop = run.usedStop();
+        if (next >= kDeadSlotsKept && next * 2 >= stop) {
             return false;
         }
         removeLowest(entry);
@@ -100,11 +110,11 @@ public:
     void removeLowest(const Entry entry) {
         Run& run = m_runs[entry.size];
         --m_smallEntries;
-        if (++run.head == run.slots.size()) {
-            run.slots.clear();
-            run.head = 0;
-            m_sizes.unset(entry.size);
-        } else if (run.head >= kDeadSlotsKept && run.head * 2 >= run.slots.size()) {
+        const std::size_t stop = run.usedStop();
+        // Emptied, the run keeps its slots (its head at its end): nothing is written. Whether it
+        // empties is a coin toss in a heap of many sizes: no branch on it.
+        m_sizes.unsetIf(entry.size, ++run.head == stop);
+        if (run.head >= kDeadSlotsKept && run.head * 2 >= stop) {
             giveBackDeadSlots(entry.size);
         }
     }
@@ -125,16 +135,25 @@ private:
     // A run's slots before its head are given back once they are this many and at least half
     // of its vector.
     static constexpr std::uint32_t kDeadSlotsKept = 16;
+    // A run's vector ends with this many slots of kAbove after its last entry (a run never used
+    // has an empty vector), so that a short run takes an entry with moves of a fixed size.
+    static constexpr std::uint32_t kWindow = 16;
+    static constexpr std::uint32_t kAbove = UINT32_MAX;
 
     bool smallestLarge(std::uint32_t minSize, Entry& found) const;
     void giveBackDeadSlots(std::uint32_t size);
 
-    // A small size's entries: ascending addresses from the head on, the head beside them (an
-    // index operation reads one line for both).
+    // A small size's entries: ascending addresses from the head on, then kWindow slots of kAbove;
+    // the head beside them (an index operation reads one line for both).
     struct Run {
         std::vector<std::uint32_t> slots;
         std::uint32_t head = 0; // where the run starts in its vector
         std::uint32_t lowest() const { return slots[head]; }
+        // Where the entries end.
+        std::size_t stop() const { return slots.empty() ? 0 : slots.size() - kWindow; }
+        bool empty() const { return stop() == head; }
+        // stop for a run with entries (whose vector holds the window).
+        std::size_t usedStop() const { return slots.size() - kWindow; }
     };
 
     std::vector<Run> m_runs;                        // per small size

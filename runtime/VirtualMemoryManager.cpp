@@ -96,8 +96,10 @@ bool VirtualMemoryManager::init(const jint size, const bool relocatable) {
     }
     const std::uint32_t units = unitsOf(rounded);
     // The three bitmaps interleaved, each group of words on one cache line (the block's words
-    // are page-aligned).
-    const std::size_t words = std::size_t{FragmentBitmap::wordsFor(units)} * FragmentBitmap::kStride;
+    // are page-aligned). A group of zero words before the first and after the last lets free
+    // read the groups beside a unit's without testing for the ends.
+    const std::size_t words =
+        (std::size_t{FragmentBitmap::wordsFor(units)} + 2 * kPaddingGroups) * FragmentBitmap::kStride;
     m_block = acquireHeapBlock(static_cast<std::size_t>(rounded), words);
     if (m_block.base == nullptr) {
         log("VirtualMemoryManager: no memory for a heap of %d bytes", rounded);
@@ -119,7 +121,7 @@ bool VirtualMemoryManager::init(const jint size, const bool relocatable) {
     clearSplit();
     m_splitBound = 0;
     m_lastCut = nullptr;
-    std::uint64_t* const shared = m_block.bitmap;
+    std::uint64_t* const shared = m_block.bitmap + kPaddingGroups * FragmentBitmap::kStride;
     static_assert(kPendingSlot < FragmentBitmap::kStride, "the three bitmaps share each group of words");
     m_starts.reset(units, shared + kStartsSlot);
     m_freeStarts.reset(units, shared + kFreeStartsSlot);
@@ -326,35 +328,34 @@ jint VirtualMemoryManager::freeInside(void* pointer) {
             std::uint64_t* const groups = m_starts.rawBits() - kStartsSlot;
             std::uint64_t* const words = groups + std::size_t{index} * kStride;
             const std::uint64_t bit = std::uint64_t{1} << (unit % kBits);
+            // Whether the neighbours lie in the unit's word or the one beside it is a coin toss:
+            // both words beside it are read (the zero groups stand beside the ends) and chosen
+            // between by masks, not branches.
+            const std::uint64_t here = words[kStartsSlot];
+            const std::uint64_t nextStarts = words[kStride + kStartsSlot];
+            const std::uint64_t previousStarts = (words - kStride)[kStartsSlot];
             // The next start: above the unit in its word, else the lowest of the next word.
-            std::uint32_t afterIndex = index;
-            std::uint64_t starts = words[kStartsSlot] & ~((bit << 1) - 1);
-            if (starts == 0 && (index + 1) * kBits < m_starts.units()) {
-                afterIndex = index + 1;
-                starts = words[kStride + kStartsSlot];
-            }
-            std::uint32_t after = kNone;
-            bool afterFree = false;
-            if (starts != 0) {
-                after = afterIndex * kBits + static_cast<std::uint32_t>(__builtin_ctzll(starts));
-                afterFree = (groups[std::size_t{afterIndex} * kStride + kFreeStartsSlot] & (starts & -starts)) != 0;
-            }
-            // The start before: below the unit in its word, else the highest of the word before
-            // (none before unit 0).
-            std::uint32_t beforeIndex = index;
-            starts = words[kStartsSlot] & (bit - 1);
-            if (starts == 0 && index > 0) {
-                beforeIndex = index - 1;
-                starts = groups[std::size_t{beforeIndex} * kStride + kStartsSlot];
-            }
-            std::uint32_t before = kNone;
-            bool beforeFree = false;
-            if (starts != 0) {
-                const auto highest = static_cast<std::uint32_t>(kBits - 1 - __builtin_clzll(starts));
-                before = beforeIndex * kBits + highest;
-                beforeFree = (groups[std::size_t{beforeIndex} * kStride + kFreeStartsSlot] >> highest & 1) != 0;
-            }
-            if (after != kNone && !afterFree && (unit == 0 || (before != kNone && !beforeFree))) {
+            const std::uint64_t above = here & ~((bit << 1) - 1);
+            const std::uint32_t afterInNext = above == 0 ? 1 : 0;
+            const std::uint64_t afterStarts = above | (nextStarts & (std::uint64_t{0} - afterInNext));
+            const std::uint64_t* const afterWords = words + kStride * afterInNext;
+            const bool afterFree = (afterWords[kFreeStartsSlot] & afterStarts & -afterStarts) != 0;
+            // The start before: below the unit in its word, else the highest of the word before.
+            const std::uint64_t below = here & (bit - 1);
+            const std::uint32_t beforeInPrevious = below == 0 ? 1 : 0;
+            const std::uint64_t beforeStarts = below | (previousStarts & (std::uint64_t{0} - beforeInPrevious));
+            const std::uint64_t* const beforeWords = words - kStride * beforeInPrevious;
+            // The free bit of the highest start, shifted to bit 63 (none without a start).
+            const bool beforeFree =
+                ((beforeWords[kFreeStartsSlot] << (std::countl_zero(beforeStarts) & 63)) >> 63 &
+                 std::uint64_t{beforeStarts != 0}) != 0;
+            // Without a merge: a start after it and one before it (or none, at the heap's
+            // first unit), neither free. Anything else (a neighbour beyond the words beside,
+            // the heap's end) goes to release, which finds the starts still missing.
+            const bool plain = (afterStarts != 0) & !afterFree & ((unit == 0) | ((beforeStarts != 0) & !beforeFree));
+            const std::uint32_t after =
+                (index + afterInNext) * kBits + static_cast<std::uint32_t>(std::countr_zero(afterStarts));
+            if (plain) {
                 // release without a merge.
                 m_lastCut = nullptr;
                 const auto size = static_cast<jint>(after - unit) * kAlignment;
@@ -369,7 +370,10 @@ jint VirtualMemoryManager::freeInside(void* pointer) {
                 addFree(fragment, size);
                 return 1;
             }
-            return releaseUsed(fragment, after, before);
+            return releaseUsed(fragment, afterStarts != 0 ? after : kNone,
+                               beforeStarts != 0 ? (index - beforeInPrevious) * kBits + kBits - 1 -
+                                                       static_cast<std::uint32_t>(std::countl_zero(beforeStarts))
+                                                 : kNone);
         }
     }
     return freeSlowly(pointer);
@@ -568,11 +572,11 @@ jint VirtualMemoryManager::splitBound() const {
 }
 
 void VirtualMemoryManager::addFree(const char* fragment, const jint size) {
-    // (Without a split fragment its size is 0, below every fragment's.)
-    if (size <= splitSize()) {
-        m_splitBound = std::max(m_splitBound, size);
-    }
-    if (const FreeFragmentIndex::Entry entry{unitsOf(size), unitOf(fragment)}; !m_index.addAtEnd(entry)) {
+    // (Without a split fragment its size is 0, below every fragment's.) Chosen without a
+    // branch: in a heap of many sizes either way is as likely.
+    const jint raised = std::max(m_splitBound, size);
+    m_splitBound = size <= splitSize() ? raised : m_splitBound;
+    if (const FreeFragmentIndex::Entry entry{unitsOf(size), unitOf(fragment)}; !m_index.addInline(entry)) {
         m_index.add(entry);
     }
 }

@@ -68,6 +68,8 @@ public:
     static constexpr std::size_t kStartsSlot = 0;
     static constexpr std::size_t kFreeStartsSlot = 1;
     static constexpr std::size_t kPendingSlot = 2;
+    // Groups of zero words before the bitmaps' first group and after their last.
+    static constexpr std::size_t kPaddingGroups = 1;
     // What stress mode writes over freed and vacated bytes: no test data is made of it.
     static constexpr unsigned char kPoison = 0xDB;
     // The object heap's tag of a listed object: the header word after the size, kTagBack bytes

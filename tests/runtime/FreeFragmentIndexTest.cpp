@@ -9,6 +9,7 @@
 #include <iterator>
 #include <random>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "runtime/FreeFragmentIndex.h"
@@ -31,14 +32,17 @@ bool smallestIn(const std::set<std::uint64_t>& keys, const std::uint32_t minSize
 TEST(FreeFragmentIndexTest, AnswersAsAnOrderedSet) {
     // Sizes: a few small ones (3 is the smallest fragment), and two beyond the runs.
     const std::uint32_t sizes[] = {3, 4, 7, 60, FreeFragmentIndex::kSmallSizes, FreeFragmentIndex::kSmallSizes + 9};
-    for (const unsigned seed : {1U, 2U, 3U}) {
+    // Addresses from a wide range make long runs; from a narrow one, short runs that empty and
+    // fill again (those move a fixed window of slots).
+    const std::pair<unsigned, std::uint32_t> cases[] = {{1, 2000}, {2, 2000}, {3, 2000}, {4, 24}, {5, 24}};
+    for (const auto& [seed, addresses] : cases) {
         FreeFragmentIndex index;
         index.reset();
         std::set<std::uint64_t> keys;
         std::mt19937 random(seed);
-        // Addresses from a small range, so adds land above, below and inside long runs.
+        // Adds land above, below and inside the runs.
         const auto randomEntry = [&] {
-            return Entry{sizes[random() % std::size(sizes)], static_cast<std::uint32_t>(random() % 2000)};
+            return Entry{sizes[random() % std::size(sizes)], static_cast<std::uint32_t>(random() % addresses)};
         };
         for (int step = 0; step < 40000; ++step) {
             const auto kind = random() % 10;
@@ -51,7 +55,7 @@ TEST(FreeFragmentIndexTest, AnswersAsAnOrderedSet) {
                 }
                 if (!taken) {
                     // The heap tries the inline add first.
-                    if (random() % 2 == 0 || !index.addAtEnd(entry)) {
+                    if (random() % 2 == 0 || !index.addInline(entry)) {
                         index.add(entry);
                     }
                     keys.insert(FreeFragmentIndex::keyOf(entry));
