@@ -154,6 +154,9 @@ void replayMissed(Actor* const a) {
 
 void bringBack(Actor* const a) {
     catchUp(a);
+    if (a->animSetAsideAt >= 0) {
+        ++asideChanges;
+    }
     a->animSetAsideAt = -1;
     a->frameDue = Actor::kNoFrameDue;
 }

@@ -22,9 +22,14 @@ inline std::int64_t animationPasses = 0;
 // actor is advanced each pass (a test compares the two).
 inline bool setAsideOffPitch = true;
 
+// Counts every actor set aside or brought back: while it stays, so do the actors the view's pass
+// leaves alone.
+inline std::uint64_t asideChanges = 0;
+
 // Stops advancing a (not hidden) each pass until it is brought up to date.
 inline void setAside(Actor* const a) {
     if (setAsideOffPitch && a->animSetAsideAt < 0 && a->placement != Actor::kPlacementHidden) {
+        ++asideChanges;
         a->animSetAsideAt = animationPasses;
         // The pass no longer advances it: its note of the frame's end must not be taken.
         a->frameDue = Actor::kNoFrameDue;

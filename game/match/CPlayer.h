@@ -91,10 +91,8 @@ public:
     // The animation pass's note of the current frame's duration: while the note above still holds
     // and the frame is dueFrame, a pass that leaves the frame timer below frameDue only moves the
     // timer. Noted only for an actor the pass advances each pass, by the pass and as an animation
-    // starts; kNoFrameDue when nothing is noted, kSetAsideDue while the actor (not the ball) is
-    // set aside, which the pass leaves alone.
+    // starts; kNoFrameDue when nothing is noted.
     static constexpr jint kNoFrameDue = INT32_MIN;
-    static constexpr jint kSetAsideDue = INT32_MIN + 1;
     jint frameDue = kNoFrameDue;
     jint dueFrame = 0;
     // The animation passes count when the view stopped advancing this actor (set aside while

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "game/core/GameStatics.h"
 #include "game/core/PitchCondition.h"
@@ -383,18 +384,6 @@ void checkSetAside([[maybe_unused]] const Actor* const actor) {
 #endif
 }
 
-// In a checked build: an actor marked set aside is one the pass would leave (set aside, neither
-// the ball nor hidden).
-void checkSetAsideMark([[maybe_unused]] const Actor* const actor) {
-#ifndef NDEBUG
-    checkSetAside(actor);
-    if (actor->animSetAsideAt < 0 || actor->kind == kKindBall || actor->placement == Actor::kPlacementHidden) {
-        runtime::log("advanceAnimations: actor %d is marked set aside but is advanced", actor->actorIndex);
-        std::abort();
-    }
-#endif
-}
-
 // animation::advanceNoted; in a checked build, where it advanced the actor, the note's tables
 // must be the pass's and the whole step from the same start must agree, and the actor must be one
 // the pass advances (not the ball, hidden or set aside).
@@ -431,6 +420,68 @@ void checkSetAsideMark([[maybe_unused]] const Actor* const actor) {
 #endif
 }
 
+// Whether the animation pass leaves the actor alone whatever the tick: one set aside (but the
+// ball, which spins whatever), whom the pass only marks so.
+bool leftAlone(const Actor* const actor) {
+    return actor != nullptr && actor->animSetAsideAt >= 0 && actor->kind != kKindBall;
+}
+
+// The slots of the actors the animation pass visits (every slot but those of actors left alone),
+// kept while no actor is set aside or brought back and the actors' array and count stay: about a
+// third of the actors are players off the pitch or scenery set aside, and visiting them only to
+// find that out cost a load and a branch the processor seldom foresaw. Plain ints: each actor is
+// still read through the array.
+class VisitedSlots {
+public:
+    // The slots for the actors of s (count of them), made afresh where the key moved.
+    const std::vector<jint>& refresh(const GameStatics* const s, const jint count) {
+        const runtime::ObjectArray* const actors = s->matchActors;
+        const auto array = reinterpret_cast<std::uintptr_t>(actors);
+        if (asideChanges_ != animation::asideChanges || array_ != array || count_ != count) {
+            asideChanges_ = animation::asideChanges;
+            array_ = array;
+            count_ = count;
+            slots_.clear();
+            for (jint i = 0; i < count; ++i) {
+                if (!leftAlone(static_cast<const Actor*>((*actors)[i]))) {
+                    slots_.push_back(i);
+                }
+            }
+        }
+        checkVisited(actors);
+        return slots_;
+    }
+
+private:
+    // In a checked build: the kept list is the one the actors give now.
+    void checkVisited([[maybe_unused]] const runtime::ObjectArray* const actors) const {
+#if TARNWICK_CHECKED
+        std::size_t at = 0;
+        for (jint i = 0; i < count_; ++i) {
+            if (leftAlone(static_cast<const Actor*>((*actors)[i]))) {
+                continue;
+            }
+            if (at >= slots_.size() || slots_[at] != i) {
+                runtime::log("advanceAnimations: slot %d is missing from the kept list of visited actors", i);
+                std::abort();
+            }
+            ++at;
+        }
+        if (at != slots_.size()) {
+            runtime::log("advanceAnimations: the kept list of visited actors holds an actor left alone");
+            std::abort();
+        }
+#endif
+    }
+
+    std::uint64_t asideChanges_ = ~std::uint64_t{0};
+    std::uintptr_t array_ = 0; // the actors' array, only ever compared
+    jint count_ = -1;
+    std::vector<jint> slots_;
+};
+
+VisitedSlots visitedSlots;
+
 void advanceAnimations(GameStatics* s) {
     const runtime::ObjectArray* const actors = s->matchActors;
     if (actors == nullptr) {
@@ -442,15 +493,13 @@ void advanceAnimations(GameStatics* s) {
     const std::uint32_t epoch = sprites::spriteTablesEpoch;
     const jint count = std::min(s->matchActorCount, actors->length);
     runtime::Object* const* const slots = actors->data();
+    const std::vector<jint>& visited = visitedSlots.refresh(s, count);
+    const jint* const first = visited.data();
+    const jint* const end = first + visited.size();
     const auto pass = [&](const auto outsideMenus, const auto notesHold) {
-        for (jint i = 0; i < count; ++i) {
-            Actor* const actor = static_cast<Actor*>(slots[i]);
+        for (const jint* at = first; at != end; ++at) {
+            Actor* const actor = static_cast<Actor*>(slots[*at]);
             if (actor == nullptr) {
-                continue;
-            }
-            // An actor the pass found set aside stays so until brought back, which drops the mark.
-            if (actor->frameDue == Actor::kSetAsideDue) {
-                checkSetAsideMark(actor);
                 continue;
             }
             // Most actors, most passes: the frame noted at the last pass runs on or gives way.
@@ -472,12 +521,11 @@ void advanceAnimations(GameStatics* s) {
                 }
             } else if (outsideMenus && actor->placement != Actor::kPlacementHidden) {
                 checkSetAside(actor);
-                // A player off the pitch is brought up to date when he comes on or is read.
+                // One set aside (the list leaves them out) is brought up to date when brought
+                // back or read.
                 if (actor->animSetAsideAt < 0) {
                     animation::advanceOutsideMenus(actor, epoch);
                     animation::noteFrameDue(actor, epoch);
-                } else {
-                    actor->frameDue = Actor::kSetAsideDue;
                 }
             }
         }

@@ -461,6 +461,75 @@ TEST_F(MatchViewRecordingTest, ThePassStepsAnActorAsSingleUpdatesDoWhateverChang
     EXPECT_EQ(viewed->animFinished, 1);
 }
 
+// The pass leaves out the actors set aside and follows which those are as actors are set aside
+// and brought back, as one is added and as the view is given its actors in another array: every
+// actor it advances steps as single updates step a twin, and one brought back catches up.
+TEST_F(MatchViewRecordingTest, ThePassFollowsWhichActorsAreSetAsideAsTheyAndTheActorsChange) {
+    GameStatics* s = statics();
+    s->animateActors = 1;
+    sprites::ASprite* const sprite = spriteWithAnimations({3, 2}, 4, 3);
+    constexpr jint kActors = 5;
+    Actor* viewed[kActors] = {};
+    Actor* twins[kActors] = {};
+    const auto add = [&](const jint i) {
+        viewed[i] = addActor(4, 10, 10);
+        twins[i] = runtime::newObject<Actor>();
+        for (Actor* a : {viewed[i], twins[i]}) {
+            a->sprite = sprite;
+            a->animLoops = 1;
+            a->setAnimation(i % 2, 1);
+        }
+    };
+    for (jint i = 0; i < kActors - 1; ++i) {
+        add(i);
+    }
+    const auto state = [](const Actor* a) {
+        return std::array<jint, 4>{a->frame, a->frameTimer, a->frameCode, a->animFinished};
+    };
+    for (jint tick = 0; tick < 40; ++tick) {
+        switch (tick) {
+        case 3:
+            match::animation::setAside(viewed[1]);
+            match::animation::setAside(viewed[2]);
+            break;
+        case 9:
+            match::animation::bringBack(viewed[1]);
+            break;
+        case 12:
+            add(kActors - 1);
+            break;
+        case 15: {
+            // The same actors in another array, each a slot lower (the first last).
+            runtime::ObjectArray* const other = runtime::newObjectArray(52, runtime::kActor);
+            for (jint i = 0; i < s->matchActorCount; ++i) {
+                (*other)[i] = (*s->matchActors)[(i + 1) % s->matchActorCount];
+            }
+            s->matchActors = other;
+            break;
+        }
+        case 20:
+            match::animation::bringBack(viewed[2]);
+            match::animation::setAside(viewed[0]);
+            break;
+        case 30:
+            match::animation::bringBack(viewed[0]);
+            break;
+        default:
+            break;
+        }
+        match::paintMatchView(nullptr);
+        for (jint i = 0; i < kActors; ++i) {
+            if (twins[i] == nullptr) {
+                continue;
+            }
+            twins[i]->updateAnimation();
+            if (viewed[i]->animSetAsideAt < 0) {
+                EXPECT_EQ(state(viewed[i]), state(twins[i])) << "actor " << i << ", tick " << tick;
+            }
+        }
+    }
+}
+
 TEST_F(MatchViewRecordingTest, SkippingLeavesTheMarkerBlockEmptyAndEveryTickCommitsOneRecord) {
     GameStatics* s = statics();
     addActor(4, 10, 10);
