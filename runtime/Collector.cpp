@@ -27,10 +27,15 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <tuple>
+#if TARNWICK_CHECKED
+#include <unordered_set>
+#endif
 #include <utility>
 #include <vector>
 
@@ -570,6 +575,20 @@ private:
     // through the exact roots alone.
     void takeSnapshot();
     bool buildSpanningTree(const VirtualMemoryManager* heap, std::size_t rootCount);
+#if TARNWICK_CHECKED
+    // After a collection the proof decided, the full marking from the same state, made by a
+    // walk of its own that writes no mark (a set of the objects reached): whatever the proof
+    // keeps, frees or counts differently stops the program with the object's class and address.
+    void checkProofAgainstFullMarking(jint flags);
+    void checkExactRoots();
+    // Reaches object and what it reaches (asRoot: as a root the full marking asks whether its
+    // construction began).
+    void checkReach(Object* object, bool asRoot);
+    std::unordered_set<const Object*> m_checkReached;
+    std::vector<const Object*> m_checkWork;
+    jint m_checkExactInSpan = 0;
+    bool m_checkScan = false;
+#endif
 
     ObjectManager& m_manager;
     bool m_collecting = false;
@@ -607,7 +626,12 @@ private:
     // The collections the snapshot spared a marking, the full markings to pass before the next
     // snapshot (grown while snapshots do not pay), and those passed so far.
     static constexpr jint kSnapshotPayback = 4;
+#if TARNWICK_CHECKED
+    // Checked builds never pause: every collection that can take the proof does, and is checked.
+    static constexpr jint kLongestSnapshotPause = 0;
+#else
     static constexpr jint kLongestSnapshotPause = 15;
+#endif
     jint m_snapshotUses = 0;
     jint m_snapshotPause = 0;
     jint m_snapshotWait = 0;
@@ -1237,6 +1261,116 @@ void Collector::reachYoung(Object* const object, const bool byStack) {
     return true;
 }
 
+#if TARNWICK_CHECKED
+namespace {
+// Stops the program with the message, on the standard error too: a log sink or an unflushed
+// standard output would lose it.
+[[noreturn]] __attribute__((format(printf, 1, 2))) void checkFailed(const char* format, ...) {
+    char message[kLogBufferSize];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof message, format, arguments);
+    va_end(arguments);
+    log("%s", message);
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", message);
+    std::abort();
+}
+} // namespace
+
+void Collector::checkReach(Object* const object, const bool asRoot) {
+    if (object == nullptr || (asRoot && !isConstructed(object)) || !m_checkReached.insert(object).second) {
+        return;
+    }
+    m_checkWork.push_back(object);
+    while (!m_checkWork.empty()) {
+        const Object* const current = m_checkWork.back();
+        m_checkWork.pop_back();
+        const RefLayout* const layout = layoutOf(current);
+        if (layout == nullptr) {
+            continue;
+        }
+        const auto reach = [this](Object* const held) {
+            if (held != nullptr && m_checkReached.insert(held).second) {
+                m_checkWork.push_back(held);
+            }
+        };
+        if (layout->count == kArrayLayout) {
+            const auto [elements, length] = elementsOf(current);
+            std::for_each(elements, elements + length, reach);
+        } else {
+            for (jint i = 0; i < layout->count; ++i) {
+                Object* field = nullptr;
+                std::memcpy(&field, reinterpret_cast<const char*>(current) + layout->offsets[i], sizeof field);
+                reach(field);
+            }
+        }
+    }
+}
+
+// What the full marking reaches from the exact roots: the statics (stored constructed) and the
+// Application's root fields. Out of the check's frame, like the root marking.
+[[gnu::noinline]] void Collector::checkExactRoots() {
+    if (const StaticClass* block = staticBlockOf(m_manager)) {
+        const jint rootCount = std::clamp(block->rootCount, 0, kStaticRootCapacity);
+        for (jint root = 0; root < rootCount; ++root) {
+            if (Object** const field = block->rootTable[root]) {
+                checkReach(*field, false);
+            }
+        }
+    }
+    if (const Application* application = m_manager.application) {
+        for (Object* const root : applicationRootsOf(application)) {
+            checkReach(root, true);
+        }
+    }
+    m_checkExactInSpan = 0;
+    for (const Object* const object : m_checkReached) {
+        m_checkExactInSpan += static_cast<jint>(reinterpret_cast<std::uintptr_t>(object) - m_countLow < m_countSpan);
+    }
+}
+
+[[gnu::noinline]] void Collector::checkProofAgainstFullMarking(const jint flags) {
+    m_checkReached.clear();
+    checkExactRoots();
+    // The scan's preparation starts the count over: the proof's is kept to compare.
+    const jint provedMarked = m_markedListed;
+    prepareScan();
+    m_markedListed = provedMarked;
+    m_checkScan = true;
+    clearCollectorFrames();
+    scanNativeStack(m_manager);
+    if ((flags & kGcKeepNewest) != 0 && m_manager.count > 0) {
+        checkReach(m_manager.objects[m_manager.count - 1], true);
+    }
+    m_checkScan = false;
+    m_scanReady = false;
+    jint reachedInSpan = 0;
+    for (const Object* const object : m_checkReached) {
+        reachedInSpan += static_cast<jint>(reinterpret_cast<std::uintptr_t>(object) - m_countLow < m_countSpan);
+    }
+    // The sweep keeps a constructed listed object when it carries this collection's number.
+    for (jint i = 0; i < m_manager.count; ++i) {
+        const Object* const object = m_manager.objects[i];
+        if (!isConstructed(object)) {
+            continue;
+        }
+        const bool provedKept = object->mark == m_collectionMark;
+        if (provedKept != m_checkReached.contains(object)) {
+            checkFailed("collector check: the proof %s object %p of class %d, which the full marking %s",
+                        provedKept ? "keeps" : "frees", static_cast<const void*>(object),
+                        static_cast<int>(object->classId), provedKept ? "frees" : "keeps");
+        }
+    }
+    // And what the next collection reads of it: how many it marked, how many the stack first.
+    if (reachedInSpan != m_markedListed || reachedInSpan - m_checkExactInSpan != m_markedByStack) {
+        checkFailed("collector check: the proof counts %d marked, %d by the stack; the full marking %d and %d",
+                    static_cast<int>(m_markedListed), static_cast<int>(m_markedByStack),
+                    static_cast<int>(reachedInSpan), static_cast<int>(reachedInSpan - m_checkExactInSpan));
+    }
+}
+#endif
+
 void Collector::growMarkStack(const jint capacity) {
     auto* objects = static_cast<Object**>(std::realloc(m_stackObjects, sizeof(Object*) * capacity));
     if (objects != nullptr) {
@@ -1554,6 +1688,10 @@ void Collector::traverse(Object* const object, const RefLayout* layout, Object**
     const auto markFound = [this](Object* object) {
         if (m_youngScan) {
             reachYoung(object, true);
+#if TARNWICK_CHECKED
+        } else if (m_checkScan) {
+            checkReach(object, true);
+#endif
         } else if (m_collecting) {
             markRoot(object);
         } else {
@@ -1736,6 +1874,11 @@ void Collector::collect(const jint flags) {
         loadRefLayouts();
         if (collectYoung(flags)) {
             ++m_stats.graphsStood;
+#if TARNWICK_CHECKED
+            // From a frame as clean as the full marking's: no address the proof left behind.
+            clearCollectorFrames();
+            checkProofAgainstFullMarking(flags);
+#endif
         } else {
             prepare();
             // The index was built just below this frame, where the root marking runs next.
