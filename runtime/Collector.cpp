@@ -1036,6 +1036,10 @@ bool Collector::buildSpanningTree(const VirtualMemoryManager* heap, const std::s
         }
     }
     for (const std::uint32_t slot : m_deferredSlots) {
+        // Taken once: a second pass would clear the edge the first made.
+        if (m_snapTree[slot] != kDeferred) {
+            continue;
+        }
         m_snapTree[slot] = 0;
         reachFrom(slot, slot + 1);
     }
@@ -1155,7 +1159,14 @@ void Collector::noteVolatileSlot(const Object* object, const std::size_t slot, c
     if (m_snapTree[slot] != kTreeEdge) {
         return;
     }
-    if (m_volatileSlots.size() == kMostVolatileSlots) {
+    // A slot noted again moves to the newest end rather than being listed twice.
+    const auto known =
+        std::find_if(m_volatileSlots.begin(), m_volatileSlots.end(), [&](const VolatileSlot& noted) {
+            return noted.object == object && noted.index == index;
+        });
+    if (known != m_volatileSlots.end()) {
+        m_volatileSlots.erase(known);
+    } else if (m_volatileSlots.size() == kMostVolatileSlots) {
         m_volatileSlots.erase(m_volatileSlots.begin());
     }
     m_volatileSlots.push_back({object, index});

@@ -1366,6 +1366,34 @@ TEST_F(CollectorTest, CollectionsThatSkipMarkingFreeWhatAFullMarkingWould) {
     }
 }
 
+// A slot of the graph that changed on a tree edge twice is taken last, once: the tree still rests
+// on it where it alone reaches an object, so when it lets go the object is freed, not kept.
+TEST_F(CollectorTest, AnObjectReachedOnlyThroughASlotThatKeptChangingIsFreedWhenTheSlotLetsGo) {
+    buildSharedGraph(statics(), &releases);
+    statics()->second = nullptr;
+    // Collections enough for a full marking to record the graph and for the proof to pay back.
+    const auto settle = [this](const char* name) {
+        const std::uint64_t proved = manager()->collectionStats().graphsStood;
+        for (int i = 0; i < 6; ++i) {
+            clearDeadStack();
+            manager()->gc(0);
+        }
+        EXPECT_GT(manager()->collectionStats().graphsStood, proved) << name;
+    };
+    settle("built");
+    // Each exchange changes A's first slot while it is a tree edge.
+    swapChildrenOfFirst(statics());
+    settle("exchanged once");
+    swapChildrenOfFirst(statics());
+    settle("exchanged twice");
+    EXPECT_EQ(releases, 0);
+    // Now B is held by A's first slot alone.
+    nodeIn(statics()->first)->left = nullptr;
+    clearDeadStack();
+    manager()->gc(0);
+    EXPECT_EQ(releases, 1);
+}
+
 // Switched on in a running runtime, stress mode collects at the very next allocation of each
 // kind, object or buffer, though the heaps had room to cut them at once; switched off, they are
 // cut without a collection again.
