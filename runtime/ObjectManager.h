@@ -38,6 +38,9 @@ struct CollectionStats {
     std::uint64_t nanoseconds = 0;  // spent inside them
     std::uint64_t objectsMade = 0;  // objects listed since the manager was made
     std::uint64_t objectsFreed = 0; // objects the sweeps freed
+    // Collections that proved every object the last full marking reached still reached, and
+    // marked only among the objects listed since.
+    std::uint64_t graphsStood = 0;
 };
 
 class ObjectManager {

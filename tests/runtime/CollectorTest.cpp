@@ -1311,6 +1311,89 @@ TEST_F(CollectorTest, ACollectionStandsForTheNextOnlyWhenItsExactRootsKeptAllAnd
     setGcStress(false);
 }
 
+// Node A in the first static holds B (left) and C (right); the second static names B as well.
+[[gnu::noinline]] void buildSharedGraph(TestStatics* statics, jint* releases) {
+    auto* a = newObject<Node>(releases);
+    statics->first = a;
+    a->left = newObject<Node>(releases);
+    a->right = newObject<Node>(releases);
+    statics->second = a->left;
+}
+Node* nodeIn(const StaticRef<Object>& field) {
+    return static_cast<Node*>(static_cast<Object*>(field));
+}
+[[gnu::noinline]] void storeNewNodeInThird(TestStatics* statics, jint* releases) {
+    statics->third = newObject<Node>(releases);
+}
+[[gnu::noinline]] void swapChildrenOfFirst(TestStatics* statics) {
+    std::swap(nodeIn(statics->first)->left, nodeIn(statics->first)->right);
+}
+
+// A collection after one whose exact roots kept every listed object proves that what that one
+// reached is reached still and asks only about the objects listed since; where the proof fails
+// (a slot it rests on changed), it marks everything. Either way it frees exactly the unreachable.
+TEST_F(CollectorTest, CollectionsThatSkipMarkingFreeWhatAFullMarkingWould) {
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        jint releases; // after the step's collection
+        bool proved;   // the step's collection kept the earlier objects without marking them
+    };
+    const Step steps[] = {
+        {"nothing changed", [] {}, 0, true},
+        {"a second path to B dropped", [this] { statics()->second = nullptr; }, 0, true},
+        {"an object made since, stored", [this] { storeNewNodeInThird(statics(), &releases); }, 0, true},
+        {"nothing changed, that object still held", [] {}, 0, true},
+        {"that object dropped", [this] { statics()->third = nullptr; }, 1, true},
+        {"garbage made since", [this] { makeGarbage(&releases, 3); }, 4, true},
+        {"the paths to B and C exchanged", [this] { swapChildrenOfFirst(statics()); }, 4, false},
+        {"nothing changed after a full marking", [] {}, 4, true},
+        {"the only path to B dropped", [this] { nodeIn(statics()->first)->right = nullptr; }, 5, false},
+        {"the root of A and C dropped", [this] { statics()->first = nullptr; }, 7, false},
+    };
+    buildSharedGraph(statics(), &releases);
+    clearDeadStack();
+    manager()->gc(0);
+    clearDeadStack();
+    manager()->gc(0);
+    for (const Step& step : steps) {
+        step.change();
+        const std::uint64_t proved = manager()->collectionStats().graphsStood;
+        clearDeadStack();
+        manager()->gc(0);
+        EXPECT_EQ(releases, step.releases) << step.name;
+        EXPECT_EQ(manager()->collectionStats().graphsStood, proved + (step.proved ? 1 : 0)) << step.name;
+    }
+}
+
+// A slot of the graph that changed on a tree edge twice is taken last, once: the tree still rests
+// on it where it alone reaches an object, so when it lets go the object is freed, not kept.
+TEST_F(CollectorTest, AnObjectReachedOnlyThroughASlotThatKeptChangingIsFreedWhenTheSlotLetsGo) {
+    buildSharedGraph(statics(), &releases);
+    statics()->second = nullptr;
+    // Collections enough for a full marking to record the graph and for the proof to pay back.
+    const auto settle = [this](const char* name) {
+        const std::uint64_t proved = manager()->collectionStats().graphsStood;
+        for (int i = 0; i < 6; ++i) {
+            clearDeadStack();
+            manager()->gc(0);
+        }
+        EXPECT_GT(manager()->collectionStats().graphsStood, proved) << name;
+    };
+    settle("built");
+    // Each exchange changes A's first slot while it is a tree edge.
+    swapChildrenOfFirst(statics());
+    settle("exchanged once");
+    swapChildrenOfFirst(statics());
+    settle("exchanged twice");
+    EXPECT_EQ(releases, 0);
+    // Now B is held by A's first slot alone.
+    nodeIn(statics()->first)->left = nullptr;
+    clearDeadStack();
+    manager()->gc(0);
+    EXPECT_EQ(releases, 1);
+}
+
 // Switched on in a running runtime, stress mode collects at the very next allocation of each
 // kind, object or buffer, though the heaps had room to cut them at once; switched off, they are
 // cut without a collection again.
