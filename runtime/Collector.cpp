@@ -586,6 +586,8 @@ private:
     void checkReach(Object* object, bool asRoot);
     std::unordered_set<const Object*> m_checkReached;
     std::vector<const Object*> m_checkWork;
+    static constexpr jint kProofCheckInterval = 16;
+    jint m_proofsUnchecked = 0;
     jint m_checkExactInSpan = 0;
     bool m_checkScan = false;
 #endif
@@ -624,14 +626,14 @@ private:
     static constexpr std::uint8_t kDeferred = 3;
     bool m_snapshotValid = false;
     // The collections the snapshot spared a marking, the full markings to pass before the next
-    // snapshot (grown while snapshots do not pay), and those passed so far.
-    static constexpr jint kSnapshotPayback = 4;
-#if TARNWICK_CHECKED
-    // Checked builds never pause: every collection that can take the proof does, and is checked.
-    static constexpr jint kLongestSnapshotPause = 0;
-#else
-    static constexpr jint kLongestSnapshotPause = 15;
-#endif
+    // snapshot, and those passed so far. A snapshot costs about two and a half markings and a
+    // proof spares half of one: it pays after kSnapshotPayback proofs. A snapshot is taken only
+    // after kSettledCollections collections in a row found the heap settled (see
+    // volatileRootsMoved), which the menus rarely do and a match mostly does; the pause doubles
+    // after each snapshot that did not pay, and halves for each kSnapshotPayback proofs of one
+    // that did.
+    static constexpr jint kSnapshotPayback = 5;
+    static constexpr jint kLongestSnapshotPause = 255;
     jint m_snapshotUses = 0;
     jint m_snapshotPause = 0;
     jint m_snapshotWait = 0;
@@ -653,6 +655,13 @@ private:
     // they hold is reached through steadier slots where it can be.
     std::array<std::uint64_t, kStaticRootCapacity / 64> m_volatileRoots = {};
     const StaticClass* m_volatileRootsBlock = nullptr;
+    // The addresses those statics held at the start of the last collection, compared only. A
+    // collection finds the heap settled when none of them changed since the last and at most
+    // half as many objects as a proof takes were listed: the run of such collections so far.
+    std::array<std::uintptr_t, kStaticRootCapacity> m_volatileSeen = {};
+    bool volatileRootsMoved();
+    static constexpr jint kSettledCollections = 8;
+    jint m_settledCollections = 0;
     // Likewise the objects' slots found changed on a tree edge (the object and the slot's place
     // in its layout), the latest kMostVolatileSlots.
     struct VolatileSlot {
@@ -1172,6 +1181,27 @@ void Collector::noteVolatileSlot(const Object* object, const std::size_t slot, c
     m_volatileSlots.push_back({object, index});
 }
 
+// Whether a static found changed on a tree edge before holds another address than at the last
+// call; notes what each holds now.
+bool Collector::volatileRootsMoved() {
+    const StaticClass* block = staticBlockOf(m_manager);
+    if (block == nullptr || block != m_volatileRootsBlock) {
+        return false;
+    }
+    const auto rootCount = static_cast<std::size_t>(std::clamp(block->rootCount, 0, kStaticRootCapacity));
+    bool moved = false;
+    for (std::size_t word = 0; word * 64 < rootCount; ++word) {
+        for (std::uint64_t bits = m_volatileRoots[word]; bits != 0; bits &= bits - 1) {
+            const std::size_t root = word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+            Object** const field = root < rootCount ? block->rootTable[root] : nullptr;
+            const auto now = reinterpret_cast<std::uintptr_t>(field != nullptr ? *field : nullptr);
+            moved = moved || now != m_volatileSeen[root];
+            m_volatileSeen[root] = now;
+        }
+    }
+    return moved;
+}
+
 bool Collector::isYoung(const Object* object) const {
     return std::binary_search(m_young.begin(), m_young.end(), object);
 }
@@ -1463,6 +1493,24 @@ const void* stackBase() {
         recordStackBase();
     }
     return recordedStackBase;
+}
+
+namespace {
+// -1 until TARNWICK_GC_PROVE_ALL is read, then 0 (off) or 1 (on); setProveEveryCollection
+// overrides it.
+int proveEveryCollectionMode = -1;
+} // namespace
+
+bool proveEveryCollection() {
+    if (proveEveryCollectionMode < 0) {
+        const char* value = std::getenv("TARNWICK_GC_PROVE_ALL");
+        proveEveryCollectionMode = value != nullptr && value[0] != '\0' && std::strcmp(value, "0") != 0 ? 1 : 0;
+    }
+    return proveEveryCollectionMode == 1;
+}
+
+void setProveEveryCollection(const bool on) {
+    proveEveryCollectionMode = on ? 1 : 0;
 }
 
 bool detail::readGcStress() {
@@ -1873,7 +1921,10 @@ void Collector::collect(const jint flags) {
     detail::activeCollections = detail::activeCollections + 1;
     m_deepMarkReported = false;
     const auto start = std::chrono::steady_clock::now();
-    m_stats.objectsMade += listedSince(m_listedAfterSweep);
+    const std::uint64_t listedSinceLast = listedSince(m_listedAfterSweep);
+    m_stats.objectsMade += listedSinceLast;
+    const bool settled = !volatileRootsMoved() && listedSinceLast <= static_cast<std::uint64_t>(kMostYoung / 2);
+    m_settledCollections = settled ? m_settledCollections + 1 : 0;
     Application* application = m_manager.application;
     if (application != nullptr) {
         application->pushName("ObjectManager::gc()");
@@ -1886,9 +1937,14 @@ void Collector::collect(const jint flags) {
         if (collectYoung(flags)) {
             ++m_stats.graphsStood;
 #if TARNWICK_CHECKED
-            // From a frame as clean as the full marking's: no address the proof left behind.
-            clearCollectorFrames();
-            checkProofAgainstFullMarking(flags);
+            // Every kProofCheckInterval-th proof, or each one when asked: beside nearly every
+            // collection of a stressed run the comparison would make it several times slower.
+            if (++m_proofsUnchecked >= kProofCheckInterval || proveEveryCollection()) {
+                m_proofsUnchecked = 0;
+                // From a frame as clean as the full marking's: no address the proof left behind.
+                clearCollectorFrames();
+                checkProofAgainstFullMarking(flags);
+            }
 #endif
         } else {
             prepare();
@@ -1902,15 +1958,18 @@ void Collector::collect(const jint flags) {
     m_scanReady = false;
     sweep(freeAll);
     if (marked) {
-        // A snapshot costs about two markings: after one that spared fewer than that, the next
-        // few full markings take none.
-        if (m_snapshotValid) {
-            m_snapshotPause = m_snapshotUses >= kSnapshotPayback ? 0 : std::min(2 * m_snapshotPause + 1, kLongestSnapshotPause);
+        if (proveEveryCollection()) {
+            m_snapshotPause = 0;
+        } else if (m_snapshotValid) {
+            m_snapshotPause = m_snapshotUses >= kSnapshotPayback
+                                  ? m_snapshotPause >> std::min(m_snapshotUses / kSnapshotPayback, 31)
+                                  : std::min(2 * m_snapshotPause + 1, kLongestSnapshotPause);
         }
         m_snapshotValid = false;
         m_snapshotUses = 0;
-        if (m_keptWhatExactRootsReach && !m_deepMarkReported) {
-            if (m_snapshotPause > m_snapshotWait) {
+        if (m_keptWhatExactRootsReach && !m_deepMarkReported &&
+            (m_settledCollections >= kSettledCollections || proveEveryCollection())) {
+            if (m_snapshotPause > m_snapshotWait && !proveEveryCollection()) {
                 ++m_snapshotWait;
             } else {
                 m_snapshotWait = 0;

@@ -83,6 +83,13 @@ private:
     Collector* m_collector = nullptr;
 };
 
+// Whether every full marking that can record the graph does, whatever the snapshots paid
+// lately, and checked builds make the full marking beside every collection the record's proof
+// decided instead of a sample of them. Off unless TARNWICK_GC_PROVE_ALL is set to a non-zero
+// value (a deliberate run that checks every proof), or switched here (the collector's tests).
+bool proveEveryCollection();
+void setProveEveryCollection(bool on);
+
 namespace detail {
 // Nonzero while the runtime allocates or frees memory (activeAllocations) or collects
 // (activeCollections), for a sampling profiler whose signal handler reads them on the same

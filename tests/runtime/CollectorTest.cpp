@@ -92,6 +92,11 @@ struct Builder : Object {
 
 class CollectorTest : public gctest::CollectedRuntimeTest {
 protected:
+    // Every collection that can stand on the last full marking's record does, and checked
+    // builds compare each such collection with a full marking: the cases see the proof at
+    // work wherever it applies, not where it lately paid.
+    CollectorTest() { setProveEveryCollection(true); }
+    ~CollectorTest() override { setProveEveryCollection(false); }
     jint emptyLines() const { return static_cast<jint>(log.count("")); }
 };
 
@@ -1392,6 +1397,30 @@ TEST_F(CollectorTest, AnObjectReachedOnlyThroughASlotThatKeptChangingIsFreedWhen
     clearDeadStack();
     manager()->gc(0);
     EXPECT_EQ(releases, 1);
+}
+
+// Left to itself, the collector records the graph only once collections in a row found the heap
+// settled: while each collection finds many objects made since, none proves anything; once they
+// stop, a run of quiet collections is proved again, and a record stands while fewer objects than
+// a proof takes are made between collections.
+TEST_F(CollectorTest, CollectionsStandOnARecordOnlyOnceTheHeapSettles) {
+    setProveEveryCollection(false);
+    buildSharedGraph(statics(), &releases);
+    const auto collect = [this](const jint rounds, const jint garbage) {
+        const std::uint64_t proved = manager()->collectionStats().graphsStood;
+        for (jint i = 0; i < rounds; ++i) {
+            makeGarbage(&releases, garbage);
+            clearDeadStack();
+            manager()->gc(0);
+        }
+        return manager()->collectionStats().graphsStood - proved;
+    };
+    EXPECT_EQ(collect(40, 50), 0U) << "many objects made before each collection";
+    EXPECT_EQ(releases, 40 * 50);
+    EXPECT_GT(collect(40, 0), 20U) << "nothing made";
+    EXPECT_EQ(collect(40, 20), 40U) << "a few made";
+    EXPECT_EQ(collect(40, 100), 0U) << "more made than a proof takes";
+    EXPECT_EQ(releases, 40 * 50 + 40 * 20 + 40 * 100);
 }
 
 // Switched on in a running runtime, stress mode collects at the very next allocation of each
