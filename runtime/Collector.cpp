@@ -603,8 +603,10 @@ private:
     // The number of the running collection, or of the last one between collections.
     std::uint8_t m_collectionMark = kFirstCollectionMark;
     // The objects whose reference slots the running collection's marking read, each once, in
-    // the order it first looked inside them.
+    // the order it first looked inside them; kept only when the marking may take a snapshot
+    // (m_recordVisited), since most markings take none.
     std::vector<Object*> m_visited;
+    bool m_recordVisited = false;
     // The reference graph as the last collection found it when its exact roots reached every
     // listed object (m_snapshotValid): the listed count, the block and layouts it was read with,
     // the static fields' addresses; then in m_snapSlots the values of the statics and of the
@@ -1605,7 +1607,9 @@ void Collector::traverse(Object* const object, const RefLayout* layout, Object**
             found->mark = collectionMark;
             markedListed += listed(found);
             if (const RefLayout* const rootLayout = layoutOf(found)) {
-                m_visited.push_back(found);
+                if (m_recordVisited) {
+                    m_visited.push_back(found);
+                }
                 current = found;
                 layout = rootLayout;
                 next = 0;
@@ -1619,7 +1623,7 @@ void Collector::traverse(Object* const object, const RefLayout* layout, Object**
         m_markedListed += markedListed;
         return;
     }
-    if (object != nullptr) {
+    if (object != nullptr && m_recordVisited) {
         m_visited.push_back(object);
     }
     for (;;) {
@@ -1707,7 +1711,9 @@ void Collector::traverse(Object* const object, const RefLayout* layout, Object**
                 stackNext[2 * top + 1] = level - 1;
                 ++top;
             }
-            m_visited.push_back(child);
+            if (m_recordVisited) {
+                m_visited.push_back(child);
+            }
             current = child;
             layout = childLayout;
             next = 0;
@@ -1951,7 +1957,12 @@ void Collector::collect(const jint flags) {
             // The index was built just below this frame, where the root marking runs next.
             clearCollectorFrames();
             m_visited.clear();
+            // The pause changes below only when this collection's proof failed.
+            m_recordVisited = proveEveryCollection() ||
+                              (m_settledCollections >= kSettledCollections &&
+                               (m_snapshotValid || m_snapshotPause <= m_snapshotWait));
             markRoots(flags);
+            m_recordVisited = false;
             marked = true;
         }
     }
@@ -1971,7 +1982,7 @@ void Collector::collect(const jint flags) {
             (m_settledCollections >= kSettledCollections || proveEveryCollection())) {
             if (m_snapshotPause > m_snapshotWait && !proveEveryCollection()) {
                 ++m_snapshotWait;
-            } else {
+            } else if (!m_visited.empty()) {
                 m_snapshotWait = 0;
                 takeSnapshot();
             }
