@@ -81,7 +81,8 @@ private:
 
 // The counters of a run of the game: begin() and end() bracket the part measured; report() puts
 // them beside the benchmark's own, per run: collections, gc_time_share (the part of the measured
-// seconds spent inside collections), objects_made, objects_freed, alloc_share and alloc_gc_share
+// seconds spent inside collections), objects_made, objects_freed, graphs_stood (collections that
+// proved the last full marking's objects still reached and marked only those listed since), alloc_share and alloc_gc_share
 // (sampled: allocation outside collections, and allocation and collection together), and the
 // most each heap held over the runs (object_heap_peak_MB, secondary_heap_peak_MB).
 class RuntimeCounters {
@@ -97,6 +98,7 @@ public:
         m_counted.nanoseconds += after.nanoseconds - m_before.nanoseconds;
         m_counted.objectsMade += after.objectsMade - m_before.objectsMade;
         m_counted.objectsFreed += after.objectsFreed - m_before.objectsFreed;
+        m_counted.graphsStood += after.graphsStood - m_before.graphsStood;
         if (const runtime::Application* application = runtime::Application::getInstance()) {
             m_objectHeapPeak = std::max(m_objectHeapPeak, peakOf(application->objectHeap));
             m_secondaryHeapPeak = std::max(m_secondaryHeapPeak, peakOf(application->secondaryHeap));
@@ -112,6 +114,7 @@ public:
         }
         state.counters["objects_made"] = static_cast<double>(m_counted.objectsMade) / runs;
         state.counters["objects_freed"] = static_cast<double>(m_counted.objectsFreed) / runs;
+        state.counters["graphs_stood"] = static_cast<double>(m_counted.graphsStood) / runs;
         state.counters["alloc_share"] = m_sampler.allocationShare();
         state.counters["alloc_gc_share"] = m_sampler.togetherShare();
         state.counters["object_heap_peak_MB"] = m_objectHeapPeak;

@@ -25,10 +25,17 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <tuple>
+#if TARNWICK_CHECKED
+#include <unordered_set>
+#endif
 #include <utility>
 #include <vector>
 
@@ -556,6 +563,34 @@ private:
                                                                    : m_manager.count);
     }
     void growMarkStack(jint capacity);
+    // Whether the snapshot's proof holds: every tree edge holds what it held, and every other
+    // slot the snapshot recorded holds null, an object the snapshot's marking reached or one
+    // listed since (reached through it, with what it reaches of those listed since).
+    bool graphStands();
+    bool isYoung(const Object* object) const;
+    void noteVolatileSlot(const Object* object, std::size_t slot, std::uint32_t index);
+    void reachYoung(Object* object, bool byStack);
+    bool collectYoung(jint flags);
+    // Records the graph the marking just read, after a collection that kept every listed object
+    // through the exact roots alone.
+    void takeSnapshot();
+    bool buildSpanningTree(const VirtualMemoryManager* heap, std::size_t rootCount);
+#if TARNWICK_CHECKED
+    // After a collection the proof decided, the full marking from the same state, made by a
+    // walk of its own that writes no mark (a set of the objects reached): whatever the proof
+    // keeps, frees or counts differently stops the program with the object's class and address.
+    void checkProofAgainstFullMarking(jint flags);
+    void checkExactRoots();
+    // Reaches object and what it reaches (asRoot: as a root the full marking asks whether its
+    // construction began).
+    void checkReach(Object* object, bool asRoot);
+    std::unordered_set<const Object*> m_checkReached;
+    std::vector<const Object*> m_checkWork;
+    static constexpr jint kProofCheckInterval = 16;
+    jint m_proofsUnchecked = 0;
+    jint m_checkExactInSpan = 0;
+    bool m_checkScan = false;
+#endif
 
     ObjectManager& m_manager;
     bool m_collecting = false;
@@ -567,6 +602,95 @@ private:
     const VirtualMemoryManager* m_scanHeap = nullptr;
     // The number of the running collection, or of the last one between collections.
     std::uint8_t m_collectionMark = kFirstCollectionMark;
+    // The objects whose reference slots the running collection's marking read, each once, in
+    // the order it first looked inside them; kept only when the marking may take a snapshot
+    // (m_recordVisited), since most markings take none.
+    std::vector<Object*> m_visited;
+    bool m_recordVisited = false;
+    // The reference graph as the last collection found it when its exact roots reached every
+    // listed object (m_snapshotValid): the listed count, the block and layouts it was read with,
+    // the static fields' addresses; then in m_snapSlots the values of the statics and of the
+    // Application's root fields, followed by the slots of each object marking looked inside
+    // (m_snapObjects), in layout order (an array's length first, then its elements). m_snapTree
+    // tells, per slot, kTreeEdge for the edges of a spanning tree of what the roots reached,
+    // kLengthWord for an array's length, 0 for the rest.
+    //
+    // While every tree edge holds its recorded value, the exact roots still reach every object
+    // the recorded marking reached, which were every object listed then (the list's first
+    // m_snapCount: the sweeps since kept them all). While every other slot holds null, one of
+    // those or an object listed since, the exact roots reach nothing else of what was listed
+    // then, and of the objects listed since exactly those found through such slots and through
+    // each other. So a collection decides as a full marking would, asking only about the objects
+    // listed since (collectYoung), and never reads the objects that hold no references.
+    static constexpr std::uint8_t kTreeEdge = 1;
+    static constexpr std::uint8_t kLengthWord = 2;
+    // A slot found changed on a tree edge before, while the spanning tree is built: taken last.
+    static constexpr std::uint8_t kDeferred = 3;
+    bool m_snapshotValid = false;
+    // The collections the snapshot spared a marking, the full markings to pass before the next
+    // snapshot, and those passed so far. A snapshot costs about two and a half markings and a
+    // proof spares half of one: it pays after kSnapshotPayback proofs. A snapshot is taken only
+    // after kSettledCollections collections in a row found the heap settled (see
+    // volatileRootsMoved), which the menus rarely do and a match mostly does; the pause doubles
+    // after each snapshot that did not pay, and halves for each kSnapshotPayback proofs of one
+    // that did.
+    static constexpr jint kSnapshotPayback = 5;
+    static constexpr jint kLongestSnapshotPause = 255;
+    jint m_snapshotUses = 0;
+    jint m_snapshotPause = 0;
+    jint m_snapshotWait = 0;
+    jint m_snapCount = 0;
+    const Application* m_snapApplication = nullptr;
+    const StaticClass* m_snapBlock = nullptr;
+    std::uint64_t m_snapLayoutsVersion = 0;
+    std::vector<Object**> m_snapRootFields;
+    std::vector<Object*> m_snapSlots;
+    std::vector<std::uint8_t> m_snapTree;
+    std::vector<Object*> m_snapObjects;
+    // Where each of m_snapObjects' slots lie in m_snapSlots.
+    struct SlotRange {
+        std::uint32_t begin;
+        std::uint32_t end;
+    };
+    std::vector<SlotRange> m_snapRanges;
+    // The statics found changed on a tree edge: the spanning tree takes them last, so that what
+    // they hold is reached through steadier slots where it can be.
+    std::array<std::uint64_t, kStaticRootCapacity / 64> m_volatileRoots = {};
+    const StaticClass* m_volatileRootsBlock = nullptr;
+    // The addresses those statics held at the start of the last collection, compared only. A
+    // collection finds the heap settled when none of them changed since the last and at most
+    // half as many objects as a proof takes were listed: the run of such collections so far.
+    std::array<std::uintptr_t, kStaticRootCapacity> m_volatileSeen = {};
+    bool volatileRootsMoved();
+    static constexpr jint kSettledCollections = 8;
+    jint m_settledCollections = 0;
+    // Likewise the objects' slots found changed on a tree edge (the object and the slot's place
+    // in its layout), the latest kMostVolatileSlots.
+    struct VolatileSlot {
+        const Object* object;
+        std::uint32_t index;
+    };
+    static constexpr std::size_t kMostVolatileSlots = 32;
+    std::vector<VolatileSlot> m_volatileSlots;
+    std::vector<std::uint32_t> m_deferredSlots;
+    // The spanning tree's bits over the object heap's words, clear between snapshots, and the
+    // open-addressed index of m_snapObjects it uses.
+    std::vector<std::uint64_t> m_treeSeen;
+    std::vector<std::uint64_t> m_treeHolders;
+    std::vector<std::uint32_t> m_treeIndex;
+    std::vector<std::uint32_t> m_treeWork;
+    std::vector<std::uint8_t> m_treeVisited;
+    // The objects listed since the snapshot (sorted by address), which of them the running
+    // collection reached, how many first from the stack, and whether one held something neither
+    // listed since nor reached by the snapshot's marking. More than kMostYoung, and a full
+    // marking is cheaper.
+    static constexpr jint kMostYoung = 64;
+    std::vector<Object*> m_young;
+    std::vector<std::uint8_t> m_youngReached;
+    std::vector<const Object*> m_youngWork;
+    jint m_youngByStack = 0;
+    bool m_youngFailed = false;
+    bool m_youngScan = false;
     HeapIndex m_index;
     ViewCache m_views;
     RefLayout m_layouts[kClassCount];
@@ -591,6 +715,8 @@ private:
     // The last collection kept exactly what its exact roots reach and gave the list back as it
     // found it but for the dead: no release slot ran, nothing was listed, no exception pending.
     bool m_stands = false;
+    // The same, whatever exception is pending: the survivors are what the exact roots reach.
+    bool m_keptWhatExactRootsReach = false;
     // The object heap's span, where every listed object lives, and the objects in it that this
     // collection marked: when that is every listed object, the sweep would keep the list as it
     // is and free nothing. An empty span (no object heap) counts nothing.
@@ -688,6 +814,606 @@ void Collector::loadRefLayouts() {
     }
 }
 
+namespace {
+
+// Wipes the dead stack below the caller (defined with the wipes below).
+void clearCollectorFrames();
+
+// An object array's elements and their count as marking reads them: none while the array's
+// storage is not allocated yet.
+std::pair<Object* const*, jint> elementsOf(const Object* object) {
+    const auto* array = static_cast<const Array*>(object);
+    auto* const* elements = static_cast<Object* const*>(array->elements);
+    return {elements, elements != nullptr ? std::max(array->length, 0) : 0};
+}
+
+// The Application's fields that are roots, in the order the root marking takes them.
+constexpr std::size_t kApplicationRoots = 6;
+std::array<Object*, kApplicationRoots> applicationRootsOf(const Application* application) {
+    return {application->m_midlet,      application->currentDisplayable, application->screenImage,
+            application->m_screenGraphics, application->decodingBuffer,  application->pendingException};
+}
+
+} // namespace
+
+void Collector::takeSnapshot() {
+    m_snapshotValid = false;
+    const Application* application = m_manager.application;
+    const StaticClass* block = staticBlockOf(m_manager);
+    const VirtualMemoryManager* heap = objectHeapOf(m_manager);
+    if (application == nullptr || block == nullptr || heap == nullptr) {
+        return;
+    }
+    if (block != m_volatileRootsBlock) {
+        m_volatileRoots = {};
+        m_volatileRootsBlock = block;
+    }
+    const auto rootCount = static_cast<std::size_t>(std::clamp(block->rootCount, 0, kStaticRootCapacity));
+    m_snapRootFields.assign(block->rootTable, block->rootTable + rootCount);
+    m_snapSlots.resize(rootCount + kApplicationRoots);
+    Object** const slots = m_snapSlots.data();
+    for (std::size_t root = 0; root < rootCount; ++root) {
+        // The proof reads every static through its address: a table with a hole is not recorded.
+        if (m_snapRootFields[root] == nullptr) {
+            return;
+        }
+        slots[root] = *m_snapRootFields[root];
+    }
+    const std::array<Object*, kApplicationRoots> applicationRoots = applicationRootsOf(application);
+    std::copy(applicationRoots.begin(), applicationRoots.end(), slots + rootCount);
+    m_snapObjects.assign(m_visited.begin(), m_visited.end());
+    m_snapRanges.clear();
+    for (const Object* const object : m_snapObjects) {
+        const RefLayout& layout = *layoutOf(object);
+        if (layout.count == kArrayLayout) {
+            const auto [elements, length] = elementsOf(object);
+            m_snapSlots.push_back(reinterpret_cast<Object*>(static_cast<std::uintptr_t>(length)));
+            const auto start = static_cast<std::uint32_t>(m_snapSlots.size());
+            m_snapSlots.insert(m_snapSlots.end(), elements, elements + length);
+            m_snapRanges.push_back({start, static_cast<std::uint32_t>(m_snapSlots.size())});
+        } else {
+            const auto start = static_cast<std::uint32_t>(m_snapSlots.size());
+            m_snapSlots.resize(start + static_cast<std::size_t>(layout.count));
+            Object** const fields = m_snapSlots.data() + start;
+            for (jint i = 0; i < layout.count; ++i) {
+                std::memcpy(fields + i, reinterpret_cast<const char*>(object) + layout.offsets[i], sizeof *fields);
+            }
+            m_snapRanges.push_back({start, static_cast<std::uint32_t>(m_snapSlots.size())});
+        }
+    }
+    m_snapTree.assign(m_snapSlots.size(), 0);
+    for (std::size_t i = 0; i < m_snapObjects.size(); ++i) {
+        if (layoutOf(m_snapObjects[i])->count == kArrayLayout) {
+            m_snapTree[m_snapRanges[i].begin - 1] = kLengthWord;
+        }
+    }
+    if (!buildSpanningTree(heap, rootCount)) {
+        return;
+    }
+    m_snapCount = m_manager.count;
+    m_snapApplication = application;
+    m_snapBlock = block;
+    m_snapLayoutsVersion = m_layoutsVersion;
+    m_snapshotValid = true;
+}
+
+// Marks in m_snapTree the slots through which a walk of the recorded slots first reaches each
+// object, from the statics not known to change, the Application's fields, then the others. True
+// when it reaches as many objects in the object heap as are listed (every one of them).
+bool Collector::buildSpanningTree(const VirtualMemoryManager* heap, const std::size_t rootCount) {
+    const auto low = reinterpret_cast<std::uintptr_t>(heap->base());
+    const auto span = static_cast<std::uintptr_t>(heap->size());
+    // Two bits a word of the object heap: reached by the walk, and a recorded object starts
+    // there (one whose slots the walk goes on to).
+    const std::size_t bitmapWords = span / kWordSize / 64 + 1;
+    if (m_treeSeen.size() != bitmapWords) {
+        m_treeSeen.assign(bitmapWords, 0);
+        m_treeHolders.assign(bitmapWords, 0);
+    }
+    // The index of the recorded objects by address (open addressing), for the ones the walk
+    // reaches that hold references.
+    const std::size_t objects = m_snapObjects.size();
+    std::size_t indexSize = 64;
+    while (indexSize < 2 * objects) {
+        indexSize *= 2;
+    }
+    constexpr std::uint32_t kEmpty = UINT32_MAX;
+    m_treeIndex.assign(indexSize, kEmpty);
+    const auto hashOf = [indexSize](const Object* object) {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) >> 3) * 0x9E3779B97F4A7C15ULL >>
+                                        40) &
+               (indexSize - 1);
+    };
+    for (std::size_t i = 0; i < objects; ++i) {
+        const Object* const object = m_snapObjects[i];
+        std::size_t at = hashOf(object);
+        while (m_treeIndex[at] != kEmpty) {
+            at = (at + 1) & (indexSize - 1);
+        }
+        m_treeIndex[at] = static_cast<std::uint32_t>(i);
+        const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(object) - low;
+        if (offset < span) {
+            m_treeHolders[offset / kWordSize / 64] |= std::uint64_t{1} << (offset / kWordSize % 64);
+        }
+    }
+    const auto indexOf = [&](const Object* object) -> std::uint32_t {
+        for (std::size_t at = hashOf(object);; at = (at + 1) & (indexSize - 1)) {
+            const std::uint32_t i = m_treeIndex[at];
+            if (i == kEmpty || m_snapObjects[i] == object) {
+                return i;
+            }
+        }
+    };
+    m_treeVisited.assign(objects, 0);
+    m_treeWork.clear();
+    m_deferredSlots.clear();
+    for (const VolatileSlot& known : m_volatileSlots) {
+        const std::uint32_t i = indexOf(known.object);
+        if (i != kEmpty && known.index < m_snapRanges[i].end - m_snapRanges[i].begin) {
+            const std::uint32_t slot = m_snapRanges[i].begin + known.index;
+            m_snapTree[slot] = kDeferred;
+            m_deferredSlots.push_back(slot);
+        }
+    }
+    std::uint64_t* const seen = m_treeSeen.data();
+    const std::uint64_t* const holders = m_treeHolders.data();
+    Object* const* const slots = m_snapSlots.data();
+    std::uint8_t* const tree = m_snapTree.data();
+    std::size_t firstWord = bitmapWords;
+    std::size_t lastWord = 0;
+    jint reachedInHeap = 0;
+    // Walks the slots [from, to): marks the first slot to reach each object as a tree edge and
+    // queues the recorded objects it reaches. With stopAtHolder, returns after the first slot
+    // that queued one (or at to), so that each root's objects are walked before the next root.
+    const auto walk = [&](const std::size_t from, const std::size_t to, const bool stopAtHolder) {
+        // Copied, so that the stores into the bitmaps do not make every one read again.
+        const std::uintptr_t heapLow = low;
+        const std::uintptr_t heapSpan = span;
+        std::uint64_t* const seenBits = seen;
+        const std::uint64_t* const holderBits = holders;
+        Object* const* const recorded = slots;
+        std::uint8_t* const edges = tree;
+        jint reached = 0;
+        std::size_t first = firstWord;
+        std::size_t last = lastWord;
+        std::size_t end = to;
+        for (std::size_t slot = from; slot < to; ++slot) {
+            Object* const object = recorded[slot];
+            const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(object) - heapLow;
+            if (offset < heapSpan) {
+                const std::size_t word = offset / kWordSize / 64;
+                const std::uint64_t mask = std::uint64_t{1} << (offset / kWordSize % 64);
+                if ((seenBits[word] & mask) != 0 || edges[slot] == kDeferred) {
+                    continue;
+                }
+                seenBits[word] |= mask;
+                edges[slot] = kTreeEdge;
+                ++reached;
+                first = std::min(first, word);
+                last = std::max(last, word);
+                if ((holderBits[word] & mask) != 0) {
+                    const std::uint32_t i = indexOf(object);
+                    m_treeVisited[i] = 1;
+                    m_treeWork.push_back(i);
+                    if (stopAtHolder) {
+                        end = slot + 1;
+                        break;
+                    }
+                }
+            } else if (object != nullptr) {
+                // Outside the object heap only the objects holding references matter.
+                const std::uint32_t i = indexOf(object);
+                if (i != kEmpty && m_treeVisited[i] == 0 && edges[slot] != kDeferred) {
+                    m_treeVisited[i] = 1;
+                    edges[slot] = kTreeEdge;
+                    m_treeWork.push_back(i);
+                    if (stopAtHolder) {
+                        end = slot + 1;
+                        break;
+                    }
+                }
+            }
+        }
+        reachedInHeap += reached;
+        firstWord = first;
+        lastWord = last;
+        return end;
+    };
+    // The slots [from, to), each followed by what the objects it reaches hold.
+    const auto reachFrom = [&](const std::size_t from, const std::size_t to) {
+        for (std::size_t next = from; next < to;) {
+            next = walk(next, to, true);
+            while (!m_treeWork.empty()) {
+                const std::uint32_t i = m_treeWork.back();
+                m_treeWork.pop_back();
+                walk(m_snapRanges[i].begin, m_snapRanges[i].end, false);
+            }
+        }
+    };
+    const auto isVolatile = [this](const std::size_t root) {
+        return ((m_volatileRoots[root / 64] >> (root % 64)) & 1) != 0;
+    };
+    std::size_t steadyFrom = 0;
+    for (std::size_t root = 0; root < rootCount; ++root) {
+        if (isVolatile(root)) {
+            reachFrom(steadyFrom, root);
+            steadyFrom = root + 1;
+        }
+    }
+    reachFrom(steadyFrom, rootCount + kApplicationRoots);
+    for (std::size_t root = 0; root < rootCount; ++root) {
+        if (isVolatile(root)) {
+            reachFrom(root, root + 1);
+        }
+    }
+    for (const std::uint32_t slot : m_deferredSlots) {
+        // Taken once: a second pass would clear the edge the first made.
+        if (m_snapTree[slot] != kDeferred) {
+            continue;
+        }
+        m_snapTree[slot] = 0;
+        reachFrom(slot, slot + 1);
+    }
+    if (firstWord <= lastWord) {
+        std::fill(m_treeSeen.begin() + static_cast<std::ptrdiff_t>(firstWord),
+                  m_treeSeen.begin() + static_cast<std::ptrdiff_t>(lastWord) + 1, 0);
+    }
+    for (const Object* const object : m_snapObjects) {
+        const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(object) - low;
+        if (offset < span) {
+            m_treeHolders[offset / kWordSize / 64] = 0;
+        }
+    }
+    return reachedInHeap == m_manager.count;
+}
+
+bool Collector::graphStands() {
+    const Application* application = m_manager.application;
+    const StaticClass* block = staticBlockOf(m_manager);
+    if (!m_snapshotValid || m_manager.count < m_snapCount || m_manager.count - m_snapCount > kMostYoung ||
+        application != m_snapApplication || block != m_snapBlock || block == nullptr ||
+        m_layoutsBlock != block || m_layoutsVersion != m_snapLayoutsVersion ||
+        objectHeapOf(m_manager) == nullptr ||
+        static_cast<std::size_t>(std::clamp(block->rootCount, 0, kStaticRootCapacity)) != m_snapRootFields.size()) {
+        return false;
+    }
+    Object** const* const fields = m_snapRootFields.data();
+    const std::size_t rootCount = m_snapRootFields.size();
+    if (std::memcmp(block->rootTable, fields, rootCount * sizeof *fields) != 0) {
+        return false;
+    }
+    // The objects listed since the snapshot, by address.
+    m_young.assign(m_manager.objects + m_snapCount, m_manager.objects + m_manager.count);
+    std::sort(m_young.begin(), m_young.end());
+    m_youngReached.assign(m_young.size(), 0);
+    m_youngWork.clear();
+    m_youngFailed = false;
+    m_youngByStack = 0;
+    Object** const recorded = m_snapSlots.data();
+    const std::uint8_t* const tree = m_snapTree.data();
+    // A slot that differs keeps the proof when it is no tree edge and holds null, an object the
+    // recorded marking reached (which carries that marking's number: none ran since), recorded
+    // anew to be compared at one load next time, or one listed since, reached through it.
+    bool changed = false;
+    const auto takeChange = [&](const std::size_t slot, Object* const now) {
+        if (tree[slot] != 0) {
+            return false;
+        }
+        changed = true;
+        if (now != nullptr && isYoung(now)) {
+            reachYoung(now, false);
+            return !m_youngFailed;
+        }
+        if (now != nullptr && now->mark != m_collectionMark) {
+            return false;
+        }
+        recorded[slot] = now;
+        return true;
+    };
+    for (std::size_t root = 0; root < rootCount; ++root) {
+        Object* const now = *fields[root];
+        if (now != recorded[root] && !takeChange(root, now)) {
+            if (tree[root] == kTreeEdge) {
+                m_volatileRoots[root / 64] |= std::uint64_t{1} << (root % 64);
+            }
+            return false;
+        }
+    }
+    const std::array<Object*, kApplicationRoots> applicationRoots = applicationRootsOf(application);
+    for (std::size_t k = 0; k < kApplicationRoots; ++k) {
+        if (applicationRoots[k] != recorded[rootCount + k] && !takeChange(rootCount + k, applicationRoots[k])) {
+            return false;
+        }
+    }
+    // Then every slot of the objects marking looked inside. None was freed since: the sweeps since
+    // kept every object the snapshot's marking reached.
+    std::size_t slot = rootCount + kApplicationRoots;
+    for (const Object* const object : m_snapObjects) {
+        const RefLayout& layout = *layoutOf(object);
+        if (layout.count == kArrayLayout) {
+            const auto [elements, length] = elementsOf(object);
+            if (reinterpret_cast<std::uintptr_t>(recorded[slot]) != static_cast<std::uintptr_t>(length)) {
+                return false;
+            }
+            ++slot;
+            if (length > 0 &&
+                std::memcmp(elements, recorded + slot, static_cast<std::size_t>(length) * sizeof *recorded) != 0) {
+                for (jint i = 0; i < length; ++i) {
+                    if (elements[i] != recorded[slot + i] && !takeChange(slot + i, elements[i])) {
+                        noteVolatileSlot(object, slot + i, static_cast<std::uint32_t>(i));
+                        return false;
+                    }
+                }
+            }
+            slot += static_cast<std::size_t>(length);
+        } else {
+            const jint* const offsets = layout.offsets;
+            for (jint i = 0; i < layout.count; ++i) {
+                Object* field = nullptr;
+                std::memcpy(&field, reinterpret_cast<const char*>(object) + offsets[i], sizeof field);
+                if (field != recorded[slot + i] && !takeChange(slot + i, field)) {
+                    noteVolatileSlot(object, slot + i, static_cast<std::uint32_t>(i));
+                    return false;
+                }
+            }
+            slot += static_cast<std::size_t>(layout.count);
+        }
+    }
+    // A marking that went as deep as the handset's mark stack would report it: that cannot
+    // happen along fewer objects holding references than its entries, and with nothing changed
+    // or listed the marking would go exactly as the recorded one, which did not.
+    return (!changed && m_young.empty()) ||
+           m_snapObjects.size() + m_young.size() < static_cast<std::size_t>(kMarkStackSize - 1);
+}
+
+void Collector::noteVolatileSlot(const Object* object, const std::size_t slot, const std::uint32_t index) {
+    if (m_snapTree[slot] != kTreeEdge) {
+        return;
+    }
+    // A slot noted again moves to the newest end rather than being listed twice.
+    const auto known =
+        std::find_if(m_volatileSlots.begin(), m_volatileSlots.end(), [&](const VolatileSlot& noted) {
+            return noted.object == object && noted.index == index;
+        });
+    if (known != m_volatileSlots.end()) {
+        m_volatileSlots.erase(known);
+    } else if (m_volatileSlots.size() == kMostVolatileSlots) {
+        m_volatileSlots.erase(m_volatileSlots.begin());
+    }
+    m_volatileSlots.push_back({object, index});
+}
+
+// Whether a static found changed on a tree edge before holds another address than at the last
+// call; notes what each holds now.
+bool Collector::volatileRootsMoved() {
+    const StaticClass* block = staticBlockOf(m_manager);
+    if (block == nullptr || block != m_volatileRootsBlock) {
+        return false;
+    }
+    const auto rootCount = static_cast<std::size_t>(std::clamp(block->rootCount, 0, kStaticRootCapacity));
+    bool moved = false;
+    for (std::size_t word = 0; word * 64 < rootCount; ++word) {
+        for (std::uint64_t bits = m_volatileRoots[word]; bits != 0; bits &= bits - 1) {
+            const std::size_t root = word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+            Object** const field = root < rootCount ? block->rootTable[root] : nullptr;
+            const auto now = reinterpret_cast<std::uintptr_t>(field != nullptr ? *field : nullptr);
+            moved = moved || now != m_volatileSeen[root];
+            m_volatileSeen[root] = now;
+        }
+    }
+    return moved;
+}
+
+bool Collector::isYoung(const Object* object) const {
+    return std::binary_search(m_young.begin(), m_young.end(), object);
+}
+
+// Reaches an object listed since the snapshot (byStack: first through the stack scan or the
+// newest object), and what it reaches that was listed since. Anything else its slots hold must
+// be null or reached by the snapshot's marking; m_youngFailed is set otherwise.
+void Collector::reachYoung(Object* const object, const bool byStack) {
+    const auto at = static_cast<std::size_t>(std::lower_bound(m_young.begin(), m_young.end(), object) -
+                                             m_young.begin());
+    // An object whose construction has not begun holds nothing, and the sweep keeps it.
+    if (at == m_young.size() || m_young[at] != object || m_youngReached[at] != 0 || !isConstructed(object)) {
+        return;
+    }
+    m_youngReached[at] = 1;
+    m_youngByStack += byStack ? 1 : 0;
+    m_youngWork.push_back(object);
+    while (!m_youngWork.empty()) {
+        const Object* const current = m_youngWork.back();
+        m_youngWork.pop_back();
+        const RefLayout* const layout = layoutOf(current);
+        if (layout == nullptr) {
+            continue;
+        }
+        Object* const* slots = nullptr;
+        jint count = 0;
+        std::array<Object*, 64> fields{};
+        if (layout->count == kArrayLayout) {
+            std::tie(slots, count) = elementsOf(current);
+        } else {
+            if (layout->count > static_cast<jint>(fields.size())) {
+                m_youngFailed = true;
+                return;
+            }
+            for (jint i = 0; i < layout->count; ++i) {
+                std::memcpy(&fields[static_cast<std::size_t>(i)],
+                            reinterpret_cast<const char*>(current) + layout->offsets[i], sizeof(Object*));
+            }
+            slots = fields.data();
+            count = layout->count;
+        }
+        for (jint i = 0; i < count; ++i) {
+            Object* const held = slots[i];
+            if (held == nullptr) {
+                continue;
+            }
+            const auto heldAt = static_cast<std::size_t>(
+                std::lower_bound(m_young.begin(), m_young.end(), held) - m_young.begin());
+            if (heldAt < m_young.size() && m_young[heldAt] == held) {
+                if (m_youngReached[heldAt] == 0 && isConstructed(held)) {
+                    m_youngReached[heldAt] = 1;
+                    m_youngByStack += byStack ? 1 : 0;
+                    m_youngWork.push_back(held);
+                }
+            } else if (held->mark != m_collectionMark) {
+                m_youngFailed = true;
+                return;
+            }
+        }
+    }
+}
+
+// A collection that proves the objects the snapshot's marking reached are all reached still, so
+// that only the objects listed since are asked: those reached through a changed slot, through
+// another of them, from the stack or as the newest object are kept, the others freed, as a full
+// marking would decide. Kept out of collect's frame, like the root marking, and what it found
+// is kept in members: no address of an object listed since stays in this frame or its registers
+// for the stack scan to find.
+[[gnu::noinline]] bool Collector::collectYoung(const jint flags) {
+    if (!graphStands() || m_youngFailed) {
+        return false;
+    }
+    prepareScan();
+    m_youngScan = true;
+    clearCollectorFrames();
+    scanNativeStack(m_manager);
+    if ((flags & kGcKeepNewest) != 0 && m_manager.count > 0) {
+        reachYoung(m_manager.objects[m_manager.count - 1], true);
+    }
+    m_youngScan = false;
+    m_scanReady = false;
+    if (m_youngFailed) {
+        return false;
+    }
+    // What the sweep reads: the collection's number on every object kept, and the count.
+    jint reached = 0;
+    for (std::size_t i = 0; i < m_young.size(); ++i) {
+        Object* const object = m_young[i];
+        if (m_youngReached[i] != 0) {
+            object->mark = m_collectionMark;
+            reached += static_cast<jint>(reinterpret_cast<std::uintptr_t>(object) - m_countLow < m_countSpan);
+        } else if (isConstructed(object) && object->mark == m_collectionMark) {
+            object->mark = kNewObjectMark;
+        }
+    }
+    m_markedListed = m_snapCount + reached;
+    m_markedByStack = m_youngByStack;
+    return true;
+}
+
+#if TARNWICK_CHECKED
+namespace {
+// Stops the program with the message, on the standard error too: a log sink or an unflushed
+// standard output would lose it.
+[[noreturn]] __attribute__((format(printf, 1, 2))) void checkFailed(const char* format, ...) {
+    char message[kLogBufferSize];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof message, format, arguments);
+    va_end(arguments);
+    log("%s", message);
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", message);
+    std::abort();
+}
+} // namespace
+
+void Collector::checkReach(Object* const object, const bool asRoot) {
+    if (object == nullptr || (asRoot && !isConstructed(object)) || !m_checkReached.insert(object).second) {
+        return;
+    }
+    m_checkWork.push_back(object);
+    while (!m_checkWork.empty()) {
+        const Object* const current = m_checkWork.back();
+        m_checkWork.pop_back();
+        const RefLayout* const layout = layoutOf(current);
+        if (layout == nullptr) {
+            continue;
+        }
+        const auto reach = [this](Object* const held) {
+            if (held != nullptr && m_checkReached.insert(held).second) {
+                m_checkWork.push_back(held);
+            }
+        };
+        if (layout->count == kArrayLayout) {
+            const auto [elements, length] = elementsOf(current);
+            std::for_each(elements, elements + length, reach);
+        } else {
+            for (jint i = 0; i < layout->count; ++i) {
+                Object* field = nullptr;
+                std::memcpy(&field, reinterpret_cast<const char*>(current) + layout->offsets[i], sizeof field);
+                reach(field);
+            }
+        }
+    }
+}
+
+// What the full marking reaches from the exact roots: the statics (stored constructed) and the
+// Application's root fields. Out of the check's frame, like the root marking.
+[[gnu::noinline]] void Collector::checkExactRoots() {
+    if (const StaticClass* block = staticBlockOf(m_manager)) {
+        const jint rootCount = std::clamp(block->rootCount, 0, kStaticRootCapacity);
+        for (jint root = 0; root < rootCount; ++root) {
+            if (Object** const field = block->rootTable[root]) {
+                checkReach(*field, false);
+            }
+        }
+    }
+    if (const Application* application = m_manager.application) {
+        for (Object* const root : applicationRootsOf(application)) {
+            checkReach(root, true);
+        }
+    }
+    m_checkExactInSpan = 0;
+    for (const Object* const object : m_checkReached) {
+        m_checkExactInSpan += static_cast<jint>(reinterpret_cast<std::uintptr_t>(object) - m_countLow < m_countSpan);
+    }
+}
+
+[[gnu::noinline]] void Collector::checkProofAgainstFullMarking(const jint flags) {
+    m_checkReached.clear();
+    checkExactRoots();
+    // The scan's preparation starts the count over: the proof's is kept to compare.
+    const jint provedMarked = m_markedListed;
+    prepareScan();
+    m_markedListed = provedMarked;
+    m_checkScan = true;
+    clearCollectorFrames();
+    scanNativeStack(m_manager);
+    if ((flags & kGcKeepNewest) != 0 && m_manager.count > 0) {
+        checkReach(m_manager.objects[m_manager.count - 1], true);
+    }
+    m_checkScan = false;
+    m_scanReady = false;
+    jint reachedInSpan = 0;
+    for (const Object* const object : m_checkReached) {
+        reachedInSpan += static_cast<jint>(reinterpret_cast<std::uintptr_t>(object) - m_countLow < m_countSpan);
+    }
+    // The sweep keeps a constructed listed object when it carries this collection's number.
+    for (jint i = 0; i < m_manager.count; ++i) {
+        const Object* const object = m_manager.objects[i];
+        if (!isConstructed(object)) {
+            continue;
+        }
+        const bool provedKept = object->mark == m_collectionMark;
+        if (provedKept != m_checkReached.contains(object)) {
+            checkFailed("collector check: the proof %s object %p of class %d, which the full marking %s",
+                        provedKept ? "keeps" : "frees", static_cast<const void*>(object),
+                        static_cast<int>(object->classId), provedKept ? "frees" : "keeps");
+        }
+    }
+    // And what the next collection reads of it: how many it marked, how many the stack first.
+    if (reachedInSpan != m_markedListed || reachedInSpan - m_checkExactInSpan != m_markedByStack) {
+        checkFailed("collector check: the proof counts %d marked, %d by the stack; the full marking %d and %d",
+                    static_cast<int>(m_markedListed), static_cast<int>(m_markedByStack),
+                    static_cast<int>(reachedInSpan), static_cast<int>(reachedInSpan - m_checkExactInSpan));
+    }
+}
+#endif
+
 void Collector::growMarkStack(const jint capacity) {
     auto* objects = static_cast<Object**>(std::realloc(m_stackObjects, sizeof(Object*) * capacity));
     if (objects != nullptr) {
@@ -771,6 +1497,24 @@ const void* stackBase() {
     return recordedStackBase;
 }
 
+namespace {
+// -1 until TARNWICK_GC_PROVE_ALL is read, then 0 (off) or 1 (on); setProveEveryCollection
+// overrides it.
+int proveEveryCollectionMode = -1;
+} // namespace
+
+bool proveEveryCollection() {
+    if (proveEveryCollectionMode < 0) {
+        const char* value = std::getenv("TARNWICK_GC_PROVE_ALL");
+        proveEveryCollectionMode = value != nullptr && value[0] != '\0' && std::strcmp(value, "0") != 0 ? 1 : 0;
+    }
+    return proveEveryCollectionMode == 1;
+}
+
+void setProveEveryCollection(const bool on) {
+    proveEveryCollectionMode = on ? 1 : 0;
+}
+
 bool detail::readGcStress() {
     const char* value = std::getenv("TARNWICK_GC_STRESS");
     detail::gcStressMode = value != nullptr && value[0] != '\0' && std::strcmp(value, "0") != 0 ? 1 : 0;
@@ -788,6 +1532,9 @@ void Collector::mark(Object* object) {
     }
     if (!m_collecting) {
         loadRefLayouts();
+        m_visited.clear();
+        // Its mark would read as one of the snapshot's marking.
+        m_snapshotValid = false;
     }
     markUnmarked(object);
 }
@@ -860,6 +1607,9 @@ void Collector::traverse(Object* const object, const RefLayout* layout, Object**
             found->mark = collectionMark;
             markedListed += listed(found);
             if (const RefLayout* const rootLayout = layoutOf(found)) {
+                if (m_recordVisited) {
+                    m_visited.push_back(found);
+                }
                 current = found;
                 layout = rootLayout;
                 next = 0;
@@ -872,6 +1622,9 @@ void Collector::traverse(Object* const object, const RefLayout* layout, Object**
     if (current == nullptr && !takeNextRoot()) {
         m_markedListed += markedListed;
         return;
+    }
+    if (object != nullptr && m_recordVisited) {
+        m_visited.push_back(object);
     }
     for (;;) {
         Object* child = nullptr;
@@ -958,6 +1711,9 @@ void Collector::traverse(Object* const object, const RefLayout* layout, Object**
                 stackNext[2 * top + 1] = level - 1;
                 ++top;
             }
+            if (m_recordVisited) {
+                m_visited.push_back(child);
+            }
             current = child;
             layout = childLayout;
             next = 0;
@@ -995,7 +1751,13 @@ void Collector::traverse(Object* const object, const RefLayout* layout, Object**
     const std::size_t words = first != 0 && first <= high ? (high - first) / kWordSize + 1 : 0;
     const auto* const stack = reinterpret_cast<const std::uintptr_t*>(first);
     const auto markFound = [this](Object* object) {
-        if (m_collecting) {
+        if (m_youngScan) {
+            reachYoung(object, true);
+#if TARNWICK_CHECKED
+        } else if (m_checkScan) {
+            checkReach(object, true);
+#endif
+        } else if (m_collecting) {
             markRoot(object);
         } else {
             mark(object);
@@ -1150,9 +1912,9 @@ void Collector::sweep(const bool freeAll) {
     m_stats.objectsMade += static_cast<std::uint64_t>(manager.count - kept);
     // Every survivor marked and counted (none outside the object heap, none unconstructed), the
     // stack first to none of them, no release slot run and nothing listed by one.
-    m_stands = !freeAll && m_countSpan != 0 && m_markedListed == kept && m_markedByStack == 0 &&
-               m_dead.empty() && manager.count == kept &&
-               (application == nullptr || application->pendingException == nullptr);
+    m_keptWhatExactRootsReach = !freeAll && m_countSpan != 0 && m_markedListed == kept && m_markedByStack == 0 &&
+                                m_dead.empty() && manager.count == kept;
+    m_stands = m_keptWhatExactRootsReach && (application == nullptr || application->pendingException == nullptr);
     m_dead.clear();
 }
 
@@ -1165,22 +1927,71 @@ void Collector::collect(const jint flags) {
     detail::activeCollections = detail::activeCollections + 1;
     m_deepMarkReported = false;
     const auto start = std::chrono::steady_clock::now();
-    m_stats.objectsMade += listedSince(m_listedAfterSweep);
+    const std::uint64_t listedSinceLast = listedSince(m_listedAfterSweep);
+    m_stats.objectsMade += listedSinceLast;
+    const bool settled = !volatileRootsMoved() && listedSinceLast <= static_cast<std::uint64_t>(kMostYoung / 2);
+    m_settledCollections = settled ? m_settledCollections + 1 : 0;
     Application* application = m_manager.application;
     if (application != nullptr) {
         application->pushName("ObjectManager::gc()");
     }
     // Freeing everything needs no marks: every listed object goes, permanent ones too.
     const bool freeAll = (flags & kGcFreeAll) != 0;
+    bool marked = false;
     if (!freeAll) {
-        prepare();
-        // The index was built just below this frame, where the root marking runs next.
-        clearCollectorFrames();
         loadRefLayouts();
-        markRoots(flags);
+        if (collectYoung(flags)) {
+            ++m_stats.graphsStood;
+#if TARNWICK_CHECKED
+            // Every kProofCheckInterval-th proof, or each one when asked: beside nearly every
+            // collection of a stressed run the comparison would make it several times slower.
+            if (++m_proofsUnchecked >= kProofCheckInterval || proveEveryCollection()) {
+                m_proofsUnchecked = 0;
+                // From a frame as clean as the full marking's: no address the proof left behind.
+                clearCollectorFrames();
+                checkProofAgainstFullMarking(flags);
+            }
+#endif
+        } else {
+            prepare();
+            // The index was built just below this frame, where the root marking runs next.
+            clearCollectorFrames();
+            m_visited.clear();
+            // The pause changes below only when this collection's proof failed.
+            m_recordVisited = proveEveryCollection() ||
+                              (m_settledCollections >= kSettledCollections &&
+                               (m_snapshotValid || m_snapshotPause <= m_snapshotWait));
+            markRoots(flags);
+            m_recordVisited = false;
+            marked = true;
+        }
     }
     m_scanReady = false;
     sweep(freeAll);
+    if (marked) {
+        if (proveEveryCollection()) {
+            m_snapshotPause = 0;
+        } else if (m_snapshotValid) {
+            m_snapshotPause = m_snapshotUses >= kSnapshotPayback
+                                  ? m_snapshotPause >> std::min(m_snapshotUses / kSnapshotPayback, 31)
+                                  : std::min(2 * m_snapshotPause + 1, kLongestSnapshotPause);
+        }
+        m_snapshotValid = false;
+        m_snapshotUses = 0;
+        if (m_keptWhatExactRootsReach && !m_deepMarkReported &&
+            (m_settledCollections >= kSettledCollections || proveEveryCollection())) {
+            if (m_snapshotPause > m_snapshotWait && !proveEveryCollection()) {
+                ++m_snapshotWait;
+            } else if (!m_visited.empty()) {
+                m_snapshotWait = 0;
+                takeSnapshot();
+            }
+        }
+    } else if (freeAll) {
+        m_snapshotValid = false;
+    } else {
+        ++m_snapshotUses;
+    }
     m_listedAfterSweep = m_manager.count;
     ++m_stats.collections;
     m_stats.nanoseconds += static_cast<std::uint64_t>(

@@ -38,6 +38,9 @@ struct CollectionStats {
     std::uint64_t nanoseconds = 0;  // spent inside them
     std::uint64_t objectsMade = 0;  // objects listed since the manager was made
     std::uint64_t objectsFreed = 0; // objects the sweeps freed
+    // Collections that proved every object the last full marking reached still reached, and
+    // marked only among the objects listed since.
+    std::uint64_t graphsStood = 0;
 };
 
 class ObjectManager {
@@ -79,6 +82,13 @@ private:
     Collector& collector();
     Collector* m_collector = nullptr;
 };
+
+// Whether every full marking that can record the graph does, whatever the snapshots paid
+// lately, and checked builds make the full marking beside every collection the record's proof
+// decided instead of a sample of them. Off unless TARNWICK_GC_PROVE_ALL is set to a non-zero
+// value (a deliberate run that checks every proof), or switched here (the collector's tests).
+bool proveEveryCollection();
+void setProveEveryCollection(bool on);
 
 namespace detail {
 // Nonzero while the runtime allocates or frees memory (activeAllocations) or collects

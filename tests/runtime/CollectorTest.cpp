@@ -92,6 +92,11 @@ struct Builder : Object {
 
 class CollectorTest : public gctest::CollectedRuntimeTest {
 protected:
+    // Every collection that can stand on the last full marking's record does, and checked
+    // builds compare each such collection with a full marking: the cases see the proof at
+    // work wherever it applies, not where it lately paid.
+    CollectorTest() { setProveEveryCollection(true); }
+    ~CollectorTest() override { setProveEveryCollection(false); }
     jint emptyLines() const { return static_cast<jint>(log.count("")); }
 };
 
@@ -1309,6 +1314,113 @@ TEST_F(CollectorTest, ACollectionStandsForTheNextOnlyWhenItsExactRootsKeptAllAnd
     setGcStress(true);
     EXPECT_FALSE(manager()->lastCollectionStands());
     setGcStress(false);
+}
+
+// Node A in the first static holds B (left) and C (right); the second static names B as well.
+[[gnu::noinline]] void buildSharedGraph(TestStatics* statics, jint* releases) {
+    auto* a = newObject<Node>(releases);
+    statics->first = a;
+    a->left = newObject<Node>(releases);
+    a->right = newObject<Node>(releases);
+    statics->second = a->left;
+}
+Node* nodeIn(const StaticRef<Object>& field) {
+    return static_cast<Node*>(static_cast<Object*>(field));
+}
+[[gnu::noinline]] void storeNewNodeInThird(TestStatics* statics, jint* releases) {
+    statics->third = newObject<Node>(releases);
+}
+[[gnu::noinline]] void swapChildrenOfFirst(TestStatics* statics) {
+    std::swap(nodeIn(statics->first)->left, nodeIn(statics->first)->right);
+}
+
+// A collection after one whose exact roots kept every listed object proves that what that one
+// reached is reached still and asks only about the objects listed since; where the proof fails
+// (a slot it rests on changed), it marks everything. Either way it frees exactly the unreachable.
+TEST_F(CollectorTest, CollectionsThatSkipMarkingFreeWhatAFullMarkingWould) {
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        jint releases; // after the step's collection
+        bool proved;   // the step's collection kept the earlier objects without marking them
+    };
+    const Step steps[] = {
+        {"nothing changed", [] {}, 0, true},
+        {"a second path to B dropped", [this] { statics()->second = nullptr; }, 0, true},
+        {"an object made since, stored", [this] { storeNewNodeInThird(statics(), &releases); }, 0, true},
+        {"nothing changed, that object still held", [] {}, 0, true},
+        {"that object dropped", [this] { statics()->third = nullptr; }, 1, true},
+        {"garbage made since", [this] { makeGarbage(&releases, 3); }, 4, true},
+        {"the paths to B and C exchanged", [this] { swapChildrenOfFirst(statics()); }, 4, false},
+        {"nothing changed after a full marking", [] {}, 4, true},
+        {"the only path to B dropped", [this] { nodeIn(statics()->first)->right = nullptr; }, 5, false},
+        {"the root of A and C dropped", [this] { statics()->first = nullptr; }, 7, false},
+    };
+    buildSharedGraph(statics(), &releases);
+    clearDeadStack();
+    manager()->gc(0);
+    clearDeadStack();
+    manager()->gc(0);
+    for (const Step& step : steps) {
+        step.change();
+        const std::uint64_t proved = manager()->collectionStats().graphsStood;
+        clearDeadStack();
+        manager()->gc(0);
+        EXPECT_EQ(releases, step.releases) << step.name;
+        EXPECT_EQ(manager()->collectionStats().graphsStood, proved + (step.proved ? 1 : 0)) << step.name;
+    }
+}
+
+// A slot of the graph that changed on a tree edge twice is taken last, once: the tree still rests
+// on it where it alone reaches an object, so when it lets go the object is freed, not kept.
+TEST_F(CollectorTest, AnObjectReachedOnlyThroughASlotThatKeptChangingIsFreedWhenTheSlotLetsGo) {
+    buildSharedGraph(statics(), &releases);
+    statics()->second = nullptr;
+    // Collections enough for a full marking to record the graph and for the proof to pay back.
+    const auto settle = [this](const char* name) {
+        const std::uint64_t proved = manager()->collectionStats().graphsStood;
+        for (int i = 0; i < 6; ++i) {
+            clearDeadStack();
+            manager()->gc(0);
+        }
+        EXPECT_GT(manager()->collectionStats().graphsStood, proved) << name;
+    };
+    settle("built");
+    // Each exchange changes A's first slot while it is a tree edge.
+    swapChildrenOfFirst(statics());
+    settle("exchanged once");
+    swapChildrenOfFirst(statics());
+    settle("exchanged twice");
+    EXPECT_EQ(releases, 0);
+    // Now B is held by A's first slot alone.
+    nodeIn(statics()->first)->left = nullptr;
+    clearDeadStack();
+    manager()->gc(0);
+    EXPECT_EQ(releases, 1);
+}
+
+// Left to itself, the collector records the graph only once collections in a row found the heap
+// settled: while each collection finds many objects made since, none proves anything; once they
+// stop, a run of quiet collections is proved again, and a record stands while fewer objects than
+// a proof takes are made between collections.
+TEST_F(CollectorTest, CollectionsStandOnARecordOnlyOnceTheHeapSettles) {
+    setProveEveryCollection(false);
+    buildSharedGraph(statics(), &releases);
+    const auto collect = [this](const jint rounds, const jint garbage) {
+        const std::uint64_t proved = manager()->collectionStats().graphsStood;
+        for (jint i = 0; i < rounds; ++i) {
+            makeGarbage(&releases, garbage);
+            clearDeadStack();
+            manager()->gc(0);
+        }
+        return manager()->collectionStats().graphsStood - proved;
+    };
+    EXPECT_EQ(collect(40, 50), 0U) << "many objects made before each collection";
+    EXPECT_EQ(releases, 40 * 50);
+    EXPECT_GT(collect(40, 0), 20U) << "nothing made";
+    EXPECT_EQ(collect(40, 20), 40U) << "a few made";
+    EXPECT_EQ(collect(40, 100), 0U) << "more made than a proof takes";
+    EXPECT_EQ(releases, 40 * 50 + 40 * 20 + 40 * 100);
 }
 
 // Switched on in a running runtime, stress mode collects at the very next allocation of each
