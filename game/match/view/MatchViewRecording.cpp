@@ -421,26 +421,29 @@ void checkSetAside([[maybe_unused]] const Actor* const actor) {
 }
 
 // Whether the animation pass leaves the actor alone whatever the tick: one set aside (but the
-// ball, which spins whatever), whom the pass only marks so.
+// ball, which spins whatever), brought up to date only when brought back or read.
 bool leftAlone(const Actor* const actor) {
     return actor != nullptr && actor->animSetAsideAt >= 0 && actor->kind != kKindBall;
 }
 
 // The slots of the actors the animation pass visits (every slot but those of actors left alone),
-// kept while no actor is set aside or brought back and the actors' array and count stay: about a
-// third of the actors are players off the pitch or scenery set aside, and visiting them only to
-// find that out cost a load and a branch the processor seldom foresaw. Plain ints: each actor is
-// still read through the array.
+// kept while no actor is set aside or brought back and the actors' array and count stay, and no
+// actor is made (a new match's array may lie where an old one lay, its actors new and none set
+// aside yet). About a third of the actors are players off the pitch or scenery set aside, and
+// visiting them only to find that out cost a load and a branch the processor seldom foresaw.
+// Plain ints: each actor is still read through the array.
 class VisitedSlots {
 public:
     // The slots for the actors of s (count of them), made afresh where the key moved.
     const std::vector<jint>& refresh(const GameStatics* const s, const jint count) {
         const runtime::ObjectArray* const actors = s->matchActors;
         const auto array = reinterpret_cast<std::uintptr_t>(actors);
-        if (asideChanges_ != animation::asideChanges || array_ != array || count_ != count) {
+        if (asideChanges_ != animation::asideChanges || array_ != array || count_ != count ||
+            made_ != Actor::made) {
             asideChanges_ = animation::asideChanges;
             array_ = array;
             count_ = count;
+            made_ = Actor::made;
             slots_.clear();
             for (jint i = 0; i < count; ++i) {
                 if (!leftAlone(static_cast<const Actor*>((*actors)[i]))) {
@@ -477,6 +480,7 @@ private:
     std::uint64_t asideChanges_ = ~std::uint64_t{0};
     std::uintptr_t array_ = 0; // the actors' array, only ever compared
     jint count_ = -1;
+    std::uint32_t made_ = 0;
     std::vector<jint> slots_;
 };
 
