@@ -175,7 +175,8 @@ bool FreeFragmentIndex::isConsistent() const {
         if (m_sizes.test(size) == run.empty() || run.head > stop ||
             std::adjacent_find(run.slots.begin() + run.head, run.slots.begin() + stop, std::greater_equal<>()) !=
                 run.slots.begin() + stop ||
-            std::any_of(run.slots.begin() + stop, run.slots.end(), [](const std::uint32_t slot) { return slot != kAbove; })) {
+            std::any_of(run.slots.begin() + stop, run.slots.end(),
+                        [](const std::uint32_t slot) { return slot != kAbove; })) {
             return false;
         }
         small += static_cast<std::size_t>(stop) - run.head;

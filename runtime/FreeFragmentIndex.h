@@ -7,9 +7,10 @@
 // head on: the lowest entry is at the head, so taking it moves the head, and an entry added below
 // it takes the slot before the head when there is one. An entry inside a run shifts the shorter
 // side of it by one; in a short run, whose slots after its last entry read as above every
-// address, a fixed window of slots moves instead, so that where the entry goes costs no branch. Larger sizes (a heap can hold only a few fragments that large) share one
-// sorted array. Every entry is current: the heap removes each fragment from the index when it
-// stops being free at that size.
+// address, a fixed window of slots moves instead, so that where the entry goes costs no branch.
+// Larger sizes (a heap can hold only a few fragments that large) share one sorted array. Every
+// entry is current: the heap removes each fragment from the index when it stops being free at that
+// size.
 #pragma once
 
 #include <algorithm>
@@ -40,8 +41,8 @@ public:
 
     void add(Entry entry);
     // add for an entry of a small size whose run is short (at most kWindow entries, none too) and
-    // has room for one more slot: inline, without a call and without a branch on where it goes. False
-    // when add must take it.
+    // has room for one more slot: inline, without a call and without a branch on where it goes.
+    // False when add must take it.
     [[gnu::always_inline]] bool addInline(const Entry entry) {
         if (entry.size >= kSmallSizes) {
             return false;
