@@ -171,19 +171,17 @@ private:
     std::uint32_t nextInLaterWords(std::uint32_t index) const;
     std::uint32_t previousInEarlierWords(std::uint32_t index) const;
     // The summaries: word index became non-zero, or zero.
+    // Both without a branch: whether a summary word was or becomes empty is a coin toss in a
+    // sparse bitmap.
     void markWord(const std::uint32_t index) {
-        std::uint64_t& word = m_words[index / kWordBits];
-        if (word == 0) {
-            m_groups[index / kWordBits / kWordBits] |= std::uint64_t{1} << (index / kWordBits % kWordBits);
-        }
-        word |= std::uint64_t{1} << (index % kWordBits);
+        m_words[index / kWordBits] |= std::uint64_t{1} << (index % kWordBits);
+        m_groups[index / kWordBits / kWordBits] |= std::uint64_t{1} << (index / kWordBits % kWordBits);
     }
     void unmarkWord(const std::uint32_t index) {
         std::uint64_t& word = m_words[index / kWordBits];
         word &= ~(std::uint64_t{1} << (index % kWordBits));
-        if (word == 0) {
-            m_groups[index / kWordBits / kWordBits] &= ~(std::uint64_t{1} << (index / kWordBits % kWordBits));
-        }
+        const std::uint64_t emptied = std::uint64_t{word == 0} << (index / kWordBits % kWordBits);
+        m_groups[index / kWordBits / kWordBits] &= ~emptied;
     }
 
     std::uint32_t m_units = 0;
