@@ -53,9 +53,17 @@ void FreeFragmentIndex::add(const Entry entry) {
     std::vector<std::uint32_t>& run = m_runs[entry.size].slots;
     std::uint32_t& head = m_runs[entry.size].head;
     ++m_smallEntries;
-    // Room for the next entry too, which can then take the inline way.
+    // Room for the next entry too, which can then take the inline way. A full vector first gives
+    // back its slots before the head (a run whose lowest entries are taken as others come would
+    // grow without end), then grows unless that left it less than half full: each pass over the
+    // entries pays for as many adds.
     if (run.size() + 1 >= run.capacity()) {
-        run.reserve(std::max<std::size_t>(2 * run.size(), 2 * kWindow));
+        if (head > 0) {
+            giveBackDeadSlots(entry.size);
+        }
+        if (2 * run.size() >= run.capacity()) {
+            run.reserve(std::max<std::size_t>(2 * run.size(), 2 * kWindow));
+        }
     }
     if (m_runs[entry.size].empty()) {
         m_sizes.set(entry.size);
@@ -106,9 +114,7 @@ void FreeFragmentIndex::remove(const Entry entry) {
     if (place - first < last - place) {
         // The entries below move up over it, and the head with them.
         std::move_backward(first, place, place + 1);
-        if (++head >= kDeadSlotsKept && head * 2 >= run.size() - kWindow) {
-            giveBackDeadSlots(entry.size);
-        }
+        ++head;
         return;
     }
     run.erase(place);

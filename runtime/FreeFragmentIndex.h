@@ -5,7 +5,9 @@
 // Sizes and addresses are in 8-byte units. Each size below kSmallSizes has a run of addresses in
 // ascending order, with a bitmap of the sizes that have entries. A run lives in a vector from its
 // head on: the lowest entry is at the head, so taking it moves the head, and an entry added below
-// it takes the slot before the head when there is one. An entry inside a run shifts the shorter
+// it takes the slot before the head when there is one. The slots before the head are given back
+// only when the vector is full (which grows when that leaves it half full or more), so that
+// taking the lowest entry never asks about them. An entry inside a run shifts the shorter
 // side of it by one; in a short run, whose slots after its last entry read as above every
 // address, a fixed window of slots moves instead, so that where the entry goes costs no branch.
 // Larger sizes (a heap can hold only a few fragments that large) share one sorted array. Every
@@ -95,29 +97,15 @@ public:
         found = {size, m_runs[size].lowest()};
         return true;
     }
-    // removeLowest when it needs no call (else false, and nothing is removed): it would give
-    // back the run's dead slots.
-    [[gnu::always_inline]] bool removeLowestInline(const Entry entry) {
-        const Run& run = m_runs[entry.size];
-        const std::uint32_t next = run.head + 1;
-        const std::size_t stop = run.usedStop();
-        if (next >= kDeadSlotsKept && next * 2 >= stop) {
-            return false;
-        }
-        removeLowest(entry);
-        return true;
-    }
-    // remove for the small entry smallest just found: the lowest of its size.
-    void removeLowest(const Entry entry) {
+    // remove for the small entry smallest just found: the lowest of its size. Without a call:
+    // the slots before the head are given back when the run's vector is full (add).
+    [[gnu::always_inline]] void removeLowest(const Entry entry) {
         Run& run = m_runs[entry.size];
         --m_smallEntries;
-        const std::size_t stop = run.usedStop();
         // Emptied, the run keeps its slots (its head at its end): nothing is written. Whether it
         // empties is a coin toss in a heap of many sizes: no branch on it.
-        m_sizes.unsetIf(entry.size, ++run.head == stop);
-        if (run.head >= kDeadSlotsKept && run.head * 2 >= stop) {
-            giveBackDeadSlots(entry.size);
-        }
+        ++run.head;
+        m_sizes.unsetIf(entry.size, run.head == run.usedStop());
     }
     // An upper bound on the size of every entry ordered before entry (0 when there is none).
     std::uint32_t largestSizeBefore(Entry entry) const;
@@ -133,9 +121,6 @@ public:
     bool isConsistent() const;
 
 private:
-    // A run's slots before its head are given back once they are this many and at least half
-    // of its vector.
-    static constexpr std::uint32_t kDeadSlotsKept = 16;
     // A run's vector ends with this many slots of kAbove after its last entry (a run never used
     // has an empty vector), so that a short run takes an entry with moves of a fixed size.
     static constexpr std::uint32_t kWindow = 16;

@@ -186,7 +186,8 @@ void* VirtualMemoryManager::allocateSlowly(const jint n) {
                 return allocateTheLongWay(n);
             }
             const auto size = static_cast<jint>(found.size) * kAlignment;
-            if (size - need <= m_headerSize + kTakeWholeSlack && m_index.removeLowestInline(found)) {
+            if (size - need <= m_headerSize + kTakeWholeSlack) {
+                m_index.removeLowest(found);
                 char* const fragment = fragmentAt(found.offset);
                 m_freeStarts.unset(found.offset);
                 --m_freeCount;

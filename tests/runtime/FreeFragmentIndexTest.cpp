@@ -88,11 +88,9 @@ TEST(FreeFragmentIndexTest, AnswersAsAnOrderedSet) {
                         << "step " << step;
                 }
                 if (random() % 2 == 0) {
-                    // Taken, the way the heap takes a best fit (without a call when it can).
+                    // Taken, the way the heap takes a best fit.
                     if (found.size < FreeFragmentIndex::kSmallSizes) {
-                        if (random() % 2 == 0 || !index.removeLowestInline(found)) {
-                            index.removeLowest(found);
-                        }
+                        index.removeLowest(found);
                     } else {
                         index.remove(found);
                     }
