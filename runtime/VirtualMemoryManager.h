@@ -469,12 +469,16 @@ private:
                         kMinFragmentSize);
     }
     // Whether the split fragment is a better fit for need bytes than the indexed fragment found:
-    // it fits and orders first by (size, address).
+    // it fits and orders first by (size, address), compared as one key.
     bool splitFitsBetter(const jint need, const FreeFragmentIndex::Entry found) const {
-        const auto size = static_cast<jint>(found.size) * kAlignment;
         const jint splitSize = this->splitSize();
-        return m_split != nullptr && splitSize >= need &&
-               (splitSize < size || (splitSize == size && m_split < fragmentAt(found.offset)));
+        // Without a split fragment its size is 0, below any need. (The unit is worked out in
+        // integers: the split fragment may be null.)
+        const auto splitUnit = static_cast<std::uint32_t>(
+            (reinterpret_cast<std::uintptr_t>(m_split) - reinterpret_cast<std::uintptr_t>(m_base)) / kAlignment);
+        return splitSize >= need &&
+               FreeFragmentIndex::keyOf({static_cast<std::uint32_t>(splitSize) / kAlignment, splitUnit}) <
+                   FreeFragmentIndex::keyOf(found);
     }
     jint freeInside(void* pointer);
     // freeInside beyond its common case: for any pointer, and for a used fragment (all cuts
