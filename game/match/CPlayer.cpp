@@ -31,6 +31,15 @@ CPlayer::CPlayer() : Actor(kClassId) {
     pairA = runtime::newIntArray(kPairLength);
     pairB = runtime::newIntArray(kPairLength);
     trail = runtime::newByteArray(kTrailLength);
+    // His marks start off, as an unseen player's frame leaves them (sprite byte 255): until he
+    // makes one his tick has no trail step to run.
+    constexpr jint kMarkBytes = 8;
+    constexpr jbyte kMarkOff = static_cast<jbyte>(0xFF);
+    for (jint at = 0; trail != nullptr && at < trail->length; at += kMarkBytes) {
+        (*trail)[at] = kMarkOff;
+    }
+    marksOff = 1;
+    noteTickNeeds();
     noteShapeInputChange(); // a new player's fields, in whatever squad slot he goes to
 }
 

@@ -381,8 +381,8 @@ public:
     jboolean holding = 0;
     jboolean hasBall = 0;
     jboolean animForced = 0;
-    // Set while all four marks are off as clearMarksUnseen left them: a mark made clears it, so an
-    // unseen player's tick need not put them off again.
+    // Set while all four marks are off, as a new player's are and as clearMarksUnseen leaves them: a
+    // mark made clears it, so an unseen player's tick need not put them off again.
     jboolean marksOff = 0;
     jboolean startSlide = 0;
     // The lunge flag (see the possession fields below), the ball-watch flag (he only watches the

@@ -139,7 +139,7 @@ TEST_F(PitchMarksTest, TheFirstTrailMarksEveryFourthFrameOfAMove) {
         p->updateTrail();
     }
     EXPECT_EQ(p->trailNext, 0);
-    EXPECT_EQ(markByte(0, 0), 0);
+    EXPECT_EQ(markByte(0, 0), 255); // off, as a new player's marks start
     p->vx = 300;
     jint lastX = 0;
     jint lastY = 0;
@@ -322,8 +322,14 @@ TEST_F(PitchMarksTest, AMarkMadeAfterTheMarksWentOffGoesOffWhenUnseen) {
 
 // The pass over the players sends a player to his trail step only while something asks for it:
 // a mark made and left on, a slide begun through his state and lasting while he is in it. Once
-// neither holds, his tick is the common one again.
+// neither holds, his tick is the common one again; a new player's is from the start, his marks off.
 TEST_F(PitchMarksTest, ThePassRunsTheTrailStepWhileAMarkOrASlideAsksForIt) {
+    EXPECT_EQ(walker()->marksOff, 1) << "new";
+    EXPECT_EQ(walker()->tickNeeds, 0) << "new";
+    for (jint m = 0; m < 4; ++m) {
+        EXPECT_EQ(markByte(m, 0), 255) << "new, mark " << m;
+    }
+    EXPECT_FALSE(match::hasRunningMark(walker()));
     setUpBallPlay(1);
     GameStatics* s = statics();
     CPlayer* p = walker();
