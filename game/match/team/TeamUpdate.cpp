@@ -295,9 +295,15 @@ public:
             bits |= std::uint64_t{1} << (w + 1);
         }
     }
-    bool has(const jint v) const {
+    constexpr bool has(const jint v) const {
         const std::uint32_t bit = static_cast<std::uint32_t>(v) + 1u;
         return bit < 64 && ((bits >> bit) & 1) != 0;
+    }
+    // The values of both sets.
+    consteval TaskSet operator|(const TaskSet other) const {
+        TaskSet both = *this;
+        both.bits |= other.bits;
+        return both;
     }
 
 private:
@@ -1205,20 +1211,18 @@ void freeKickTakerTask(const Turn& t) {
 // -1..62 reaches its default, which does nothing). One table read a visit.
 enum class TaskClass : std::uint8_t { Quiet, FreshOnly, Formation, Acts };
 
+constexpr TaskSet kQuietTasks{-1, 6, 14, 15, 16, 17, 18, 23};
+constexpr TaskSet kFreshOnlyTasks{9, 11, 12, 22, 24, 26, 31, 32, 33};
+constexpr TaskSet kFormationTasks{0, 2, 3, 4, 10};
+
 class TaskClasses {
 public:
     consteval TaskClasses() {
-        for (auto& c : classes_) {
-            c = TaskClass::Acts;
-        }
-        for (const jint v : {-1, 6, 14, 15, 16, 17, 18, 23}) {
-            classes_[v + 1] = TaskClass::Quiet;
-        }
-        for (const jint v : {9, 11, 12, 22, 24, 26, 31, 32, 33}) {
-            classes_[v + 1] = TaskClass::FreshOnly;
-        }
-        for (const jint v : {0, 2, 3, 4, 10}) {
-            classes_[v + 1] = TaskClass::Formation;
+        for (jint v = -1; v + 1 < static_cast<jint>(kCount); ++v) {
+            classes_[v + 1] = kQuietTasks.has(v)       ? TaskClass::Quiet
+                              : kFreshOnlyTasks.has(v) ? TaskClass::FreshOnly
+                              : kFormationTasks.has(v) ? TaskClass::Formation
+                                                       : TaskClass::Acts;
         }
     }
     TaskClass of(const jint task) const {
@@ -1496,6 +1500,82 @@ void takeOffSentOffPlayers(CTeam* team) {
     }
 }
 
+// The tasks whose visit, without fresh orders, queues nothing.
+constexpr TaskSet kIdleTasks = kQuietTasks | kFreshOnlyTasks;
+
+// Whether the visit of outfield player p (slot i, on the pitch) does nothing at all: no
+// stoppage walk-back and no pass-state run under way, he is not the side's first attacker, has
+// no new orders, a planned task he would take up is already his, his target is on the pitch, and
+// his task, unfresh, queues nothing. The match state is read afresh (an earlier player's commands
+// can change it); `flags` and `counts` are the team's order flags and command counts, known to
+// cover every slot. Most visits are these: the questions that most often fail come first.
+bool idleVisit(const GameStatics* const s, const CTeam* const team, const CPlayer* const p, const jint i,
+               const runtime::BoolArray& flags, const runtime::IntArray& counts,
+               const CPlayer* const ballPlayer) {
+    constexpr auto kSpanX = static_cast<std::uint32_t>(2 * kMaxTargetX);
+    constexpr auto kSpanY = static_cast<std::uint32_t>(2 * kMaxTargetY);
+    const jint phase = s->matchPhase;
+    if (s->keeperHoldsBall != 0 || phase == kThrowInPhase || s->passState[0] == kPassStateRun ||
+        flags[i] != 0 ||
+        static_cast<std::uint32_t>(p->aimX) + static_cast<std::uint32_t>(kMaxTargetX) > kSpanX ||
+        static_cast<std::uint32_t>(p->aimY) + static_cast<std::uint32_t>(kMaxTargetY) > kSpanY) {
+        return false;
+    }
+    const jint task = p->task;
+    const jint planned = p->plannedTask;
+    if (task != planned && (phase != kOpenPlay || kOrderTasks.has(planned))) {
+        return false;
+    }
+    const jint side = team->teamIndex;
+    if ((side == 0 || side == 1) && s->firstAttacker[side].get() == p) {
+        return false;
+    }
+    if (kFormationTasks.has(task)) {
+        return phase != kPenaltyPhase &&
+               (counts[i] != 0 || (ballPlayer != nullptr &&
+                                   (team->possession != kHasBall || (s->matchTicks & kTickBits) != 0)));
+    }
+    return kIdleTasks.has(task);
+}
+
+#if TARNWICK_CHECKED
+// The full visit's own tests in their order, read afresh: true when it would enter no step,
+// change no field and queue nothing. Every visit the pass finds idle must pass them.
+bool fullVisitIdle(const CTeam* const team, const CPlayer* const p, const jint i,
+                   const CPlayer* const ballPlayer) {
+    const GameStatics* const s = statics();
+    const jint side = team->teamIndex;
+    if ((i != kKeeperSlot && (s->keeperHoldsBall != 0 || s->matchPhase == kThrowInPhase)) ||
+        s->passState[0] == kPassStateRun || ((side == 0 || side == 1) && s->firstAttacker[side].get() == p) ||
+        newOrdersFor(team, i)) {
+        return false;
+    }
+    if ((kOrderTasks.has(p->plannedTask) || s->matchPhase != kOpenPlay) && p->task != p->plannedTask) {
+        return false;
+    }
+    if (p->aimX != core::clamp(p->aimX, -kMaxTargetX, kMaxTargetX) ||
+        p->aimY != core::clamp(p->aimY, -kMaxTargetY, kMaxTargetY)) {
+        return false;
+    }
+    if (i == kKeeperSlot &&
+        (s->matchPhase == kOpenPlay || (s->phaseStep != kPlanningStep && s->phaseStep != kHeldStep))) {
+        return false;
+    }
+    switch (kTaskClasses.of(p->task)) {
+    case TaskClass::Quiet:
+    case TaskClass::FreshOnly:
+        return true;
+    case TaskClass::Formation:
+        return s->matchPhase != kPenaltyPhase &&
+               (team->queueLength(i) != 0 || (ballPlayer != nullptr && (team->possession != kHasBall ||
+                                                                        (s->matchTicks & kTickBits) != 0)));
+    case TaskClass::Acts:
+        break;
+    }
+    return false;
+}
+#endif
+
 } // namespace
 
 void simulateMatchPlayers(CTeam* const team) {
@@ -1507,12 +1587,25 @@ void simulateMatchPlayers(CTeam* const team) {
     const TeamSquad squad(team);
     const jint side = team->teamIndex;
     const bool matchSide = side == 0 || side == 1;
-    // The orders flags are made kOnPitch long with the team: one test for the pass.
+    // The orders flags and the command counts are made kOnPitch long with the team and never
+    // replaced: one test for the pass.
     const runtime::BoolArray* const orders = team->newOrders;
     const bool ordersCover = orders != nullptr && orders->length >= CTeam::kOnPitch;
+    const runtime::IntArray* const counts = team->queueLengths;
+    const bool covered = ordersCover && counts != nullptr && counts->length >= CTeam::kOnPitch;
     for (jint i = squad.last(); i >= 0; --i) {
         CPlayer* const p = squad.player(i);
         if (!onPitch(p)) {
+            continue;
+        }
+        if (covered && i != kKeeperSlot && idleVisit(s, team, p, i, *orders, *counts, ballPlayer)) {
+#if TARNWICK_CHECKED
+            if (!fullVisitIdle(team, p, i, ballPlayer)) {
+                runtime::log("simulateMatchPlayers: team %d player %d passed over with work to do",
+                             team->teamIndex, i);
+                std::abort();
+            }
+#endif
             continue;
         }
         // Most players on most ticks take none of the three runs and have no new orders: each

@@ -598,23 +598,29 @@ TEST_F(TeamUpdateTest, QueuedCommandsStayUnlessThePhaseOrFreshOrdersAskForNewOne
     p->outOfPlay = 0;
     struct Case {
         jint task;
+        jint planned; // his planned task
         jint phase;
         bool orders;
         bool queued;    // a WAIT in his queue beforehand
         bool theirBall; // an opponent holds the ball, else nobody
         std::vector<jint> after;
+        jint taken; // his task after the frame
     };
     const Case cases[] = {
-        {0, 0, false, true, false, {kWait}},           // formation duty still under way
-        {0, 8, false, true, false, {}},                // a penalty empties it
-        {0, 3, true, true, false, {kMove, kFace}},     // fresh orders: to the new target
-        {0, 0, false, false, false, {kFace}},          // nobody on the ball: he faces ahead
-        {0, 0, false, false, true, {}},                // their ball: he keeps his place
-        {12, 0, false, true, false, {kWait}},          // acts on fresh orders only
-        {22, 3, false, true, false, {kWait}},          // the same
-        {22, 3, true, true, false, {kWait, kPerform}}, // the reaction starts afresh
-        {6, 3, true, true, false, {kWait}},            // a task the frame leaves alone
-        {17, 0, false, true, false, {kWait}},          // the same
+        {0, 0, 0, false, true, false, {kWait}, 0},             // formation duty still under way
+        {0, 0, 8, false, true, false, {}, 0},                  // a penalty empties it
+        {0, 0, 3, true, true, false, {kMove, kFace}, 0},       // fresh orders: to the new target
+        {0, 0, 0, false, false, false, {kFace}, 0},            // nobody on the ball: he faces ahead
+        {0, 0, 0, false, false, true, {}, 0},                  // their ball: he keeps his place
+        {12, 12, 0, false, true, false, {kWait}, 12},          // acts on fresh orders only
+        {22, 22, 3, false, true, false, {kWait}, 22},          // the same
+        {22, 22, 3, true, true, false, {kWait, kPerform}, 22}, // the reaction starts afresh
+        {6, 6, 3, true, true, false, {kWait}, 6},              // a task the frame leaves alone
+        {17, 17, 0, false, true, false, {kWait}, 17},          // the same
+        {17, 6, 0, false, true, false, {kWait}, 17},  // open play keeps a task the orders do not hand out
+        {17, 6, 3, false, true, false, {kWait}, 6},   // a restart takes up any planned task
+        {17, 34, 0, false, true, false, {kWait}, 34}, // an order task is taken up in open play too
+        {0, 6, 8, false, true, false, {kWait}, 6},    // in a penalty as well
     };
     for (const Case& c : cases) {
         t->clearCommandQueues();
@@ -624,12 +630,13 @@ TEST_F(TeamUpdateTest, QueuedCommandsStayUnlessThePhaseOrFreshOrdersAskForNewOne
         s->ballHolder = c.theirBall ? player(1, 5) : nullptr;
         s->matchPhase = c.phase;
         p->task = c.task;
-        p->plannedTask = c.task;
+        p->plannedTask = c.planned;
         (*t->newOrders)[9] = c.orders ? 1 : 0;
         match::simulateMatchPlayers(t);
-        EXPECT_EQ(kinds(0, 9), c.after) << "task " << c.task << " phase " << c.phase << " orders " << c.orders
-                                        << " queued " << c.queued << " their ball " << c.theirBall;
-        EXPECT_EQ(p->task, c.task);
+        EXPECT_EQ(kinds(0, 9), c.after)
+            << "task " << c.task << " planned " << c.planned << " phase " << c.phase << " orders " << c.orders
+            << " queued " << c.queued << " their ball " << c.theirBall;
+        EXPECT_EQ(p->task, c.taken) << "task " << c.task << " planned " << c.planned << " phase " << c.phase;
     }
 }
 
