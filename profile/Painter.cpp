@@ -313,6 +313,10 @@ void Painter::drawLine(const jint x1, const jint y1, const jint x2, const jint y
             by = y;
         }
     }
+    // Clipped, the line has nothing left to check: an unseen target would only visit its points.
+    if (unseen) {
+        return;
+    }
     // Bresenham along the major axis.
     const jlong dx = bx > ax ? bx - ax : ax - bx;
     const jlong dy = by > ay ? by - ay : ay - by;

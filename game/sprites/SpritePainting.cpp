@@ -240,6 +240,9 @@ void ASprite::paintModule(profile::Graphics* g, const jint m, const jint x, cons
             }
             return;
         }
+        if (g->unseen) {
+            return;
+        }
         IntArray* kit = element<IntArray>(statics()->composedPalettes, palette);
         if (IntArray* pixels = decodeModule(m, t, kit)) {
             g->drawRGB(pixels, 0, w, x, y, w, h, 1);
@@ -247,12 +250,21 @@ void ASprite::paintModule(profile::Graphics* g, const jint m, const jint x, cons
         return;
     }
     if (auto* image = element<profile::Image>(element<ObjectArray>(moduleImages, palette), m)) {
+        if (g->unseen) {
+            return;
+        }
         if ((t & kTransformBits) == 0) {
             g->drawImage(image, x, y, kAnchorTopLeft);
         } else {
             g->drawRegion(image, 0, 0, image->getWidth(), image->getHeight(),
                           kRegionCodes[t & kTransformBits], x, y, 0);
         }
+        return;
+    }
+    // Decoded pixels sized to the module are always in the target's bounds: with nobody reading
+    // the target there is nothing to check, and a module decoded anew on every paint (a screen's
+    // background, most often) is by far the costliest part of a headless frame's drawing.
+    if (g->unseen) {
         return;
     }
     IntArray* pixels = decodeModule(m, t, element<IntArray>(palettes, palette));

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/sprites/SpritePainting.h"
+#include "runtime/Application.h"
+#include "runtime/ObjectManager.h"
 #include "tests/game/sprites/PaintTestSupport.h"
 
 namespace game::sprites::testing {
@@ -224,6 +226,30 @@ TEST_F(SpritePaintTest, CachedImagesDrawEveryTransformAsTheDecodedPixels) {
     EXPECT_EQ(pixel(103, 110), ink()) << "x flip: ink column on the right";
     EXPECT_EQ(pixel(100, 140), ink()) << "rotated (code 5): 2 wide, 4 high, ink row on top";
     EXPECT_TRUE(isBackground(100, 144));
+}
+
+TEST_F(SpritePaintTest, AnUnseenTargetGetsNoPixelAndNoModuleDecoded) {
+    // A headless screen nobody reads: neither a decoded nor a cached module paints, in any
+    // transform, and nothing is decoded or transformed for it (no object made).
+    ASprite* decoded = loaded(20, arrowFile(0, 0));
+    ASprite* cached = loaded(20, arrowFile(0, 0));
+    cached->buildModuleImages(0, 0, -1, -1);
+    ASSERT_NE(cached->moduleImages, nullptr);
+    const runtime::ObjectManager* const objects = runtime::Application::getInstance()->getObjectManager();
+    g->unseen = true;
+    const jint before = objects->count;
+    for (jint t = 0; t < 8; ++t) {
+        decoded->paintModule(g, 0, 100, 100 + t * 10, t);
+        cached->paintModule(g, 0, 200, 100 + t * 10, t);
+        decoded->paintFrame(g, 0, 300, 100 + t * 10, t, 0, 0);
+    }
+    EXPECT_EQ(objects->count, before);
+    EXPECT_FALSE(anyPaint(0, 0, 480, 800));
+    g->unseen = false;
+    decoded->paintModule(g, 0, 100, 100, kTransformFlipX);
+    cached->paintModule(g, 0, 200, 100, 0);
+    EXPECT_EQ(pixel(103, 100), ink()) << "seen again: the decoded module paints";
+    EXPECT_EQ(pixel(200, 100), ink()) << "seen again: the cached module paints";
 }
 
 TEST_F(SpritePaintTest, APngSheetShowsTheModuleThroughTheClipAndFlipsOnlyInX) {
