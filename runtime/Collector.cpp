@@ -443,8 +443,10 @@ private:
 // The sweep's common stretch, its state in registers and no call in it: survivors move down the
 // list, and dead objects of the one type runType (whose release work is none, or an array's when
 // kArray) that give nothing back are marked freed and their fragments marked for the object
-// heap's merge. Takes the objects from next on (up to end) while it can; the first it cannot take
-// is left to the sweep's general way. Returns where it stopped and where the survivors end.
+// heap's merge. Each entry taken is cleared as it is read, while its line is at hand: what the
+// survivors do not fill again is the list's cleared tail. Takes the objects from next on (up to
+// end) while it can; the first it cannot take is left, uncleared, to the sweep's general way.
+// Returns where it stopped and where the survivors end.
 struct Stretch {
     Object** next;
     Object** kept;
@@ -458,6 +460,7 @@ template <bool kArray>
         Object* const object = *next;
         // A mark of this collection keeps any object: survivors are moved without more reads.
         if (object->mark == collectionMark) {
+            *next = nullptr;
             *kept++ = object;
             continue;
         }
@@ -474,12 +477,14 @@ template <bool kArray>
             if (!frees.add(object)) {
                 break;
             }
+            *next = nullptr;
             object->classId = static_cast<jshort>(kFreedClassId);
             continue;
         }
         if (!keptBySweep(object, vtable, collectionMark)) {
             break;
         }
+        *next = nullptr;
         *kept++ = object;
     }
     frees.flush();
@@ -1879,6 +1884,8 @@ void Collector::sweep(const bool freeAll) {
                 }
             }
             Object* object = objects[i];
+            // Cleared as the stretch clears: a survivor goes back at kept, never above i.
+            objects[i] = nullptr;
             const void* vtable = vtableOf(object);
             if (keptBySweep(object, vtable, collectionMark)) {
                 objects[kept++] = object;
@@ -1902,7 +1909,10 @@ void Collector::sweep(const bool freeAll) {
     const std::uint64_t freedAtOnce = static_cast<std::uint64_t>(count - kept) - m_dead.size();
     freer.freeMemoryOf(m_released);
     m_released.clear();
-    std::fill(objects + kept, objects + count, nullptr);
+    // The pass above cleared every entry it read; freeing everything read none.
+    if (freeAll) {
+        std::fill(objects, objects + count, nullptr);
+    }
     manager.count = kept;
     for (auto dead = m_dead.rbegin(); dead != m_dead.rend(); ++dead) {
         freer.free(*dead);
