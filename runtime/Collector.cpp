@@ -443,8 +443,10 @@ private:
 // The sweep's common stretch, its state in registers and no call in it: survivors move down the
 // list, and dead objects of the one type runType (whose release work is none, or an array's when
 // kArray) that give nothing back are marked freed and their fragments marked for the object
-// heap's merge. Takes the objects from next on (up to end) while it can; the first it cannot take
-// is left to the sweep's general way. Returns where it stopped and where the survivors end.
+// heap's merge. Each entry taken is cleared as it is read, while its line is at hand: what the
+// survivors do not fill again is the list's cleared tail. Takes the objects from next on (up to
+// end) while it can; the first it cannot take is left, uncleared, to the sweep's general way.
+// Returns where it stopped and where the survivors end.
 struct Stretch {
     Object** next;
     Object** kept;
@@ -458,6 +460,7 @@ template <bool kArray>
         Object* const object = *next;
         // A mark of this collection keeps any object: survivors are moved without more reads.
         if (object->mark == collectionMark) {
+            *next = nullptr;
             *kept++ = object;
             continue;
         }
@@ -474,12 +477,14 @@ template <bool kArray>
             if (!frees.add(object)) {
                 break;
             }
+            *next = nullptr;
             object->classId = static_cast<jshort>(kFreedClassId);
             continue;
         }
         if (!keptBySweep(object, vtable, collectionMark)) {
             break;
         }
+        *next = nullptr;
         *kept++ = object;
     }
     frees.flush();
@@ -653,6 +658,18 @@ private:
         std::uint32_t end;
     };
     std::vector<SlotRange> m_snapRanges;
+    // The objects' slots the proof compares in the snapshot's order, as runs: the fields of
+    // consecutive objects that are no arrays, read through the address of each (m_snapFieldAt,
+    // by slot, which holds the statics' addresses too: an object never moves), or one array (its
+    // length word first), whose storage may move.
+    static constexpr std::uint32_t kFieldRun = UINT32_MAX;
+    struct SlotRun {
+        std::uint32_t begin;
+        std::uint32_t end;
+        std::uint32_t array; // the array's index in m_snapObjects, or kFieldRun
+    };
+    std::vector<SlotRun> m_snapRuns;
+    std::vector<const char*> m_snapFieldAt;
     // The statics found changed on a tree edge: the spanning tree takes them last, so that what
     // they hold is reached through steadier slots where it can be.
     std::array<std::uint64_t, kStaticRootCapacity / 64> m_volatileRoots = {};
@@ -859,11 +876,17 @@ void Collector::takeSnapshot() {
         }
         slots[root] = *m_snapRootFields[root];
     }
+    m_snapFieldAt.assign(m_snapSlots.size(), nullptr);
+    for (std::size_t root = 0; root < rootCount; ++root) {
+        m_snapFieldAt[root] = reinterpret_cast<const char*>(m_snapRootFields[root]);
+    }
     const std::array<Object*, kApplicationRoots> applicationRoots = applicationRootsOf(application);
     std::copy(applicationRoots.begin(), applicationRoots.end(), slots + rootCount);
     m_snapObjects.assign(m_visited.begin(), m_visited.end());
     m_snapRanges.clear();
-    for (const Object* const object : m_snapObjects) {
+    m_snapRuns.clear();
+    for (std::size_t index = 0; index < m_snapObjects.size(); ++index) {
+        const Object* const object = m_snapObjects[index];
         const RefLayout& layout = *layoutOf(object);
         if (layout.count == kArrayLayout) {
             const auto [elements, length] = elementsOf(object);
@@ -871,14 +894,25 @@ void Collector::takeSnapshot() {
             const auto start = static_cast<std::uint32_t>(m_snapSlots.size());
             m_snapSlots.insert(m_snapSlots.end(), elements, elements + length);
             m_snapRanges.push_back({start, static_cast<std::uint32_t>(m_snapSlots.size())});
+            m_snapRuns.push_back({start - 1, m_snapRanges.back().end, static_cast<std::uint32_t>(index)});
+            m_snapFieldAt.resize(m_snapSlots.size());
         } else {
             const auto start = static_cast<std::uint32_t>(m_snapSlots.size());
             m_snapSlots.resize(start + static_cast<std::size_t>(layout.count));
+            m_snapFieldAt.resize(m_snapSlots.size());
             Object** const fields = m_snapSlots.data() + start;
+            const char** const fieldAt = m_snapFieldAt.data() + start;
             for (jint i = 0; i < layout.count; ++i) {
-                std::memcpy(fields + i, reinterpret_cast<const char*>(object) + layout.offsets[i], sizeof *fields);
+                fieldAt[i] = reinterpret_cast<const char*>(object) + layout.offsets[i];
+                std::memcpy(fields + i, fieldAt[i], sizeof *fields);
             }
-            m_snapRanges.push_back({start, static_cast<std::uint32_t>(m_snapSlots.size())});
+            const auto end = static_cast<std::uint32_t>(m_snapSlots.size());
+            m_snapRanges.push_back({start, end});
+            if (!m_snapRuns.empty() && m_snapRuns.back().array == kFieldRun && m_snapRuns.back().end == start) {
+                m_snapRuns.back().end = end;
+            } else {
+                m_snapRuns.push_back({start, end, kFieldRun});
+            }
         }
     }
     m_snapTree.assign(m_snapSlots.size(), 0);
@@ -1110,9 +1144,30 @@ bool Collector::graphStands() {
         recorded[slot] = now;
         return true;
     };
-    for (std::size_t root = 0; root < rootCount; ++root) {
-        Object* const now = *fields[root];
-        if (now != recorded[root] && !takeChange(root, now)) {
+    // The slots read through an address (statics and fields): the first at or after slot and
+    // before end that no longer holds what was recorded, or end. Four are compared at one branch.
+    const char* const* const fieldAt = m_snapFieldAt.data();
+    const auto fieldOf = [fieldAt](const std::size_t slot) {
+        Object* field = nullptr;
+        std::memcpy(&field, fieldAt[slot], sizeof field);
+        return field;
+    };
+    const auto differs = [&](const std::size_t slot) {
+        return reinterpret_cast<std::uintptr_t>(fieldOf(slot)) ^ reinterpret_cast<std::uintptr_t>(recorded[slot]);
+    };
+    const auto firstChanged = [&](std::size_t slot, const std::size_t end) {
+        for (; slot + 4 <= end; slot += 4) {
+            if ((differs(slot) | differs(slot + 1) | differs(slot + 2) | differs(slot + 3)) != 0) {
+                break;
+            }
+        }
+        while (slot < end && differs(slot) == 0) {
+            ++slot;
+        }
+        return slot;
+    };
+    for (std::size_t root = 0; (root = firstChanged(root, rootCount)) < rootCount; ++root) {
+        if (!takeChange(root, fieldOf(root))) {
             if (tree[root] == kTreeEdge) {
                 m_volatileRoots[root / 64] |= std::uint64_t{1} << (root % 64);
             }
@@ -1127,15 +1182,14 @@ bool Collector::graphStands() {
     }
     // Then every slot of the objects marking looked inside. None was freed since: the sweeps since
     // kept every object the snapshot's marking reached.
-    std::size_t slot = rootCount + kApplicationRoots;
-    for (const Object* const object : m_snapObjects) {
-        const RefLayout& layout = *layoutOf(object);
-        if (layout.count == kArrayLayout) {
+    for (const SlotRun& run : m_snapRuns) {
+        if (run.array != kFieldRun) {
+            const Object* const object = m_snapObjects[run.array];
             const auto [elements, length] = elementsOf(object);
-            if (reinterpret_cast<std::uintptr_t>(recorded[slot]) != static_cast<std::uintptr_t>(length)) {
+            if (reinterpret_cast<std::uintptr_t>(recorded[run.begin]) != static_cast<std::uintptr_t>(length)) {
                 return false;
             }
-            ++slot;
+            const std::size_t slot = run.begin + 1;
             if (length > 0 &&
                 std::memcmp(elements, recorded + slot, static_cast<std::size_t>(length) * sizeof *recorded) != 0) {
                 for (jint i = 0; i < length; ++i) {
@@ -1145,18 +1199,20 @@ bool Collector::graphStands() {
                     }
                 }
             }
-            slot += static_cast<std::size_t>(length);
-        } else {
-            const jint* const offsets = layout.offsets;
-            for (jint i = 0; i < layout.count; ++i) {
-                Object* field = nullptr;
-                std::memcpy(&field, reinterpret_cast<const char*>(object) + offsets[i], sizeof field);
-                if (field != recorded[slot + i] && !takeChange(slot + i, field)) {
-                    noteVolatileSlot(object, slot + i, static_cast<std::uint32_t>(i));
-                    return false;
-                }
+            continue;
+        }
+        for (std::size_t slot = run.begin; (slot = firstChanged(slot, run.end)) < run.end; ++slot) {
+            if (!takeChange(slot, fieldOf(slot))) {
+                // The object whose field it is: the last whose slots begin at or before it.
+                const auto range = std::upper_bound(m_snapRanges.begin(), m_snapRanges.end(), slot,
+                                                    [](const std::size_t at, const SlotRange& candidate) {
+                                                        return at < candidate.begin;
+                                                    }) -
+                                   1;
+                noteVolatileSlot(m_snapObjects[static_cast<std::size_t>(range - m_snapRanges.begin())], slot,
+                                 static_cast<std::uint32_t>(slot - range->begin));
+                return false;
             }
-            slot += static_cast<std::size_t>(layout.count);
         }
     }
     // A marking that went as deep as the handset's mark stack would report it: that cannot
@@ -1879,6 +1935,8 @@ void Collector::sweep(const bool freeAll) {
                 }
             }
             Object* object = objects[i];
+            // Cleared as the stretch clears: a survivor goes back at kept, never above i.
+            objects[i] = nullptr;
             const void* vtable = vtableOf(object);
             if (keptBySweep(object, vtable, collectionMark)) {
                 objects[kept++] = object;
@@ -1902,7 +1960,10 @@ void Collector::sweep(const bool freeAll) {
     const std::uint64_t freedAtOnce = static_cast<std::uint64_t>(count - kept) - m_dead.size();
     freer.freeMemoryOf(m_released);
     m_released.clear();
-    std::fill(objects + kept, objects + count, nullptr);
+    // The pass above cleared every entry it read; freeing everything read none.
+    if (freeAll) {
+        std::fill(objects, objects + count, nullptr);
+    }
     manager.count = kept;
     for (auto dead = m_dead.rbegin(); dead != m_dead.rend(); ++dead) {
         freer.free(*dead);

@@ -356,6 +356,21 @@ fragmentOf(const std::vector<VirtualMemoryManager::FragmentInfo>& fragments, con
     for (jint k = 0; k * std::max(keepEvery, 1) < kIntegers && keepEvery > 0; ++k) {
         EXPECT_EQ(static_cast<java_lang_Integer*>((*survivors)[k])->value, k * keepEvery);
     }
+    // The list keeps the survivors in their order, and every entry past them is cleared.
+    const ObjectManager& manager = *application.objectManager;
+    Object* const* const listEnd = manager.objects + manager.count;
+    Object* const* previous = manager.objects;
+    for (jint i = 0; i < kIntegers; i += std::max(keepEvery, 1)) {
+        if (keepEvery == 0) {
+            break;
+        }
+        Object* const* const at = std::find(previous, listEnd, reveal(made[static_cast<std::size_t>(i)]));
+        ASSERT_NE(at, listEnd) << "survivor " << i << " listed in its order";
+        previous = at;
+    }
+    for (jint i = manager.count; i < manager.capacity; ++i) {
+        ASSERT_EQ(manager.objects[i], nullptr) << "entry " << i;
+    }
 }
 
 // Dead objects without release work go back to the object heap in stretches that gather the
