@@ -60,6 +60,8 @@ void Actor::updateAnimation() {
 }
 
 void CPlayer::setOutOfPlay(const jint value) {
+    // A player coming on is read as the view's last pass would have left him.
+    settleVisible();
     if (value != 0) {
         animation::setAside(this);
     } else {

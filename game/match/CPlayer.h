@@ -58,6 +58,31 @@ public:
     void updateAnimation();
     // Sets the four box fields from box[0..3] (all 0 for null).
     void setBox(const jint* box);
+    // The view's window, in pixels of the pitch image.
+    static constexpr jint kWindowWidth = 480;
+    static constexpr jint kWindowHeight = 800;
+    // Whether the box at screen point (sx, sy) meets the window at (camX, camY), edges included.
+    bool boxMeetsWindow(const jint sx, const jint sy, const jint camX, const jint camY) const {
+        return sx + boxRight >= camX && sx + boxLeft <= camX + kWindowWidth && sy + boxBottom >= camY &&
+               sy + boxTop <= camY + kWindowHeight;
+    }
+    // The camera of the view's last pass for a record nobody reads, against which an owed
+    // visibility (visibleOwed) is tested. Plain ints.
+    static inline jint owedCameraX = 0;
+    static inline jint owedCameraY = 0;
+    // visible as a reader gets it (an owed visibility paid as that pass would have left it), the
+    // actor left as it is.
+    jboolean visibleAsRead() const {
+        if (visibleOwed == 0) {
+            return visible;
+        }
+        return boxMeetsWindow(screenX, screenY, owedCameraX, owedCameraY) ? 1 : 0;
+    }
+    // Pays an owed visibility.
+    void settleVisible() {
+        visible = visibleAsRead();
+        visibleOwed = 0;
+    }
     // True when (px, py) lies strictly on the side of direction (d + 2) & 7 of the actor; false
     // for any d outside 0..7.
     bool isOnSideOf(jint px, jint py, jint d) const;
@@ -111,7 +136,12 @@ public:
     jint projectedToX = screenXOfPoint(0, 0);
     jint projectedToY = screenYOfPoint(0, 0, 0);
     jboolean visible = 0; // the box overlaps the window at the camera position
-    jint x = 0;           // pitch position and height, pitch units
+    // Set while visible is owed: the view's pass for a record nobody reads places a player set
+    // aside (a substitute, off the pitch) who has not moved without testing his box against the
+    // window, as nothing reads his visibility before he comes back. settleVisible then makes the
+    // test against the camera of that pass (owedCameraX, owedCameraY).
+    jboolean visibleOwed = 0;
+    jint x = 0; // pitch position and height, pitch units
     jint y = 0;
     jint z = 0;
     jint prevX = 0; // position at the start of a tick it moves on (the ball: of every tick)

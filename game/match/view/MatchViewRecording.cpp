@@ -39,8 +39,6 @@ constexpr jint kKindShowA = 9;
 constexpr jint kKindShowB = 10;
 constexpr jint kPlacementAtOnce = 2;
 constexpr jint kPlacementProjected = 0;
-constexpr jint kScreenWidth = 480;
-constexpr jint kScreenHeight = 800;
 // Beyond a goal line (pitch units): the ball may lie behind or in front of the goal frame.
 constexpr jint kGoalLineX = 135168;
 // The ball's shadow grows at this height.
@@ -110,8 +108,7 @@ constexpr jint kExtraDy = 4;
 // Whether the actor's box at screen point (sx, sy) meets the window, edges included.
 [[gnu::always_inline]] inline bool boxMeetsWindow(const Actor* const a, const jint sx, const jint sy,
                                                   const jint camX, const jint camY) {
-    return sx + a->boxRight >= camX && sx + a->boxLeft <= camX + kScreenWidth && sy + a->boxBottom >= camY &&
-           sy + a->boxTop <= camY + kScreenHeight;
+    return a->boxMeetsWindow(sx, sy, camX, camY);
 }
 
 // Actor::updateScreenPosition, inlined into the recording pass, which places every actor every
@@ -136,6 +133,7 @@ constexpr jint kExtraDy = 4;
         sy = a->screenY;
     }
     a->visible = boxMeetsWindow(a, sx, sy, camX, camY) ? 1 : 0;
+    a->visibleOwed = 0;
 }
 
 Actor* actorAt(const runtime::ObjectArray* array, const jint i) {
@@ -324,6 +322,9 @@ public:
     explicit SidelineFigures(const GameStatics* const s)
         : first_(actorAt(s->sidelineActors, 0)), second_(actorAt(s->sidelineActors, 1)) {}
     bool operator()(const Actor* const actor) const { return actor == first_ || actor == second_; }
+    // The two as plain ints, only ever compared.
+    std::uintptr_t firstKey() const { return reinterpret_cast<std::uintptr_t>(first_); }
+    std::uintptr_t secondKey() const { return reinterpret_cast<std::uintptr_t>(second_); }
 
 private:
     const Actor* first_;
@@ -837,6 +838,75 @@ template <bool kWhole> void paintActorsInOrder(GameStatics* const s, profile::Gr
     }
 }
 
+// The slots of the pass for a record nobody reads, kept while no actor is set aside or brought
+// back, the actors' array, count and touchline figures stay and no actor is made: the substitutes
+// (players set aside, so off the pitch, projected, who are not touchline figures), about a third
+// of the actors, and the rest. A substitute records nothing, and nothing reads his place and
+// visibility but the camera (his place, were he its subject) and, once he comes back on, play:
+// the pass renews his place only when he moved, and leaves his visibility owed (visibleOwed).
+// Plain ints: each actor is still read through the array.
+class UnreadSlots {
+public:
+    // True where the lists were made afresh, owed visibilities paid first.
+    bool refresh(const GameStatics* const s, const jint count, const SidelineFigures& sideline) {
+        const runtime::ObjectArray* const actors = s->matchActors;
+        const auto array = reinterpret_cast<std::uintptr_t>(actors);
+        if (asideChanges_ == animation::asideChanges && array_ == array && count_ == count &&
+            made_ == Actor::made && firstFigure_ == sideline.firstKey() &&
+            secondFigure_ == sideline.secondKey()) [[likely]] {
+            return false;
+        }
+        asideChanges_ = animation::asideChanges;
+        array_ = array;
+        count_ = count;
+        made_ = Actor::made;
+        firstFigure_ = sideline.firstKey();
+        secondFigure_ = sideline.secondKey();
+        others.clear();
+        substitutes.clear();
+        for (jint i = 0; i < count; ++i) {
+            Actor* const actor = static_cast<Actor*>((*actors)[i]);
+            if (actor == nullptr) {
+                continue;
+            }
+            actor->settleVisible();
+            if (isPlayerActor(actor) && actor->animSetAsideAt >= 0 &&
+                actor->placement == kPlacementProjected && !sideline(actor)) {
+                substitutes.push_back(i);
+            } else {
+                others.push_back(i);
+            }
+        }
+        return true;
+    }
+
+    std::vector<jint> others;
+    std::vector<jint> substitutes;
+
+private:
+    std::uint64_t asideChanges_ = ~std::uint64_t{0};
+    std::uintptr_t array_ = 0; // the actors' array, only ever compared
+    jint count_ = -1;
+    std::uint32_t made_ = 0;
+    std::uintptr_t firstFigure_ = 0; // the touchline figures, only ever compared
+    std::uintptr_t secondFigure_ = 0;
+};
+
+UnreadSlots unreadSlots;
+
+// In a checked build: a listed substitute is still one (a player set aside, off the pitch,
+// projected): a player's placement is set as he is made, and every change of outOfPlay and every
+// setting aside moves the lists' key.
+void checkSubstitute([[maybe_unused]] const Actor* const actor) {
+#if TARNWICK_CHECKED
+    if (actor == nullptr || !isPlayerActor(actor) || actor->animSetAsideAt < 0 ||
+        static_cast<const CPlayer*>(actor)->outOfPlay == 0 || actor->placement != kPlacementProjected) {
+        runtime::log("match view: a listed substitute is no longer one");
+        std::abort();
+    }
+#endif
+}
+
 // The pass over the actors for a record nobody reads, which keeps only what play reads of it:
 // every actor's screen place and visibility, the projection and ball points left behind, the
 // marker flags, lastEventPlayer, the nets, the ball marks, the player effects and the frame
@@ -845,7 +915,8 @@ template <bool kWhole> void paintActorsInOrder(GameStatics* const s, profile::Gr
 // named by the last event, with no mark running) changes only the count and, on the pitch,
 // clears lastEventPlayer outside the kick-off; scenery changes only the count, but for a goal
 // frame whose nets are done and the final scene's board. Those are counted and left out of the
-// order (a goal frame still has the ball's depth test made against it). The rest (the keepers,
+// order (a goal frame still has the ball's depth test made against it). A substitute is only
+// placed (UnreadSlots). The rest (the keepers,
 // whose marker flags the order decides, the ball, the players in particular) go through the
 // depth order and the paint as for any record. False, with nothing changed but the actors' places
 // (which the whole pass makes again alike), where a case is left to the whole pass: an actor
@@ -873,6 +944,9 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
     const CPlayer* const lastEvent = s->lastEventPlayer.get();
     const ShownKinds shown(s);
     const SidelineFigures sideline(s);
+    const bool fresh = unreadSlots.refresh(s, actorCount, sideline);
+    Actor::owedCameraX = camX;
+    Actor::owedCameraY = camY;
     DepthOrder order(s);
     // The final scene paints around the board straight onto the screen.
     const bool finalScene = s->matchPhase == kPhaseFinal && g != nullptr;
@@ -880,14 +954,40 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
     bool outfieldOnPitch = false;
     bool goalShown = false;
     bool ballSorted = false;
-    // The last actor projected, whose point the projection is left at (the ground point of a ball).
+    // The last actor projected, whose point the projection is left at (the ground point of a ball),
+    // and its slot.
     const Actor* lastProjected = nullptr;
+    jint lastProjectedAt = -1;
     jint savedX = 0;
     jint savedY = 0;
     {
-        // Nothing in the loop allocates: the actors are read straight from their storage.
+        // Nothing in the loops allocates: the actors are read straight from their storage.
         runtime::Object* const* const slots = actors->data();
-        for (jint i = 0; i < actorCount; ++i) {
+        // The substitutes: one who stands where he was last projected keeps his place (only the
+        // pass writes it) and owes his visibility; the others are placed. A fresh list places all.
+        for (const jint i : unreadSlots.substitutes) {
+            Actor* const actor = static_cast<Actor*>(slots[i]);
+            if (actor == nullptr) [[unlikely]] {
+                return false; // an actor taken out of the table: the whole pass places the rest
+            }
+            checkSubstitute(actor);
+            if (!fresh && actor->x == actor->projectedFromX && actor->y == actor->projectedFromY &&
+                actor->z == actor->projectedFromZ) [[likely]] {
+                actor->visibleOwed = 1;
+                continue;
+            }
+            jint sx = 0;
+            jint sy = 0;
+            projectNoted(actor, sx, sy);
+            actor->visible = boxMeetsWindow(actor, sx, sy, camX, camY) ? 1 : 0;
+            actor->visibleOwed = 0;
+        }
+        // The substitutes are projected (in place or not): the last of them, by slot.
+        if (!unreadSlots.substitutes.empty()) {
+            lastProjectedAt = unreadSlots.substitutes.back();
+            lastProjected = static_cast<const Actor*>(slots[lastProjectedAt]);
+        }
+        for (const jint i : unreadSlots.others) {
             Actor* const actor = static_cast<Actor*>(slots[i]);
             if (actor == nullptr) {
                 continue;
@@ -903,7 +1003,9 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
                     continue;
                 }
                 projectNoted(actor, sx, sy);
-                lastProjected = actor;
+                if (i > lastProjectedAt) {
+                    lastProjected = actor;
+                }
             } else {
                 if (placement == Actor::kPlacementHidden || !shown(actor)) {
                     continue;
@@ -1021,7 +1123,7 @@ struct PlayReadView {
             if (const Actor* const actor = static_cast<const Actor*>((*actors)[i]); actor != nullptr) {
                 places[3 * i] = actor->screenX;
                 places[3 * i + 1] = actor->screenY;
-                places[3 * i + 2] = actor->visible;
+                places[3 * i + 2] = actor->visibleAsRead();
             }
         }
     }
@@ -1062,6 +1164,36 @@ bool anyRunningMark(const GameStatics* const s) {
     return false;
 }
 
+// The visibilities the unread pass left owed, which the whole pass pays: put back after the
+// comparison, so that a checked build pays them where any build does.
+class OwedVisibilities {
+public:
+    explicit OwedVisibilities(const GameStatics* const s) {
+        const runtime::ObjectArray* const actors = s->matchActors;
+        count_ =
+            actors != nullptr ? std::min({s->matchActorCount, actors->length, PlayReadView::kActors}) : 0;
+        for (jint i = 0; i < count_; ++i) {
+            const Actor* const actor = static_cast<const Actor*>((*actors)[i]);
+            visible_[i] = actor != nullptr ? actor->visible : 0;
+            owed_[i] = actor != nullptr ? actor->visibleOwed : 0;
+        }
+    }
+    void restore(const GameStatics* const s) const {
+        const runtime::ObjectArray* const actors = s->matchActors;
+        for (jint i = 0; i < count_; ++i) {
+            if (Actor* const actor = static_cast<Actor*>((*actors)[i]); actor != nullptr && owed_[i] != 0) {
+                actor->visible = visible_[i];
+                actor->visibleOwed = 1;
+            }
+        }
+    }
+
+private:
+    jint count_ = 0;
+    jboolean visible_[PlayReadView::kActors] = {};
+    jboolean owed_[PlayReadView::kActors] = {};
+};
+
 // The unread pass, then (where it can be made twice) the whole pass from the same start without
 // the screen: what play reads of the two must agree.
 void paintActorsUnreadChecked(GameStatics* const s, profile::Graphics* const g) {
@@ -1075,12 +1207,14 @@ void paintActorsUnreadChecked(GameStatics* const s, profile::Graphics* const g) 
         return;
     }
     const PlayReadView unread(s);
+    const OwedVisibilities owed(s);
     before.restore(s);
     paintActorsInOrder<false>(s, nullptr);
     if (!(PlayReadView(s) == unread)) {
         runtime::log("match view: the unread pass differs from the whole pass at frame length %d", s->frameLength);
         std::abort();
     }
+    owed.restore(s);
 }
 #endif
 

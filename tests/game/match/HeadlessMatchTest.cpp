@@ -343,9 +343,9 @@ TEST_F(HeadlessMatchTest, GoldenTraceOfSeedOne) {
 }
 
 // What play may read of the view's recording pass, one value a tick: every actor's screen place,
-// visibility and animation (as read), the projection and ball points left behind, the markers, the ring's
-// positions and the words playback reads of the record (its length, phase, clock, added time,
-// score and sound request).
+// visibility and animation (the last two as read), the projection and ball points left behind,
+// the markers, the ring's positions and the words playback reads of the record (its length,
+// phase, clock, added time, score and sound request).
 std::uint64_t viewStateOfTick() {
     const GameStatics* const s = statics();
     std::uint64_t hash = 1469598103934665603ULL;
@@ -359,8 +359,9 @@ std::uint64_t viewStateOfTick() {
             continue;
         }
         const AnimationAsRead read = animationAsRead(a);
-        for (const jint value : std::initializer_list<jint>{a->screenX, a->screenY, a->visible, a->anim, read.frame, read.frameCode,
-                                 read.frameTimer, read.finished, a->x, a->y, a->z}) {
+        for (const jint value :
+             std::initializer_list<jint>{a->screenX, a->screenY, a->visibleAsRead(), a->anim, read.frame,
+                                         read.frameCode, read.frameTimer, read.finished, a->x, a->y, a->z}) {
             mix(value);
         }
     }

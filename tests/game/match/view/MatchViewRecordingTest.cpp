@@ -1,11 +1,12 @@
 // The recording pass of the match view: depth order with equal screen y, the ball sorted by its
 // ground point, the ball put before or behind the goal frame, the trail, shadow and effect, the
 // keeper's, outfield and touchline palettes with the markers and markerFlags, the ball's spin rule,
-// a hidden ball, the empty marker block while skipping, and one tick with a memory Graphics and
-// without one recording the same.
+// a hidden ball, the empty marker block while skipping, one tick with a memory Graphics and
+// without one recording the same, and a substitute's place over passes nobody reads.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "game/core/GameStatics.h"
@@ -140,6 +141,16 @@ protected:
         }
     }
 
+    // A fresh view and teams on a match day, its records read whole or (unread) not at all.
+    static GameStatics* freshMatchDayView(const bool unread) {
+        runtime::System::gc(); // the last run's teams go
+        freshView();
+        makeTeams();
+        GameStatics* s = statics();
+        match::setFramePaintingSkipped(unread);
+        s->matchDayMode = 1;
+        return s;
+    }
     static CPlayer* teamPlayer(const jint t, const jint slot) {
         return match::teamPlayer(match::matchTeam(t), slot);
     }
@@ -621,12 +632,7 @@ TEST_F(MatchViewRecordingTest, ARecordNobodyReadsLeavesWhatPlayReadsAsAWholeReco
         {"the camera away from most", -1, 5, -1, 300, 3, 0, 0, false, 400},
     };
     const auto run = [](const Case& c, const bool unread) {
-        runtime::System::gc(); // the last run's teams go
-        freshView();
-        makeTeams();
-        GameStatics* s = statics();
-        match::setFramePaintingSkipped(unread);
-        s->matchDayMode = 1;
+        GameStatics* s = freshMatchDayView(unread);
         s->matchPhase = c.phase;
         s->phaseStep = c.step;
         s->cameraX = c.cameraX;
@@ -709,6 +715,69 @@ TEST_F(MatchViewRecordingTest, ARecordNobodyReadsLeavesWhatPlayReadsAsAWholeReco
     const auto lowByte = [](const std::vector<jint>& read) { return read[read.size() - 20] & 0xFF; };
     EXPECT_EQ(lowByte(run(cases[0], true)), 5);
     EXPECT_EQ(lowByte(run(cases[1], true)), 32);
+}
+
+TEST_F(MatchViewRecordingTest, ASubstituteComesOnPlacedAsPassesThatReadHimWouldLeaveHim) {
+    struct Camera {
+        jint x;
+        jint y;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Camera> cameras; // one pass at each
+        jint moveAfterPass;          // the first substitute moves after this pass (-1: never)
+        Camera cameraAtReturn;       // the camera as they come back, after the last pass
+    };
+    // Both substitutes stand at the centre spot (1392, 879 on the pitch image) at first.
+    const Case cases[] = {
+        {"seen at the last pass, unseen before", {{0, 0}, {0, 0}, {1000, 500}}, -1, {0, 0}},
+        {"unseen at the last pass, seen before", {{1000, 500}, {1100, 600}, {0, 0}}, -1, {1000, 500}},
+        {"moved between passes", {{1000, 500}, {1000, 500}, {1200, 700}}, 1, {1000, 500}},
+        {"moved after the last pass", {{1000, 500}, {0, 0}}, 1, {1000, 500}},
+    };
+    const auto run = [](const Case& c, const bool unread) {
+        GameStatics* s = freshMatchDayView(unread);
+        s->matchPhase = 3;
+        CPlayer* const first = teamPlayer(0, 9);
+        CPlayer* const second = teamPlayer(1, 4);
+        CPlayer* const onPitch = teamPlayer(0, 3);
+        for (CPlayer* p : {first, second, onPitch}) {
+            place(p, 0, 0, 0)->placement = 0;
+        }
+        onPitch->x = 20000;
+        first->setOutOfPlay(1);
+        second->setOutOfPlay(1);
+        bool owed = false;
+        for (std::size_t pass = 0; pass < c.cameras.size(); ++pass) {
+            s->cameraX = c.cameras[pass].x;
+            s->cameraY = c.cameras[pass].y;
+            match::paintMatchView(nullptr);
+            owed = owed || first->visibleOwed != 0;
+            if (static_cast<jint>(pass) == c.moveAfterPass) {
+                first->x = 30000;
+                first->y = -4000;
+            }
+        }
+        s->cameraX = c.cameraAtReturn.x;
+        s->cameraY = c.cameraAtReturn.y;
+        first->setOutOfPlay(0);
+        second->setOutOfPlay(0);
+        match::setFramePaintingSkipped(false);
+        std::vector<jint> read;
+        for (const CPlayer* p : {first, second, onPitch}) {
+            read.insert(read.end(), {p->screenX, p->screenY, p->visible});
+        }
+        return std::pair{read, owed};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [whole, wholeOwed] = run(c, false);
+        const auto [unread, unreadOwed] = run(c, true);
+        EXPECT_EQ(unread, whole);
+        // Only the pass for a record nobody reads leaves a visibility owed, and it does here.
+        EXPECT_FALSE(wholeOwed);
+        EXPECT_TRUE(unreadOwed);
+    }
 }
 
 } // namespace
