@@ -762,6 +762,13 @@ void readOrdersPlayer(const CPlayer* const p, OrdersPlayer& k) {
     k.shiftInstruction = p->shiftInstruction;
 }
 
+// Whether what the cell a placed player is sent to reads of him is as kept (both placed).
+bool sameSendInputs(const OrdersPlayer& a, const OrdersPlayer& b) {
+    return a.shapeCellX == b.shapeCellX && a.shapeCellY == b.shapeCellY && a.linePosition == b.linePosition &&
+           a.role == b.role && a.homeCellX == b.homeCellX && a.homeCellY == b.homeCellY &&
+           a.shiftInstruction == b.shiftInstruction;
+}
+
 // Whether the player's planned task is the one kept, given that nothing else he reads changed.
 bool samePlannedTask(const OrdersPlayer& k, const CPlayer* const p) {
     return k.state != 2 || k.plannedTask == p->plannedTask;
@@ -1012,10 +1019,14 @@ void CTeam::refreshOrders(const jint /*first*/) {
     // A player the kept run placed from the same cell, on the same grid and with the same inputs
     // to the search, is given the cell it found without the search. The grid stays the one the
     // kept run had as long as every player before him was given the cell he was given then.
-    bool sameSoFar = memo.valid && memo.owner == reinterpret_cast<std::uintptr_t>(this) &&
-                     sameSearchInputs(memo.inputs, inputs) && sameGrid(memo, this);
+    const bool ownMemo = memo.valid && memo.owner == reinterpret_cast<std::uintptr_t>(this);
+    bool sameSoFar = ownMemo && sameSearchInputs(memo.inputs, inputs) && sameGrid(memo, this);
+    // The cell a player is sent to before the search reads none of the grid, only the team's
+    // inputs and his own: with the team's all as kept (a miss that a player's planned task or
+    // shape cell made, nearly half of them), a player whose own are as kept is sent where he was.
+    const bool sameTeamInputs = ownMemo && std::memcmp(&memo.inputs, &inputs, sizeof inputs) == 0;
     OrdersPlayer before[kOutfielders] = {};
-    if (sameSoFar) {
+    if (sameSoFar || sameTeamInputs) {
         std::copy(memo.players, memo.players + kOutfielders, before);
     }
     memo.shapeInputs = shapeInputChanges;
@@ -1038,7 +1049,28 @@ void CTeam::refreshOrders(const jint /*first*/) {
     for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
         OrdersPlayer& kept = memo.players[i - kFirstOutfield];
         const OrdersPlayer& then = before[i - kFirstOutfield];
-        if (!kept.placed || !candidateCell(this, i, kept.candidateX, kept.candidateY)) {
+        if (!kept.placed) {
+            sameSoFar = sameSoFar && !then.placed;
+            continue;
+        }
+        const bool sentAsThen = sameTeamInputs && then.placed && sameSendInputs(then, kept);
+        bool sent = true;
+#ifdef NDEBUG
+        if (sentAsThen) {
+            kept.candidateX = then.candidateX;
+            kept.candidateY = then.candidateY;
+        } else {
+            sent = candidateCell(this, i, kept.candidateX, kept.candidateY);
+        }
+#else
+        // A debug build works the cell out all the same and stops if it is not the one kept.
+        sent = candidateCell(this, i, kept.candidateX, kept.candidateY);
+        if (sent && sentAsThen && (kept.candidateX != then.candidateX || kept.candidateY != then.candidateY)) {
+            runtime::log("refreshOrders: player %d is sent to another cell with the same inputs", i);
+            std::abort();
+        }
+#endif
+        if (!sent) {
             sameSoFar = sameSoFar && !then.placed;
             continue;
         }
