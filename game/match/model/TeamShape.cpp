@@ -956,6 +956,13 @@ void CTeam::refreshOrders(const jint /*first*/) {
         runtime::log("refreshOrders: the zone grid's bytes changed while its stamp stayed");
         std::abort();
     }
+    if (memo.valid && zoneClaims.stamp != 0 && memo.outputsStamp == zoneClaims.stamp &&
+        memo.outputs.claims.count > 0 &&
+        std::memcmp(zoneClaims.claims, memo.outputs.claims.claims,
+                    sizeof zoneClaims.claims[0] * static_cast<size_t>(memo.outputs.claims.count)) != 0) {
+        runtime::log("refreshOrders: the zone grid's claims changed while its stamp stayed");
+        std::abort();
+    }
     settleZoneGrid(*this);
 #endif
     if (zoneClaims.uncleared && !memo.claims.known()) {
@@ -1000,8 +1007,12 @@ void CTeam::refreshOrders(const jint /*first*/) {
                 std::memcpy(zoneGrid->data(), out.grid, kZoneGridLength);
                 zoneClaims.giveStamp();
                 memo.outputsStamp = zoneClaims.stamp;
+                zoneClaims = out.claims;
+            } else {
+                // The record still holds the claims it held with the stamp (a later clear only set
+                // its count to 0, and any claim would have taken the stamp away).
+                zoneClaims.count = out.claims.count;
             }
-            zoneClaims = out.claims;
             zoneClaims.uncleared = false;
             if (out.rowWritten != 0) {
                 replayRow(statics()->zoneGridRow->data(), out);
