@@ -806,6 +806,29 @@ bool sameGrid(const OrdersMemo& memo, const CTeam* const team) {
     return same;
 }
 
+// Gives each player the kept run placed his kept cell as long as every player's inputs are as kept
+// (with the counts unchanged, only the planned tasks need a look); false at the first who differs.
+template <bool counted> bool replayCells(CTeam* const team, const OrdersMemo& memo) {
+    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
+        CPlayer* const p = teamPlayer(team, i);
+        const OrdersPlayer& kept = memo.players[i - kFirstOutfield];
+        if (counted ? !samePlannedTask(kept, p) : !sameOrdersPlayer(kept, p)) {
+            return false;
+        }
+#if TARNWICK_CHECKED
+        if (counted && !sameOrdersPlayer(kept, p)) {
+            runtime::log("refreshOrders: player %d's inputs changed with no change counted", i);
+            std::abort();
+        }
+#endif
+        if (kept.placed) {
+            p->taskCellX = kept.taskCellX;
+            p->taskCellY = kept.taskCellY;
+        }
+    }
+    return true;
+}
+
 #ifndef NDEBUG
 // Whether two memos hold the same placing: the same cells, grid, claims and row.
 bool sameOrdersOutputs(const OrdersMemo& a, const OrdersMemo& b) {
@@ -984,22 +1007,7 @@ void CTeam::refreshOrders(const jint /*first*/) {
         const bool counted = memo.shapeInputs == shapeInputChanges &&
                              memo.shapeCells == shapeCellChanges[inputs.teamIndex] &&
                              memo.owner == reinterpret_cast<std::uintptr_t>(this);
-        bool same = true;
-        for (jint i = kFirstOutfield; i <= kLastOnPitch && same; ++i) {
-            CPlayer* const p = teamPlayer(this, i);
-            const OrdersPlayer& kept = memo.players[i - kFirstOutfield];
-            same = counted ? samePlannedTask(kept, p) : sameOrdersPlayer(kept, p);
-#if TARNWICK_CHECKED
-            if (same && counted && !sameOrdersPlayer(kept, p)) {
-                runtime::log("refreshOrders: player %d's inputs changed with no change counted", i);
-                std::abort();
-            }
-#endif
-            if (same && kept.placed) {
-                p->taskCellX = kept.taskCellX;
-                p->taskCellY = kept.taskCellY;
-            }
-        }
+        const bool same = counted ? replayCells<true>(this, memo) : replayCells<false>(this, memo);
 #ifdef NDEBUG
         if (same) {
             const OrdersOutputs& out = memo.outputs;
