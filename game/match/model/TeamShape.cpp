@@ -762,6 +762,13 @@ void readOrdersPlayer(const CPlayer* const p, OrdersPlayer& k) {
     k.shiftInstruction = p->shiftInstruction;
 }
 
+// Whether what the cell a placed player is sent to reads of him is as kept (both placed).
+bool sameSendInputs(const OrdersPlayer& a, const OrdersPlayer& b) {
+    return a.shapeCellX == b.shapeCellX && a.shapeCellY == b.shapeCellY && a.linePosition == b.linePosition &&
+           a.role == b.role && a.homeCellX == b.homeCellX && a.homeCellY == b.homeCellY &&
+           a.shiftInstruction == b.shiftInstruction;
+}
+
 // Whether the player's planned task is the one kept, given that nothing else he reads changed.
 bool samePlannedTask(const OrdersPlayer& k, const CPlayer* const p) {
     return k.state != 2 || k.plannedTask == p->plannedTask;
@@ -797,6 +804,29 @@ bool sameGrid(const OrdersMemo& memo, const CTeam* const team) {
     }
 #endif
     return same;
+}
+
+// Gives each player the kept run placed his kept cell as long as every player's inputs are as kept
+// (with the counts unchanged, only the planned tasks need a look); false at the first who differs.
+template <bool counted> bool replayCells(CTeam* const team, const OrdersMemo& memo) {
+    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
+        CPlayer* const p = teamPlayer(team, i);
+        const OrdersPlayer& kept = memo.players[i - kFirstOutfield];
+        if (counted ? !samePlannedTask(kept, p) : !sameOrdersPlayer(kept, p)) {
+            return false;
+        }
+#if TARNWICK_CHECKED
+        if (counted && !sameOrdersPlayer(kept, p)) {
+            runtime::log("refreshOrders: player %d's inputs changed with no change counted", i);
+            std::abort();
+        }
+#endif
+        if (kept.placed) {
+            p->taskCellX = kept.taskCellX;
+            p->taskCellY = kept.taskCellY;
+        }
+    }
+    return true;
 }
 
 #ifndef NDEBUG
@@ -949,6 +979,13 @@ void CTeam::refreshOrders(const jint /*first*/) {
         runtime::log("refreshOrders: the zone grid's bytes changed while its stamp stayed");
         std::abort();
     }
+    if (memo.valid && zoneClaims.stamp != 0 && memo.outputsStamp == zoneClaims.stamp &&
+        memo.outputs.claims.count > 0 &&
+        std::memcmp(zoneClaims.claims, memo.outputs.claims.claims,
+                    sizeof zoneClaims.claims[0] * static_cast<size_t>(memo.outputs.claims.count)) != 0) {
+        runtime::log("refreshOrders: the zone grid's claims changed while its stamp stayed");
+        std::abort();
+    }
     settleZoneGrid(*this);
 #endif
     if (zoneClaims.uncleared && !memo.claims.known()) {
@@ -970,22 +1007,7 @@ void CTeam::refreshOrders(const jint /*first*/) {
         const bool counted = memo.shapeInputs == shapeInputChanges &&
                              memo.shapeCells == shapeCellChanges[inputs.teamIndex] &&
                              memo.owner == reinterpret_cast<std::uintptr_t>(this);
-        bool same = true;
-        for (jint i = kFirstOutfield; i <= kLastOnPitch && same; ++i) {
-            CPlayer* const p = teamPlayer(this, i);
-            const OrdersPlayer& kept = memo.players[i - kFirstOutfield];
-            same = counted ? samePlannedTask(kept, p) : sameOrdersPlayer(kept, p);
-#if TARNWICK_CHECKED
-            if (same && counted && !sameOrdersPlayer(kept, p)) {
-                runtime::log("refreshOrders: player %d's inputs changed with no change counted", i);
-                std::abort();
-            }
-#endif
-            if (same && kept.placed) {
-                p->taskCellX = kept.taskCellX;
-                p->taskCellY = kept.taskCellY;
-            }
-        }
+        const bool same = counted ? replayCells<true>(this, memo) : replayCells<false>(this, memo);
 #ifdef NDEBUG
         if (same) {
             const OrdersOutputs& out = memo.outputs;
@@ -993,8 +1015,12 @@ void CTeam::refreshOrders(const jint /*first*/) {
                 std::memcpy(zoneGrid->data(), out.grid, kZoneGridLength);
                 zoneClaims.giveStamp();
                 memo.outputsStamp = zoneClaims.stamp;
+                zoneClaims = out.claims;
+            } else {
+                // The record still holds the claims it held with the stamp (a later clear only set
+                // its count to 0, and any claim would have taken the stamp away).
+                zoneClaims.count = out.claims.count;
             }
-            zoneClaims = out.claims;
             zoneClaims.uncleared = false;
             if (out.rowWritten != 0) {
                 replayRow(statics()->zoneGridRow->data(), out);
@@ -1012,10 +1038,14 @@ void CTeam::refreshOrders(const jint /*first*/) {
     // A player the kept run placed from the same cell, on the same grid and with the same inputs
     // to the search, is given the cell it found without the search. The grid stays the one the
     // kept run had as long as every player before him was given the cell he was given then.
-    bool sameSoFar = memo.valid && memo.owner == reinterpret_cast<std::uintptr_t>(this) &&
-                     sameSearchInputs(memo.inputs, inputs) && sameGrid(memo, this);
+    const bool ownMemo = memo.valid && memo.owner == reinterpret_cast<std::uintptr_t>(this);
+    bool sameSoFar = ownMemo && sameSearchInputs(memo.inputs, inputs) && sameGrid(memo, this);
+    // The cell a player is sent to before the search reads none of the grid, only the team's
+    // inputs and his own: with the team's all as kept (a miss that a player's planned task or
+    // shape cell made, nearly half of them), a player whose own are as kept is sent where he was.
+    const bool sameTeamInputs = ownMemo && std::memcmp(&memo.inputs, &inputs, sizeof inputs) == 0;
     OrdersPlayer before[kOutfielders] = {};
-    if (sameSoFar) {
+    if (sameSoFar || sameTeamInputs) {
         std::copy(memo.players, memo.players + kOutfielders, before);
     }
     memo.shapeInputs = shapeInputChanges;
@@ -1038,7 +1068,28 @@ void CTeam::refreshOrders(const jint /*first*/) {
     for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
         OrdersPlayer& kept = memo.players[i - kFirstOutfield];
         const OrdersPlayer& then = before[i - kFirstOutfield];
-        if (!kept.placed || !candidateCell(this, i, kept.candidateX, kept.candidateY)) {
+        if (!kept.placed) {
+            sameSoFar = sameSoFar && !then.placed;
+            continue;
+        }
+        const bool sentAsThen = sameTeamInputs && then.placed && sameSendInputs(then, kept);
+        bool sent = true;
+#ifdef NDEBUG
+        if (sentAsThen) {
+            kept.candidateX = then.candidateX;
+            kept.candidateY = then.candidateY;
+        } else {
+            sent = candidateCell(this, i, kept.candidateX, kept.candidateY);
+        }
+#else
+        // A debug build works the cell out all the same and stops if it is not the one kept.
+        sent = candidateCell(this, i, kept.candidateX, kept.candidateY);
+        if (sent && sentAsThen && (kept.candidateX != then.candidateX || kept.candidateY != then.candidateY)) {
+            runtime::log("refreshOrders: player %d is sent to another cell with the same inputs", i);
+            std::abort();
+        }
+#endif
+        if (!sent) {
             sameSoFar = sameSoFar && !then.placed;
             continue;
         }

@@ -540,6 +540,36 @@ TEST_F(TeamShapeTest, ARefreshAfterAnotherGivesWhatAFreshRefreshGives) {
         t->refreshOrders(1);
         EXPECT_EQ(outcome(), expected);
     }
+    // A refresh whose team inputs are all as kept but one player's sends the others where they
+    // were sent (their start cells read none of the grid) and him afresh: his role and line count
+    // where the ball lies deep and the team is without it.
+    CPlayer* const six = player(0, 6);
+    const jint line = six->linePosition;
+    const auto deep = [&] {
+        std::tie(t->possession, t->ballCellX, t->ballCellY) = std::make_tuple(-1, -12, 1);
+        std::tie(six->role, six->linePosition) = std::make_tuple(2, line);
+        match::noteShapeInputChange();
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> own = {
+        {"a role",
+         [&] {
+             deep();
+             six->role = 1;
+         }},
+        {"a line position",
+         [&] {
+             deep();
+             six->linePosition = line == 2 ? 4 : 2;
+         }},
+    };
+    for (const auto& [name, change] : own) {
+        SCOPED_TRACE(name);
+        const std::vector<jint> expected = fresh(change);
+        EXPECT_NE(fresh(deep), expected); // kept, and the change is one the placing sees
+        setUp(change);
+        t->refreshOrders(1);
+        EXPECT_EQ(outcome(), expected);
+    }
 }
 
 // The open-play planner leaves the grid's clear for later: the refresh after it gives what it
