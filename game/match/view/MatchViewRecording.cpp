@@ -105,12 +105,6 @@ constexpr jint kExtraDy = 4;
     a->screenY = sy;
 }
 
-// Whether the actor's box at screen point (sx, sy) meets the window, edges included.
-[[gnu::always_inline]] inline bool boxMeetsWindow(const Actor* const a, const jint sx, const jint sy,
-                                                  const jint camX, const jint camY) {
-    return a->boxMeetsWindow(sx, sy, camX, camY);
-}
-
 // Actor::updateScreenPosition, inlined into the recording pass, which places every actor every
 // tick: the projected point (and the ball's ground point) and whether its box meets the window.
 [[gnu::always_inline]] inline void placeOnScreen(Actor* const a, GameStatics* const s, const jint camX,
@@ -132,7 +126,7 @@ constexpr jint kExtraDy = 4;
         sx = a->screenX;
         sy = a->screenY;
     }
-    a->visible = boxMeetsWindow(a, sx, sy, camX, camY) ? 1 : 0;
+    a->visible = a->boxMeetsWindow(sx, sy, camX, camY) ? 1 : 0;
     a->visibleOwed = 0;
 }
 
@@ -979,7 +973,7 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
             jint sx = 0;
             jint sy = 0;
             projectNoted(actor, sx, sy);
-            actor->visible = boxMeetsWindow(actor, sx, sy, camX, camY) ? 1 : 0;
+            actor->visible = actor->boxMeetsWindow(sx, sy, camX, camY) ? 1 : 0;
             actor->visibleOwed = 0;
         }
         // The substitutes are projected (in place or not): the last of them, by slot.
@@ -1016,7 +1010,7 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
                 sx = actor->screenX;
                 sy = actor->screenY;
             }
-            const bool visible = boxMeetsWindow(actor, sx, sy, camX, camY);
+            const bool visible = actor->boxMeetsWindow(sx, sy, camX, camY);
             actor->visible = visible ? 1 : 0;
             if (!visible && kind != kKindBall) {
                 continue;
