@@ -31,16 +31,29 @@ CPlayer::CPlayer() : Actor(kClassId) {
     pairA = runtime::newIntArray(kPairLength);
     pairB = runtime::newIntArray(kPairLength);
     trail = runtime::newByteArray(kTrailLength);
-    // His marks start off, as an unseen player's frame leaves them (sprite byte 255): until he
-    // makes one his tick has no trail step to run.
-    constexpr jint kMarkBytes = 8;
-    constexpr jbyte kMarkOff = static_cast<jbyte>(0xFF);
-    for (jint at = 0; trail != nullptr && at < trail->length; at += kMarkBytes) {
-        (*trail)[at] = kMarkOff;
-    }
-    marksOff = 1;
-    noteTickNeeds();
+    // His marks start off, as an unseen player's frame leaves them: until he makes one his tick
+    // has no trail step to run.
+    putMarksOff();
     noteShapeInputChange(); // a new player's fields, in whatever squad slot he goes to
+}
+
+void CPlayer::putMarksOff() {
+    if (trail == nullptr) {
+        return;
+    }
+    if (trail->length >= kTrailMarks * kTrailMarkBytes) [[likely]] {
+        // The whole trail, through its storage: nothing here allocates.
+        jbyte* const bytes = trail->data();
+        for (jint m = 0; m < kTrailMarks; ++m) {
+            bytes[m * kTrailMarkBytes] = static_cast<jbyte>(kTrailMarkOff);
+        }
+        marksOff = 1;
+        noteTickNeeds();
+    } else {
+        for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
+            (*trail)[m * kTrailMarkBytes] = static_cast<jbyte>(kTrailMarkOff);
+        }
+    }
 }
 
 CTeam::CTeam() : Object(kClassId) {

@@ -173,6 +173,11 @@ public:
     static constexpr jint kStepTableLength = 6;
     static constexpr jint kPairLength = 2;
     static constexpr jint kTrailLength = 32;
+    // The trail's marks: four of eight bytes, each led by its sprite number, 255 while it is off
+    // (the match model's PitchMarks.h reads the rest of a mark).
+    static constexpr jint kTrailMarks = 4;
+    static constexpr jint kTrailMarkBytes = 8;
+    static constexpr jint kTrailMarkOff = 255;
     // The number of key-player fields the line-up exchange moves.
     static constexpr jint kKeyFields = 5;
     // The goalkeeper's slot in the team.
@@ -432,6 +437,9 @@ public:
     jbyte tickNeeds = kNeedsTrail;
     jbyte currentTickNeeds() const;
     void noteTickNeeds() { tickNeeds = currentTickNeeds(); }
+    // Puts every trail mark off; a whole trail is then known to be off (marksOff), which his
+    // tick's needs follow.
+    void putMarksOff();
     // The states whose slide mark follows him: a slide and a dive.
     static constexpr jint kSlidingState = 15;
     static constexpr jint kDivingState = 90;

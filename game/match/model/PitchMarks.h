@@ -20,9 +20,9 @@ using runtime::jint;
 // Trail marks: four of eight bytes in a player's trail (sprite number, 255 off; animation in
 // bits 0-5 and flips in 6-7; frame count; frame shown; screen x and y, 16 bits each, low byte
 // first). Marks are animations of the effects sprite.
-inline constexpr jint kTrailMarks = 4;
-inline constexpr jint kTrailMarkBytes = 8;
-inline constexpr jint kTrailMarkOff = 255;
+inline constexpr jint kTrailMarks = CPlayer::kTrailMarks;
+inline constexpr jint kTrailMarkBytes = CPlayer::kTrailMarkBytes;
+inline constexpr jint kTrailMarkOff = CPlayer::kTrailMarkOff;
 inline constexpr jint kMarkSprite = 0;
 inline constexpr jint kMarkFrames = 2;
 inline constexpr jint kMarkFrame = 3;
@@ -102,23 +102,7 @@ inline void clearMarksUnseen(CPlayer* const player) {
         checkMarksOff(player);
         return;
     }
-    runtime::ByteArray* const trail = player->trail;
-    if (trail == nullptr) {
-        return;
-    }
-    if (trail->length >= kTrailMarks * kTrailMarkBytes) [[likely]] {
-        // The whole trail, through its storage: nothing here allocates.
-        runtime::jbyte* const bytes = trail->data();
-        for (jint m = 0; m < kTrailMarks; ++m) {
-            bytes[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
-        }
-        player->marksOff = 1;
-        player->noteTickNeeds();
-    } else {
-        for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
-            (*trail)[m * kTrailMarkBytes + kMarkSprite] = static_cast<runtime::jbyte>(kTrailMarkOff);
-        }
-    }
+    player->putMarksOff();
 }
 
 // The trail's frame where trailMakesMarks holds: marks made and followed, then clearMarksUnseen.
