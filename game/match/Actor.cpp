@@ -25,6 +25,7 @@ void Actor::setBox(const jint* const box) {
     boxTop = box != nullptr ? box[1] : 0;
     boxRight = box != nullptr ? box[2] : 0;
     boxBottom = box != nullptr ? box[3] : 0;
+    noteMoved();
 }
 
 void Actor::setAnimation(const jint newAnim, const jboolean force) {

@@ -47,6 +47,35 @@ public:
     // the actors there were then. A plain integer, never going back.
     static inline std::uint32_t made = 0;
 
+    // The actors whose screen place may have changed since the view's last pass for a record
+    // nobody reads, a bit each by actorIndex (modulo 64; the view places every actor of a larger
+    // table): every write of the position, the box or the placement marks it, and that pass takes
+    // and clears the mask. A plain integer.
+    static inline std::uint64_t movedActors = 0;
+    void noteMoved() { movedActors |= std::uint64_t{1} << (static_cast<std::uint32_t>(actorIndex) & 63u); }
+    void setX(const jint v) {
+        x = v;
+        noteMoved();
+    }
+    void setY(const jint v) {
+        y = v;
+        noteMoved();
+    }
+    void setZ(const jint v) {
+        z = v;
+        noteMoved();
+    }
+    void setPlace(const jint nx, const jint ny, const jint nz) {
+        x = nx;
+        y = ny;
+        z = nz;
+        noteMoved();
+    }
+    void setPlacement(const jint v) {
+        placement = v;
+        noteMoved();
+    }
+
     // Starts animation anim unless force is false and anim already runs: frame, frame timer and
     // animFinished cleared, frameCode taken from the animation's first frame record (frame id
     // plus the record's flip bits, its last byte's bits 6-7, as bits 8-9). Without a sprite or

@@ -116,6 +116,37 @@ TEST_F(MatchObjectsTest, PlainActorHasOnlyItsOwnDefaults) {
     EXPECT_EQ(actor->boxLeft + actor->boxTop + actor->boxRight + actor->boxBottom, 0);
 }
 
+// Every write of what places an actor on the screen marks it in the view's moved mask, by its
+// slot modulo 64.
+TEST_F(MatchObjectsTest, EveryWriteOfAnActorsPlaceMarksItMoved) {
+    match::Actor* actor = runtime::newObject<match::Actor>();
+    const jint box[] = {-5, -40, 6, 2};
+    struct Case {
+        const char* what;
+        jint index;
+        void (*write)(match::Actor*, const jint*);
+    };
+    const Case cases[] = {
+        {"x", 3, [](match::Actor* a, const jint*) { a->setX(7); }},
+        {"y", 9, [](match::Actor* a, const jint*) { a->setY(-7); }},
+        {"height", 40, [](match::Actor* a, const jint*) { a->setZ(900); }},
+        {"all three", 63, [](match::Actor* a, const jint*) { a->setPlace(1, 2, 3); }},
+        {"the placement", 0, [](match::Actor* a, const jint*) { a->setPlacement(3); }},
+        {"the box", 12, [](match::Actor* a, const jint* b) { a->setBox(b); }},
+        {"a slot past the mask's", 70, [](match::Actor* a, const jint*) { a->setX(8); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        actor->actorIndex = c.index;
+        match::Actor::movedActors = 0;
+        c.write(actor, box);
+        EXPECT_EQ(match::Actor::movedActors, std::uint64_t{1} << (c.index % 64));
+    }
+    EXPECT_EQ(actor->x + actor->y + actor->z, 8 + 2 + 3);
+    EXPECT_EQ(actor->placement, 3);
+    EXPECT_EQ(actor->boxTop, -40);
+}
+
 TEST_F(MatchObjectsTest, NewTeamHasItsDefaultsArraysAndDecisionWeights) {
     CTeam* team = runtime::newObject<CTeam>();
     EXPECT_EQ(team->classId, runtime::kCTeam);
