@@ -23,7 +23,7 @@ constexpr jint kDecisionWeights[CTeam::kWeightRows][CTeam::kDirections] = {
 
 CPlayer::CPlayer() : Actor(kClassId) {
     runtime::registerRefFields(this, &team, &opponents, &stepTable, &pairA, &pairB, &trail, &sprite);
-    placement = kPlacementHidden;
+    setPlacement(kPlacementHidden);
     animLoops = 1;
     // Each array goes into its registered field at once, so the player (kept by the caller) keeps
     // it alive through the next allocation.

@@ -111,8 +111,8 @@ jint pathEntry(const runtime::IntArray* path, const jint i, const jint fallback)
 // every actor every tick saves no registers for it.
 [[gnu::noinline]] void putBackOnPitch(GameStatics* s, Actor* actor) {
     const jint d = directionFromVector(actor->x - actor->prevX, actor->y - actor->prevY);
-    actor->x = clamp(actor->x, -kGoalLineX, kGoalLineX);
-    actor->y = clamp(actor->y, -kTouchLineY, kTouchLineY);
+    actor->setX(clamp(actor->x, -kGoalLineX, kGoalLineX));
+    actor->setY(clamp(actor->y, -kTouchLineY, kTouchLineY));
     if (runtime::instanceOf(actor, runtime::kCPlayer) == 0) {
         return;
     }
@@ -142,16 +142,12 @@ bool moveBody(GameStatics* s, Actor* actor, const bool keepOn) {
     // body cannot have just left the pitch.
     if ((actor->vx | actor->vy | actor->vz) == 0) {
         if (actor->z < 0) {
-            actor->z = 0;
+            actor->setZ(0);
         }
         return false;
     }
-    actor->x += actor->vx;
-    actor->y += actor->vy;
-    actor->z += actor->vz;
-    if (actor->z < 0) {
-        actor->z = 0;
-    }
+    const jint z = actor->z + actor->vz;
+    actor->setPlace(actor->x + actor->vx, actor->y + actor->vy, z < 0 ? 0 : z);
     if (!keepOn || onPitch(actor->x, actor->y) || !onPitch(actor->prevX, actor->prevY)) {
         return false;
     }
@@ -321,20 +317,17 @@ bool inGoalBox(const Actor* ball) {
 
 void moveBall(GameStatics* s, Actor* ball) {
     if (s->ballState == kBallPlaced || s->ballState == kBallSent) {
-        ball->x += ball->vx;
-        ball->y += ball->vy;
-        ball->z += ball->vz;
+        ball->setPlace(ball->x + ball->vx, ball->y + ball->vy, ball->z + ball->vz);
     } else {
         const jint i = s->ballPathIndex;
-        ball->x = pathEntry(s->ballPathX, i, ball->x);
-        ball->y = pathEntry(s->ballPathY, i, ball->y);
-        ball->z = pathEntry(s->ballPathZ, i, ball->z);
+        ball->setPlace(pathEntry(s->ballPathX, i, ball->x), pathEntry(s->ballPathY, i, ball->y),
+                       pathEntry(s->ballPathZ, i, ball->z));
         if (i < kLastPathEntry) {
             s->ballPathIndex = i + 1;
         }
     }
     if (ball->z < 0) {
-        ball->z = 0;
+        ball->setZ(0);
     }
 }
 

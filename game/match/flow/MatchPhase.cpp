@@ -92,8 +92,8 @@ void preparePhase(GameStatics* s, const jint phase, const jint teamIndex) {
         playFigureAnimation(s->focusActor, kFocusEnterAnim, 0);
         playFigureAnimation(secondFigure(), kFigureAnim, 1);
         if (s->focusActor != nullptr) {
-            s->focusActor->x = kFocusX;
-            s->focusActor->y = kFocusY;
+            s->focusActor->setX(kFocusX);
+            s->focusActor->setY(kFocusY);
         }
         break;
     case kFiguresStandPhase:
@@ -102,8 +102,8 @@ void preparePhase(GameStatics* s, const jint phase, const jint teamIndex) {
         break;
     case kRestartAwayPhase:
         if (s->restartActor != nullptr) {
-            s->restartActor->x = kRestartAwayX;
-            s->restartActor->y = kRestartAwayY;
+            s->restartActor->setX(kRestartAwayX);
+            s->restartActor->setY(kRestartAwayY);
         }
         break;
     case kCorner:

@@ -273,7 +273,7 @@ void holdOutsidePenaltyArea(const GameStatics* s) {
                 depth -= kPenaltyClearance - d;
             }
             if (end * depth != p->x) {
-                p->x = end * depth;
+                p->setX(end * depth);
                 p->stop(0);
             }
         }
@@ -291,8 +291,8 @@ void clearPenaltyArea(GameStatics* s) {
         s->phaseTeam == 0 || s->phaseTeam == 1 ? matchTeam(1 - s->phaseTeam) : nullptr;
     if (CPlayer* const keeper = teamPlayer(facing, CPlayer::kKeeperSlot);
         keeper != nullptr && keeper->outOfPlay == 0) {
-        keeper->x = end * kPenaltyKeeperX;
-        keeper->y = 0;
+        keeper->setX(end * kPenaltyKeeperX);
+        keeper->setY(0);
         keeper->direction = directionFromVector(s->phaseX - keeper->x, s->phaseY - keeper->y);
         keeper->wantedDirection = keeper->direction;
         // Standing: a dive begun at a ball on its way before the set-up would slide him on off
@@ -311,8 +311,8 @@ void placeTaker(GameStatics* s) {
     }
     const CTeam* const team = taker->team;
     const jint forward = team != nullptr && team->sideFlag == 0 ? -1 : 1;
-    taker->x = s->phaseX - forward * kTakerGap;
-    taker->y = s->phaseY;
+    taker->setX(s->phaseX - forward * kTakerGap);
+    taker->setY(s->phaseY);
     taker->setOutOfPlay(0);
     taker->stop(1);
 }
@@ -395,7 +395,7 @@ void playRestartKick(GameStatics* s) {
         // The throw-in's point lies beyond the touchline. Thrown from there, a ball that does not
         // cross the line within a tick is out again and goes back as the other side's throw-in, so
         // it leaves the taker's hands on the line.
-        ball->y = core::clamp(ball->y, -kTouchLineY, kTouchLineY);
+        ball->setY(core::clamp(ball->y, -kTouchLineY, kTouchLineY));
     }
     Kick kick = computerKick(s, taker);
     if (s->restartAimed != 0) {
@@ -624,8 +624,8 @@ void substitutionStep(GameStatics* s) {
         const jint anims[2] = {kFigureAnimA, kFigureAnimB};
         for (jint i = 0; i < 2; ++i) {
             if (pair[i] != nullptr) {
-                pair[i]->x = xs[i];
-                pair[i]->y = kFigureY;
+                pair[i]->setX(xs[i]);
+                pair[i]->setY(kFigureY);
                 pair[i]->setAnimation(anims[i], 1);
             }
         }
@@ -638,8 +638,8 @@ void substitutionStep(GameStatics* s) {
             on = kBenchFirst;
         }
         if (CPlayer* const sub = teamPlayer(matchTeam(s->pendingSubstitution), on)) {
-            sub->x = draw >= kSubstituteFarFrom ? kSubstituteFarX : kSubstituteNearX;
-            sub->y = draw >= kSubstituteFarFrom ? kSubstituteFarY : kSubstituteNearY;
+            sub->setX(draw >= kSubstituteFarFrom ? kSubstituteFarX : kSubstituteNearX);
+            sub->setY(draw >= kSubstituteFarFrom ? kSubstituteFarY : kSubstituteNearY);
         }
         return;
     }

@@ -114,9 +114,9 @@ void placeBall(const jint x, const jint y) {
     if (ball == nullptr) {
         return;
     }
-    ball->x = x;
-    ball->y = y;
-    ball->z = 0;
+    ball->setX(x);
+    ball->setY(y);
+    ball->setZ(0);
     ball->vx = 0;
     ball->vy = 0;
     ball->vz = 0;
@@ -255,7 +255,7 @@ void ballVerticalStep(Actor* const ball) {
                 s->ballGrounded = 1;
             }
         } else {
-            ball->z = 0;
+            ball->setZ(0);
             ball->vz = 0;
             if (state != kBallRolling && state != kBallKick5) {
                 s->ballGrounded = 1;
@@ -280,9 +280,9 @@ void predictLanding(Actor* const ball) {
     if (s->ballState != kBallRolling && (ball->z > 0 || ball->vz != 0)) {
         const jint x = ball->x, y = ball->y, z = ball->z;
         const jint vx = ball->vx, vy = ball->vy, vz = ball->vz;
-        ball->x += ball->vx;
-        ball->y += ball->vy;
-        ball->z += ball->vz;
+        ball->setX(ball->x + ball->vx);
+        ball->setY(ball->y + ball->vy);
+        ball->setZ(ball->z + ball->vz);
         ball->ax = (s->airDrag * s->ballDirX) >> kDirectionShift;
         ball->ay = (s->airDrag * s->ballDirY) >> kDirectionShift;
         jint steps = 0;
@@ -290,9 +290,9 @@ void predictLanding(Actor* const ball) {
             ball->vz -= ball->gravity;
             ballFriction(ball);
             applyBallFriction(ball);
-            ball->x += ball->vx;
-            ball->y += ball->vy;
-            ball->z += ball->vz;
+            ball->setX(ball->x + ball->vx);
+            ball->setY(ball->y + ball->vy);
+            ball->setZ(ball->z + ball->vz);
             ++steps;
         }
         if (steps == kPredictionSteps) {
@@ -300,9 +300,9 @@ void predictLanding(Actor* const ball) {
         }
         ball->aimX = ball->x;
         ball->aimY = ball->y;
-        ball->x = x;
-        ball->y = y;
-        ball->z = z;
+        ball->setX(x);
+        ball->setY(y);
+        ball->setZ(z);
         ball->vx = vx;
         ball->vy = vy;
         ball->vz = vz;
@@ -337,20 +337,21 @@ bool ballHitsRect(Actor* const actor, const jint mode, const jint p, const jint 
     const jint nextY = actor->y + actor->vy;
     const jint nextZ = actor->z + actor->vz > 0 ? actor->z + actor->vz : 0;
     // The plane's coordinate now and after the step; the two free axes now and after.
-    jint* plane = &actor->x;
-    jint* first = &actor->y;
-    jint* second = &actor->z;
+    jint place[] = {actor->x, actor->y, actor->z};
+    jint* plane = &place[0];
+    jint* first = &place[1];
+    jint* second = &place[2];
     jint n = nextX, firstNext = nextY, secondNext = nextZ;
     if (mode == kPlaneZ) {
-        plane = &actor->z;
-        first = &actor->x;
-        second = &actor->y;
+        plane = &place[2];
+        first = &place[0];
+        second = &place[1];
         n = nextZ;
         firstNext = nextX;
         secondNext = nextY;
     } else if (mode == kPlaneY) {
-        plane = &actor->y;
-        first = &actor->x;
+        plane = &place[1];
+        first = &place[0];
         n = nextY;
         firstNext = nextX;
     }
@@ -367,6 +368,7 @@ bool ballHitsRect(Actor* const actor, const jint mode, const jint p, const jint 
     *first = offCrossing(*first, u);
     *second = offCrossing(*second, w);
     *plane = c >= p ? p + 1 : p - 1;
+    actor->setPlace(place[0], place[1], place[2]);
     return true;
 }
 

@@ -90,7 +90,7 @@ void launchGround(Actor* ball, const jint kind, const jint d) {
     ball->vy = (s->ballDirY * speed) >> kFixedShift;
     ball->vz = idiv(speed, kLiftSpeedDivisor);
     if (ball->z < kLiftBelow) {
-        ball->z = 1;
+        ball->setZ(1);
     }
     s->ballGrounded = kind == kBallKick5 ? 1 : 0;
 }
@@ -130,7 +130,7 @@ void launchLofted(Actor* ball, const jint kind, const jint h, const jint d) {
     if (ball->z > 0) {
         ball->vz -= idiv(ball->vz, 8);
     } else {
-        ball->z = 1;
+        ball->setZ(1);
     }
 }
 
@@ -213,7 +213,7 @@ void launchShot(Actor* ball, const jint kind, const jint y, const jint h, const 
         }
     }
     if (ball->z <= 0) {
-        ball->z = 1;
+        ball->setZ(1);
     }
     s->ballGrounded = 1;
 }

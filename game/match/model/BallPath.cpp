@@ -87,9 +87,9 @@ void flightStep(Actor* ball) {
     s->ballBounced = 0;
     s->ballGrounded = 0;
     ballVerticalStep(ball);
-    ball->x += ball->vx;
-    ball->y += ball->vy;
-    ball->z += ball->vz;
+    ball->setX(ball->x + ball->vx);
+    ball->setY(ball->y + ball->vy);
+    ball->setZ(ball->z + ball->vz);
 }
 
 // The flight until the ball reaches a swerving shot's target or lands; the entry it ends on, or
@@ -105,7 +105,7 @@ jint flyFlightPart(const PathTables& t, Actor* ball, const jint curve, const jin
             return k;
         }
         if (ball->z < 0) {
-            ball->z = 0;
+            ball->setZ(0);
             store(t, k, ball->x, ball->y, ball->z);
             if (s->ballState == kBallLofted || s->ballState == kBallLoftedHigh) {
                 ball->aimX = ball->x;
@@ -185,7 +185,7 @@ void rollOut(const PathTables& t, Actor* ball, const jint e) {
         }
         flightStep(ball);
         if (ball->z < 0) {
-            ball->z = 0;
+            ball->setZ(0);
         }
         store(t, k, ball->x, ball->y, ball->z);
     }
@@ -213,9 +213,9 @@ void planBallPath(const jint curve, const jint side) {
         }
         rollOut(t, ball, e);
     }
-    ball->x = saved.x;
-    ball->y = saved.y;
-    ball->z = saved.z;
+    ball->setX(saved.x);
+    ball->setY(saved.y);
+    ball->setZ(saved.z);
     ball->vx = saved.vx;
     ball->vy = saved.vy;
     ball->vz = saved.vz;

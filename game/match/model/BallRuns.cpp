@@ -510,8 +510,8 @@ jint CPlayer::carryBall() {
     ball->ay = 0;
     core::directionToVector((handicapLevel + kFeetBase) * kFeetScale, direction);
     if (s->matchPhase == kOpenPlay) {
-        ball->x = x + s->vectorX;
-        ball->y = y + s->vectorY;
+        ball->setX(x + s->vectorX);
+        ball->setY(y + s->vectorY);
     }
     s->ballState = kBallSent;
     return kBallSent;

@@ -111,8 +111,8 @@ void glanceBehind(const CPlayer* p, Actor* ball) {
     ball->vz = core::randomRange(pace >> 2, pace >> 1);
     s->ballDirX = static_cast<jint>((static_cast<runtime::jlong>(ball->vx) << kGlanceShift) / pace);
     s->ballDirY = static_cast<jint>((static_cast<runtime::jlong>(ball->vy) << kGlanceShift) / pace);
-    ball->x = p->x;
-    ball->y = p->y;
+    ball->setX(p->x);
+    ball->setY(p->y);
     planBallPath(-1, 0);
 }
 
@@ -237,7 +237,7 @@ void ballTick(Actor* const ball) {
         return;
     }
     if (ball->vx == 0 && ball->vy == 0 && ball->vz == 0) {
-        ball->z = 0;
+        ball->setZ(0);
         s->ballState = kBallPlaced;
     }
     updateTrail(ball);

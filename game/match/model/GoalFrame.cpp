@@ -118,7 +118,7 @@ void woodwork(Actor* ball, const Woodwork part, const bool mirrored) {
     s->ballDirX = s->vectorX;
     s->ballDirY = s->vectorY;
     if (ball->vx > 0 && ((ball->x + ball->vx) & kFineMask) <= kGoalLineX) {
-        ball->x = kBehindLineX;
+        ball->setX(kBehindLineX);
     }
 }
 
@@ -148,7 +148,7 @@ bool handleNextSurface(Actor* ball, const jint depth, const bool mirrored, bool&
 
 void mirror(Actor* ball) {
     GameStatics* const s = statics();
-    ball->x = -ball->x;
+    ball->setX(-ball->x);
     ball->vx = -ball->vx;
     s->ballDirX = -s->ballDirX;
 }

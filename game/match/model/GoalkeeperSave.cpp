@@ -160,8 +160,8 @@ void saveContact(CPlayer* g) {
         g->dropPossession();
     } else {
         requestHoldSound(g);
-        ball->x = g->x;
-        ball->y = g->y;
+        ball->setX(g->x);
+        ball->setY(g->y);
         g->takePossession();
     }
     g->matchStatD += 1;
@@ -304,8 +304,8 @@ void CPlayer::deflectBall() {
     if (liftBySpeed) {
         ball->vz = randomRange(d >> 1, d);
     }
-    ball->x = x;
-    ball->y = y;
+    ball->setX(x);
+    ball->setY(y);
     planBallPath(-1, 0);
 }
 

@@ -308,7 +308,7 @@ void placePlayersAtTargets(const jint gap) {
         const CTeam* const facing = validTeam(s->phaseTeam) ? matchTeam(1 - s->phaseTeam) : nullptr;
         CPlayer* const keeper = teamPlayer(facing, CPlayer::kKeeperSlot);
         if (keeper != nullptr) {
-            keeper->y = 0;
+            keeper->setY(0);
             keeper->direction = kShootOutKeeperFacing;
         }
         return;
@@ -321,12 +321,12 @@ void placePlayersAtTargets(const jint gap) {
                 continue;
             }
             if (gap == 0) {
-                player->x = player->targetX;
-                player->y = player->targetY;
+                player->setX(player->targetX);
+                player->setY(player->targetY);
             } else {
                 setMoveTarget(gap, player->x, player->y, player->targetX, player->targetY);
-                player->x = s->linePointX;
-                player->y = s->linePointY;
+                player->setX(s->linePointX);
+                player->setY(s->linePointY);
             }
         }
     }

@@ -278,8 +278,8 @@ void stopAndSetBack(CPlayer* p, const jint qx, const jint qy, const jint apart, 
     }
     screenVectorTowards(both ? kDuelProbe / 2 : kDuelProbe, p->x - qx, p->y - qy, 0);
     if (s->vectorX != 0 || s->vectorY != 0) {
-        p->x = (both ? mx : qx) + s->vectorX;
-        p->y = (both ? my : qy) + s->vectorY;
+        p->setX((both ? mx : qx) + s->vectorX);
+        p->setY((both ? my : qy) + s->vectorY);
     }
 }
 

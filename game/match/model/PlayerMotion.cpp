@@ -450,8 +450,8 @@ void CPlayer::stepTowardsTarget() {
         measuredDy = static_cast<jint>(wideDy);
         measured = approxDistanceOfWide(measuredDx, measuredDy, sizeX, sizeY);
         if (measured <= arrivalRadius) {
-            x = targetX;
-            y = targetY;
+            setX(targetX);
+            setY(targetY);
             arrived = 1;
         } else if (stepsAway(this, wideDx, wideDy, sizeX + sizeY)) {
             arrived = 1;

@@ -122,8 +122,8 @@ void CPlayer::playHeader() {
     s->vectorX = 0;
     s->vectorY = 0;
     core::directionToVector(kKnockOn, direction);
-    ball->x = x;
-    ball->y = y;
+    ball->setX(x);
+    ball->setY(y);
     kickBall(kBallKick5, x + s->vectorX, y + s->vectorY, 0, -1, -1);
 }
 

@@ -70,8 +70,8 @@ void walkStep(CPlayer* p, const jint pose) {
         if (speed <= 0 && (dx != 0 || dy != 0)) {
             runtime::log("runScript: player %d has no run speed; he is placed at his target", p->slot);
         }
-        p->x = p->targetX;
-        p->y = p->targetY;
+        p->setX(p->targetX);
+        p->setY(p->targetY);
         p->arrived = 1;
         p->moving = 0;
         p->idle();

@@ -266,9 +266,9 @@ void placePlayersForKickOff() {
         p->task = -1;
         p->plannedTask = -1;
         p->hasBall = 0;
-        p->x = p->kickOffCellX();
-        p->y = team->fromCell(p->homeCellY);
-        p->z = 0;
+        p->setX(p->kickOffCellX());
+        p->setY(team->fromCell(p->homeCellY));
+        p->setZ(0);
         p->direction = team->teamIndex == 0 ? kFirstTeamFacing : kSecondTeamFacing;
         if (i == CPlayer::kKeeperSlot) {
             // After a goal the keeper is not stopped (stopAllPlayers): a walk he is on, to the

@@ -174,14 +174,14 @@ void planCelebration(CTeam* team) {
     jint spotX = kCornerCellX;
     jint spotY = kCornerCellY;
     if (skipping && focus != nullptr) {
-        focus->x = kFocusX;
-        focus->y = kFocusSkipY;
+        focus->setX(kFocusX);
+        focus->setY(kFocusSkipY);
         focus->setAnimation(kFocusSkipAnim, 1);
         spotX = team->toCell(focus->x);
         spotY = team->toCell(focus->y);
     } else if (oneGoalLead && focus != nullptr) {
         s->holdTargets = 1;
-        focus->x = kFocusX;
+        focus->setX(kFocusX);
         focus->setAnimation(kFocusLeadAnim, 1);
         spotX = team->toCell(focus->x);
         spotY = team->toCell(focus->y) + kLeadSpotCellsY;

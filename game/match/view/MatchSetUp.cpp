@@ -129,8 +129,8 @@ void placePlayers(GameStatics* s) {
             if (player == nullptr) {
                 continue;
             }
-            player->x = x;
-            player->y = y;
+            player->setX(x);
+            player->setY(y);
             player->order = kStartOrder;
             core::matchServices().startPlayer(player, kSetUpStart);
             if (runtime::exceptionPending()) {
@@ -156,9 +156,9 @@ void placePlayers(GameStatics* s) {
 
 void placeBallForKickOff(GameStatics* s) {
     if (Actor* const ball = s->ball) {
-        ball->x = 0;
-        ball->y = 0;
-        ball->z = 0;
+        ball->setX(0);
+        ball->setY(0);
+        ball->setZ(0);
         ball->vx = 0;
         ball->vy = 0;
         ball->vz = 0;

@@ -118,8 +118,8 @@ void placeTeamsForRestart() {
                  d = core::approxDistance(x - s->phaseX, y - s->phaseY)) {
                 x += toLargerX ? kClearance - d : d - kClearance;
             }
-            p->x = x;
-            p->y = y;
+            p->setX(x);
+            p->setY(y);
         }
     }
 }

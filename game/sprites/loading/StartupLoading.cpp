@@ -272,12 +272,12 @@ Actor* createActor(const jboolean isPlayer, const jint index, const jint kind, c
         actor = runtime::newObject<match::CPlayer>();
     } else {
         actor = runtime::newObject<Actor>();
-        actor->placement = kPlacementFixed;
+        actor->setPlacement(kPlacementFixed);
         actor->animLoops = 1;
     }
     actor->actorIndex = index;
     actor->kind = kind;
-    actor->placement = placement;
+    actor->setPlacement(placement);
     actor->anim = anim;
     actor->setBox(box);
     runtime::ObjectArray* const actors = block()->matchActors;
@@ -315,8 +315,8 @@ void createMatchActors() {
     // The touchline figures are players without a team slot.
     for (jint side = 0; side < 2; ++side) {
         Actor* const figure = createActor(1, index++, kKindPlayer, kSidelineAnim, 0, nullptr);
-        figure->x = kSidelineX[side];
-        figure->y = kSidelineY;
+        figure->setX(kSidelineX[side]);
+        figure->setY(kSidelineY);
         (*block()->sidelineActors)[side] = figure;
     }
     block()->flagActor = createActor(0, index++, kKindFlagsAndArrows, 1, 0, kCornerFlagsBox);
@@ -335,12 +335,12 @@ void createMatchActors() {
     board->animLoops = 0;
     block()->boardActor = board;
     Actor* bench = createActor(0, index++, kKindBench, 5, 0, nullptr);
-    bench->x = -kBenchX;
-    bench->y = kBenchY;
+    bench->setX(-kBenchX);
+    bench->setY(kBenchY);
     block()->benchActorA = bench;
     bench = createActor(0, index++, kKindBench, 4, 0, nullptr);
-    bench->x = kBenchX;
-    bench->y = kBenchY;
+    bench->setX(kBenchX);
+    bench->setY(kBenchY);
     block()->benchActorB = bench;
     block()->arrowActorH = createActor(0, index++, kKindFlagsAndArrows, 3, kPlacementFixed, nullptr);
     block()->arrowActorV = createActor(0, index++, kKindFlagsAndArrows, 2, kPlacementFixed, nullptr);

@@ -176,8 +176,8 @@ TEST_F(GeometryTest, NeighbourAndNearDirectionsWrap) {
 
 TEST_F(GeometryTest, BehindAPlayerAndOnASideOfAnActorForEveryDirection) {
     CPlayer* player = runtime::newObject<CPlayer>();
-    player->x = 1000;
-    player->y = -2000;
+    player->setX(1000);
+    player->setY(-2000);
     // A point a short step away in compass direction k.
     const jint stepX[8] = {0, 5, 5, 5, 0, -5, -5, -5};
     const jint stepY[8] = {-5, -5, 0, 5, 5, 5, 0, -5};

@@ -389,8 +389,8 @@ TEST_F(MatchViewGoldenTest, OverviewWithPlayersBallAndHighlightBlinking) {
     (*positions)[51] = 30;
     (*positions)[52] = -20;
     Actor* highlighted = runtime::newObject<Actor>();
-    highlighted->x = 240 * 256;
-    highlighted->y = 120 * 256;
+    highlighted->setX(240 * 256);
+    highlighted->setY(120 * 256);
     s->highlightedActor = highlighted;
     for (const char* name : {"overview_blink_on", "overview_blink_off"}) {
         clearScreen();

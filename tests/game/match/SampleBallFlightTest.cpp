@@ -50,9 +50,9 @@ TEST_F(SampleBallFlightTest, TheBallIsSentAndComesToRestInsideTheBoards) {
     jint highest = 0;
     while ((ball->vx != 0 || ball->vy != 0 || ball->vz != 0 || ball->z != 0) && steps < 2000) {
         ballVerticalStep(ball);
-        ball->x += ball->vx;
-        ball->y += ball->vy;
-        ball->z += ball->vz;
+        ball->setX(ball->x + ball->vx);
+        ball->setY(ball->y + ball->vy);
+        ball->setZ(ball->z + ball->vz);
         highest = ball->z > highest ? ball->z : highest;
         ++steps;
         // The boards stand at x 151040 and -148224, y 102400 and -94976.
@@ -84,7 +84,7 @@ TEST_F(SampleBallFlightTest, TheCameraLeadsALoftedBallAlongItsPath) {
     ASSERT_EQ(s->ballPathGrounded->length, 200);
     Actor* ball = s->ball;
     placeBall(0, 0);
-    ball->z = 6000;
+    ball->setZ(6000);
     ball->flightSide = 1;
     s->ballState = kBallLoftedHigh;
     s->matchPhase = 0;

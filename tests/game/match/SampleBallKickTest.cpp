@@ -31,8 +31,8 @@ protected:
     }
     // The ball at the kicker's feet at (x, y), then kicked by him.
     void kickFrom(const jint x, const jint y, const jint kind, const jint tx, const jint ty, const jint h) {
-        kicker->x = x;
-        kicker->y = y;
+        kicker->setX(x);
+        kicker->setY(y);
         placeBall(x, y);
         statics()->ballBounced = 0;
         kicker->takePossession();
@@ -43,9 +43,9 @@ protected:
     static void flyTick() {
         Actor* b = statics()->ball;
         ballVerticalStep(b);
-        b->x += b->vx;
-        b->y += b->vy;
-        b->z += b->vz;
+        b->setX(b->x + b->vx);
+        b->setY(b->y + b->vy);
+        b->setZ(b->z + b->vz);
     }
     CPlayer* kicker = nullptr;
 };
@@ -94,8 +94,8 @@ TEST_F(SampleBallKickTest, ARealPlayerPassesLoftsAndShoots) {
 TEST_F(SampleBallKickTest, ADribblersKnockOnStaysWithinHisReach) {
     GameStatics* s = statics();
     Actor* b = s->ball;
-    kicker->x = 0;
-    kicker->y = 0;
+    kicker->setX(0);
+    kicker->setY(0);
     kicker->direction = 2;
     kicker->runSpeed = s->pitchRowBase;
     kicker->ballRunSpeed = s->pitchRowBase;
@@ -112,7 +112,7 @@ TEST_F(SampleBallKickTest, ADribblersKnockOnStaysWithinHisReach) {
     jint furthestAhead = 0;
     for (jint tick = 0; tick < 8; ++tick) {
         flyTick();
-        kicker->x += kicker->vx;
+        kicker->setX(kicker->x + kicker->vx);
         furthestAhead = std::max(furthestAhead, b->x - kicker->x);
         if (tick == 0) {
             EXPECT_LT(core::approxDistance(b->x - kicker->x, b->y - kicker->y), 1793);

@@ -77,8 +77,8 @@ protected:
         for (jint t = 0; t < 2; ++t) {
             for (jint slot = 0; slot < CTeam::kOnPitch; ++slot) {
                 CPlayer* p = teamPlayer(matchTeam(t), slot);
-                p->x = t == 0 ? -60000 : 60000;
-                p->y = -80000 + 6000 * slot;
+                p->setX(t == 0 ? -60000 : 60000);
+                p->setY(-80000 + 6000 * slot);
             }
         }
     }
@@ -89,8 +89,8 @@ protected:
         GameStatics* s = statics();
         CPlayer* p = teamPlayer(matchTeam(0), kShooterSlot);
         ASSERT_NE(p, nullptr);
-        p->x = x;
-        p->y = y;
+        p->setX(x);
+        p->setY(y);
         p->flags = 0; // a straight driven shot
         // The shot's speed comes from the shooter's power level: the slowest (7), whatever the
         // sample player's skills, so that the flights below meet the woodwork where they do.
@@ -130,15 +130,15 @@ protected:
         ball->prevY = ball->y;
         ball->prevZ = ball->z;
         if (s->ballState == kBallPlaced || s->ballState == kBallSent) {
-            ball->x += ball->vx;
-            ball->y += ball->vy;
-            ball->z += ball->vz;
+            ball->setX(ball->x + ball->vx);
+            ball->setY(ball->y + ball->vy);
+            ball->setZ(ball->z + ball->vz);
             return;
         }
         const jint i = s->ballPathIndex;
-        ball->x = (*s->ballPathX)[i];
-        ball->y = (*s->ballPathY)[i];
-        ball->z = (*s->ballPathZ)[i];
+        ball->setX((*s->ballPathX)[i]);
+        ball->setY((*s->ballPathY)[i]);
+        ball->setZ((*s->ballPathZ)[i]);
         if (i < kBallPathLastReached) {
             s->ballPathIndex = i + 1;
         }

@@ -30,7 +30,7 @@ protected:
         GameStatics* s = statics();
         s->topState = 4;
         s->matchPhase = 0;
-        teamPlayer(matchTeam(0), 0)->x = -130000;
+        teamPlayer(matchTeam(0), 0)->setX(-130000);
     }
 };
 
@@ -55,8 +55,8 @@ TEST_F(SampleKicksTest, APassIsPlayedOnItsContactFrameAndRollsAlongItsPath) {
     s->gameRandom = runtime::newObject<runtime::java_util_Random>(123);
     CPlayer* p = teamPlayer(matchTeam(0), 7);
     ASSERT_NE(p, nullptr);
-    p->x = -20000;
-    p->y = 0;
+    p->setX(-20000);
+    p->setY(0);
     p->direction = 0;
     p->wantedDirection = 0;
     placeBall(-20000, 0);
@@ -94,9 +94,9 @@ TEST_F(SampleKicksTest, APassIsPlayedOnItsContactFrameAndRollsAlongItsPath) {
     while (s->ballState != kBallPlaced && steps < 100) {
         ballTick(ball);
         ball->prevX = ball->x;
-        ball->x += ball->vx;
-        ball->y += ball->vy;
-        ball->z += ball->vz;
+        ball->setX(ball->x + ball->vx);
+        ball->setY(ball->y + ball->vy);
+        ball->setZ(ball->z + ball->vz);
         s->ballPathIndex += 1;
         ++steps;
     }
@@ -113,14 +113,14 @@ TEST_F(SampleKicksTest, ASlidingChallengeEndsAsTheDrawsSay) {
     ASSERT_NE(holder, nullptr);
     for (jint seed = 1; seed <= 40; ++seed) {
         placeBall(-30000, 5000);
-        holder->x = -30000;
-        holder->y = 5000;
+        holder->setX(-30000);
+        holder->setY(5000);
         holder->direction = seed % 2 == 0 ? 2 : 6; // facing the tackler, or running away from him
         holder->action = 1;
         holder->outOfPlay = 0;
         holder->takePossession();
-        tackler->x = -29000;
-        tackler->y = 5000;
+        tackler->setX(-29000);
+        tackler->setY(5000);
         tackler->direction = 6;
         tackler->defaultDirection = 6;
         tackler->distanceToBall = 1000;

@@ -41,7 +41,7 @@ TEST_F(SamplePlayerStatesTest, EveryPoseIsOneTheSpritesHold) {
                 for (jint state = 0; state <= 150; ++state) {
                     p->hasBall = ball;
                     p->direction = dir;
-                    p->x = dir < 4 ? -4000 : 4000;
+                    p->setX(dir < 4 ? -4000 : 4000);
                     p->setState(state);
                     ASSERT_NE(p->sprite, nullptr);
                     ASSERT_LT(p->anim, p->sprite->animationCount()) << state << " " << dir;
@@ -61,8 +61,8 @@ TEST_F(SamplePlayerStatesTest, ARealPlayerRunsToHisTarget) {
     CPlayer* p = teamPlayer(matchTeam(0), 8);
     ASSERT_NE(p, nullptr);
     p->runSpeed = s->pitchRowBase;
-    p->x = -20000;
-    p->y = 3000;
+    p->setX(-20000);
+    p->setY(3000);
     p->direction = 2;
     p->wantedDirection = 2;
     p->defaultDirection = 2;
@@ -70,8 +70,8 @@ TEST_F(SamplePlayerStatesTest, ARealPlayerRunsToHisTarget) {
     jint frames = 0;
     while (p->arrived == 0 && frames < 100) {
         p->stepTowardsTarget();
-        p->x += p->vx;
-        p->y += p->vy;
+        p->setX(p->x + p->vx);
+        p->setY(p->y + p->vy);
         p->updateAnimation();
         ++frames;
         ASSERT_EQ(p->y, 3000);

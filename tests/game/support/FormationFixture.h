@@ -122,8 +122,8 @@ protected:
     // keeps his cell fields.
     static void placeAtCell(const jint side, const jint i, const jint cx, const jint cy) {
         CPlayer* p = player(side, i);
-        p->x = team(side)->fromCell(cx);
-        p->y = team(side)->fromCell(cy);
+        p->setX(team(side)->fromCell(cx));
+        p->setY(team(side)->fromCell(cy));
         p->cellX = cx;
         p->cellY = cy;
     }

@@ -45,9 +45,9 @@ protected:
     // The ball still at (x, y, z) in ballState state: its flight path holds that one point.
     static void putBall(const jint x, const jint y, const jint z = 0, const jint state = match::kBallPlaced) {
         GameStatics* s = statics();
-        ball()->x = x;
-        ball()->y = y;
-        ball()->z = z;
+        ball()->setX(x);
+        ball()->setY(y);
+        ball()->setZ(z);
         ball()->vx = 0;
         ball()->vy = 0;
         ball()->vz = 0;

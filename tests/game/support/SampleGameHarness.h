@@ -111,8 +111,8 @@ protected:
         for (runtime::jint i = 0; i < match::CTeam::kOnPitch; ++i) {
             match::CPlayer* p = match::teamPlayer(t, i);
             p->outOfPlay = 0;
-            p->x = t->fromCell(p->homeCellX);
-            p->y = t->fromCell(p->homeCellY);
+            p->setX(t->fromCell(p->homeCellX));
+            p->setY(t->fromCell(p->homeCellY));
             p->task = i == 0 ? 14 : 0;
             p->plannedTask = p->task;
             p->hasBall = 0;

@@ -169,8 +169,8 @@ TEST_F(ActorMotionTest, InTheShootOutTwoTicksInTheGoalAreAGoalAndNothingElseIsDe
 TEST_F(ActorMotionTest, APlayerRunningOffThePitchWithTheBallIsKeptOnAndLetsItGo) {
     GameStatics* s = statics();
     CPlayer* p = player(0, 7);
-    p->x = 134000;
-    p->y = 1000;
+    p->setX(134000);
+    p->setY(1000);
     p->vx = 2000;
     p->vy = 0;
     p->hasBall = 1;
@@ -186,15 +186,15 @@ TEST_F(ActorMotionTest, APlayerRunningOffThePitchWithTheBallIsKeptOnAndLetsItGo)
     EXPECT_GT(ball()->aimX, 134500) << "pushed on along his run";
     // Off the pitch already (a touchline figure): he walks where he likes.
     CPlayer* figure = static_cast<CPlayer*>((*s->sidelineActors)[0]);
-    figure->x = 0;
-    figure->y = -93184;
+    figure->setX(0);
+    figure->setY(-93184);
     figure->vy = -100;
     match::updateActorMotion(figure);
     EXPECT_EQ(figure->y, -93284);
     // During a restart (not its step 3) players may stand off the pitch.
     s->matchPhase = 4;
     s->phaseStep = 5;
-    p->x = 135000;
+    p->setX(135000);
     p->vx = 1000;
     match::updateActorMotion(p);
     EXPECT_EQ(p->x, 136000);
@@ -237,9 +237,9 @@ TEST_F(ActorMotionTest, ThePassOverTheActorTableMovesEachKindItsWay) {
         auto* const a = static_cast<match::Actor*>((*s->matchActors)[i]);
         a->kind = c.kind;
         a->placement = c.placement;
-        a->x = c.x;
-        a->y = c.y;
-        a->z = c.z;
+        a->setX(c.x);
+        a->setY(c.y);
+        a->setZ(c.z);
         a->vx = c.vx;
         a->vy = c.vy;
         a->vz = c.vz;
@@ -283,8 +283,8 @@ TEST_F(ActorMotionTest, ThePassMovesEveryActorSetMovingBetweenPasses) {
     s->matchActorCount = static_cast<jint>(std::size(table));
     for (jint i = 0; i < s->matchActorCount; ++i) {
         (*s->matchActors)[i] = table[i];
-        table[i]->x = 1000 * i;
-        table[i]->y = 0;
+        table[i]->setX(1000 * i);
+        table[i]->setY(0);
         table[i]->placement = 0;
     }
     s->ballState = match::kBallPlaced;
@@ -308,8 +308,8 @@ TEST_F(ActorMotionTest, ThePassMovesEveryActorSetMovingBetweenPasses) {
     // Open play: the player on the pitch runs over the touchline and is put back; the substitute,
     // set moving on that tick and listed after him, still moves.
     s->matchPhase = 0;
-    onPitch->x = 0;
-    onPitch->y = 86000;
+    onPitch->setX(0);
+    onPitch->setY(86000);
     onPitch->vy = 100;
     substitute->vy = 30;
     const jint substituteY = substitute->y;

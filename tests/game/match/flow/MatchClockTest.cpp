@@ -48,8 +48,8 @@ TEST_F(MatchClockTest, AddedTimeCountsDownToTheEndOfTheLastMinute) {
 TEST_F(MatchClockTest, TheFirstPeriodEndsExactlyAtItsEndMinute) {
     GameStatics* s = statics();
     s->periodEndMinute = 47;
-    ball()->x = 5000;
-    ball()->y = -7000;
+    ball()->setX(5000);
+    ball()->setY(-7000);
     s->ballHolder = player(1, 4);
     tickTo(47, 0);
     EXPECT_EQ(s->matchPhase, 9);

@@ -133,11 +133,11 @@ TEST_F(PhaseStepsTest, PlayersStandClearOfTheRestartAndKeepersStay) {
             placeAtCell(side, i, player(side, i)->homeCellX, player(side, i)->homeCellY);
         }
     }
-    player(0, 0)->x = 1234;
-    player(0, 0)->y = 567;
-    player(1, 0)->x = -4321;
+    player(0, 0)->setX(1234);
+    player(0, 0)->setY(567);
+    player(1, 0)->setX(-4321);
     player(1, 7)->outOfPlay = 1;
-    player(1, 7)->x = 999999;
+    player(1, 7)->setX(999999);
     s->matchPhase = 6;
     for (const auto& [px, py] : {std::pair{0, 0}, {40960, -16384}, {-90000, 30000}}) {
         s->phaseX = px;

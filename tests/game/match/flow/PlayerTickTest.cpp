@@ -25,8 +25,8 @@ protected:
         for (jint t = 0; t < 2; ++t) {
             for (jint i = 0; i < 18; ++i) {
                 CPlayer* p = player(t, i);
-                p->x = (t == 0 ? -1 : 1) * 60000;
-                p->y = -60000 + 6000 * i;
+                p->setX((t == 0 ? -1 : 1) * 60000);
+                p->setY(-60000 + 6000 * i);
                 p->distanceToBall = 300000;
                 p->direction = 2;
                 p->wantedDirection = 2;
@@ -102,14 +102,14 @@ protected:
     void SetUp() override {
         PlayerTickTest::SetUp();
         holder = player(1, 9);
-        holder->x = 0;
-        holder->y = 0;
+        holder->setX(0);
+        holder->setY(0);
         holder->action = 1;
         holder->direction = 2;
         match::placeBall(0, 0);
         holder->takePossession();
-        p->x = 1200;
-        p->y = 0;
+        p->setX(1200);
+        p->setY(0);
         p->direction = 6;
         p->wantedDirection = 6;
         p->defaultDirection = 6;
@@ -157,8 +157,8 @@ TEST_F(PlayerTickChallengeTest, TheChallengeComesAfterTheSaveAndBeforeTheTurnAnd
         restart();
         if (c.mateHolds) {
             holder = player(0, 9);
-            holder->x = 0;
-            holder->y = 0;
+            holder->setX(0);
+            holder->setY(0);
             holder->takePossession();
         }
         p->order = c.order;
@@ -202,7 +202,7 @@ TEST_F(PlayerTickChallengeTest, AStandingChallengeIsDecidedOnTheTickItGoesIn) {
 TEST_F(PlayerTickChallengeTest, AFarReceiverIsNeitherFouledNorFelled) {
     GameStatics* s = statics();
     holder->dropPossession();
-    holder->x = 20000;
+    holder->setX(20000);
     holder->state = 1;
     s->receivingPlayer = holder;
     match::placeBall(600, 0);
@@ -328,8 +328,8 @@ TEST_F(PlayerTickTest, TheHolderCountsHoldTicksAndTheLastToucherTouchTicks) {
 
 TEST_F(PlayerTickTest, AMarkerStopsAtHisPointOrRunsHurriedOnlyAfterAFarOpponentRunningHisWay) {
     CPlayer* o = player(1, 8);
-    o->x = p->x + 20000;
-    o->y = p->y;
+    o->setX(p->x + 20000);
+    o->setY(p->y);
     p->assignment = 0;
     p->markSlot = 8;
     team(0)->interceptPoint(6, 8);
@@ -344,8 +344,8 @@ TEST_F(PlayerTickTest, AMarkerStopsAtHisPointOrRunsHurriedOnlyAfterAFarOpponentR
     for (const Case c : {Case{20000, 0, true}, Case{20000, 1, true}, Case{20000, 3, false}, Case{2047, 0, false}}) {
         restart();
         o = player(1, 8);
-        o->x = p->x + c.gap;
-        o->y = p->y;
+        o->setX(p->x + c.gap);
+        o->setY(p->y);
         o->direction = (towards + c.facing) & 7;
         p->assignment = 0;
         p->markSlot = 8;
@@ -358,8 +358,8 @@ TEST_F(PlayerTickTest, AMarkerStopsAtHisPointOrRunsHurriedOnlyAfterAFarOpponentR
     // Within his marking radius he stops and takes the opponent's facing.
     restart();
     o = player(1, 8);
-    o->x = p->x + 20000;
-    o->y = p->y;
+    o->setX(p->x + 20000);
+    o->setY(p->y);
     o->direction = 5;
     p->assignment = 0;
     p->markSlot = 8;
@@ -399,7 +399,7 @@ TEST_F(PlayerTickTest, ABallWatcherOnlyFacesTheBallAndNotesIt) {
     p->readyFlag = 1;
     match::placeBall(p->x, p->y + 10000);
     s = statics();
-    s->ball->z = 2561;
+    s->ball->setZ(2561);
     match::updatePlayerTick(p);
     EXPECT_EQ(p->state, 13);
     EXPECT_EQ((*team(0)->flagPerPlayer)[6], 1);
@@ -443,13 +443,13 @@ TEST_F(PlayerTickTest, TheKeepersReactionDrawsAtMostFourNumbersInHisArea) {
         restart();
         keeper = player(0, 0);
         holder = player(1, 9);
-        keeper->x = -125000;
-        keeper->y = 0;
+        keeper->setX(-125000);
+        keeper->setY(0);
         keeper->direction = 2;
         keeper->wantedDirection = 2;
         keeper->handlingLevel = 0;
-        holder->x = -110000;
-        holder->y = 10000;
+        holder->setX(-110000);
+        holder->setY(10000);
         match::placeBall(holder->x, holder->y);
         holder->takePossession();
         seedRandom(300 + n);
@@ -476,11 +476,11 @@ TEST_F(PlayerTickTest, TheKeepersReactionDrawsAtMostFourNumbersInHisArea) {
     for (const bool outside : {true, false}) {
         restart();
         keeper = player(0, 0);
-        keeper->x = outside ? -60000 : -125000;
-        keeper->y = 0;
+        keeper->setX(outside ? -60000 : -125000);
+        keeper->setY(0);
         CPlayer* carrier = outside ? player(1, 9) : player(0, 9);
-        carrier->x = -110000;
-        carrier->y = 10000;
+        carrier->setX(-110000);
+        carrier->setY(10000);
         match::placeBall(carrier->x, carrier->y);
         carrier->takePossession();
         seedRandom(5);
@@ -514,14 +514,14 @@ TEST_F(PlayerTickTest, AKeeperMeetingATackleChanceInHisAreaSavesFromTheTackle) {
         GameStatics* s = statics();
         CPlayer* keeper = player(0, 0);
         CPlayer* holder = c.mateHolds ? player(0, 9) : player(1, 9);
-        keeper->x = c.keeperX;
-        keeper->y = 0;
+        keeper->setX(c.keeperX);
+        keeper->setY(0);
         keeper->order = 0;
         keeper->action = 0;
         keeper->animLoops = 1;
         keeper->distanceToBall = c.apart;
-        holder->x = c.keeperX;
-        holder->y = c.apart;
+        holder->setX(c.keeperX);
+        holder->setY(c.apart);
         holder->action = 1;
         holder->direction = 6;
         match::placeBall(holder->x, holder->y);

@@ -403,8 +403,8 @@ TEST_F(RestartsTest, NeitherTheTakerNorAnOpponentTakesTheRestartStraightBack) {
         CPlayer* mate = player(1, 5);
         ASSERT_NE(mate, taker) << c.what;
         for (CPlayer* p : {taker, opponent, mate}) {
-            p->x = ball()->x;
-            p->y = ball()->y;
+            p->setX(ball()->x);
+            p->setY(ball()->y);
             p->distanceToBall = 0;
         }
         EXPECT_FALSE(taker->canCollectBall()) << c.what;

@@ -72,16 +72,16 @@ protected:
         s->phaseY = r.y;
         s->phaseStep = kPlanStep;
         s->wallSize = r.wall;
-        s->ball->x = r.x;
-        s->ball->y = r.y;
-        s->ball->z = 0;
+        s->ball->setX(r.x);
+        s->ball->setY(r.y);
+        s->ball->setZ(0);
         for (jint side = 0; side < 2; ++side) {
             matchTeam(side)->possession = side == r.team ? 1 : -1;
         }
         placeTeamsForRestart();
         CPlayer* taker = teamPlayer(matchTeam(r.team), r.taker);
-        taker->x = r.x;
-        taker->y = r.y;
+        taker->setX(r.x);
+        taker->setY(r.y);
         taker->direction = r.facing;
         s->restartActor = taker;
         s->primaryFocusPlayer = taker;

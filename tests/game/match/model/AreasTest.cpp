@@ -27,8 +27,8 @@ protected:
     static void spreadOut() {
         for (jint side = 0; side < 2; ++side) {
             for (jint i = 0; i < CTeam::kPlayers; ++i) {
-                player(side, i)->x = (side * 18 + i) * 3000 - 50000;
-                player(side, i)->y = 300000;
+                player(side, i)->setX((side * 18 + i) * 3000 - 50000);
+                player(side, i)->setY(300000);
             }
         }
     }
@@ -90,40 +90,40 @@ TEST_F(PitchAreasTest, Offside) {
     CPlayer* attacker = player(0, 9);
     const Case cases[] = {
         {"level with the last defender", [] {}, true},
-        {"one unit behind him", [attacker] { attacker->x = 39999; }, false},
-        {"ahead of him", [attacker] { attacker->x = 45000; }, true},
-        {"the keeper does not count", [] { player(1, 0)->x = 50000; }, true},
+        {"one unit behind him", [attacker] { attacker->setX(39999); }, false},
+        {"ahead of him", [attacker] { attacker->setX(45000); }, true},
+        {"the keeper does not count", [] { player(1, 0)->setX(50000); }, true},
         {"a defender off the pitch does not count",
          [] {
-             player(1, 3)->x = 60000;
+             player(1, 3)->setX(60000);
              player(1, 3)->outOfPlay = 1;
          },
          true},
-        {"a defender further up plays him on", [] { player(1, 3)->x = 40001; }, false},
+        {"a defender further up plays him on", [] { player(1, 3)->setX(40001); }, false},
         {"a restart", [] { statics()->matchPhase = 3; }, false},
         {"ball state 2", [] { statics()->ballState = 2; }, false},
         {"ball state 3", [] { statics()->ballState = 3; }, false},
         {"ball state 9", [] { statics()->ballState = 9; }, false},
         {"an opponent played it", [] { statics()->lastTouchPlayer = player(1, 5); }, false},
         {"nobody played it", [] { statics()->lastTouchPlayer = nullptr; }, false},
-        {"less than 1024 ahead of the passer", [] { player(0, 5)->x = 38977; }, false},
-        {"exactly 1024 ahead of the passer", [] { player(0, 5)->x = 38976; }, true},
+        {"less than 1024 ahead of the passer", [] { player(0, 5)->setX(38977); }, false},
+        {"exactly 1024 ahead of the passer", [] { player(0, 5)->setX(38976); }, true},
         {"the attacker off the pitch", [attacker] { attacker->outOfPlay = 1; }, false},
         {"in his own half",
          [attacker] {
-             attacker->x = -1;
-             player(0, 5)->x = -5000;
+             attacker->setX(-1);
+             player(0, 5)->setX(-5000);
              for (jint i = 1; i <= 10; ++i) {
-                 player(1, i)->x = -60000;
+                 player(1, i)->setX(-60000);
              }
          },
          false},
         {"on the centre line",
          [attacker] {
-             attacker->x = 0;
-             player(0, 5)->x = -5000;
+             attacker->setX(0);
+             player(0, 5)->setX(-5000);
              for (jint i = 1; i <= 10; ++i) {
-                 player(1, i)->x = -60000;
+                 player(1, i)->setX(-60000);
              }
          },
          true},
@@ -133,27 +133,27 @@ TEST_F(PitchAreasTest, Offside) {
         s->matchPhase = 0;
         s->ballState = 1;
         for (jint i = 0; i <= 10; ++i) {
-            player(0, i)->x = -20000;
+            player(0, i)->setX(-20000);
             player(0, i)->outOfPlay = 0;
-            player(1, i)->x = i == 0 ? 134000 : 20000 - i * 100;
+            player(1, i)->setX(i == 0 ? 134000 : 20000 - i * 100);
             player(1, i)->outOfPlay = 0;
         }
-        player(1, 7)->x = 40000;
-        player(0, 5)->x = 0;
-        attacker->x = 40000;
+        player(1, 7)->setX(40000);
+        player(0, 5)->setX(0);
+        attacker->setX(40000);
         s->lastTouchPlayer = player(0, 5);
         c.change();
         EXPECT_EQ(attacker->isOffside(), c.offside) << c.name;
     }
     // The same for the team attacking towards -x.
     statics()->lastTouchPlayer = player(1, 5);
-    player(1, 5)->x = 0;
-    player(1, 9)->x = -40000;
+    player(1, 5)->setX(0);
+    player(1, 9)->setX(-40000);
     for (jint i = 1; i <= 10; ++i) {
-        player(0, i)->x = i == 7 ? -40000 : -20000;
+        player(0, i)->setX(i == 7 ? -40000 : -20000);
     }
     EXPECT_TRUE(player(1, 9)->isOffside());
-    player(1, 9)->x = -39999;
+    player(1, 9)->setX(-39999);
     EXPECT_FALSE(player(1, 9)->isOffside());
 }
 
@@ -176,8 +176,8 @@ TEST_F(PitchAreasTest, KeeperAimPoint) {
     };
     for (const Case& c : cases) {
         statics()->ballState = c.state;
-        ball()->x = c.bx;
-        ball()->y = c.by;
+        ball()->setX(c.bx);
+        ball()->setY(c.by);
         // A ball in flight aims at its landing point.
         ball()->aimX = -134912 + 56320;
         ball()->aimY = 0;
@@ -205,11 +205,11 @@ TEST_F(PitchAreasTest, NearestToTheBall) {
     EXPECT_EQ(match::findNearestToBall(0, 0), player(0, 8));
     EXPECT_EQ(match::findNearestToBall(2, 1), nullptr);
     // The keeper nearest to a ball in the middle third of the width.
-    ball()->y = 24191;
+    ball()->setY(24191);
     EXPECT_TRUE(team(0)->isKeeperNearestToCentralBall());
-    ball()->y = -24192;
+    ball()->setY(-24192);
     EXPECT_FALSE(team(0)->isKeeperNearestToCentralBall());
-    ball()->y = 0;
+    ball()->setY(0);
     player(0, 0)->distanceToBall = 6000;
     EXPECT_FALSE(team(0)->isKeeperNearestToCentralBall());
 }
@@ -234,8 +234,8 @@ TEST_F(PitchAreasTest, TheNearestToAPointMatchesAWalkOverTheSlots) {
     jint mismatches = 0;
     for (jint round = 0; round < 20000; ++round) {
         for (jint i = 0; i < CTeam::kOnPitch; ++i) {
-            player(0, i)->x = coordinate();
-            player(0, i)->y = coordinate();
+            player(0, i)->setX(coordinate());
+            player(0, i)->setY(coordinate());
             player(0, i)->outOfPlay = random() % 6 == 0 ? 1 : 0;
         }
         const jint x = random() % 16 == 0 ? coordinate() : static_cast<jint>(random() % 41) * 4096 - 81920;
@@ -270,65 +270,65 @@ TEST_F(PitchAreasTest, SpaceRating) {
         {"nobody near: the mover is not in his own way", [] {}, 0, 3},
         {"an opponent within 16384 of the point",
          [] {
-             player(1, 4)->x = 10000;
-             player(1, 4)->y = 30000;
+             player(1, 4)->setX(10000);
+             player(1, 4)->setY(30000);
          },
          0, 1},
         {"an opponent within 32768 of the point",
          [] {
-             player(1, 4)->x = 10000;
-             player(1, 4)->y = 50000;
+             player(1, 4)->setX(10000);
+             player(1, 4)->setY(50000);
          },
          0, 2},
         {"a team-mate near the point",
          [] {
-             player(0, 4)->x = 10000;
-             player(0, 4)->y = 30000;
+             player(0, 4)->setX(10000);
+             player(0, 4)->setY(30000);
          },
          0, 3},
         {"the keeper counts",
          [] {
-             player(1, 0)->x = 10000;
-             player(1, 0)->y = 40000;
+             player(1, 0)->setX(10000);
+             player(1, 0)->setY(40000);
          },
          0, 2},
         {"off the pitch he does not",
          [] {
-             player(1, 0)->x = 10000;
-             player(1, 0)->y = 40000;
+             player(1, 0)->setX(10000);
+             player(1, 0)->setY(40000);
              player(1, 0)->outOfPlay = 1;
          },
          0, 3},
         {"a team-mate in the way",
          [] {
-             player(0, 4)->x = 0;
-             player(0, 4)->y = -12287;
+             player(0, 4)->setX(0);
+             player(0, 4)->setY(-12287);
          },
          0, 0},
         {"an opponent in the way",
          [] {
-             player(1, 4)->x = 12287;
-             player(1, 4)->y = 0;
+             player(1, 4)->setX(12287);
+             player(1, 4)->setY(0);
          },
          2, 0},
         {"beside the way: only its crowding counts",
          [] {
-             player(1, 4)->x = 12287;
-             player(1, 4)->y = 0;
+             player(1, 4)->setX(12287);
+             player(1, 4)->setY(0);
          },
          0, 2},
         {"just far enough",
          [] {
-             player(0, 4)->x = 0;
-             player(0, 4)->y = -12288;
+             player(0, 4)->setX(0);
+             player(0, 4)->setY(-12288);
          },
          0, 3},
     };
     for (const Case& c : cases) {
         spreadOut();
         player(1, 0)->outOfPlay = 0;
-        mover->x = 0;
-        mover->y = 0;
+        mover->setX(0);
+        mover->setY(0);
         c.place();
         // The point rated: (10000, 20000).
         EXPECT_EQ(team(0)->rateSpace(mover, 10000, 20000, c.d), c.grade) << c.name;

@@ -59,8 +59,8 @@ protected:
     // Player `slot` of side at (x, y), distanceToBall d.
     static CPlayer* at(const jint side, const jint slot, const jint x, const jint y, const jint d) {
         CPlayer* p = player(side, slot);
-        p->x = x;
-        p->y = y;
+        p->setX(x);
+        p->setY(y);
         p->distanceToBall = d;
         return p;
     }
@@ -68,19 +68,19 @@ protected:
 
 TEST_F(BallCollectionTest, CollectsAtOnceWithin1792UnderFootHeight) {
     GameStatics* s = statics();
-    s->ball->z = 6656;
+    s->ball->setZ(6656);
     // Off the path (y 5000), so only the distance can give it.
     EXPECT_TRUE(at(0, 5, 0, 5000, 1792)->canCollectBall());
     EXPECT_FALSE(at(0, 5, 0, 5000, 1793)->canCollectBall());
-    s->ball->z = 6657;
+    s->ball->setZ(6657);
     EXPECT_FALSE(at(0, 5, 0, 5000, 1792)->canCollectBall());
     // On the path's segment from the ball to this tick's entry: collects from further off.
-    s->ball->z = 1000;
+    s->ball->setZ(1000);
     EXPECT_TRUE(at(0, 5, 5000, 1280, 5000)->canCollectBall());
     EXPECT_FALSE(at(0, 5, 5000, 1400, 5000)->canCollectBall());
     // Too far without the lunge flag; high with a high path: not without it either.
     EXPECT_FALSE(at(0, 5, 5000, 0, 25600)->canCollectBall());
-    s->ball->z = 7000;
+    s->ball->setZ(7000);
     fillPath(7000);
     EXPECT_FALSE(at(0, 5, 5000, 0, 5000)->canCollectBall());
 }
@@ -185,14 +185,14 @@ TEST_F(BallCollectionTest, AGroundPassRunsIntoATeamMatesStride) {
     EXPECT_FALSE(p->canCollectBall());
     s->lastTouchPlayer = player(0, 2);
     p->vy = 1000; // his next point (10000, -500) is near the path, but entry 10 is off his stride
-    p->x = 10500;
+    p->setX(10500);
     EXPECT_FALSE(p->canCollectBall());
 }
 
 TEST_F(BallCollectionTest, TheReachBranchesStartAReactionAndAnswerFalse) {
     GameStatics* s = statics();
     CTeam* t = team(0);
-    s->ball->z = 8000;
+    s->ball->setZ(8000);
     fillPath(8000);
     CPlayer* p = at(0, 5, 40000, 0, 22000);
     p->lungeFlag = 1;
@@ -209,18 +209,18 @@ TEST_F(BallCollectionTest, TheReachBranchesStartAReactionAndAnswerFalse) {
     s->receivingPlayer = p;
     EXPECT_FALSE(p->canCollectBall());
     s->receivingPlayer = nullptr;
-    s->ball->z = 20480;
+    s->ball->setZ(20480);
     EXPECT_FALSE(p->canCollectBall());
     EXPECT_FALSE(reacted(p));
     // The header: ready, arrived, near the path two entries on, the ball at 5121..8959 there.
-    s->ball->z = 8000;
+    s->ball->setZ(8000);
     s->ballBounced = 1;
     // The first reaction took the ball, which takes the lunge flag back with it.
     p->lungeFlag = 1;
     p->followUp = 2;
     p->arrived = 1;
     p->reactionReady = 1;
-    p->x = 11500;
+    p->setX(11500);
     t->runKind = 3;
     EXPECT_FALSE(p->canCollectBall());
     EXPECT_TRUE(reacted(p));
@@ -263,7 +263,7 @@ TEST_F(BallCollectionTest, APreparedReactionMeetsABallComingDownPastHimOnce) {
         SCOPED_TRACE(c.what);
         restart();
         GameStatics* s = statics();
-        s->ball->z = 8000;
+        s->ball->setZ(8000);
         fillPath(8000);
         (*s->ballPathZ)[12] = c.height;
         s->ballBounced = 1;
@@ -307,7 +307,7 @@ protected:
         collector->defaultDirection = 2;
         s->ballState = match::kBallRolling;
         s->ball->vx = 300;
-        s->ball->z = 0;
+        s->ball->setZ(0);
     }
     static void setStat(const jint t, const jint entry, const jint v) {
         (*static_cast<runtime::ShortArray*>((*statics()->matchStats)[t]))[entry] = static_cast<runtime::jshort>(v);
@@ -417,7 +417,7 @@ TEST_F(CollectBallTest, AHighBallIsHeadedOnlyFromSomeoneElseAndNotInStatesFourAn
         restart();
         GameStatics* s = statics();
         s->ballState = c.ballState;
-        s->ball->z = c.z;
+        s->ball->setZ(c.z);
         s->ball->vz = 100; // rising: a header is not contested
         s->lastTouchPlayer = c.ownTouch ? collector : player(1, 9);
         collector->collectBall();
@@ -445,8 +445,8 @@ TEST_F(CollectBallTest, TheTeamLogicsFollowUpIsPlayedFirstTimeOnArrival) {
         restart();
         CTeam* t = team(0);
         // In front of the goal his team attacks, where a shot has its window.
-        collector->x = t->orientX(110000);
-        collector->y = 0;
+        collector->setX(t->orientX(110000));
+        collector->setY(0);
         collector->cellX = 13;
         collector->cellY = 0;
         collector->direction = t->orientDirection(2);

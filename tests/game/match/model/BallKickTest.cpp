@@ -51,7 +51,7 @@ protected:
     static Actor* kickBall() { return statics()->ball; }
     static void putBall(const jint x, const jint y, const jint z = 0) {
         match::placeBall(x, y);
-        kickBall()->z = z;
+        kickBall()->setZ(z);
         statics()->ballBounced = 0;
     }
     // The distance from (x0, y0) along (ux, uy) (unit 256).
@@ -69,9 +69,9 @@ protected:
         KickFlight f;
         for (jint tick = 1; tick <= limit; ++tick) {
             match::ballVerticalStep(b);
-            b->x += b->vx;
-            b->y += b->vy;
-            b->z += b->vz;
+            b->setX(b->x + b->vx);
+            b->setY(b->y + b->vy);
+            b->setZ(b->z + b->vz);
             f.highest = b->z > f.highest ? b->z : f.highest;
             const jint done = along(x0, y0, ux, uy);
             const bool there = untilLanding ? (tick > 1 && b->z <= 0) : done >= mark;

@@ -42,9 +42,9 @@ protected:
         GameStatics* s = statics();
         Actor* b = pathBall();
         s->ballState = l.state;
-        b->x = l.x;
-        b->y = l.y;
-        b->z = l.z;
+        b->setX(l.x);
+        b->setY(l.y);
+        b->setZ(l.z);
         b->vx = l.vx;
         b->vy = l.vy;
         b->vz = l.vz;
@@ -160,9 +160,9 @@ TEST_F(BallPathTest, KicksArePlannedFromTheBallsOwnFlightAndLeaveItAsItWas) {
             s->ballBounced = 0;
             s->ballGrounded = 0;
             match::ballVerticalStep(b);
-            b->x += b->vx;
-            b->y += b->vy;
-            b->z += b->vz;
+            b->setX(b->x + b->vx);
+            b->setY(b->y + b->vy);
+            b->setZ(b->z + b->vz);
             EXPECT_EQ(px(k), b->x) << c.name << " entry " << k;
             EXPECT_EQ(py(k), b->y) << c.name << " entry " << k;
             EXPECT_EQ(pz(k), b->z < 0 ? 0 : b->z) << c.name << " entry " << k;

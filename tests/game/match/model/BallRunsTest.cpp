@@ -79,13 +79,13 @@ TEST_F(BallRunsTest, ALoftedBallIsMetOnlyWhereItHasComeDownWithinReach) {
     // under the flight.
     fillPath(0, 1000, 20, 10000, 500);
     s->ballPathIndex = 14;
-    s->ball->x = 13000;
-    s->ball->y = 1000;
+    s->ball->setX(13000);
+    s->ball->setY(1000);
     s->ball->aimX = 60000;
     s->ball->aimY = 1000;
     CPlayer* p = player(0, 9);
-    p->x = 20000;
-    p->y = 1000;
+    p->setX(20000);
+    p->setY(1000);
     struct Case {
         jint ballState;
         bool under;
@@ -129,8 +129,8 @@ TEST_F(BallRunsTest, AMissedInterceptionLeavesTheRunToTheLastEntryAskedAbout) {
         s->ball->aimX = 0;
         s->ball->aimY = 500000;
         CPlayer* p = player(0, 9);
-        p->x = 30000;
-        p->y = 600000; // too far for any entry
+        p->setX(30000);
+        p->setY(600000); // too far for any entry
         EXPECT_EQ(match::interceptBallPath(p, 800).t, match::kNoInterception) << c.ballState;
         const jint vx = s->vectorX;
         const jint vy = s->vectorY;
@@ -150,8 +150,8 @@ TEST_F(BallRunsTest, TheInterceptionEndsWhereTheFlightEndsOnThePathAsItIsNow) {
     // A runner out on the turn's line: far from the path along x, but on the way of the turned
     // ball, which reaches him after 59 ticks.
     CPlayer* p = player(0, 9);
-    p->x = 150000;
-    p->y = 60000;
+    p->setX(150000);
+    p->setY(60000);
     s->ball->aimX = 147500;
     s->ball->aimY = 1000;
     s->ballState = match::kBallRolling;
@@ -170,8 +170,8 @@ TEST_F(BallRunsTest, TheInterceptionEndsWhereTheFlightEndsOnThePathAsItIsNow) {
             (*s->ballPathY)[i] = pathY(c.turns, i);
         }
         s->ballPathIndex = c.index;
-        s->ball->x = pathX(c.turns, c.index) - 500;
-        s->ball->y = pathY(c.turns, c.index);
+        s->ball->setX(pathX(c.turns, c.index) - 500);
+        s->ball->setY(pathY(c.turns, c.index));
         const match::BallInterception meet = match::interceptBallPath(p, 800);
         EXPECT_EQ(meet.t != match::kNoInterception, c.met) << c.turns << " from " << c.index;
         if (c.met) {
@@ -190,13 +190,13 @@ TEST_F(BallRunsTest, ABackwardPassBecomesADrivenRunAndAForwardOneIsMetShort) {
     s->kickingTeam = 0;
     fillPath(0, 1000, 20, 10000, 500);
     s->ballPathIndex = 5;
-    kicker->x = 50000; // the ball comes down at 30000 (kind 2) behind him
-    kicker->y = 1000;
+    kicker->setX(50000); // the ball comes down at 30000 (kind 2) behind him
+    kicker->setY(1000);
     t->planBallRun(2);
     EXPECT_EQ(t->runKind, 1);
     EXPECT_EQ(t->passFlag, 0);
     EXPECT_EQ(t->runTargetX, 30000);
-    kicker->x = 0;
+    kicker->setX(0);
     t->planBallRun(2);
     EXPECT_EQ(t->runKind, 2);
     EXPECT_EQ(t->passFlag, 2);
@@ -206,7 +206,7 @@ TEST_F(BallRunsTest, ABackwardPassBecomesADrivenRunAndAForwardOneIsMetShort) {
     EXPECT_EQ(t->runTargetX, 35000 - 4352);
     // Not the kicking team: no turn-back, no pull-back.
     s->kickingTeam = 1;
-    kicker->x = 50000;
+    kicker->setX(50000);
     t->planBallRun(2);
     EXPECT_EQ(t->runKind, 2);
     EXPECT_EQ(t->runTargetX, 30000);
@@ -223,7 +223,7 @@ TEST_F(BallRunsTest, TakingTheBallMakesTheBallPlayerAndDrawsTheRunKind) {
     // An offside receiver becomes the candidate.
     s->lastTouchPlayer = player(0, 4);
     CPlayer* p = player(0, 9);
-    p->x = 100000;
+    p->setX(100000);
     p->takeFlags[2] = 1;
     team(0)->passFlag = 2;
     p->takeBall();
@@ -253,7 +253,7 @@ TEST_F(BallRunsTest, TakingTheBallMakesTheBallPlayerAndDrawsTheRunKind) {
         for (jint n = 0; n < 200; ++n) {
             CPlayer* taker = player(c.side, 5);
             taker->controlled = 0;
-            taker->x = 0;
+            taker->setX(0);
             team(c.side)->runActive = 1;
             taker->takeBall();
             hits += team(c.side)->runKind == c.kind ? 1 : 0;
@@ -267,7 +267,7 @@ TEST_F(BallRunsTest, TakingTheBallMakesTheBallPlayerAndDrawsTheRunKind) {
     for (jint n = 0; n < 50; ++n) {
         CPlayer* taker = player(1, 5);
         taker->controlled = 0;
-        taker->x = -110000; // team 1 attacks -x
+        taker->setX(-110000); // team 1 attacks -x
         team(1)->runActive = 1;
         taker->takeBall();
         EXPECT_EQ(team(1)->runKind, 0);
@@ -278,8 +278,8 @@ TEST_F(BallRunsTest, APassLeadsTheFirstAttacker) {
     GameStatics* s = statics();
     CPlayer* passer = player(0, 6);
     CPlayer* attacker = player(0, 10);
-    attacker->x = 40000;
-    attacker->y = -5000;
+    attacker->setX(40000);
+    attacker->setY(-5000);
     s->carrierStage = 3;
     passer->setPassTarget(10000, 2000, -1);
     EXPECT_EQ(passer->order, 2);
@@ -410,8 +410,8 @@ TEST_F(BallRunsTest, TheInterceptionScanGivesWhatCountingEveryEntryGives) {
         }
         s->ballPathIndex = draw(0, 195);
         s->ballState = round % 3 == 0 ? match::kBallLofted : (round % 3 == 1 ? match::kBallSent : match::kBallRolling);
-        p->x = (*s->ballPathX)[draw(0, 199)] + draw(-40000, 40000);
-        p->y = (*s->ballPathY)[draw(0, 199)] + draw(-30000, 30000);
+        p->setX((*s->ballPathX)[draw(0, 199)] + draw(-40000, 40000));
+        p->setY((*s->ballPathY)[draw(0, 199)] + draw(-30000, 30000));
         const jint speeds[] = {draw(16, 1023), draw(300, 900), 12, 1400};
         const jint speed = speeds[round % 4];
         const jint lowest = round % 7 == 0 ? 2000 : 0;
@@ -454,8 +454,8 @@ TEST_F(BallRunsTest, TheInterceptionScanGivesWhatCountingEveryEntryGives) {
 TEST_F(BallRunsTest, TheCarriedBallStaysAtHisFeet) {
     GameStatics* s = statics();
     CPlayer* p = player(0, 5);
-    p->x = 10000;
-    p->y = 2000;
+    p->setX(10000);
+    p->setY(2000);
     p->vx = 1000;
     p->direction = 2;
     match::Actor* ball = s->ball;
@@ -479,7 +479,7 @@ TEST_F(BallRunsTest, TheCarriedBallStaysAtHisFeet) {
     // Outside open play the ball keeps its point.
     s->matchPhase = 4;
     p->handicapLevel = 3;
-    ball->x = 0;
+    ball->setX(0);
     p->carryBall();
     EXPECT_EQ(ball->x, 0);
 }
@@ -494,7 +494,7 @@ TEST_F(BallRunsTest, TheBallComesBackOffEveryBoard) {
     for (const Case c : {Case{"far side", 0, 101000, 300, 2000}, Case{"near side", 0, -93500, -300, -2000},
                          Case{"+x end", 149500, 0, 2000, 300}, Case{"-x end", -146700, 0, -2000, 300}}) {
         match::placeBall(c.x, c.y);
-        ball->z = 100;
+        ball->setZ(100);
         ball->vx = c.vx;
         ball->vy = c.vy;
         s->ballState = match::kBallRolling;
@@ -506,8 +506,8 @@ TEST_F(BallRunsTest, TheBallComesBackOffEveryBoard) {
         EXPECT_EQ(ball->vx, (alongY ? c.vx : -c.vx) * 200 >> 8) << c.board;
         EXPECT_EQ(ball->vy, (alongY ? -c.vy : c.vy) * 200 >> 8) << c.board;
         for (jint tick = 0; tick < 5; ++tick) {
-            ball->x += ball->vx;
-            ball->y += ball->vy;
+            ball->setX(ball->x + ball->vx);
+            ball->setY(ball->y + ball->vy);
             EXPECT_GT(ball->x, -148224) << c.board;
             EXPECT_LT(ball->x, 151040) << c.board;
             EXPECT_GT(ball->y, -94976) << c.board;

@@ -36,9 +36,9 @@ protected:
         GameStatics* s = statics();
         Actor* b = ball();
         s->ballState = state;
-        b->x = x;
-        b->y = y;
-        b->z = z;
+        b->setX(x);
+        b->setY(y);
+        b->setZ(z);
         b->vx = vx;
         b->vy = vy;
         b->vz = vz;
@@ -342,9 +342,9 @@ TEST_F(BallFlightTest, BodyBoxByStateAndReach) {
     GameStatics* s = statics();
     CPlayer* player = runtime::newObject<CPlayer>();
     s->restartActor = player;
-    player->x = 10000;
-    player->y = 20000;
-    player->z = 0;
+    player->setX(10000);
+    player->setY(20000);
+    player->setZ(0);
     player->direction = 2;
     struct Case {
         jint state, halfWidth, low, high;
@@ -382,13 +382,13 @@ TEST_F(BallFlightTest, BodyBoxByStateAndReach) {
     player->reachValue = 0;
     player->state = 102;
     player->direction = 4;
-    player->z = 1000;
+    player->setZ(1000);
     player->ballHitsBody();
     EXPECT_EQ((std::array<jint, 5>{s->lastBodyBox[0], s->lastBodyBox[1], s->lastBodyBox[2], s->lastBodyBox[3],
                                    s->lastBodyBox[4]}),
               (std::array<jint, 5>{20000, 10000 - 2304, 10000 + 2304, 1000, 4840}));
     // A ball running into the body at knee height hits it; one over the head does not.
-    player->z = 0;
+    player->setZ(0);
     player->direction = 2;
     setBall(2, 9000, 20000, 1000, 2000, 0, 0);
     EXPECT_TRUE(player->ballHitsBody());
@@ -455,9 +455,9 @@ TEST_F(BallFlightTest, GoldenLoftedFlight) {
     std::vector<std::array<jint, 6>> seen;
     for (jint step = 1; step <= 60; ++step) {
         match::ballVerticalStep(ball());
-        ball()->x += ball()->vx;
-        ball()->y += ball()->vy;
-        ball()->z += ball()->vz;
+        ball()->setX(ball()->x + ball()->vx);
+        ball()->setY(ball()->y + ball()->vy);
+        ball()->setZ(ball()->z + ball()->vz);
         if (step % 10 == 0) {
             seen.push_back({ball()->x, ball()->y, ball()->z, ball()->vx, ball()->vy, ball()->vz});
         }

@@ -60,9 +60,9 @@ TEST_F(BallTickTest, APathRepeatingItsPointPlacesTheBallOnTheGround) {
     GameStatics* s = statics();
     match::Actor* b = tickBall();
     for (const jint state : {0, 1, 2, 3, 4, 5, 9, 10}) {
-        b->x = 1000;
-        b->y = 2000;
-        b->z = 300;
+        b->setX(1000);
+        b->setY(2000);
+        b->setZ(300);
         s->ballState = state;
         s->ballBounced = 0;
         s->ballGrounded = 0;
@@ -115,8 +115,8 @@ TEST_F(BallTickTest, AGroundPassStrayingFromItsTargetIsGrounded) {
         fillPath(1200, 2000, 500);
         (*s->ballPathX)[std::min(c.index + 9, 199)] = c.aheadX;
         s->ballPathIndex = c.index;
-        b->z = 500;
-        b->x = 1000;
+        b->setZ(500);
+        b->setX(1000);
         b->aimX = 1000;
         b->aimY = 2000;
         s->ballBounced = 1;
@@ -152,9 +152,9 @@ TEST_F(BallTickTest, TheLandingPointFollowsABallRollingOnTheGround) {
                 (*s->ballPathBounced)[i] = 0;
                 (*s->ballPathGrounded)[i] = 0;
             }
-            b->x = 1000;
-            b->y = 2000;
-            b->z = z;
+            b->setX(1000);
+            b->setY(2000);
+            b->setZ(z);
             b->aimX = 90000;
             b->aimY = 0;
             s->ballGrounded = 0;
@@ -162,9 +162,9 @@ TEST_F(BallTickTest, TheLandingPointFollowsABallRollingOnTheGround) {
             for (jint tick = 0; tick < 5; ++tick) {
                 s->ballPathIndex = tick;
                 match::ballTick(b);
-                b->x += b->vx;
-                b->y += b->vy;
-                b->z += b->vz;
+                b->setX(b->x + b->vx);
+                b->setY(b->y + b->vy);
+                b->setZ(b->z + b->vz);
                 if (z == 0) {
                     EXPECT_EQ(b->aimX, 1000 + 500 * (tick + 10)) << tick;
                     EXPECT_EQ(b->aimY, 2000 - 100 * (tick + 10)) << tick;
@@ -227,14 +227,14 @@ TEST_F(BallTickTest, AnOutfieldOpponentsBodyStopsAShotOrAPass) {
         GameStatics* s = statics();
         for (jint t = 0; t < 2; ++t) {
             for (jint i = 0; i < CTeam::kOnPitch; ++i) {
-                player(t, i)->x = 0;
-                player(t, i)->y = 60000 + 5000 * i;
+                player(t, i)->setX(0);
+                player(t, i)->setY(60000 + 5000 * i);
             }
         }
         CPlayer* kicker = player(0, 9);
         CPlayer* body = player(c.side, c.slot);
-        body->x = 12000;
-        body->y = 0;
+        body->setX(12000);
+        body->setY(0);
         body->direction = 6;
         body->outOfPlay = c.outOfPlay;
         s->lastTouchPlayer = kicker;
@@ -254,7 +254,7 @@ TEST_F(BallTickTest, AnOutfieldOpponentsBodyStopsAShotOrAPass) {
             (*s->ballPathGrounded)[i] = 0;
         }
         match::Actor* b = tickBall();
-        b->z = c.z;
+        b->setZ(c.z);
         match::ballTick(b);
         if (c.stopped) {
             EXPECT_EQ(s->ballState, match::kBallRebounding);
@@ -287,7 +287,7 @@ TEST_F(BallTickTest, TheBrakingOfASentBallStopsAtZero) {
         b->ax = c.brake;
         b->vy = c.v;
         b->ay = c.brake;
-        b->z = 0;
+        b->setZ(0);
         b->vz = 0;
         for (const jint expected : c.steps) {
             match::ballTick(b);
@@ -300,7 +300,7 @@ TEST_F(BallTickTest, TheBrakingOfASentBallStopsAtZero) {
     s->ballState = match::kBallSent;
     b->vx = 100;
     b->ax = 0;
-    b->z = 400;
+    b->setZ(400);
     b->vz = 50;
     b->gravity = 20;
     match::ballTick(b);
@@ -312,9 +312,9 @@ TEST_F(BallTickTest, TheTrailSpreadsOverTheWholeStepForShotsAndHalfOfItOtherwise
     match::Actor* b = tickBall();
     for (const jint state : {2, 9, 1}) {
         s->ballState = state;
-        b->x = 1000;
-        b->y = 2000;
-        b->z = 600;
+        b->setX(1000);
+        b->setY(2000);
+        b->setZ(600);
         b->prevX = 0;
         b->prevY = 2000;
         b->prevZ = 0;
@@ -337,10 +337,10 @@ TEST_F(BallTickTest, AWetPitchKeepsARingOfFourBallMarks) {
     s->ballMarkNext = 0;
     s->ballState = match::kBallSent;
     for (jint i = 0; i < 6; ++i) {
-        b->x = 1000 + 5000 * i;
+        b->setX(1000 + 5000 * i);
         b->vx = 100;
         b->ax = 0;
-        b->z = 0;
+        b->setZ(0);
         match::ballTick(b);
     }
     EXPECT_EQ(s->ballMarkNext, 2);
@@ -353,7 +353,7 @@ TEST_F(BallTickTest, AWetPitchKeepsARingOfFourBallMarks) {
     for (const auto& [condition, z, vx] :
          std::vector<std::tuple<jint, jint, jint>>{{2, 1, 100}, {2, 0, 0}, {1, 0, 100}}) {
         s->pitchCondition = condition;
-        b->z = z;
+        b->setZ(z);
         b->vx = vx;
         b->vy = 0;
         match::ballTick(b);

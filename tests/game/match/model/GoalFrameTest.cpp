@@ -37,9 +37,9 @@ protected:
                          const jint vy, const jint vz) {
         GameStatics* s = statics();
         Actor* b = s->ball;
-        b->x = side * x;
-        b->y = y;
-        b->z = z;
+        b->setX(side * x);
+        b->setY(y);
+        b->setZ(z);
         b->vx = side * vx;
         b->vy = vy;
         b->vz = vz;

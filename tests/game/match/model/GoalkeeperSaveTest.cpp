@@ -25,16 +25,16 @@ protected:
         (*s->frameRecord)[match::frame::kSoundRequestWord] = -1;
         for (jint t = 0; t < 2; ++t) {
             for (jint i = 0; i < 18; ++i) {
-                player(t, i)->x = (t == 0 ? -1 : 1) * 60000;
-                player(t, i)->y = 70000;
+                player(t, i)->setX((t == 0 ? -1 : 1) * 60000);
+                player(t, i)->setY(70000);
                 player(t, i)->distanceToBall = 300000;
             }
         }
         // An outfield player is his team's nearest to the ball, so the keeper's own reach counts.
         player(0, 3)->distanceToBall = 1000;
         keeper = player(0, 0);
-        keeper->x = kKeeperX;
-        keeper->y = 0;
+        keeper->setX(kKeeperX);
+        keeper->setY(0);
         keeper->direction = 2;
         keeper->action = 7;
         keeper->reachValue = 1000;
@@ -53,7 +53,7 @@ protected:
         keeper->animFinished = 0;
         match::placeBall(kKeeperX + speed / 2, 0);
         s->ballState = match::kBallShot;
-        s->ball->z = z;
+        s->ball->setZ(z);
         s->ball->vx = -speed;
         s->ball->vy = 0;
         s->ball->vz = 0;
@@ -90,8 +90,8 @@ TEST_F(GoalkeeperSaveTest, AHoldPlacesTheBallInHisHandsAndRequestsItsSound) {
     // The second team's keeper requests 0.
     restart();
     keeper = player(1, 0);
-    keeper->x = kKeeperX;
-    keeper->y = 0;
+    keeper->setX(kKeeperX);
+    keeper->setY(0);
     keeper->direction = 2;
     keeper->action = 7;
     keeper->reachValue = 1000;
@@ -112,8 +112,8 @@ TEST_F(GoalkeeperSaveTest, TheBallHeCaughtSlidesOnWithHim) {
     keeper->state = 114; // a diving catch, sliding on to frame 7
     for (jint f = 1; f < 7; ++f) {
         keeper->frame = f;
-        keeper->x += 100;
-        keeper->y -= 1200;
+        keeper->setX(keeper->x + 100);
+        keeper->setY(keeper->y - 1200);
         keeper->updateSave();
         ASSERT_TRUE(held()) << f;
         EXPECT_EQ(s->ball->x, keeper->x) << f;
@@ -280,7 +280,7 @@ TEST_F(GoalkeeperSaveTest, TheSaveEndsFacingByTheTable) {
         restart();
         statics()->ballHolder = player(1, 9);
         keeper->state = c.state;
-        keeper->x = c.x;
+        keeper->setX(c.x);
         keeper->direction = c.direction;
         keeper->frame = 1;
         keeper->vx = 50;
@@ -295,10 +295,10 @@ TEST_F(GoalkeeperSaveTest, TheSaveEndsFacingByTheTable) {
     restart();
     statics()->ballHolder = player(1, 9);
     statics()->lastTouchPlayer = player(1, 9);
-    player(1, 9)->x = 0;
-    player(1, 9)->y = 5000;
-    keeper->x = 0;
-    keeper->y = 0;
+    player(1, 9)->setX(0);
+    player(1, 9)->setY(5000);
+    keeper->setX(0);
+    keeper->setY(0);
     keeper->state = 104;
     keeper->animFinished = 1;
     keeper->updateSave();
@@ -307,7 +307,7 @@ TEST_F(GoalkeeperSaveTest, TheSaveEndsFacingByTheTable) {
     restart();
     statics()->ballHolder = player(1, 9);
     keeper->state = 116;
-    keeper->x = 1;
+    keeper->setX(1);
     keeper->animFinished = 1;
     keeper->updateSave();
     EXPECT_EQ(keeper->direction, 0);
@@ -330,11 +330,11 @@ TEST_F(GoalkeeperSaveTest, TheSaveEndsFacingByTheTable) {
 TEST_F(GoalkeeperSaveTest, AnOutfieldPlayerDeflectsAt48Of256) {
     GameStatics* s = statics();
     CPlayer* p = player(0, 5);
-    p->x = 1000;
-    p->y = 2000;
+    p->setX(1000);
+    p->setY(2000);
     p->direction = 2;
     match::placeBall(0, 0);
-    s->ball->z = 700;
+    s->ball->setZ(700);
     s->ball->vx = 2560;
     s->ball->vy = 0;
     p->deflectBall();

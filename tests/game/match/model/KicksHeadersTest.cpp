@@ -35,13 +35,13 @@ protected:
         }
         for (jint t = 0; t < 2; ++t) {
             for (jint i = 0; i < 18; ++i) {
-                player(t, i)->x = (t == 0 ? -1 : 1) * 100000 - i * 1000;
-                player(t, i)->y = 60000;
+                player(t, i)->setX((t == 0 ? -1 : 1) * 100000 - i * 1000);
+                player(t, i)->setY(60000);
             }
         }
         kicker = player(0, 6);
-        kicker->x = kKickerX;
-        kicker->y = 0;
+        kicker->setX(kKickerX);
+        kicker->setY(0);
         kicker->direction = 2;
         kicker->wantedDirection = 2;
         kicker->shotPower = 3;
@@ -119,7 +119,7 @@ TEST_F(KicksHeadersTest, ThePoseFollowsTheTurnTheKindAndTheFlags) {
         kicker->wantedDirection = 2;
         kicker->volleyFlag = c.stage == 2 ? 1 : 0;
         // In the shooting zone for the flags, well outside it otherwise.
-        kicker->x = c.stage != 0 ? 110000 : kKickerX;
+        kicker->setX(c.stage != 0 ? 110000 : kKickerX);
         match::placeBall(kicker->x, 0);
         s->carrierStage = c.stage == 1 ? 12 : 7;
         seedVolleyDraw(c.stage == 2);
@@ -136,7 +136,7 @@ TEST_F(KicksHeadersTest, ThePoseFollowsTheTurnTheKindAndTheFlags) {
 
 TEST_F(KicksHeadersTest, AVolleyNeedsTheDrawAndTheVolleyByte) {
     GameStatics* s = statics();
-    kicker->x = 110000;
+    kicker->setX(110000);
     match::placeBall(kicker->x, 0);
     s->carrierStage = 7;
     seedVolleyDraw(true);
@@ -196,8 +196,8 @@ TEST_F(KicksHeadersTest, APassNamesItsReceiverAndAShotNobody) {
     CPlayer* const attacker = player(0, 9);
     CPlayer* const named = player(0, 8);
     CPlayer* const nearest = player(0, 7);
-    nearest->x = kKickerX + 30000;
-    nearest->y = 2000;
+    nearest->setX(kKickerX + 30000);
+    nearest->setY(2000);
     struct Case {
         const char* name;
         jint action;
@@ -289,8 +289,8 @@ TEST_F(KicksHeadersTest, APassThatHasRunPastItsReceiverIsNobodys) {
         s->ballBounced = c.bounced ? 1 : 0;
         s->matchPhase = c.phase;
         s->ballHolder = c.held ? player(1, 4) : nullptr;
-        receiver->x = c.receiverX;
-        receiver->y = 0;
+        receiver->setX(c.receiverX);
+        receiver->setY(0);
         s->receivingPlayer = receiver;
         match::releaseOverrunPass();
         EXPECT_EQ(s->receivingPlayer.get(), c.released ? nullptr : receiver);
@@ -359,8 +359,8 @@ TEST_F(KicksHeadersTest, ASetPieceBallAimedBehindTheTakerGoesToTheTeamMateInFron
     setUpRunUp(1);
     // The one team-mate up the pitch, on the far side of the taker.
     CPlayer* mate = player(0, 9);
-    mate->x = 100000;
-    mate->y = -20000;
+    mate->setX(100000);
+    mate->setY(-20000);
     kicker->targetX = kKickerX - 20000;
     kicker->targetY = 0;
     kicker->orderMode = 7000;
@@ -378,8 +378,8 @@ TEST_F(KicksHeadersTest, ASetPieceBallAimedBehindTheTakerGoesToTheTeamMateInFron
 TEST_F(KicksHeadersTest, HeadersPullTheirTargetInAndTheNearestOpponentJumps) {
     GameStatics* s = statics();
     CPlayer* rival = player(1, 4);
-    rival->x = kKickerX + 4000;
-    rival->y = 0;
+    rival->setX(kKickerX + 4000);
+    rival->setY(0);
     rival->vx = 800;
     struct Case {
         jint kind;
@@ -452,8 +452,8 @@ TEST_F(KicksHeadersTest, ADefenderWhoJumpsWithAHeaderCanWinItAndClears) {
         }
         s->ballPathIndex = 0;
         for (CPlayer* p : {kicker, defender}) {
-            p->x = p == kicker ? kCrossX : kCrossX + 2000;
-            p->y = 3000;
+            p->setX(p == kicker ? kCrossX : kCrossX + 2000);
+            p->setY(3000);
             p->action = 0;
         }
         kicker->direction = 2;
@@ -532,7 +532,7 @@ TEST_F(KicksHeadersTest, TheKickWaitsForTheApproachAndForAHighBall) {
     kicker->action = 0;
     kicker->dropPossession();
     match::placeBall(kKickerX, 0);
-    s->ball->z = 6000;
+    s->ball->setZ(6000);
     s->ball->vz = 879;
     s->ball->vx = 100;
     kicker->kick(2, 0);
@@ -547,8 +547,8 @@ TEST_F(KicksHeadersTest, TheKickWaitsForTheApproachAndForAHighBall) {
 TEST_F(KicksHeadersTest, ATeamMateMovingNearTheTargetWaitsForTheGroundPass) {
     CPlayer* mate = player(0, 9);
     for (const jint offset : {1280, 1281}) {
-        mate->x = kKickerX + 20000 + offset;
-        mate->y = 0;
+        mate->setX(kKickerX + 20000 + offset);
+        mate->setY(0);
         mate->action = 1;
         mate->vx = 500;
         kicker->targetX = kKickerX + 20000;
@@ -597,8 +597,8 @@ TEST_F(KicksHeadersTest, TheShotChoosesDippingSwervingOrStraightInThatOrder) {
         kicker->kickContact();
     };
     // The dipping shot: bit 4, the wide zone, a long hold.
-    kicker->x = 72000;
-    kicker->y = 0;
+    kicker->setX(72000);
+    kicker->setY(0);
     team(0)->updatePlayerCells();
     ASSERT_EQ(team(0)->zoneOfCell(kicker->cellX, kicker->cellY), 3);
     shoot(16, 6);
@@ -667,8 +667,8 @@ TEST_F(KicksHeadersTest, ALooseBallStruckInTheOwnHalfIsClearedAndInTheOtherHalfS
         s->matchPhase = 0;
         s->shotLowY = -2048;
         s->shotHighY = 2048;
-        kicker->x = own->orientX(c.x);
-        kicker->y = c.y;
+        kicker->setX(own->orientX(c.x));
+        kicker->setY(c.y);
         kicker->direction = own->orientDirection(c.direction);
         match::placeBall(kicker->x, kicker->y);
         kicker->strikeLooseBall();
@@ -746,7 +746,7 @@ TEST_F(KicksHeadersTest, AMissedPassIntoTheOwnPenaltyAreaNeverGoesShortTowardsTh
     constexpr jint kPenaltyLine = -91648; // the team's view
     const jint aimedX = own->orientX(kPenaltyLine - 8000);
     const jint aimedY = 20000;
-    kicker->x = own->orientX(-70000);
+    kicker->setX(own->orientX(-70000));
     jint inArea = 0;
     jint shortOfIt = 0;
     jint elsewhereShort = 0;

@@ -83,7 +83,7 @@ TEST_F(MatchRecordsTest, AttacksAndSupport) {
     GameStatics* s = statics();
     for (const jint side : {0, 1}) {
         CPlayer* p = player(side, 7);
-        p->x = 12345;
+        p->setX(12345);
         p->startAttack();
         EXPECT_EQ(s->firstAttacker[side].get(), p);
         EXPECT_EQ(s->attackStartX[side], 12345);
@@ -429,8 +429,8 @@ TEST_F(MatchRecordsTest, PlacingPlayersAtTheirTargets) {
     s->matchPeriod = 2;
     for (const jint side : {0, 1}) {
         for (jint i = 0; i < CTeam::kPlayers; ++i) {
-            player(side, i)->x = 0;
-            player(side, i)->y = 0;
+            player(side, i)->setX(0);
+            player(side, i)->setY(0);
             player(side, i)->targetX = 25600 + i;
             player(side, i)->targetY = -side;
         }
@@ -441,11 +441,11 @@ TEST_F(MatchRecordsTest, PlacingPlayersAtTheirTargets) {
     EXPECT_EQ(player(0, 0)->x, 0); // keepers and the bench stay
     EXPECT_EQ(player(0, 11)->x, 0);
     // With a gap: 40 x 256 short of the target, or on it when nearer.
-    player(0, 3)->x = 0;
-    player(0, 3)->y = 0;
+    player(0, 3)->setX(0);
+    player(0, 3)->setY(0);
     player(0, 3)->targetX = 25600;
     player(0, 3)->targetY = 0;
-    player(0, 4)->x = 20000;
+    player(0, 4)->setX(20000);
     player(0, 4)->targetX = 25600;
     player(0, 4)->targetY = 0;
     match::placePlayersAtTargets(40);
@@ -454,9 +454,9 @@ TEST_F(MatchRecordsTest, PlacingPlayersAtTheirTargets) {
     // In a shoot-out only the keeper facing the kick moves, onto his line's centre.
     s->matchPeriod = 5;
     s->phaseTeam = 0;
-    player(1, 0)->y = 3000;
-    player(0, 0)->y = 3000;
-    player(0, 5)->x = 0;
+    player(1, 0)->setY(3000);
+    player(0, 0)->setY(3000);
+    player(0, 5)->setX(0);
     match::placePlayersAtTargets(0);
     EXPECT_EQ(player(1, 0)->y, 0);
     EXPECT_EQ(player(1, 0)->direction, 6);

@@ -24,8 +24,8 @@ protected:
         MatchSideFixture::SetUp();
         setUpBallPlay(5194);
         GameStatics* s = statics();
-        s->ball->x = kLaneBallX;
-        s->ball->y = kLaneBallY;
+        s->ball->setX(kLaneBallX);
+        s->ball->setY(kLaneBallY);
         // Everybody off the pitch but the passer; each case brings on whom it needs.
         for (jint side = 0; side < 2; ++side) {
             for (jint i = 0; i < CTeam::kPlayers; ++i) {
@@ -33,16 +33,16 @@ protected:
             }
         }
         passer()->outOfPlay = 0;
-        passer()->x = kLaneBallX;
-        passer()->y = kLaneBallY;
+        passer()->setX(kLaneBallX);
+        passer()->setY(kLaneBallY);
     }
     static CPlayer* passer() { return player(0, 6); }
     // Team-mate i on the pitch at (x, y), seen from the ball in direction d at distance D.
     static CPlayer* mate(const jint i, const jint x, const jint y, const jint d, const jint D) {
         CPlayer* m = player(0, i);
         m->outOfPlay = 0;
-        m->x = x;
-        m->y = y;
+        m->setX(x);
+        m->setY(y);
         m->defaultDirection = (d + 4) & 7;
         m->distanceToBall = D;
         return m;
@@ -50,8 +50,8 @@ protected:
     static CPlayer* opponentAt(const jint i, const jint x, const jint y) {
         CPlayer* o = player(1, i);
         o->outOfPlay = 0;
-        o->x = x;
-        o->y = y;
+        o->setX(x);
+        o->setY(y);
         return o;
     }
     static void expectCandidate(const jint x, const jint y, const jint slot, const std::string& what) {
@@ -152,8 +152,8 @@ TEST_F(PassLaneTest, TheKeepersThrowLooksByPositionAndFromTheHandOnlyForFullBack
     GameStatics* s = statics();
     CPlayer* keeper = player(0, 0);
     keeper->outOfPlay = 0;
-    keeper->x = -120000;
-    keeper->y = 0;
+    keeper->setX(-120000);
+    keeper->setY(0);
     // Direction and distance from the keeper's own position: south-east and east are both
     // neighbours of east; the mates' distanceToBall does not count.
     CPlayer* back = mate(2, -30000, 20000, 0, 1);
@@ -256,7 +256,7 @@ TEST_F(PassLaneTest, AnUnmarkedPassPassesOverMarkedMates) {
     opponentAt(0, 40000 + 15359, 10000);
     EXPECT_TRUE(passer()->passLaneOpen(kLaneEast, 9));
     expectCandidate(80000, 10000, 8, "mate 3 is marked");
-    player(1, 0)->x = 40000 + 15360;
+    player(1, 0)->setX(40000 + 15360);
     EXPECT_TRUE(passer()->passLaneOpen(kLaneEast, 9));
     expectCandidate(40000, 10000, 3, "15360 away is unmarked");
 }
@@ -273,14 +273,14 @@ TEST_F(PassLaneTest, FromAWideAttackingCellThePointIsPulledTowardsGoalAndCapped)
         const std::string what = "side " + std::to_string(c.side) + " mate at " + std::to_string(c.mateX);
         CPlayer* p = player(c.side, 6);
         p->outOfPlay = 0;
-        p->x = kLaneBallX;
-        p->y = kLaneBallY;
+        p->setX(kLaneBallX);
+        p->setY(kLaneBallY);
         p->cellX = 8;
         p->cellY = -6;
         CPlayer* m = player(c.side, 9);
         m->outOfPlay = 0;
-        m->x = c.mateX;
-        m->y = c.mateY;
+        m->setX(c.mateX);
+        m->setY(c.mateY);
         m->defaultDirection = 0;
         m->distanceToBall = c.distance;
         ASSERT_TRUE(p->passLaneOpen(4, c.kind)) << what;

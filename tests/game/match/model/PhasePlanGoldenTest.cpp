@@ -81,8 +81,8 @@ protected:
         s->newAttack = 0;
         s->ballHolder = nullptr;
         s->receivingPlayer = nullptr;
-        s->ball->x = r.x;
-        s->ball->y = r.y;
+        s->ball->setX(r.x);
+        s->ball->setY(r.y);
         for (jint side = 0; side < 2; ++side) {
             CTeam* t = team(side);
             t->possession = side == r.team ? 1 : -1;
@@ -98,8 +98,8 @@ protected:
                 (*t->newOrders)[i] = 0;
             }
             CPlayer* keeper = player(side, 0);
-            keeper->x = t->orientX(-kOwnGoalLineX);
-            keeper->y = 0;
+            keeper->setX(t->orientX(-kOwnGoalLineX));
+            keeper->setY(0);
             keeper->targetX = keeper->targetY = keeper->aimX = keeper->aimY = 0;
         }
         match::placeTeamsForRestart();
@@ -113,13 +113,13 @@ protected:
             const jint wy = r.y + static_cast<jint>(dy * jlong{kWallDistance} / d);
             for (jint k = 0; k < r.wall; ++k) {
                 CPlayer* p = player(1 - r.team, 10 - k);
-                p->x = wx;
-                p->y = wy + (2 * k - (r.wall - 1)) * kWallSpacing;
+                p->setX(wx);
+                p->setY(wy + (2 * k - (r.wall - 1)) * kWallSpacing);
             }
         }
         CPlayer* taker = player(r.team, r.taker);
-        taker->x = r.x;
-        taker->y = r.y;
+        taker->setX(r.x);
+        taker->setY(r.y);
         taker->direction = r.facing;
         s->restartActor = taker;
         s->foulPlayer = nullptr;

@@ -33,8 +33,8 @@ TEST_F(PhasePlannerTest, MarkingPointsStandGoalSideOrTowardsTheGoalOrCell) {
     GameStatics* s = statics();
     CTeam* t = team(1); // defends the goal at +x, which team 0 attacks
     CPlayer* o = player(0, 9);
-    o->x = 100000;
-    o->y = 0;
+    o->setX(100000);
+    o->setY(0);
     t->markPointGoalSide(9, 0);
     EXPECT_EQ(markPoint(), std::make_pair(101280, 0)) << "1280 towards the goal he attacks";
     s->ballHolder = o;
@@ -47,10 +47,10 @@ TEST_F(PhasePlannerTest, MarkingPointsStandGoalSideOrTowardsTheGoalOrCell) {
     EXPECT_EQ(markPoint(), std::make_pair(101280, 0));
     t->markPointGoalSide(9, 2);
     EXPECT_EQ(markPoint(), std::make_pair(116384, 0)) << "two cells towards the own goal";
-    o->x = 130000;
+    o->setX(130000);
     t->markPointGoalSide(9, 2);
     EXPECT_EQ(markPoint(), std::make_pair(130000, 0)) << "nearer than that: his own point";
-    o->x = 100000;
+    o->setX(100000);
     t->markPointTowardsGoal(9, 100);
     EXPECT_EQ(markPoint(), std::make_pair(125600, 0));
     t->ballCellX = 0;
@@ -80,11 +80,11 @@ TEST_F(PhasePlannerTest, TheInterceptPointLeadsTheOpponentAndStepsAside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        p->x = c.px;
-        p->y = c.py;
+        p->setX(c.px);
+        p->setY(c.py);
         p->direction = c.pd;
-        o->x = c.ox;
-        o->y = c.oy;
+        o->setX(c.ox);
+        o->setY(c.oy);
         o->direction = c.od;
         o->vx = c.vx;
         o->vy = 0;
@@ -96,10 +96,10 @@ TEST_F(PhasePlannerTest, TheInterceptPointLeadsTheOpponentAndStepsAside) {
     }
     // A point already one tick behind is kept.
     s->receivingPlayer = nullptr;
-    o->x = 40960;
+    o->setX(40960);
     o->direction = 6;
     o->vx = -512;
-    p->y = 0;
+    p->setY(0);
     s->interceptX = 40960 - 4 * 512;
     s->interceptY = 0;
     t->interceptPoint(5, 7);

@@ -65,13 +65,13 @@ protected:
         GameStatics* s = statics();
         match::Actor* ball = s->ball;
         screenToPitch(sx, sy); // in 256ths
-        ball->y = s->projectedY * 256;
-        ball->z = 0;
+        ball->setY(s->projectedY * 256);
+        ball->setZ(0);
         const jint start = s->projectedX * 256;
         for (jint x = start - 2000; x < start + 2000; ++x) {
             projectToScreen(x, ball->y, 0);
             if (s->projectedX == sx) {
-                ball->x = x;
+                ball->setX(x);
                 break;
             }
         }
@@ -79,7 +79,7 @@ protected:
         for (jint z = (s->projectedY - sy) * 256 - 512; z < (s->projectedY - sy) * 256 + 512; ++z) {
             projectToScreen(ball->x, ball->y, z);
             if (s->projectedX == sx && s->projectedY == sy) {
-                ball->z = z;
+                ball->setZ(z);
                 return;
             }
         }
@@ -119,9 +119,9 @@ TEST_F(PitchMarksTest, AnActorIsVisibleUpToTheWindowsEdges) {
     GameStatics* s = statics();
     match::Actor* ball = s->ball;
     ball->placement = 0;
-    ball->x = 20000;
-    ball->y = -8000;
-    ball->z = 3000;
+    ball->setX(20000);
+    ball->setY(-8000);
+    ball->setZ(3000);
     ball->updateScreenPosition(0, 0);
     projectToScreen(20000, -8000, 3000);
     EXPECT_EQ(ball->screenX, s->projectedX);
@@ -144,7 +144,7 @@ TEST_F(PitchMarksTest, TheFirstTrailMarksEveryFourthFrameOfAMove) {
     jint lastX = 0;
     jint lastY = 0;
     for (jint frame = 9; frame <= 28; ++frame) { // marks on frames 12, 16, 20, 24 and 28
-        p->x = frame * 1000;
+        p->setX(frame * 1000);
         p->updateTrail();
         if (frame % 4 == 0) {
             projectToScreen(p->x, p->y, p->z);
@@ -260,13 +260,13 @@ TEST_F(PitchMarksTest, SlidesShareARingOfTenMarks) {
     }
     EXPECT_EQ(s->slideMarkNext, 1);
     // The mark follows the sliding player while it is younger than 4.
-    p->x = 30000;
+    p->setX(30000);
     (*s->slideMarks)[p->slideMark * 4 + 1] = 3;
     p->updateTrail();
     projectToScreen(30000, 0, 0);
     EXPECT_EQ(slideInt(p->slideMark, 2), s->projectedX);
     EXPECT_EQ(slideInt(p->slideMark, 3), s->projectedY);
-    p->x = 60000;
+    p->setX(60000);
     (*s->slideMarks)[p->slideMark * 4 + 1] = 4;
     p->updateTrail();
     EXPECT_EQ(slideInt(p->slideMark, 2), s->projectedX);
@@ -349,13 +349,13 @@ TEST_F(PitchMarksTest, ThePassRunsTheTrailStepWhileAMarkOrASlideAsksForIt) {
     EXPECT_EQ(p->startSlide, 0);
     const jint mark = p->slideMark;
     ASSERT_GE(mark, 0);
-    p->x = 30000;
+    p->setX(30000);
     match::tickPlayersOnPitch();
     projectToScreen(30000, 0, 0);
     EXPECT_EQ(slideInt(mark, 2), s->projectedX) << "the young mark follows the slide";
     p->setState(0);
     EXPECT_EQ(p->tickNeeds, 0);
-    p->x = 60000;
+    p->setX(60000);
     match::tickPlayersOnPitch();
     EXPECT_EQ(slideInt(mark, 2), s->projectedX) << "out of the slide the mark stays";
 }
@@ -393,16 +393,16 @@ TEST_F(PitchMarksTest, TheBallsDepthAgainstTheGoalFrame) {
         {141000, 9727, 0, false}, {141000, 9728, 0, true},  {136000, -20000, 0, false},
     };
     for (const auto& c : cases) {
-        ball->x = c.x;
-        ball->y = c.y;
-        ball->z = c.z;
+        ball->setX(c.x);
+        ball->setY(c.y);
+        ball->setZ(c.z);
         EXPECT_EQ(match::ballGoalDepthTest(), c.behind) << c.x << ", " << c.y << ", " << c.z;
     }
     // In the goal the net decides.
     for (const jint y : {-4000, 0, 6000}) {
-        ball->x = 137000;
-        ball->y = y;
-        ball->z = 2000;
+        ball->setX(137000);
+        ball->setY(y);
+        ball->setZ(2000);
         EXPECT_EQ(match::ballGoalDepthTest(), match::isBallInGoalNet()) << y;
     }
 }

@@ -122,7 +122,7 @@ TEST_F(PlanWeightsTest, TheShotWindowNeedsAShootingCellAndAimsAtTheKeepersOpenSi
     p->penaltyAimLevel = 0;
     CPlayer* keeper = player(1, 0);
     keeper->outOfPlay = 0;
-    keeper->x = 120000;
+    keeper->setX(120000);
     struct Case {
         jint keeperX, keeperY, aim;
     };
@@ -133,15 +133,15 @@ TEST_F(PlanWeightsTest, TheShotWindowNeedsAShootingCellAndAimsAtTheKeepersOpenSi
         {70000, 2048, 0},         // the keeper is behind the shooter
     };
     for (const Case& c : cases) {
-        keeper->x = c.keeperX;
-        keeper->y = c.keeperY;
+        keeper->setX(c.keeperX);
+        keeper->setY(c.keeperY);
         ASSERT_TRUE(p->chooseShotWindow());
         EXPECT_EQ(s->shotHighY, (c.aim + 40) * 256) << c.keeperY;
         EXPECT_EQ(s->shotLowY, (c.aim - 40) * 256) << c.keeperY;
     }
     // A keeper in the middle: a draw picks the side.
-    keeper->x = 120000;
-    keeper->y = 0;
+    keeper->setX(120000);
+    keeper->setY(0);
     const jlong before = seed();
     ASSERT_TRUE(p->chooseShotWindow());
     EXPECT_NE(seed(), before);
@@ -149,7 +149,7 @@ TEST_F(PlanWeightsTest, TheShotWindowNeedsAShootingCellAndAimsAtTheKeepersOpenSi
     // Without the spread mode the lane's grade scales the spread: a clear lane halves it.
     s->shotSpreadMode = 0;
     keeper->outOfPlay = 1;
-    keeper->y = 20000;
+    keeper->setY(20000);
     p->aimLevel = 7;
     ASSERT_TRUE(p->chooseShotWindow());
     const jint w = (43 + ((124928 - 81920) >> 16)) >> 1;
@@ -193,8 +193,8 @@ TEST_F(PlanWeightsTest, PenaltyCentresComeInTheRatioTenTenOne) {
     p->penaltyAimLevel = 3;
     CPlayer* keeper = player(1, 0);
     keeper->outOfPlay = 0;
-    keeper->x = 133120;
-    keeper->y = 1024; // off centre: no keeper draw before the penalty's
+    keeper->setX(133120);
+    keeper->setY(1024); // off centre: no keeper draw before the penalty's
     s->matchPhase = 8;
     jint left = 0;
     jint right = 0;

@@ -29,8 +29,8 @@ protected:
         setUpBallPlay(5022);
         for (jint t = 0; t < 2; ++t) {
             for (jint i = 0; i < 18; ++i) {
-                player(t, i)->x = (t == 0 ? -1 : 1) * 120000;
-                player(t, i)->y = 80000;
+                player(t, i)->setX((t == 0 ? -1 : 1) * 120000);
+                player(t, i)->setY(80000);
                 player(t, i)->distanceToBall = 500000;
             }
         }
@@ -47,8 +47,8 @@ protected:
         // Open play: a foul's restart moves the phase on.
         s->matchPhase = 0;
         match::placeBall(x, y);
-        holder->x = x;
-        holder->y = y;
+        holder->setX(x);
+        holder->setY(y);
         holder->action = 1;
         holder->state = 1;
         holder->vx = 200;
@@ -57,8 +57,8 @@ protected:
         holder->reactionTime = 5;
         holder->outOfPlay = 0;
         holder->takePossession();
-        tackler->x = x + 1000;
-        tackler->y = y;
+        tackler->setX(x + 1000);
+        tackler->setY(y);
         tackler->direction = facing;
         tackler->distanceToBall = 1000;
         tackler->bookings = 0;
@@ -362,12 +362,12 @@ TEST_F(PlayerActionsTest, TheTackleFlagFollowsItsFormulaWithinItsClamp) {
         for (jint i = 0; i < trials; ++i) {
             setUpDuel(6, c.holderFacing, c.holderY);
             match::placeBall(c.holderX, c.holderY);
-            holder->x = c.holderX;
+            holder->setX(c.holderX);
             holder->direction = c.holderFacing;
             holder->handicapLevel = c.handicap;
             tackler->duelRating = c.duel;
             tackler->distanceToBall = 1000;
-            tackler->x = c.holderX + 1000;
+            tackler->setX(c.holderX + 1000);
             tackler->tackle();
             set += s->tackleFlag;
         }
@@ -381,7 +381,7 @@ TEST_F(PlayerActionsTest, TheTackleFlagFollowsItsFormulaWithinItsClamp) {
     tackler->tackle();
     EXPECT_EQ(s->tackleFlag, 0);
     setUpDuel(6, 4);
-    holder->x = kDuelX + 2560;
+    holder->setX(kDuelX + 2560);
     tackler->tackle();
     EXPECT_EQ(s->tackleFlag, 0);
     // A block: always set.
@@ -397,11 +397,11 @@ TEST_F(PlayerActionsTest, TheSaveByHeightLineAndSide) {
     GameStatics* s = statics();
     CPlayer* keeper = player(0, 0);
     CPlayer* shooter = player(1, 9);
-    keeper->x = -130000;
-    keeper->y = 0;
+    keeper->setX(-130000);
+    keeper->setY(0);
     keeper->skillLevels[1] = 2;
-    shooter->x = -100000;
-    shooter->y = 0;
+    shooter->setX(-100000);
+    shooter->setY(0);
     s->lastTouchPlayer = shooter; // the shooter lies in direction 2
     struct Case {
         jint height;
@@ -462,8 +462,8 @@ TEST_F(PlayerActionsTest, TheSaveByHeightLineAndSide) {
 
 TEST_F(PlayerActionsTest, AShotWithoutAWindowGoesToTheWing) {
     CPlayer* p = player(0, 9);
-    p->x = 0;
-    p->y = 0;
+    p->setX(0);
+    p->setY(0);
     p->cellX = 0;
     for (const jint ballY : {-10, 0}) {
         match::placeBall(0, ballY);
@@ -492,8 +492,8 @@ TEST_F(PlayerActionsTest, AFirstTouchNeverPushesTheBallIntoTheOwnNet) {
         SCOPED_TRACE(std::to_string(r.slot) + " at " + std::to_string(r.x) + " facing " + std::to_string(r.facing));
         CPlayer* p = player(0, r.slot);
         s->matchPhase = 0;
-        p->x = p->team->orientX(r.x);
-        p->y = 2000;
+        p->setX(p->team->orientX(r.x));
+        p->setY(2000);
         p->direction = p->team->orientDirection(r.facing);
         match::placeBall(p->x + p->team->orientX(r.facing == 2 ? 600 : -600), 2000);
         s->ballState = match::kBallRolling;
@@ -523,16 +523,16 @@ TEST_F(PlayerActionsTest, TheOneRunningIntoTheOtherStopsAndIsSetBack) {
     };
     for (const Case& c : cases) {
         match::placeBall(0, 0);
-        a->x = 0;
-        a->y = 0;
+        a->setX(0);
+        a->setY(0);
         a->vx = c.avx;
         a->vy = 0;
         a->state = 1;
         a->action = 1;
         a->order = 1;
         a->takePossession();
-        b->x = c.bx;
-        b->y = 0;
+        b->setX(c.bx);
+        b->setY(0);
         b->vx = c.bvx;
         b->vy = 0;
         b->state = c.bState;
@@ -565,10 +565,10 @@ TEST_F(PlayerActionsTest, TheOneRunningIntoTheOtherStopsAndIsSetBack) {
     // it: the ball is loose; within his reach he keeps it.
     // (He is set back about 2,100 from the opponent's 1,500: to about -600.)
     for (const jint ballX : {3000, 4000}) {
-        a->x = 0;
+        a->setX(0);
         a->vx = 500;
         a->takePossession();
-        b->x = 1500;
+        b->setX(1500);
         b->vx = 0;
         b->state = 1;
         match::placeBall(ballX, 0);
@@ -582,9 +582,9 @@ TEST_F(PlayerActionsTest, TheOneRunningIntoTheOtherStopsAndIsSetBack) {
     a->takePossession();
     match::placeBall(0, 0);
     s->matchPhase = 7;
-    a->x = 0;
+    a->setX(0);
     a->vx = 500;
-    b->x = 1500;
+    b->setX(1500);
     b->state = 1;
     match::resolveDuels();
     EXPECT_EQ(a->vx, 500);
@@ -613,8 +613,8 @@ TEST_F(PlayerActionsTest, ThePlayersInABoxComeInTwoListsBySide) {
     }
     for (const Placed& p : placed) {
         CPlayer* q = player(1, p.slot);
-        q->x = -p.viewX;
-        q->y = -p.viewY;
+        q->setX(-p.viewX);
+        q->setY(-p.viewY);
         q->outOfPlay = p.slot == 7 ? 1 : 0;
     }
     auto lists = [](const PlayersInBox& f) {
@@ -657,12 +657,12 @@ TEST_F(PlayerActionsTest, ThePassTargetFindsTheFarSideFirstAndHoldsToTheBox) {
             player(0, i)->outOfPlay = 1;
         }
         passer->outOfPlay = 0;
-        passer->x = 100000;
-        passer->y = 30000;
+        passer->setX(100000);
+        passer->setY(30000);
         for (const Mate& m : c.mates) {
             player(0, m.slot)->outOfPlay = 0;
-            player(0, m.slot)->x = m.x;
-            player(0, m.slot)->y = m.y;
+            player(0, m.slot)->setX(m.x);
+            player(0, m.slot)->setY(m.y);
         }
         EXPECT_EQ(passer->choosePassTarget(), c.found) << c.slot;
         EXPECT_EQ(s->passTargetX, c.x) << c.slot;
@@ -678,14 +678,14 @@ TEST_F(PlayerActionsTest, ThePassTargetFindsTheFarSideFirstAndHoldsToTheBox) {
     }
     CPlayer* other = player(1, 7);
     other->outOfPlay = 0;
-    other->x = -100000;
-    other->y = -30000;
+    other->setX(-100000);
+    other->setY(-30000);
     player(1, 9)->outOfPlay = 0;
-    player(1, 9)->x = -120000;
-    player(1, 9)->y = 10000;
+    player(1, 9)->setX(-120000);
+    player(1, 9)->setY(10000);
     player(1, 10)->outOfPlay = 0;
-    player(1, 10)->x = -130000;
-    player(1, 10)->y = -10000;
+    player(1, 10)->setX(-130000);
+    player(1, 10)->setY(-10000);
     EXPECT_TRUE(other->choosePassTarget());
     EXPECT_EQ(s->passTargetX, -120000);
     EXPECT_EQ(s->passTargetY, 10000);

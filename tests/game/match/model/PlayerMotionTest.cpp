@@ -51,8 +51,8 @@ protected:
             if (p->arrived != 0) {
                 return frame;
             }
-            p->x += p->vx;
-            p->y += p->vy;
+            p->setX(p->x + p->vx);
+            p->setY(p->y + p->vy);
             if (speeds != nullptr) {
                 speeds->push_back(p->vx);
             }
@@ -91,8 +91,8 @@ TEST_F(PlayerMotionTest, TheRampLengthensWithAccelRating) {
     } cases[] = {{0, 4}, {1, 4}, {2, 5}, {3, 5}, {4, 6}, {7, 6}};
     for (const auto& c : cases) {
         CPlayer* p = runner();
-        p->x = 0;
-        p->y = 0;
+        p->setX(0);
+        p->setY(0);
         p->vx = 0;
         p->vy = 0;
         p->accelRating = c.rating;
@@ -100,7 +100,7 @@ TEST_F(PlayerMotionTest, TheRampLengthensWithAccelRating) {
         jint frames = 0;
         do {
             p->stepTowardsTarget();
-            p->y += p->vy;
+            p->setY(p->y + p->vy);
             ++frames;
         } while (p->vy != p->cruiseVy && frames < 20);
         EXPECT_EQ(frames, c.frames) << c.rating;
@@ -138,8 +138,8 @@ TEST_F(PlayerMotionTest, WalkToAndRunToChooseSideStepsAndBackPedals) {
     };
     for (const Case& c : cases) {
         CPlayer* p = runner();
-        p->x = 0;
-        p->y = 0;
+        p->setX(0);
+        p->setY(0);
         p->wantedDirection = 5;
         p->hasBall = c.ball ? 1 : 0;
         s->ballHolder = c.holder ? player(1, 3) : nullptr;
@@ -187,7 +187,7 @@ TEST_F(PlayerMotionTest, SprintsAndForcedRuns) {
     // A long run in open play is a sprint, except for his team's first attacker.
     p->action = 0;
     p->fatigue = 0;
-    p->x = 0;
+    p->setX(0);
     p->runTo(60000, 0, 0);
     EXPECT_EQ(p->forcedRun, 1);
     s->firstAttacker[0] = p;
@@ -270,8 +270,8 @@ TEST_F(PlayerMotionTest, ScreenVectorsAndAMoveWithoutLength) {
     // A receiver who stands exactly on his target keeps running on the spot without a divide.
     CPlayer* p = runner();
     s->receivingPlayer = p;
-    p->x = 5000;
-    p->y = 5000;
+    p->setX(5000);
+    p->setY(5000);
     p->runTo(5000, 5000, 0);
     p->stepTowardsTarget();
     EXPECT_EQ(p->vx, 0);
@@ -328,8 +328,8 @@ TEST_F(PlayerMotionTest, EveryStepRescalesItsOwnRun) {
         p->sprintSpeed = 1000;
         p->ballSprintSpeed = 950;
         p->hasBall = step.ball ? 1 : 0;
-        p->x = 1000;
-        p->y = -2000;
+        p->setX(1000);
+        p->setY(-2000);
         p->targetX = p->x + step.dx;
         p->targetY = p->y + step.dy;
         p->orderMode = step.mode;
@@ -389,8 +389,8 @@ TEST_F(PlayerMotionTest, MovesAlongADirectionClosingDownAndRunningOn) {
     EXPECT_EQ(p->order, 0);
     p->hasBall = 0;
     // Mode 7: facing his default he sprints at the target; facing elsewhere he runs on that way.
-    p->x = 0;
-    p->y = 0;
+    p->setX(0);
+    p->setY(0);
     p->vx = 0;
     p->vy = 0;
     p->order = 1;
@@ -422,8 +422,8 @@ TEST_F(PlayerMotionTest, MovesAlongADirectionClosingDownAndRunningOn) {
     s->matchPhase = 0;
     s->receivingPlayer = nullptr;
     // Mode 3 without a carrier: straight at the ball when he faces his default.
-    s->ball->x = -30000;
-    s->ball->y = 0;
+    s->ball->setX(-30000);
+    s->ball->setY(0);
     p->direction = 2;
     p->order = 1;
     p->orderMode = 3;

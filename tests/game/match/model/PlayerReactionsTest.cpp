@@ -23,8 +23,8 @@ protected:
         for (jint t = 0; t < 2; ++t) {
             for (jint i = 0; i < 18; ++i) {
                 CPlayer* p = player(t, i);
-                p->x = (t == 0 ? -1 : 1) * 100000;
-                p->y = 60000 + i * 1000;
+                p->setX((t == 0 ? -1 : 1) * 100000);
+                p->setY(60000 + i * 1000);
                 p->distanceToBall = 300000;
             }
         }
@@ -41,8 +41,8 @@ protected:
         CPlayer* d = player(1, 3);
         for (const jint gap : {0, 2000}) {
             CPlayer* q = gap == 0 ? p : d;
-            q->x = 118000 + gap;
-            q->y = 2000;
+            q->setX(118000 + gap);
+            q->setY(2000);
             q->distanceToBall = gap;
         }
         p->direction = 2;
@@ -50,7 +50,7 @@ protected:
         p->targetY = 2000;
         d->action = defenderAction;
         match::placeBall(118000, 2000);
-        s->ball->z = 6000;
+        s->ball->setZ(6000);
         s->ball->vz = -300;
         p->playHeader();
     }
@@ -78,16 +78,16 @@ TEST_F(PlayerReactionsTest, OnlyAFallingBallNearAnOpponentIsContestedAndNeverByT
         restart();
         GameStatics* s = statics();
         CPlayer* p = player(0, c.slot);
-        p->x = 0;
-        p->y = 0;
+        p->setX(0);
+        p->setY(0);
         p->direction = 2;
         p->distanceToBall = 0;
         CPlayer* o = player(1, 7);
-        o->x = c.gap;
-        o->y = 0;
+        o->setX(c.gap);
+        o->setY(0);
         o->distanceToBall = c.gap;
         s->ball->vz = c.vz;
-        s->ball->z = 6000;
+        s->ball->setZ(6000);
         p->playHeader();
         EXPECT_EQ(team(0)->runActive != 0, c.contested) << c.slot << " " << c.gap;
         if (!c.contested) {
@@ -104,12 +104,12 @@ TEST_F(PlayerReactionsTest, OnlyAFallingBallNearAnOpponentIsContestedAndNeverByT
 TEST_F(PlayerReactionsTest, AContestedHeaderOutsideTheZonesIsPlayedOnAheadAndCounted) {
     GameStatics* s = statics();
     CPlayer* p = player(0, 5);
-    p->x = -60000; // in his own half: neither the goal area nor the shooting zone
-    p->y = 0;
+    p->setX(-60000); // in his own half: neither the goal area nor the shooting zone
+    p->setY(0);
     p->distanceToBall = 0;
     CPlayer* o = player(1, 7);
-    o->x = -59000;
-    o->y = 0;
+    o->setX(-59000);
+    o->setY(0);
     o->distanceToBall = 1000;
     match::placeBall(-60000, 0);
     s->ball->vz = -200;
@@ -179,8 +179,8 @@ TEST_F(PlayerReactionsTest, AJumpAtTheBallShootsWithPowerOnlyFromLevelThree) {
             s->matchPhase = 8;
             s->setPiecePowerLevel = level;
             CPlayer* p = player(0, 9);
-            p->x = 110000;
-            p->y = 0;
+            p->setX(110000);
+            p->setY(0);
             p->cellX = 13;
             p->cellY = 0;
             p->followUp = 4;
@@ -203,8 +203,8 @@ TEST_F(PlayerReactionsTest, AJumpAtTheBallShootsWithPowerOnlyFromLevelThree) {
 TEST_F(PlayerReactionsTest, TheOtherReactionsPassRunOrOnlyRememberTheBallsHeight) {
     GameStatics* s = statics();
     CPlayer* p = player(0, 6);
-    p->x = -20000;
-    p->y = 0;
+    p->setX(-20000);
+    p->setY(0);
     p->followUpX = 30000;
     p->followUpY = 20000;
     match::placeBall(-20000, 0);
@@ -220,11 +220,11 @@ TEST_F(PlayerReactionsTest, TheOtherReactionsPassRunOrOnlyRememberTheBallsHeight
     p->followUp = -1;
     p->rememberedBallZ = 0;
     s->ballState = match::kBallLoftedHigh;
-    s->ball->z = 4321;
+    s->ball->setZ(4321);
     EXPECT_FALSE(p->performPendingReaction());
     EXPECT_EQ(p->rememberedBallZ, 4321);
     s->ballState = match::kBallRolling;
-    s->ball->z = 99;
+    s->ball->setZ(99);
     EXPECT_FALSE(p->performPendingReaction());
     EXPECT_EQ(p->rememberedBallZ, 4321);
 }
@@ -237,13 +237,13 @@ protected:
         slider = player(0, 4);
         holder = player(1, 8);
         match::placeBall(-30000, 0);
-        holder->x = -30000;
-        holder->y = 0;
+        holder->setX(-30000);
+        holder->setY(0);
         holder->action = 1;
         holder->takePossession();
         // The slider is too far off for the slide's contact, so the flag stays as drawn.
-        slider->x = -20000;
-        slider->y = 0;
+        slider->setX(-20000);
+        slider->setY(0);
         slider->distanceToBall = 10000;
         slider->defaultDirection = 6;
         slider->action = 1;

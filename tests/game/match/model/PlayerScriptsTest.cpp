@@ -23,8 +23,8 @@ protected:
         s = statics();
         s->matchTicks = 100;
         p = player(0, 6);
-        p->x = 0;
-        p->y = 0;
+        p->setX(0);
+        p->setY(0);
         p->direction = 2;
         p->wantedDirection = 2;
         p->runSpeed = 1000;
@@ -165,8 +165,8 @@ TEST_F(PlayerScriptsTest, AWalkOfTheScriptReachesItsTargetAndStands) {
         jint step, pose, tx, ty;
     };
     for (const Case& c : {Case{1, 56, 20000, 0}, Case{20, 1, -15000, 9000}}) {
-        p->x = 0;
-        p->y = 0;
+        p->setX(0);
+        p->setY(0);
         give(c.step, c.tx, c.ty);
         // The turn to the target is the per-frame update's before the step plays.
         p->direction = p->wantedDirection;
@@ -178,8 +178,8 @@ TEST_F(PlayerScriptsTest, AWalkOfTheScriptReachesItsTargetAndStands) {
                 EXPECT_EQ(p->direction, directionFromVector(c.tx - p->x, c.ty - p->y));
                 EXPECT_EQ(p->action, 1);
                 EXPECT_TRUE(p->vx != 0 || p->vy != 0);
-                p->x += p->vx;
-                p->y += p->vy;
+                p->setX(p->x + p->vx);
+                p->setY(p->y + p->vy);
             }
             ++frames;
         }

@@ -73,8 +73,8 @@ protected:
         p->sprite = sheet(keeper ? 1 : 0);
         p->hasBall = ball ? 1 : 0;
         p->direction = dir;
-        p->x = dir % 2 == 0 ? -5000 : 5000; // both sides of the pitch for the diving saves
-        p->y = dir < 4 ? -3000 : 3000;
+        p->setX(dir % 2 == 0 ? -5000 : 5000); // both sides of the pitch for the diving saves
+        p->setY(dir < 4 ? -3000 : 3000);
         p->setAnimation(1, 1);
         p->flipX = 0;
         p->frameTimer = 3;
@@ -293,11 +293,11 @@ TEST_F(PlayerStatesTest, SidePoseRulesOfStateZeroAndTheLoopRule) {
     s->phasePlayerSlot = 7;
     s->phaseStep = 5;
     p->direction = 1; // view 0
-    p->y = 2000;
+    p->setY(2000);
     p->setState(0);
     EXPECT_EQ(p->anim, 172);
     EXPECT_EQ(p->flipX, 1);
-    p->y = 0;
+    p->setY(0);
     p->setState(0);
     EXPECT_EQ(p->anim, 173);
     EXPECT_EQ(p->flipX, 0);

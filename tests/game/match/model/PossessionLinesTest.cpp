@@ -37,8 +37,8 @@ protected:
     }
     static void placeTeam(const jint side, const jint x) {
         for (jint i = 0; i < 11; ++i) {
-            player(side, i)->x = x;
-            player(side, i)->y = 0;
+            player(side, i)->setX(x);
+            player(side, i)->setY(0);
         }
     }
     static std::vector<jint> shapeCells(const jint side) {
@@ -55,37 +55,37 @@ TEST_F(PossessionLinesTest, TheOffsideLineCountsTheBallAndTheOutfieldPlayersOnly
     GameStatics* s = statics();
     // Team 0 attacks towards +x: its line is the deepest of team 1 towards +x.
     placeTeam(1, 0);
-    player(1, 0)->x = 125000; // the keeper stays out of it
-    player(1, 6)->x = 100000;
+    player(1, 0)->setX(125000); // the keeper stays out of it
+    player(1, 6)->setX(100000);
     player(1, 6)->outOfPlay = 1; // and so does a player off the pitch
-    player(1, 4)->x = 60000;
-    s->ball->x = 10000;
+    player(1, 4)->setX(60000);
+    s->ball->setX(10000);
     // Team 1 attacks towards -x: its line is the deepest of team 0 towards -x.
     placeTeam(0, 0);
-    player(0, 0)->x = -125000;
-    player(0, 8)->x = -50000;
+    player(0, 0)->setX(-125000);
+    player(0, 8)->setX(-50000);
     match::updatePossession();
     EXPECT_EQ(team(0)->offsideLineCell, team(0)->toCell(60000));
     EXPECT_EQ(team(1)->offsideLineCell, team(1)->toCell(-50000));
     EXPECT_EQ(team(1)->offsideLineCell, 6);
     // A ball beyond them all is the line.
-    s->ball->x = 90000;
+    s->ball->setX(90000);
     match::updatePossession();
     EXPECT_EQ(team(0)->offsideLineCell, 11);
-    s->ball->x = -70000;
+    s->ball->setX(-70000);
     match::updatePossession();
     EXPECT_EQ(team(1)->offsideLineCell, 9);
 }
 
 TEST_F(PossessionLinesTest, EveryPlayerOnThePitchFacesAndMeasuresTheBall) {
     GameStatics* s = statics();
-    s->ball->x = 20000;
-    s->ball->y = -30000;
-    player(0, 3)->x = -4000;
-    player(0, 3)->y = 9000;
+    s->ball->setX(20000);
+    s->ball->setY(-30000);
+    player(0, 3)->setX(-4000);
+    player(0, 3)->setY(9000);
     player(0, 3)->moveWord = 7;
-    player(1, 9)->x = 20000;
-    player(1, 9)->y = 30000;
+    player(1, 9)->setX(20000);
+    player(1, 9)->setY(30000);
     player(1, 10)->outOfPlay = 1;
     player(1, 10)->moveWord = 5;
     match::updatePossession();
@@ -216,8 +216,8 @@ TEST_F(PossessionLinesTest, TheHolderOrThePhaseTeamHasTheBall) {
     s->lastAttackingTeam = 0;
     s->carrierStage = 9;
     s->ballHolder = player(1, 7);
-    player(1, 7)->x = 3000;
-    player(1, 7)->y = -2000;
+    player(1, 7)->setX(3000);
+    player(1, 7)->setY(-2000);
     match::updatePossession();
     EXPECT_EQ(s->possessionTeam, 1);
     EXPECT_EQ(s->possessionChanged, 1);
@@ -254,8 +254,8 @@ TEST_F(PossessionLinesTest, AGoalKickOrAKeepersHoldShapesBothTeamsFromTheCentre)
     // Both shapes for the ball at two far-apart points, settled over two ticks (a side without
     // the ball reads the other's shape of the tick before).
     const auto shapesFor = [s](const jint x, const jint y) {
-        s->ball->x = x;
-        s->ball->y = y;
+        s->ball->setX(x);
+        s->ball->setY(y);
         match::updatePossession();
         match::updatePossession();
         std::vector<jint> cells = shapeCells(0);
@@ -289,17 +289,17 @@ TEST_F(PossessionLinesTest, TheZoneGridsAreRebuiltWhenThePlayMovesOn) {
     s->ballHolder = player(0, 5);
     s->matchTicks = 13;
     const auto carry = [s] {
-        s->ball->x = player(0, 5)->x;
-        s->ball->y = player(0, 5)->y;
+        s->ball->setX(player(0, 5)->x);
+        s->ball->setY(player(0, 5)->y);
     };
     carry();
     match::updatePossession();
     EXPECT_EQ(s->zoneGridFrozen, 0);
-    player(0, 5)->x += 8191;
+    player(0, 5)->setX(player(0, 5)->x + 8191);
     carry();
     match::updatePossession();
     EXPECT_EQ(s->zoneGridFrozen, 0);
-    player(0, 5)->y -= 8192;
+    player(0, 5)->setY(player(0, 5)->y - 8192);
     carry();
     match::updatePossession();
     EXPECT_EQ(s->zoneGridFrozen, 1);
@@ -335,11 +335,12 @@ TEST_F(PossessionLinesTest, TheCarriedBallStopsWithItsCarrierAndNeverRollsOnByIt
     match::Actor* ball = s->ball;
     CPlayer* p = player(0, 5);
     // The holder at (x, y) running at (vx, vy) along +y, else facing +x, the ball 1,232 ahead.
-    const auto carrying = [s, ball, p](const jint state, const jint x, const jint y, const jint vx, const jint vy) {
+    const auto carrying = [s, ball, p](const jint state, const jint x, const jint y, const jint vx,
+                                       const jint vy) {
         const auto move = [vx, vy](match::Actor* a, const jint ax, const jint ay) {
-            a->x = ax;
-            a->y = ay;
-            a->z = 0;
+            a->setX(ax);
+            a->setY(ay);
+            a->setZ(0);
             a->vx = vx;
             a->vy = vy;
         };
@@ -377,8 +378,8 @@ TEST_F(PossessionLinesTest, TheCarriedBallStopsWithItsCarrierAndNeverRollsOnByIt
         for (; ticks < 100 && s->ballState == match::kBallSent; ++ticks) {
             match::carryHolderBall();
             match::ballTick(ball);
-            ball->x += ball->vx;
-            ball->y += ball->vy;
+            ball->setX(ball->x + ball->vx);
+            ball->setY(ball->y + ball->vy);
             s->matchTicks += 1;
         }
         SCOPED_TRACE(std::to_string(r.vx) + ", " + std::to_string(r.vy));
@@ -437,13 +438,13 @@ TEST_F(PossessionLinesTest, AHolderOnTheRunStopsAtHisOwnGoalLine) {
         p->handicapLevel = 0;
         p->direction = vx > 0 ? 2 : 6;
         p->wantedDirection = p->direction;
-        p->x = team->orientX(r.x);
-        p->y = 3000;
+        p->setX(team->orientX(r.x));
+        p->setY(3000);
         p->vx = vx;
         p->vy = 0;
-        ball->x = p->x + (vx > 0 ? 1232 : -1232);
-        ball->y = 3000;
-        ball->z = 0;
+        ball->setX(p->x + (vx > 0 ? 1232 : -1232));
+        ball->setY(3000);
+        ball->setZ(0);
         ball->vx = vx;
         ball->vy = 0;
         match::carryHolderBall();

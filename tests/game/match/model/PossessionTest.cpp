@@ -113,9 +113,9 @@ TEST_F(PossessionTest, OnlyTheRecordedCandidateIsCalledOffside) {
     CPlayer* passer = player(0, 4);
     s->lastTouchPlayer = passer;
     CPlayer* runner = player(0, 9);
-    runner->x = 100000;
+    runner->setX(100000);
     CPlayer* other = player(0, 10);
-    other->x = 100000;
+    other->setX(100000);
     ASSERT_TRUE(runner->isOffside());
     ASSERT_TRUE(other->isOffside());
     s->offsidePlayer = runner;
@@ -162,18 +162,18 @@ TEST_F(PossessionTest, AnOffsideJudgedWhenTheBallWasPlayedStandsUntilSomethingLi
         s->ballState = match::kBallLofted;
         team(0)->offsideCount = 0;
         CPlayer* passer = player(0, 4);
-        passer->x = 0;
+        passer->setX(0);
         s->lastTouchPlayer = passer;
         CPlayer* runner = player(0, 9);
         runner->hasBall = 0;
-        runner->x = 100000;
+        runner->setX(100000);
         for (jint i = 1; i < 11; ++i) {
-            player(1, i)->x = 90000;
+            player(1, i)->setX(90000);
         }
         ASSERT_TRUE(runner->isOffside());
         s->offsidePlayer = runner;
         for (jint i = 1; i < 11; ++i) {
-            player(1, i)->x = 120000;
+            player(1, i)->setX(120000);
         }
         ASSERT_FALSE(runner->isOffside()) << "level or behind the line as he reaches the ball";
         s->ballState = c.ballState;
@@ -291,7 +291,7 @@ TEST_F(PossessionTest, ADribbleStepRunsAlongTheFacing) {
 TEST_F(PossessionTest, NobodyChallengesATeamMate) {
     GameStatics* s = statics();
     CPlayer* carrier = holdBall(player(1, 6));
-    carrier->x = 10000;
+    carrier->setX(10000);
     struct Case {
         const char* what;
         CPlayer* challenger;
@@ -312,11 +312,11 @@ TEST_F(PossessionTest, NobodyChallengesATeamMate) {
     for (const Case& c : cases) {
         s->matchPhase = c.phase;
         c.challenger->distanceToBall = c.distance;
-        c.challenger->x = c.x;
+        c.challenger->setX(c.x);
         CPlayer* target = carrier;
         if (c.keeperAction != 0) {
             target = holdBall(player(1, 0));
-            target->x = 10000;
+            target->setX(10000);
             target->action = c.keeperAction;
         } else {
             holdBall(carrier);
@@ -357,8 +357,8 @@ TEST_F(PossessionTest, AFirstTimeStrikeNeedsTheAreaTheReachAndTheFacing) {
     };
     for (const Case& c : cases) {
         CPlayer* striker = c.slot == 0 ? player(0, 0) : p;
-        striker->x = c.x;
-        striker->y = 0;
+        striker->setX(c.x);
+        striker->setY(0);
         striker->distanceToBall = c.distance;
         striker->direction = c.direction;
         striker->defaultDirection = 2;
@@ -366,7 +366,7 @@ TEST_F(PossessionTest, AFirstTimeStrikeNeedsTheAreaTheReachAndTheFacing) {
         s->matchPhase = c.phase;
         s->ballHolder = c.holder ? player(1, 3) : nullptr;
         s->lastOutfieldCarrier = c.mateCarried ? player(0, 4) : player(1, 4);
-        s->ball->z = c.height;
+        s->ball->setZ(c.height);
         EXPECT_EQ(striker->canStrikeLooseBall(), c.can) << c.what;
     }
 }

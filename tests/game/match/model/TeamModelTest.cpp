@@ -216,8 +216,8 @@ TEST_F(TeamModelTest, TickResetClearsTheTablesAndMarksTheOpponentsUnlessFrozen) 
         player(0, i)->outOfPlay = 1;
     }
     player(0, 4)->outOfPlay = 0;
-    player(0, 4)->x = 8192 * 5;
-    player(0, 4)->y = -8192 * 2;
+    player(0, 4)->setX(8192 * 5);
+    player(0, 4)->setY(-8192 * 2);
     player(0, 12)->outOfPlay = 0; // on the bench: not one of players 0..10
     (*t->zoneGrid)[0] = 9;
     framework::initConstantTables(s);
@@ -390,8 +390,8 @@ TEST_F(TeamModelTest, BoostStartsAndEndsWithEventsToAllEighteen) {
 }
 
 TEST_F(TeamModelTest, PlayerCellsAreTheTeamsView) {
-    player(1, 3)->x = 8192 * 4 + 100;
-    player(1, 3)->y = -8192;
+    player(1, 3)->setX(8192 * 4 + 100);
+    player(1, 3)->setY(-8192);
     player(1, 4)->outOfPlay = 1;
     player(1, 4)->cellX = 7;
     team(1)->updatePlayerCells();

@@ -167,12 +167,12 @@ TEST_F(TeamPositioningTest, NearestPlayersAndThePlayerForTheBall) {
                                KeeperCase{-40000, -19000, 0, 0, 5}, KeeperCase{-40000, -21000, 1, 0, 5},
                                KeeperCase{-40000, -21000, 0, 1, 5}}) {
         for (jint i = 0; i < 11; ++i) {
-            player(0, i)->x = 900000;
-            player(0, i)->y = 0;
+            player(0, i)->setX(900000);
+            player(0, i)->setY(0);
         }
-        player(0, 0)->x = c.keeperX;
+        player(0, 0)->setX(c.keeperX);
         player(0, 0)->outOfPlay = c.keeperOff;
-        player(0, 5)->x = c.outfieldX;
+        player(0, 5)->setX(c.outfieldX);
         EXPECT_EQ(t->findNearestPlayerTo(0, 0, c.skipKeeper), c.want) << c.keeperX << " " << c.outfieldX;
         player(0, 0)->outOfPlay = 0;
     }
@@ -182,12 +182,12 @@ TEST_F(TeamPositioningTest, NearestPlayersAndThePlayerForTheBall) {
     // Beyond 983040 units nobody counts.
     EXPECT_EQ(t->findNearestPlayerTo(2000000, 0, 0), -1);
     // Two at the same distance: the one behind the ball on its side wins.
-    s->ball->x = t->fromCell(2);
-    s->ball->y = 40000;
+    s->ball->setX(t->fromCell(2));
+    s->ball->setY(40000);
     placeAtCell(0, 3, 4, 2);
     placeAtCell(0, 4, 0, 2);
-    player(0, 3)->y = 50000;
-    player(0, 4)->y = 50000;
+    player(0, 3)->setY(50000);
+    player(0, 4)->setY(50000);
     EXPECT_EQ(t->findNearestOutfieldPlayer(t->fromCell(2), 50000), 4);
 
     // choosePlayerForBall: the receiver of this team, then the first attacker, then the
@@ -204,15 +204,15 @@ TEST_F(TeamPositioningTest, NearestPlayersAndThePlayerForTheBall) {
     s->firstAttacker[0] = nullptr;
     t->possession = -1;
     s->ballHolder = player(1, 0);
-    player(1, 0)->x = player(0, 0)->x;
-    player(1, 0)->y = player(0, 0)->y;
+    player(1, 0)->setX(player(0, 0)->x);
+    player(1, 0)->setY(player(0, 0)->y);
     EXPECT_EQ(t->choosePlayerForBall(), 1) << "the keeper stays unless the team has the ball";
     // The team has the ball deep and central and touched it last: the keeper may go.
     t->possession = 1;
     s->designatedPlayer = -1;
     s->ballHolder = nullptr;
-    s->ball->x = t->fromCell(-14);
-    s->ball->y = 0;
+    s->ball->setX(t->fromCell(-14));
+    s->ball->setY(0);
     s->ball->aimX = player(0, 0)->x;
     s->ball->aimY = 0;
     EXPECT_EQ(t->choosePlayerForBall(), 0);
@@ -249,8 +249,8 @@ protected:
 TEST_F(HolderMarkingTest, TheNearestToTheHolderClosesDownAndTheOthersMark) {
     GameStatics* s = statics();
     s->ballHolder = player(1, 9);
-    s->ball->x = player(1, 9)->x;
-    s->ball->y = player(1, 9)->y;
+    s->ball->setX(player(1, 9)->x);
+    s->ball->setY(player(1, 9)->y);
     team(0)->assignMarking();
     // Defender 2 stands one cell from the holder (our (-9, -3)): he closes down, sent to the
     // ball's cell.
@@ -360,8 +360,8 @@ TEST_F(TeamPositioningTest, KeepsFormationHoldsWaitsAndTurns) {
     CPlayer* p = player(0, 5);
     t->possession = 1;
     placeAtCell(0, 5, 0, 0);
-    s->ball->x = t->fromCell(2);
-    s->ball->y = 0;
+    s->ball->setX(t->fromCell(2));
+    s->ball->setY(0);
     s->ball->aimX = s->ball->x;
     s->ball->aimY = 0;
     p->distanceToBall = 16384;
@@ -400,7 +400,7 @@ TEST_F(TeamPositioningTest, KeepsFormationHoldsWaitsAndTurns) {
     s->ball->aimX = s->ball->x;
     p->taskCellX = -6;
     placeAtCell(0, 5, 4, 0);
-    s->ball->x = t->fromCell(2);
+    s->ball->setX(t->fromCell(2));
     EXPECT_FALSE(t->keepsFormation(5));
     // Backward but behind the ball (not level): the move waits without the facing test.
     s->matchTicks = 45;
@@ -415,17 +415,17 @@ TEST_F(TeamPositioningTest, AnalyseHolderSetsPressureZonesAndWritesTenPairsATick
     GameStatics* s = statics();
     CPlayer* holder = player(0, 9);
     // The holder at cell (12, -2); opponents at 48 (ahead), 24 (behind) and 100 steps away.
-    holder->x = t->fromCell(12);
-    holder->y = t->fromCell(-2);
+    holder->setX(t->fromCell(12));
+    holder->setY(t->fromCell(-2));
     holder->role = 3;
     for (jint j = 1; j <= 10; ++j) {
-        player(1, j)->x = holder->x + 300000;
-        player(1, j)->y = holder->y;
+        player(1, j)->setX(holder->x + 300000);
+        player(1, j)->setY(holder->y);
     }
-    player(1, 1)->x = holder->x + 48 * 256;
-    player(1, 2)->x = holder->x - 24 * 256;
-    player(1, 3)->x = holder->x;
-    player(1, 3)->y = holder->y + 100 * 256;
+    player(1, 1)->setX(holder->x + 48 * 256);
+    player(1, 2)->setX(holder->x - 24 * 256);
+    player(1, 3)->setX(holder->x);
+    player(1, 3)->setY(holder->y + 100 * 256);
     t->resetTick(team(1));
     t->analyseHolder(holder);
     EXPECT_EQ(s->holderOpponentCount, 10);
@@ -449,7 +449,7 @@ TEST_F(TeamPositioningTest, AnalyseHolderSetsPressureZonesAndWritesTenPairsATick
     EXPECT_EQ(t->widePlay, 1) << "an attacker at x 8 or beyond";
     EXPECT_EQ(t->command5Param, -1);
     // A second survey in the same tick writes no further pair (table20 holds ten).
-    player(1, 1)->x = holder->x + 10 * 256;
+    player(1, 1)->setX(holder->x + 10 * 256);
     t->analyseHolder(holder);
     EXPECT_EQ(s->holderOpponentCount, 10);
     EXPECT_EQ((*t->table20)[1], 48);
@@ -468,8 +468,8 @@ TEST_F(TeamPositioningTest, AnalyseHolderSetsPressureZonesAndWritesTenPairsATick
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.cx) + "," + std::to_string(c.cy));
-        holder->x = t->fromCell(c.cx);
-        holder->y = t->fromCell(c.cy);
+        holder->setX(t->fromCell(c.cx));
+        holder->setY(t->fromCell(c.cy));
         holder->role = c.role;
         t->analyseHolder(holder);
         EXPECT_EQ(s->holderZoneFine, c.fine);
@@ -482,8 +482,8 @@ TEST_F(TeamPositioningTest, AnalyseHolderSetsPressureZonesAndWritesTenPairsATick
 TEST_F(TeamPositioningTest, RatePassTargetGradesByAngleDistanceAndZone) {
     CTeam* t = team(0);
     CPlayer* passer = player(0, 6);
-    passer->x = 0;
-    passer->y = 0;
+    passer->setX(0);
+    passer->setY(0);
     allOffThePitch();
     // A pass 40000 towards +x (zone 4, forward: margin -2048).
     EXPECT_EQ(t->ratePassTarget(passer, 40000, 0, 0), -1) << "nobody on the pitch";
@@ -516,8 +516,8 @@ TEST_F(TeamPositioningTest, RatePassTargetGradesByAngleDistanceAndZone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ox) + "," + std::to_string(c.oy) + " to " + std::to_string(c.tx));
-        o->x = c.ox;
-        o->y = c.oy;
+        o->setX(c.ox);
+        o->setY(c.oy);
         EXPECT_EQ(t->ratePassTarget(passer, c.tx, c.ty, c.angleOnly), c.grade);
     }
 }

@@ -57,8 +57,8 @@ protected:
 TEST_F(BallPlanChoiceTest, TheFirstAttackerAlwaysGetsThePassWithoutADraw) {
     GameStatics* s = statics();
     CPlayer* attacker = player(0, 9);
-    attacker->x = 5000;
-    attacker->y = 6000;
+    attacker->setX(5000);
+    attacker->setY(6000);
     s->firstAttacker[0] = attacker;
     setPlans({7, 7, 7, 7, 7, 7, 7, 7});
     const jlong before = seed();
@@ -316,14 +316,14 @@ TEST_F(BallPlanChoiceTest, TheLongBallToTheFarthestReachOrAClearanceFromTheOwnBo
     auto candidate = [s](const jint d) {
         return (*static_cast<runtime::IntArray*>((*s->longBallCandidates)[d]))[2];
     };
-    p->x = 0;
-    p->y = 0;
-    s->ball->x = 0;
-    s->ball->y = 0;
+    p->setX(0);
+    p->setY(0);
+    s->ball->setX(0);
+    s->ball->setY(0);
     CPlayer* mate = player(0, 9);
     mate->outOfPlay = 0;
-    mate->x = 100000;
-    mate->y = 0;
+    mate->setX(100000);
+    mate->setY(0);
     mate->defaultDirection = 6;
     mate->distanceToBall = 100000;
     s->holderZone = 4;
@@ -365,8 +365,8 @@ TEST_F(BallPlanChoiceTest, TheLongBallToTheFarthestReachOrAClearanceFromTheOwnBo
         blocker->outOfPlay = c.blockFirst ? 0 : 1;
         s->vectorX = 0;
         core::directionToVector(8192, c.facing == 4 ? 3 : 1);
-        blocker->x = p->x + s->vectorX;
-        blocker->y = p->y + s->vectorY;
+        blocker->setX(p->x + s->vectorX);
+        blocker->setY(p->y + s->vectorY);
         setPlans({});
         t->prepareLongBall(p);
         EXPECT_EQ(plan(2, 0), 3) << c.facing << " " << c.blockFirst;

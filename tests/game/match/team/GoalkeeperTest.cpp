@@ -31,8 +31,8 @@ protected:
         match::initMatchBoxes(s);
         keeper = player(0, 0);
         keeper->outOfPlay = 0;
-        keeper->x = kKeeperX;
-        keeper->y = 0;
+        keeper->setX(kKeeperX);
+        keeper->setY(0);
         keeper->aimX = kKeeperX;
         keeper->aimY = 0;
         keeper->direction = 2;
@@ -44,8 +44,8 @@ protected:
         team(1)->possession = 1;
         shooter = player(1, 9);
         shooter->outOfPlay = 0;
-        shooter->x = -60000;
-        shooter->y = 30000;
+        shooter->setX(-60000);
+        shooter->setY(30000);
         shooter->distanceToBall = 60000;
         s->lastTouchPlayer = shooter;
         s->ballState = 0;
@@ -54,9 +54,9 @@ protected:
     // The ball at (x, y) heading for (aimX, aimY), nobody on it.
     static void ballAt(const jint x, const jint y, const jint aimX, const jint aimY, const jint state) {
         GameStatics* s = statics();
-        s->ball->x = x;
-        s->ball->y = y;
-        s->ball->z = 0;
+        s->ball->setX(x);
+        s->ball->setY(y);
+        s->ball->setZ(0);
         s->ball->aimX = aimX;
         s->ball->aimY = aimY;
         s->ballState = state;
@@ -180,8 +180,8 @@ TEST_F(GoalkeeperTest, HeComesOutByHisLeadOrByHisSkillDraw) {
         statics()->matchPhase = c.phase;
         statics()->ball->vx = -2000; // not slow: he runs to where it lands
         keeper->saveSkill = c.saveSkill;
-        shooter->x = -110000 + c.opponentFromLanding;
-        shooter->y = 0;
+        shooter->setX(-110000 + c.opponentFromLanding);
+        shooter->setY(0);
         shooter->distanceToBall = 1000;
         const jlong before = seed();
         team(0)->goalkeeperFrame(keeper, 40000);
@@ -305,7 +305,7 @@ TEST_F(GoalkeeperTest, TheThrowLooksAheadThenToEitherSideThenToTheNextPlayer) {
         mate->linePosition = c.linePosition;
         mate->defaultDirection = c.defaultDirection;
         mate->distanceToBall = 40000;
-        mate->x = kKeeperX + 40000;
+        mate->setX(kKeeperX + 40000);
         mate->aimX = 11111;
         mate->aimY = 2222;
         team(0)->queueCommand(c.slot, kMove, 0, 0, -1);
@@ -517,8 +517,8 @@ TEST_F(GoalkeeperTest, AnOpponentRunningAtGoalInRangeDrawsHimOut) {
         ballAt(-110000, 5000, -110000, 5000, 7);
         CPlayer* const holder = c.mateHolds ? player(0, 5) : shooter;
         s->ballHolder = holder;
-        holder->x = -110000;
-        holder->y = 5000;
+        holder->setX(-110000);
+        holder->setY(5000);
         holder->direction = c.shooterDirection;
         keeper->direction = c.faces ? match::directionFromVector(holder->x - keeper->x, holder->y - keeper->y) : 4;
         keeper->runSpeed = c.runSpeed;

@@ -63,8 +63,8 @@ TEST_F(MarkingTest, TheStandOffFollowsTheMansActionFacingAndSide) {
     for (const Case& c : cases) {
         restart();
         GameStatics* s = statics();
-        man->x = c.manX;
-        man->y = 1000;
+        man->setX(c.manX);
+        man->setY(1000);
         man->action = c.action;
         man->direction = c.direction;
         marker->distanceToBall = c.distanceToBall;
@@ -78,8 +78,8 @@ TEST_F(MarkingTest, TheStandOffFollowsTheMansActionFacingAndSide) {
 
 TEST_F(MarkingTest, UnderPressureAGoalSideMarkerStandsOnHisMan) {
     GameStatics* s = statics();
-    man->x = 4000;
-    man->y = 1000;
+    man->setX(4000);
+    man->setY(1000);
     man->action = 1;
     man->direction = 6;
     marker->distanceToBall = 5000;
@@ -93,8 +93,8 @@ TEST_F(MarkingTest, UnderPressureAGoalSideMarkerStandsOnHisMan) {
 
 TEST_F(MarkingTest, AManFarOffIsMetAtHisClosingPoint) {
     GameStatics* s = statics();
-    man->x = 20000;
-    man->y = 0;
+    man->setX(20000);
+    man->setY(0);
     man->vx = -300;
     man->action = 1;
     man->direction = 6;
@@ -120,7 +120,7 @@ TEST_F(MarkingTest, TheLooseBallsStandOffShrinksBy5Every15TicksFromTick20) {
         restart();
         GameStatics* s = statics();
         man->action = 0;
-        man->x = 3000;
+        man->setX(3000);
         marker->distanceToBall = c.distanceToBall;
         s->touchTicks = c.ticks;
         s->markDistance = c.before;
@@ -134,11 +134,11 @@ TEST_F(MarkingTest, TheHolderTurnsHisBackOncePerPossession) {
     CPlayer* holder = man;
     s->ballHolder = holder;
     holder->hasBall = 1;
-    holder->x = 1000;
+    holder->setX(1000);
     holder->direction = 6;
     holder->wantedDirection = 6;
-    s->ball->x = 1000;
-    marker->x = -2000;
+    s->ball->setX(1000);
+    marker->setX(-2000);
     marker->distanceToBall = 3000;
     s->matchTicks = 100;
     s->touchTicks = 3;
@@ -183,14 +183,14 @@ TEST_F(MarkingTest, NoTurnWhileHisTurnTimerRunsOrWhileHeMoves) {
         CPlayer* holder = player(1, c.keeperSlot);
         holder->outOfPlay = 0;
         s->ballHolder = holder;
-        holder->x = 1000;
+        holder->setX(1000);
         holder->direction = 6;
         holder->wantedDirection = 6;
         holder->vx = c.vx;
         holder->turnTimer = c.turnTimer;
         holder->shieldTimer = c.shieldTimer;
-        s->ball->x = 1000;
-        marker->x = -2000;
+        s->ball->setX(1000);
+        marker->setX(-2000);
         marker->distanceToBall = 3000;
         s->matchTicks = 100;
         team(0)->tryWinBall(kMarker);
@@ -223,13 +223,13 @@ TEST_F(MarkingTest, AChallengeByReachRoleAndQueue) {
         restart();
         GameStatics* s = statics();
         s->ballHolder = man;
-        man->x = 3000;
+        man->setX(3000);
         man->direction = c.manDirection;
-        s->ball->x = 3000;
+        s->ball->setX(3000);
         s->touchTicks = c.touchTicks;
         s->matchTicks = 1000;
         man->shieldDone = 1;
-        marker->x = team(0)->fromCell(c.markerCellX);
+        marker->setX(team(0)->fromCell(c.markerCellX));
         marker->distanceToBall = c.distanceToBall;
         marker->defenceRole = c.defenceRole;
         marker->defaultDirection = c.defaultDirection;
@@ -274,8 +274,8 @@ TEST_F(MarkingTest, ClosingDownAimsAtTheHolderTheReceiverOrTheLandingPoint) {
                           Case{"the landing point", false, false}}) {
         restart();
         GameStatics* s = statics();
-        man->x = 9000;
-        man->y = 2000;
+        man->setX(9000);
+        man->setY(2000);
         man->vx = -200;
         s->ballHolder = c.holder ? man : nullptr;
         s->receivingPlayer = c.receiver ? man : nullptr;

@@ -26,7 +26,7 @@ protected:
             player(0, i)->reactionTime = 5;
         }
         player(0, 0)->outOfPlay = 0;
-        player(0, 0)->x = -130000;
+        player(0, 0)->setX(-130000);
         team(0)->possession = -1;
         team(1)->possession = -1;
         s->lastTouchPlayer = player(1, 10);
@@ -41,8 +41,8 @@ protected:
     static CPlayer* onPitch(const jint side, const jint i, const jint x, const jint y) {
         CPlayer* p = player(side, i);
         p->outOfPlay = 0;
-        p->x = x;
-        p->y = y;
+        p->setX(x);
+        p->setY(y);
         return p;
     }
     // A rolling ball from (x0, 0) along +x, one path entry per tick `step` further on; the ball
@@ -54,8 +54,8 @@ protected:
             (*s->ballPathY)[j] = 0;
         }
         s->ballPathIndex = index;
-        s->ball->x = x0 + step * index;
-        s->ball->y = 0;
+        s->ball->setX(x0 + step * index);
+        s->ball->setY(0);
         s->ball->aimX = 120000;
         s->ball->aimY = 80000;
         s->ballState = 0;
@@ -201,7 +201,7 @@ TEST_F(OpenPlayPlannerTest, TheCarrierAndTheTrackerOfAForwardRunner) {
         carrier->task = 0;
         team(0)->queueCommand(2, 1, 0, 0, -1);
         s->ballHolder = carrier;
-        s->ball->x = 0;
+        s->ball->setX(0);
         team(0)->possession = 1;
         CPlayer* runner = onPitch(1, kOpponent, -40000, 8192);
         runner->task = 4;

@@ -19,12 +19,12 @@ protected:
         TeamLogicFixture::SetUp();
         GameStatics* s = statics();
         s->holderZone = 2;
-        s->ball->x = 0;
-        s->ball->y = 0;
+        s->ball->setX(0);
+        s->ball->setY(0);
         CPlayer* p = passer();
         p->outOfPlay = 0;
-        p->x = 0;
-        p->y = 0;
+        p->setX(0);
+        p->setY(0);
         p->direction = 2;
         p->task = 1;
     }
@@ -35,8 +35,8 @@ protected:
     static void mate(const jint i, const jint x, const jint y) {
         CPlayer* m = player(0, i);
         m->outOfPlay = 0;
-        m->x = x;
-        m->y = y;
+        m->setX(x);
+        m->setY(y);
         m->defaultDirection = match::directionFromVector(-x, -y);
         m->distanceToBall = core::approxDistance(x, y);
     }
@@ -44,8 +44,8 @@ protected:
     static void opponentAt(const jint i, const jint x, const jint y) {
         CPlayer* o = player(1, i);
         o->outOfPlay = 0;
-        o->x = x;
-        o->y = y;
+        o->setX(x);
+        o->setY(y);
     }
 
     static void prepare() {
@@ -140,8 +140,8 @@ TEST_F(PassCandidatesTest, InstructionsDropPassesOutsideTheZonesThatIgnoreThem) 
 
 TEST_F(PassCandidatesTest, APassIntoSpaceStopsShortOfTheGoalLine) {
     GameStatics* s = statics();
-    passer()->x = 100000;
-    s->ball->x = 100000;
+    passer()->setX(100000);
+    s->ball->setX(100000);
     mate(3, 120000, 0);
     player(0, 3)->distanceToBall = 20000;
     prepare();

@@ -21,8 +21,8 @@ protected:
     static CPlayer* readyPlayer(const jint side, const jint i) {
         CPlayer* p = player(side, i);
         p->outOfPlay = 0;
-        p->x = 0;
-        p->y = 0;
+        p->setX(0);
+        p->setY(0);
         p->direction = 2;
         p->wantedDirection = 2;
         p->defaultDirection = 2;
@@ -217,11 +217,11 @@ TEST_F(PlayerCommandsTest, EachKindStartsItsRequest) {
     command(t, 6, 12, 0, 0, 30);
     EXPECT_EQ(p->orderEndTime, 130);
 
-    s->ball->x = 135168;
+    s->ball->setX(135168);
     p->order = 9;
     command(t, 6, 100, 0, 0, 0);
     EXPECT_EQ(p->order, 7);
-    s->ball->x = 135169;
+    s->ball->setX(135169);
     p->order = 9;
     command(t, 6, 100, 0, 0, 0);
     EXPECT_EQ(p->order, 9) << "the ball is over the line";

@@ -235,7 +235,7 @@ TEST_F(RestartPlannerTest, TheFirstTeamsOneGoalLeadHoldsTheTargetsByTheFocusActo
     team(0)->goals = 2;
     team(1)->goals = 1;
     s->lastTouchPlayer = player(0, kScorer);
-    s->focusActor->y = -93184;
+    s->focusActor->setY(-93184);
     const jlong before = s->gameRandom->seed;
     planBoth();
     CTeam* t = team(0);

@@ -45,19 +45,19 @@ protected:
             for (jint i = 0; i < CTeam::kOnPitch; ++i) {
                 CPlayer* p = teamPlayer(t, i);
                 p->outOfPlay = 0;
-                p->x = t->fromCell(p->homeCellX);
-                p->y = t->fromCell(p->homeCellY);
+                p->setX(t->fromCell(p->homeCellX));
+                p->setY(t->fromCell(p->homeCellY));
             }
         }
         CTeam* own = matchTeam(0);
         CPlayer* holder = teamPlayer(own, kHolderSlot);
-        holder->x = own->fromCell(cx);
-        holder->y = own->fromCell(cy);
+        holder->setX(own->fromCell(cx));
+        holder->setY(own->fromCell(cy));
         holder->direction = own->orientDirection(2);
         holder->wantedDirection = holder->direction;
         holder->task = 1;
-        s->ball->x = holder->x;
-        s->ball->y = holder->y;
+        s->ball->setX(holder->x);
+        s->ball->setY(holder->y);
         s->ballHolder = holder;
         s->firstAttacker[0] = nullptr;
         own->possession = 1;

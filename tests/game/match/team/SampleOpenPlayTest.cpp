@@ -106,22 +106,22 @@ protected:
             }
         }
         CPlayer* keeper = teamPlayer(matchTeam(0), 0);
-        keeper->x = -130000;
-        keeper->y = 0;
+        keeper->setX(-130000);
+        keeper->setY(0);
         keeper->aimX = keeper->x;
         keeper->aimY = 0;
         // The quickest keeper: he reads the shot from the edge of the box in time to dive.
         keeper->reactionTime = 1;
         CPlayer* shooter = teamPlayer(matchTeam(1), kShooter);
-        shooter->x = -92000;
-        shooter->y = 6000;
+        shooter->setX(-92000);
+        shooter->setY(6000);
         // His strike partner has come into the box beside a centre-back.
         CPlayer* partner = teamPlayer(matchTeam(1), 10);
-        partner->x = -88000;
-        partner->y = -24000;
-        s->ball->x = shooter->x - 1500;
-        s->ball->y = shooter->y;
-        s->ball->z = 0;
+        partner->setX(-88000);
+        partner->setY(-24000);
+        s->ball->setX(shooter->x - 1500);
+        s->ball->setY(shooter->y);
+        s->ball->setZ(0);
         s->ballHolder = nullptr;
         s->receivingPlayer = nullptr;
         s->lastTouchPlayer = shooter;
@@ -139,9 +139,9 @@ protected:
     // (placement 3, kickOffTheShot).
     static void moveBall() {
         GameStatics* s = statics();
-        s->ball->x += s->ball->vx;
-        s->ball->y += s->ball->vy;
-        s->ball->z += s->ball->vz;
+        s->ball->setX(s->ball->x + s->ball->vx);
+        s->ball->setY(s->ball->y + s->ball->vy);
+        s->ball->setZ(s->ball->z + s->ball->vz);
         s->ballPathIndex += 1;
     }
 

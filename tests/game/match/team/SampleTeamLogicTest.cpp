@@ -99,9 +99,9 @@ protected:
         }
         CPlayer* passer = teamPlayer(matchTeam(0), 6);
         CPlayer* target = teamPlayer(matchTeam(0), 9);
-        s->ball->x = passer->x + 1500;
-        s->ball->y = passer->y;
-        s->ball->z = 0;
+        s->ball->setX(passer->x + 1500);
+        s->ball->setY(passer->y);
+        s->ball->setZ(0);
         s->ballHolder = nullptr;
         s->receivingPlayer = nullptr;
         s->lastTouchPlayer = passer;

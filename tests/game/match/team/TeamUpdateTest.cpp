@@ -120,11 +120,11 @@ protected:
             (*s->ballPathZ)[j] = z(j);
         }
         s->ballPathIndex = 0;
-        s->ball->x = 0;
-        s->ball->y = 0;
+        s->ball->setX(0);
+        s->ball->setY(0);
         s->ball->vx = step;
         s->ball->vy = 0;
-        s->ball->z = z(0);
+        s->ball->setZ(z(0));
         s->ball->aimX = aimEntry * step;
         s->ball->aimY = 0;
         s->ballState = state;
@@ -135,8 +135,8 @@ protected:
     // p at (40000, 12000) on the pitch, in task 1 (the ball) when he chases, else 0.
     static void placeRunner(CPlayer* p, const bool chases) {
         p->outOfPlay = 0;
-        p->x = 40000;
-        p->y = 12000;
+        p->setX(40000);
+        p->setY(12000);
         p->distanceToBall = core::approxDistance(p->x, p->y);
         p->task = chases ? 1 : 0;
         p->plannedTask = p->task;
@@ -265,8 +265,8 @@ TEST_F(TeamUpdateTest, ClosingDownEndsInATackleOnAShooterOrInTheBox) {
     for (const Case& c : cases) {
         t->clearCommandQueues();
         placeAtCell(0, 3, c.oCellX - 1, 0);
-        o->x = t->fromCell(c.oCellX);
-        o->y = 0;
+        o->setX(t->fromCell(c.oCellX));
+        o->setY(0);
         o->action = c.action;
         p->distanceToBall = 3000;
         match::simulateMatchPlayers(t);
@@ -291,8 +291,8 @@ TEST_F(TeamUpdateTest, AShotPlanTwoStepsOffTheFacingOnlyTurnsHimForwardOrToTheAi
         }
     }
     placeAtCell(0, 9, 13, 0);
-    s->ball->x = p->x;
-    s->ball->y = p->y;
+    s->ball->setX(p->x);
+    s->ball->setY(p->y);
     s->ballHolder = p;
     p->hasBall = 1;
     t->possession = 1;
@@ -320,8 +320,8 @@ TEST_F(TeamUpdateTest, AShotPlanTwoStepsOffTheFacingOnlyTurnsHimForwardOrToTheAi
     // Wide by the goal line, already facing forward, the goal lies across him: he turns to it
     // instead of facing forward again for ever, and then shoots.
     placeAtCell(0, 9, 16, 6);
-    s->ball->x = p->x;
-    s->ball->y = p->y;
+    s->ball->setX(p->x);
+    s->ball->setY(p->y);
     t->updatePlayerCells();
     const jint aim = directionFromVector(t->orientX(135168) - p->x, -p->y);
     ASSERT_NE(aim, t->orientDirection(2)) << "the aim lies across him";

@@ -66,17 +66,17 @@ TEST_F(FrameRecorderTest, HeaderPacksAndClampsItsFields) {
         for (jint slot = 0; slot < 11; ++slot) {
             auto* p = runtime::newObject<CPlayer>();
             (*team->players)[slot] = p;
-            p->x = (100 * t + slot) << 8;
-            p->y = -(slot << 8) - 7;
+            p->setX((100 * t + slot) << 8);
+            p->setY(-(slot << 8) - 7);
         }
     }
     static_cast<CPlayer*>((*static_cast<CTeam*>((*teams)[1])->players)[4])->outOfPlay = 1;
     static_cast<CTeam*>((*teams)[0])->goals = 40;  // recorded as 31
     static_cast<CTeam*>((*teams)[1])->goals = 300; // recorded as 255
     s->ball = runtime::newObject<Actor>();
-    s->ball->x = -5 << 8;
-    s->ball->y = 9 << 8;
-    s->ball->z = 3 << 8;
+    s->ball->setX(-5 << 8);
+    s->ball->setY(9 << 8);
+    s->ball->setZ(3 << 8);
     s->sceneRedrawRecorded = 1;
     s->matchPhase = 17;
     s->phaseStep = 3;

@@ -43,8 +43,8 @@ protected:
     }
     // Puts actor at pitch (x, y) with its stored screen position on its projection (no motion).
     static void place(Actor* actor, const jint x, const jint y) {
-        actor->x = x;
-        actor->y = y;
+        actor->setX(x);
+        actor->setY(y);
         actor->screenX = ((((y * 420) >> 8) + ((x * 384) >> 8)) >> 8) + 1392;
         actor->screenY = ((((y * 139) >> 8) + ((-x * 128) >> 8)) >> 8) + 879;
     }
@@ -291,7 +291,7 @@ TEST_F(MatchCameraTest, LeadsAndNoReversal) {
 TEST_F(MatchCameraTest, BallInFlightLeadsSidewaysToMidFlight) {
     GameStatics* s = statics();
     place(s->ball, 0, 0);
-    s->ball->z = 6000;
+    s->ball->setZ(6000);
     s->ball->flightSide = 1;
     s->cameraMode = 1;
     s->cameraSubject = s->ball.get();
@@ -317,7 +317,7 @@ TEST_F(MatchCameraTest, BallInFlightLeadsSidewaysToMidFlight) {
     match::updateMatchCamera();
     EXPECT_EQ(s->cameraTargetX, 1392 - 240);
     (*s->ballPathGrounded)[1] = 0;
-    s->ball->z = 5120;
+    s->ball->setZ(5120);
     match::updateMatchCamera();
     EXPECT_EQ(s->cameraTargetX, 1392 - 240);
 }

@@ -66,8 +66,8 @@ protected:
         makeMatchTeams(18);
         for (jint t = 0; t < 2; ++t) {
             for (jint slot = 0; slot < 18; ++slot) {
-                player(t, slot)->x = 777;
-                player(t, slot)->y = 888;
+                player(t, slot)->setX(777);
+                player(t, slot)->setY(888);
             }
         }
         s->ball = runtime::newObject<match::Actor>();
@@ -167,7 +167,7 @@ TEST_F(MatchSetUpTest, TheSetUpPlacesTheSidesAndResetsTheMatch) {
         s->playerToReplace = player(0, 4);
         s->foulPlayer = player(1, 2);
         s->offsidePlayer = player(1, 9);
-        s->ball->x = 5000;
+        s->ball->setX(5000);
         s->ball->vz = 300;
         s->ringReadPos = 40;
         s->ringWritePos = 700;
@@ -260,7 +260,7 @@ TEST_F(MatchSetUpTest, AResumedMatchKeepsItsPlayersAndKicksOffOffTheSpot) {
     GameStatics* s = statics();
     s->teamOrderFlag = 1;
     s->matchResumed = 1;
-    s->ball->x = 5000;
+    s->ball->setX(5000);
     s->ballState = 3;
     s->matchPhase = -7;
     s->ballHolder = player(0, 3);

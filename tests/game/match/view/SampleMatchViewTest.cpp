@@ -182,8 +182,8 @@ protected:
         holder->bookings = 1;
         holder->unfit = 1;
         holder->fatigue = 45;
-        holder->x = s->ball->x - 1024;
-        holder->y = s->ball->y + 2048;
+        holder->setX(s->ball->x - 1024);
+        holder->setY(s->ball->y + 2048);
         s->ballHolder = holder;
         // Two ticks: the second record's header carries the marker flags the first one found.
         paintMatchView(nullptr);
@@ -241,16 +241,16 @@ TEST_F(SampleMatchViewTest, TheFortyEightActorsOfAFixedSceneRecordTheGoldenFrame
     for (jint t = 0; t < 2; ++t) {
         for (jint slot = 0; slot < 11; ++slot) {
             CPlayer* p = teamPlayer(matchTeam(t), slot);
-            p->x = 110000 + (t == 0 ? -1 : 1) * (slot % 4) * 8192 + 2048 * t;
-            p->y = (slot / 4 - 1) * 10240;
+            p->setX(110000 + (t == 0 ? -1 : 1) * (slot % 4) * 8192 + 2048 * t);
+            p->setY((slot / 4 - 1) * 10240);
             p->distanceToBall = 100000 + 1000 * slot + t;
             p->setAnimation(slot % 3, 1);
         }
     }
     teamPlayer(matchTeam(1), 9)->outOfPlay = 1;
     // Two players on one spot: the one inserted later (team 1's) is recorded first.
-    teamPlayer(matchTeam(1), 10)->x = teamPlayer(matchTeam(0), 10)->x;
-    teamPlayer(matchTeam(1), 10)->y = teamPlayer(matchTeam(0), 10)->y;
+    teamPlayer(matchTeam(1), 10)->setX(teamPlayer(matchTeam(0), 10)->x);
+    teamPlayer(matchTeam(1), 10)->setY(teamPlayer(matchTeam(0), 10)->y);
     CPlayer* holder = teamPlayer(matchTeam(0), 7);
     holder->distanceToBall = 10;
     holder->bookings = 1;
@@ -261,9 +261,9 @@ TEST_F(SampleMatchViewTest, TheFortyEightActorsOfAFixedSceneRecordTheGoldenFrame
     }
     // The ball beyond the +x goal line with its trail, shadow and effect.
     Actor* ball = s->ball;
-    ball->x = 136448;
-    ball->y = 2048;
-    ball->z = 4096;
+    ball->setX(136448);
+    ball->setY(2048);
+    ball->setZ(4096);
     ball->vx = 700;
     // The +x net stands at the centre spot, as every net does; its picture hangs at this goal.
     s->ballPalette = 3;
