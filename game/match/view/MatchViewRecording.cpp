@@ -2,11 +2,16 @@
 #include "game/match/view/MatchViewRecording.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "game/core/GameStatics.h"
 #include "game/core/PitchCondition.h"
@@ -348,16 +353,16 @@ template <bool kWhole> void recordTrail(GameStatics* s, Actor* ball, profile::Gr
         if (trail == nullptr || at < 0 || !trail->inBounds(at + 2)) {
             break;
         }
-        ball->x = (*trail)[at];
-        ball->y = (*trail)[at + 1];
-        ball->z = (*trail)[at + 2];
+        ball->setX((*trail)[at]);
+        ball->setY((*trail)[at + 1]);
+        ball->setZ((*trail)[at + 2]);
         ball->setAnimation(s->ballTrailLength - i + kTrailAnimBase, 1);
         placeOnScreen(ball, s, s->cameraX, s->cameraY);
         paintActorAs<kWhole>(ball, g, s->cameraX, s->cameraY);
     }
-    ball->x = x;
-    ball->y = y;
-    ball->z = z;
+    ball->setX(x);
+    ball->setY(y);
+    ball->setZ(z);
     ball->setAnimation(0, 1);
     ball->frame = frame;
     ball->frameCode = frameCode;
@@ -766,9 +771,13 @@ template <bool kWhole> void setSceneryAside(GameStatics* const s, const profile:
     }
 }
 
+// The unread pass's notes no longer hold: another pass placed the actors.
+void forgetUnreadNotes();
+
 // The actors of one pass put in depth order and painted: placed on the screen, gathered in
 // screen y order (the ball by its ground point) and painted, the ball's trail before it.
 template <bool kWhole> void paintActorsInOrder(GameStatics* const s, profile::Graphics* const g) {
+    forgetUnreadNotes();
     s->sortedActorCount = 0;
     const runtime::ObjectArray* const actors = s->matchActors;
     jint savedX = 0;
@@ -833,14 +842,25 @@ template <bool kWhole> void paintActorsInOrder(GameStatics* const s, profile::Gr
 }
 
 // The slots of the pass for a record nobody reads, kept while no actor is set aside or brought
-// back, the actors' array, count and touchline figures stay and no actor is made: the substitutes
-// (players set aside, so off the pitch, projected, who are not touchline figures), about a third
-// of the actors, and the rest. A substitute records nothing, and nothing reads his place and
-// visibility but the camera (his place, were he its subject) and, once he comes back on, play:
-// the pass renews his place only when he moved, and leaves his visibility owed (visibleOwed).
-// Plain ints: each actor is still read through the array.
+// back, the actors' array, count and touchline figures stay and no actor is made, a bit each: the
+// substitutes (players set aside, so off the pitch, projected, who are not touchline figures),
+// about a third of the actors, and the rest. A substitute records nothing, and nothing reads his
+// place and visibility but the camera (his place, were he its subject) and, once he comes back
+// on, play: the pass renews his place only when he moved, and leaves his visibility owed
+// (visibleOwed). Plain ints: each actor is still read through the array.
+//
+// With them the notes of the last pass, held while it was the last pass over the actors and ran
+// to its end: most actors neither move nor cross the window's edge on a tick, so an actor whose
+// place no write touched since (Actor::movedActors) keeps its screen point, and its box on the
+// screen is tested against a moved camera here, from plain ints; one out of the window then and
+// now is not visited at all, nor is a hidden one that stays hidden. The boxes are noted for the
+// rest that are projected and always shown (not the ball, whose ground point and order are made
+// every pass, nor the scenery shown in some phases only).
 class UnreadSlots {
 public:
+    // The actors the bits cover; a larger table is left to the whole pass.
+    static constexpr jint kSlots = 64;
+
     // True where the lists were made afresh, owed visibilities paid first.
     bool refresh(const GameStatics* const s, const jint count, const SidelineFigures& sideline) {
         const runtime::ObjectArray* const actors = s->matchActors;
@@ -856,26 +876,95 @@ public:
         made_ = Actor::made;
         firstFigure_ = sideline.firstKey();
         secondFigure_ = sideline.secondKey();
-        others.clear();
-        substitutes.clear();
+        others = 0;
+        substitutes = 0;
+        boxed = 0;
+        hidden = 0;
+        // The moved mask is kept by actorIndex: notes are taken only where that is the slot.
+        notable = true;
         for (jint i = 0; i < count; ++i) {
             Actor* const actor = static_cast<Actor*>((*actors)[i]);
             if (actor == nullptr) {
                 continue;
             }
+            notable = notable && actor->actorIndex == i;
             actor->settleVisible();
             if (isPlayerActor(actor) && actor->animSetAsideAt >= 0 &&
                 actor->placement == kPlacementProjected && !sideline(actor)) {
-                substitutes.push_back(i);
-            } else {
-                others.push_back(i);
+                substitutes |= bit(i);
+                continue;
+            }
+            others |= bit(i);
+            if (actor->placement == Actor::kPlacementHidden) {
+                hidden |= bit(i);
+            } else if (actor->placement == kPlacementProjected && actor->kind != kKindBall &&
+                       actor->kind < kKindShowA) {
+                boxed |= bit(i);
             }
         }
+        notesHeld = false;
         return true;
     }
 
-    std::vector<jint> others;
-    std::vector<jint> substitutes;
+    // Makes the lists again at the next pass.
+    void forget() { count_ = -1; }
+
+    static std::uint64_t bit(const jint i) { return std::uint64_t{1} << i; }
+
+    // Notes the box of the actor in slot i, at screen point (sx, sy).
+    void noteBox(const jint i, const Actor* const actor, const jint sx, const jint sy) {
+        left_[i] = sx + actor->boxLeft;
+        right_[i] = sx + actor->boxRight;
+        top_[i] = sy + actor->boxTop;
+        bottom_[i] = sy + actor->boxBottom;
+    }
+
+    // Actor::boxMeetsWindow for every noted box, a bit each.
+    std::uint64_t meetWindow(const jint camX, const jint camY) const {
+        const jint farX = camX + Actor::kWindowWidth;
+        const jint farY = camY + Actor::kWindowHeight;
+        const jint end = boxed == 0 ? 0 : kSlots - std::countl_zero(boxed);
+        std::uint64_t bits = 0;
+#ifdef __SSE2__
+        // Four boxes a step: the lanes where a test fails, their sign bits gathered.
+        const __m128i nearX = _mm_set1_epi32(camX);
+        const __m128i nearY = _mm_set1_epi32(camY);
+        const __m128i wideX = _mm_set1_epi32(farX);
+        const __m128i wideY = _mm_set1_epi32(farY);
+        for (jint i = 0; i < end; i += kLanes) {
+            const auto lanes = [i](const jint* const at) {
+                return _mm_load_si128(reinterpret_cast<const __m128i*>(at + i));
+            };
+            const __m128i fails = _mm_or_si128(
+                _mm_or_si128(_mm_cmpgt_epi32(nearX, lanes(right_)), _mm_cmpgt_epi32(lanes(left_), wideX)),
+                _mm_or_si128(_mm_cmpgt_epi32(nearY, lanes(bottom_)), _mm_cmpgt_epi32(lanes(top_), wideY)));
+            const auto failBits = static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(fails)));
+            bits |= (~failBits & 0xFu) << i;
+        }
+#else
+        for (jint i = 0; i < end; ++i) {
+            const bool meets =
+                (right_[i] >= camX) & (left_[i] <= farX) & (bottom_[i] >= camY) & (top_[i] <= farY);
+            bits |= static_cast<std::uint64_t>(meets) << i;
+        }
+#endif
+        return bits & boxed;
+    }
+
+    // The substitutes and the rest; of the rest those whose boxes are noted and those hidden.
+    std::uint64_t substitutes = 0;
+    std::uint64_t others = 0;
+    std::uint64_t boxed = 0;
+    std::uint64_t hidden = 0;
+    // Whether every actor's actorIndex is its slot.
+    bool notable = false;
+    // The notes of the last pass: held, its camera, the noted boxes in the window, and the
+    // substitutes it placed (whose visibility it left paid, not owed).
+    bool notesHeld = false;
+    jint cameraX = 0;
+    jint cameraY = 0;
+    std::uint64_t visibleBits = 0;
+    std::uint64_t placedSubstitutes = 0;
 
 private:
     std::uint64_t asideChanges_ = ~std::uint64_t{0};
@@ -884,9 +973,37 @@ private:
     std::uint32_t made_ = 0;
     std::uintptr_t firstFigure_ = 0; // the touchline figures, only ever compared
     std::uintptr_t secondFigure_ = 0;
+    static constexpr jint kLanes = 4;
+    static_assert(kSlots % kLanes == 0);
+    alignas(16) jint left_[kSlots] = {};
+    alignas(16) jint right_[kSlots] = {};
+    alignas(16) jint top_[kSlots] = {};
+    alignas(16) jint bottom_[kSlots] = {};
 };
 
 UnreadSlots unreadSlots;
+
+void forgetUnreadNotes() {
+    unreadSlots.notesHeld = false;
+}
+
+// In a checked build: a noted entry taken as still was not moved (a write of its place without
+// the note would leave it where it was) and is still projected.
+void checkStill([[maybe_unused]] runtime::Object* const* const slots,
+                [[maybe_unused]] const std::uint64_t still) {
+#if TARNWICK_CHECKED
+    for (std::uint64_t m = still; m != 0; m &= m - 1) {
+        const jint i = std::countr_zero(m);
+        const Actor* const actor = static_cast<const Actor*>(slots[i]);
+        if (actor != nullptr &&
+            (actor->x != actor->projectedFromX || actor->y != actor->projectedFromY ||
+             actor->z != actor->projectedFromZ || actor->placement != kPlacementProjected)) {
+            runtime::log("match view: actor %d moved without noting it", i);
+            std::abort();
+        }
+    }
+#endif
+}
 
 // In a checked build: a listed substitute is still one (a player set aside, off the pitch,
 // projected): a player's placement is set as he is made, and every change of outOfPlay and every
@@ -925,7 +1042,8 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
     }
     const jint actorCount = std::min(s->matchActorCount, actors->length);
     // Every actor has room in the list, and every command (an actor's, the shadow's) in the record.
-    if (sorted->length < actorCount || s->frameLength < kFirstCommandWord ||
+    if (actorCount > UnreadSlots::kSlots || sorted->length < actorCount ||
+        s->frameLength < kFirstCommandWord ||
         s->frameLength + kCommandLength * (actorCount + 1) > record->length - 1) {
         return false;
     }
@@ -941,6 +1059,12 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
     const bool fresh = unreadSlots.refresh(s, actorCount, sideline);
     Actor::owedCameraX = camX;
     Actor::owedCameraY = camY;
+    // The notes of the last pass hold for this one where the lists stand; they are held again
+    // once this pass runs to its end. The moves since are taken whatever the case.
+    const bool noted = !fresh && unreadSlots.notesHeld;
+    unreadSlots.notesHeld = false;
+    const std::uint64_t moved = Actor::movedActors;
+    Actor::movedActors = 0;
     DepthOrder order(s);
     // The final scene paints around the board straight onto the screen.
     const bool finalScene = s->matchPhase == kPhaseFinal && g != nullptr;
@@ -948,18 +1072,32 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
     bool outfieldOnPitch = false;
     bool goalShown = false;
     bool ballSorted = false;
-    // The last actor projected, whose point the projection is left at (the ground point of a ball),
-    // and its slot.
-    const Actor* lastProjected = nullptr;
+    // The slot of the last actor projected, whose point the projection is left at (the ground
+    // point of a ball).
     jint lastProjectedAt = -1;
     jint savedX = 0;
     jint savedY = 0;
+    // Locals: stores to the actors would otherwise make the lists read again.
+    const std::uint64_t boxed = unreadSlots.boxed;
+    // The noted boxes in the window now (the camera tested against them where it moved; those
+    // placed below set their own), the substitutes placed, and whether an actor with a noted box
+    // or hidden no longer is one (the lists are then made again).
+    std::uint64_t visibleBoxes = 0;
+    std::uint64_t placedSubstitutes = 0;
+    bool spoiled = false;
     {
         // Nothing in the loops allocates: the actors are read straight from their storage.
         runtime::Object* const* const slots = actors->data();
         // The substitutes: one who stands where he was last projected keeps his place (only the
         // pass writes it) and owes his visibility; the others are placed. A fresh list places all.
-        for (const jint i : unreadSlots.substitutes) {
+        // With the notes, only those moved or placed by the last pass (whose visibility is paid)
+        // are visited: the rest stand and owe theirs already.
+        std::uint64_t dueSubstitutes = unreadSlots.substitutes;
+        if (noted) {
+            dueSubstitutes &= moved | unreadSlots.placedSubstitutes;
+        }
+        for (; dueSubstitutes != 0; dueSubstitutes &= dueSubstitutes - 1) {
+            const jint i = std::countr_zero(dueSubstitutes);
             Actor* const actor = static_cast<Actor*>(slots[i]);
             if (actor == nullptr) [[unlikely]] {
                 return false; // an actor taken out of the table: the whole pass places the rest
@@ -975,45 +1113,96 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
             projectNoted(actor, sx, sy);
             actor->visible = actor->boxMeetsWindow(sx, sy, camX, camY) ? 1 : 0;
             actor->visibleOwed = 0;
+            placedSubstitutes |= UnreadSlots::bit(i);
         }
         // The substitutes are projected (in place or not): the last of them, by slot.
-        if (!unreadSlots.substitutes.empty()) {
-            lastProjectedAt = unreadSlots.substitutes.back();
-            lastProjected = static_cast<const Actor*>(slots[lastProjectedAt]);
+        if (unreadSlots.substitutes != 0) {
+            lastProjectedAt = UnreadSlots::kSlots - 1 - std::countl_zero(unreadSlots.substitutes);
         }
-        for (const jint i : unreadSlots.others) {
+        // The rest with noted boxes (projected, always shown) are placed first, those moved only
+        // where the notes hold, and their boxes tested against the window at once; then the rest
+        // are taken in slot order. With the notes, one with a noted box that stands where it stood
+        // is visited only where it is in the window now or was at the last pass (its visibility
+        // then written), and a hidden one that did not move stays hidden.
+        std::uint64_t placed = noted ? boxed & moved : boxed;
+        std::uint64_t boxedNow = boxed;
+        std::uint64_t dropped = 0;
+        for (std::uint64_t m = placed; m != 0; m &= m - 1) {
+            const jint i = std::countr_zero(m);
+            Actor* const actor = static_cast<Actor*>(slots[i]);
+            if (actor == nullptr || actor->placement != kPlacementProjected) [[unlikely]] {
+                // No longer one to note: the lists are made again, and this pass takes it as any.
+                spoiled = true;
+                boxedNow &= ~UnreadSlots::bit(i);
+                dropped |= UnreadSlots::bit(i);
+                continue;
+            }
+            jint sx = 0;
+            jint sy = 0;
+            projectNoted(actor, sx, sy);
+            unreadSlots.noteBox(i, actor, sx, sy);
+        }
+        placed &= boxedNow;
+        const bool cameraMoved = camX != unreadSlots.cameraX || camY != unreadSlots.cameraY;
+        visibleBoxes = !noted || cameraMoved || placed != 0 ? unreadSlots.meetWindow(camX, camY) & boxedNow
+                                                            : unreadSlots.visibleBits;
+        // Those whose visibility is written: all but for the notes, else those in the window now
+        // or at the last pass.
+        const std::uint64_t written = noted ? visibleBoxes | unreadSlots.visibleBits : boxedNow;
+        if (boxedNow != 0) {
+            lastProjectedAt = std::max(lastProjectedAt, UnreadSlots::kSlots - 1 - std::countl_zero(boxedNow));
+        }
+        checkStill(slots, noted ? boxedNow & ~placed : 0);
+        std::uint64_t due = (unreadSlots.others & ~boxed) | dropped | (boxedNow & written);
+        if (noted) {
+            due &= ~(unreadSlots.hidden & ~moved);
+        }
+        for (; due != 0; due &= due - 1) {
+            const jint i = std::countr_zero(due);
+            const std::uint64_t slotBit = UnreadSlots::bit(i);
             Actor* const actor = static_cast<Actor*>(slots[i]);
             if (actor == nullptr) {
                 continue;
             }
-            const jint placement = actor->placement;
             const jint kind = actor->kind;
+            jint placement = kPlacementProjected;
             // placeOnScreen, the projection it leaves behind stored once after the loop (and the
             // ball's ground point where the ball is taken into the order below).
             jint sx = 0;
             jint sy = 0;
-            if (placement == kPlacementProjected) [[likely]] {
-                if (!shown(actor)) {
+            if ((boxedNow & slotBit) != 0) {
+                // Placed above, or standing where it stood.
+                const bool visible = (visibleBoxes & slotBit) != 0;
+                actor->visible = visible ? 1 : 0;
+                if (!visible) {
                     continue;
-                }
-                projectNoted(actor, sx, sy);
-                if (i > lastProjectedAt) {
-                    lastProjected = actor;
                 }
             } else {
-                if (placement == Actor::kPlacementHidden || !shown(actor)) {
+                placement = actor->placement;
+                // One listed hidden that is no longer hidden leaves the lists to be made again.
+                spoiled =
+                    spoiled || ((unreadSlots.hidden & slotBit) != 0 && placement != Actor::kPlacementHidden);
+                if (placement == kPlacementProjected) [[likely]] {
+                    if (!shown(actor)) {
+                        continue;
+                    }
+                    projectNoted(actor, sx, sy);
+                    lastProjectedAt = std::max(lastProjectedAt, i);
+                } else {
+                    if (placement == Actor::kPlacementHidden || !shown(actor)) {
+                        continue;
+                    }
+                    if (placement == kPlacementAtOnce) {
+                        return false;
+                    }
+                    sx = actor->screenX;
+                    sy = actor->screenY;
+                }
+                const bool visible = actor->boxMeetsWindow(sx, sy, camX, camY);
+                actor->visible = visible ? 1 : 0;
+                if (!visible && kind != kKindBall) {
                     continue;
                 }
-                if (placement == kPlacementAtOnce) {
-                    return false;
-                }
-                sx = actor->screenX;
-                sy = actor->screenY;
-            }
-            const bool visible = actor->boxMeetsWindow(sx, sy, camX, camY);
-            actor->visible = visible ? 1 : 0;
-            if (!visible && kind != kKindBall) {
-                continue;
             }
             if (isPlayerActor(actor)) {
                 const auto* const player = static_cast<const CPlayer*>(actor);
@@ -1050,10 +1239,20 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
             }
             order.add(actor);
         }
+        if (lastProjectedAt >= 0) {
+            const Actor* const lastProjected = static_cast<const Actor*>(slots[lastProjectedAt]);
+            s->projectedX = lastProjected->projectedToX;
+            s->projectedY = lastProjected->kind == kKindBall ? s->ballGroundY : lastProjected->projectedToY;
+        }
     }
-    if (lastProjected != nullptr) {
-        s->projectedX = lastProjected->projectedToX;
-        s->projectedY = lastProjected->kind == kKindBall ? s->ballGroundY : lastProjected->projectedToY;
+    if (spoiled) {
+        unreadSlots.forget();
+    } else if (unreadSlots.notable) {
+        unreadSlots.notesHeld = true;
+        unreadSlots.cameraX = camX;
+        unreadSlots.cameraY = camY;
+        unreadSlots.visibleBits = visibleBoxes;
+        unreadSlots.placedSubstitutes = placedSubstitutes;
     }
     // The first outfield paint outside the kick-off clears it, before any paint reads it.
     if (outfieldOnPitch && s->matchPhase != kPhaseKickOff) {
@@ -1202,6 +1401,9 @@ void paintActorsUnreadChecked(GameStatics* const s, profile::Graphics* const g) 
     }
     const PlayReadView unread(s);
     const OwedVisibilities owed(s);
+    // The whole pass leaves the actors as the unread one did (which the comparison shows): the
+    // unread pass's notes hold again after it.
+    const bool notesHeld = unreadSlots.notesHeld;
     before.restore(s);
     paintActorsInOrder<false>(s, nullptr);
     if (!(PlayReadView(s) == unread)) {
@@ -1209,6 +1411,7 @@ void paintActorsUnreadChecked(GameStatics* const s, profile::Graphics* const g) 
         std::abort();
     }
     owed.restore(s);
+    unreadSlots.notesHeld = notesHeld;
 }
 #endif
 
@@ -1250,6 +1453,7 @@ template <bool kWhole> void recordMatchView(GameStatics* const s, profile::Graph
 } // namespace
 
 void Actor::updateScreenPosition(const jint camX, const jint camY) {
+    forgetUnreadNotes();
     placeOnScreen(this, statics(), camX, camY);
 }
 

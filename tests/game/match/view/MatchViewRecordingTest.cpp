@@ -227,15 +227,15 @@ TEST_F(MatchViewRecordingTest, BeyondAGoalLineTheDepthTestPutsTheBallBeforeOrBeh
     addActor(3, 10, 100);
     addActor(4, 20, 150);
     Actor* ball = addBall(30, 200);
-    ball->x = -136000; // depth test false: a goal sorted first gives way to the ball
+    ball->setX(-136000); // depth test false: a goal sorted first gives way to the ball
     match::paintMatchView(nullptr);
     EXPECT_EQ(setIndices(), (std::vector<jint>{2, 3, 4}));
-    ball->x = 0; // within the goal lines nothing moves
+    ball->setX(0); // within the goal lines nothing moves
     match::paintMatchView(nullptr);
     EXPECT_EQ(setIndices(), (std::vector<jint>{3, 4, 2}));
     // Depth test true with the goal after the ball: the ball goes to the goal's place.
     static_cast<Actor*>((*s->matchActors)[0])->screenY = 300;
-    ball->x = -141000;
+    ball->setX(-141000);
     match::paintMatchView(nullptr);
     EXPECT_EQ(setIndices(), (std::vector<jint>{4, 3, 2}));
 }
@@ -245,7 +245,7 @@ TEST_F(MatchViewRecordingTest, TheTrailShadowAndEffectAreRecordedAroundTheBall) 
     Actor* ball = addBall(100, 300);
     ball->frame = 3;
     ball->frameCode = 0x45;
-    ball->x = 1000;
+    ball->setX(1000);
     s->ballPalette = 9;
     Actor* shadow = runtime::newObject<Actor>();
     shadow->kind = 8;
@@ -279,7 +279,7 @@ TEST_F(MatchViewRecordingTest, TheTrailShadowAndEffectAreRecordedAroundTheBall) 
     // A stopped ball has no trail; a high ball a large shadow.
     s->ballEffectActive = 1;
     s->ballState = 7;
-    ball->z = 3840;
+    ball->setZ(3840);
     match::paintMatchView(nullptr);
     EXPECT_EQ(setIndices(), (std::vector<jint>{8, 2, 7}));
     EXPECT_EQ(shadow->anim, 1);
@@ -684,13 +684,13 @@ TEST_F(MatchViewRecordingTest, ARecordNobodyReadsLeavesWhatPlayReadsAsAWholeReco
         // The ball and a bench projected from the pitch.
         Actor* ball = addBall(0, 0);
         ball->placement = 0;
-        ball->x = c.ballX;
-        ball->y = 3000;
-        ball->z = 900;
+        ball->setX(c.ballX);
+        ball->setY(3000);
+        ball->setZ(900);
         Actor* bench = addActor(10, 0, 0);
         bench->placement = 0;
-        bench->x = 5000;
-        bench->y = -7000;
+        bench->setX(5000);
+        bench->setY(-7000);
         match::paintMatchView(nullptr);
         match::setFramePaintingSkipped(false);
         std::vector<jint> read;
@@ -715,6 +715,76 @@ TEST_F(MatchViewRecordingTest, ARecordNobodyReadsLeavesWhatPlayReadsAsAWholeReco
     const auto lowByte = [](const std::vector<jint>& read) { return read[read.size() - 20] & 0xFF; };
     EXPECT_EQ(lowByte(run(cases[0], true)), 5);
     EXPECT_EQ(lowByte(run(cases[1], true)), 32);
+}
+
+// The pass for a record nobody reads keeps notes of where the actors stood and places only those
+// whose place was written since: pass after pass it must leave what play reads as the whole pass
+// does, while players move in and out of the window or write their place unchanged, the camera
+// moves or stands, and one is hidden and shown again.
+TEST_F(MatchViewRecordingTest, PlacingOnlyTheMovedLeavesWhatTheWholePassLeavesPassAfterPass) {
+    struct Step {
+        const char* what;
+        jint cameraX;
+        jint cameraY;
+        jint who; // slot of team 0, 0 nobody
+        jint x;
+        jint y;
+        jint placement;
+    };
+    const Step steps[] = {
+        {"as they stand", 1150, 480, 0, 0, 0, 0},
+        {"nothing moves", 1150, 480, 0, 0, 0, 0},
+        {"the camera moves", 1230, 500, 0, 0, 0, 0},
+        {"one runs off the window", 1230, 500, 2, 130000, 80000, 0},
+        {"his place written unchanged", 1230, 500, 2, 130000, 80000, 0},
+        {"the camera moves far", 2000, 1500, 0, 0, 0, 0},
+        {"one runs on while none is seen", 2000, 1500, 3, 0, 0, 0},
+        {"the camera comes back", 1150, 480, 0, 0, 0, 0},
+        {"one is hidden", 1150, 480, 4, -20000, 0, 3},
+        {"nothing moves while he is hidden", 1100, 480, 0, 0, 0, 0},
+        {"he is shown again", 1100, 480, 4, -20000, 0, 0},
+        {"one runs back into the window", 1100, 480, 2, -10000, 4000, 0},
+    };
+    const auto run = [&steps](const bool unread) {
+        GameStatics* s = freshMatchDayView(unread);
+        s->matchPhase = 3;
+        const jint box[] = {-8, -30, 8, 0};
+        for (jint slot = 1; slot <= 6; ++slot) {
+            CPlayer* p = teamPlayer(0, slot);
+            place(p, 0, 0, 0);
+            p->setPlacement(0);
+            p->setBox(box);
+            p->setPlace(slot * 12000 - 40000, slot * 5000 - 15000, 0);
+        }
+        std::vector<jint> read;
+        std::vector<jint> visible(static_cast<std::size_t>(s->matchActorCount), -1);
+        jint flips = 0;
+        for (const Step& step : steps) {
+            s->cameraX = step.cameraX;
+            s->cameraY = step.cameraY;
+            if (step.who != 0) {
+                CPlayer* p = teamPlayer(0, step.who);
+                p->setPlace(step.x, step.y, 0);
+                p->setPlacement(step.placement);
+            }
+            match::paintMatchView(nullptr);
+            for (jint i = 0; i < s->matchActorCount; ++i) {
+                const Actor* a = static_cast<const Actor*>((*s->matchActors)[i]);
+                read.insert(read.end(), {a->screenX, a->screenY, a->visibleAsRead()});
+                jint& was = visible[static_cast<std::size_t>(i)];
+                flips += was >= 0 && was != a->visibleAsRead() ? 1 : 0;
+                was = a->visibleAsRead();
+            }
+            read.insert(read.end(), {s->projectedX, s->projectedY, (*s->frameRecord)[kLengthWord]});
+        }
+        return std::pair{read, flips};
+    };
+    const auto [whole, wholeFlips] = run(false);
+    const auto [unread, unreadFlips] = run(true);
+    EXPECT_EQ(unread, whole);
+    // The steps reach what they name: players go in and out of the window.
+    EXPECT_GE(wholeFlips, 4);
+    match::setFramePaintingSkipped(false);
 }
 
 TEST_F(MatchViewRecordingTest, ASubstituteComesOnPlacedAsPassesThatReadHimWouldLeaveHim) {
@@ -744,7 +814,7 @@ TEST_F(MatchViewRecordingTest, ASubstituteComesOnPlacedAsPassesThatReadHimWouldL
         for (CPlayer* p : {first, second, onPitch}) {
             place(p, 0, 0, 0)->placement = 0;
         }
-        onPitch->x = 20000;
+        onPitch->setX(20000);
         first->setOutOfPlay(1);
         second->setOutOfPlay(1);
         bool owed = false;
@@ -754,8 +824,8 @@ TEST_F(MatchViewRecordingTest, ASubstituteComesOnPlacedAsPassesThatReadHimWouldL
             match::paintMatchView(nullptr);
             owed = owed || first->visibleOwed != 0;
             if (static_cast<jint>(pass) == c.moveAfterPass) {
-                first->x = 30000;
-                first->y = -4000;
+                first->setX(30000);
+                first->setY(-4000);
             }
         }
         s->cameraX = c.cameraAtReturn.x;
