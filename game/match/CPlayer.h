@@ -54,21 +54,21 @@ public:
     static inline std::uint64_t movedActors = 0;
     void noteMoved() { movedActors |= std::uint64_t{1} << (static_cast<std::uint32_t>(actorIndex) & 63u); }
     void setX(const jint v) {
-        x = v;
+        x.value_ = v;
         noteMoved();
     }
     void setY(const jint v) {
-        y = v;
+        y.value_ = v;
         noteMoved();
     }
     void setZ(const jint v) {
-        z = v;
+        z.value_ = v;
         noteMoved();
     }
     void setPlace(const jint nx, const jint ny, const jint nz) {
-        x = nx;
-        y = ny;
-        z = nz;
+        x.value_ = nx;
+        y.value_ = ny;
+        z.value_ = nz;
         noteMoved();
     }
     void setPlacement(const jint v) {
@@ -170,9 +170,22 @@ public:
     // window, as nothing reads his visibility before he comes back. settleVisible then makes the
     // test against the camera of that pass (owedCameraX, owedCameraY).
     jboolean visibleOwed = 0;
-    jint x = 0; // pitch position and height, pitch units
-    jint y = 0;
-    jint z = 0;
+    // The pitch position and height, pitch units: read as jints anywhere, written only through
+    // setX, setY, setZ and setPlace, which note the move for the view.
+    class Coordinate {
+    public:
+        constexpr operator jint() const { return value_; }
+
+    private:
+        friend class Actor;
+        constexpr Coordinate() = default;
+        Coordinate(const Coordinate&) = delete;
+        Coordinate& operator=(const Coordinate&) = delete;
+        jint value_ = 0;
+    };
+    Coordinate x;
+    Coordinate y;
+    Coordinate z;
     jint prevX = 0; // position at the start of a tick it moves on (the ball: of every tick)
     jint prevY = 0;
     jint prevZ = 0;

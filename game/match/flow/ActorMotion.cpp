@@ -539,8 +539,8 @@ void checkStill(runtime::Object* const* slots, const Actor* ball) {
     for (jint k = 0; k < lists.still; ++k) {
         const auto* const actor = static_cast<const Actor*>(slots[lists.stillOne[k]]);
         if (actor != nullptr && mayMove(actor, ball)) {
-            runtime::log("moveActors: actor %d, scenery, has motion (%d, %d, %d) at height %d", lists.stillOne[k],
-                         actor->vx, actor->vy, actor->vz, actor->z);
+            runtime::log("moveActors: actor %d, scenery, has motion (%d, %d, %d) at height %d",
+                         lists.stillOne[k], actor->vx, actor->vy, actor->vz, static_cast<jint>(actor->z));
             std::abort();
         }
     }

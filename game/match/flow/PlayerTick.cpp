@@ -297,7 +297,7 @@ void keeperReaction(CPlayer* p, const GameStatics* const s) {
     p->setState(p->state);
     if (approxDistance(holder->x - p->x, holder->y - p->y) < kLineReach && randomRange(0, kLineDraw) == 0) {
         const jint lineX = p->team->orientX(-kGoalLineX + kOffLine);
-        p->walkTo(lineX, std::clamp(ball->y, -kPostY, kPostY));
+        p->walkTo(lineX, std::clamp<jint>(ball->y, -kPostY, kPostY));
     }
 }
 

@@ -144,8 +144,8 @@ void updateLines(const Actor* ball) {
             if (p == nullptr || p->outOfPlay != 0) {
                 continue;
             }
-            ahead = std::max(ahead, p->x);
-            behind = std::min(behind, p->x);
+            ahead = std::max<jint>(ahead, p->x);
+            behind = std::min<jint>(behind, p->x);
             see(p);
         }
     };
