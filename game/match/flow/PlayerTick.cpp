@@ -476,23 +476,29 @@ void updatePlayerTick(CPlayer* player) {
 // registers each saved and restored. Nothing reads touchedBall before the next tick's pass, so
 // each player's is cleared right after his own tick.
 [[gnu::flatten]] bool tickPlayersOnPitch() {
-    constexpr jint kTeams = 2;
     const TickScope scope = tickScope();
     // The two sides and their players' arrays are made once, at start-up: looked up once a tick,
     // not twice a slot.
-    const TeamSquad squads[kTeams] = {TeamSquad(matchTeam(0)), TeamSquad(matchTeam(1))};
-    const jint last[kTeams] = {squads[0].last(), squads[1].last()};
+    const TeamSquad home(matchTeam(0));
+    const TeamSquad away(matchTeam(1));
+    const jint lastHome = home.last();
+    const jint lastAway = away.last();
+    // Slot by slot, the first side's player before the other's; the two sides are written out
+    // rather than looped over, which spares a turn of the loop a player.
+    const auto tick = [&scope](CPlayer* const p) {
+        if (p == nullptr) {
+            return true;
+        }
+        tickPitchPlayer(p, scope);
+        if (runtime::exceptionPending()) {
+            return false;
+        }
+        p->touchedBall = 0;
+        return true;
+    };
     for (jint i = CTeam::kOnPitch - 1; i >= 0; --i) {
-        for (jint t = 0; t < kTeams; ++t) {
-            CPlayer* const p = i <= last[t] ? squads[t].player(i) : nullptr;
-            if (p == nullptr) {
-                continue;
-            }
-            tickPitchPlayer(p, scope);
-            if (runtime::exceptionPending()) {
-                return false;
-            }
-            p->touchedBall = 0;
+        if (!tick(i <= lastHome ? home.player(i) : nullptr) || !tick(i <= lastAway ? away.player(i) : nullptr)) {
+            return false;
         }
     }
     return true;
