@@ -449,12 +449,14 @@ void checkTickNeeds([[maybe_unused]] const CPlayer* const player) {
 }
 
 // A player's tick within the pass: one whose noted needs name none of the rare steps, on a
-// pitch that takes no marks, has only the possession counters and his action's step to run.
+// pitch that takes no marks (kMarks, the scope's, known for the whole pass), has only the
+// possession counters and his action's step to run.
+template <bool kMarks>
 void tickPitchPlayer(CPlayer* player, const TickScope& scope) {
     if (player->outOfPlay != 0) {
         return;
     }
-    if (player->tickNeeds != 0 || scope.marksPitch || player->team == nullptr) [[unlikely]] {
+    if (kMarks || player->tickNeeds != 0 || player->team == nullptr) [[unlikely]] {
         tickPlayer(player, scope);
         return;
     }
@@ -484,24 +486,28 @@ void updatePlayerTick(CPlayer* player) {
     const jint lastHome = home.last();
     const jint lastAway = away.last();
     // Slot by slot, the first side's player before the other's; the two sides are written out
-    // rather than looped over, which spares a turn of the loop a player.
-    const auto tick = [&scope](CPlayer* const p) {
-        if (p == nullptr) {
+    // rather than looped over, which spares a turn of the loop a player. Whether the pitch takes
+    // marks is asked once, for the pass.
+    const auto pass = [&]<bool kMarks>() {
+        const auto tick = [&scope](CPlayer* const p) {
+            if (p == nullptr) {
+                return true;
+            }
+            tickPitchPlayer<kMarks>(p, scope);
+            if (runtime::exceptionPending()) {
+                return false;
+            }
+            p->touchedBall = 0;
             return true;
+        };
+        for (jint i = CTeam::kOnPitch - 1; i >= 0; --i) {
+            if (!tick(i <= lastHome ? home.player(i) : nullptr) || !tick(i <= lastAway ? away.player(i) : nullptr)) {
+                return false;
+            }
         }
-        tickPitchPlayer(p, scope);
-        if (runtime::exceptionPending()) {
-            return false;
-        }
-        p->touchedBall = 0;
         return true;
     };
-    for (jint i = CTeam::kOnPitch - 1; i >= 0; --i) {
-        if (!tick(i <= lastHome ? home.player(i) : nullptr) || !tick(i <= lastAway ? away.player(i) : nullptr)) {
-            return false;
-        }
-    }
-    return true;
+    return scope.marksPitch ? pass.template operator()<true>() : pass.template operator()<false>();
 }
 
 } // namespace game::match
