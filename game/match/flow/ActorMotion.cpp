@@ -137,7 +137,7 @@ bool keepsPlayersOnPitch(const GameStatics* s) {
 // The motion of an actor other than the ball and the bench figures (its previous point already
 // noted): a player who has just left the pitch, while keepOn, is put back on its edge; one with the
 // ball lets it go along his run. True when he was put back (a call that may change the match).
-bool moveBody(GameStatics* s, Actor* actor, const bool keepOn) {
+[[gnu::always_inline]] inline bool moveBody(GameStatics* s, Actor* actor, const bool keepOn) {
     // Most bodies stand (two in three: the bench, the nets, players at their places): a standing
     // body cannot have just left the pitch.
     if ((actor->vx | actor->vy | actor->vz) == 0) {
@@ -472,8 +472,12 @@ bool moveFrom(GameStatics* s, runtime::ObjectArray* actors, const jint from, con
 // nothing for them; when one has, the division is made again. Still: the scenery (nets, flags,
 // boards, benches, banner), which nothing in the match sets moving (only the ball and the players
 // are ever given motion); checked builds look at them each pass all the same. Plain ints: the
-// table and the ball are only compared by address.
+// table and the ball are only compared by address. Of the movers, the bodies (neither the ball
+// nor a bench figure: the players and the touchline figures) are noted by address too: while its
+// slot still holds it, a body's visit need not ask again for its kind or whether it is the ball
+// (an actor's kind is set as it is made, and a new actor makes the lists again).
 constexpr jint kListed = 64;
+constexpr std::uintptr_t kNoBody = 1;
 struct MotionLists {
     std::uintptr_t actors = 0;
     std::uintptr_t ball = 0;
@@ -485,8 +489,19 @@ struct MotionLists {
     std::uint8_t mover[kListed] = {};
     std::uint8_t watch[kListed] = {};
     std::uint8_t stillOne[kListed] = {};
+    std::uintptr_t body[kListed] = {};
 };
 MotionLists lists;
+
+bool isBody(const Actor* actor, const Actor* ball) {
+    return actor != ball && actor->kind != kBallKind && actor->kind != kBenchKindA && actor->kind != kBenchKindB;
+}
+
+// A mover: its index, and its address when it is a body.
+void listMover(Actor* actor, const std::uint8_t index, const Actor* ball) {
+    lists.body[lists.movers] = isBody(actor, ball) ? reinterpret_cast<std::uintptr_t>(actor) : kNoBody;
+    lists.mover[lists.movers++] = index;
+}
 
 bool onPitchOrFigure(const CPlayer* p) {
     if (p->team != nullptr) {
@@ -511,11 +526,11 @@ void divideActors(runtime::ObjectArray* actors, const jint count, const Actor* b
         auto* const actor = static_cast<Actor*>((*actors)[i]);
         const auto index = static_cast<std::uint8_t>(i);
         if (actor != nullptr && mayMove(actor, ball)) {
-            lists.mover[lists.movers++] = index;
+            listMover(actor, index, ball);
         } else if (actor != nullptr && runtime::instanceOf(actor, runtime::kCPlayer) == 0) {
             lists.stillOne[lists.still++] = index;
         } else if (actor != nullptr && onPitchOrFigure(static_cast<CPlayer*>(actor))) {
-            lists.mover[lists.movers++] = index;
+            listMover(actor, index, ball);
         } else {
             // An empty slot is watched too, in case an actor is stored there.
             lists.watch[lists.watched++] = index;
@@ -532,6 +547,22 @@ bool watchedStand(runtime::Object* const* slots, const Actor* ball) {
         }
     }
     return true;
+}
+
+// A body's visit (as visit, whose answer it gives): a body standing above the ground is passed
+// over, one with motion moved.
+bool visitBody(GameStatics* s, Actor* body, const bool keepOn) {
+#if TARNWICK_CHECKED
+    if (!isBody(body, s->ball)) {
+        runtime::log("moveActors: actor %d, listed as a body, is of kind %d or the ball", body->actorIndex, body->kind);
+        std::abort();
+    }
+#endif
+    if (body->placement != 0 || !hasMotion(body)) {
+        return false;
+    }
+    notePreviousPoint(body);
+    return moveBody(s, body, keepOn);
 }
 
 #if TARNWICK_CHECKED
@@ -575,7 +606,9 @@ bool moveActors() {
     // until a call (which may change anything) hands the rest of the table to the whole pass.
     for (jint k = 0; k < lists.movers; ++k) {
         const jint i = lists.mover[k];
-        if (visit(s, static_cast<Actor*>(slots[i]), ball, keepOn)) {
+        auto* const actor = static_cast<Actor*>(slots[i]);
+        if (reinterpret_cast<std::uintptr_t>(actor) == lists.body[k] ? visitBody(s, actor, keepOn)
+                                                                      : visit(s, actor, ball, keepOn)) {
             if (runtime::exceptionPending()) {
                 return false;
             }

@@ -449,12 +449,14 @@ void checkTickNeeds([[maybe_unused]] const CPlayer* const player) {
 }
 
 // A player's tick within the pass: one whose noted needs name none of the rare steps, on a
-// pitch that takes no marks, has only the possession counters and his action's step to run.
+// pitch that takes no marks (kMarks, the scope's, known for the whole pass), has only the
+// possession counters and his action's step to run.
+template <bool kMarks>
 void tickPitchPlayer(CPlayer* player, const TickScope& scope) {
     if (player->outOfPlay != 0) {
         return;
     }
-    if (player->tickNeeds != 0 || scope.marksPitch || player->team == nullptr) [[unlikely]] {
+    if (kMarks || player->tickNeeds != 0 || player->team == nullptr) [[unlikely]] {
         tickPlayer(player, scope);
         return;
     }
@@ -476,26 +478,36 @@ void updatePlayerTick(CPlayer* player) {
 // registers each saved and restored. Nothing reads touchedBall before the next tick's pass, so
 // each player's is cleared right after his own tick.
 [[gnu::flatten]] bool tickPlayersOnPitch() {
-    constexpr jint kTeams = 2;
     const TickScope scope = tickScope();
     // The two sides and their players' arrays are made once, at start-up: looked up once a tick,
     // not twice a slot.
-    const TeamSquad squads[kTeams] = {TeamSquad(matchTeam(0)), TeamSquad(matchTeam(1))};
-    const jint last[kTeams] = {squads[0].last(), squads[1].last()};
-    for (jint i = CTeam::kOnPitch - 1; i >= 0; --i) {
-        for (jint t = 0; t < kTeams; ++t) {
-            CPlayer* const p = i <= last[t] ? squads[t].player(i) : nullptr;
+    const TeamSquad home(matchTeam(0));
+    const TeamSquad away(matchTeam(1));
+    const jint lastHome = home.last();
+    const jint lastAway = away.last();
+    // Slot by slot, the first side's player before the other's; the two sides are written out
+    // rather than looped over, which spares a turn of the loop a player. Whether the pitch takes
+    // marks is asked once, for the pass.
+    const auto pass = [&]<bool kMarks>() {
+        const auto tick = [&scope](CPlayer* const p) {
             if (p == nullptr) {
-                continue;
+                return true;
             }
-            tickPitchPlayer(p, scope);
+            tickPitchPlayer<kMarks>(p, scope);
             if (runtime::exceptionPending()) {
                 return false;
             }
             p->touchedBall = 0;
+            return true;
+        };
+        for (jint i = CTeam::kOnPitch - 1; i >= 0; --i) {
+            if (!tick(i <= lastHome ? home.player(i) : nullptr) || !tick(i <= lastAway ? away.player(i) : nullptr)) {
+                return false;
+            }
         }
-    }
-    return true;
+        return true;
+    };
+    return scope.marksPitch ? pass.template operator()<true>() : pass.template operator()<false>();
 }
 
 } // namespace game::match

@@ -501,9 +501,9 @@ void CPlayer::stepTowardsTarget() {
         setState(move.pose);
     }
     applyRamp(this, s, standing);
-    const bool facesMotion =
-        orderMode == kWalk || orderMode == kRunOn || orderMode == kCloseDown || orderMode == kSprint;
-    if (s->matchPhase != 0 && facesMotion && (vx != 0 || vy != 0)) {
+    // The phase first: in open play, most steps, the facing is left as it is.
+    if (s->matchPhase != 0 && (vx | vy) != 0 &&
+        (orderMode == kWalk || orderMode == kRunOn || orderMode == kCloseDown || orderMode == kSprint)) {
         const jint d = directionFromVector(vx, vy);
         if (d != direction) {
             direction = d;

@@ -25,7 +25,13 @@ jint rescaleToScreen(jint speed, jint radius);
 // A player's sprint speed: the carrier's (and the receiver's) or the plain one; the run speed
 // when he is tired.
 jint sprintSpeedOf(const CPlayer* p);
-// The turn from direction a to direction b, brought into -3..4.
-jint turnBetween(jint a, jint b);
+// The turn from direction a to direction b, brought into -3..4. Inline: the runs and the turns
+// ask for one every tick.
+constexpr jint turnBetween(const jint a, const jint b) {
+    constexpr jint kDirections = 8;
+    constexpr jint kHalfTurn = 4;
+    const jint t = b - a;
+    return t > kHalfTurn ? t - kDirections : t < 1 - kHalfTurn ? t + kDirections : t;
+}
 
 } // namespace game::match

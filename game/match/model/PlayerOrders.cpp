@@ -12,7 +12,6 @@ namespace game::match {
 
 namespace {
 
-constexpr jint kDirections = 8;
 constexpr jint kDirectionMask = 7;
 constexpr jint kHalfTurn = 4;
 // Orders, their modes and actions.
@@ -92,16 +91,6 @@ bool isFirstAttacker(const CPlayer* p) {
 }
 
 } // namespace
-
-jint turnBetween(const jint a, const jint b) {
-    jint t = b - a;
-    if (t > kHalfTurn) {
-        t -= kDirections;
-    } else if (t < -(kHalfTurn - 1)) {
-        t += kDirections;
-    }
-    return t;
-}
 
 void CPlayer::stop(const jboolean reset) {
     if (reset != 0) {

@@ -318,6 +318,42 @@ TEST_F(ActorMotionTest, ThePassMovesEveryActorSetMovingBetweenPasses) {
     EXPECT_EQ(substitute->y, substituteY + 30);
 }
 
+// A player the pass knows as a body is passed over once hidden, and his slot, given to a bench
+// figure with motion between passes (no actor made in between), is visited as the figure's: its
+// point is noted and it stays where it is.
+TEST_F(ActorMotionTest, ThePassVisitsWhatASlotHoldsNowAsItsKindAsks) {
+    GameStatics* s = statics();
+    CPlayer* const runner = player(0, 3);
+    CPlayer* const hidden = player(0, 4);
+    runner->team = team(0);
+    hidden->team = team(0);
+    auto* const bench = runtime::newObject<match::Actor>();
+    bench->kind = 10;
+    bench->x = 500;
+    bench->vx = 7;
+    match::Actor* const table[] = {ball(), runner, hidden};
+    s->matchActors = runtime::newObjectArray(static_cast<jint>(std::size(table)), runtime::kActor);
+    s->matchActorCount = static_cast<jint>(std::size(table));
+    for (jint i = 0; i < s->matchActorCount; ++i) {
+        (*s->matchActors)[i] = table[i];
+        table[i]->placement = 0;
+        table[i]->x = 1000 * i;
+        table[i]->vx = 10;
+    }
+    s->ballState = match::kBallPlaced;
+    s->matchPhase = 3; // not open play: nobody is put back on the pitch
+    EXPECT_TRUE(match::moveActors());
+    EXPECT_EQ(runner->x, 1010);
+    EXPECT_EQ(hidden->x, 2010);
+    hidden->placement = match::Actor::kPlacementHidden;
+    (*s->matchActors)[1] = bench;
+    EXPECT_TRUE(match::moveActors());
+    EXPECT_EQ(hidden->x, 2010) << "hidden";
+    EXPECT_EQ(bench->x, 500) << "a bench figure stands";
+    EXPECT_EQ(bench->prevX, 500) << "its point noted";
+    EXPECT_EQ(runner->x, 1010) << "out of the table";
+}
+
 TEST_F(ActorMotionTest, AGoalScoresForTheTeamAttackingThatEnd) {
     GameStatics* s = statics();
     s->kickOffTeam = 1; // the kick-off team attacks +x
