@@ -101,10 +101,11 @@ public:
     [[gnu::always_inline]] void removeLowest(const Entry entry) {
         Run& run = m_runs[entry.size];
         --m_smallEntries;
-        // Emptied, the run keeps its slots (its head at its end): nothing is written. Whether it
-        // empties is a coin toss in a heap of many sizes: no branch on it.
+        // Emptied, the run keeps its slots (its head at its end, at the first kAbove slot):
+        // nothing is written. Whether it empties is a coin toss in a heap of many sizes: no
+        // branch on it.
         ++run.head;
-        m_sizes.unsetIf(entry.size, run.head == run.usedStop());
+        m_sizes.unsetIf(entry.size, run.slots[run.head] == kAbove);
     }
     // An upper bound on the size of every entry ordered before entry (0 when there is none).
     std::uint32_t largestSizeBefore(Entry entry) const;
@@ -163,8 +164,6 @@ private:
         // Where the entries end.
         std::size_t stop() const { return slots.empty() ? 0 : slots.size() - kWindow; }
         bool empty() const { return stop() == head; }
-        // stop for a run with entries (whose vector holds the window).
-        std::size_t usedStop() const { return slots.size() - kWindow; }
     };
 
     std::vector<Run> m_runs;                        // per small size

@@ -376,7 +376,7 @@ jint VirtualMemoryManager::freeInside(void* pointer) {
                     m_freeStarts.noteFirstBit(unit);
                 }
                 setSize(fragment, size);
-                addFree(fragment, size);
+                addFreeAt(unit, size);
                 return 1;
             }
             return releaseUsed(fragment, afterStarts != 0 ? after : kNone,
@@ -581,11 +581,17 @@ jint VirtualMemoryManager::splitBound() const {
 }
 
 void VirtualMemoryManager::addFree(const char* fragment, const jint size) {
+    addFreeAt(unitOf(fragment), size);
+}
+
+// Inline: the free without a merge comes here.
+[[gnu::always_inline]] inline void VirtualMemoryManager::addFreeAt(const std::uint32_t unit,
+                                                                   const jint size) {
     // (Without a split fragment its size is 0, below every fragment's.) Chosen without a
     // branch: in a heap of many sizes either way is as likely.
     const jint raised = std::max(m_splitBound, size);
     m_splitBound = size <= splitSize() ? raised : m_splitBound;
-    if (const FreeFragmentIndex::Entry entry{unitsOf(size), unitOf(fragment)}; !m_index.addInline(entry)) {
+    if (const FreeFragmentIndex::Entry entry{unitsOf(size), unit}; !m_index.addInline(entry)) {
         m_index.add(entry);
     }
 }

@@ -518,6 +518,7 @@ private:
 
     // The index: a free fragment enters it, or leaves it (or stops being the split fragment).
     void addFree(const char* fragment, jint size);
+    void addFreeAt(std::uint32_t unit, jint size);
     // True when fragment was the split fragment.
     bool forgetFree(const char* fragment, jint size);
     // A merged free fragment: into the index, or (when it took in the split fragment) the new
