@@ -18,20 +18,14 @@ Iterator lowerBound(const Iterator first, const Iterator last, const std::uint32
         base = base[half] < offset ? base + half : base;
         length -= half;
     }
-    return *base < offset ? base + 1 : base;
+    return base + (*base < offset ? 1 : 0);
 }
 
 } // namespace
 
 void FreeFragmentIndex::reset() {
-    if (m_runs.size() != kSmallSizes) {
-        m_runs.assign(kSmallSizes, {});
-    } else {
-        for (Run& run : m_runs) {
-            run.slots.clear();
-            run.head = 0;
-        }
-    }
+    // Every run without slots or capacity, as addInline expects of a run never used.
+    m_runs = std::vector<Run>(kSmallSizes);
     m_sizes.reset(kSmallSizes);
     m_large.clear();
     m_smallEntries = 0;

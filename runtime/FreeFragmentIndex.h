@@ -21,6 +21,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "runtime/FragmentBitmap.h"
 
 namespace runtime {
@@ -52,18 +56,13 @@ public:
         Run& run = m_runs[entry.size];
         std::vector<std::uint32_t>& slots = run.slots;
         const std::size_t used = slots.size();
-        if (used == 0 || used - run.head > 2 * kWindow || used == slots.capacity()) {
+        // (A run never used has no slots and no capacity: the last test takes it too.)
+        if (used - run.head > 2 * kWindow || used == slots.capacity()) {
             return false;
         }
         // (An empty run, kWindow slots of kAbove, takes its first entry the same way.)
         m_sizes.set(entry.size);
-        // The run's entries below it, counted over the whole window (the slots after the last
-        // entry hold kAbove, above every address).
-        const std::uint32_t* const first = slots.data() + run.head;
-        std::uint32_t below = 0;
-        for (std::uint32_t i = 0; i < kWindow; ++i) {
-            below += first[i] < entry.offset ? 1 : 0;
-        }
+        const std::uint32_t below = countBelow(slots.data() + run.head, entry.offset);
         // Within the capacity: nothing moves. The window from the new entry's place on moves up
         // a slot, the last entry and the kAbove slots with it.
         slots.push_back(kAbove);
@@ -102,10 +101,11 @@ public:
     [[gnu::always_inline]] void removeLowest(const Entry entry) {
         Run& run = m_runs[entry.size];
         --m_smallEntries;
-        // Emptied, the run keeps its slots (its head at its end): nothing is written. Whether it
-        // empties is a coin toss in a heap of many sizes: no branch on it.
+        // Emptied, the run keeps its slots (its head at its end, at the first kAbove slot):
+        // nothing is written. Whether it empties is a coin toss in a heap of many sizes: no
+        // branch on it.
         ++run.head;
-        m_sizes.unsetIf(entry.size, run.head == run.usedStop());
+        m_sizes.unsetIf(entry.size, run.slots[run.head] == kAbove);
     }
     // An upper bound on the size of every entry ordered before entry (0 when there is none).
     std::uint32_t largestSizeBefore(Entry entry) const;
@@ -124,7 +124,33 @@ private:
     // A run's vector ends with this many slots of kAbove after its last entry (a run never used
     // has an empty vector), so that a short run takes an entry with moves of a fixed size.
     static constexpr std::uint32_t kWindow = 16;
-    static constexpr std::uint32_t kAbove = UINT32_MAX;
+    // Above every address also as a signed number, which the window's compares take.
+    static constexpr std::uint32_t kAbove = INT32_MAX;
+
+    // The entries below offset in the window of kWindow slots from first: the run's entries
+    // ascend and the slots after them hold kAbove, so those below are the window's first ones.
+    [[gnu::always_inline]] static std::uint32_t countBelow(const std::uint32_t* const first,
+                                                           const std::uint32_t offset) {
+#if defined(__SSE2__)
+        // Four compares of four slots, packed to one byte a slot: the mask of those below is
+        // a run of ones from bit 0, one more than it a power of two.
+        static_assert(kWindow == 16);
+        const __m128i key = _mm_set1_epi32(static_cast<int>(offset));
+        const auto* const slots = reinterpret_cast<const __m128i*>(first);
+        const __m128i low = _mm_packs_epi32(_mm_cmpgt_epi32(key, _mm_loadu_si128(slots)),
+                                            _mm_cmpgt_epi32(key, _mm_loadu_si128(slots + 1)));
+        const __m128i high = _mm_packs_epi32(_mm_cmpgt_epi32(key, _mm_loadu_si128(slots + 2)),
+                                             _mm_cmpgt_epi32(key, _mm_loadu_si128(slots + 3)));
+        const auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+        return static_cast<std::uint32_t>(__builtin_ctz(mask + 1));
+#else
+        std::uint32_t below = 0;
+        for (std::uint32_t i = 0; i < kWindow; ++i) {
+            below += first[i] < offset ? 1 : 0;
+        }
+        return below;
+#endif
+    }
 
     bool smallestLarge(std::uint32_t minSize, Entry& found) const;
     void giveBackDeadSlots(std::uint32_t size);
@@ -138,8 +164,6 @@ private:
         // Where the entries end.
         std::size_t stop() const { return slots.empty() ? 0 : slots.size() - kWindow; }
         bool empty() const { return stop() == head; }
-        // stop for a run with entries (whose vector holds the window).
-        std::size_t usedStop() const { return slots.size() - kWindow; }
     };
 
     std::vector<Run> m_runs;                        // per small size

@@ -316,19 +316,27 @@ char* VirtualMemoryManager::compact(const jint need) {
 
 jint VirtualMemoryManager::freeInside(void* pointer) {
     // The common case, without a call but the index's, so that it needs no frame of the long
-    // way's size: every cut marked, no bulk free, no stress mode, a used fragment between used
-    // ones whose starts lie within its own bitmap word or the one beside it. The neighbours and
-    // whether they are free come from the bitmaps' words for those units, each read once.
-    // Anything else takes the long way.
-    if (m_cutFrom == m_split && m_bulkDepth <= 0 && detail::gcStressMode == 0) {
-        if (char* const fragment = usedFragmentOf(pointer)) {
-            constexpr std::uint32_t kBits = FragmentBitmap::kWordBits;
-            constexpr std::uint32_t kStride = FragmentBitmap::kStride;
-            const std::uint32_t unit = unitOf(fragment);
-            const std::uint32_t index = unit / kBits;
-            std::uint64_t* const groups = m_starts.rawBits() - kStartsSlot;
-            std::uint64_t* const words = groups + std::size_t{index} * kStride;
-            const std::uint64_t bit = std::uint64_t{1} << (unit % kBits);
+    // way's size: every cut marked, no stress mode, a used fragment between used ones whose
+    // starts lie within its own bitmap word or the one beside it. The neighbours and whether
+    // they are free come from the bitmaps' words for those units, each read once. Anything else
+    // takes the long way.
+    // (The pointer lies inside the heap: below its first header the offset wraps and reads as
+    // beyond it.)
+    const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(pointer) -
+                                  reinterpret_cast<std::uintptr_t>(m_base) -
+                                  static_cast<std::uintptr_t>(m_headerSize);
+    if (m_cutFrom == m_split && detail::gcStressMode == 0 &&
+        offset < static_cast<std::uintptr_t>(m_heapSize) && offset % kAlignment == 0) {
+        constexpr std::uint32_t kBits = FragmentBitmap::kWordBits;
+        constexpr std::uint32_t kStride = FragmentBitmap::kStride;
+        const auto unit = static_cast<std::uint32_t>(offset / kAlignment);
+        const std::uint32_t index = unit / kBits;
+        std::uint64_t* const groups = m_starts.rawBits() - kStartsSlot;
+        std::uint64_t* const words = groups + std::size_t{index} * kStride;
+        const std::uint64_t bit = std::uint64_t{1} << (unit % kBits);
+        // A used fragment starts at the unit.
+        if ((words[kStartsSlot] & ~(words[kFreeStartsSlot] | words[kPendingSlot]) & bit) != 0) {
+            char* const fragment = fragmentAt(unit);
             // Whether the neighbours lie in the unit's word or the one beside it is a coin toss:
             // both words beside it are read (the zero groups stand beside the ends) and chosen
             // between by masks, not branches.
@@ -368,7 +376,7 @@ jint VirtualMemoryManager::freeInside(void* pointer) {
                     m_freeStarts.noteFirstBit(unit);
                 }
                 setSize(fragment, size);
-                addFree(fragment, size);
+                addFreeAt(unit, size);
                 return 1;
             }
             return releaseUsed(fragment, afterStarts != 0 ? after : kNone,
@@ -573,11 +581,17 @@ jint VirtualMemoryManager::splitBound() const {
 }
 
 void VirtualMemoryManager::addFree(const char* fragment, const jint size) {
+    addFreeAt(unitOf(fragment), size);
+}
+
+// Inline: the free without a merge comes here.
+[[gnu::always_inline]] inline void VirtualMemoryManager::addFreeAt(const std::uint32_t unit,
+                                                                   const jint size) {
     // (Without a split fragment its size is 0, below every fragment's.) Chosen without a
     // branch: in a heap of many sizes either way is as likely.
     const jint raised = std::max(m_splitBound, size);
     m_splitBound = size <= splitSize() ? raised : m_splitBound;
-    if (const FreeFragmentIndex::Entry entry{unitsOf(size), unitOf(fragment)}; !m_index.addInline(entry)) {
+    if (const FreeFragmentIndex::Entry entry{unitsOf(size), unit}; !m_index.addInline(entry)) {
         m_index.add(entry);
     }
 }

@@ -153,9 +153,12 @@ public:
         if (!contains(pointer)) {
             return 0;
         }
+        if (m_bulkDepth <= 0) {
+            return freeInside(pointer);
+        }
         // A sweep's frees of used fragments only mark them for the merge at its end: inline.
         // Everything else (a fragment not known as used, stress mode's poison) goes the long way.
-        return deferFree(pointer) ? 1 : freeInside(pointer);
+        return deferFree(pointer) ? 1 : freeSlowly(pointer);
     }
     // free's common case alone, for the sweep: inside a bulk free (outside stress mode), marks
     // the used fragment whose data is at pointer for the merge at the bulk free's end and
@@ -397,8 +400,9 @@ public:
 
     void setCollectHook(CollectHook hook);
     bool contains(const void* pointer) const {
-        const auto* p = static_cast<const char*>(pointer);
-        return p >= m_base && p < m_base + m_heapSize && m_base != nullptr;
+        // Below the base the offset wraps and reads as outside; without a region the size is 0.
+        return reinterpret_cast<std::uintptr_t>(pointer) - reinterpret_cast<std::uintptr_t>(m_base) <
+               static_cast<std::uintptr_t>(m_heapSize);
     }
 
     // Marks the object heap's used fragment whose data is at data as a listed object (allocObject
@@ -480,9 +484,9 @@ private:
                FreeFragmentIndex::keyOf({static_cast<std::uint32_t>(splitSize) / kAlignment, splitUnit}) <
                    FreeFragmentIndex::keyOf(found);
     }
+    // free outside a bulk free, for a pointer inside this heap.
     jint freeInside(void* pointer);
-    // freeInside beyond its common case: for any pointer, and for a used fragment (all cuts
-    // marked, no bulk free, no stress mode).
+    // free beyond its common cases: for any pointer inside this heap.
     [[gnu::noinline]] jint freeSlowly(void* pointer);
     [[gnu::noinline]] jint releaseUsed(char* fragment, std::uint32_t after, std::uint32_t before);
     void setOwnerChecked(void* pointer, void** ownerSlot);
@@ -514,6 +518,7 @@ private:
 
     // The index: a free fragment enters it, or leaves it (or stops being the split fragment).
     void addFree(const char* fragment, jint size);
+    void addFreeAt(std::uint32_t unit, jint size);
     // True when fragment was the split fragment.
     bool forgetFree(const char* fragment, jint size);
     // A merged free fragment: into the index, or (when it took in the split fragment) the new
