@@ -1,14 +1,19 @@
 // The growable object vector.
 #include "runtime/Vector.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
+#include "runtime/Application.h"
 #include "runtime/ClassTable.h"
 #include "runtime/ConstantPool.h"
 #include "runtime/Exceptions.h"
 #include "runtime/LibraryExceptions.h"
 #include "runtime/ObjectManager.h"
 #include "runtime/System.h"
+#include "runtime/VirtualMemoryManager.h"
 
 namespace runtime {
 
@@ -56,8 +61,46 @@ void java_util_Vector::growCapacity(const jint minCapacity) {
     if (newCapacity < minCapacity) {
         newCapacity = minCapacity;
     }
+    // Storage outside the array (beyond what an array keeps inline) passes to the grown array.
+    constexpr jint kInlineElements = kInlineStorageBytes / static_cast<jint>(sizeof(Object*));
+    if (newCapacity > kInlineElements && elementCount > 0 && elementData != nullptr &&
+        elementData->elements != nullptr && !elementData->hasInlineStorage()) {
+        elementData = grownArray(newCapacity);
+        return;
+    }
     // The elements are copied in as the storage is made: only the rest is zeroed.
     elementData = newObjectArrayCopy(elementData, elementCount, newCapacity);
+}
+
+ObjectArray* java_util_Vector::grownArray(const jint newCapacity) {
+    // The object a copy would make, an array whose storage lies outside it, so that objects lie
+    // where they would; it takes the old array's storage over. Nothing else holds the old array
+    // (it is this vector's own), which is left empty.
+    auto* const grown = newObject<ObjectArray>(0);
+    const Application* const application = Application::getInstance();
+    VirtualMemoryManager* const heap = application != nullptr ? application->secondaryHeap : nullptr;
+    const auto newBytes = static_cast<std::size_t>(newCapacity) * sizeof(Object*);
+    // Read after the allocation, which may have collected and moved the storage.
+    ObjectArray* const old = elementData;
+    const std::size_t oldBytes = static_cast<std::size_t>(old->length) * sizeof(Object*);
+    if (heap != nullptr && heap->growInPlace(old->elements, static_cast<jint>(newBytes))) {
+        // Grown where it lies: nothing is copied, and only the added slots are cleared.
+        grown->elements = old->elements;
+        registerBufferOwner(&grown->elements);
+        std::memset(static_cast<char*>(grown->elements) + oldBytes, 0, newBytes - oldBytes);
+    } else {
+        const std::size_t copied = std::min(oldBytes, static_cast<std::size_t>(elementCount) * sizeof(Object*));
+        grown->elements = allocateZeroedBuffer(newBytes, copied);
+        registerBufferOwner(&grown->elements);
+        // Nothing allocates from here on: the old storage's address is read now, and it goes
+        // back at once instead of with the old array.
+        std::memcpy(grown->elements, old->elements, copied);
+        zrl_free(old->elements);
+    }
+    old->elements = nullptr;
+    old->length = 0;
+    grown->length = newCapacity;
+    return grown;
 }
 
 void java_util_Vector::raiseIndexOutOfBounds(const jint index) {

@@ -58,6 +58,9 @@ struct java_util_Vector : Object {
 
     jint capacity() const { return elementData != nullptr ? elementData->length : 0; }
 
+    // growCapacity for storage outside the array: a new array of newCapacity takes the storage
+    // over, grown in place where its heap allows, else copied into new storage.
+    ObjectArray* grownArray(jint newCapacity);
     // addElement when the array is full (or missing): grows it first.
     [[gnu::noinline]] void addElementGrowing(Object* obj);
     // Raises ArrayIndexOutOfBoundsException for index.

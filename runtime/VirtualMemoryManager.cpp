@@ -152,6 +152,39 @@ void VirtualMemoryManager::destroy() {
     m_index.clear();
 }
 
+bool VirtualMemoryManager::growInPlace(void* pointer, const jint n) {
+    if (m_base == nullptr || n < 0 || n > m_heapSize) {
+        return false;
+    }
+    materializeCuts();
+    char* const fragment = usedFragmentOf(pointer);
+    if (fragment == nullptr || m_cutLimit == nullptr) {
+        return false;
+    }
+    const jint size = -sizeOf(fragment);
+    if (fragment + size != m_split) {
+        return false;
+    }
+    const jint grown = plainNeed(n) - size;
+    if (grown <= 0) {
+        return true;
+    }
+    // The split fragment gives its first bytes: its start moves up, as a cut from it would.
+    if (m_split + grown >= m_cutLimit) {
+        return false;
+    }
+    char* const rest = m_split + grown;
+    m_starts.move(unitOf(m_split), unitOf(rest));
+    m_freeStarts.move(unitOf(m_split), unitOf(rest));
+    setSize(fragment, -(size + grown));
+    m_split = rest;
+    m_cutFrom = rest;
+    m_heapUsed += grown;
+    m_peakUsed = std::max(m_peakUsed, m_heapUsed);
+    refreshCutRoom();
+    return true;
+}
+
 void VirtualMemoryManager::setCollectHook(CollectHook hook) {
     m_collectHook = std::move(hook);
 }

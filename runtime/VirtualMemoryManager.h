@@ -368,6 +368,11 @@ public:
         }
         setOwnerChecked(pointer, ownerSlot);
     }
+    // Grows the used fragment whose data is at pointer, where it lies, to hold n bytes: only when
+    // the split fragment follows it and keeps what a cut must leave of it (so never in stress
+    // mode or while frees are pending). True when it holds n bytes now; its bytes stay, the added
+    // ones are not zeroed, and its owner is the one it had.
+    bool growInPlace(void* pointer, jint n);
     // Gives the region back (to a later heap of the same size).
     void destroy();
 

@@ -9,10 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/Collector.h"
 #include "runtime/Exceptions.h"
 #include "runtime/LibraryExceptions.h"
 #include "runtime/NumberWrappers.h"
 #include "runtime/ObjectManager.h"
+#include "runtime/VirtualMemoryManager.h"
 #include "tests/runtime/SamplePoolFixture.h"
 
 namespace runtime {
@@ -87,6 +89,49 @@ TEST_F(VectorTest, GrownStorageHoldsTheElementsAndNullsTheRest) {
     EXPECT_EQ(valuesOf(vector), values);
     for (jint i = vector->size(); i < vector->capacity(); ++i) {
         EXPECT_EQ((*vector->elementData)[i], nullptr) << "slot " << i;
+    }
+}
+
+// Storage outside the array passes to the grown array: grown where it lies when the heap's cut
+// room follows it (never in stress mode), else copied into new storage while the old goes back at
+// once. Either way the old array is left empty, the added slots are null although the bytes they
+// took had held other data, and the heap stays whole.
+TEST_F(VectorTest, GrownStoragePassesToTheNewArrayInPlaceOrCopied) {
+    for (const bool blocked : {false, true}) {
+        std::vector<jint> values(160);
+        std::iota(values.begin(), values.end(), 0);
+        auto* vector = vectorOf(values);
+        ASSERT_EQ(vector->capacity(), 160);
+        VirtualMemoryManager* const heap = application.secondaryHeap;
+        // The bytes after the storage are left dirty; a buffer kept right after it blocks it.
+        constexpr jint kDirtyBytes = 4096;
+        void* const dirty = zrl_malloc(kDirtyBytes);
+        std::memset(dirty, 0xAB, kDirtyBytes);
+        zrl_free(dirty);
+        void* const blocker = blocked ? zrl_malloc(8) : nullptr;
+        ObjectArray* const old = vector->elementData;
+        const void* const storage = old->elements;
+        const jint usedBefore = heap->used();
+        for (jint i = 160; i < 300; ++i) {
+            values.push_back(i);
+            vector->addElement(integer(i));
+        }
+        ASSERT_EQ(vector->capacity(), 320) << blocked;
+        EXPECT_EQ(valuesOf(vector), values) << blocked;
+        for (jint i = vector->size(); i < vector->capacity(); ++i) {
+            EXPECT_EQ((*vector->elementData)[i], nullptr) << blocked << " slot " << i;
+        }
+        EXPECT_EQ(old->length, 0) << blocked;
+        EXPECT_EQ(old->elements, nullptr) << blocked;
+        if (!gcStress()) {
+            EXPECT_EQ(vector->elementData->elements == storage, !blocked);
+            // Grown by the added slots alone: the old storage is not kept beside the new.
+            EXPECT_EQ(heap->used() - usedBefore, 160 * static_cast<jint>(sizeof(Object*))) << blocked;
+        }
+        EXPECT_TRUE(heap->checkInvariants()) << blocked;
+        if (blocker != nullptr) {
+            zrl_free(blocker);
+        }
     }
 }
 
