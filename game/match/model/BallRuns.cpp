@@ -68,7 +68,7 @@ constexpr jint kArrivalMargin = 256;
 // stepsToReach takes several steps at once only below these sizes, with this margin.
 constexpr jint kJumpStepBound = 1 << 20;
 constexpr jint kJumpDistanceBound = 1 << 28;
-constexpr jint kJumpMargin = 4;
+constexpr jint kJumpMargin8 = 18;
 // RunReachBound holds for these speeds only (a positive least pitch length; no product wraps).
 constexpr jint kBoundSlowest = 16;
 constexpr jint kBoundFastest = 1023;
@@ -458,11 +458,15 @@ jint stepsToReach(const jint speed, const jint x0, const jint y0, const jint x1,
     // A run that has not arrived within the planned path's length is out of it; a run without
     // speed or direction would never arrive.
     const jint most = std::min(limit, kRunLimit);
-    // The octagonal length is within 7/8 below and 5/4 above a true norm's, so j steps of length
-    // d bring the distance down by at most j * (d + 1) + 3: runs of steps that cannot arrive are
-    // taken at once (small values only, where nothing wraps), the last few one by one.
-    const bool jumps = std::max(core::detail::javaAbs(vx), core::detail::javaAbs(vy)) < kJumpStepBound;
-    const jint d = core::approxDistance(vx, vy) + 1;
+    // approxDistance lies within 7/8 below and 5/4 above the exact octagonal norm max + 3/8 min, a
+    // norm; a step moves that norm by at most the step's own, stepNorm8 / 8. So k steps leave an
+    // approxDistance of at least left - k * stepNorm8 / 8 - 17/8, above r for every k with
+    // k * stepNorm8 <= 8 * (left - r) - 18: those points cannot arrive, and the walk goes on from the
+    // first one that may (small values only, where nothing wraps).
+    const jint ax = core::detail::javaAbs(vx);
+    const jint ay = core::detail::javaAbs(vy);
+    const bool jumps = std::max(ax, ay) < kJumpStepBound;
+    const jlong stepNorm8 = 8 * jlong{std::max(ax, ay)} + 3 * jlong{std::min(ax, ay)};
     for (;;) {
         const jint dx = x1 - x;
         const jint dy = y1 - y;
@@ -471,10 +475,11 @@ jint stepsToReach(const jint speed, const jint x0, const jint y0, const jint x1,
             return n;
         }
         jint j = 1;
-        const jlong over = static_cast<jlong>(left) - r - kJumpMargin;
-        if (jumps && over > 2 * d &&
-            std::max(core::detail::javaAbs(dx), core::detail::javaAbs(dy)) < kJumpDistanceBound) {
-            j = static_cast<jint>(std::min<jlong>(over / d, most - n));
+        if (jumps && std::max(core::detail::javaAbs(dx), core::detail::javaAbs(dy)) < kJumpDistanceBound) {
+            const jlong spare = 8 * (static_cast<jlong>(left) - r) - kJumpMargin8;
+            // Standing still, the distance never changes: no point up to the last can arrive.
+            const jlong skipped = stepNorm8 == 0 ? most - n : spare >= stepNorm8 ? spare / stepNorm8 : 0;
+            j = static_cast<jint>(std::min<jlong>(skipped + 1, most - n));
         }
         x += vx * j;
         y += vy * j;
