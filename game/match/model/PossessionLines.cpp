@@ -150,6 +150,8 @@ void updateLines(const Actor* ball) {
         }
     };
     static_assert(BallOffsets::kLanes >= kTeams * CTeam::kOnPitch);
+    // Both full teams fill all but the last two lanes.
+    view.clearLastBlock();
     for (jint t = 0; t < kTeams; ++t) {
         CTeam* const own = matchTeam(t);
         if (own == nullptr) {
@@ -178,7 +180,9 @@ void updateLines(const Actor* ball) {
             opponent->offsideLineCell = opponent->toCell(opponent->sideFlag != 0 ? ahead : behind);
         }
     }
-    view.clearFrom(n);
+    if (n < BallOffsets::kLastBlock) {
+        view.clearFrom(n);
+    }
     view.measure();
     for (jint i = 0; i < n; ++i) {
         CPlayer* const p = seen[i];
