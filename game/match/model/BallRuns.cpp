@@ -3,6 +3,8 @@
 #include "game/match/model/BallRuns.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
@@ -12,6 +14,8 @@
 #include "game/match/Geometry.h"
 #include "game/match/model/Ball.h"
 #include "game/match/model/Possession.h"
+#include "game/match/model/WideLanes.h"
+#include "runtime/Log.h"
 
 namespace game::match {
 
@@ -64,7 +68,7 @@ constexpr jint kArrivalMargin = 256;
 // stepsToReach takes several steps at once only below these sizes, with this margin.
 constexpr jint kJumpStepBound = 1 << 20;
 constexpr jint kJumpDistanceBound = 1 << 28;
-constexpr jint kJumpMargin = 4;
+constexpr jint kJumpMargin8 = 18;
 // RunReachBound holds for these speeds only (a positive least pitch length; no product wraps).
 constexpr jint kBoundSlowest = 16;
 constexpr jint kBoundFastest = 1023;
@@ -164,6 +168,80 @@ private:
 };
 FlightEnd flightEnd;
 
+// The first path entry from j up to countEnd - 1 that a ground ball's runner at (atX, atY) is not
+// turned away from, else countEnd: one too far off to measure safely, or one the bound does not
+// rule out, with `allowed` the distance it allows at j, growing by `stride` an entry.
+struct GroundWalk {
+    const jint* xs;
+    const jint* ys;
+    jint atX, atY, nearest, stride;
+};
+
+jint firstInReachNarrow(const GroundWalk& w, jint j, const jint countEnd, jint allowed) {
+    constexpr jint kSize = RunReachBound::kSizeLimit;
+    for (; j < countEnd; ++j, allowed += w.stride) {
+        const jint dx = w.xs[j] - w.atX;
+        const jint dy = w.ys[j] - w.atY;
+        if (dx <= -kSize || dx >= kSize || dy <= -kSize || dy >= kSize) {
+            break;
+        }
+        const jint n = core::approxDistance(dx, dy);
+        if (n < w.nearest || n <= allowed) {
+            break;
+        }
+    }
+    return j;
+}
+
+#if TARNWICK_WIDE_LANES
+// firstInReachNarrow eight entries at a time with AVX2, the lanes past countEnd neither read nor
+// counted; the tests of a lane are those of the loop, wrapping alike, and the first lane that
+// ends the loop gives the answer.
+[[gnu::target("avx2")]] jint firstInReachWide(const GroundWalk& w, jint j, const jint countEnd, const jint allowed) {
+    constexpr jint kSize = RunReachBound::kSizeLimit;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i atX = _mm256_set1_epi32(w.atX);
+    const __m256i atY = _mm256_set1_epi32(w.atY);
+    const __m256i nearest = _mm256_set1_epi32(w.nearest);
+    const __m256i above = _mm256_set1_epi32(kSize - 1);
+    const __m256i below = _mm256_set1_epi32(-kSize + 1);
+    const __m256i blockStride = _mm256_set1_epi32(8 * w.stride);
+    __m256i bound = _mm256_add_epi32(_mm256_set1_epi32(allowed), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(w.stride)));
+    for (; j < countEnd; j += 8, bound = _mm256_add_epi32(bound, blockStride)) {
+        const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(countEnd - j), lanes);
+        const __m256i dx = _mm256_sub_epi32(_mm256_maskload_epi32(w.xs + j, inside), atX);
+        const __m256i dy = _mm256_sub_epi32(_mm256_maskload_epi32(w.ys + j, inside), atY);
+        const __m256i far = _mm256_or_si256(
+            _mm256_or_si256(_mm256_cmpgt_epi32(dx, above), _mm256_cmpgt_epi32(below, dx)),
+            _mm256_or_si256(_mm256_cmpgt_epi32(dy, above), _mm256_cmpgt_epi32(below, dy)));
+        const __m256i n = octagonalNorm8(_mm256_abs_epi32(dx), _mm256_abs_epi32(dy));
+        // Turned away: at least nearest and beyond the bound; every other lane ends the walk.
+        const __m256i away = _mm256_andnot_si256(_mm256_cmpgt_epi32(nearest, n), _mm256_cmpgt_epi32(n, bound));
+        const __m256i ends = _mm256_and_si256(inside, _mm256_or_si256(far, _mm256_xor_si256(away, _mm256_set1_epi32(-1))));
+        if (const auto mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(ends))); mask != 0) {
+            return j + std::countr_zero(mask);
+        }
+    }
+    return countEnd;
+}
+#endif
+
+jint firstInReach(const GroundWalk& w, const jint j, const jint countEnd, const jint allowed) {
+#if TARNWICK_WIDE_LANES
+    if (hasWideLanes()) {
+        const jint found = firstInReachWide(w, j, countEnd, allowed);
+#if TARNWICK_CHECKED
+        if (const jint narrow = firstInReachNarrow(w, j, countEnd, allowed); narrow != found) {
+            runtime::log("interceptBallPath: the wide walk stops at entry %d, the narrow one at %d", found, narrow);
+            std::abort();
+        }
+#endif
+        return found;
+    }
+#endif
+    return firstInReachNarrow(w, j, countEnd, allowed);
+}
+
 // interceptBallPath's walk over the path entries first..stop - 1 for a runner at (x, y): the
 // entries it need not count are passed over here, in a loop without calls, so that only the
 // few it counts pay for a call.
@@ -218,27 +296,11 @@ struct EntryScan {
             asked = j;
             return j;
         }
-        const jint* const xs = px.data();
-        const jint* const ys = py.data();
-        const jint atX = x;
-        const jint atY = y;
-        const jint nearest = reach.nearest;
-        const jint stride = reach.stride;
-        // The bound's count runs from 1 at `first`; past kLongestCount it turns nothing away.
+        // The bound's count runs from 1 at `first`; past kLongestCount it turns nothing away. The
+        // element storage is held: nothing here allocates.
         const jint countEnd = std::min(end, first + RunReachBound::kLongestCount);
-        constexpr jint kSize = RunReachBound::kSizeLimit;
-        jint allowed = reach.reach + (j - first) * stride;
-        for (; j < countEnd; ++j, allowed += stride) {
-            const jint dx = xs[j] - atX;
-            const jint dy = ys[j] - atY;
-            if (dx <= -kSize || dx >= kSize || dy <= -kSize || dy >= kSize) {
-                break;
-            }
-            const jint n = core::approxDistance(dx, dy);
-            if (n < nearest || n <= allowed) {
-                break;
-            }
-        }
+        const GroundWalk walk{px.data(), py.data(), x, y, reach.nearest, reach.stride};
+        j = firstInReach(walk, j, countEnd, reach.reach + (j - first) * reach.stride);
         asked = j < end ? j : end - 1;
         return j;
     }
@@ -396,11 +458,15 @@ jint stepsToReach(const jint speed, const jint x0, const jint y0, const jint x1,
     // A run that has not arrived within the planned path's length is out of it; a run without
     // speed or direction would never arrive.
     const jint most = std::min(limit, kRunLimit);
-    // The octagonal length is within 7/8 below and 5/4 above a true norm's, so j steps of length
-    // d bring the distance down by at most j * (d + 1) + 3: runs of steps that cannot arrive are
-    // taken at once (small values only, where nothing wraps), the last few one by one.
-    const bool jumps = std::max(core::detail::javaAbs(vx), core::detail::javaAbs(vy)) < kJumpStepBound;
-    const jint d = core::approxDistance(vx, vy) + 1;
+    // approxDistance lies within 7/8 below and 5/4 above the exact octagonal norm max + 3/8 min, a
+    // norm; a step moves that norm by at most the step's own, stepNorm8 / 8. So k steps leave an
+    // approxDistance of at least left - k * stepNorm8 / 8 - 17/8, above r for every k with
+    // k * stepNorm8 <= 8 * (left - r) - 18: those points cannot arrive, and the walk goes on from the
+    // first one that may (small values only, where nothing wraps).
+    const jint ax = core::detail::javaAbs(vx);
+    const jint ay = core::detail::javaAbs(vy);
+    const bool jumps = std::max(ax, ay) < kJumpStepBound;
+    const jlong stepNorm8 = 8 * jlong{std::max(ax, ay)} + 3 * jlong{std::min(ax, ay)};
     for (;;) {
         const jint dx = x1 - x;
         const jint dy = y1 - y;
@@ -409,10 +475,11 @@ jint stepsToReach(const jint speed, const jint x0, const jint y0, const jint x1,
             return n;
         }
         jint j = 1;
-        const jlong over = static_cast<jlong>(left) - r - kJumpMargin;
-        if (jumps && over > 2 * d &&
-            std::max(core::detail::javaAbs(dx), core::detail::javaAbs(dy)) < kJumpDistanceBound) {
-            j = static_cast<jint>(std::min<jlong>(over / d, most - n));
+        if (jumps && std::max(core::detail::javaAbs(dx), core::detail::javaAbs(dy)) < kJumpDistanceBound) {
+            const jlong spare = 8 * (static_cast<jlong>(left) - r) - kJumpMargin8;
+            // Standing still, the distance never changes: no point up to the last can arrive.
+            const jlong skipped = stepNorm8 == 0 ? most - n : spare >= stepNorm8 ? spare / stepNorm8 : 0;
+            j = static_cast<jint>(std::min<jlong>(skipped + 1, most - n));
         }
         x += vx * j;
         y += vy * j;

@@ -136,20 +136,21 @@ void updateLines(const Actor* ball) {
         seen[n] = p;
         ++n;
     };
-    // The deepest both ways of the outfield up to slot last - 1, the side's direction chosen after
-    // the loop: fewer tests a player.
-    const auto outfield = [&](const runtime::ObjectArray& squad, const jint last, jint& ahead, jint& behind) {
+    // The deepest of the outfield up to slot last - 1 towards +x (ahead) or -x, the side chosen
+    // before the loop: one test a player.
+    const auto outfield = [&]<bool ahead>(const runtime::ObjectArray& squad, const jint last, jint& line) {
         for (jint i = CPlayer::kKeeperSlot + 1; i < last; ++i) {
             CPlayer* const p = static_cast<CPlayer*>(squad[i]);
             if (p == nullptr || p->outOfPlay != 0) {
                 continue;
             }
-            ahead = std::max<jint>(ahead, p->x);
-            behind = std::min<jint>(behind, p->x);
+            line = ahead ? std::max<jint>(line, p->x) : std::min<jint>(line, p->x);
             see(p);
         }
     };
     static_assert(BallOffsets::kLanes >= kTeams * CTeam::kOnPitch);
+    // Both full teams fill all but the last two lanes.
+    view.clearLastBlock();
     for (jint t = 0; t < kTeams; ++t) {
         CTeam* const own = matchTeam(t);
         if (own == nullptr) {
@@ -166,19 +167,31 @@ void updateLines(const Actor* ball) {
                 see(keeper);
             }
         }
-        jint ahead = bx;
-        jint behind = bx;
+        // The line is drawn for the opponents, towards the side they attack.
+        CTeam* const opponent = own->opponent;
+        const bool ahead = opponent != nullptr && opponent->sideFlag != 0;
+        jint line = bx;
         // A full squad, the usual one, walks a fixed count: no test of the end a player.
         if (last == CTeam::kOnPitch) {
-            outfield(*squad, CTeam::kOnPitch, ahead, behind);
+            if (ahead) {
+                outfield.template operator()<true>(*squad, CTeam::kOnPitch, line);
+            } else {
+                outfield.template operator()<false>(*squad, CTeam::kOnPitch, line);
+            }
         } else if (last > 0) {
-            outfield(*squad, last, ahead, behind);
+            if (ahead) {
+                outfield.template operator()<true>(*squad, last, line);
+            } else {
+                outfield.template operator()<false>(*squad, last, line);
+            }
         }
-        if (CTeam* const opponent = own->opponent; opponent != nullptr) {
-            opponent->offsideLineCell = opponent->toCell(opponent->sideFlag != 0 ? ahead : behind);
+        if (opponent != nullptr) {
+            opponent->offsideLineCell = opponent->toCell(line);
         }
     }
-    view.clearFrom(n);
+    if (n < BallOffsets::kLastBlock) {
+        view.clearFrom(n);
+    }
     view.measure();
     for (jint i = 0; i < n; ++i) {
         CPlayer* const p = seen[i];

@@ -28,6 +28,15 @@ struct BallOffsets {
             dy[i] = 0;
         }
     }
+    // The last block of eight lanes holds the zero move, in fixed-size stores: taken before a fill
+    // of at least kLanes - 8 lanes, which then needs no clear of the few lanes it leaves.
+    static constexpr jint kLastBlock = kLanes - 8;
+    void clearLastBlock() {
+        for (jint i = kLastBlock; i < kLanes; ++i) {
+            dx[i] = 0;
+            dy[i] = 0;
+        }
+    }
     // Measures every lane: eight lanes at a time where the processor has AVX2, else as
     // measureNarrow.
     void measure();
