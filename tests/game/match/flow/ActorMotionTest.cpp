@@ -329,7 +329,7 @@ TEST_F(ActorMotionTest, ThePassVisitsWhatASlotHoldsNowAsItsKindAsks) {
     hidden->team = team(0);
     auto* const bench = runtime::newObject<match::Actor>();
     bench->kind = 10;
-    bench->x = 500;
+    bench->setX(500);
     bench->vx = 7;
     match::Actor* const table[] = {ball(), runner, hidden};
     s->matchActors = runtime::newObjectArray(static_cast<jint>(std::size(table)), runtime::kActor);
@@ -337,7 +337,7 @@ TEST_F(ActorMotionTest, ThePassVisitsWhatASlotHoldsNowAsItsKindAsks) {
     for (jint i = 0; i < s->matchActorCount; ++i) {
         (*s->matchActors)[i] = table[i];
         table[i]->placement = 0;
-        table[i]->x = 1000 * i;
+        table[i]->setX(1000 * i);
         table[i]->vx = 10;
     }
     s->ballState = match::kBallPlaced;
