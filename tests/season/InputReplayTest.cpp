@@ -33,13 +33,7 @@ using profile::InputRecording;
 constexpr std::uint32_t kReplaySeed = 4242;
 constexpr jint kReplayTeam = 3;
 constexpr jint kPreMatchMenu = 256;
-constexpr bool kSanitizedReplay =
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-    true;
-#else
-    false;
-#endif
-constexpr std::uint64_t kReplayDays = kSanitizedReplay ? 1 : 3;
+constexpr std::uint64_t kReplayDays = testing_support::kSanitizedBuild ? 1 : 3;
 
 // The back buffer's hash, as a recording's last frame holds it.
 std::uint64_t backBufferHash(HostHarness& harness) {

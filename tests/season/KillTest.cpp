@@ -88,9 +88,9 @@ std::string quickCheck(const std::filesystem::path& database) {
 }
 
 TEST(KillTest, AKilledSeasonLeavesOneWholeSaveOfTheUninterruptedRun) {
-#ifndef NDEBUG
-    GTEST_SKIP() << "the optimised build runs it";
-#endif
+    if (testing_support::kSanitizedBuild) {
+        GTEST_SKIP() << "the optimised build runs it";
+    }
     TARNWICK_UNSTRESSED_CASE();
     const int rounds = environmentNumber("TARNWICK_KILL_ROUNDS", 20);
     const int days = environmentNumber("TARNWICK_KILL_DAYS", 10);

@@ -1,6 +1,8 @@
-// The size of a randomized or exhaustive case for the build it runs in. The optimised run takes
-// the full size; a step costs 10-30 times more under the sanitizers (or unoptimised), and
-// collecting at every allocation costs 10-100 times more again. Each case names its three sizes
+// The size of a randomized or exhaustive case for the build it runs in. The optimised tree's run
+// takes the full size; a step costs 10-30 times more in a checked tree (the sanitizers', or a Debug
+// build), and collecting at every allocation costs 10-100 times more again. The tree is the build's
+// TARNWICK_CHECKED, not the compiler's optimisation level: the optimised tree compiles its test
+// code unoptimised, and its cases still run their full sizes. Each case names its three sizes
 // where it declares them, and records the one it ran, under that name, as a property of its report.
 //
 // The sanitizer tree runs most programs once, collecting at every allocation: there a case still
@@ -24,12 +26,12 @@ struct CaseSize {
     int stressed;  // of the checked steps, the part that runs collecting at every allocation
 };
 
-inline bool optimisedBuild() {
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
-    return true;
-#else
-    return false;
+#ifndef TARNWICK_CHECKED
+#error "the build defines TARNWICK_CHECKED (1 in a checked tree, 0 in the optimised one)"
 #endif
+
+inline bool optimisedBuild() {
+    return !TARNWICK_CHECKED;
 }
 
 inline int sizeForThisBuild(const char* name, const CaseSize& size) {

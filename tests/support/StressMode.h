@@ -13,14 +13,12 @@
 
 namespace testing_support {
 
-// The build the sanitizers check (with and without the stress mode): long cases play a shorter
-// stretch there.
-constexpr bool kSanitizedBuild =
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-    true;
-#else
-    false;
+// The build the sanitizers check (with and without the stress mode), or any other checked tree
+// (the build's TARNWICK_CHECKED): long cases play a shorter stretch there.
+#ifndef TARNWICK_CHECKED
+#error "the build defines TARNWICK_CHECKED (1 in a checked tree, 0 in the optimised one)"
 #endif
+constexpr bool kSanitizedBuild = TARNWICK_CHECKED;
 
 } // namespace testing_support
 
