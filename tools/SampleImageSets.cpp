@@ -2,6 +2,8 @@
 #include "tools/SampleImageSets.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -31,196 +33,244 @@ const std::vector<std::uint32_t> kIconPalette = {
 enum Ink { kClear = 0, kOutline, kWhite, kGreen, kRed, kYellow, kBlue, kGrey };
 
 // The pitch's tile sets (menu pack entries 0 and 1): the grass of layer 0, and the markings of
-// layers 1-3, 16 x 16 pixels a tile. Layer 0 stripes the grass in bands of 8 rows; layer 1 draws
-// the touchlines, goal lines, halfway line, centre circle and penalty boxes; layer 2 (and the
-// fourth layer, which reads layer 2's maps) the two goals.
+// layer 1, 16 x 16 pixels a tile. The markings are the pitch as the match engine projects it
+// onto the pitch image: one pitch unit of x moves the image (384, -128) / 65536 pixels, one of y
+// (420, 139) / 65536, the centre spot at (1392, 879). They are drawn whole and cut into tiles,
+// identical tiles shared. Layer 2 (and the fourth layer, which reads layer 2's maps) stays empty:
+// the goals are the net actors' pictures, which stand on the goal lines.
 constexpr int kTile = 16;
 constexpr int kGrassTileEntry = 0;
-constexpr int kMarkingTileEntry = 1;
 constexpr int kGrassTilesPerRow = 2;
-constexpr int kMarkingTilesPerRow = 4;
-constexpr int kMarkingTiles = 32;
 constexpr int kGrassTileA = 0;
 constexpr int kGrassTileB = 1;
-constexpr int kStripeRows = 8;
-// Marking tiles; a line runs through the tile's middle, two pixels wide.
-constexpr int kLineAcross = 0;  // horizontal line
-constexpr int kLineDown = 1;    // vertical line
-constexpr int kCorner = 2;      // lines to the right and down (mirrored for the other corners)
-constexpr int kTeeDown = 3;     // horizontal line with a line down (mirrored upside down: up)
-constexpr int kTeeRight = 4;    // vertical line with a line to the right (mirrored: to the left)
-constexpr int kSpot = 5;        // the centre and penalty spots
-constexpr int kGoalNet = 6;     // the goal's net
-constexpr int kCircleFirst = 7; // 5 x 5 tiles of the centre circle, row by row
-constexpr int kCircleTiles = 5;
-constexpr int kCircleRadius = 36;
-// Flip values of the flip map: 1 mirrors left-right, 2 top-bottom, 3 both.
-constexpr int kFlipAcross = 1;
-constexpr int kFlipUpDown = 2;
-constexpr int kFlipBoth = 3;
-constexpr int kPitchLeft = 10;
-constexpr int kPitchRight = kPitchColumns - 11;
-constexpr int kPitchTop = 6;
-constexpr int kPitchBottom = kPitchRows - 7;
-constexpr int kHalfway = kPitchColumns / 2;
-constexpr int kCentreRow = 44;
-constexpr int kBoxDepth = 16;
-constexpr int kBoxHalfHeight = 16;
-constexpr int kGoalHalfHeight = 3;
-constexpr int kGoalDepth = 2;
+constexpr int kMarkingTilesPerRow = kPitchMarkingTilesPerRow;
 constexpr int kLineLayer = 1;
-constexpr int kGoalLayer = 2;
+constexpr int kArtWidth = kPitchColumns * kTile;
+constexpr int kArtHeight = kPitchRows * kTile;
+
+// The projection (the engine's, in exact arithmetic) and the pitch's sizes in pitch units, as
+// the match engine plays them: 2575 units a metre.
+constexpr double kProjectXX = 384.0 / 65536;
+constexpr double kProjectXY = -128.0 / 65536;
+constexpr double kProjectYX = 420.0 / 65536;
+constexpr double kProjectYY = 139.0 / 65536;
+constexpr double kCentreSpotX = 1392;
+constexpr double kCentreSpotY = 879;
+constexpr int kGoalLineX = 135168;
+constexpr int kTouchLineY = 86016;
+constexpr int kPenaltyLineX = 91648;
+constexpr int kPenaltyHalfWidth = 48384;
+constexpr int kGoalAreaLineX = 121856;
+constexpr int kGoalAreaHalfWidth = 17408;
+constexpr int kPenaltySpotX = 106496;
+constexpr int kCircleRadius = 23552;
+constexpr int kCornerArcRadius = 2560;
+// Chalk covers the pixels whose centre lies within this many pixels of a line: lines two pixels
+// wide, spots a little wider.
+constexpr double kLineHalfWidth = 1.0;
+constexpr double kSpotRadius = 2.6;
+// Grass stripes: bands across the pitch, parallel to the goal lines, whole tiles.
+constexpr int kStripeWidth = 2 * kGoalLineX / 14;
 
 // The grass's colours: two greens and a darker speck of each.
 const std::vector<std::uint32_t> kGrassPalette = {0xFF3C8C3C, 0xFF347E34, 0xFF2F742F, 0xFF2A6A2A};
-// The markings' colours: transparent, white, the net's grey.
-const std::vector<std::uint32_t> kMarkingPalette = {0x00000000, 0xFFF4F4F0, 0xFFB4B4BC, 0xFF646470};
-enum MarkingInk { kNoInk = 0, kChalk, kNetLight, kNetDark };
+// The markings' colours: transparent, white.
+const std::vector<std::uint32_t> kMarkingPalette = {0x00000000, 0xFFF4F4F0};
+enum MarkingInk { kNoInk = 0, kChalk };
 
-// A tile map cell and its flip value.
-struct PitchCell {
-    int tile = kPitchEmptyTile;
-    int flip = 0;
+struct ImagePoint {
+    double x;
+    double y;
 };
 
-// The cells of layer (0-2) of the sample pitch.
-std::vector<PitchCell> samplePitchCells(const int layer) {
-    std::vector<PitchCell> cells(static_cast<std::size_t>(kPitchColumns) * kPitchRows);
-    const auto put = [&](const int column, const int row, const int tile, const int flip = 0) {
-        cells[static_cast<std::size_t>(row) * kPitchColumns + column] = {tile, flip};
-    };
-    if (layer == 0) {
-        for (int row = 0; row < kPitchRows; ++row) {
-            for (int column = 0; column < kPitchColumns; ++column) {
-                put(column, row, (row / kStripeRows) % 2 == 0 ? kGrassTileA : kGrassTileB);
-            }
-        }
-        return cells;
-    }
-    if (layer == kGoalLayer) {
-        for (int row = kCentreRow - kGoalHalfHeight; row <= kCentreRow + kGoalHalfHeight; ++row) {
-            for (int d = 1; d <= kGoalDepth; ++d) {
-                put(kPitchLeft - d, row, kGoalNet, kFlipAcross);
-                put(kPitchRight + d, row, kGoalNet);
-            }
-        }
-        return cells;
-    }
-    if (layer != kLineLayer) {
-        return cells;
-    }
-    for (int column = kPitchLeft + 1; column < kPitchRight; ++column) {
-        put(column, kPitchTop, kLineAcross);
-        put(column, kPitchBottom, kLineAcross);
-    }
-    for (int row = kPitchTop + 1; row < kPitchBottom; ++row) {
-        put(kPitchLeft, row, kLineDown);
-        put(kPitchRight, row, kLineDown);
-        put(kHalfway, row, kLineDown);
-    }
-    put(kPitchLeft, kPitchTop, kCorner);
-    put(kPitchRight, kPitchTop, kCorner, kFlipAcross);
-    put(kPitchLeft, kPitchBottom, kCorner, kFlipUpDown);
-    put(kPitchRight, kPitchBottom, kCorner, kFlipBoth);
-    put(kHalfway, kPitchTop, kTeeDown);
-    put(kHalfway, kPitchBottom, kTeeDown, kFlipUpDown);
-    for (int r = 0; r < kCircleTiles; ++r) {
-        for (int c = 0; c < kCircleTiles; ++c) {
-            put(kHalfway - kCircleTiles / 2 + c, kCentreRow - kCircleTiles / 2 + r,
-                kCircleFirst + r * kCircleTiles + c);
-        }
-    }
-    // The penalty boxes: a side line at each end of the box and the line across in front.
-    const int boxTop = kCentreRow - kBoxHalfHeight;
-    const int boxBottom = kCentreRow + kBoxHalfHeight;
-    for (const bool left : {true, false}) {
-        const int goalLine = left ? kPitchLeft : kPitchRight;
-        const int front = left ? kPitchLeft + kBoxDepth : kPitchRight - kBoxDepth;
-        const int step = left ? 1 : -1;
-        const int mirror = left ? 0 : kFlipAcross;
-        for (int column = goalLine + step; column != front; column += step) {
-            put(column, boxTop, kLineAcross);
-            put(column, boxBottom, kLineAcross);
-        }
-        for (int row = boxTop + 1; row < boxBottom; ++row) {
-            put(front, row, kLineDown);
-        }
-        put(goalLine, boxTop, kTeeRight, mirror);
-        put(goalLine, boxBottom, kTeeRight, mirror);
-        put(front, boxTop, kCorner, left ? kFlipAcross : 0);
-        put(front, boxBottom, kCorner, left ? kFlipBoth : kFlipUpDown);
-        put(goalLine + step * (kBoxDepth * 2 / 3), kCentreRow, kSpot);
-    }
-    return cells;
+ImagePoint projectPitchPoint(const double x, const double y) {
+    return {x * kProjectXX + y * kProjectYX + kCentreSpotX, x * kProjectXY + y * kProjectYY + kCentreSpotY};
 }
 
-// Draws a marking tile into canvas at tile (column, row) of the set.
-void drawMarkingTile(SpriteCanvas& canvas, const int tile) {
-    const int left = (tile % kMarkingTilesPerRow) * kTile;
-    const int top = (tile / kMarkingTilesPerRow) * kTile;
-    const int middle = kTile / 2 - 1;
-    const auto across = [&](const int from, const int to) {
-        canvas.fill(left + from, top + middle, to - from, 2, kChalk);
-    };
-    const auto down = [&](const int from, const int to) {
-        canvas.fill(left + middle, top + from, 2, to - from, kChalk);
-    };
-    switch (tile) {
-    case kLineAcross:
-        across(0, kTile);
-        break;
-    case kLineDown:
-        down(0, kTile);
-        break;
-    case kCorner:
-        across(middle, kTile);
-        down(middle, kTile);
-        break;
-    case kTeeDown:
-        across(0, kTile);
-        down(middle, kTile);
-        break;
-    case kTeeRight:
-        down(0, kTile);
-        across(middle, kTile);
-        break;
-    case kSpot:
-        canvas.disc(left + middle, top + middle, 2, kChalk);
-        break;
-    case kGoalNet:
-        for (int y = 0; y < kTile; ++y) {
-            for (int x = 0; x < kTile; ++x) {
-                canvas.set(left + x, top + y, (x % 4 == 0 || y % 4 == 0) ? kNetLight : kNetDark);
-            }
-        }
-        canvas.fill(left, top, 2, kTile, kChalk); // the goal-line side (mirrored for the left goal)
-        break;
-    default:
-        break;
-    }
+// The pitch point under image point (sx, sy): the inverse of projectPitchPoint.
+void pitchPointUnder(const double sx, const double sy, double& x, double& y) {
+    const double dx = sx - kCentreSpotX;
+    const double dy = sy - kCentreSpotY;
+    const double det = kProjectXX * kProjectYY - kProjectYX * kProjectXY;
+    x = (dx * kProjectYY - dy * kProjectYX) / det;
+    y = (dy * kProjectXX - dx * kProjectXY) / det;
 }
 
-// The centre circle and the halfway line through it, cut into its 5 x 5 tiles.
-void drawCentreCircle(SpriteCanvas& canvas) {
-    const int size = kTile * kCircleTiles;
-    SpriteCanvas circle(size, size);
-    const int centre = size / 2 - 1;
-    circle.disc(centre, centre, kCircleRadius, kChalk);
-    circle.disc(centre, centre, kCircleRadius - 2, kNoInk);
-    circle.fill(centre, 0, 2, size, kChalk);
-    circle.disc(centre, centre, 2, kChalk);
-    for (int r = 0; r < kCircleTiles; ++r) {
-        for (int c = 0; c < kCircleTiles; ++c) {
-            const int tile = kCircleFirst + r * kCircleTiles + c;
-            const int left = (tile % kMarkingTilesPerRow) * kTile;
-            const int top = (tile / kMarkingTilesPerRow) * kTile;
-            for (int y = 0; y < kTile; ++y) {
-                for (int x = 0; x < kTile; ++x) {
-                    canvas.set(left + x, top + y, circle.at(c * kTile + x, r * kTile + y));
+double imageDistance(const double px, const double py, const ImagePoint q) {
+    return std::sqrt((px - q.x) * (px - q.x) + (py - q.y) * (py - q.y));
+}
+
+// The whole marking image, kArtWidth x kArtHeight, one MarkingInk a pixel.
+class PitchChalk {
+public:
+    PitchChalk() : pixels(static_cast<std::size_t>(kArtWidth) * kArtHeight, kNoInk) {}
+
+    // The straight line between two pitch points.
+    void line(const int x0, const int y0, const int x1, const int y1) {
+        const ImagePoint a = projectPitchPoint(x0, y0);
+        const ImagePoint b = projectPitchPoint(x1, y1);
+        const double lengthSquared = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+        box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
+            [&](const double px, const double py) {
+                const double t = std::clamp(
+                    ((px - a.x) * (b.x - a.x) + (py - a.y) * (b.y - a.y)) / lengthSquared, 0.0, 1.0);
+                return imageDistance(px, py, {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}) < kLineHalfWidth;
+            });
+    }
+
+    // The arc of the circle of radius r round pitch point (cx, cy) whose points keep(x, y) accepts.
+    template <typename Keep> void arc(const int cx, const int cy, const int r, Keep keep) {
+        const ImagePoint centre = projectPitchPoint(cx, cy);
+        const double reachX = r * std::sqrt(kProjectXX * kProjectXX + kProjectYX * kProjectYX);
+        const double reachY = r * std::sqrt(kProjectXY * kProjectXY + kProjectYY * kProjectYY);
+        box(centre.x - reachX, centre.y - reachY, centre.x + reachX, centre.y + reachY,
+            [&](const double px, const double py) {
+                double x = 0;
+                double y = 0;
+                pitchPointUnder(px, py, x, y);
+                const double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+                if (d == 0) {
+                    return false;
+                }
+                const double qx = cx + (x - cx) * r / d;
+                const double qy = cy + (y - cy) * r / d;
+                return keep(qx, qy) && imageDistance(px, py, projectPitchPoint(qx, qy)) < kLineHalfWidth;
+            });
+    }
+
+    void spot(const int x, const int y) {
+        const ImagePoint c = projectPitchPoint(x, y);
+        box(c.x, c.y, c.x, c.y,
+            [&](const double px, const double py) { return imageDistance(px, py, c) < kSpotRadius; });
+    }
+
+    const std::vector<std::uint8_t>& ink() const { return pixels; }
+
+private:
+    // Chalks the pixels near the box (x0, y0)-(x1, y1) whose centre `covered` accepts.
+    template <typename Covered>
+    void box(const double x0, const double y0, const double x1, const double y1, Covered covered) {
+        const int margin = 3;
+        const int left = std::max(0, static_cast<int>(std::floor(x0)) - margin);
+        const int top = std::max(0, static_cast<int>(std::floor(y0)) - margin);
+        const int right = std::min(kArtWidth - 1, static_cast<int>(std::ceil(x1)) + margin);
+        const int bottom = std::min(kArtHeight - 1, static_cast<int>(std::ceil(y1)) + margin);
+        for (int py = top; py <= bottom; ++py) {
+            for (int px = left; px <= right; ++px) {
+                if (covered(px + 0.5, py + 0.5)) {
+                    pixels[static_cast<std::size_t>(py) * kArtWidth + px] = kChalk;
                 }
             }
         }
     }
+
+    std::vector<std::uint8_t> pixels;
+};
+
+// The pitch's markings drawn whole.
+PitchChalk drawPitchChalk() {
+    PitchChalk chalk;
+    const int gx = kGoalLineX;
+    const int ty = kTouchLineY;
+    chalk.line(-gx, -ty, gx, -ty);
+    chalk.line(-gx, ty, gx, ty);
+    chalk.line(-gx, -ty, -gx, ty);
+    chalk.line(gx, -ty, gx, ty);
+    chalk.line(0, -ty, 0, ty);
+    chalk.arc(0, 0, kCircleRadius, [](double, double) { return true; });
+    chalk.spot(0, 0);
+    for (const int side : {-1, 1}) {
+        const int box = side * kPenaltyLineX;
+        chalk.line(side * gx, -kPenaltyHalfWidth, box, -kPenaltyHalfWidth);
+        chalk.line(side * gx, kPenaltyHalfWidth, box, kPenaltyHalfWidth);
+        chalk.line(box, -kPenaltyHalfWidth, box, kPenaltyHalfWidth);
+        const int area = side * kGoalAreaLineX;
+        chalk.line(side * gx, -kGoalAreaHalfWidth, area, -kGoalAreaHalfWidth);
+        chalk.line(side * gx, kGoalAreaHalfWidth, area, kGoalAreaHalfWidth);
+        chalk.line(area, -kGoalAreaHalfWidth, area, kGoalAreaHalfWidth);
+        chalk.spot(side * kPenaltySpotX, 0);
+        // The arc in front of the penalty box.
+        chalk.arc(side * kPenaltySpotX, 0, kCircleRadius,
+                  [](const double x, double) { return std::abs(x) < kPenaltyLineX; });
+        for (const int end : {-1, 1}) {
+            // The corner arc, on the pitch.
+            chalk.arc(side * gx, end * ty, kCornerArcRadius, [](const double x, const double y) {
+                return std::abs(x) <= kGoalLineX && std::abs(y) <= kTouchLineY;
+            });
+        }
+    }
+    return chalk;
+}
+
+// The marking layer cut into tiles: each cell's tile (kPitchEmptyTile where there is no chalk)
+// and the distinct tiles in order of first use, kTile * kTile pixels each.
+struct PitchTiles {
+    std::vector<std::uint8_t> cells;
+    std::vector<std::vector<std::uint8_t>> tiles;
+};
+
+PitchTiles cutPitchChalk() {
+    const PitchChalk chalk = drawPitchChalk();
+    const std::vector<std::uint8_t>& ink = chalk.ink();
+    PitchTiles cut;
+    cut.cells.assign(static_cast<std::size_t>(kPitchColumns) * kPitchRows, kPitchEmptyTile);
+    std::map<std::vector<std::uint8_t>, int> known;
+    for (int row = 0; row < kPitchRows; ++row) {
+        for (int column = 0; column < kPitchColumns; ++column) {
+            std::vector<std::uint8_t> tile;
+            tile.reserve(kTile * kTile);
+            for (int y = 0; y < kTile; ++y) {
+                const auto from =
+                    ink.begin() + (static_cast<std::ptrdiff_t>(row * kTile + y) * kArtWidth + column * kTile);
+                tile.insert(tile.end(), from, from + kTile);
+            }
+            if (std::all_of(tile.begin(), tile.end(), [](const std::uint8_t p) { return p == kNoInk; })) {
+                continue;
+            }
+            const auto [found, added] = known.emplace(tile, static_cast<int>(cut.tiles.size()));
+            if (added) {
+                if (cut.tiles.size() >= static_cast<std::size_t>(kPitchEmptyTile)) {
+                    throw std::logic_error("the pitch markings need more than 255 distinct tiles");
+                }
+                cut.tiles.push_back(tile);
+            }
+            cut.cells[static_cast<std::size_t>(row) * kPitchColumns + column] =
+                static_cast<std::uint8_t>(found->second);
+        }
+    }
+    return cut;
+}
+
+// Cut once: the maps and the tile set are read several times a run.
+const PitchTiles& pitchTiles() {
+    static const PitchTiles cut = cutPitchChalk();
+    return cut;
+}
+
+// The grass tile of a cell: the stripe of the pitch x under the tile's middle.
+int grassTileOfCell(const int column, const int row) {
+    double x = 0;
+    double y = 0;
+    pitchPointUnder(column * kTile + kTile / 2.0, row * kTile + kTile / 2.0, x, y);
+    const int band = static_cast<int>(std::floor((x + kGoalLineX) / kStripeWidth));
+    return band % 2 == 0 ? kGrassTileA : kGrassTileB;
+}
+
+// The cells of layer (0-2) of the sample pitch (the flip maps stay 0: no tile is mirrored).
+std::vector<std::uint8_t> samplePitchCells(const int layer) {
+    if (layer == kLineLayer) {
+        return pitchTiles().cells;
+    }
+    std::vector<std::uint8_t> cells(static_cast<std::size_t>(kPitchColumns) * kPitchRows, kPitchEmptyTile);
+    if (layer == 0) {
+        for (int row = 0; row < kPitchRows; ++row) {
+            for (int column = 0; column < kPitchColumns; ++column) {
+                cells[static_cast<std::size_t>(row) * kPitchColumns + column] =
+                    static_cast<std::uint8_t>(grassTileOfCell(column, row));
+            }
+        }
+    }
+    return cells;
 }
 
 std::string constantText(const int index) {
@@ -350,22 +400,12 @@ Bytes sampleStatusIconStrip() {
 }
 
 std::vector<std::uint8_t> samplePitchMap(const int layer) {
-    std::vector<std::uint8_t> map;
-    for (const PitchCell& cell : samplePitchCells(layer)) {
-        map.push_back(static_cast<std::uint8_t>(cell.tile));
-    }
-    return map;
+    return samplePitchCells(layer);
 }
 
-std::vector<std::uint8_t> samplePitchFlips(const int layer) {
-    const std::vector<PitchCell> cells = samplePitchCells(layer);
-    std::vector<std::uint8_t> flips(cells.size() / kCellsPerFlipByte, 0);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const int shift = 6 - 2 * static_cast<int>(i % kCellsPerFlipByte);
-        flips[i / kCellsPerFlipByte] =
-            static_cast<std::uint8_t>(flips[i / kCellsPerFlipByte] | (cells[i].flip << shift));
-    }
-    return flips;
+std::vector<std::uint8_t> samplePitchFlips(int) {
+    return std::vector<std::uint8_t>(static_cast<std::size_t>(kPitchColumns) * kPitchRows / kCellsPerFlipByte,
+                                     0);
 }
 
 Bytes samplePitchTileSet(const int entry) {
@@ -380,11 +420,19 @@ Bytes samplePitchTileSet(const int entry) {
         return encodePalettedImage(canvas.width(), canvas.height(), {kGrassPalette},
                                    static_cast<int>(kGrassPalette.size()), canvas.indices());
     }
-    SpriteCanvas canvas(kTile * kMarkingTilesPerRow, kTile * (kMarkingTiles / kMarkingTilesPerRow));
-    for (int tile = 0; tile < kCircleFirst; ++tile) {
-        drawMarkingTile(canvas, tile);
+    const std::vector<std::vector<std::uint8_t>>& tiles = pitchTiles().tiles;
+    const int rows =
+        std::max(1, static_cast<int>((tiles.size() + kMarkingTilesPerRow - 1) / kMarkingTilesPerRow));
+    SpriteCanvas canvas(kTile * kMarkingTilesPerRow, kTile * rows);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const int left = static_cast<int>(i % kMarkingTilesPerRow) * kTile;
+        const int top = static_cast<int>(i / kMarkingTilesPerRow) * kTile;
+        for (int y = 0; y < kTile; ++y) {
+            for (int x = 0; x < kTile; ++x) {
+                canvas.set(left + x, top + y, tiles[i][static_cast<std::size_t>(y * kTile + x)]);
+            }
+        }
     }
-    drawCentreCircle(canvas);
     return encodePalettedImage(canvas.width(), canvas.height(), {kMarkingPalette},
                                static_cast<int>(kMarkingPalette.size()), canvas.indices());
 }
@@ -397,8 +445,8 @@ Bytes sampleRadarDots() {
     canvas.fill(1, 0, kDot - 2, kDot, 1);
     canvas.fill(0, 1, kDot, kDot - 2, 1);
     canvas.frame(1, 1, kDot - 2, kDot - 2, 3);
-    return encodePalettedImage(canvas.width(), canvas.height(), {first, second}, static_cast<int>(first.size()),
-                               canvas.indices());
+    return encodePalettedImage(canvas.width(), canvas.height(), {first, second},
+                               static_cast<int>(first.size()), canvas.indices());
 }
 
 // The radar frame's piece, which the radar view draws at six places down its left side: clear,

@@ -35,13 +35,16 @@ inline constexpr int kPitchMapEntries[] = {12, 9, 6};
 inline constexpr int kPitchPackEntries = 15;
 std::vector<std::uint8_t> samplePitchMap(int layer);
 // The flip map of layer 0-2: 2 bits a cell (1 mirrors left-right, 2 top-bottom), four cells a
-// byte, the first in the top bits.
+// byte, the first in the top bits. The sample mirrors no tile: all zero.
 std::vector<std::uint8_t> samplePitchFlips(int layer);
 // The pitch's tile sets in the menu pack: entry 0 the grass of layer 0 (2 tiles a row), entry 1
-// the markings of layers 1-3 (4 tiles a row); 16 x 16 pixels a tile.
+// the markings of layers 1-3 (16 tiles a row, at most 255); 16 x 16 pixels a tile. Layer 0
+// stripes the grass across the pitch; layer 1 draws the markings as the match engine projects
+// the pitch; layer 2 (and the fourth layer) is empty, as the net actors draw the goals.
 inline constexpr int kPitchTileSetEntries[] = {0, 1};
 inline constexpr int kPitchTileSetOfLayer[] = {0, 1, 1, 1};
 inline constexpr int kPitchTileSize = 16;
+inline constexpr int kPitchMarkingTilesPerRow = 16;
 Bytes samplePitchTileSet(int entry);
 // The radar's image sets in the menu pack: entry 15 the team dot (6 x 6; palette 0 the first
 // team's white, palette 1 the second team's red), entry 17 a piece of the radar's frame (40 x 24,

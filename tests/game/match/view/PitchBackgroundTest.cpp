@@ -1,13 +1,16 @@
 // The scrolling pitch background: along a camera path the incremental screen equals a full
 // redraw at every step; the ring buffer's blit pieces; a one-tile move redraws one column or row;
-// a forced redraw covers the window once; and golden images of the sample pitch.
+// a forced redraw covers the window once; the sample pitch's chalk under the engine's landmarks;
+// and golden images of the sample pitch.
 //
 // After a deliberate change of the pitch or its painting, rewrite the goldens with
 //   TARNWICK_UPDATE_GOLDENS=1 build/release/tests/game_framework_tests --gtest_filter='PitchBackground*'
 // and look at every rewritten image before committing it.
 #include <vector>
 
+#include "game/match/Geometry.h"
 #include "game/match/view/PitchBackground.h"
+#include "profile/Pixels.h"
 #include "tests/game/support/MatchViewFixture.h"
 
 namespace game::testing {
@@ -202,6 +205,50 @@ TEST_F(PitchBackgroundTest, TheClipIsWholeAfterwardsAndPhase15KeepsThePanelsFree
     EXPECT_EQ(g->clipY1, 0);
     EXPECT_EQ(g->clipX2, 480);
     EXPECT_EQ(g->clipY2, 800);
+}
+
+// The sample pitch's markings lie where the engine projects the pitch: each landmark, projected
+// with the engine's own functions and painted from the sample maps and tiles as the game paints
+// them, falls on chalk, and the grass a little off the pitch is bare.
+TEST_F(PitchBackgroundTest, SamplePitchMarkingsLieUnderTheEnginesLandmarks) {
+    installSamplePitch();
+    constexpr jint kGoalLineX = 135168;
+    constexpr jint kTouchLineY = 86016;
+    constexpr jint kPenaltySpotX = 106496;
+    constexpr jint kOffPitch = 8192;
+    constexpr std::uint16_t kChalk = profile::toRgb565(0xFFF4F4F0);
+    struct Case {
+        const char* name;
+        jint x, y;
+        bool chalk;
+    };
+    const Case cases[] = {
+        {"centre spot", 0, 0, true},
+        {"corner -x -y", -kGoalLineX, -kTouchLineY, true},
+        {"corner -x +y", -kGoalLineX, kTouchLineY, true},
+        {"corner +x -y", kGoalLineX, -kTouchLineY, true},
+        {"corner +x +y", kGoalLineX, kTouchLineY, true},
+        {"penalty spot -x", -kPenaltySpotX, 0, true},
+        {"penalty spot +x", kPenaltySpotX, 0, true},
+        {"goal line -x", -kGoalLineX, 0, true},
+        {"goal line +x", kGoalLineX, 0, true},
+        {"halfway line at a touchline", 0, -kTouchLineY, true},
+        {"beside the halfway line", kOffPitch, kTouchLineY / 2, false},
+        {"beside a touchline", kGoalLineX / 2, kTouchLineY + kOffPitch, false},
+        {"behind a goal line", kGoalLineX + kOffPitch, kTouchLineY / 2, false},
+        {"inside the penalty box", kGoalLineX - kOffPitch, kTouchLineY / 4, false},
+    };
+    const profile::Image& buffer = *statics()->pitchBuffer;
+    for (const Case& c : cases) {
+        const jint sx = match::screenXOfPoint(c.x, c.y);
+        const jint sy = match::screenYOfPoint(c.x, c.y, 0);
+        ASSERT_TRUE(sx >= 0 && sx < tools::kPitchColumns * 16 && sy >= 0 && sy < tools::kPitchRows * 16)
+            << c.name;
+        match::paintPitchTiles(sx / 16, sy / 16, sx / 16, sy / 16);
+        const std::uint16_t pixel =
+            buffer.row16(sy % match::kPitchBufferHeight)[sx % match::kPitchBufferWidth];
+        EXPECT_EQ(pixel == kChalk, c.chalk) << c.name << " at (" << sx << ", " << sy << ")";
+    }
 }
 
 TEST_F(PitchBackgroundTest, SamplePitchGoldens) {
