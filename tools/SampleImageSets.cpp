@@ -516,4 +516,9 @@ void checkSampleImageSets(const Bytes& archive, const std::vector<DirectoryEntry
     }
 }
 
+PitchImageOffset pitchImageOffset(const double x, const double y, const double z) {
+    const ImagePoint p = projectPitchPoint(x, y);
+    return {p.x - kCentreSpotX, p.y - kCentreSpotY - z / 256};
+}
+
 } // namespace tools

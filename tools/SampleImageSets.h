@@ -42,6 +42,13 @@ std::vector<std::uint8_t> samplePitchFlips(int layer);
 // stripes the grass across the pitch; layer 1 draws the markings as the match engine projects
 // the pitch; layer 2 (and the fourth layer) is empty, as the net actors draw the goals.
 inline constexpr int kPitchTileSetEntries[] = {0, 1};
+// Where the pitch image shows pitch point (x, y) at height z, in pixels from the centre spot, as
+// the match engine projects it (unrounded).
+struct PitchImageOffset {
+    double x;
+    double y;
+};
+PitchImageOffset pitchImageOffset(double x, double y, double z);
 inline constexpr int kPitchTileSetOfLayer[] = {0, 1, 1, 1};
 inline constexpr int kPitchTileSize = 16;
 inline constexpr int kPitchMarkingTilesPerRow = 16;

@@ -3,6 +3,7 @@
 #include "tools/SampleSprites.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -417,26 +418,94 @@ Bytes ballSprite() {
     return b.bytes();
 }
 
-// A net seen from the side: posts, crossbar and a mesh that bulges by `bulge` pixels.
-SpriteCanvas drawNet(const int bulge) {
-    SpriteCanvas c(32, 64);
-    for (int y = 4; y < 62; y += 5) {
-        c.line(4 + bulge / 2, y, 28 + bulge, y + 2, 2);
+// The goals as the engine plays them: posts centred on y = +-9728 on the goal lines
+// (x = +-135168), the crossbar's centre 12544 high, the net reaching back 4864 (its nearer depth,
+// which keeps the picture inside the net actor's box).
+constexpr double kGoalLineX = 135168;
+constexpr double kPostY = 9728;
+constexpr double kBarZ = 12544;
+constexpr double kNetDepth = 4864;
+constexpr int kNetMargin = 3;
+
+// A goal's picture and where its top-left corner lies from the centre spot.
+struct NetPicture {
+    SpriteCanvas canvas;
+    int left;
+    int top;
+};
+
+// The goal at the +x end (side +1) or the -x end (side -1), projected as the engine projects the
+// pitch. Shake 1-4 moves the mesh behind the goal line by a pixel; 0 is at rest.
+NetPicture drawNet(const int side, const int shake) {
+    constexpr int kShake[5][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}};
+    const double line = side * kGoalLineX;
+    const double back = side * (kGoalLineX + kNetDepth);
+    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    for (const double x : {line, back}) {
+        for (const double y : {-kPostY, kPostY}) {
+            for (const double z : {0.0, kBarZ}) {
+                const PitchImageOffset p = pitchImageOffset(x, y, z);
+                minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+            }
+        }
     }
-    for (int x = 6; x < 30; x += 5) {
-        c.line(x + bulge / 2, 3, x + bulge, 62, 2);
+    const int left = static_cast<int>(std::floor(minX)) - kNetMargin;
+    const int top = static_cast<int>(std::floor(minY)) - kNetMargin;
+    NetPicture net{SpriteCanvas(static_cast<int>(std::ceil(maxX)) + kNetMargin - left,
+                                static_cast<int>(std::ceil(maxY)) + kNetMargin - top),
+                   left, top};
+    const auto at = [&](const double x, const double y, const double z) {
+        const PitchImageOffset p = pitchImageOffset(x, y, z);
+        const bool behind = x != line;
+        return std::pair<int, int>{static_cast<int>(std::lround(p.x)) - left + (behind ? kShake[shake][0] : 0),
+                                   static_cast<int>(std::lround(p.y)) - top + (behind ? kShake[shake][1] : 0)};
+    };
+    const auto stroke = [&](const std::pair<int, int> a, const std::pair<int, int> b, const int ink) {
+        net.canvas.line(a.first, a.second, b.first, b.second, ink);
+    };
+    // The mesh: side nets, back net and roof, in lines about 1000 units apart.
+    constexpr int kSteps = 4;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double x = line + (back - line) * i / kSteps;
+        for (const double y : {-kPostY, kPostY}) {
+            stroke(at(x, y, 0), at(x, y, kBarZ), 2);
+        }
+        stroke(at(x, -kPostY, kBarZ), at(x, kPostY, kBarZ), 2);
     }
-    c.fill(0, 0, 3, 64, 1);
-    c.fill(0, 0, 30, 3, 1);
-    c.outline(3);
-    return c;
+    constexpr int kAcross = 18;
+    for (int i = 0; i <= kAcross; ++i) {
+        const double y = -kPostY + 2 * kPostY * i / kAcross;
+        stroke(at(back, y, 0), at(back, y, kBarZ), 2);
+        stroke(at(line, y, kBarZ), at(back, y, kBarZ), 2);
+    }
+    constexpr int kUp = 12;
+    for (int i = 0; i < kUp; ++i) {
+        const double z = kBarZ * i / kUp;
+        stroke(at(line, -kPostY, z), at(back, -kPostY, z), 2);
+        stroke(at(line, kPostY, z), at(back, kPostY, z), 2);
+        stroke(at(back, -kPostY, z), at(back, kPostY, z), 2);
+    }
+    // The woodwork in front, two pixels thick with a dark edge: posts, then the crossbar.
+    for (const double y : {-kPostY, kPostY}) {
+        const auto foot = at(line, y, 0);
+        const auto head = at(line, y, kBarZ);
+        for (int dx = -1; dx <= 2; ++dx) {
+            stroke({foot.first + dx, foot.second}, {head.first + dx, head.second}, dx == -1 || dx == 2 ? 3 : 1);
+        }
+    }
+    const auto barLeft = at(line, -kPostY, kBarZ);
+    const auto barRight = at(line, kPostY, kBarZ);
+    for (const int dy : {-1, 2, 0, 1}) {
+        stroke({barLeft.first - 1, barLeft.second + dy}, {barRight.first + 2, barRight.second + dy},
+               dy == -1 || dy == 2 ? 3 : 1);
+    }
+    return net;
 }
 
-// The nets and the corner flags are actors at the pitch's centre spot, which nothing moves: their
-// frames place the pictures at the goals and the corners, as far from the centre spot on the pitch
-// image as the projection puts them (goal lines at x = +-135168, touchlines at y = +-86016).
-constexpr int kGoalOffsetX = 792;
-constexpr int kGoalOffsetY = -264;
+// The corner flags are actors at the pitch's centre spot, which nothing moves: their frames place
+// the pictures at the corners, as far from the centre spot on the pitch image as the projection
+// puts them (touchlines at y = +-86016); so are the nets, whose pictures carry their own place.
 constexpr int kCornerOffsets[4][2] = {{1343, -82}, {240, -446}, {-241, 446}, {-1343, 82}};
 
 Bytes netsSprite() {
@@ -445,17 +514,29 @@ Bytes netsSprite() {
                 {0, 0xFFF0F0F0, 0xFFC0C8D0, 0xFF404850},
                 {0, 0xFFFFF8E0, 0xFFE0D0B0, 0xFF504030},
                 {0, 0xFFE0F0FF, 0xFFB0C8E0, 0xFF304050}});
-    for (int bulge = 0; bulge < 6; ++bulge) {
-        b.image(drawNet(bulge == 5 ? 0 : bulge));
+    // Each picture is cut into upright strips the match's decode buffer (5000 pixels) holds.
+    // Pictures 0-4: the +x goal at rest, then shaking; pictures 5-9 the -x goal.
+    constexpr int kDecodeBuffer = 5000;
+    std::vector<std::vector<PlacedModule>> pictures;
+    for (const int side : {1, -1}) {
+        for (int shake = 0; shake < 5; ++shake) {
+            const NetPicture net = drawNet(side, shake);
+            const int stripWidth = kDecodeBuffer / net.canvas.height();
+            std::vector<PlacedModule> parts;
+            for (int x = 0; x < net.canvas.width(); x += stripWidth) {
+                SpriteCanvas strip(std::min(stripWidth, net.canvas.width() - x), net.canvas.height());
+                strip.blit(net.canvas, -x, 0);
+                parts.push_back({b.image(strip), net.left + x, net.top, 0, false, 0});
+            }
+            pictures.push_back(parts);
+        }
     }
     // Frames 0-4 and 11: the net of the +x goal (at rest, then shaking); frames 5-10 the net of
-    // the -x goal. The view resets the +x net to frame 0 (11) and the -x net to frame 5 (6).
+    // the -x goal (5 and 6 at rest). The view resets the +x net to frame 0 (11) and the -x net to
+    // frame 5 (6).
     for (int f = 0; f < 12; ++f) {
         const bool minusX = f >= 5 && f <= 10;
-        const int module = f == 11 ? 0 : (minusX ? f - 5 : f);
-        const int x = minusX ? -kGoalOffsetX - 16 : kGoalOffsetX - 16;
-        const int y = minusX ? -kGoalOffsetY - 56 : kGoalOffsetY - 56;
-        b.frame({{module, x, y, minusX ? kTransformFlipX : 0, false, 0}});
+        b.frame(pictures[static_cast<std::size_t>(f == 11 ? 0 : (minusX ? 5 + std::max(0, f - 6) : f))]);
     }
     // Per pitch condition c: 4c the -x net at rest, 4c + 1 the +x net at rest, 4c + 2 the -x net
     // shaking, 4c + 3 the +x net shaking (a ball at x >= 0 shakes the +x net with 4c + 3).
