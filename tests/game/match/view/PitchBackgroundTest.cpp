@@ -215,6 +215,7 @@ TEST_F(PitchBackgroundTest, SamplePitchMarkingsLieUnderTheEnginesLandmarks) {
     constexpr jint kGoalLineX = 135168;
     constexpr jint kTouchLineY = 86016;
     constexpr jint kPenaltySpotX = 106496;
+    constexpr jint kPostY = 9728; // where the sample nets stand their posts
     constexpr jint kOffPitch = 8192;
     constexpr std::uint16_t kChalk = profile::toRgb565(0xFFF4F4F0);
     struct Case {
@@ -232,6 +233,10 @@ TEST_F(PitchBackgroundTest, SamplePitchMarkingsLieUnderTheEnginesLandmarks) {
         {"penalty spot +x", kPenaltySpotX, 0, true},
         {"goal line -x", -kGoalLineX, 0, true},
         {"goal line +x", kGoalLineX, 0, true},
+        {"post foot -x -y", -kGoalLineX, -kPostY, true},
+        {"post foot -x +y", -kGoalLineX, kPostY, true},
+        {"post foot +x -y", kGoalLineX, -kPostY, true},
+        {"post foot +x +y", kGoalLineX, kPostY, true},
         {"halfway line at a touchline", 0, -kTouchLineY, true},
         {"beside the halfway line", kOffPitch, kTouchLineY / 2, false},
         {"beside a touchline", kGoalLineX / 2, kTouchLineY + kOffPitch, false},
