@@ -49,6 +49,8 @@ struct PitchImageOffset {
     double y;
 };
 PitchImageOffset pitchImageOffset(double x, double y, double z);
+// The goal lines' x (plus and minus), pitch units, as the match engine plays them.
+inline constexpr int kPitchGoalLineX = 135168;
 inline constexpr int kPitchTileSetOfLayer[] = {0, 1, 1, 1};
 inline constexpr int kPitchTileSize = 16;
 inline constexpr int kPitchMarkingTilesPerRow = 16;

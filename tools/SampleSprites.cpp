@@ -421,7 +421,7 @@ Bytes ballSprite() {
 // The goals as the engine plays them: posts centred on y = +-9728 on the goal lines
 // (x = +-135168), the crossbar's centre 12544 high, the net reaching back 4864 (its nearer depth,
 // which keeps the picture inside the net actor's box).
-constexpr double kGoalLineX = 135168;
+constexpr double kGoalLineX = kPitchGoalLineX;
 constexpr double kPostY = 9728;
 constexpr double kBarZ = 12544;
 constexpr double kNetDepth = 4864;
