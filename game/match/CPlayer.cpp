@@ -41,18 +41,13 @@ void CPlayer::putMarksOff() {
     if (trail == nullptr) {
         return;
     }
+    for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
+        (*trail)[m * kTrailMarkBytes] = static_cast<jbyte>(kTrailMarkOff);
+    }
+    // Only a whole trail is known to be off.
     if (trail->length >= kTrailMarks * kTrailMarkBytes) [[likely]] {
-        // The whole trail, through its storage: nothing here allocates.
-        jbyte* const bytes = trail->data();
-        for (jint m = 0; m < kTrailMarks; ++m) {
-            bytes[m * kTrailMarkBytes] = static_cast<jbyte>(kTrailMarkOff);
-        }
         marksOff = 1;
         noteTickNeeds();
-    } else {
-        for (jint m = 0; m < kTrailMarks && trail->inBounds(m * kTrailMarkBytes); ++m) {
-            (*trail)[m * kTrailMarkBytes] = static_cast<jbyte>(kTrailMarkOff);
-        }
     }
 }
 
