@@ -806,24 +806,43 @@ bool sameGrid(const OrdersMemo& memo, const CTeam* const team) {
     return same;
 }
 
-// Gives each player the kept run placed his kept cell as long as every player's inputs are as kept
-// (with the counts unchanged, only the planned tasks need a look); false at the first who differs.
-template <bool counted> bool replayCells(CTeam* const team, const OrdersMemo& memo) {
-    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
-        CPlayer* const p = teamPlayer(team, i);
-        const OrdersPlayer& kept = memo.players[i - kFirstOutfield];
-        if (counted ? !samePlannedTask(kept, p) : !sameOrdersPlayer(kept, p)) {
-            return false;
-        }
+// Gives player i the kept run placed his kept cell if his inputs are as kept (with the counts
+// unchanged, only his planned task needs a look); false if they are not.
+template <bool counted> bool replayCell(CPlayer* const p, const OrdersPlayer& kept, [[maybe_unused]] const jint i) {
+    if (counted ? !samePlannedTask(kept, p) : !sameOrdersPlayer(kept, p)) {
+        return false;
+    }
 #if TARNWICK_CHECKED
-        if (counted && !sameOrdersPlayer(kept, p)) {
-            runtime::log("refreshOrders: player %d's inputs changed with no change counted", i);
-            std::abort();
-        }
+    if (counted && !sameOrdersPlayer(kept, p)) {
+        runtime::log("refreshOrders: player %d's inputs changed with no change counted", i);
+        std::abort();
+    }
 #endif
-        if (kept.placed) {
-            p->taskCellX = kept.taskCellX;
-            p->taskCellY = kept.taskCellY;
+    if (kept.placed) {
+        p->taskCellX = kept.taskCellX;
+        p->taskCellY = kept.taskCellY;
+    }
+    return true;
+}
+
+// Gives each player the kept run placed his kept cell as long as every player's inputs are as
+// kept; false at the first who differs. Out of line: inlined into the refresh, its unrolled loop
+// works the memo's address out again for every player. The squad's storage is read once (nothing
+// here allocates), as the stores to the players would have it read again for each.
+template <bool counted> [[gnu::noinline]] bool replayCells(CTeam* const team, const OrdersPlayer* const players) {
+    const runtime::ObjectArray* const squad = team->players;
+    if (squad != nullptr && squad->length >= CTeam::kPlayers) {
+        runtime::Object* const* const slots = squad->data();
+        for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
+            if (!replayCell<counted>(static_cast<CPlayer*>(slots[i]), players[i - kFirstOutfield], i)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
+        if (!replayCell<counted>(teamPlayer(team, i), players[i - kFirstOutfield], i)) {
+            return false;
         }
     }
     return true;
@@ -1007,7 +1026,7 @@ void CTeam::refreshOrders(const jint /*first*/) {
         const bool counted = memo.shapeInputs == shapeInputChanges &&
                              memo.shapeCells == shapeCellChanges[inputs.teamIndex] &&
                              memo.owner == reinterpret_cast<std::uintptr_t>(this);
-        const bool same = counted ? replayCells<true>(this, memo) : replayCells<false>(this, memo);
+        const bool same = counted ? replayCells<true>(this, memo.players) : replayCells<false>(this, memo.players);
 #ifdef NDEBUG
         if (same) {
             const OrdersOutputs& out = memo.outputs;
