@@ -958,6 +958,9 @@ void refreshNewOrders(CTeam* const team) {
         jboolean fresh = 0;
         if (task != p->plannedTask) {
             fresh = 1;
+        } else if (p->taskCellX == p->currentCellX && p->taskCellY == p->currentCellY) {
+            // Most players, asked first: with the cell as it is, only a marker's player counts.
+            fresh = task == kMarkTask && p->taskPlayer != p->currentTaskPlayer ? 1 : 0;
         } else if (task == kRunTask || task == kTask5 || task == kCloseDownTask) {
             fresh = 0;
         } else if (task == kMarkTask) {
