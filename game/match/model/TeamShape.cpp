@@ -664,6 +664,9 @@ struct OrdersMemo {
     OrdersInputs inputs;
     OrdersPlayer players[kOutfielders];
     // The zone grid as the refresh found it, the largest of its inputs, and the claims that made it.
+    // The bytes are kept only when the claims are not known (a debug build keeps them all the same,
+    // to check the claims against them).
+    bool gridKept = false;
     jbyte grid[CTeam::kZoneGridLength];
     ZoneGridClaims claims;
     OrdersOutputs outputs;
@@ -792,9 +795,11 @@ bool sameOrdersPlayer(const OrdersPlayer& k, const CPlayer* const p) {
 
 // Whether the grid is the one the memo found: by the claims that made both when they are known.
 bool sameGrid(const OrdersMemo& memo, const CTeam* const team) {
+    // Without the kept bytes a grid whose claims are not known is taken for another (a miss).
     const bool same = team->zoneClaims.known() && memo.claims.known()
                           ? team->zoneClaims.sameAs(memo.claims)
-                          : std::memcmp(memo.grid, team->zoneGrid->data(), CTeam::kZoneGridLength) == 0;
+                          : memo.gridKept &&
+                                std::memcmp(memo.grid, team->zoneGrid->data(), CTeam::kZoneGridLength) == 0;
 #ifndef NDEBUG
     // Claims that differ may still make the same bytes (a miss, which only costs the placing);
     // claims that match must.
@@ -1074,8 +1079,15 @@ void CTeam::refreshOrders(const jint /*first*/) {
     memo.shapeCells = shapeCellChanges[inputs.teamIndex];
     memo.owner = reinterpret_cast<std::uintptr_t>(this);
     memo.inputs = inputs;
-    std::memcpy(memo.grid, zoneGrid->data(), kZoneGridLength);
     memo.claims = zoneClaims;
+#ifdef NDEBUG
+    memo.gridKept = !memo.claims.known();
+#else
+    memo.gridKept = true;
+#endif
+    if (memo.gridKept) {
+        std::memcpy(memo.grid, zoneGrid->data(), kZoneGridLength);
+    }
 #ifndef NDEBUG
     readOrdersTables(this, memo.tables);
 #endif
