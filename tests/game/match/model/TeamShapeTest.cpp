@@ -296,7 +296,8 @@ TEST_F(TeamShapeTest, RefreshOrdersFlagsChangedOrdersAndClearsTheirHold) {
     const Case cases[] = {
         {3, 4, 0, 0, true, true},   {1, 1, 0, 0, false, false}, {5, 5, 0, 0, false, false},
         {7, 7, 2, 3, false, false}, {8, 8, 2, 3, true, true},   {8, 8, 3, 3, false, false},
-        {4, 4, 0, 0, true, false},  {4, 4, 0, 0, false, true},
+        {4, 4, 0, 0, true, false},  {4, 4, 0, 0, false, true},  {1, 1, 0, 0, true, false},
+        {7, 7, 2, 3, true, false},  {8, 8, 3, 3, true, false},  {8, 8, 2, 3, false, true},
     };
     CPlayer* p = player(0, 5);
     for (const Case& c : cases) {
