@@ -937,6 +937,23 @@ void placePlayers(CTeam* const team) {
     }
 }
 
+// Whether player p's orders are new: his task or its cell or player differs from the one he
+// carries out.
+[[gnu::always_inline]] inline bool ordersAreNew(const CPlayer* const p) {
+    const jint task = p->task;
+    if (task != p->plannedTask) {
+        return true;
+    }
+    if (p->taskCellX == p->currentCellX && p->taskCellY == p->currentCellY) {
+        // Most players, asked first: with the cell as it is, only a marker's player counts.
+        return task == kMarkTask && p->taskPlayer != p->currentTaskPlayer;
+    }
+    if (task == kRunTask || task == kTask5 || task == kCloseDownTask) {
+        return false;
+    }
+    return task != kMarkTask || p->taskPlayer != p->currentTaskPlayer;
+}
+
 // Each player's orders are new when his task or its cell or player differs from the one he
 // carries out.
 void refreshNewOrders(CTeam* const team) {
@@ -959,25 +976,52 @@ void refreshNewOrders(CTeam* const team) {
         if (!onPitch(p)) {
             continue;
         }
-        const jint task = p->task;
-        jboolean fresh = 0;
-        if (task != p->plannedTask) {
-            fresh = 1;
-        } else if (p->taskCellX == p->currentCellX && p->taskCellY == p->currentCellY) {
-            // Most players, asked first: with the cell as it is, only a marker's player counts.
-            fresh = task == kMarkTask && p->taskPlayer != p->currentTaskPlayer ? 1 : 0;
-        } else if (task == kRunTask || task == kTask5 || task == kCloseDownTask) {
-            fresh = 0;
-        } else if (task == kMarkTask) {
-            fresh = p->taskPlayer != p->currentTaskPlayer ? 1 : 0;
-        } else {
-            fresh = p->taskCellX != p->currentCellX || p->taskCellY != p->currentCellY ? 1 : 0;
-        }
+        const jboolean fresh = ordersAreNew(p) ? 1 : 0;
         flags[i] = fresh;
         if (fresh != 0 && (holdsAll || (holds != nullptr && holds->inBounds(i)))) {
             (*holds)[i] = 0;
         }
     }
+}
+
+// The replay of a memo whose counts are unchanged, with each player's new orders worked out in
+// the same pass over the players (his own fields alone decide them). Should a later player differ,
+// the refresh places them all and works every flag out again, so the flags may be written as it
+// goes; only the holds the new orders clear wait for the end. False at the first who differs.
+[[gnu::noinline]] bool replayCountedOrders(CTeam* const team, const OrdersPlayer* const kept) {
+    const runtime::ObjectArray* const squad = team->players;
+    runtime::BoolArray* const orders = team->newOrders;
+    if (squad == nullptr || squad->length < CTeam::kPlayers || orders == nullptr || orders->length <= kLastOnPitch) {
+        if (!replayCells<true>(team, kept)) {
+            return false;
+        }
+        refreshNewOrders(team);
+        return true;
+    }
+    // Nothing here allocates: the storage is read once.
+    runtime::Object* const* const players = squad->data();
+    jboolean* const flags = orders->data();
+    std::uint32_t fresh = 0;
+    for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
+        CPlayer* const p = static_cast<CPlayer*>(players[i]);
+        if (!replayCell<true>(p, kept[i - kFirstOutfield], i)) {
+            return false;
+        }
+        if (onPitch(p)) {
+            const bool isNew = ordersAreNew(p);
+            flags[i] = isNew ? 1 : 0;
+            fresh |= static_cast<std::uint32_t>(isNew) << i;
+        }
+    }
+    if (IntArray* const holds = team->intPerPlayer) {
+        for (; fresh != 0; fresh &= fresh - 1) {
+            const auto i = static_cast<jint>(std::countr_zero(fresh));
+            if (holds->inBounds(i)) {
+                (*holds)[i] = 0;
+            }
+        }
+    }
+    return true;
 }
 
 void placeAndRefreshOrders(CTeam* const team) {
@@ -1034,7 +1078,8 @@ void CTeam::refreshOrders(const jint /*first*/) {
         const bool counted = memo.shapeInputs == shapeInputChanges &&
                              memo.shapeCells == shapeCellChanges[inputs.teamIndex] &&
                              memo.owner == reinterpret_cast<std::uintptr_t>(this);
-        const bool same = counted ? replayCells<true>(this, memo.players) : replayCells<false>(this, memo.players);
+        // A counted replay works the new orders out as it goes.
+        const bool same = counted ? replayCountedOrders(this, memo.players) : replayCells<false>(this, memo.players);
 #ifdef NDEBUG
         if (same) {
             const OrdersOutputs& out = memo.outputs;
@@ -1052,7 +1097,9 @@ void CTeam::refreshOrders(const jint /*first*/) {
             if (out.rowWritten != 0) {
                 replayRow(statics()->zoneGridRow->data(), out);
             }
-            refreshNewOrders(this);
+            if (!counted) {
+                refreshNewOrders(this);
+            }
             return;
         }
 #else
