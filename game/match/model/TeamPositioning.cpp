@@ -375,19 +375,27 @@ void CTeam::assignMarking() {
         opponents[j] = teamPlayer(opponent, j);
         ours[j] = teamPlayer(this, j);
     }
-    for (jint j = kFirstOutfield; j <= kLastOnPitch; ++j) {
-        CPlayer* const o = opponents[j];
-        if (o != nullptr) {
-            o->closedDown = 0;
-            o->markedFlag = 0;
-        }
+    // Whether any of ours on the pitch may mark at all: without one the weighing below does
+    // nothing, and the round is only the clearing of the last round's marks.
+    bool anyMayMark = false;
+    for (jint j = 0; j <= kLastOnPitch; ++j) {
         CPlayer* const own = ours[j];
-        if (own != nullptr && own->plannedTask == kMarkTask) {
-            own->plannedTask = kNoTask;
+        if (j >= kFirstOutfield) {
+            if (CPlayer* const o = opponents[j]; o != nullptr) {
+                o->closedDown = 0;
+                o->markedFlag = 0;
+            }
+            if (own != nullptr && own->plannedTask == kMarkTask) {
+                own->plannedTask = kNoTask;
+            }
         }
+        anyMayMark |= onPitch(own) && own->canMark != 0;
     }
     s->someoneClosesDown = 0;
     s->someoneMarks = 0;
+    if (!anyMayMark) {
+        return;
+    }
     // The opponent the weighing stopped at for the last player weighed (none when it went through
     // every opponent), and whether anyone was weighed: the last opponent considered, which only
     // matters once someone marks, follows from them at the end.
