@@ -386,21 +386,24 @@ void CTeam::assignMarking() {
     GameStatics* const s = statics();
     CPlayer* const target = s->ballHolder.get() != nullptr ? s->ballHolder.get() : s->receivingPlayer.get();
     const CPlayer* const holder = s->ballHolder;
-    // Both sides' players, looked up once for the eleven times ten pairs (the byte stores below
-    // would make each look-up read the squad again): nothing here changes who stands where.
-    std::array<CPlayer*, kLastOnPitch + 1> opponents;
-    std::array<CPlayer*, kLastOnPitch + 1> ours;
-    for (jint j = 0; j <= kLastOnPitch; ++j) {
-        opponents[j] = teamPlayer(opponent, j);
-        ours[j] = teamPlayer(this, j);
-    }
+    // Both sides' players, looked up in their squads' storage (nothing here allocates; the byte
+    // stores below would make each look-up through the arrays read them again): nothing here
+    // changes who stands where.
+    const auto slotsOf = [](const CTeam* const team) -> runtime::Object* const* {
+        return team != nullptr && team->players != nullptr ? team->players->data() : nullptr;
+    };
+    runtime::Object* const* const ourSlots = slotsOf(this);
+    runtime::Object* const* const theirSlots = slotsOf(opponent);
+    const auto at = [](runtime::Object* const* const slots, const jint j) {
+        return slots != nullptr ? static_cast<CPlayer*>(slots[j]) : nullptr;
+    };
     // Whether any of ours on the pitch may mark at all: without one the weighing below does
     // nothing, and the round is only the clearing of the last round's marks.
     bool anyMayMark = false;
     for (jint j = 0; j <= kLastOnPitch; ++j) {
-        CPlayer* const own = ours[j];
+        CPlayer* const own = at(ourSlots, j);
         if (j >= kFirstOutfield) {
-            if (CPlayer* const o = opponents[j]; o != nullptr) {
+            if (CPlayer* const o = at(theirSlots, j); o != nullptr) {
                 o->closedDown = 0;
                 o->markedFlag = 0;
             }
@@ -414,6 +417,12 @@ void CTeam::assignMarking() {
     s->someoneMarks = 0;
     if (!anyMayMark) {
         return;
+    }
+    std::array<CPlayer*, kLastOnPitch + 1> opponents;
+    std::array<CPlayer*, kLastOnPitch + 1> ours;
+    for (jint j = 0; j <= kLastOnPitch; ++j) {
+        opponents[j] = at(theirSlots, j);
+        ours[j] = at(ourSlots, j);
     }
     // The opponent the weighing stopped at for the last player weighed (none when it went through
     // every opponent), and whether anyone was weighed: the last opponent considered, which only
