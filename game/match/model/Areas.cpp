@@ -235,11 +235,24 @@ static_assert(kSlotLanes > kLastOnPitch);
     }
     const TeamSquad squad(team);
     const jint last = squad.last();
-    for (jint i = skipKeeper != 0 ? kFirstOutfield : CPlayer::kKeeperSlot; i <= last; ++i) {
+    const auto note = [&](const jint i) {
         if (const CPlayer* const p = squad.player(i); p != nullptr && p->outOfPlay == 0) {
             dx[i] = p->x - x;
             dy[i] = p->y - y;
             absent[i] = 0;
+        }
+    };
+    if (skipKeeper == 0 && last >= CPlayer::kKeeperSlot) {
+        note(CPlayer::kKeeperSlot);
+    }
+    // A full squad, the usual one, walks the outfield a fixed count: no test of the end a player.
+    if (last == kLastOnPitch) {
+        for (jint i = kFirstOutfield; i <= kLastOnPitch; ++i) {
+            note(i);
+        }
+    } else {
+        for (jint i = kFirstOutfield; i <= last; ++i) {
+            note(i);
         }
     }
     const __m256i bound = _mm256_set1_epi32(limit);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "game/core/GameMath.h"
 #include "game/core/GameStatics.h"
@@ -110,6 +111,58 @@ void fillColumns(jbyte* p, jbyte* const row, const jbyte value, const size_t n, 
         fillColumnsWith<std::uint16_t>(p, row, value, n, columns);
     } else if (n == 1) {
         fillColumnsWith<std::uint8_t>(p, row, value, n, columns);
+    }
+}
+
+// fillColumns for a whole square of half side r (1 or 2: the claims of the placings), with the row
+// buffer: its size known, the stores are laid out without a loop or a choice of width.
+template <jint r>
+void fillSquare(jbyte* const p, jbyte* const row, const jbyte value) {
+    constexpr auto n = static_cast<size_t>(2 * r + 1);
+    using Word = std::conditional_t<(n >= 4), std::uint32_t, std::uint16_t>;
+    static_assert(n >= sizeof(Word) && n <= 2 * sizeof(Word));
+    fillColumnsWith<Word>(p, row, value, n, static_cast<jint>(n));
+}
+
+// CTeam::markZoneGrid, inlined where the placings claim their cells.
+[[gnu::always_inline]] inline void markSquare(CTeam* const team, const jint cx, const jint cy, const jint r,
+                                              const jint v) {
+#ifndef NDEBUG
+    if (team->zoneClaims.uncleared) {
+        runtime::log("CTeam::markZoneGrid: the zone grid's clear was left for later");
+        std::abort();
+    }
+#endif
+    ByteArray* const grid = team->zoneGrid;
+    ByteArray* const row = statics()->zoneGridRow;
+    const jint x0 = std::max(cx - r, -CTeam::kCellMaxX);
+    const jint x1 = std::min(cx + r, CTeam::kCellMaxX);
+    const jint y0 = std::max(cy - r, -CTeam::kCellMaxY);
+    const jint y1 = std::min(cy + r, CTeam::kCellMaxY);
+    if (grid == nullptr || grid->length < CTeam::kZoneGridLength || x0 > x1 || y0 > y1) {
+        return;
+    }
+    const jbyte value = runtime::i2b(v);
+    // Each x's cells lie side by side, so the square is a block store a column; through raw
+    // element pointers (nothing here allocates), as byte stores through the arrays reload them.
+    const auto height = static_cast<size_t>(y1 - y0 + 1);
+    const jint width = x1 - x0 + 1;
+    // The row buffer holds one row of the square as every x of the grid receives it.
+    jbyte* const rowBytes =
+        row != nullptr && row->length >= kGridColumnCells ? row->data() + y0 + CTeam::kCellMaxY : nullptr;
+    if (rowBytes != nullptr) {
+        zoneGridRowWritten |= ((std::uint32_t{1} << height) - 1) << (y0 + CTeam::kCellMaxY);
+    }
+    team->zoneClaims.add(cx, cy, r, v);
+    jbyte* const corner = grid->data() + gridIndex(x0, y0);
+    // Most squares are the placings' own, whole on the pitch.
+    const bool whole = rowBytes != nullptr && static_cast<jint>(height) == 2 * r + 1 && width == 2 * r + 1;
+    if (whole && r == 2) {
+        fillSquare<2>(corner, rowBytes, value);
+    } else if (whole && r == 1) {
+        fillSquare<1>(corner, rowBytes, value);
+    } else {
+        fillColumns(corner, rowBytes, value, height, width);
     }
 }
 
@@ -242,33 +295,7 @@ void CTeam::updatePlayerCells() {
 }
 
 void CTeam::markZoneGrid(const jint cx, const jint cy, const jint r, const jint v) {
-#ifndef NDEBUG
-    if (zoneClaims.uncleared) {
-        runtime::log("CTeam::%s: the zone grid's clear was left for later", __func__);
-        std::abort();
-    }
-#endif
-    ByteArray* const grid = zoneGrid;
-    ByteArray* const row = statics()->zoneGridRow;
-    const jint x0 = std::max(cx - r, -CTeam::kCellMaxX);
-    const jint x1 = std::min(cx + r, CTeam::kCellMaxX);
-    const jint y0 = std::max(cy - r, -CTeam::kCellMaxY);
-    const jint y1 = std::min(cy + r, CTeam::kCellMaxY);
-    if (grid == nullptr || grid->length < kZoneGridLength || x0 > x1 || y0 > y1) {
-        return;
-    }
-    const jbyte value = runtime::i2b(v);
-    // Each x's cells lie side by side, so the square is a block store a column; through raw
-    // element pointers (nothing here allocates), as byte stores through the arrays reload them.
-    const auto height = static_cast<size_t>(y1 - y0 + 1);
-    // The row buffer holds one row of the square as every x of the grid receives it.
-    jbyte* const rowBytes =
-        row != nullptr && row->length >= kGridColumnCells ? row->data() + y0 + CTeam::kCellMaxY : nullptr;
-    if (rowBytes != nullptr) {
-        zoneGridRowWritten |= ((std::uint32_t{1} << height) - 1) << (y0 + CTeam::kCellMaxY);
-    }
-    zoneClaims.add(cx, cy, r, v);
-    fillColumns(grid->data() + gridIndex(x0, y0), rowBytes, value, height, x1 - x0 + 1);
+    markSquare(this, cx, cy, r, v);
 }
 
 void CTeam::setPlayerZoneTarget(const jint i, jint cx, jint cy) {
@@ -289,7 +316,7 @@ void CTeam::setPlayerZoneTarget(const jint i, jint cx, jint cy) {
     if (s->phaseStep == 0 && s->matchPhase != 0) {
         radius = kRestartRadius;
     }
-    markZoneGrid(cx, cy, radius, teamIndex + 1);
+    markSquare(this, cx, cy, radius, teamIndex + 1);
 }
 
 void CTeam::resetTick(CTeam* const opponentTeam) {

@@ -179,9 +179,9 @@ struct CellWindow {
     }
 };
 
-// The cells tryPlacePlayer may give player i: on the pitch, in his zone box when checkZone (as
-// CTeam::isPointInPlayerZone decides), and before the offside line when behindLine.
-CellWindow acceptedCells(const CTeam* const team, const jint i, const bool checkZone, const bool behindLine) {
+// The cells tryPlacePlayer may give player i: on the pitch, and in his zone box when checkZone (as
+// CTeam::isPointInPlayerZone decides).
+CellWindow zoneCells(const CTeam* const team, const jint i, const bool checkZone) {
     CellWindow w{-CTeam::kCellMaxX, CTeam::kCellMaxX, -CTeam::kCellMaxY, CTeam::kCellMaxY};
     if (checkZone) {
         const CPlayer* const p = teamPlayer(team, i);
@@ -198,11 +198,12 @@ CellWindow acceptedCells(const CTeam* const team, const jint i, const bool check
             w.x1 = std::min(w.x1, team->offsideLineCell + 1);
         }
     }
-    if (behindLine) {
-        w.x1 = std::min(w.x1, team->offsideLineCell - 1);
-    }
     return w;
 }
+
+// The first ring's eight cells in the search's order (see tryPlacePlayer), as steps from its centre.
+constexpr jint kRingOneX[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+constexpr jint kRingOneY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
 
 } // namespace
 
@@ -217,24 +218,31 @@ bool CTeam::tryPlacePlayer(const jint i, const jint cx, const jint cy, const jbo
         setPlayerZoneTarget(i, p->homeCellX, p->homeCellY);
         return false;
     }
-    if (isFree(this, cx, cy) && (checkZone == 0 || isPointInPlayerZone(i, cx, cy))) {
+    // The cells the search may take, on the pitch, in the zone box and before the line, form one
+    // rectangle; nothing in it changes during the search, so only the grid is read cell by cell.
+    // The cell asked for needs the box only (an on-pitch cell is in it when checkZone is clear).
+    const CellWindow zone = zoneCells(this, i, checkZone != 0);
+    if (zone.contains(cx, cy) && isFree(this, cx, cy)) {
         setPlayerZoneTarget(i, cx, cy);
         return true;
     }
     const GameStatics* const s = statics();
     const jint rings = s->matchPhase != kOpenPlay ? kRestartRings : kOpenPlayRings;
     const bool behindLine = s->matchPhase == kGoalKickPhase && possession != kHasBall;
-    // The cells the search may take, on the pitch, in the zone box and before the line, form one
-    // rectangle; nothing in it changes during the search, so only the grid is read cell by cell.
-    const CellWindow window = acceptedCells(this, i, checkZone != 0, behindLine);
+    CellWindow window = zone;
+    if (behindLine) {
+        window.x1 = std::min(window.x1, offsideLineCell - 1);
+    }
     // The grid is only read until a cell is taken (nothing allocates meanwhile), so its storage
-    // is held once instead of reloaded cell by cell.
+    // is held once instead of reloaded cell by cell. Every cell looked at lies in the window, so
+    // on the pitch: in a whole grid it needs no test of its index.
     const runtime::ByteArray* const grid = zoneGrid;
     const jbyte* const cells = grid != nullptr ? grid->data() : nullptr;
     const jint cellCount = grid != nullptr ? grid->length : 0;
+    const bool wholeGrid = cellCount >= kZoneGridLength;
     auto free = [&](const jint x, const jint y) {
         const jint at = x * kGridColumnCells + y + kGridCentre;
-        return at >= 0 && at < cellCount && cells[at] == 0;
+        return (wholeGrid || (at >= 0 && at < cellCount)) && cells[at] == 0;
     };
     // The first free step k = 1..n inside the window of the leg from (x, y) by (dx, dy), in the
     // leg's order; 0 when there is none. Inlined at each leg, whose constant step then folds.
@@ -250,11 +258,22 @@ bool CTeam::tryPlacePlayer(const jint i, const jint cx, const jint cy, const jbo
     };
     // Rings that do not reach the window hold nothing it may take: the search starts at the
     // first that does (an empty window ends it at once, as every cell was looked at).
-    const jint firstRing =
-        window.x0 > window.x1 || window.y0 > window.y1
-            ? 1
-            : std::max({1, window.x0 - cx, cx - window.x1, window.y0 - cy, cy - window.y1});
-    for (jint r = firstRing; r <= rings; ++r) {
+    const bool empty = window.x0 > window.x1 || window.y0 > window.y1;
+    jint r = empty ? 1 : std::max({1, window.x0 - cx, cx - window.x1, window.y0 - cy, cy - window.y1});
+    // The first ring, where most searches end, cell by cell in the same order: its eight cells
+    // cost less one by one than its legs' bounds.
+    if (r == 1 && !empty && rings >= 1) {
+        for (jint k = 0; k < 8; ++k) {
+            const jint x = cx + kRingOneX[k];
+            const jint y = cy + kRingOneY[k];
+            if (window.contains(x, y) && free(x, y)) {
+                setPlayerZoneTarget(i, x, y);
+                return true;
+            }
+        }
+        r = 2;
+    }
+    for (; r <= rings; ++r) {
         if (window.within(cx, cy, r - 1)) {
             break; // every cell it may take was looked at already
         }
@@ -367,27 +386,44 @@ void CTeam::assignMarking() {
     GameStatics* const s = statics();
     CPlayer* const target = s->ballHolder.get() != nullptr ? s->ballHolder.get() : s->receivingPlayer.get();
     const CPlayer* const holder = s->ballHolder;
-    // Both sides' players, looked up once for the eleven times ten pairs (the byte stores below
-    // would make each look-up read the squad again): nothing here changes who stands where.
-    std::array<CPlayer*, kLastOnPitch + 1> opponents;
-    std::array<CPlayer*, kLastOnPitch + 1> ours;
+    // Both sides' players, looked up in their squads' storage (nothing here allocates; the byte
+    // stores below would make each look-up through the arrays read them again): nothing here
+    // changes who stands where.
+    const auto slotsOf = [](const CTeam* const team) -> runtime::Object* const* {
+        return team != nullptr && team->players != nullptr ? team->players->data() : nullptr;
+    };
+    runtime::Object* const* const ourSlots = slotsOf(this);
+    runtime::Object* const* const theirSlots = slotsOf(opponent);
+    const auto at = [](runtime::Object* const* const slots, const jint j) {
+        return slots != nullptr ? static_cast<CPlayer*>(slots[j]) : nullptr;
+    };
+    // Whether any of ours on the pitch may mark at all: without one the weighing below does
+    // nothing, and the round is only the clearing of the last round's marks.
+    bool anyMayMark = false;
     for (jint j = 0; j <= kLastOnPitch; ++j) {
-        opponents[j] = teamPlayer(opponent, j);
-        ours[j] = teamPlayer(this, j);
-    }
-    for (jint j = kFirstOutfield; j <= kLastOnPitch; ++j) {
-        CPlayer* const o = opponents[j];
-        if (o != nullptr) {
-            o->closedDown = 0;
-            o->markedFlag = 0;
+        CPlayer* const own = at(ourSlots, j);
+        if (j >= kFirstOutfield) {
+            if (CPlayer* const o = at(theirSlots, j); o != nullptr) {
+                o->closedDown = 0;
+                o->markedFlag = 0;
+            }
+            if (own != nullptr && own->plannedTask == kMarkTask) {
+                own->plannedTask = kNoTask;
+            }
         }
-        CPlayer* const own = ours[j];
-        if (own != nullptr && own->plannedTask == kMarkTask) {
-            own->plannedTask = kNoTask;
-        }
+        anyMayMark |= onPitch(own) && own->canMark != 0;
     }
     s->someoneClosesDown = 0;
     s->someoneMarks = 0;
+    if (!anyMayMark) {
+        return;
+    }
+    std::array<CPlayer*, kLastOnPitch + 1> opponents;
+    std::array<CPlayer*, kLastOnPitch + 1> ours;
+    for (jint j = 0; j <= kLastOnPitch; ++j) {
+        opponents[j] = at(theirSlots, j);
+        ours[j] = at(ourSlots, j);
+    }
     // The opponent the weighing stopped at for the last player weighed (none when it went through
     // every opponent), and whether anyone was weighed: the last opponent considered, which only
     // matters once someone marks, follows from them at the end.

@@ -62,6 +62,58 @@ TEST_F(TeamPositioningTest, TryPlacePlayerWalksTheRingsClockwiseAndSkipsCellsOff
     EXPECT_EQ(targetOf(0, 5), std::make_pair(2, -8));
 }
 
+TEST_F(TeamPositioningTest, WithTheZoneCheckedTheSearchKeepsToTheBoxAndAShortGridIsReadOnlyToItsEnd) {
+    CTeam* t = team(0);
+    GameStatics* s = statics();
+    s->phaseStep = 1;
+    // Player 5 at home in (0, 0), his box two cells every way.
+    player(0, 5)->homeCellX = 0;
+    player(0, 5)->homeCellY = 0;
+    for (jint k = 0; k < 4; ++k) {
+        (*t->zoneBoxes)[5 * 4 + k] = 2;
+    }
+    struct Case {
+        jint possession, offsideLine;
+        std::pair<jint, jint> asked;
+        jboolean checkZone;
+        std::vector<std::pair<jint, jint>> claimed;
+        std::pair<jint, jint> target;
+    };
+    const Case cases[] = {
+        // In the box and free: taken at once; outside it, taken only without the check.
+        {-1, 0, {0, 0}, 1, {}, {0, 0}},
+        {-1, 0, {5, 0}, 0, {}, {5, 0}},
+        // Outside it: the first ring to reach the box is 3, where the left leg meets (2, 2) first.
+        {-1, 0, {5, 0}, 1, {}, {2, 2}},
+        {-1, 0, {5, 0}, 1, {{2, 2}}, {2, 1}},
+        // With the ball the box ends a cell beyond the offside line: ring 4 round (5, 0) meets
+        // (1, 2) first, ring 1 round (2, 0) its sixth cell, (1, 1).
+        {1, 0, {5, 0}, 1, {}, {1, 2}},
+        {1, 0, {2, 0}, 1, {}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.asked.first << "," << c.asked.second << " zone "
+                                          << int{c.checkZone} << " possession " << c.possession);
+        clearGrid(t);
+        for (const auto& [x, y] : c.claimed) {
+            claim(t, x, y);
+        }
+        t->possession = c.possession;
+        t->offsideLineCell = c.offsideLine;
+        EXPECT_TRUE(t->tryPlacePlayer(5, c.asked.first, c.asked.second, c.checkZone));
+        EXPECT_EQ(targetOf(0, 5), c.target);
+    }
+    // A grid that ends at (0, 3): (0, 3) and (0, 2) claimed, ring 1 passes over (1, 2), (1, 3),
+    // (1, 4) and (0, 4), past its end, to (-1, 4).
+    t->possession = -1;
+    t->zoneGrid = runtime::newByteArray(350);
+    (*t->zoneGrid)[346 + 3] = 2;
+    (*t->zoneGrid)[346 + 2] = 2;
+    t->zoneClaims.forget();
+    EXPECT_TRUE(t->tryPlacePlayer(5, 0, 3, 0));
+    EXPECT_EQ(targetOf(0, 5), std::make_pair(-1, 4));
+}
+
 TEST_F(TeamPositioningTest, TheRingSearchReachesEightInOpenPlayAndSixteenAtRestarts) {
     CTeam* t = team(0);
     GameStatics* s = statics();
