@@ -171,9 +171,13 @@ void startSave(CTeam* team, CPlayer* keeper, const ShotLine& line) {
     if (keeper->task == kSaveTask || (challenger != nullptr && challenger->team == team) || setPieceStart) {
         return;
     }
-    const bool closeAndLow = distanceBetween(keeper, ball->x, ball->y) < kCloseBall && ball->z <= kLowBall;
+    // Asked of the keeper on every frame of open play, and nearly always no line is known: the
+    // distance to the ball is worked out only for a line that could call for a save.
     const jint crossingX = absInt(line.x);
-    if (!line.known || !(closeAndLow || line.onTarget) || crossingX <= kShotZoneX || crossingX >= kGoalLineX) {
+    if (!line.known || crossingX <= kShotZoneX || crossingX >= kGoalLineX) {
+        return;
+    }
+    if (!line.onTarget && !(distanceBetween(keeper, ball->x, ball->y) < kCloseBall && ball->z <= kLowBall)) {
         return;
     }
     const bool ready = keeper->direction == keeper->defaultDirection &&

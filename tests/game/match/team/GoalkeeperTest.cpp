@@ -1,6 +1,7 @@
-// The goalkeeper's machine over scripted scenes: a shot on and off target, coming out by his lead
-// and by his saveSkill draw, the ball in his hands released on an even tick and by tick 48 with
-// the throw's search, the penalty's drawn dive, the save scan's windows and the guard's new aim.
+// The goalkeeper's machine over scripted scenes: a shot on and off target (and a wide ball close
+// to him and low), coming out by his lead and by his saveSkill draw, the ball in his hands
+// released on an even tick and by tick 48 with the throw's search, the penalty's drawn dive, the
+// save scan's windows and the guard's new aim.
 // Every case starts from a fresh runtime (the fixture's), so no match static outlives it.
 #include <algorithm>
 
@@ -98,11 +99,15 @@ protected:
     CPlayer* shooter = nullptr;
 };
 
-TEST_F(GoalkeeperTest, OnlyAShotOnTargetStartsASave) {
+TEST_F(GoalkeeperTest, OnlyAShotOnTargetOrAWideBallCloseAndLowStartsASave) {
+    constexpr jint kWideY = 20000;
     struct Case {
         const char* what;
         jint state, y;
         bool saves;
+        // The ball's x and height; a wide ball starts at y 0 and heads for y kWideY.
+        jint x = -100000, z = 0;
+        bool wide = false;
     };
     // A line parallel to the goal line's normal crosses it at the ball's own y.
     const Case cases[] = {
@@ -110,15 +115,20 @@ TEST_F(GoalkeeperTest, OnlyAShotOnTargetStartsASave) {
         {"rolling, other post", 0, -9984, true},      {"rolling, wide", 0, -9985, false},
         {"a shot's wider window", 9, 17407, true},    {"a shot's window ends", 9, 17408, false},
         {"a driven ball's low end", 2, -17408, true}, {"beyond it", 2, -17409, false},
+        {"wide, 3000 from him on the ground", 0, 0, true, -127000, 0, true},
+        {"wide, 3000 from him at the low ball's top", 0, 0, true, -127000, 19968, true},
+        {"wide, 3000 from him above it", 0, 0, false, -127000, 19969, true},
+        {"wide, 30000 from him on the ground", 0, 0, false, -100000, 0, true},
     };
     for (const Case& c : cases) {
         restart();
-        ballAt(-100000, c.y, -140000, c.y, c.state);
+        ballAt(c.x, c.y, -140000, c.wide ? kWideY : c.y, c.state);
+        statics()->ball->setZ(c.z);
         team(0)->goalkeeperFrame(keeper, 40000);
         EXPECT_EQ(keeper->task == 17, c.saves) << c.what;
         if (c.saves) {
             EXPECT_EQ(keeper->aimX, -135167) << c.what << ": the crossing, held inside the line";
-            EXPECT_EQ(keeper->aimY, c.y) << c.what;
+            EXPECT_EQ(keeper->aimY == c.y, !c.wide) << c.what;
         }
     }
 }
