@@ -207,7 +207,7 @@ inline void noteStarted(Actor* const a, const sprites::ASprite* const s, const j
 // such note: the caller makes the whole step and notes the frame after it.
 [[gnu::always_inline]] inline bool advanceNoted(Actor* const a) {
     const sprites::ASprite* const s = a->sprite;
-    if (a->frameDue == Actor::kNoFrameDue || a->frame != a->dueFrame || a->anim != a->checkedAnim ||
+    if (a->frame != a->dueFrame || a->anim != a->checkedAnim ||
         reinterpret_cast<std::uintptr_t>(s) != a->checkedSprite) {
         return false;
     }
@@ -215,6 +215,10 @@ inline void noteStarted(Actor* const a, const sprites::ASprite* const s, const j
     if (timer < a->frameDue) {
         a->frameTimer = timer;
         return true;
+    }
+    // No timer lies below kNoFrameDue: only a frame that would give way need tell a missing note.
+    if (a->frameDue == Actor::kNoFrameDue) {
+        return false;
     }
     const runtime::ByteArray* const records = s->animFrames;
     const jint stride = s->animFrameStride;

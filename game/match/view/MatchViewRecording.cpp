@@ -879,6 +879,7 @@ public:
         others = 0;
         substitutes = 0;
         boxed = 0;
+        plain = 0;
         hidden = 0;
         // The moved mask is kept by actorIndex: notes are taken only where that is the slot.
         notable = true;
@@ -900,6 +901,9 @@ public:
             } else if (actor->placement == kPlacementProjected && actor->kind != kKindBall &&
                        actor->kind < kKindShowA) {
                 boxed |= bit(i);
+                if (actor->kind == kKindOutfield && isPlayerActor(actor) && !sideline(actor)) {
+                    plain |= bit(i);
+                }
             }
         }
         notesHeld = false;
@@ -908,6 +912,8 @@ public:
 
     // Makes the lists again at the next pass.
     void forget() { count_ = -1; }
+    // The actors the lists were made for.
+    jint count() const { return count_; }
 
     static std::uint64_t bit(const jint i) { return std::uint64_t{1} << i; }
 
@@ -951,10 +957,12 @@ public:
         return bits & boxed;
     }
 
-    // The substitutes and the rest; of the rest those whose boxes are noted and those hidden.
+    // The substitutes and the rest; of the rest those whose boxes are noted (and of those the
+    // outfield players who are not touchline figures) and those hidden.
     std::uint64_t substitutes = 0;
     std::uint64_t others = 0;
     std::uint64_t boxed = 0;
+    std::uint64_t plain = 0;
     std::uint64_t hidden = 0;
     // Whether every actor's actorIndex is its slot.
     bool notable = false;
@@ -982,6 +990,19 @@ private:
 };
 
 UnreadSlots unreadSlots;
+
+// The bit of the slot of slots holding actor (found by its actorIndex), none without one; every
+// bit where the slot holds another actor, so that no actor is taken for another.
+std::uint64_t slotBitOf(runtime::Object* const* const slots, const Actor* const actor) {
+    if (actor == nullptr) {
+        return 0;
+    }
+    const jint i = actor->actorIndex;
+    if (i < 0 || i >= unreadSlots.count() || slots[i] != actor) {
+        return ~std::uint64_t{0};
+    }
+    return UnreadSlots::bit(i);
+}
 
 void forgetUnreadNotes() {
     unreadSlots.notesHeld = false;
@@ -1156,6 +1177,34 @@ bool paintActorsUnread(GameStatics* const s, profile::Graphics* const g) {
         std::uint64_t due = (unreadSlots.others & ~boxed) | dropped | (boxedNow & written);
         if (noted) {
             due &= ~(unreadSlots.hidden & ~moved);
+        }
+        // The outfield players with noted boxes, most of the visited actors: those in the window
+        // who are nobody in particular (the loop below would only count them) are counted here
+        // in a few loads; the rest, and the holder, the receiver and the last event's player
+        // (by their slots), stay for that loop.
+        const std::uint64_t named = slotBitOf(slots, holder) | slotBitOf(slots, receiver) |
+                                    slotBitOf(slots, lastEvent);
+        jint plainCounted = 0;
+        for (std::uint64_t m = due & unreadSlots.plain & boxedNow & ~named; m != 0; m &= m - 1) {
+            const jint i = std::countr_zero(m);
+            const std::uint64_t slotBit = UnreadSlots::bit(i);
+            auto* const player = static_cast<CPlayer*>(slots[i]);
+            if (player == nullptr) [[unlikely]] {
+                continue;
+            }
+            const bool visible = (visibleBoxes & slotBit) != 0;
+            player->visible = visible ? 1 : 0;
+            if (visible) {
+                if (player->outOfPlay != 0 || (player->marksOff == 0 && hasRunningMark(player))) {
+                    continue;
+                }
+                ++plainCounted;
+            }
+            due &= ~slotBit;
+        }
+        if (plainCounted != 0) {
+            outfieldOnPitch = true;
+            counted += plainCounted;
         }
         for (; due != 0; due &= due - 1) {
             const jint i = std::countr_zero(due);

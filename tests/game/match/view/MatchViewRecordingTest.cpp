@@ -720,7 +720,8 @@ TEST_F(MatchViewRecordingTest, ARecordNobodyReadsLeavesWhatPlayReadsAsAWholeReco
 // The pass for a record nobody reads keeps notes of where the actors stood and places only those
 // whose place was written since: pass after pass it must leave what play reads as the whole pass
 // does, while players move in and out of the window or write their place unchanged, the camera
-// moves or stands, and one is hidden and shown again.
+// moves or stands, one is hidden and shown again, and one is named (receiving, or the last
+// event's player at the kick-off and after it).
 TEST_F(MatchViewRecordingTest, PlacingOnlyTheMovedLeavesWhatTheWholePassLeavesPassAfterPass) {
     struct Step {
         const char* what;
@@ -730,6 +731,9 @@ TEST_F(MatchViewRecordingTest, PlacingOnlyTheMovedLeavesWhatTheWholePassLeavesPa
         jint x;
         jint y;
         jint placement;
+        jint receiver = 0;  // slot of team 0, 0 nobody
+        jint lastEvent = 0; // slot of team 0 made the last event's player, 0 as it is
+        jint phase = 3;
     };
     const Step steps[] = {
         {"as they stand", 1150, 480, 0, 0, 0, 0},
@@ -744,6 +748,10 @@ TEST_F(MatchViewRecordingTest, PlacingOnlyTheMovedLeavesWhatTheWholePassLeavesPa
         {"nothing moves while he is hidden", 1100, 480, 0, 0, 0, 0},
         {"he is shown again", 1100, 480, 4, -20000, 0, 0},
         {"one runs back into the window", 1100, 480, 2, -10000, 4000, 0},
+        {"one of them receives", 1100, 480, 0, 0, 0, 0, 3},
+        {"the receiver runs", 1100, 480, 3, 2000, -1000, 0, 3},
+        {"the kick-off keeps the last event's player", 1100, 480, 0, 0, 0, 0, 0, 5, 1},
+        {"after the kick-off he is cleared", 1100, 480, 0, 0, 0, 0, 0, 5},
     };
     const auto run = [&steps](const bool unread) {
         GameStatics* s = freshMatchDayView(unread);
@@ -767,6 +775,11 @@ TEST_F(MatchViewRecordingTest, PlacingOnlyTheMovedLeavesWhatTheWholePassLeavesPa
                 p->setPlace(step.x, step.y, 0);
                 p->setPlacement(step.placement);
             }
+            s->matchPhase = step.phase;
+            s->receivingPlayer = step.receiver != 0 ? teamPlayer(0, step.receiver) : nullptr;
+            if (step.lastEvent != 0) {
+                s->lastEventPlayer = teamPlayer(0, step.lastEvent);
+            }
             match::paintMatchView(nullptr);
             for (jint i = 0; i < s->matchActorCount; ++i) {
                 const Actor* a = static_cast<const Actor*>((*s->matchActors)[i]);
@@ -775,7 +788,9 @@ TEST_F(MatchViewRecordingTest, PlacingOnlyTheMovedLeavesWhatTheWholePassLeavesPa
                 flips += was >= 0 && was != a->visibleAsRead() ? 1 : 0;
                 was = a->visibleAsRead();
             }
-            read.insert(read.end(), {s->projectedX, s->projectedY, (*s->frameRecord)[kLengthWord]});
+            const CPlayer* lastEvent = s->lastEventPlayer;
+            read.insert(read.end(), {s->projectedX, s->projectedY, (*s->frameRecord)[kLengthWord], s->markerFlags,
+                                     lastEvent != nullptr ? lastEvent->slot : -1});
         }
         return std::pair{read, flips};
     };
