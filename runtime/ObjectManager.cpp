@@ -92,22 +92,19 @@ void* allocObject(const jint size, const jint kind) {
     return detail::allocObjectSlowly(size, kind);
 }
 
-void ObjectManager::addObject(Object* object) {
-    if (count + 1 > capacity) {
-        const jint grownCapacity = capacity == 0 ? kInitialObjectListSize : capacity * 2;
-        auto** grown = static_cast<Object**>(std::malloc(sizeof(Object*) * grownCapacity));
-        if (grown == nullptr) {
-            fatalOutOfMemory("Malloc returned null");
-        }
-        if (count > 0) {
-            std::memcpy(grown, objects, sizeof(Object*) * count);
-        }
-        std::memset(grown + count, 0, sizeof(Object*) * (grownCapacity - count));
-        std::free(objects);
-        objects = grown;
-        capacity = grownCapacity;
+void ObjectManager::growList() {
+    const jint grownCapacity = capacity == 0 ? kInitialObjectListSize : capacity * 2;
+    auto** grown = static_cast<Object**>(std::malloc(sizeof(Object*) * grownCapacity));
+    if (grown == nullptr) {
+        fatalOutOfMemory("Malloc returned null");
     }
-    objects[count++] = object;
+    if (count > 0) {
+        std::memcpy(grown, objects, sizeof(Object*) * count);
+    }
+    std::memset(grown + count, 0, sizeof(Object*) * (grownCapacity - count));
+    std::free(objects);
+    objects = grown;
+    capacity = grownCapacity;
 }
 
 void* zrl_malloc(jint size) {

@@ -52,7 +52,14 @@ public:
 
     // Appends to the object list, growing it to 512 entries, then by doubling. object is a
     // constructed object, or zeroed memory about to be constructed (as allocObject lists it).
-    void addObject(Object* object);
+    // Inline: the long way of every allocation lists its object here, and the list mostly has
+    // room.
+    void addObject(Object* const object) {
+        if (count >= capacity) {
+            growList();
+        }
+        objects[count++] = object;
+    }
 
     // One full collection (see Collector.cpp).
     void gc(jint flags);
@@ -78,6 +85,8 @@ public:
     Application* application = nullptr;
 
 private:
+    // Makes room for one more entry (addObject's long way).
+    [[gnu::noinline]] void growList();
     // Made by the first collection, mark or scan.
     Collector& collector();
     Collector* m_collector = nullptr;
