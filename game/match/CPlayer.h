@@ -71,6 +71,9 @@ public:
         z.value_ = nz;
         noteMoved();
     }
+    void setVx(const jint v) { vx.value_ = v; }
+    void setVy(const jint v) { vy.value_ = v; }
+    void setVz(const jint v) { vz.value_ = v; }
     void setPlacement(const jint v) {
         placement = v;
         noteMoved();
@@ -171,7 +174,8 @@ public:
     // test against the camera of that pass (owedCameraX, owedCameraY).
     jboolean visibleOwed = 0;
     // The pitch position and height, pitch units: read as jints anywhere, written only through
-    // setX, setY, setZ and setPlace, which note the move for the view.
+    // setX, setY, setZ and setPlace, which note the move for the view. The motion's components
+    // (vx, vy, vz below) are kept the same way, written only through setVx, setVy and setVz.
     class Coordinate {
     public:
         constexpr operator jint() const { return value_; }
@@ -189,9 +193,9 @@ public:
     jint prevX = 0; // position at the start of a tick it moves on (the ball: of every tick)
     jint prevY = 0;
     jint prevZ = 0;
-    jint vx = 0; // motion per frame
-    jint vy = 0;
-    jint vz = 0;
+    Coordinate vx; // motion per frame
+    Coordinate vy;
+    Coordinate vz;
     jint ax = 0; // braking of a player, friction of the ball
     jint ay = 0;
     jint gravity = 0; // the ball's gravity per airborne step
@@ -1239,8 +1243,8 @@ inline void CPlayer::idle() {
     }
     constexpr jint kStanding = 0;
     wantedDirection = direction;
-    vx = 0;
-    vy = 0;
+    setVx(0);
+    setVy(0);
     action = 0;
     order = 0;
     setState(kStanding);

@@ -571,7 +571,8 @@ void checkStill(runtime::Object* const* slots, const Actor* ball) {
         const auto* const actor = static_cast<const Actor*>(slots[lists.stillOne[k]]);
         if (actor != nullptr && mayMove(actor, ball)) {
             runtime::log("moveActors: actor %d, scenery, has motion (%d, %d, %d) at height %d",
-                         lists.stillOne[k], actor->vx, actor->vy, actor->vz, static_cast<jint>(actor->z));
+                         lists.stillOne[k], static_cast<jint>(actor->vx), static_cast<jint>(actor->vy),
+                         static_cast<jint>(actor->vz), static_cast<jint>(actor->z));
             std::abort();
         }
     }

@@ -171,8 +171,8 @@ TEST_F(ActorMotionTest, APlayerRunningOffThePitchWithTheBallIsKeptOnAndLetsItGo)
     CPlayer* p = player(0, 7);
     p->setX(134000);
     p->setY(1000);
-    p->vx = 2000;
-    p->vy = 0;
+    p->setVx(2000);
+    p->setVy(0);
     p->hasBall = 1;
     s->ballHolder = p;
     putBall(134500, 1000);
@@ -188,14 +188,14 @@ TEST_F(ActorMotionTest, APlayerRunningOffThePitchWithTheBallIsKeptOnAndLetsItGo)
     CPlayer* figure = static_cast<CPlayer*>((*s->sidelineActors)[0]);
     figure->setX(0);
     figure->setY(-93184);
-    figure->vy = -100;
+    figure->setVy(-100);
     match::updateActorMotion(figure);
     EXPECT_EQ(figure->y, -93284);
     // During a restart (not its step 3) players may stand off the pitch.
     s->matchPhase = 4;
     s->phaseStep = 5;
     p->setX(135000);
-    p->vx = 1000;
+    p->setVx(1000);
     match::updateActorMotion(p);
     EXPECT_EQ(p->x, 136000);
 }
@@ -240,9 +240,9 @@ TEST_F(ActorMotionTest, ThePassOverTheActorTableMovesEachKindItsWay) {
         a->setX(c.x);
         a->setY(c.y);
         a->setZ(c.z);
-        a->vx = c.vx;
-        a->vy = c.vy;
-        a->vz = c.vz;
+        a->setVx(c.vx);
+        a->setVy(c.vy);
+        a->setVz(c.vz);
         a->prevX = a->prevY = a->prevZ = -1;
     }
     EXPECT_TRUE(match::moveActors());
@@ -258,7 +258,7 @@ TEST_F(ActorMotionTest, ThePassOverTheActorTableMovesEachKindItsWay) {
     }
     // The ball notes its previous point at rest as well: its step reads it.
     auto* const b = ball();
-    b->vx = 0;
+    b->setVx(0);
     b->prevX = b->prevY = b->prevZ = -1;
     EXPECT_TRUE(match::moveActors());
     EXPECT_EQ(b->prevX, 1010);
@@ -296,12 +296,12 @@ TEST_F(ActorMotionTest, ThePassMovesEveryActorSetMovingBetweenPasses) {
     } cases[] = {{"a substitute", substitute}, {"a player on the pitch", onPitch}, {"a touchline figure", figure}};
     for (const Case& c : cases) {
         const jint x = c.actor->x;
-        c.actor->vx = 40;
+        c.actor->setVx(40);
         EXPECT_TRUE(match::moveActors());
         EXPECT_TRUE(match::moveActors());
         EXPECT_EQ(c.actor->x, x + 80) << c.what;
         EXPECT_EQ(c.actor->prevX, x + 40) << c.what;
-        c.actor->vx = 0;
+        c.actor->setVx(0);
         EXPECT_TRUE(match::moveActors());
         EXPECT_EQ(c.actor->x, x + 80) << c.what << " stands again";
     }
@@ -310,8 +310,8 @@ TEST_F(ActorMotionTest, ThePassMovesEveryActorSetMovingBetweenPasses) {
     s->matchPhase = 0;
     onPitch->setX(0);
     onPitch->setY(86000);
-    onPitch->vy = 100;
-    substitute->vy = 30;
+    onPitch->setVy(100);
+    substitute->setVy(30);
     const jint substituteY = substitute->y;
     EXPECT_TRUE(match::moveActors());
     EXPECT_EQ(onPitch->y, 86016);
@@ -330,7 +330,7 @@ TEST_F(ActorMotionTest, ThePassVisitsWhatASlotHoldsNowAsItsKindAsks) {
     auto* const bench = runtime::newObject<match::Actor>();
     bench->kind = 10;
     bench->setX(500);
-    bench->vx = 7;
+    bench->setVx(7);
     match::Actor* const table[] = {ball(), runner, hidden};
     s->matchActors = runtime::newObjectArray(static_cast<jint>(std::size(table)), runtime::kActor);
     s->matchActorCount = static_cast<jint>(std::size(table));
@@ -338,7 +338,7 @@ TEST_F(ActorMotionTest, ThePassVisitsWhatASlotHoldsNowAsItsKindAsks) {
         (*s->matchActors)[i] = table[i];
         table[i]->placement = 0;
         table[i]->setX(1000 * i);
-        table[i]->vx = 10;
+        table[i]->setVx(10);
     }
     s->ballState = match::kBallPlaced;
     s->matchPhase = 3; // not open play: nobody is put back on the pitch
