@@ -64,16 +64,42 @@ public:
     void setZ(const jint v) {
         z.value_ = v;
         noteMoved();
+        noteMoving(v < 0);
     }
     void setPlace(const jint nx, const jint ny, const jint nz) {
         x.value_ = nx;
         y.value_ = ny;
         z.value_ = nz;
         noteMoved();
+        noteMoving(nz < 0);
     }
-    void setVx(const jint v) { vx.value_ = v; }
-    void setVy(const jint v) { vy.value_ = v; }
-    void setVz(const jint v) { vz.value_ = v; }
+    // The actors the motion pass has to visit, a bit each by actorIndex (modulo 64, as
+    // movedActors): a motion component written non-zero or a height written below the ground sets
+    // the actor's bit, and the pass clears it when it finds the actor standing on or above the
+    // ground. A plain integer.
+    static inline std::uint64_t movingActors = 0;
+    void noteMoving(const bool moving) {
+        movingActors |= std::uint64_t{moving} << (static_cast<std::uint32_t>(actorIndex) & 63u);
+    }
+    void setVx(const jint v) {
+        vx.value_ = v;
+        noteMoving(v != 0);
+    }
+    void setVy(const jint v) {
+        vy.value_ = v;
+        noteMoving(v != 0);
+    }
+    void setVz(const jint v) {
+        vz.value_ = v;
+        noteMoving(v != 0);
+    }
+    // The ground motion of a run, which is nearly never zero: the actor is marked whatever it is
+    // (a run brought to a halt costs the pass one visit), which spares the tests.
+    void setRunMotion(const jint nvx, const jint nvy) {
+        vx.value_ = nvx;
+        vy.value_ = nvy;
+        noteMoving(true);
+    }
     void setPlacement(const jint v) {
         placement = v;
         noteMoved();

@@ -280,8 +280,7 @@ void applyRamp(CPlayer* p, const GameStatics* s, const bool standing) {
         p->rampOn = 0;
         return;
     }
-    p->setVx(p->cruiseVx * p->rampStep / n);
-    p->setVy(p->cruiseVy * p->rampStep / n);
+    p->setRunMotion(p->cruiseVx * p->rampStep / n, p->cruiseVy * p->rampStep / n);
     if (p->vx == p->cruiseVx && p->vy == p->cruiseVy) {
         p->rampOn = 0;
     }
@@ -381,8 +380,7 @@ jint runVectorTowards(CPlayer* p, GameStatics* const s, const jint speed, const 
                                   : rescaleRun(p, s, speed, mx, my, radius);
     s->vectorX = kept.vx;
     s->vectorY = kept.vy;
-    p->setVx(kept.vx);
-    p->setVy(kept.vy);
+    p->setRunMotion(kept.vx, kept.vy);
     p->cruiseVx = kept.vx;
     p->cruiseVy = kept.vy;
     return scaledRadius;
@@ -493,8 +491,7 @@ void CPlayer::stepTowardsTarget() {
             s->vectorY = 0;
             core::directionToVector(move.speed, move.dir);
             arrivalRadius = rescaleToScreen(move.speed, arrivalRadius);
-            setVx(s->vectorX);
-            setVy(s->vectorY);
+            setRunMotion(s->vectorX, s->vectorY);
             cruiseVx = vx;
             cruiseVy = vy;
         }

@@ -4,6 +4,7 @@
 // pass over the actor table.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iterator>
 
 #include "game/match/StandIns.h"
@@ -203,9 +204,13 @@ TEST_F(ActorMotionTest, APlayerRunningOffThePitchWithTheBallIsKeptOnAndLetsItGo)
 // The pass over the actor table, the last index first: the ball and every actor projected and
 // depth-sorted that moves or lies below the ground notes its previous point; the ball flies, a
 // body moves and is held above the ground, and the bench figures only note theirs; standing
-// actors, hidden ones and the indices past the count are passed over.
-TEST_F(ActorMotionTest, ThePassOverTheActorTableMovesEachKindItsWay) {
+// actors, hidden ones and the indices past the count are passed over. The same whether each
+// actor's index is its slot (the pass then keeps to the actors marked moving) or not.
+class ActorMotionTableTest : public ActorMotionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ActorMotionTableTest, ThePassOverTheActorTableMovesEachKindItsWay) {
     GameStatics* s = statics();
+    const bool indexed = GetParam();
     const struct Case {
         const char* what;
         jint kind, placement, x, y, z, vx, vy, vz;
@@ -235,6 +240,7 @@ TEST_F(ActorMotionTest, ThePassOverTheActorTableMovesEachKindItsWay) {
     for (jint i = 0; i < kActors; ++i) {
         const Case& c = cases[i];
         auto* const a = static_cast<match::Actor*>((*s->matchActors)[i]);
+        a->actorIndex = indexed ? i : kActors - i;
         a->kind = c.kind;
         a->placement = c.placement;
         a->setX(c.x);
@@ -264,6 +270,51 @@ TEST_F(ActorMotionTest, ThePassOverTheActorTableMovesEachKindItsWay) {
     EXPECT_EQ(b->prevX, 1010);
     EXPECT_EQ(b->prevY, 2000);
     EXPECT_EQ(b->prevZ, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(IndexedOrNot, ActorMotionTableTest, ::testing::Bool());
+
+// The pass keeps to the actors marked moving while every actor's index is its slot: one set moving
+// or sunk below the ground between passes is moved on the next, one found standing is unmarked
+// (and marked again as it is set moving), and one standing unmarked is passed over.
+TEST_F(ActorMotionTest, ThePassMovesTheActorsMarkedMovingAndUnmarksTheStandingOnes) {
+    GameStatics* s = statics();
+    constexpr jint kActors = 4;
+    s->matchActors = runtime::newObjectArray(kActors, runtime::kActor);
+    s->matchActorCount = kActors;
+    (*s->matchActors)[0] = ball();
+    ball()->actorIndex = 0;
+    for (jint i = 1; i < kActors; ++i) {
+        auto* const a = runtime::newObject<match::Actor>();
+        a->actorIndex = i;
+        a->setPlace(1000 * i, 0, 0);
+        (*s->matchActors)[i] = a;
+    }
+    auto* const runner = static_cast<match::Actor*>((*s->matchActors)[3]);
+    auto* const sunk = static_cast<match::Actor*>((*s->matchActors)[2]);
+    auto* const still = static_cast<match::Actor*>((*s->matchActors)[1]);
+    s->ballState = match::kBallPlaced;
+    s->matchPhase = 3; // not open play: nobody is put back on the pitch
+    match::Actor::movingActors = 0;
+    EXPECT_TRUE(match::moveActors());
+    runner->setVx(25);
+    sunk->setZ(-40);
+    still->prevX = -1;
+    EXPECT_TRUE(match::moveActors());
+    EXPECT_EQ(runner->x, 3025);
+    EXPECT_EQ(sunk->z, 0);
+    EXPECT_EQ(sunk->prevZ, -40);
+    EXPECT_EQ(still->prevX, -1) << "passed over";
+    runner->setVx(0);
+    sunk->prevZ = -1;
+    EXPECT_TRUE(match::moveActors());
+    EXPECT_EQ(runner->x, 3025);
+    EXPECT_EQ(sunk->prevZ, -1) << "on the ground: nothing to do";
+    EXPECT_EQ(match::Actor::movingActors & (std::uint64_t{1} << 3), 0u) << "found standing";
+    EXPECT_EQ(match::Actor::movingActors & (std::uint64_t{1} << 2), 0u) << "found standing";
+    runner->setVy(-5);
+    EXPECT_TRUE(match::moveActors());
+    EXPECT_EQ(runner->y, -5) << "set moving again";
 }
 
 // The pass keeps to the actors that may move (the ball, the players on the pitch, the touchline
