@@ -64,12 +64,41 @@ public:
     void setZ(const jint v) {
         z.value_ = v;
         noteMoved();
+        noteMoving(v < 0);
     }
     void setPlace(const jint nx, const jint ny, const jint nz) {
         x.value_ = nx;
         y.value_ = ny;
         z.value_ = nz;
         noteMoved();
+        noteMoving(nz < 0);
+    }
+    // The actors the motion pass has to visit, a bit each by actorIndex (modulo 64, as
+    // movedActors): a motion component written non-zero or a height written below the ground sets
+    // the actor's bit, and the pass clears it when it finds the actor standing on or above the
+    // ground. A plain integer.
+    static inline std::uint64_t movingActors = 0;
+    void noteMoving(const bool moving) {
+        movingActors |= std::uint64_t{moving} << (static_cast<std::uint32_t>(actorIndex) & 63u);
+    }
+    void setVx(const jint v) {
+        vx.value_ = v;
+        noteMoving(v != 0);
+    }
+    void setVy(const jint v) {
+        vy.value_ = v;
+        noteMoving(v != 0);
+    }
+    void setVz(const jint v) {
+        vz.value_ = v;
+        noteMoving(v != 0);
+    }
+    // The ground motion of a run, which is nearly never zero: the actor is marked whatever it is
+    // (a run brought to a halt costs the pass one visit), which spares the tests.
+    void setRunMotion(const jint nvx, const jint nvy) {
+        vx.value_ = nvx;
+        vy.value_ = nvy;
+        noteMoving(true);
     }
     void setPlacement(const jint v) {
         placement = v;
@@ -171,7 +200,8 @@ public:
     // test against the camera of that pass (owedCameraX, owedCameraY).
     jboolean visibleOwed = 0;
     // The pitch position and height, pitch units: read as jints anywhere, written only through
-    // setX, setY, setZ and setPlace, which note the move for the view.
+    // setX, setY, setZ and setPlace, which note the move for the view. The motion's components
+    // (vx, vy, vz below) are kept the same way, written only through setVx, setVy and setVz.
     class Coordinate {
     public:
         constexpr operator jint() const { return value_; }
@@ -189,9 +219,9 @@ public:
     jint prevX = 0; // position at the start of a tick it moves on (the ball: of every tick)
     jint prevY = 0;
     jint prevZ = 0;
-    jint vx = 0; // motion per frame
-    jint vy = 0;
-    jint vz = 0;
+    Coordinate vx; // motion per frame
+    Coordinate vy;
+    Coordinate vz;
     jint ax = 0; // braking of a player, friction of the ball
     jint ay = 0;
     jint gravity = 0; // the ball's gravity per airborne step
@@ -1239,8 +1269,8 @@ inline void CPlayer::idle() {
     }
     constexpr jint kStanding = 0;
     wantedDirection = direction;
-    vx = 0;
-    vy = 0;
+    setVx(0);
+    setVy(0);
     action = 0;
     order = 0;
     setState(kStanding);

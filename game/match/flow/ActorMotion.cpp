@@ -2,6 +2,7 @@
 // by its velocity, keeps players on the pitch, and for the ball decides between play, a throw-in,
 // a goal kick, a corner and a goal, with the score trackers and the goal or near-miss replay.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 
@@ -464,101 +465,81 @@ bool moveFrom(GameStatics* s, runtime::ObjectArray* actors, const jint from, con
     return true;
 }
 
-// The pass's division of the actor table, made for one table, ball and length and the actors
-// there were, each part's indices from the last down. Movers: the ball, the players on the pitch,
-// the touchline figures and whatever had motion when it was made; the pass visits them as ever.
-// Watched: the other players (the substitutes, anyone sent off), whom the pass only looks at, all
-// at once, before it starts: while none of them has motion (nor is the ball) the pass would do
-// nothing for them; when one has, the division is made again. Still: the scenery (nets, flags,
-// boards, benches, banner), which nothing in the match sets moving (only the ball and the players
-// are ever given motion); checked builds look at them each pass all the same. Plain ints: the
-// table and the ball are only compared by address. Of the movers, the bodies (neither the ball
-// nor a bench figure: the players and the touchline figures) are noted by address too: while its
-// slot still holds it, a body's visit need not ask again for its kind or whether it is the ball
-// (an actor's kind is set as it is made, and a new actor makes the lists again).
-constexpr jint kListed = 64;
+// The pass's note of the actor table, made for one table, ball and length and the actors there
+// were. The pass visits only the slots of Actor::movingActors (the actors that may move) and the
+// ball's, the last index first: what it would do for any other (standing above the ground, not the
+// ball) is nothing. The mask is kept by actorIndex, so the note says whether each actor's index is
+// its slot; a table where one is not is left to the whole pass. Of the slots, the bodies (neither
+// the ball nor a bench figure: the players, the touchline figures, the scenery) are noted by
+// address: while its slot still holds it, a body's visit need not ask again for its kind or
+// whether it is the ball (an actor's kind is set as it is made, and a new actor makes the note
+// again). Plain ints: the table and the ball are only compared by address.
+constexpr jint kNoted = 64;
 constexpr std::uintptr_t kNoBody = 1;
-struct MotionLists {
+struct MotionTable {
     std::uintptr_t actors = 0;
     std::uintptr_t ball = 0;
     std::uint32_t made = 0;
     jint count = -1;
-    jint movers = 0;
-    jint watched = 0;
-    jint still = 0;
-    std::uint8_t mover[kListed] = {};
-    std::uint8_t watch[kListed] = {};
-    std::uint8_t stillOne[kListed] = {};
-    std::uintptr_t body[kListed] = {};
+    bool indexed = false;
+    std::uint64_t slots = 0;  // the table's slots, 0..count - 1
+    std::uint64_t always = 0; // the ball's slot: visited on every pass
+    std::uintptr_t body[kNoted] = {};
 };
-MotionLists lists;
+MotionTable table;
+
+constexpr std::uint64_t slotBit(const jint i) {
+    return std::uint64_t{1} << i;
+}
 
 bool isBody(const Actor* actor, const Actor* ball) {
-    return actor != ball && actor->kind != kBallKind && actor->kind != kBenchKindA && actor->kind != kBenchKindB;
-}
-
-// A mover: its index, and its address when it is a body.
-void listMover(Actor* actor, const std::uint8_t index, const Actor* ball) {
-    lists.body[lists.movers] = isBody(actor, ball) ? reinterpret_cast<std::uintptr_t>(actor) : kNoBody;
-    lists.mover[lists.movers++] = index;
-}
-
-bool onPitchOrFigure(const CPlayer* p) {
-    if (p->team != nullptr) {
-        return p->slot >= 0 && p->slot < CTeam::kOnPitch && teamPlayer(p->team, p->slot) == p;
-    }
-    return isSidelineFigure(p);
+    return actor != ball && actor->kind != kBallKind && actor->kind != kBenchKindA &&
+           actor->kind != kBenchKindB;
 }
 
 bool mayMove(const Actor* actor, const Actor* ball) {
     return hasMotion(actor) || actor == ball || actor->kind == kBallKind;
 }
 
-void divideActors(runtime::ObjectArray* actors, const jint count, const Actor* ball) {
-    lists.actors = reinterpret_cast<std::uintptr_t>(actors);
-    lists.ball = reinterpret_cast<std::uintptr_t>(ball);
-    lists.made = Actor::made;
-    lists.count = count;
-    lists.movers = 0;
-    lists.watched = 0;
-    lists.still = 0;
-    for (jint i = count - 1; i >= 0; --i) {
+void noteTable(runtime::ObjectArray* actors, const jint count, const Actor* ball) {
+    table.actors = reinterpret_cast<std::uintptr_t>(actors);
+    table.ball = reinterpret_cast<std::uintptr_t>(ball);
+    table.made = Actor::made;
+    table.count = count;
+    table.indexed = true;
+    table.slots = count == kNoted ? ~std::uint64_t{0} : slotBit(count) - 1;
+    table.always = 0;
+    for (jint i = 0; i < count; ++i) {
         auto* const actor = static_cast<Actor*>((*actors)[i]);
-        const auto index = static_cast<std::uint8_t>(i);
-        if (actor != nullptr && mayMove(actor, ball)) {
-            listMover(actor, index, ball);
-        } else if (actor != nullptr && runtime::instanceOf(actor, runtime::kCPlayer) == 0) {
-            lists.stillOne[lists.still++] = index;
-        } else if (actor != nullptr && onPitchOrFigure(static_cast<CPlayer*>(actor))) {
-            listMover(actor, index, ball);
-        } else {
-            // An empty slot is watched too, in case an actor is stored there.
-            lists.watch[lists.watched++] = index;
+        table.body[i] =
+            actor != nullptr && isBody(actor, ball) ? reinterpret_cast<std::uintptr_t>(actor) : kNoBody;
+        if (actor == nullptr) {
+            continue;
         }
-    }
-}
-
-// Whether no watched actor may move.
-bool watchedStand(runtime::Object* const* slots, const Actor* ball) {
-    for (jint k = 0; k < lists.watched; ++k) {
-        const auto* const actor = static_cast<const Actor*>(slots[lists.watch[k]]);
-        if (actor != nullptr && mayMove(actor, ball)) {
-            return false;
+        table.indexed = table.indexed && actor->actorIndex == i;
+        if (actor == ball || actor->kind == kBallKind) {
+            table.always |= slotBit(i);
         }
+        // An actor given motion while its index was another is marked afresh.
+        actor->noteMoving(hasMotion(actor));
     }
-    return true;
 }
 
 // A body's visit (as visit, whose answer it gives): a body standing above the ground is passed
-// over, one with motion moved.
-bool visitBody(GameStatics* s, Actor* body, const bool keepOn) {
+// over, and leaves the mask; one with motion is moved.
+bool visitBody(GameStatics* s, Actor* body, const jint i, const bool keepOn) {
 #if TARNWICK_CHECKED
     if (!isBody(body, s->ball)) {
-        runtime::log("moveActors: actor %d, listed as a body, is of kind %d or the ball", body->actorIndex, body->kind);
+        runtime::log("moveActors: actor %d, noted as a body, is of kind %d or the ball", body->actorIndex,
+                     body->kind);
         std::abort();
     }
 #endif
-    if (body->placement != 0 || !hasMotion(body)) {
+    if (!hasMotion(body)) {
+        Actor::movingActors &= ~slotBit(i);
+        return false;
+    }
+    if (body->placement != 0) {
         return false;
     }
     notePreviousPoint(body);
@@ -566,12 +547,20 @@ bool visitBody(GameStatics* s, Actor* body, const bool keepOn) {
 }
 
 #if TARNWICK_CHECKED
-void checkStill(runtime::Object* const* slots, const Actor* ball) {
-    for (jint k = 0; k < lists.still; ++k) {
-        const auto* const actor = static_cast<const Actor*>(slots[lists.stillOne[k]]);
-        if (actor != nullptr && mayMove(actor, ball)) {
-            runtime::log("moveActors: actor %d, scenery, has motion (%d, %d, %d) at height %d",
-                         lists.stillOne[k], actor->vx, actor->vy, actor->vz, static_cast<jint>(actor->z));
+// Every actor of the table sits at its own index, and every one that may move is in the mask.
+void checkMask(runtime::Object* const* slots, const Actor* ball) {
+    for (jint i = 0; i < table.count; ++i) {
+        const auto* const actor = static_cast<const Actor*>(slots[i]);
+        if (actor == nullptr) {
+            continue;
+        }
+        if (actor->actorIndex != i ||
+            (mayMove(actor, ball) && ((Actor::movingActors | table.always) & slotBit(i)) == 0)) {
+            runtime::log("moveActors: actor %d in slot %d, kind %d, motion (%d, %d, %d) at height %d, is not "
+                         "in the mask",
+                         actor->actorIndex, i, actor->kind, static_cast<jint>(actor->vx),
+                         static_cast<jint>(actor->vy), static_cast<jint>(actor->vz),
+                         static_cast<jint>(actor->z));
             std::abort();
         }
     }
@@ -591,24 +580,41 @@ bool moveActors() {
     bool keepOn = keepsPlayersOnPitch(s);
     // The indices past the array are left out at once (its length never changes).
     const jint count = std::min(s->matchActorCount, actors->length);
-    if (count > kListed) {
+    if (count <= 0) {
+        return true;
+    }
+    if (count > kNoted) {
+        return moveFrom(s, actors, count - 1, ball, keepOn);
+    }
+    if (table.count != count || table.made != Actor::made ||
+        table.actors != reinterpret_cast<std::uintptr_t>(actors) ||
+        table.ball != reinterpret_cast<std::uintptr_t>(ball)) {
+        noteTable(actors, count, ball);
+    }
+    if (!table.indexed) {
         return moveFrom(s, actors, count - 1, ball, keepOn);
     }
     runtime::Object* const* slots = actors->data();
-    if (lists.count != count || lists.made != Actor::made || lists.actors != reinterpret_cast<std::uintptr_t>(actors) ||
-        lists.ball != reinterpret_cast<std::uintptr_t>(ball) || !watchedStand(slots, ball)) {
-        divideActors(actors, count, ball);
-    }
 #if TARNWICK_CHECKED
-    checkStill(slots, ball);
+    checkMask(slots, ball);
 #endif
-    // The watched and the still have no motion now: of the table only the movers need the pass,
-    // until a call (which may change anything) hands the rest of the table to the whole pass.
-    for (jint k = 0; k < lists.movers; ++k) {
-        const jint i = lists.mover[k];
+    // Only the slots in the mask need the pass, until a call (which may change anything) hands the
+    // rest of the table to the whole pass.
+    std::uint64_t pending = (Actor::movingActors | table.always) & table.slots;
+    while (pending != 0) {
+        const jint i = 63 - std::countl_zero(pending);
+        pending &= ~slotBit(i);
         auto* const actor = static_cast<Actor*>(slots[i]);
-        if (reinterpret_cast<std::uintptr_t>(actor) == lists.body[k] ? visitBody(s, actor, keepOn)
-                                                                      : visit(s, actor, ball, keepOn)) {
+        bool called = false;
+        if (reinterpret_cast<std::uintptr_t>(actor) == table.body[i]) {
+            called = visitBody(s, actor, i, keepOn);
+        } else {
+            called = visit(s, actor, ball, keepOn);
+            if (!called && (actor == nullptr || !mayMove(actor, ball))) {
+                Actor::movingActors &= ~slotBit(i);
+            }
+        }
+        if (called) {
             if (runtime::exceptionPending()) {
                 return false;
             }

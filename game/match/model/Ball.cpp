@@ -117,9 +117,9 @@ void placeBall(const jint x, const jint y) {
     ball->setX(x);
     ball->setY(y);
     ball->setZ(0);
-    ball->vx = 0;
-    ball->vy = 0;
-    ball->vz = 0;
+    ball->setVx(0);
+    ball->setVy(0);
+    ball->setVz(0);
     statics()->ballState = kBallPlaced;
 }
 
@@ -132,8 +132,8 @@ jint kickBallTo(const jint x, const jint y, jint t) {
     s->ballArrivalTick = s->matchTicks + static_cast<jlong>(t);
     Actor* const ball = s->ball;
     if (ball != nullptr) {
-        ball->vx = idiv(x - ball->x, t);
-        ball->vy = idiv(y - ball->y, t);
+        ball->setVx(idiv(x - ball->x, t));
+        ball->setVy(idiv(y - ball->y, t));
         ball->gravity = kSentGravity;
         ball->ax = 0;
         ball->ay = 0;
@@ -152,17 +152,17 @@ void ballRebound(const jint axis, const jint factor) {
     s->airDrag = kReboundDrag;
     s->groundFriction = kReboundFriction;
     if (axis == kPlaneZ) {
-        ball->vz = -ball->vz;
+        ball->setVz(-ball->vz);
     } else if (axis == kPlaneY) {
-        ball->vy = -ball->vy;
+        ball->setVy(-ball->vy);
     } else if (axis == kPlaneX) {
-        ball->vx = -ball->vx;
+        ball->setVx(-ball->vx);
     }
-    ball->vx =
-        core::clamp(runtime::imul(ball->vx, factor) >> kDirectionShift, -kReboundSpeedCap, kReboundSpeedCap);
-    ball->vy =
-        core::clamp(runtime::imul(ball->vy, factor) >> kDirectionShift, -kReboundSpeedCap, kReboundSpeedCap);
-    ball->vz = runtime::imul(ball->vz, factor) >> kDirectionShift;
+    ball->setVx(
+        core::clamp(runtime::imul(ball->vx, factor) >> kDirectionShift, -kReboundSpeedCap, kReboundSpeedCap));
+    ball->setVy(
+        core::clamp(runtime::imul(ball->vy, factor) >> kDirectionShift, -kReboundSpeedCap, kReboundSpeedCap));
+    ball->setVz(runtime::imul(ball->vz, factor) >> kDirectionShift);
     const jint speed = core::approxDistance(ball->vx, ball->vy);
     if (speed == 0) {
         s->ballDirX = kStillDirection;
@@ -227,8 +227,8 @@ void applyBallFriction(Actor* const ball) {
         return;
     }
     const GameStatics* const s = statics();
-    ball->vx = brake(s->ballDirX, ball->vx, ball->ax);
-    ball->vy = brake(s->ballDirY, ball->vy, ball->ay);
+    ball->setVx(brake(s->ballDirX, ball->vx, ball->ax));
+    ball->setVy(brake(s->ballDirY, ball->vy, ball->ay));
 }
 
 void ballVerticalStep(Actor* const ball) {
@@ -241,31 +241,31 @@ void ballVerticalStep(Actor* const ball) {
         const jint bounceBelow = state == kBallRolling ? kRollingBounceSpeed : kBounceSpeed;
         if (ball->vz < bounceBelow) {
             if (s->pitchCondition != 0) {
-                ball->vz = -(ball->vz >> 2);
+                ball->setVz(-(ball->vz >> 2));
             } else if (isDriven(state)) {
-                ball->vz = idiv(-ball->vz, 3);
+                ball->setVz(idiv(-ball->vz, 3));
             } else {
-                ball->vz = -(ball->vz >> 1);
+                ball->setVz(-(ball->vz >> 1));
             }
             if (state != kBallRolling && state != kBallKick5) {
                 // The bounce carries the ball on along its flight.
-                ball->vx += (s->ballDirX * (ball->vz >> 2)) >> kDirectionShift;
-                ball->vy += (s->ballDirY * (ball->vz >> 2)) >> kDirectionShift;
+                ball->setVx(ball->vx + ((s->ballDirX * (ball->vz >> 2)) >> kDirectionShift));
+                ball->setVy(ball->vy + ((s->ballDirY * (ball->vz >> 2)) >> kDirectionShift));
                 s->ballBounced = 1;
                 s->ballGrounded = 1;
             }
         } else {
             ball->setZ(0);
-            ball->vz = 0;
+            ball->setVz(0);
             if (state != kBallRolling && state != kBallKick5) {
                 s->ballGrounded = 1;
             }
         }
     } else if (ball->z != 0 || ball->vz != 0) {
         if (state == kBallShot && s->ballDips != 0 && ball->vz < 0 && pastTarget(ball)) {
-            ball->vz -= idiv(kDipNumerator * ball->gravity, kDipDenominator);
+            ball->setVz(ball->vz - idiv(kDipNumerator * ball->gravity, kDipDenominator));
         } else {
-            ball->vz -= ball->gravity;
+            ball->setVz(ball->vz - ball->gravity);
         }
     }
     ballFriction(ball);
@@ -287,7 +287,7 @@ void predictLanding(Actor* const ball) {
         ball->ay = (s->airDrag * s->ballDirY) >> kDirectionShift;
         jint steps = 0;
         while (ball->z > 0 && steps < kPredictionSteps) {
-            ball->vz -= ball->gravity;
+            ball->setVz(ball->vz - ball->gravity);
             ballFriction(ball);
             applyBallFriction(ball);
             ball->setX(ball->x + ball->vx);
@@ -303,9 +303,9 @@ void predictLanding(Actor* const ball) {
         ball->setX(x);
         ball->setY(y);
         ball->setZ(z);
-        ball->vx = vx;
-        ball->vy = vy;
-        ball->vz = vz;
+        ball->setVx(vx);
+        ball->setVy(vy);
+        ball->setVz(vz);
     } else {
         const runtime::IntArray* const pathX = s->ballPathX;
         const runtime::IntArray* const pathY = s->ballPathY;

@@ -86,9 +86,9 @@ void launchGround(Actor* ball, const jint kind, const jint d) {
     }
     rescaleBallFriction(kUnitDirection, s->ballDirX, s->ballDirY);
     const jint speed = core::fixedSqrt((s->airDrag * reach) >> 7);
-    ball->vx = (s->ballDirX * speed) >> kFixedShift;
-    ball->vy = (s->ballDirY * speed) >> kFixedShift;
-    ball->vz = idiv(speed, kLiftSpeedDivisor);
+    ball->setVx((s->ballDirX * speed) >> kFixedShift);
+    ball->setVy((s->ballDirY * speed) >> kFixedShift);
+    ball->setVz(idiv(speed, kLiftSpeedDivisor));
     if (ball->z < kLiftBelow) {
         ball->setZ(1);
     }
@@ -117,18 +117,18 @@ void launchLofted(Actor* ball, const jint kind, const jint h, const jint d) {
     rescaleBallFriction(kUnitDirection, s->ballDirX, s->ballDirY);
     const jint b = s->airDrag;
     const jint speed = core::fixedSqrt(idiv(b * reach * 8, 3) >> kFixedShift);
-    ball->vx = (s->ballDirX * speed) >> kFixedShift;
-    ball->vy = (s->ballDirY * speed) >> kFixedShift;
+    ball->setVx((s->ballDirX * speed) >> kFixedShift);
+    ball->setVy((s->ballDirY * speed) >> kFixedShift);
     // The launch that comes down at the reach from the height difference; a flight of no time
     // when nothing can be divided.
     const jint den = ((b * speed) >> kFixedShift) * 4;
-    ball->vz = idiv(((h - ball->z) >> kFixedShift) * b * b * 8 + ((speed * speed) >> kFixedShift) * g, den);
+    ball->setVz(idiv(((h - ball->z) >> kFixedShift) * b * b * 8 + ((speed * speed) >> kFixedShift) * g, den));
     const jint t = den == 0 ? 0 : idiv(b * ball->vz * 4 - g * speed, b * g * 2);
     const jint r = reach + ((b * t * t) >> 1) + (speed >> 1) * t;
     s->landingX = ball->x + ((s->ballDirX * r) >> kFixedShift);
     s->landingY = ball->y + ((s->ballDirY * r) >> kFixedShift);
     if (ball->z > 0) {
-        ball->vz -= idiv(ball->vz, 8);
+        ball->setVz(ball->vz - idiv(ball->vz, 8));
     } else {
         ball->setZ(1);
     }
@@ -192,24 +192,24 @@ void launchShot(Actor* ball, const jint kind, const jint y, const jint h, const 
     const jint cap = powerEntry(s->matchScaleC, level) << kFixedShift;
     const jint root = core::fixedSqrt(idiv(b * reach * 32, 7) >> kFixedShift);
     const jint speed = root < cap ? root : cap;
-    ball->vx = (s->ballDirX * speed) >> kFixedShift;
-    ball->vy = (s->ballDirY * speed) >> kFixedShift;
+    ball->setVx((s->ballDirX * speed) >> kFixedShift);
+    ball->setVy((s->ballDirY * speed) >> kFixedShift);
     if (ball->z != h) {
         const bool nearGoal = h > kHighTarget && core::approxDistance(ball->x - kGoalX, ball->y) <= kNearGoal;
         const jint k = nearGoal ? kNearShotDivisor : kShotDivisor;
         const jint den = ((b * speed) >> kFixedShift) * k;
         const jint vz =
             idiv(((ball->z - h) >> kFixedShift) * b * b * 8 - ((speed * speed) >> kFixedShift) * g, den);
-        ball->vz = ball->z < h ? -vz : vz;
+        ball->setVz(ball->z < h ? -vz : vz);
     } else {
-        ball->vz = idiv(g * speed, b) >> 4;
+        ball->setVz(idiv(g * speed, b) >> 4);
     }
     if (s->matchPhase == kPenaltyPhase || s->setPieceKind == kPenaltySetPiece) {
         if (s->phaseTeam == 1) {
             s->carrierStage = core::randomRange(1, 12);
         }
         if (s->carrierStage > kLiftStageAbove) {
-            ball->vz += kStageLift;
+            ball->setVz(ball->vz + kStageLift);
         }
     }
     if (ball->z <= 0) {
@@ -226,9 +226,9 @@ void launchPush(Actor* ball, const jint d) {
     s->airDrag = kPushDrag;
     const jint t = kPushRise / kPushGravity;
     const jint speed = ((d + t * t * kPushSpeedTerm) * 2) / (t * 2);
-    ball->vx = (s->ballDirX * speed) >> kFixedShift;
-    ball->vy = (s->ballDirY * speed) >> kFixedShift;
-    ball->vz = kPushVz;
+    ball->setVx((s->ballDirX * speed) >> kFixedShift);
+    ball->setVy((s->ballDirY * speed) >> kFixedShift);
+    ball->setVz(kPushVz);
     s->ballGrounded = 1;
 }
 

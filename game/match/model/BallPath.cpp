@@ -147,8 +147,8 @@ void swerve(const PathTables& t, Actor* ball, const jint e, const jint curve, co
     if (e == 0) {
         s->ballDirX = 0;
         s->ballDirY = 0;
-        ball->vx = 0;
-        ball->vy = 0;
+        ball->setVx(0);
+        ball->setVy(0);
         return;
     }
     const jint dx = (*t.x)[e] - (*t.x)[e - 1];
@@ -161,8 +161,8 @@ void swerve(const PathTables& t, Actor* ball, const jint e, const jint curve, co
     s->ballDirY = idiv(dy << kFixedShift, d);
     rescaleBallFriction(kUnitDirection, s->ballDirX, s->ballDirY);
     const jint v = core::approxDistance(ball->vx, ball->vy);
-    ball->vx = imul(s->ballDirX, v) >> kFixedShift;
-    ball->vy = imul(s->ballDirY, v) >> kFixedShift;
+    ball->setVx(imul(s->ballDirX, v) >> kFixedShift);
+    ball->setVy(imul(s->ballDirY, v) >> kFixedShift);
 }
 
 // The ball on from where the flight part ended, entries e + 1 on; a ball that stops repeats its
@@ -216,9 +216,9 @@ void planBallPath(const jint curve, const jint side) {
     ball->setX(saved.x);
     ball->setY(saved.y);
     ball->setZ(saved.z);
-    ball->vx = saved.vx;
-    ball->vy = saved.vy;
-    ball->vz = saved.vz;
+    ball->setVx(saved.vx);
+    ball->setVy(saved.vy);
+    ball->setVz(saved.vz);
     ball->ax = saved.ax;
     ball->ay = saved.ay;
     ball->gravity = saved.gravity;

@@ -568,10 +568,10 @@ jint CPlayer::carryBall() {
         return kickBallTo(x + vx + s->vectorX, y + vy + s->vectorY,
                           static_cast<jint>(left < longest ? left : longest));
     }
-    ball->vx = vx;
-    ball->vy = vy;
+    ball->setVx(vx);
+    ball->setVy(vy);
     if (ball->vz > 0) {
-        ball->vz = -ball->vz;
+        ball->setVz(-ball->vz);
     }
     ball->ax = 0;
     ball->ay = 0;

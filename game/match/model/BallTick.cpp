@@ -106,9 +106,9 @@ void glanceBehind(const CPlayer* p, Actor* ball) {
     toY -= p->y;
     const jint pace = std::clamp((speed * kBlockGlanceFactor) >> kGlanceShift, 1, kBlockGlanceSpeedCap);
     const jint d = std::max(core::approxDistance(toX, toY), 1);
-    ball->vx = static_cast<jint>(static_cast<runtime::jlong>(toX) * pace / d);
-    ball->vy = static_cast<jint>(static_cast<runtime::jlong>(toY) * pace / d);
-    ball->vz = core::randomRange(pace >> 2, pace >> 1);
+    ball->setVx(static_cast<jint>(static_cast<runtime::jlong>(toX) * pace / d));
+    ball->setVy(static_cast<jint>(static_cast<runtime::jlong>(toY) * pace / d));
+    ball->setVz(core::randomRange(pace >> 2, pace >> 1));
     s->ballDirX = static_cast<jint>((static_cast<runtime::jlong>(ball->vx) << kGlanceShift) / pace);
     s->ballDirY = static_cast<jint>((static_cast<runtime::jlong>(ball->vy) << kGlanceShift) / pace);
     ball->setX(p->x);
@@ -151,9 +151,9 @@ void followPath(Actor* ball) {
     GameStatics* const s = statics();
     if (s->ballSortsAbove == 0) {
         const jint i = entry(s->ballPathIndex);
-        ball->vx = pathAt(s->ballPathX, i) - ball->x;
-        ball->vy = pathAt(s->ballPathY, i) - ball->y;
-        ball->vz = pathAt(s->ballPathZ, i) - ball->z;
+        ball->setVx(pathAt(s->ballPathX, i) - ball->x);
+        ball->setVy(pathAt(s->ballPathY, i) - ball->y);
+        ball->setVz(pathAt(s->ballPathZ, i) - ball->z);
         s->ballBounced =
             static_cast<runtime::jbyte>(s->ballBounced | (flagAt(s->ballPathBounced, i) ? 1 : 0));
         s->ballGrounded =
@@ -225,9 +225,9 @@ void ballTick(Actor* const ball) {
         ball->aimY = ball->y;
         return;
     case kBallSent:
-        ball->vx = brake(ball->vx, ball->ax);
-        ball->vy = brake(ball->vy, ball->ay);
-        ball->vz = ball->z < 1 ? 0 : ball->vz - ball->gravity;
+        ball->setVx(brake(ball->vx, ball->ax));
+        ball->setVy(brake(ball->vy, ball->ay));
+        ball->setVz(ball->z < 1 ? 0 : ball->vz - ball->gravity);
         break;
     default:
         if (state < kFirstStateAbove) {

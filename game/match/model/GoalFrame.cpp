@@ -96,22 +96,22 @@ void woodwork(Actor* ball, const Woodwork part, const bool mirrored) {
     if (part == Woodwork::Crossbar) {
         const jint speed = core::approxDistance(ball->vx, ball->vz);
         if (core::randomRange(0, 1) == 1) {
-            ball->vx = core::randomRange(-ball->vx, ball->vx >> 1);
+            ball->setVx(core::randomRange(-ball->vx, ball->vx >> 1));
         } else {
-            ball->vx = core::randomRange(ball->vx, ball->vx >> 1);
+            ball->setVx(core::randomRange(ball->vx, ball->vx >> 1));
         }
-        ball->vz = speed - absInt(ball->vx);
+        ball->setVz(speed - absInt(ball->vx));
         if (core::randomRange(0, 1) == 0) {
-            ball->vz = -ball->vz;
+            ball->setVz(-ball->vz);
         }
     } else {
         const jint speed = core::approxDistance(ball->vx, ball->vy);
         if (core::randomRange(0, 1) == 0) {
-            ball->vx = -ball->vx;
+            ball->setVx(-ball->vx);
         }
-        ball->vy = speed - absInt(ball->vx);
+        ball->setVy(speed - absInt(ball->vx));
         if (core::randomRange(0, 1) == 0) {
-            ball->vy = -ball->vy;
+            ball->setVy(-ball->vy);
         }
     }
     core::scaleVectorTo(kUnitDirection, ball->vx, ball->vy);
@@ -149,7 +149,7 @@ bool handleNextSurface(Actor* ball, const jint depth, const bool mirrored, bool&
 void mirror(Actor* ball) {
     GameStatics* const s = statics();
     ball->setX(-ball->x);
-    ball->vx = -ball->vx;
+    ball->setVx(-ball->vx);
     s->ballDirX = -s->ballDirX;
 }
 

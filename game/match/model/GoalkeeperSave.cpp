@@ -202,8 +202,8 @@ jint facingAfterDive(const CPlayer* g) {
 void endSave(CPlayer* g) {
     const jint st = g->state;
     if (inRange(st, 100, 106) || st == 113 || st == 114) {
-        g->vx = 0;
-        g->vy = 0;
+        g->setVx(0);
+        g->setVy(0);
         g->direction = facingAfterDive(g);
         g->wantedDirection = g->direction;
         g->setState(kAfterDive);
@@ -243,8 +243,8 @@ void CPlayer::updateSave() {
     }
     if ((frame == kShortSlideFrame && (state == 103 || state == 104)) ||
         (frame == kLongSlideFrame && (state == 100 || state == 101 || state == 113 || state == 114))) {
-        vx = 0;
-        vy = 0;
+        setVx(0);
+        setVy(0);
     }
     if (animFinished != 0) {
         endSave(this);
@@ -263,27 +263,27 @@ void CPlayer::deflectBall() {
     bool liftBySpeed = true;
     if (direction == 0 || direction == 4) {
         ballRebound(kPlaneY, f);
-        ball->vy = randomRange(-ball->vy, ball->vy);
+        ball->setVy(randomRange(-ball->vy, ball->vy));
     } else if (!keeper || action != kSaveAction || state == kGather) {
         ballRebound(kPlaneX, f);
-        ball->vy = randomRange(-ball->vy, ball->vy);
+        ball->setVy(randomRange(-ball->vy, ball->vy));
     } else {
         const bool lowDive = state == 103 || state == 104;
         if (!lowDive && ball->vz < 0) {
             ballRebound(kPlaneZ, f);
         } else {
             ballRebound(kPlaneX, f);
-            ball->vx = -ball->vx;
+            ball->setVx(-ball->vx);
         }
         const jint t = aimBand(ball);
         if (t >= -kCentralBand && t <= kCentralBand) {
             if (lowDive) {
-                ball->vx = -ball->vx;
-                ball->vy = randomRange(-ball->vy, ball->vy);
+                ball->setVx(-ball->vx);
+                ball->setVy(randomRange(-ball->vy, ball->vy));
             } else {
                 liftBySpeed = false;
-                ball->vx = randomRange(0, 1) == 1 ? imul(kPushBack, ball->vx) : imul(kPushOn, ball->vx);
-                ball->vz = randomRange(kLiftLow, kLiftHigh) << kByteShift;
+                ball->setVx(randomRange(0, 1) == 1 ? imul(kPushBack, ball->vx) : imul(kPushOn, ball->vx));
+                ball->setVz(randomRange(kLiftLow, kLiftHigh) << kByteShift);
             }
         } else {
             liftBySpeed = false;
@@ -291,7 +291,7 @@ void CPlayer::deflectBall() {
             const bool negative = (isSecondDiveGroup(state) && !sideSet) || (isFirstDiveGroup(state) && sideSet) ||
                                   ((state == kCatchChest || state == kCatchHigh) && ball->vy <= 0);
             const jint spread = randomRange(kWideLow, kWideHigh) << kByteShift;
-            ball->vy = negative ? -spread : spread;
+            ball->setVy(negative ? -spread : spread);
         }
     }
     s->ballDirX = 0;
@@ -302,7 +302,7 @@ void CPlayer::deflectBall() {
         s->ballDirY = idiv(ball->vy << kByteShift, d);
     }
     if (liftBySpeed) {
-        ball->vz = randomRange(d >> 1, d);
+        ball->setVz(randomRange(d >> 1, d));
     }
     ball->setX(x);
     ball->setY(y);

@@ -135,8 +135,8 @@ void opponentJumps(const CPlayer* p) {
     }
     o->direction = (p->direction + kDirectionMask / 2 + 1 + randomRange(-1, 1)) & kDirectionMask;
     o->wantedDirection = o->direction;
-    o->vx /= 2;
-    o->vy /= 2;
+    o->setVx(o->vx / 2);
+    o->setVy(o->vy / 2);
     o->setState(kHeader);
     winsHeaderDuel(o);
 }
@@ -174,8 +174,8 @@ void runUp(CPlayer* p, CTeam* team, const jint kind) {
     } else {
         core::scaleVectorTo(speed, rx, ry);
     }
-    p->vx = s->vectorX;
-    p->vy = s->vectorY;
+    p->setVx(s->vectorX);
+    p->setVy(s->vectorY);
     p->ax = -(p->vx / kRunBrakeShare);
     p->ay = -(p->vy / kRunBrakeShare);
     team->runFlag = 0;
@@ -483,13 +483,13 @@ void CPlayer::kick(const jint kind, const jboolean fromSetPiece) {
         moving = 0;
         if (approxDistance(ball->x - x, ball->y - y) > kApproachReach) {
             screenVectorTowards(runSpeed, ball->x - x, ball->y - y, 0);
-            vx = s->vectorX;
-            vy = s->vectorY;
+            setVx(s->vectorX);
+            setVy(s->vectorY);
             setState(kRunning);
             return;
         }
-        vx = 0;
-        vy = 0;
+        setVx(0);
+        setVy(0);
     }
     if (s->ballHiddenB != 0 && s->matchPhase == kThrowInPhase && s->restartActor.get() == this) {
         copyKickFields(this);
@@ -502,8 +502,8 @@ void CPlayer::kick(const jint kind, const jboolean fromSetPiece) {
         s->vectorX = 0;
         s->vectorY = 0;
         core::scaleVectorTo(sideSpeed, ball->vx, ball->vy);
-        vx = s->vectorX;
-        vy = s->vectorY;
+        setVx(s->vectorX);
+        setVy(s->vectorY);
         setState(kFollowingBall);
         return;
     }

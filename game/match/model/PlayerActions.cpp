@@ -157,8 +157,8 @@ bool isDown(const CPlayer* p) {
 void knockDown(CPlayer* t, const jint hardBelow) {
     const jint fall = randomRange(0, kFallDraw) < hardBelow ? kFallHard : kFallSoft;
     t->setState(fall);
-    t->vx /= 2;
-    t->vy /= 2;
+    t->setVx(t->vx / 2);
+    t->setVy(t->vy / 2);
     jint n = fall == kFallHard ? kHardFallTicks : kSoftFallTicks;
     if (n < 2 * t->reactionTime) {
         n = t->reactionTime;
@@ -198,8 +198,8 @@ void giveFoul(CPlayer* p, CPlayer* t, const bool inArea, const CardBands& bands)
     p->team->tackleCount += 1;
     const bool wasFree = t->action == 0 || t->action == kMovingAction;
     t->setState(kFallHard);
-    t->vx = 0;
-    t->vy = 0;
+    t->setVx(0);
+    t->setVy(0);
     const bool replace = wasFree && randomRange(0, kReplaceDraw) <= p->skillLevels[kReplaceSkill];
     s->playerToReplace = replace ? t : nullptr;
     const jint r = randomRange(0, kCardDraw) + (kCardDuelBase - p->duelRating) * kCardDuelStep;
@@ -271,8 +271,8 @@ bool movesAt(const CPlayer* p, const CPlayer* q) {
 void stopAndSetBack(CPlayer* p, const jint qx, const jint qy, const jint apart, const bool both,
                     const jint mx, const jint my) {
     GameStatics* const s = statics();
-    p->vx = 0;
-    p->vy = 0;
+    p->setVx(0);
+    p->setVy(0);
     if (apart >= screenLength(kDuelProbe)) {
         return;
     }
@@ -355,16 +355,16 @@ void CPlayer::tackle() {
     const bool block = rushFlag == 0 && t->lastFollowMode == kBlockFollowMode &&
                        isNeighbourDirection((direction + kHalfTurn) & kDirectionMask, t->direction);
     if (block) {
-        vx = 0;
-        vy = 0;
+        setVx(0);
+        setVy(0);
         setState(kBlock);
     } else {
         direction = defaultDirection;
         wantedDirection = defaultDirection;
         setState(kSlideTackle);
         screenVectorAlong(sideSpeed, defaultDirection);
-        vx = s->vectorX;
-        vy = s->vectorY;
+        setVx(s->vectorX);
+        setVy(s->vectorY);
         team->tackleCount += 1;
     }
     action = kTackleAction;
@@ -479,8 +479,8 @@ bool CPlayer::meetsTackleChanceInArea() const {
 void CPlayer::startChallenge() {
     GameStatics* const s = statics();
     const Actor* const ball = s->ball;
-    vx = 0;
-    vy = 0;
+    setVx(0);
+    setVy(0);
     if (ball != nullptr) {
         direction = directionFromVector(ball->x - x, ball->y - y);
         wantedDirection = direction;
@@ -552,8 +552,8 @@ void CPlayer::save(const jboolean fromTackle) {
     s->saveStage = 0;
     s->saveMode = fromTackle != 0 ? kSaveFromTackle : kSaveStarted;
     action = kSaveAction;
-    vx = 0;
-    vy = 0;
+    setVx(0);
+    setVy(0);
     jint px = 0;
     jint py = 0;
     jint h = 0;
@@ -595,13 +595,13 @@ void CPlayer::save(const jboolean fromTackle) {
             s->vectorX = 0;
             s->vectorY = 0;
             core::directionToVector(kTackleDive, direction);
-            vx = s->vectorX;
-            vy = s->vectorY;
+            setVx(s->vectorX);
+            setVy(s->vectorY);
         } else if (d >= kDiveFar) {
             s->penaltyKick = 0;
         } else if (d >= kDiveNear) {
             const jint speed = (kDiveSkillBase - skillLevels[kKeeperReachSkill]) * kDiveSkillStep;
-            vy = py > y ? speed : py < y ? -speed : 0;
+            setVy(py > y ? speed : py < y ? -speed : 0);
         }
     }
     setState(pose);

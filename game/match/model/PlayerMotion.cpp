@@ -280,8 +280,7 @@ void applyRamp(CPlayer* p, const GameStatics* s, const bool standing) {
         p->rampOn = 0;
         return;
     }
-    p->vx = p->cruiseVx * p->rampStep / n;
-    p->vy = p->cruiseVy * p->rampStep / n;
+    p->setRunMotion(p->cruiseVx * p->rampStep / n, p->cruiseVy * p->rampStep / n);
     if (p->vx == p->cruiseVx && p->vy == p->cruiseVy) {
         p->rampOn = 0;
     }
@@ -381,8 +380,7 @@ jint runVectorTowards(CPlayer* p, GameStatics* const s, const jint speed, const 
                                   : rescaleRun(p, s, speed, mx, my, radius);
     s->vectorX = kept.vx;
     s->vectorY = kept.vy;
-    p->vx = kept.vx;
-    p->vy = kept.vy;
+    p->setRunMotion(kept.vx, kept.vy);
     p->cruiseVx = kept.vx;
     p->cruiseVy = kept.vy;
     return scaledRadius;
@@ -414,10 +412,10 @@ jint screenVectorTowards(const jint speed, const jint dx, const jint dy, const j
 void CPlayer::applyBraking() {
     // A still axis stays still: braking only ever brings a motion to rest.
     if (vx != 0) {
-        vx = (vx > 0 && vx + ax < 0) || (vx < 0 && vx + ax > 0) ? 0 : vx + ax;
+        setVx((vx > 0 && vx + ax < 0) || (vx < 0 && vx + ax > 0) ? 0 : vx + ax);
     }
     if (vy != 0) {
-        vy = (vy > 0 && vy + ay < 0) || (vy < 0 && vy + ay > 0) ? 0 : vy + ay;
+        setVy((vy > 0 && vy + ay < 0) || (vy < 0 && vy + ay > 0) ? 0 : vy + ay);
     }
 }
 
@@ -493,8 +491,7 @@ void CPlayer::stepTowardsTarget() {
             s->vectorY = 0;
             core::directionToVector(move.speed, move.dir);
             arrivalRadius = rescaleToScreen(move.speed, arrivalRadius);
-            vx = s->vectorX;
-            vy = s->vectorY;
+            setRunMotion(s->vectorX, s->vectorY);
             cruiseVx = vx;
             cruiseVy = vy;
         }
@@ -521,14 +518,14 @@ void CPlayer::recover(const jint ticks) {
     recoverEndTime = statics()->matchTicks + static_cast<jlong>(ticks);
     if (state == kFallSoft || state == kFallHard) {
         screenVectorAlong(runSpeed, direction);
-        vx = statics()->vectorX;
-        vy = statics()->vectorY;
+        setVx(statics()->vectorX);
+        setVy(statics()->vectorY);
         const jint n = state == kFallHard ? kHardFallBrakeFrames : kSoftFallBrakeFrames;
         ax = -(vx / n);
         ay = -(vy / n);
     } else {
-        vx = 0;
-        vy = 0;
+        setVx(0);
+        setVy(0);
         ax = 0;
         ay = 0;
     }
@@ -537,8 +534,8 @@ void CPlayer::recover(const jint ticks) {
     action = kRecoveringAction;
     order = 0;
     if (animFinished != 0) {
-        vx = 0;
-        vy = 0;
+        setVx(0);
+        setVy(0);
         ax = 0;
         ay = 0;
         setState(0);
@@ -564,8 +561,8 @@ void CPlayer::turnStep() {
     const bool clockwise = t > 0;
     direction = (direction + (clockwise ? 1 : -1)) & kDirectionMask;
     if (!((t == 1 || t == -1) && controlled != 0)) {
-        vx = 0;
-        vy = 0;
+        setVx(0);
+        setVy(0);
     }
     if (hasBall != 0) {
         setState(clockwise ? kTurnRightWithBall : kTurnLeftWithBall);

@@ -236,8 +236,8 @@ static_assert(kRestartPoseEntry != kPresentationEntry && kRestartPoseEntry != kL
 void CPlayer::idleInSituation() {
     GameStatics* const s = statics();
     wantedDirection = direction;
-    vx = 0;
-    vy = 0;
+    setVx(0);
+    setVy(0);
     action = 0;
     order = 0;
     jint pose = kStanding;

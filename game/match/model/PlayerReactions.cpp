@@ -184,12 +184,12 @@ void CPlayer::startSlideChallenge() {
     }
     direction = defaultDirection;
     screenVectorAlong(s->pitchCondition != 0 ? kWetSlideSpeed : kDrySlideSpeed, direction);
-    vx = s->vectorX;
-    vy = s->vectorY;
+    setVx(s->vectorX);
+    setVy(s->vectorY);
     // A player who was standing goes in at half the pace.
     if (action == 0) {
-        vx >>= 1;
-        vy >>= 1;
+        setVx(vx >> 1);
+        setVy(vy >> 1);
     }
     ax = -(vx / kSlideBrakeShare);
     ay = -(vy / kSlideBrakeShare);

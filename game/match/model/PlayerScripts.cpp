@@ -77,8 +77,8 @@ void walkStep(CPlayer* p, const jint pose) {
         p->idle();
         return;
     }
-    p->vx = s->vectorX;
-    p->vy = s->vectorY;
+    p->setVx(s->vectorX);
+    p->setVy(s->vectorY);
     const jint d = directionFromVector(dx, dy);
     if (p->state != pose || d != p->direction) {
         p->direction = d;
@@ -101,14 +101,14 @@ void playPose(CPlayer* p, const jint pose, const bool moves) {
         p->arrived = p->animLoops;
         if (moves) {
             screenVectorAlong(p->runSpeed, p->direction);
-            p->vx = s->vectorX;
-            p->vy = s->vectorY;
+            p->setVx(s->vectorX);
+            p->setVy(s->vectorY);
             p->action = kMovingAction;
         }
     }
     if (!moves) {
-        p->vx = 0;
-        p->vy = 0;
+        p->setVx(0);
+        p->setVy(0);
     }
     if (p->animLoops != 0) {
         p->arrived = 1;
@@ -124,8 +124,8 @@ void setPieceStep(CPlayer* p, const jint pose) {
         playPose(p, pose, false);
         return;
     }
-    p->vx = 0;
-    p->vy = 0;
+    p->setVx(0);
+    p->setVy(0);
     if (p->holding == 0) {
         const bool shortRun = p->team != nullptr && p->team->runFlag == kShortRunFlag;
         const jint wait = shortRun ? core::randomRange(kShortWaitMin, kShortWaitMax)
@@ -196,8 +196,8 @@ void CPlayer::follow() {
             speed = mode == 0 ? ballRunSpeed : sideSpeed;
         }
         screenVectorAlong(speed, dir);
-        vx = s->vectorX;
-        vy = s->vectorY;
+        setVx(s->vectorX);
+        setVy(s->vectorY);
         setState(kFollowPose + mode);
         followEndTime = s->matchTicks + (mode == 1 || mode == 2 ? kFollowHoldTicks : 0);
     }

@@ -218,8 +218,8 @@ void CPlayer::dribbleStep() {
         setState(kRunning);
     }
     screenVectorAlong(speed, direction);
-    vx = s->vectorX;
-    vy = s->vectorY;
+    setVx(s->vectorX);
+    setVy(s->vectorY);
     if (hasBall != 0) {
         handToTeamLogic(this);
     }
@@ -252,9 +252,9 @@ void stopAllPlayers() {
         if (!(i == CPlayer::kKeeperSlot && phase == kKickOffAfterGoal)) {
             p->stop(1);
         }
-        p->vx = 0;
-        p->vy = 0;
-        p->vz = 0;
+        p->setVx(0);
+        p->setVy(0);
+        p->setVz(0);
     });
 }
 

@@ -399,8 +399,8 @@ bool carryAtFeet(GameStatics* s, Actor* ball) {
     const bool receiving = holder->state == kReceiveStraight || holder->state == kReceiveTurning;
     const bool ownGoalLine = carriesOverOwnGoalLine(holder, ball);
     if ((receiving && carriesOverLine(holder, ball)) || ownGoalLine) {
-        holder->vx = 0;
-        holder->vy = 0;
+        holder->setVx(0);
+        holder->setVy(0);
         holder->ax = 0;
         holder->ay = 0;
         if (ownGoalLine) {

@@ -159,9 +159,9 @@ void placeBallForKickOff(GameStatics* s) {
         ball->setX(0);
         ball->setY(0);
         ball->setZ(0);
-        ball->vx = 0;
-        ball->vy = 0;
-        ball->vz = 0;
+        ball->setVx(0);
+        ball->setVy(0);
+        ball->setVz(0);
     }
     s->ballState = kBallStateKickOff;
 }

@@ -3175,8 +3175,8 @@ TEST_F(HeadlessMatchTest, TickRangeDiagnostics) {
         }
         const match::Actor* b = s->ball;
         std::printf("t%lld ph%d st%d ball %d,%d v%d,%d bs%d", static_cast<long long>(s->matchTicks),
-                    s->matchPhase, s->phaseStep, static_cast<int>(b->x), static_cast<int>(b->y), b->vx, b->vy,
-                    s->ballState);
+                    s->matchPhase, s->phaseStep, static_cast<int>(b->x), static_cast<int>(b->y),
+                    static_cast<int>(b->vx), static_cast<int>(b->vy), s->ballState);
         const match::CPlayer* t = s->lastTouchPlayer;
         if (t != nullptr && t->team != nullptr) {
             std::printf(" touch %d/%d", t->team->teamIndex, t->slot);
@@ -3186,10 +3186,10 @@ TEST_F(HeadlessMatchTest, TickRangeDiagnostics) {
             std::printf(
                 " hold %d/%d at %d,%d v%d,%d act%d ord%d om%d st%d tgt %d,%d arr%d task%d fr%d dir%d hb%d "
                 "run%d/%d/%d c%d",
-                h->team->teamIndex, h->slot, static_cast<int>(h->x), static_cast<int>(h->y), h->vx, h->vy,
-                h->action, h->order, h->orderMode, h->state, h->targetX, h->targetY, h->arrived, h->task,
-                h->forcedRun, h->direction, h->hasBall, s->dribbleRunReady, s->dribbleRunActive,
-                s->dribbleRunForced, s->dribbleRunCarrier);
+                h->team->teamIndex, h->slot, static_cast<int>(h->x), static_cast<int>(h->y),
+                static_cast<int>(h->vx), static_cast<int>(h->vy), h->action, h->order, h->orderMode, h->state,
+                h->targetX, h->targetY, h->arrived, h->task, h->forcedRun, h->direction, h->hasBall,
+                s->dribbleRunReady, s->dribbleRunActive, s->dribbleRunForced, s->dribbleRunCarrier);
             jint best = 1 << 30;
             const match::CPlayer* near = nullptr;
             for (jint k = 0; k < match::CTeam::kOnPitch; ++k) {

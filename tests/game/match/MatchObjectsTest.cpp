@@ -147,6 +147,40 @@ TEST_F(MatchObjectsTest, EveryWriteOfAnActorsPlaceMarksItMoved) {
     EXPECT_EQ(actor->boxTop, -40);
 }
 
+// A motion component written non-zero, a height written below the ground, and a run's motion
+// whatever it is mark the actor in the motion pass's mask, by its slot modulo 64; a standing
+// write on or above the ground does not.
+TEST_F(MatchObjectsTest, AWriteThatMaySetAnActorMovingMarksIt) {
+    match::Actor* actor = runtime::newObject<match::Actor>();
+    struct Case {
+        const char* what;
+        jint index;
+        void (*write)(match::Actor*);
+        bool marks;
+    };
+    const Case cases[] = {
+        {"motion along x", 5, [](match::Actor* a) { a->setVx(-3); }, true},
+        {"motion along y", 63, [](match::Actor* a) { a->setVy(1); }, true},
+        {"a climb", 0, [](match::Actor* a) { a->setVz(40); }, true},
+        {"no motion along x", 5, [](match::Actor* a) { a->setVx(0); }, false},
+        {"no climb", 7, [](match::Actor* a) { a->setVz(0); }, false},
+        {"a height below the ground", 20, [](match::Actor* a) { a->setZ(-1); }, true},
+        {"a height on the ground", 20, [](match::Actor* a) { a->setZ(0); }, false},
+        {"a place below the ground", 31, [](match::Actor* a) { a->setPlace(4, 5, -6); }, true},
+        {"a place above it", 31, [](match::Actor* a) { a->setPlace(4, 5, 6); }, false},
+        {"a run brought to a halt", 12, [](match::Actor* a) { a->setRunMotion(0, 0); }, true},
+        {"a slot past the mask's", 70, [](match::Actor* a) { a->setVy(9); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        actor->actorIndex = c.index;
+        match::Actor::movingActors = 0;
+        c.write(actor);
+        EXPECT_EQ(match::Actor::movingActors, c.marks ? std::uint64_t{1} << (c.index % 64) : 0);
+    }
+    EXPECT_EQ(actor->vx + actor->vy + actor->vz, 0 + 9 + 0);
+}
+
 TEST_F(MatchObjectsTest, NewTeamHasItsDefaultsArraysAndDecisionWeights) {
     CTeam* team = runtime::newObject<CTeam>();
     EXPECT_EQ(team->classId, runtime::kCTeam);

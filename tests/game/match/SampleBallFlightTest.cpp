@@ -40,7 +40,7 @@ TEST_F(SampleBallFlightTest, TheBallIsSentAndComesToRestInsideTheBoards) {
     EXPECT_EQ(kickBallTo(40000, 25000, 40), kBallSent);
     EXPECT_EQ(s->ballArrivalTick, 140);
     // What the kick routine leaves for the flight: a loft, its direction, drag and friction.
-    ball->vz = 2000;
+    ball->setVz(2000);
     s->ballDirX = 240;
     s->ballDirY = 80;
     s->airDrag = 6;

@@ -48,9 +48,9 @@ protected:
         ball()->setX(x);
         ball()->setY(y);
         ball()->setZ(z);
-        ball()->vx = 0;
-        ball()->vy = 0;
-        ball()->vz = 0;
+        ball()->setVx(0);
+        ball()->setVy(0);
+        ball()->setVz(0);
         s->ballState = state;
         for (runtime::IntArray* path : {s->ballPathX.get(), s->ballPathY.get(), s->ballPathZ.get()}) {
             const jint v = path == s->ballPathX.get() ? x : (path == s->ballPathY.get() ? y : z);

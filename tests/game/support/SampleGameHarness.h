@@ -119,8 +119,8 @@ protected:
             p->controlled = 0;
             p->order = 0;
             p->action = 0;
-            p->vx = 0;
-            p->vy = 0;
+            p->setVx(0);
+            p->setVy(0);
             p->assignment = -1;
             p->canMark = i == 0 ? 0 : 1;
             p->direction = t->orientDirection(2);

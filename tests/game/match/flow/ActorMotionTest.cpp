@@ -4,6 +4,7 @@
 // pass over the actor table.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iterator>
 
 #include "game/match/StandIns.h"
@@ -171,8 +172,8 @@ TEST_F(ActorMotionTest, APlayerRunningOffThePitchWithTheBallIsKeptOnAndLetsItGo)
     CPlayer* p = player(0, 7);
     p->setX(134000);
     p->setY(1000);
-    p->vx = 2000;
-    p->vy = 0;
+    p->setVx(2000);
+    p->setVy(0);
     p->hasBall = 1;
     s->ballHolder = p;
     putBall(134500, 1000);
@@ -188,14 +189,14 @@ TEST_F(ActorMotionTest, APlayerRunningOffThePitchWithTheBallIsKeptOnAndLetsItGo)
     CPlayer* figure = static_cast<CPlayer*>((*s->sidelineActors)[0]);
     figure->setX(0);
     figure->setY(-93184);
-    figure->vy = -100;
+    figure->setVy(-100);
     match::updateActorMotion(figure);
     EXPECT_EQ(figure->y, -93284);
     // During a restart (not its step 3) players may stand off the pitch.
     s->matchPhase = 4;
     s->phaseStep = 5;
     p->setX(135000);
-    p->vx = 1000;
+    p->setVx(1000);
     match::updateActorMotion(p);
     EXPECT_EQ(p->x, 136000);
 }
@@ -203,9 +204,13 @@ TEST_F(ActorMotionTest, APlayerRunningOffThePitchWithTheBallIsKeptOnAndLetsItGo)
 // The pass over the actor table, the last index first: the ball and every actor projected and
 // depth-sorted that moves or lies below the ground notes its previous point; the ball flies, a
 // body moves and is held above the ground, and the bench figures only note theirs; standing
-// actors, hidden ones and the indices past the count are passed over.
-TEST_F(ActorMotionTest, ThePassOverTheActorTableMovesEachKindItsWay) {
+// actors, hidden ones and the indices past the count are passed over. The same whether each
+// actor's index is its slot (the pass then keeps to the actors marked moving) or not.
+class ActorMotionTableTest : public ActorMotionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ActorMotionTableTest, ThePassOverTheActorTableMovesEachKindItsWay) {
     GameStatics* s = statics();
+    const bool indexed = GetParam();
     const struct Case {
         const char* what;
         jint kind, placement, x, y, z, vx, vy, vz;
@@ -235,14 +240,15 @@ TEST_F(ActorMotionTest, ThePassOverTheActorTableMovesEachKindItsWay) {
     for (jint i = 0; i < kActors; ++i) {
         const Case& c = cases[i];
         auto* const a = static_cast<match::Actor*>((*s->matchActors)[i]);
+        a->actorIndex = indexed ? i : kActors - i;
         a->kind = c.kind;
         a->placement = c.placement;
         a->setX(c.x);
         a->setY(c.y);
         a->setZ(c.z);
-        a->vx = c.vx;
-        a->vy = c.vy;
-        a->vz = c.vz;
+        a->setVx(c.vx);
+        a->setVy(c.vy);
+        a->setVz(c.vz);
         a->prevX = a->prevY = a->prevZ = -1;
     }
     EXPECT_TRUE(match::moveActors());
@@ -258,12 +264,57 @@ TEST_F(ActorMotionTest, ThePassOverTheActorTableMovesEachKindItsWay) {
     }
     // The ball notes its previous point at rest as well: its step reads it.
     auto* const b = ball();
-    b->vx = 0;
+    b->setVx(0);
     b->prevX = b->prevY = b->prevZ = -1;
     EXPECT_TRUE(match::moveActors());
     EXPECT_EQ(b->prevX, 1010);
     EXPECT_EQ(b->prevY, 2000);
     EXPECT_EQ(b->prevZ, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(IndexedOrNot, ActorMotionTableTest, ::testing::Bool());
+
+// The pass keeps to the actors marked moving while every actor's index is its slot: one set moving
+// or sunk below the ground between passes is moved on the next, one found standing is unmarked
+// (and marked again as it is set moving), and one standing unmarked is passed over.
+TEST_F(ActorMotionTest, ThePassMovesTheActorsMarkedMovingAndUnmarksTheStandingOnes) {
+    GameStatics* s = statics();
+    constexpr jint kActors = 4;
+    s->matchActors = runtime::newObjectArray(kActors, runtime::kActor);
+    s->matchActorCount = kActors;
+    (*s->matchActors)[0] = ball();
+    ball()->actorIndex = 0;
+    for (jint i = 1; i < kActors; ++i) {
+        auto* const a = runtime::newObject<match::Actor>();
+        a->actorIndex = i;
+        a->setPlace(1000 * i, 0, 0);
+        (*s->matchActors)[i] = a;
+    }
+    auto* const runner = static_cast<match::Actor*>((*s->matchActors)[3]);
+    auto* const sunk = static_cast<match::Actor*>((*s->matchActors)[2]);
+    auto* const still = static_cast<match::Actor*>((*s->matchActors)[1]);
+    s->ballState = match::kBallPlaced;
+    s->matchPhase = 3; // not open play: nobody is put back on the pitch
+    match::Actor::movingActors = 0;
+    EXPECT_TRUE(match::moveActors());
+    runner->setVx(25);
+    sunk->setZ(-40);
+    still->prevX = -1;
+    EXPECT_TRUE(match::moveActors());
+    EXPECT_EQ(runner->x, 3025);
+    EXPECT_EQ(sunk->z, 0);
+    EXPECT_EQ(sunk->prevZ, -40);
+    EXPECT_EQ(still->prevX, -1) << "passed over";
+    runner->setVx(0);
+    sunk->prevZ = -1;
+    EXPECT_TRUE(match::moveActors());
+    EXPECT_EQ(runner->x, 3025);
+    EXPECT_EQ(sunk->prevZ, -1) << "on the ground: nothing to do";
+    EXPECT_EQ(match::Actor::movingActors & (std::uint64_t{1} << 3), 0u) << "found standing";
+    EXPECT_EQ(match::Actor::movingActors & (std::uint64_t{1} << 2), 0u) << "found standing";
+    runner->setVy(-5);
+    EXPECT_TRUE(match::moveActors());
+    EXPECT_EQ(runner->y, -5) << "set moving again";
 }
 
 // The pass keeps to the actors that may move (the ball, the players on the pitch, the touchline
@@ -296,12 +347,12 @@ TEST_F(ActorMotionTest, ThePassMovesEveryActorSetMovingBetweenPasses) {
     } cases[] = {{"a substitute", substitute}, {"a player on the pitch", onPitch}, {"a touchline figure", figure}};
     for (const Case& c : cases) {
         const jint x = c.actor->x;
-        c.actor->vx = 40;
+        c.actor->setVx(40);
         EXPECT_TRUE(match::moveActors());
         EXPECT_TRUE(match::moveActors());
         EXPECT_EQ(c.actor->x, x + 80) << c.what;
         EXPECT_EQ(c.actor->prevX, x + 40) << c.what;
-        c.actor->vx = 0;
+        c.actor->setVx(0);
         EXPECT_TRUE(match::moveActors());
         EXPECT_EQ(c.actor->x, x + 80) << c.what << " stands again";
     }
@@ -310,8 +361,8 @@ TEST_F(ActorMotionTest, ThePassMovesEveryActorSetMovingBetweenPasses) {
     s->matchPhase = 0;
     onPitch->setX(0);
     onPitch->setY(86000);
-    onPitch->vy = 100;
-    substitute->vy = 30;
+    onPitch->setVy(100);
+    substitute->setVy(30);
     const jint substituteY = substitute->y;
     EXPECT_TRUE(match::moveActors());
     EXPECT_EQ(onPitch->y, 86016);
@@ -330,7 +381,7 @@ TEST_F(ActorMotionTest, ThePassVisitsWhatASlotHoldsNowAsItsKindAsks) {
     auto* const bench = runtime::newObject<match::Actor>();
     bench->kind = 10;
     bench->setX(500);
-    bench->vx = 7;
+    bench->setVx(7);
     match::Actor* const table[] = {ball(), runner, hidden};
     s->matchActors = runtime::newObjectArray(static_cast<jint>(std::size(table)), runtime::kActor);
     s->matchActorCount = static_cast<jint>(std::size(table));
@@ -338,7 +389,7 @@ TEST_F(ActorMotionTest, ThePassVisitsWhatASlotHoldsNowAsItsKindAsks) {
         (*s->matchActors)[i] = table[i];
         table[i]->placement = 0;
         table[i]->setX(1000 * i);
-        table[i]->vx = 10;
+        table[i]->setVx(10);
     }
     s->ballState = match::kBallPlaced;
     s->matchPhase = 3; // not open play: nobody is put back on the pitch

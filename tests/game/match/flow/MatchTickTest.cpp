@@ -50,7 +50,7 @@ TEST_F(MatchTickTest, TheStepsOfATickRunInTheirOrder) {
     const jint boost0 = team(0)->boostCounter;
     const jint boost1 = team(1)->boostCounter;
     for (jint i = 1; i < 4; ++i) {
-        static_cast<match::Actor*>((*statics()->matchActors)[i])->vx = 100;
+        static_cast<match::Actor*>((*statics()->matchActors)[i])->setVx(100);
     }
     match::updateMatch();
     for (jint i = 1; i < 4; ++i) {

@@ -179,12 +179,12 @@ TEST_F(BallCollectionTest, AGroundPassRunsIntoATeamMatesStride) {
     // and his next point is within 1000 of the ball's way to it; he himself is 1500 off it.
     s->ballPathIndex = 11;
     CPlayer* p = at(0, 5, 10000, -1500, 9000);
-    p->vy = 2500;
+    p->setVy(2500);
     EXPECT_TRUE(p->canCollectBall());
     s->lastTouchPlayer = player(1, 2);
     EXPECT_FALSE(p->canCollectBall());
     s->lastTouchPlayer = player(0, 2);
-    p->vy = 1000; // his next point (10000, -500) is near the path, but entry 10 is off his stride
+    p->setVy(1000); // his next point (10000, -500) is near the path, but entry 10 is off his stride
     p->setX(10500);
     EXPECT_FALSE(p->canCollectBall());
 }
@@ -306,7 +306,7 @@ protected:
         collector->wantedDirection = 6;
         collector->defaultDirection = 2;
         s->ballState = match::kBallRolling;
-        s->ball->vx = 300;
+        s->ball->setVx(300);
         s->ball->setZ(0);
     }
     static void setStat(const jint t, const jint entry, const jint v) {
@@ -418,7 +418,7 @@ TEST_F(CollectBallTest, AHighBallIsHeadedOnlyFromSomeoneElseAndNotInStatesFourAn
         GameStatics* s = statics();
         s->ballState = c.ballState;
         s->ball->setZ(c.z);
-        s->ball->vz = 100; // rising: a header is not contested
+        s->ball->setVz(100); // rising: a header is not contested
         s->lastTouchPlayer = c.ownTouch ? collector : player(1, 9);
         collector->collectBall();
         EXPECT_EQ(collector->state == 10, c.headed) << c.ballState << " " << c.z << " " << c.ownTouch;

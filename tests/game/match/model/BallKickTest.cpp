@@ -281,7 +281,7 @@ TEST_F(BallKickTest, LaunchInvariantsOfEachKind) {
     EXPECT_EQ(s->ballGrounded, 1);
     // Kinds that only aim.
     putBall(0, 0);
-    kickBall()->vx = 5;
+    kickBall()->setVx(5);
     match::kickBall(7, 8000, 0, 0, -1, -1);
     EXPECT_EQ(s->ballState, 7);
     EXPECT_EQ(kickBall()->vx, 5);

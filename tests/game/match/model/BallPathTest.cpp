@@ -45,9 +45,9 @@ protected:
         b->setX(l.x);
         b->setY(l.y);
         b->setZ(l.z);
-        b->vx = l.vx;
-        b->vy = l.vy;
-        b->vz = l.vz;
+        b->setVx(l.vx);
+        b->setVy(l.vy);
+        b->setVz(l.vz);
         b->ax = 3;
         b->ay = -5;
         b->gravity = l.gravity;

@@ -456,7 +456,7 @@ TEST_F(BallRunsTest, TheCarriedBallStaysAtHisFeet) {
     CPlayer* p = player(0, 5);
     p->setX(10000);
     p->setY(2000);
-    p->vx = 1000;
+    p->setVx(1000);
     p->direction = 2;
     match::Actor* ball = s->ball;
     match::placeBall(9000, 2000);
@@ -466,7 +466,7 @@ TEST_F(BallRunsTest, TheCarriedBallStaysAtHisFeet) {
     EXPECT_EQ(ball->vx, (10000 + 1000 + 1280 - 9000) / 4);
     EXPECT_EQ(s->ballArrivalTick, 54);
     s->matchTicks = 54;
-    ball->vz = 300;
+    ball->setVz(300);
     ball->ax = 7;
     p->handicapLevel = 0;
     EXPECT_EQ(p->carryBall(), match::kBallSent);
@@ -495,8 +495,8 @@ TEST_F(BallRunsTest, TheBallComesBackOffEveryBoard) {
                          Case{"+x end", 149500, 0, 2000, 300}, Case{"-x end", -146700, 0, -2000, 300}}) {
         match::placeBall(c.x, c.y);
         ball->setZ(100);
-        ball->vx = c.vx;
-        ball->vy = c.vy;
+        ball->setVx(c.vx);
+        ball->setVy(c.vy);
         s->ballState = match::kBallRolling;
         s->ballPathIndex = 9;
         match::ballHitsBoards(ball);
@@ -516,12 +516,12 @@ TEST_F(BallRunsTest, TheBallComesBackOffEveryBoard) {
     }
     // Moving away from a board, or short of its trigger line, nothing happens.
     match::placeBall(0, 101000);
-    ball->vy = -500;
+    ball->setVy(-500);
     s->ballState = match::kBallRolling;
     match::ballHitsBoards(ball);
     EXPECT_EQ(s->ballState, match::kBallRolling);
     match::placeBall(0, 80000);
-    ball->vy = 30000;
+    ball->setVy(30000);
     s->ballState = match::kBallRolling;
     match::ballHitsBoards(ball);
     EXPECT_EQ(s->ballState, match::kBallRolling);

@@ -39,9 +39,9 @@ protected:
         b->setX(x);
         b->setY(y);
         b->setZ(z);
-        b->vx = vx;
-        b->vy = vy;
-        b->vz = vz;
+        b->setVx(vx);
+        b->setVy(vy);
+        b->setVz(vz);
         s->ballDirX = dirX;
         s->ballDirY = dirY;
     }
@@ -213,7 +213,7 @@ TEST_F(BallFlightTest, PlacingAndSendingTheBall) {
               std::vector<jint>({1000, -2000, 0, 0, 0, 0}));
     EXPECT_EQ(s->ballState, 6);
     s->matchTicks = 5000000000LL;
-    ball()->vz = 77;
+    ball()->setVz(77);
     ball()->ax = 9;
     EXPECT_EQ(match::kickBallTo(4000, -5000, 10), 7);
     EXPECT_EQ(ball()->vx, 300);

@@ -283,12 +283,12 @@ TEST_F(BallTickTest, TheBrakingOfASentBallStopsAtZero) {
     for (const Case& c : {Case{100, 30, {70, 40, 10, 0, 0}}, Case{-100, -30, {-70, -40, -10, 0, 0}},
                           Case{90, 30, {60, 30, 0, 0, 0}}, Case{50, 0, {50, 50, 50, 50, 50}}}) {
         s->ballState = match::kBallSent;
-        b->vx = c.v;
+        b->setVx(c.v);
         b->ax = c.brake;
-        b->vy = c.v;
+        b->setVy(c.v);
         b->ay = c.brake;
         b->setZ(0);
-        b->vz = 0;
+        b->setVz(0);
         for (const jint expected : c.steps) {
             match::ballTick(b);
             EXPECT_EQ(b->vx, expected) << c.v << " " << c.brake;
@@ -298,10 +298,10 @@ TEST_F(BallTickTest, TheBrakingOfASentBallStopsAtZero) {
     }
     // Airborne, gravity pulls it down; on the ground it does not.
     s->ballState = match::kBallSent;
-    b->vx = 100;
+    b->setVx(100);
     b->ax = 0;
     b->setZ(400);
-    b->vz = 50;
+    b->setVz(50);
     b->gravity = 20;
     match::ballTick(b);
     EXPECT_EQ(b->vz, 30);
@@ -338,7 +338,7 @@ TEST_F(BallTickTest, AWetPitchKeepsARingOfFourBallMarks) {
     s->ballState = match::kBallSent;
     for (jint i = 0; i < 6; ++i) {
         b->setX(1000 + 5000 * i);
-        b->vx = 100;
+        b->setVx(100);
         b->ax = 0;
         b->setZ(0);
         match::ballTick(b);
@@ -354,8 +354,8 @@ TEST_F(BallTickTest, AWetPitchKeepsARingOfFourBallMarks) {
          std::vector<std::tuple<jint, jint, jint>>{{2, 1, 100}, {2, 0, 0}, {1, 0, 100}}) {
         s->pitchCondition = condition;
         b->setZ(z);
-        b->vx = vx;
-        b->vy = 0;
+        b->setVx(vx);
+        b->setVy(0);
         match::ballTick(b);
         EXPECT_EQ(s->ballMarkNext, 2);
     }

@@ -40,9 +40,9 @@ protected:
         b->setX(side * x);
         b->setY(y);
         b->setZ(z);
-        b->vx = side * vx;
-        b->vy = vy;
-        b->vz = vz;
+        b->setVx(side * vx);
+        b->setVy(vy);
+        b->setVz(vz);
         b->gravity = 100;
         s->ballState = match::kBallDriven;
         s->ballDirX = side * 256;

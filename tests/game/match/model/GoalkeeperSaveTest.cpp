@@ -54,9 +54,9 @@ protected:
         match::placeBall(kKeeperX + speed / 2, 0);
         s->ballState = match::kBallShot;
         s->ball->setZ(z);
-        s->ball->vx = -speed;
-        s->ball->vy = 0;
-        s->ball->vz = 0;
+        s->ball->setVx(-speed);
+        s->ball->setVy(0);
+        s->ball->setVz(0);
         s->ball->aimY = aimY;
     }
     bool held() const { return keeper->hasBall != 0; }
@@ -257,8 +257,8 @@ TEST_F(GoalkeeperSaveTest, TheDivesSlideStopsOnFrameFourOrSeven) {
         keeper->state = c.state;
         keeper->frame = c.frame;
         keeper->animFinished = 0;
-        keeper->vx = 300;
-        keeper->vy = -300;
+        keeper->setVx(300);
+        keeper->setVy(-300);
         keeper->updateSave();
         EXPECT_EQ(keeper->vx == 0 && keeper->vy == 0, c.stops) << c.state << " " << c.frame;
     }
@@ -283,7 +283,7 @@ TEST_F(GoalkeeperSaveTest, TheSaveEndsFacingByTheTable) {
         keeper->setX(c.x);
         keeper->direction = c.direction;
         keeper->frame = 1;
-        keeper->vx = 50;
+        keeper->setVx(50);
         keeper->animFinished = 1;
         keeper->updateSave();
         EXPECT_EQ(keeper->direction, c.facing) << c.state << " " << c.x << " " << c.direction;
@@ -335,8 +335,8 @@ TEST_F(GoalkeeperSaveTest, AnOutfieldPlayerDeflectsAt48Of256) {
     p->direction = 2;
     match::placeBall(0, 0);
     s->ball->setZ(700);
-    s->ball->vx = 2560;
-    s->ball->vy = 0;
+    s->ball->setVx(2560);
+    s->ball->setVy(0);
     p->deflectBall();
     EXPECT_EQ(s->ball->vx, -480);
     EXPECT_EQ(s->ball->vy, 0);
@@ -348,8 +348,8 @@ TEST_F(GoalkeeperSaveTest, AnOutfieldPlayerDeflectsAt48Of256) {
     EXPECT_EQ(s->ballDirX, -256);
     // Facing along y, the y motion turns back instead.
     p->direction = 4;
-    s->ball->vx = 0;
-    s->ball->vy = 2560;
+    s->ball->setVx(0);
+    s->ball->setVy(2560);
     p->deflectBall();
     EXPECT_GE(s->ball->vy, -480);
     EXPECT_LE(s->ball->vy, 480);

@@ -283,8 +283,8 @@ TEST_F(KicksHeadersTest, APassThatHasRunPastItsReceiverIsNobodys) {
         match::placeBall(c.ballX, 0);
         s->ball->aimX = 40000;
         s->ball->aimY = 0;
-        s->ball->vx = 900;
-        s->ball->vy = 0;
+        s->ball->setVx(900);
+        s->ball->setVy(0);
         s->ballState = c.state;
         s->ballBounced = c.bounced ? 1 : 0;
         s->matchPhase = c.phase;
@@ -380,7 +380,7 @@ TEST_F(KicksHeadersTest, HeadersPullTheirTargetInAndTheNearestOpponentJumps) {
     CPlayer* rival = player(1, 4);
     rival->setX(kKickerX + 4000);
     rival->setY(0);
-    rival->vx = 800;
+    rival->setVx(800);
     struct Case {
         jint kind;
         jint ballState;
@@ -405,7 +405,7 @@ TEST_F(KicksHeadersTest, HeadersPullTheirTargetInAndTheNearestOpponentJumps) {
             kicker->targetX = kKickerX + 100000;
             kicker->targetY = 0;
             kicker->orderMode = 1;
-            rival->vx = 800;
+            rival->setVx(800);
             kicker->kick(c.kind, 0);
             if (s->ballHolder.get() == kicker) {
                 break;
@@ -533,13 +533,13 @@ TEST_F(KicksHeadersTest, TheKickWaitsForTheApproachAndForAHighBall) {
     kicker->dropPossession();
     match::placeBall(kKickerX, 0);
     s->ball->setZ(6000);
-    s->ball->vz = 879;
-    s->ball->vx = 100;
+    s->ball->setVz(879);
+    s->ball->setVx(100);
     kicker->kick(2, 0);
     EXPECT_EQ(kicker->state, 24);
     EXPECT_EQ(kicker->vx, 300);
     EXPECT_EQ(kicker->action, 0);
-    s->ball->vz = 880;
+    s->ball->setVz(880);
     kicker->kick(2, 0);
     EXPECT_EQ(kicker->action, 2);
 }
@@ -550,7 +550,7 @@ TEST_F(KicksHeadersTest, ATeamMateMovingNearTheTargetWaitsForTheGroundPass) {
         mate->setX(kKickerX + 20000 + offset);
         mate->setY(0);
         mate->action = 1;
-        mate->vx = 500;
+        mate->setVx(500);
         kicker->targetX = kKickerX + 20000;
         kicker->targetY = 0;
         kicker->orderMode = 9;

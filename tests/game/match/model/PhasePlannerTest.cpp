@@ -86,8 +86,8 @@ TEST_F(PhasePlannerTest, TheInterceptPointLeadsTheOpponentAndStepsAside) {
         o->setX(c.ox);
         o->setY(c.oy);
         o->direction = c.od;
-        o->vx = c.vx;
-        o->vy = 0;
+        o->setVx(c.vx);
+        o->setVy(0);
         s->receivingPlayer = c.receiver ? o : nullptr;
         s->interceptX = 0;
         s->interceptY = 0;
@@ -98,7 +98,7 @@ TEST_F(PhasePlannerTest, TheInterceptPointLeadsTheOpponentAndStepsAside) {
     s->receivingPlayer = nullptr;
     o->setX(40960);
     o->direction = 6;
-    o->vx = -512;
+    o->setVx(-512);
     p->setY(0);
     s->interceptX = 40960 - 4 * 512;
     s->interceptY = 0;

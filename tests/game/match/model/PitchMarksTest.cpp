@@ -51,7 +51,7 @@ protected:
         GameStatics* s = statics();
         p->visible = 1;
         s->pitchCondition = 1;
-        p->vx = 300;
+        p->setVx(300);
         for (jint frame = 1; frame <= 4; ++frame) {
             p->updateTrail();
         }
@@ -140,7 +140,7 @@ TEST_F(PitchMarksTest, TheFirstTrailMarksEveryFourthFrameOfAMove) {
     }
     EXPECT_EQ(p->trailNext, 0);
     EXPECT_EQ(markByte(0, 0), 255); // off, as a new player's marks start
-    p->vx = 300;
+    p->setVx(300);
     jint lastX = 0;
     jint lastY = 0;
     for (jint frame = 9; frame <= 28; ++frame) { // marks on frames 12, 16, 20, 24 and 28
@@ -179,7 +179,7 @@ TEST_F(PitchMarksTest, TheSecondTrailMarksEverySlideFrameByFacing) {
     }
     // Out of a slide it marks every fourth frame of a move, with animation 6.
     p->state = 1;
-    p->vy = -200;
+    p->setVy(-200);
     p->trailTick = 0;
     const jint before = p->trailNext;
     for (jint frame = 0; frame < 3; ++frame) {
@@ -227,7 +227,7 @@ TEST_F(PitchMarksTest, AMatchPlayedUnseenMakesNoTrailMarksUnlessTraced) {
         p->trailNext = 0;
         p->trailTick = 0;
         p->state = 1;
-        p->vx = 300;
+        p->setVx(300);
         s->pitchCondition = 1;
         for (jint frame = 1; frame <= 4; ++frame) {
             p->updateTrail();

@@ -51,8 +51,8 @@ protected:
         holder->setY(y);
         holder->action = 1;
         holder->state = 1;
-        holder->vx = 200;
-        holder->vy = 0;
+        holder->setVx(200);
+        holder->setVy(0);
         holder->direction = holderFacing;
         holder->reactionTime = 5;
         holder->outOfPlay = 0;
@@ -215,7 +215,7 @@ TEST_F(PlayerActionsTest, ACleanSlideFellsTheHolderAndPokesTheBall) {
     jint hard = 0;
     for (jint i = 0; i < 400; ++i) {
         setUpDuel(6, 2);
-        tackler->vx = -300;
+        tackler->setVx(-300);
         tackler->slideChallenge();
         ASSERT_TRUE(holder->state == 16 || holder->state == 17);
         hard += holder->state == 17 ? 1 : 0;
@@ -241,7 +241,7 @@ TEST_F(PlayerActionsTest, AStandingChallengeWinsTheBallOrPokesItAway) {
     GameStatics* s = statics();
     tackler->duelRating = -1;
     setUpDuel(6, 2);
-    tackler->vx = -100;
+    tackler->setVx(-100);
     s->gameRandom = runtime::newObject<runtime::java_util_Random>(1);
     tackler->challenge();
     // Duel -1: every fall draw is at least the rating, so the holder always goes down.
@@ -250,7 +250,7 @@ TEST_F(PlayerActionsTest, AStandingChallengeWinsTheBallOrPokesItAway) {
     // A rating above every draw never fells him: the ball is poked on.
     tackler->duelRating = 8;
     setUpDuel(6, 6);
-    tackler->vx = -100;
+    tackler->setVx(-100);
     jint pokes = 0;
     for (jint i = 0; i < 50; ++i) {
         setUpDuel(6, 2);
@@ -497,7 +497,7 @@ TEST_F(PlayerActionsTest, AFirstTouchNeverPushesTheBallIntoTheOwnNet) {
         p->direction = p->team->orientDirection(r.facing);
         match::placeBall(p->x + p->team->orientX(r.facing == 2 ? 600 : -600), 2000);
         s->ballState = match::kBallRolling;
-        s->ball->vx = p->team->orientX(r.facing == 2 ? -300 : 300);
+        s->ball->setVx(p->team->orientX(r.facing == 2 ? -300 : 300));
         p->receivePass();
         EXPECT_EQ(s->ballHolder.get(), p);
         EXPECT_EQ(s->ball->aimX, p->team->orientX(r.pushedX));
@@ -525,16 +525,16 @@ TEST_F(PlayerActionsTest, TheOneRunningIntoTheOtherStopsAndIsSetBack) {
         match::placeBall(0, 0);
         a->setX(0);
         a->setY(0);
-        a->vx = c.avx;
-        a->vy = 0;
+        a->setVx(c.avx);
+        a->setVy(0);
         a->state = 1;
         a->action = 1;
         a->order = 1;
         a->takePossession();
         b->setX(c.bx);
         b->setY(0);
-        b->vx = c.bvx;
-        b->vy = 0;
+        b->setVx(c.bvx);
+        b->setVy(0);
         b->state = c.bState;
         b->action = 1;
         match::resolveDuels();
@@ -566,10 +566,10 @@ TEST_F(PlayerActionsTest, TheOneRunningIntoTheOtherStopsAndIsSetBack) {
     // (He is set back about 2,100 from the opponent's 1,500: to about -600.)
     for (const jint ballX : {3000, 4000}) {
         a->setX(0);
-        a->vx = 500;
+        a->setVx(500);
         a->takePossession();
         b->setX(1500);
-        b->vx = 0;
+        b->setVx(0);
         b->state = 1;
         match::placeBall(ballX, 0);
         match::resolveDuels();
@@ -583,7 +583,7 @@ TEST_F(PlayerActionsTest, TheOneRunningIntoTheOtherStopsAndIsSetBack) {
     match::placeBall(0, 0);
     s->matchPhase = 7;
     a->setX(0);
-    a->vx = 500;
+    a->setVx(500);
     b->setX(1500);
     b->state = 1;
     match::resolveDuels();

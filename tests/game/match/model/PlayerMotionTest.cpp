@@ -93,8 +93,8 @@ TEST_F(PlayerMotionTest, TheRampLengthensWithAccelRating) {
         CPlayer* p = runner();
         p->setX(0);
         p->setY(0);
-        p->vx = 0;
-        p->vy = 0;
+        p->setVx(0);
+        p->setVy(0);
         p->accelRating = c.rating;
         p->runTo(0, 40000, 0); // down: a run, not a side-step, at that distance
         jint frames = 0;
@@ -226,9 +226,9 @@ TEST_F(PlayerMotionTest, BrakingBringsAMotionToRestWithoutTurningIt) {
                  {5, -5, 0}, {0, -3, 0}, {0, 4, 0},   {5, 3, 8}};
     CPlayer* p = runner();
     for (const auto& c : cases) {
-        p->vx = c.v;
+        p->setVx(c.v);
         p->ax = c.brake;
-        p->vy = -c.v;
+        p->setVy(-c.v);
         p->ay = -c.brake;
         p->applyBraking();
         EXPECT_EQ(p->vx, c.after) << c.v << " by " << c.brake;
@@ -338,8 +338,8 @@ TEST_F(PlayerMotionTest, EveryStepRescalesItsOwnRun) {
         p->arrived = 0;
         p->rampOn = 0;
         // Already moving his way: no ramp, no arrival.
-        p->vx = (step.dx > 0) - (step.dx < 0);
-        p->vy = (step.dy > 0) - (step.dy < 0);
+        p->setVx((step.dx > 0) - (step.dx < 0));
+        p->setVy((step.dy > 0) - (step.dy < 0));
         p->stepTowardsTarget();
         const jint speed = step.mode == kSideStep || step.mode == kBackPedal ? 600
                            : step.mode == kSprint                            ? (step.ball ? 950 : 1000)
@@ -391,8 +391,8 @@ TEST_F(PlayerMotionTest, MovesAlongADirectionClosingDownAndRunningOn) {
     // Mode 7: facing his default he sprints at the target; facing elsewhere he runs on that way.
     p->setX(0);
     p->setY(0);
-    p->vx = 0;
-    p->vy = 0;
+    p->setVx(0);
+    p->setVy(0);
     p->order = 1;
     p->orderMode = 7;
     p->targetX = 0;
@@ -455,7 +455,7 @@ TEST_F(PlayerMotionTest, TurningStepByStep) {
     CPlayer* p = runner();
     p->direction = 0;
     p->wantedDirection = 4;
-    p->vx = 300;
+    p->setVx(300);
     for (const jint expected : {1, 2, 3, 4}) {
         p->turnStep();
         EXPECT_EQ(p->direction, expected);
@@ -471,7 +471,7 @@ TEST_F(PlayerMotionTest, TurningStepByStep) {
     p->controlled = 1;
     p->direction = 0;
     p->wantedDirection = 5;
-    p->vx = 300;
+    p->setVx(300);
     p->turnStep();
     EXPECT_EQ(p->direction, 7);
     EXPECT_EQ(p->state, 8);
@@ -479,7 +479,7 @@ TEST_F(PlayerMotionTest, TurningStepByStep) {
     EXPECT_EQ((*p->stepTable)[0], 50);
     EXPECT_EQ((*p->stepTable)[5], 55);
     p->turnStep();
-    p->vx = 300;
+    p->setVx(300);
     p->turnStep(); // the last step: he keeps moving
     EXPECT_EQ(p->direction, 5);
     EXPECT_EQ(p->vx, 300);
@@ -521,7 +521,7 @@ TEST_F(PlayerMotionTest, AFallenPlayerSlidesToRest) {
     }
     // Not fallen, or the fall already played out: no slide.
     p->state = 1;
-    p->vx = 500;
+    p->setVx(500);
     p->recover(10);
     EXPECT_EQ(p->vx, 0);
     p->state = 17;
@@ -558,7 +558,7 @@ TEST_F(PlayerMotionTest, IdleChoosesAStandingPose) {
     // A carrier who stands is handed to the team logic: his team plans his next move.
     p->team->planningNeeded = 0;
     p->hasBall = 1;
-    p->vx = 40;
+    p->setVx(40);
     p->action = 1;
     p->order = 1;
     p->idle();

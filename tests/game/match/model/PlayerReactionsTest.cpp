@@ -51,7 +51,7 @@ protected:
         d->action = defenderAction;
         match::placeBall(118000, 2000);
         s->ball->setZ(6000);
-        s->ball->vz = -300;
+        s->ball->setVz(-300);
         p->playHeader();
     }
 };
@@ -86,7 +86,7 @@ TEST_F(PlayerReactionsTest, OnlyAFallingBallNearAnOpponentIsContestedAndNeverByT
         o->setX(c.gap);
         o->setY(0);
         o->distanceToBall = c.gap;
-        s->ball->vz = c.vz;
+        s->ball->setVz(c.vz);
         s->ball->setZ(6000);
         p->playHeader();
         EXPECT_EQ(team(0)->runActive != 0, c.contested) << c.slot << " " << c.gap;
@@ -112,7 +112,7 @@ TEST_F(PlayerReactionsTest, AContestedHeaderOutsideTheZonesIsPlayedOnAheadAndCou
     o->setY(0);
     o->distanceToBall = 1000;
     match::placeBall(-60000, 0);
-    s->ball->vz = -200;
+    s->ball->setVz(-200);
     p->playHeader();
     EXPECT_EQ(team(0)->runActive, 1);
     EXPECT_EQ(team(0)->runKind, 0);
@@ -286,7 +286,7 @@ TEST_F(SlideChallengeTest, ASecondChallengeFromASlideOnlyClearsTheOrder) {
     for (const jint from : {15, 90}) {
         restart();
         slider->state = from;
-        slider->vx = 77;
+        slider->setVx(77);
         seedRandom(3);
         const jint next = runtime::newObject<runtime::java_util_Random>(3)->nextInt();
         slider->startSlideChallenge();

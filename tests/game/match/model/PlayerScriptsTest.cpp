@@ -35,8 +35,8 @@ protected:
     void give(const jint step, const jint a = 0, const jint b = 0) {
         p->state = 0;
         p->action = 0;
-        p->vx = 300;
-        p->vy = 300;
+        p->setVx(300);
+        p->setVy(300);
         p->animFinished = 0;
         p->giveScript(a, b, step);
     }
@@ -250,7 +250,7 @@ TEST_F(PlayerScriptsTest, TheFollowStepsAsideOrOnThenHandsOnToOrderOne) {
         }
         // Held for 12 ticks; the step is not started again meanwhile.
         EXPECT_EQ(p->order, 13);
-        p->vx = 0;
+        p->setVx(0);
         s->matchTicks = 111;
         p->follow();
         EXPECT_EQ(p->order, 13);

@@ -341,8 +341,8 @@ TEST_F(PossessionLinesTest, TheCarriedBallStopsWithItsCarrierAndNeverRollsOnByIt
             a->setX(ax);
             a->setY(ay);
             a->setZ(0);
-            a->vx = vx;
-            a->vy = vy;
+            a->setVx(vx);
+            a->setVy(vy);
         };
         s->matchPhase = 0;
         s->matchTicks = 100;
@@ -359,7 +359,7 @@ TEST_F(PossessionLinesTest, TheCarriedBallStopsWithItsCarrierAndNeverRollsOnByIt
     };
     // He stops: the ball he carried stops at his feet.
     carrying(1, 10000, 2000, 0, 0);
-    ball->vx = 724;
+    ball->setVx(724);
     match::carryHolderBall();
     EXPECT_EQ(ball->vx, 0);
     EXPECT_EQ(ball->vy, 0);
@@ -440,13 +440,13 @@ TEST_F(PossessionLinesTest, AHolderOnTheRunStopsAtHisOwnGoalLine) {
         p->wantedDirection = p->direction;
         p->setX(team->orientX(r.x));
         p->setY(3000);
-        p->vx = vx;
-        p->vy = 0;
+        p->setVx(vx);
+        p->setVy(0);
         ball->setX(p->x + (vx > 0 ? 1232 : -1232));
         ball->setY(3000);
         ball->setZ(0);
-        ball->vx = vx;
-        ball->vy = 0;
+        ball->setVx(vx);
+        ball->setVy(0);
         match::carryHolderBall();
         EXPECT_EQ(p->vx, r.stops ? 0 : vx);
         EXPECT_EQ(p->order, r.stops ? 0 : 1);

@@ -199,7 +199,7 @@ TEST_F(PossessionTest, LosingTheBallKnocksItOnOrHandsARunnerBack) {
     EXPECT_EQ(s->ballHolder.get(), p);
     EXPECT_EQ(team(0)->actingSlot, -1);
     p->paceKind = 0;
-    p->vx = 1500;
+    p->setVx(1500);
     p->direction = 2;
     s->touchTicks = 9;
     p->loseBall();
@@ -217,7 +217,7 @@ TEST_F(PossessionTest, LosingTheBallKnocksItOnOrHandsARunnerBack) {
 TEST_F(PossessionTest, TheKnockOnPushesByHandicapOrByHalf) {
     GameStatics* s = statics();
     CPlayer* p = player(0, 5);
-    p->vx = 855; // a run at 835, as a frame moves it
+    p->setVx(855); // a run at 835, as a frame moves it
     p->direction = 2;
     // Not forced: 855 << 1 = 1710, three quarters 1282, then an eighth plus a quarter: 480,
     // which the screen rescale makes 480 x 900 / 877 = 492 along the pitch's length.
@@ -245,8 +245,8 @@ TEST_F(PossessionTest, TheKnockOnPushesByHandicapOrByHalf) {
     }
     // Facing forward-diagonally on a forced run halves the push before the factor.
     p->direction = 1;
-    p->vx = 1106;
-    p->vy = -1106;
+    p->setVx(1106);
+    p->setVy(-1106);
     p->handicapLevel = 0;
     match::placeBall(0, 0);
     const jint before = core::approxDistance(s->ball->aimX, s->ball->aimY);
@@ -254,8 +254,8 @@ TEST_F(PossessionTest, TheKnockOnPushesByHandicapOrByHalf) {
     EXPECT_GT(core::approxDistance(s->ball->aimX, s->ball->aimY), before);
     // No motion: nothing to push, the ball stays where it is and still.
     p->forcedRun = 0;
-    p->vx = 0;
-    p->vy = 0;
+    p->setVx(0);
+    p->setVy(0);
     match::placeBall(5000, 7000);
     p->knockBallOn();
     EXPECT_EQ(s->ball->aimX, 5000);
@@ -411,7 +411,7 @@ TEST_F(PossessionTest, AtAKickOffBothTeamsLineUpBehindTheirColumns) {
             p->advanceSetting = h.always ? 2 : 1;
             p->task = 4;
             p->pendingStatistic = 1;
-            p->vx = 300;
+            p->setVx(300);
         }
     }
     s->phaseTeam = 0;

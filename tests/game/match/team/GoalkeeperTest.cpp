@@ -188,7 +188,7 @@ TEST_F(GoalkeeperTest, HeComesOutByHisLeadOrByHisSkillDraw) {
         restart();
         ballAt(-60000, 0, -110000, 0, c.state);
         statics()->matchPhase = c.phase;
-        statics()->ball->vx = -2000; // not slow: he runs to where it lands
+        statics()->ball->setVx(-2000); // not slow: he runs to where it lands
         keeper->saveSkill = c.saveSkill;
         shooter->setX(-110000 + c.opponentFromLanding);
         shooter->setY(0);
@@ -439,7 +439,7 @@ TEST_F(GoalkeeperTest, TheSaveScanMovesHimOrSetsTheSaveByTicksAhead) {
         restart();
         s = statics();
         ballAt(-70000, 0, -140000, 0, 0);
-        s->ball->vx = -64; // slow: no close-in from the far ball
+        s->ball->setVx(-64); // slow: no close-in from the far ball
         keeper->task = 17;
         keeper->reactionTime = c.reaction;
         const jint crossing = c.index + c.ticksAhead - 1;

@@ -95,7 +95,7 @@ TEST_F(MarkingTest, AManFarOffIsMetAtHisClosingPoint) {
     GameStatics* s = statics();
     man->setX(20000);
     man->setY(0);
-    man->vx = -300;
+    man->setVx(-300);
     man->action = 1;
     man->direction = 6;
     marker->distanceToBall = 20000;
@@ -157,8 +157,8 @@ TEST_F(MarkingTest, TheHolderTurnsHisBackOncePerPossession) {
     holder->takePossession();
     EXPECT_EQ(holder->shieldDone, 0);
     holder->wantedDirection = 6;
-    holder->vx = 0;
-    holder->vy = 0;
+    holder->setVx(0);
+    holder->setVy(0);
     team(0)->tryWinBall(kMarker);
     EXPECT_EQ(holder->wantedDirection, 2);
 }
@@ -186,7 +186,7 @@ TEST_F(MarkingTest, NoTurnWhileHisTurnTimerRunsOrWhileHeMoves) {
         holder->setX(1000);
         holder->direction = 6;
         holder->wantedDirection = 6;
-        holder->vx = c.vx;
+        holder->setVx(c.vx);
         holder->turnTimer = c.turnTimer;
         holder->shieldTimer = c.shieldTimer;
         s->ball->setX(1000);
@@ -276,7 +276,7 @@ TEST_F(MarkingTest, ClosingDownAimsAtTheHolderTheReceiverOrTheLandingPoint) {
         GameStatics* s = statics();
         man->setX(9000);
         man->setY(2000);
-        man->vx = -200;
+        man->setVx(-200);
         s->ballHolder = c.holder ? man : nullptr;
         s->receivingPlayer = c.receiver ? man : nullptr;
         s->ball->aimX = 15000;

@@ -24,8 +24,8 @@ protected:
     static void prepare() {
         GameStatics* s = statics();
         s->focusActor = runtime::newObject<match::Actor>();
-        s->ball->vx = 0;
-        s->ball->vy = 0;
+        s->ball->setVx(0);
+        s->ball->setVy(0);
         s->teamActionMasks[0] = 0;
         s->teamActionMasks[1] = 0;
         s->shootoutGoal = 0;
@@ -100,7 +100,7 @@ TEST_F(RestartPlannerTest, AtThePeriodEndBothSidesWalkOffOverTheTouchLine) {
 TEST_F(RestartPlannerTest, ABallStillMovingAtThePeriodEndCelebratesTheSideThatGoesThrough) {
     GameStatics* s = statics();
     s->matchPhase = 9;
-    s->ball->vx = 300;
+    s->ball->setVx(300);
     team(0)->goals = 2;
     s->lastTouchPlayer = player(0, kScorer);
     planBoth();

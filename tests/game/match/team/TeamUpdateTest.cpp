@@ -122,8 +122,8 @@ protected:
         s->ballPathIndex = 0;
         s->ball->setX(0);
         s->ball->setY(0);
-        s->ball->vx = step;
-        s->ball->vy = 0;
+        s->ball->setVx(step);
+        s->ball->setVy(0);
         s->ball->setZ(z(0));
         s->ball->aimX = aimEntry * step;
         s->ball->aimY = 0;

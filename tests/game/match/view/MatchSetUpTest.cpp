@@ -168,7 +168,7 @@ TEST_F(MatchSetUpTest, TheSetUpPlacesTheSidesAndResetsTheMatch) {
         s->foulPlayer = player(1, 2);
         s->offsidePlayer = player(1, 9);
         s->ball->setX(5000);
-        s->ball->vz = 300;
+        s->ball->setVz(300);
         s->ringReadPos = 40;
         s->ringWritePos = 700;
         s->ringHasData = 1;

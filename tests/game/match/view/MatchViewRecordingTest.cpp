@@ -367,21 +367,21 @@ TEST_F(MatchViewRecordingTest, TheBallSpinsByItsSpeedAndOtherActorsStepEveryTick
     Actor* ball = addBall(10, 10);
     s->animateActors = 1;
     s->ballSpinCounter = 0;
-    ball->vx = 100;
-    ball->vy = -27; // 127: never
+    ball->setVx(100);
+    ball->setVy(-27); // 127: never
     for (jint i = 0; i < 20; ++i) {
         match::paintMatchView(nullptr);
     }
     EXPECT_EQ(s->ballSpinCounter, 20);
-    ball->vz = 1 << 30; // capped at 1024: every tick
-    ball->vx = 1 << 30;
+    ball->setVz(1 << 30); // capped at 1024: every tick
+    ball->setVx(1 << 30);
     match::paintMatchView(nullptr);
     EXPECT_EQ(s->ballSpinCounter, 0);
     match::paintMatchView(nullptr);
     EXPECT_EQ(s->ballSpinCounter, 0);
-    ball->vx = 320; // r = 9 - 5 = 4: the counter reaches 4, then advances
-    ball->vy = 0;
-    ball->vz = 0;
+    ball->setVx(320); // r = 9 - 5 = 4: the counter reaches 4, then advances
+    ball->setVy(0);
+    ball->setVz(0);
     std::vector<jint> counters;
     for (jint i = 0; i < 6; ++i) {
         match::paintMatchView(nullptr);
@@ -575,7 +575,7 @@ TEST_F(MatchViewRecordingTest, ARecordWithAGraphicsEqualsOneWithout) {
         addActor(9, 40, 40);
         addActor(4, 30, 30);
         Actor* ball = addBall(20, 20);
-        ball->vx = 700;
+        ball->setVx(700);
         s->animateActors = 1;
         match::paintMatchView(g);
         match::paintMatchView(g);

@@ -264,7 +264,7 @@ TEST_F(SampleMatchViewTest, TheFortyEightActorsOfAFixedSceneRecordTheGoldenFrame
     ball->setX(136448);
     ball->setY(2048);
     ball->setZ(4096);
-    ball->vx = 700;
+    ball->setVx(700);
     // The +x net stands at the centre spot, as every net does; its picture hangs at this goal.
     s->ballPalette = 3;
     s->kind3Palette = 6;
