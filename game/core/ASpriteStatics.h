@@ -22,6 +22,13 @@ struct ASpriteStatics {
     runtime::jint kind3Palette;                             // the palette the kind-3 sprite builds images of
     runtime::StaticRef<runtime::ByteArray> fontLineHeights; // line height per sprite font
     runtime::StaticRef<runtime::ByteArray> fontLeading;     // line height minus glyph height, per font
+    // Per sprite kind, pairs (ASprite, byte[]): the tables a load with cached module images made,
+    // and the file bytes it made them from (SpriteLoading.cpp).
+    runtime::StaticRef<runtime::ObjectArray> keptSpriteLoads;
+    // Triples (byte[], int[1] palette, Image): image sets decoded by loadImageSet (StartupLoading.cpp),
+    // and the next triple to replace.
+    runtime::StaticRef<runtime::ObjectArray> keptImageSets;
+    runtime::jint nextKeptImageSet;
 
     // Palette set-up: the keys and count kept with the composed palettes, and the template row
     // (less 3) that entries 21-23 of every composed palette come from.

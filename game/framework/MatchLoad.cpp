@@ -712,10 +712,11 @@ void releaseScreenResources(const jint mode) {
     s->boardImage = nullptr;
     s->clockImageGraphics = nullptr;
     if (mode == 1) {
-        // From a menu the match's scenery sprites go as well.
+        // From a menu the match's scenery sprites go as well, and the room their kept loads hold.
         s->introAnimation = nullptr;
         s->pitchBuffer = nullptr;
         s->pitchGraphics = nullptr;
+        sprites::dropKeptSpriteLoads();
     }
     std::fill(std::begin(s->footprintNext), std::end(s->footprintNext), 0);
     std::fill(std::begin(s->footprintTicks), std::end(s->footprintTicks), 0);

@@ -763,6 +763,45 @@ void ASprite::unload() {
     statics()->sharedPalettes = nullptr;
 }
 
+void ASprite::adoptTables(const ASprite& loaded) {
+    clearTables();
+    ObjectArray* rows = nullptr;
+    if (loaded.palettes != nullptr) {
+        rows = runtime::newObjectArray(loaded.palettes->length, runtime::kIntArray);
+        for (jint p = 0; p < rows->length; ++p) {
+            (*rows)[p] = (*loaded.palettes)[p];
+        }
+    }
+    palettes = rows;
+    noFrameRects = loaded.noFrameRects;
+    moduleCount = loaded.moduleCount;
+    moduleX = loaded.moduleX;
+    moduleY = loaded.moduleY;
+    moduleWidth = loaded.moduleWidth;
+    moduleHeight = loaded.moduleHeight;
+    flags = loaded.flags;
+    frameModuleCount = loaded.frameModuleCount;
+    frameFirstModule = loaded.frameFirstModule;
+    frameRects = loaded.frameRects;
+    frameModules = loaded.frameModules;
+    animFrameCount = loaded.animFrameCount;
+    animFirstFrame = loaded.animFirstFrame;
+    animFrames = loaded.animFrames;
+    animFrameStride = loaded.animFrameStride;
+    paletteCount = loaded.paletteCount;
+    hasAlpha = loaded.hasAlpha;
+    pixelFormat = loaded.pixelFormat;
+    indexMask = loaded.indexMask;
+    indexBits = loaded.indexBits;
+    pixelData = loaded.pixelData;
+    moduleDataOffsets = loaded.moduleDataOffsets;
+    moduleImages = loaded.moduleImages;
+    moduleKind = loaded.moduleKind;
+    frameModulePalette = loaded.frameModulePalette;
+    moduleColour = loaded.moduleColour;
+    noteSpriteTablesChanged();
+}
+
 IntArray* ASprite::decodeModule(const jint module, const jint transform, IntArray* palette) {
     if (pixelData == nullptr || moduleDataOffsets == nullptr || palette == nullptr || module < 0 ||
         module >= moduleCount || module >= moduleDataOffsets->length ||

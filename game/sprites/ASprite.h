@@ -59,6 +59,9 @@ struct ASprite : runtime::Object {
     jboolean load(runtime::ByteArray* data, jint offset);
     // Drops every table, palette, image and the pixel data, and the static sharedPalettes.
     void unload();
+    // Takes the tables of a loaded sprite as a load of the same file would leave them, sharing
+    // every table but the palette list, which unload clears: kind and currentPalette stay.
+    void adoptTables(const ASprite& loaded);
     // Decodes image module `module` with `palette` into the shared decode buffer (width x height
     // ARGB values, grown when the module is larger) and returns the buffer; null when the module
     // is not an image module, the pixel data is gone or the palette is null. With the index-run

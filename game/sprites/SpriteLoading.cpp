@@ -1,6 +1,7 @@
 // Sprites loaded from resource packs (see SpriteLoading.h).
 #include "game/sprites/SpriteLoading.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/core/GameStatics.h"
@@ -48,10 +49,15 @@ constexpr LayoutRecord kBaseSpriteLayoutRecords[] = {
 constexpr jint kLineHeightNumerator = 4;
 constexpr jint kLineHeightDenominator = 3;
 
+// The palette a cached kind builds its first images of.
+jint firstImagePalette(const jint kind) {
+    return kind == kNetSpriteKind ? statics()->kind3Palette : 0;
+}
+
 // The module images of a cached kind; afterwards the sprite paints from its images only.
 void buildCachedImages(ASprite* sprite) {
     const jint kind = sprite->kind;
-    sprite->buildModuleImages(kind == kNetSpriteKind ? statics()->kind3Palette : 0, 0, -1, -1);
+    sprite->buildModuleImages(firstImagePalette(kind), 0, -1, -1);
     for (const ExtraPalettes& extra : kExtraPalettes) {
         for (jint palette = 1; extra.kind == kind && palette <= extra.lastPalette; ++palette) {
             sprite->buildModuleImages(palette, 0, -1, -1);
@@ -63,6 +69,54 @@ void buildCachedImages(ASprite* sprite) {
     sprite->pixelData = nullptr;
     sprite->moduleDataOffsets = nullptr;
     runtime::System::gc();
+}
+
+// Kept loads. Every match unloads the match sprites and loads them again from the same files;
+// decoding a cached kind's modules into images is most of that work. A load of a cached kind that
+// keeps no pixel data is kept with the bytes it was made from, and a load of the same bytes (with
+// the same first palette) takes its tables instead of making them anew: the sprite comes out as
+// the load would leave it. Other bytes (a file replaced or damaged) load and report as ever.
+constexpr jint kKeptEntries = 2; // the tables (an ASprite) and the file's bytes
+constexpr jint kKeptKinds = 12;  // the kinds of the sprite table
+
+bool keepsLoads(const jint kind) {
+    return kind != kBaseSpriteKind && kind != kKeeperSpriteKind && cachesModuleImages(kind) &&
+           !rebuildsImagesOnPaletteChange(kind);
+}
+
+// The kept load of kind made from bytes, or null.
+ASprite* keptLoad(const jint kind, const runtime::ByteArray* bytes) {
+    const runtime::ObjectArray* const kept = statics()->keptSpriteLoads;
+    if (kept == nullptr || !kept->inBounds(kind * kKeptEntries + 1)) {
+        return nullptr;
+    }
+    auto* const tables = static_cast<ASprite*>((*kept)[kind * kKeptEntries]);
+    const auto* const from = static_cast<const runtime::ByteArray*>((*kept)[kind * kKeptEntries + 1]);
+    if (tables == nullptr || tables->currentPalette != firstImagePalette(kind) || !sameBytes(from, bytes)) {
+        return nullptr;
+    }
+    return tables;
+}
+
+void keepLoad(const ASprite* sprite, runtime::ByteArray* bytes) {
+    const jint kind = sprite->kind;
+    GameStatics* s = statics();
+    if (s->keptSpriteLoads == nullptr) {
+        runtime::ObjectArray* const kept =
+            runtime::newObjectArray(kKeptKinds * kKeptEntries, runtime::kObject);
+        s = statics();
+        s->keptSpriteLoads = kept;
+    }
+    if (!s->keptSpriteLoads->inBounds(kind * kKeptEntries + 1)) {
+        return;
+    }
+    auto* const tables = runtime::newObject<ASprite>();
+    tables->kind = kind;
+    tables->currentPalette = firstImagePalette(kind);
+    tables->adoptTables(*sprite);
+    runtime::ObjectArray* const kept = statics()->keptSpriteLoads;
+    (*kept)[kind * kKeptEntries] = tables;
+    (*kept)[kind * kKeptEntries + 1] = bytes;
 }
 
 } // namespace
@@ -105,6 +159,12 @@ jboolean loadSpriteFromPack(ASprite* sprite, runtime::String* packName, const ji
     }
 
     const jint kind = sprite->kind;
+    if (keepsLoads(kind)) {
+        if (const ASprite* const kept = keptLoad(kind, bytes)) {
+            sprite->adoptTables(*kept);
+            return 1;
+        }
+    }
     s->doubleAnimDurations = kind == kBaseSpriteKind || kind == kKeeperSpriteKind ? 1 : 0;
     const jboolean loaded = sprite->load(bytes, 0);
     s->doubleAnimDurations = 0;
@@ -120,8 +180,22 @@ jboolean loadSpriteFromPack(ASprite* sprite, runtime::String* packName, const ji
         }
     } else if (kind != kKeeperSpriteKind && cachesModuleImages(kind)) {
         buildCachedImages(sprite);
+        if (keepsLoads(kind)) {
+            keepLoad(sprite, bytes);
+        }
     }
     return 1;
+}
+
+void dropKeptSpriteLoads() {
+    GameStatics* const s = statics();
+    s->keptSpriteLoads = nullptr;
+    s->keptImageSets = nullptr;
+}
+
+bool sameBytes(const runtime::ByteArray* a, const runtime::ByteArray* b) {
+    return a != nullptr && b != nullptr && a->length == b->length &&
+           std::equal(a->data(), a->data() + a->length, b->data());
 }
 
 void loadSpriteSetEntry(const jint i) {

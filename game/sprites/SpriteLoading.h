@@ -30,8 +30,17 @@ runtime::ByteArray* readPackEntryBytes(jint entry);
 // Loads sprite from entry `entry` of pack packName (opening and closing the pack unless
 // packKeepOpen is set), then runs the follow-up of its kind. False when the entry cannot be read
 // or the file is damaged: the reason is logged with the pack and entry, the pack reader's
-// exception is dropped and the sprite stays empty, so the game goes on without it.
+// exception is dropped and the sprite stays empty, so the game goes on without it. A kind whose
+// module images are cached keeps its load: loaded again from the same bytes (and first palette),
+// it takes the kept tables and images instead of decoding them anew.
 jboolean loadSpriteFromPack(ASprite* sprite, runtime::String* packName, jint entry);
+
+// Lets the kept loads go (the kept image sets too), so that the memory the unloaded sprites
+// held is free.
+void dropKeptSpriteLoads();
+
+// Whether both arrays are there and hold the same bytes: what a kept load is matched by.
+bool sameBytes(const runtime::ByteArray* a, const runtime::ByteArray* b);
 
 // Loads sprites[i] from the sprite pack; for font 0 (i = 11) sets its line height to 4/3 of
 // the height of its module 0 and its leading to the difference.

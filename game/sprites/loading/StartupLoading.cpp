@@ -587,6 +587,45 @@ jint parsePackEntry(runtime::String* const packName, const jint entry, const jin
     return result;
 }
 
+namespace {
+
+// Kept image sets. Every match decodes the same image sets of the match pack again; an image set
+// is never drawn on, so one decoded again from the same bytes in the same palette is the image
+// decoded last time. Other bytes (a file replaced or damaged) decode and report as ever.
+constexpr jint kKeptImageSets = 8;
+constexpr jint kKeptImageSetSlots = 3; // the bytes, the palette (int[1]) and the image
+
+profile::Image* keptImageSet(const runtime::ByteArray* bytes, const jint palette) {
+    const runtime::ObjectArray* const kept = block()->keptImageSets;
+    for (jint i = 0; kept != nullptr && i < kKeptImageSets; ++i) {
+        const auto* const from = static_cast<const runtime::ByteArray*>((*kept)[i * kKeptImageSetSlots]);
+        const auto* const keyed = static_cast<const runtime::IntArray*>((*kept)[i * kKeptImageSetSlots + 1]);
+        if (keyed != nullptr && (*keyed)[0] == palette && sameBytes(from, bytes)) {
+            return static_cast<profile::Image*>((*kept)[i * kKeptImageSetSlots + 2]);
+        }
+    }
+    return nullptr;
+}
+
+void keepImageSet(runtime::ByteArray* bytes, const jint palette, profile::Image* image) {
+    if (block()->keptImageSets == nullptr) {
+        runtime::ObjectArray* const kept =
+            runtime::newObjectArray(kKeptImageSets * kKeptImageSetSlots, runtime::kObject);
+        block()->keptImageSets = kept;
+        block()->nextKeptImageSet = 0;
+    }
+    runtime::IntArray* const keyed = runtime::newIntArray(1);
+    (*keyed)[0] = palette;
+    GameStatics* const s = block();
+    const jint at = s->nextKeptImageSet * kKeptImageSetSlots;
+    s->nextKeptImageSet = (s->nextKeptImageSet + 1) % kKeptImageSets;
+    (*s->keptImageSets)[at] = bytes;
+    (*s->keptImageSets)[at + 1] = keyed;
+    (*s->keptImageSets)[at + 2] = image;
+}
+
+} // namespace
+
 profile::Image* loadImageSet(runtime::String* const packName, const jint entry, const jint palette) {
     return imageSetLoader(packName, entry, palette, 0);
 }
@@ -597,9 +636,16 @@ profile::Image* imageSetLoader(runtime::String* const packName, const jint entry
     if (bytes == nullptr) {
         return nullptr;
     }
+    // Whole images are kept; the strips of a long one are not.
+    const bool keeps = stripMode == 0;
+    if (profile::Image* const kept = keeps ? keptImageSet(bytes, palette) : nullptr) {
+        return kept;
+    }
     profile::Image* image = decodeImageSet(bytes, palette, stripMode);
     if (image == nullptr) {
         runtime::log("%s is no image set", entryText(packName, entry).c_str());
+    } else if (keeps) {
+        keepImageSet(bytes, palette, image);
     }
     return image;
 }

@@ -1,7 +1,7 @@
 // Sprites loaded from packs: the pack opened and closed unless the caller holds it open, the
 // kit palette rows of the kind-0 sprite, doubled durations for kinds 0 and 1, the image cache
-// of the cached kinds with their pixel data dropped, font 0's metrics, and entries that cannot
-// be read or do not hold a sprite.
+// of the cached kinds with their pixel data dropped and their loads kept, font 0's metrics, and
+// entries that cannot be read or do not hold a sprite.
 #include "game/sprites/SpriteLoading.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,13 @@
 #include "game/core/services/FrameworkServices.h"
 #include "game/sprites/ResourcePack.h"
 #include "game/sprites/SpriteFormat.h"
+#include "game/sprites/loading/StartupLoading.h"
+#include "profile/Image.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Service.h"
 #include "tests/game/sprites/SpriteTestSupport.h"
 #include "tests/game/support/GameResourceFixture.h"
+#include "tools/SampleImageSets.h"
 #include "tools/SamplePacks.h"
 
 namespace game::sprites::testing {
@@ -60,6 +63,33 @@ SpriteFile packSprite(const int height = 3) {
     file.addAnimation({{0, 3, 0, 0, 0}, {0, 100, 0, 0, 0}});
     return file;
 }
+
+// An image set of width x 2 pixels in two palettes of four colours.
+tools::Bytes imageSet(const int width) {
+    const std::vector<std::vector<std::uint32_t>> palettes = {
+        {0xFF000000u, 0xFF112233u, 0xFF445566u, 0xFF778899u},
+        {0xFFFFFFFFu, 0xFF332211u, 0xFF665544u, 0xFF998877u},
+    };
+    std::vector<std::uint8_t> indices;
+    for (int i = 0; i < width * 2; ++i) {
+        indices.push_back(static_cast<std::uint8_t>(i % 4));
+    }
+    return tools::encodePalettedImage(width, 2, palettes, 4, indices);
+}
+
+// Loads that a kept load does not answer, from a pack whose entry 0 was loaded in palette 0: each
+// loads anew, or (entry 1, damaged) not at all.
+struct KeptLoadMiss {
+    const char* what;
+    jint entry;
+    jint palette;
+    bool loads;
+};
+constexpr KeptLoadMiss kKeptLoadMisses[] = {
+    {"other bytes", 2, 0, true},
+    {"a damaged entry", 1, 0, false},
+    {"another palette", 0, 1, true},
+};
 
 class SpriteLoadingTest : public GameResourceFixture {
 protected:
@@ -167,6 +197,81 @@ TEST_F(SpriteLoadingTest, CachedKindsBuildTheirPalettesImagesAndDropTheirPixels)
                 << "palette " << p;
         }
     }
+}
+
+// Every match loads its sprites again from the same files: a cached kind loaded again from the
+// same bytes takes the tables and images of the last such load instead of decoding anew, whatever
+// the unload between cleared; other bytes, a damaged entry or another first palette load anew.
+TEST_F(SpriteLoadingTest, ACachedKindLoadedAgainFromTheSameBytesTakesItsKeptTables) {
+    statics()->kind3Palette = 0;
+    ASprite* nets = newSprite(3);
+    ASSERT_TRUE(loadSpriteFromPack(nets, string("sprites"), 0));
+    runtime::Object* const image = (*rowOf(nets, 0))[0];
+    ASSERT_NE(image, nullptr);
+    nets->unload();
+
+    ASSERT_TRUE(loadSpriteFromPack(nets, string("sprites"), 0));
+    EXPECT_EQ((*rowOf(nets, 0))[0], image) << "the kept image, not one decoded anew";
+    EXPECT_EQ(nets->moduleCount, 1);
+    EXPECT_EQ(nets->frameCount(), 1);
+    EXPECT_EQ(durationOf(nets, 1), 100);
+    EXPECT_EQ(nets->pixelData, nullptr);
+    ASSERT_NE(nets->palettes, nullptr);
+    for (jint p = 0; p < nets->palettes->length; ++p) {
+        EXPECT_NE((*nets->palettes)[p], nullptr) << "the unload cleared the last load's palette list only";
+    }
+    EXPECT_EQ(openCount("sprites"), 2) << "the file is read on every load";
+
+    for (const KeptLoadMiss& c : kKeptLoadMisses) {
+        SCOPED_TRACE(c.what);
+        clearLog();
+        statics()->kind3Palette = c.palette;
+        ASprite* again = newSprite(3);
+        EXPECT_EQ(loadSpriteFromPack(again, string("sprites"), c.entry), c.loads ? 1 : 0);
+        if (!c.loads) {
+            EXPECT_TRUE(logMentions("sprite of kind 3 from pack sprites entry 1 is not loaded"));
+            EXPECT_EQ(again->moduleCount, 0);
+            continue;
+        }
+        ASSERT_NE(rowOf(again, c.palette), nullptr);
+        EXPECT_NE((*rowOf(again, c.palette))[0], image);
+        EXPECT_EQ((*again->moduleHeight)[0], c.entry == 2 ? 14 : 3);
+    }
+
+    // The last load is the one kept; once the kept loads are let go, the next load decodes anew.
+    ASprite* const kept = newSprite(3);
+    ASSERT_TRUE(loadSpriteFromPack(kept, string("sprites"), 0));
+    ASprite* const fresh = newSprite(3);
+    dropKeptSpriteLoads();
+    ASSERT_TRUE(loadSpriteFromPack(fresh, string("sprites"), 0));
+    EXPECT_NE((*rowOf(fresh, 1))[0], (*rowOf(kept, 1))[0]);
+}
+
+// Likewise every match decodes the same image sets: one decoded again from the same bytes in the
+// same palette is the image decoded before.
+TEST_F(SpriteLoadingTest, AnImageSetDecodedAgainFromTheSameBytesIsTheKeptImage) {
+    installPack("images", {{true, imageSet(4), 0}, {true, {1, 2, 3}, 0}, {true, imageSet(6), 0}});
+    profile::Image* const first = loadImageSet(string("images"), 0, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(loadImageSet(string("images"), 0, 0), first);
+    EXPECT_EQ(openCount("images"), 2) << "the file is read every time";
+
+    for (const KeptLoadMiss& c : kKeptLoadMisses) {
+        SCOPED_TRACE(c.what);
+        clearLog();
+        profile::Image* const image = loadImageSet(string("images"), c.entry, c.palette);
+        if (!c.loads) {
+            EXPECT_EQ(image, nullptr);
+            EXPECT_TRUE(logMentions("pack images entry 1 is no image set"));
+            continue;
+        }
+        ASSERT_NE(image, nullptr);
+        EXPECT_NE(image, first);
+        EXPECT_EQ(image->getWidth(), c.entry == 2 ? 6 : 4);
+    }
+    EXPECT_EQ(loadImageSet(string("images"), 0, 0), first) << "the other decodes are kept beside it";
+    dropKeptSpriteLoads();
+    EXPECT_NE(loadImageSet(string("images"), 0, 0), first);
 }
 
 TEST_F(SpriteLoadingTest, AnEntryThatCannotBeReadOrIsNoSpriteLeavesTheSpriteEmpty) {
