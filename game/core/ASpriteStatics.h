@@ -25,9 +25,10 @@ struct ASpriteStatics {
     // Per sprite kind, pairs (ASprite, byte[]): the tables a load with cached module images made,
     // and the file bytes it made them from (SpriteLoading.cpp).
     runtime::StaticRef<runtime::ObjectArray> keptSpriteLoads;
-    // Triples (byte[], int[1] palette, Image): image sets decoded by loadImageSet (StartupLoading.cpp),
-    // and the next triple to replace.
+    // Pairs (byte[], Image): image sets decoded by loadImageSet (StartupLoading.cpp), the palette
+    // each was decoded in, and the next pair to replace.
     runtime::StaticRef<runtime::ObjectArray> keptImageSets;
+    runtime::jint keptImageSetPalettes[8];
     runtime::jint nextKeptImageSet;
 
     // Palette set-up: the keys and count kept with the composed palettes, and the template row

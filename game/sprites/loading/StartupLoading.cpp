@@ -2,6 +2,7 @@
 #include "game/sprites/loading/StartupLoading.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "game/core/GameStatics.h"
 #include "game/core/ObjectSetUp.h"
@@ -592,16 +593,16 @@ namespace {
 // Kept image sets. Every match decodes the same image sets of the match pack again; an image set
 // is never drawn on, so one decoded again from the same bytes in the same palette is the image
 // decoded last time. Other bytes (a file replaced or damaged) decode and report as ever.
-constexpr jint kKeptImageSets = 8;
-constexpr jint kKeptImageSetSlots = 3; // the bytes, the palette (int[1]) and the image
+constexpr jint kKeptImageSets = std::extent_v<decltype(GameStatics::keptImageSetPalettes)>;
+constexpr jint kKeptImageSetSlots = 2; // the bytes and the image
 
 profile::Image* keptImageSet(const runtime::ByteArray* bytes, const jint palette) {
-    const runtime::ObjectArray* const kept = block()->keptImageSets;
+    const GameStatics* const s = block();
+    const runtime::ObjectArray* const kept = s->keptImageSets;
     for (jint i = 0; kept != nullptr && i < kKeptImageSets; ++i) {
         const auto* const from = static_cast<const runtime::ByteArray*>((*kept)[i * kKeptImageSetSlots]);
-        const auto* const keyed = static_cast<const runtime::IntArray*>((*kept)[i * kKeptImageSetSlots + 1]);
-        if (keyed != nullptr && (*keyed)[0] == palette && sameBytes(from, bytes)) {
-            return static_cast<profile::Image*>((*kept)[i * kKeptImageSetSlots + 2]);
+        if (s->keptImageSetPalettes[i] == palette && sameBytes(from, bytes)) {
+            return static_cast<profile::Image*>((*kept)[i * kKeptImageSetSlots + 1]);
         }
     }
     return nullptr;
@@ -614,14 +615,12 @@ void keepImageSet(runtime::ByteArray* bytes, const jint palette, profile::Image*
         block()->keptImageSets = kept;
         block()->nextKeptImageSet = 0;
     }
-    runtime::IntArray* const keyed = runtime::newIntArray(1);
-    (*keyed)[0] = palette;
     GameStatics* const s = block();
-    const jint at = s->nextKeptImageSet * kKeptImageSetSlots;
-    s->nextKeptImageSet = (s->nextKeptImageSet + 1) % kKeptImageSets;
-    (*s->keptImageSets)[at] = bytes;
-    (*s->keptImageSets)[at + 1] = keyed;
-    (*s->keptImageSets)[at + 2] = image;
+    const jint i = s->nextKeptImageSet;
+    s->nextKeptImageSet = (i + 1) % kKeptImageSets;
+    s->keptImageSetPalettes[i] = palette;
+    (*s->keptImageSets)[i * kKeptImageSetSlots] = bytes;
+    (*s->keptImageSets)[i * kKeptImageSetSlots + 1] = image;
 }
 
 } // namespace
